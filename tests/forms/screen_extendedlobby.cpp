@@ -1,11 +1,16 @@
 // The extended lobby in a real window under Xvfb, with the treasure chest corner and the main panels
 // placed: "extended-lobby-holdem.png" (Hold'em), "extended-lobby-omaha-bar.png" (the Omaha bar open)
 // and "extended-lobby-tournaments.png" (tournaments, the details box empty); the sit-and-go section in
-// German.
+// German. Dialogs over the banners turn the banners they cover into still images.
 #include "extendedlobbyfixture.h"
+#include "hostwindow.h"
 #include "windowshot.h"
 
 #include "gui/base/cskinsmanagers.h"
+#include "scl/ui/ibanner.h"
+
+#include <QTest>
+#include <QWidget>
 
 using namespace lobbytest;
 using Poker::forms::CMainLobbyExtended;
@@ -53,4 +58,73 @@ TEST_F(ExtendedLobbyScreen, SitAndGoInGerman)
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(shot.isEmpty());
+}
+
+// A banner under a shown dialog is a still image (its live view hidden); it lives again once no shown
+// dialog covers it, and a dialog elsewhere stills nothing.
+TEST_F(ExtendedLobbyScreen, DialogsOverTheBannersStillOnlyTheBannersTheyCover)
+{
+    CMainLobbyExtended& lobby = start();
+    WIN(&lobby)->showWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWidget*>(lobby.qObject())));
+    ASSERT_GE(lobby.banners().size(), 2u);
+    const auto globalRect = [](Poker::scl::IBanner* banner)
+    {
+        Poker::scl::CPosition rect = WIN(banner)->windowRect();
+        const Poker::scl::CPoint topLeft =
+            WIN(banner)->parentWindow(false)->mapToGlobal(Poker::scl::CPoint(rect.x, rect.y));
+        rect.x = topLeft.x;
+        rect.y = topLeft.y;
+        return rect;
+    };
+    const auto still = [](Poker::scl::IBanner* banner) { return WIN(banner)->isHidden(); };
+    Poker::scl::IBanner* covered = lobby.banners()[0].get();
+    Poker::scl::IBanner* other = lobby.banners()[1].get();
+    ASSERT_FALSE(globalRect(covered).toQRect().intersects(globalRect(other).toQRect()));
+    ASSERT_FALSE(still(covered));
+    const Poker::scl::CPosition target = globalRect(covered);
+    const Poker::scl::CPosition lobbyRect = WIN(&lobby)->windowRect();
+
+    kavtest::CHostWindow first(0, &m_session, &m_pump);
+    kavtest::CHostWindow second(0, &m_session, &m_pump);
+    kavtest::CHostWindow elsewhere(0, &m_session, &m_pump);
+    // Both dialogs overlap the first banner only (a corner each); the third is on the grids.
+    first.window().setWindowRect(Poker::scl::CPosition(target.x - 100, target.y - 40, 120, 60));
+    second.window().setWindowRect(Poker::scl::CPosition(target.x + 10, target.y + 10, 40, 30));
+    elsewhere.window().setWindowRect(Poker::scl::CPosition(lobbyRect.x + 300, lobbyRect.y + 300, 60, 40));
+    for (Poker::scl::IBanner* banner : {covered, other})
+        ASSERT_FALSE(
+            globalRect(banner).toQRect().intersects(QRect(lobbyRect.x + 300, lobbyRect.y + 300, 60, 40)));
+    ASSERT_FALSE(globalRect(other).toQRect().intersects(QRect(target.x - 100, target.y - 40, 150, 80)));
+
+    elsewhere.show();
+    lobby.WillShowHide(true, false, &lobby, &elsewhere.dialog());
+    EXPECT_FALSE(still(covered));
+    EXPECT_FALSE(still(other));
+
+    first.show();
+    lobby.WillShowHide(true, false, &lobby, &first.dialog());
+    EXPECT_TRUE(still(covered));
+    EXPECT_FALSE(still(other));
+    // A second panel of the same dialog (its count 1 -> 2 -> 1) changes no banner.
+    lobby.WillShowHide(true, false, &lobby, &first.dialog());
+    lobby.WillShowHide(false, false, &lobby, &first.dialog());
+    EXPECT_TRUE(still(covered));
+
+    second.show();
+    lobby.WillShowHide(true, false, &lobby, &second.dialog());
+    EXPECT_TRUE(still(covered));
+    // The first goes, the second still covers the banner.
+    WIN(&first.dialog())->showWindowImmediately(false);
+    lobby.WillShowHide(false, false, &lobby, &first.dialog());
+    EXPECT_TRUE(still(covered));
+    // The dialog elsewhere goes: nothing changes.
+    WIN(&elsewhere.dialog())->showWindowImmediately(false);
+    lobby.WillShowHide(false, false, &lobby, &elsewhere.dialog());
+    EXPECT_TRUE(still(covered));
+    EXPECT_FALSE(still(other));
+    WIN(&second.dialog())->showWindowImmediately(false);
+    lobby.WillShowHide(false, false, &lobby, &second.dialog());
+    EXPECT_FALSE(still(covered));
+    EXPECT_FALSE(still(other));
 }

@@ -402,6 +402,54 @@ TEST_F(ExtendedLobbyLists, ClosingTheSelectedLastRowMovesTheSelection)
     EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2}));
 }
 
+// The bots come and go: a table update or a new reply re-sorts the rows, and the selection (with its
+// players and waiting list) stays on the selected table wherever its row moved.
+TEST_F(ExtendedLobbyLists, AReSortKeepsTheSelectedTableAndItsWaitList)
+{
+    storeTables({table(1, 'H', 0, 5), table(2, 'H', 0, 3), table(3, 'H', 0, 1)}, 'H');
+    m_model.tables.setSeatedPlayers(1, {seated(9, "Anna")});
+    m_model.tables.setWaitList(1, {seated(11, "Waiting")});
+    CLobby& lobby = start();
+    pick(lobby, CLobby::kHoldemTabId);
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
+    grid.storeSortColumn("players", false);
+    reply(lobby, 'H');
+    ASSERT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2, 3}));
+    grid.selectRow(0);
+    lobby.gridSelChanged(&grid, 0, -1);
+    ASSERT_EQ(lobby.selectedId(), 1);
+    const auto shown = [&lobby]
+    {
+        std::vector<std::string> nicks;
+        for (const auto& p : lobby.tablePlayers())
+            if (p.rowKind == 0 || p.rowKind >= 3)
+                nicks.push_back(p.m_playerNick.c_str());
+        return nicks;
+    };
+    ASSERT_EQ(shown(), (std::vector<std::string>{"Anna", "Waiting"}));
+    // Table 3 fills up: it moves to the top, table 1 to the middle.
+    Poker::CTableInfo fuller = table(3, 'H', 0, 6);
+    m_model.tables.applyTableInfo(fuller);
+    lobby.queueNotification(note(N::ntTableUpdated, "", 3).get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{3, 1, 2}));
+    EXPECT_EQ(lobby.selectedId(), 1);
+    EXPECT_EQ(grid.selectedRow(), 1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Anna", "Waiting"}));
+    // A new reply with table 2 fuller still: table 1 last, still selected.
+    m_model.tables.applyTableInfo(table(2, 'H', 0, 6));
+    m_model.tables.applyTableInfo(table(3, 'H', 0, 6));
+    reply(lobby, 'H');
+    EXPECT_EQ(listedTables(lobby).back(), 1u);
+    EXPECT_EQ(lobby.selectedId(), 1);
+    EXPECT_EQ(grid.selectedRow(), 2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Anna", "Waiting"}));
+    // Table 1 filtered away: the row's own table is taken, as for any re-read.
+    m_model.tables.applyTableInfo(table(1, 'O', 0, 5));
+    reply(lobby, 'H');
+    EXPECT_EQ(listedTables(lobby).size(), 2u);
+    EXPECT_NE(lobby.selectedId(), 1);
+}
+
 TEST_F(ExtendedLobbyLists, StatisticsWaitForTheConfigurationThenCountTheGroups)
 {
     m_model.ready = false;
@@ -463,17 +511,31 @@ TEST_F(ExtendedLobbyLists, SpinsOnlyInSpinAndMyTournamentsAndHiddenKindsNever)
 TEST_F(ExtendedLobbyLists, EntriesTakeTheCheapestTicketsFirstThenNone)
 {
     CLobby& lobby = start();
-    lobby.setPendingRegistration(9, 3);
-    const auto ticketsReply = [&lobby](uint32_t tournamentId)
+    // Granted tickets as (id, amount); the entries' (entry, ticket) pairs registered for three entries.
+    struct CCase
+    {
+        std::vector<std::pair<uint32_t, int64_t>> tickets;
+        std::vector<std::pair<uint32_t, uint32_t>> entries;
+    };
+    const CCase cases[] = {
+        // Two tickets: the cheaper first, then the dearer, then none.
+        {{{70, 500}, {71, 100}}, {{0, 71}, {1, 70}, {2, 0}}},
+        // One ticket: it goes to the first entry, the other two pay.
+        {{{72, 300}}, {{0, 72}, {1, 0}, {2, 0}}},
+        // None: three paid entries.
+        {{}, {{0, 0}, {1, 0}, {2, 0}}},
+    };
+    const auto ticketsReply =
+        [&lobby](uint32_t tournamentId, const std::vector<std::pair<uint32_t, int64_t>>& items)
     {
         auto response = message("GrantTicketListForTournamentResponse");
-        Poker::CGrantTicketInfo dear, cheap;
-        dear.m_id = 70;
-        dear.m_amount = 500;
-        cheap.m_id = 71;
-        cheap.m_amount = 100;
-        response->append("items", dear);
-        response->append("items", cheap);
+        for (const auto& [id, amount] : items)
+        {
+            Poker::CGrantTicketInfo ticket;
+            ticket.m_id = id;
+            ticket.m_amount = amount;
+            response->append("items", ticket);
+        }
         auto request = message("GrantTicketListForTournamentRequest");
         request->set<unsigned int>("tournamentId", tournamentId);
         auto n = std::make_unique<N>(N::ntResponse);
@@ -487,20 +549,24 @@ TEST_F(ExtendedLobbyLists, EntriesTakeTheCheapestTicketsFirstThenNone)
     Poker::CTournamentInfoEx record;
     static_cast<Poker::CTournamentInfo&>(record) = tournament(9, 'S', "Entries");
     recording.m_tournaments.setTournamentInfo(record);
-    registrationtest::CRecordingRegistrationServices services(recording, &m_session, &m_pump);
-    Poker::forms::setTournamentRegistrationServices(&services);
-    // Another tournament's tickets are ignored.
-    lobby.queueNotification(ticketsReply(8).get());
-    EXPECT_EQ(lobby.pendingTournamentId(), 9u);
-    EXPECT_TRUE(services.m_registrations.empty());
-    lobby.queueNotification(ticketsReply(9).get());
-    EXPECT_EQ(lobby.pendingTournamentId(), 0u);
-    std::vector<std::pair<uint32_t, uint32_t>> entries;
-    for (const registrationtest::CRegistration& r : services.m_registrations)
-        entries.emplace_back(r.entry, r.ticketId);
-    Poker::forms::setTournamentRegistrationServices(nullptr);
-    // Two tickets for three entries here: the cheaper first, then the dearer, then none.
-    EXPECT_EQ(entries, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 71}, {1, 70}, {2, 0}}));
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.tickets.size() << " tickets");
+        registrationtest::CRecordingRegistrationServices services(recording, &m_session, &m_pump);
+        Poker::forms::setTournamentRegistrationServices(&services);
+        lobby.setPendingRegistration(9, 3);
+        // Another tournament's tickets are ignored.
+        lobby.queueNotification(ticketsReply(8, c.tickets).get());
+        EXPECT_EQ(lobby.pendingTournamentId(), 9u);
+        EXPECT_TRUE(services.m_registrations.empty());
+        lobby.queueNotification(ticketsReply(9, c.tickets).get());
+        EXPECT_EQ(lobby.pendingTournamentId(), 0u);
+        std::vector<std::pair<uint32_t, uint32_t>> entries;
+        for (const registrationtest::CRegistration& r : services.m_registrations)
+            entries.emplace_back(r.entry, r.ticketId);
+        Poker::forms::setTournamentRegistrationServices(nullptr);
+        EXPECT_EQ(entries, c.entries);
+    }
 }
 
 // --- cells
@@ -591,6 +657,11 @@ TEST_F(ExtendedLobbyLists, OpenTablesPlayersAndFlagsPaintTheirCells)
               Poker::scl::CColor(Poker::bgrToArgb(0x0000FF)).value);
     EXPECT_EQ(lobby.gridRowColToolTip(&players, 0, "country-flag").toStdString(), "DE");
     ASSERT_EQ(lobby.gridRowColIcons(&players, 0, "country-flag").size(), 1u);
+    // The separator and the waiting list's title carry no flag; a waiting player does.
+    for (size_t i = 0; i < lobby.tablePlayers().size(); ++i)
+        EXPECT_EQ(lobby.gridRowColIcons(&players, static_cast<int>(i), "country-flag").size(),
+                  lobby.tablePlayers()[i].rowKind == 1 || lobby.tablePlayers()[i].rowKind == 2 ? 0u : 1u)
+            << "row " << i;
     // "cash" descending keeps the kinds in their order.
     lobby.gridSortChanged(&players, "cash", false);
     kinds.clear();

@@ -1,9 +1,10 @@
 // The extended lobby in the program against the local room: "--lobby=extended" opens it and the
-// next start keeps it, an unknown kind opens the main lobby; its login button offers the login, the
-// logged-in lobby shows its menu bar, banners and gift corner ("flow-extended-lobby.png"); Cash
-// games and Spin & Go show their pages ("flow-extended-cash.png", "flow-extended-spin.png"); the
-// options menu ("flow-extended-options-menu.png") and the play-money note
-// ("flow-extended-play-money-info.png").
+// next start keeps it, an unknown kind opens the main lobby; its login button offers the login (the
+// player types the account into it), the logged-in lobby shows its menu bar, banners and gift corner
+// ("flow-extended-lobby.png"); Cash games and Spin & Go show their pages ("flow-extended-cash.png",
+// "flow-extended-spin.png"); the options menu ("flow-extended-options-menu.png") and the play-money
+// note ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is
+// registered and unregistered through the lobby's buttons, a full table's wait list joined.
 
 #include "tableflowsupport.h"
 
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,60 @@ bool grabScreen(QWidget* window, const char* name)
         .save(programtest::screenshotPath(name));
 }
 
+// The login form the lobby offers at its first "Ready": the player types the account and presses
+// its login button; then the lobby shows its logout button.
+bool logIn(programtest::CTableWindows& windows, CMainLobbyExtended& lobby)
+{
+    QTimer typer;
+    typer.setInterval(20);
+    bool typed = false;
+    QObject::connect(&typer, &QTimer::timeout,
+                     [&typed]
+                     {
+                         if (typed || !programtest::loginOpen())
+                             return;
+                         Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                         if (!Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                             return;
+                         typed = true;
+                         Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                         Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                         dialog->buttonClicked(dialog->loginButton());
+                     });
+    typer.start();
+    if (!programtest::waitUntil([&] { return windows.m_manager->dataModel()->isAuthorized(); },
+                                roomtest::kLimit))
+        return false;
+    return typed && programtest::waitUntil(
+                        [&]
+                        {
+                            lobby.EnableControls();
+                            return programtest::shown(Poker::scl::WIN(lobby.button(40111)));
+                        },
+                        roomtest::kLimit);
+}
+
+// The grid's row as the player sees it: its middle point in the view, scrolled into sight.
+QPoint rowPoint(Poker::scl::CGrid& grid, int row)
+{
+    QTableView* view = grid.tableView();
+    if (!view || !view->model() || row >= view->model()->rowCount())
+        return QPoint(-1, -1);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+}
+
+// A player's click on the grid's row; whether the row could be clicked.
+bool clickRow(Poker::scl::CGrid& grid, int row)
+{
+    const QPoint point = rowPoint(grid, row);
+    if (point.x() < 0)
+        return false;
+    QTest::mouseClick(grid.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
 } // namespace
 
 TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
@@ -116,9 +172,9 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
             Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
                                                 Poker::cc::getClientVersion());
             QWidget* lobbyWidget = programtest::widgetOf(lobby);
-            // The lobby offers the login form at its first "Ready", and the player's login button offers
-            // it again: each time the form is noted and closed; the test account logs in through the
-            // data model.
+            // The lobby offers the login form at its first "Ready": the player closes it; the login
+            // button offers it again, and the player types the account into it and logs in.
+            bool typeAccount = false;
             QTimer closer;
             closer.setInterval(20);
             QObject::connect(&closer, &QTimer::timeout,
@@ -126,8 +182,20 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                              {
                                  if (!programtest::loginOpen())
                                      return;
+                                 Poker::forms::CLoginDialog* dialog =
+                                     Poker::forms::CLoginDialog::openDialog();
                                  loginOffered = true;
-                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                                 if (!typeAccount)
+                                 {
+                                     dialog->closeForm(2);
+                                     return;
+                                 }
+                                 if (!Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                                     return;
+                                 typeAccount = false;
+                                 Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                                 Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                                 dialog->buttonClicked(dialog->loginButton());
                              });
             closer.start();
             programtest::waitUntil([&] { return windows.m_window->statusText() == "Ready"; },
@@ -138,10 +206,10 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                 programtest::waitUntil([&] { return loginOffered && !programtest::loginOpen(); },
                                        std::chrono::seconds(5));
                 loginOffered = false;
+                typeAccount = true;
                 QTimer::singleShot(0, [&] { programtest::click(Poker::scl::WIN(lobby->button(40101))); });
-                programtest::waitUntil([&] { return loginOffered && !programtest::loginOpen(); },
-                                       roomtest::kLimit);
-                loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
+                loggedIn = programtest::waitUntil(
+                    [&] { return windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
             }
             if (!loggedIn)
                 return 5;
@@ -216,6 +284,154 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
     EXPECT_TRUE(optionsShot);
     EXPECT_TRUE(infoShown);
     EXPECT_TRUE(infoShot);
+}
+
+// The player's rows: a double click on a Hold'em table opens its window; a sit-and-go row selected,
+// Register and the registration dialog's OK register the player at the room, Unregister takes the
+// entry back; a full table's row and the wait-list button send the join. The player logs in by typing
+// into the login form the lobby offers.
+TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    bool listed = false;
+    bool opened = false;
+    bool sngListed = false;
+    bool selected = false;
+    bool registerClicked = false;
+    bool registered = false;
+    bool dialogSeen = false;
+    bool okPressed = false;
+    bool unregisterShown = false;
+    bool unregistered = false;
+    bool joinSent = false;
+    uint32_t sngId = 0;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+
+            // Hold'em: a double click on the first row opens that table's window.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
+            listed = programtest::waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
+            if (!listed)
+                return 0;
+            Poker::scl::CGrid& tables = *lobby->currentGrid();
+            const uint32_t tableId = lobby->tables().FltAt(0).m_tableId;
+            const QPoint row = rowPoint(tables, 0);
+            // A player's double click: the first press and release, then the second press.
+            QTest::mouseClick(tables.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(tables.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
+                                            roomtest::kLimit);
+            lobby->activate();
+
+            // Sit & Go: a sit-and-go still registering, selected with a click.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kSitAndGoTabId)));
+            int sngRow = -1;
+            sngListed = programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                    {
+                        const Poker::CTournamentInfo& t = lobby->tournaments().FltAt(i);
+                        if (t.m_state == 'G' && t.m_numPlayersRegistered + 1 < t.m_maxPl)
+                        {
+                            sngRow = static_cast<int>(i);
+                            sngId = t.m_id;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!sngListed)
+                return 0;
+            Poker::scl::CGrid& sngs = *lobby->currentGrid();
+            clickRow(sngs, sngRow);
+            selected = programtest::waitUntil(
+                [&]
+                {
+                    return lobby->selectedId() == static_cast<int>(sngId) &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
+                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
+                },
+                roomtest::kLimit);
+            if (!selected)
+                return 0;
+            {
+                programtest::CRegistrationConfirmer confirmer;
+                registerClicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
+                registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(sngId); },
+                                                    roomtest::kLimit);
+                dialogSeen = confirmer.seen();
+                okPressed = confirmer.pressed();
+            }
+            if (!registered)
+                return 0;
+            lobby->activate();
+            unregisterShown = programtest::waitUntil(
+                [&]
+                {
+                    lobby->EnableControls();
+                    Poker::scl::IWindow* unregister = Poker::scl::WIN(lobby->button(10966));
+                    return programtest::shown(unregister) && unregister->isEnabled();
+                },
+                roomtest::kLimit);
+            programtest::click(Poker::scl::WIN(lobby->button(10966)));
+            unregistered = programtest::waitUntil([&] { return !model->isRegisteredInTournament(sngId); },
+                                                  roomtest::kLimit);
+
+            // Hold'em again: a full table's row clicked, then its wait-list button; the bots come and
+            // go, so the row is taken again while no full table's button takes the click.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
+            joinSent = programtest::waitUntil(
+                [&]
+                {
+                    if (setup.room().conversation().find("\"JoinWaitList\"") != std::string::npos)
+                        return true;
+                    Poker::scl::CGrid& grid = *lobby->currentGrid();
+                    for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
+                    {
+                        const Poker::CTableInfo& t = lobby->tables().FltAt(i);
+                        if (t.m_plrs < t.m_seats)
+                            continue;
+                        if (grid.selectedRow() != static_cast<int>(i))
+                            clickRow(grid, static_cast<int>(i));
+                        lobby->EnableControls();
+                        Poker::scl::IWindow* waitList = Poker::scl::WIN(lobby->button(10810));
+                        if (programtest::shown(waitList) && waitList->isEnabled())
+                            programtest::click(waitList);
+                        break;
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(listed) << "Hold'em's tables";
+    EXPECT_TRUE(opened) << "the table window after the double click";
+    EXPECT_TRUE(sngListed) << "a registering sit-and-go";
+    EXPECT_TRUE(selected) << "the sit-and-go row selected, Register enabled";
+    EXPECT_TRUE(registerClicked);
+    EXPECT_TRUE(dialogSeen) << "the registration dialog";
+    EXPECT_TRUE(okPressed) << "its OK button";
+    EXPECT_TRUE(registered) << "tournament " << sngId;
+    EXPECT_TRUE(unregisterShown) << "Unregister enabled";
+    EXPECT_TRUE(unregistered);
+    EXPECT_TRUE(joinSent) << "the wait-list button's join at the room";
 }
 
 TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLobby)

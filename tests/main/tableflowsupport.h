@@ -15,6 +15,7 @@
 #include "clientcore/capptablewindows.h"
 #include "forms/login/clogindialog.h"
 #include "forms/table/ctabledialog.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
@@ -165,6 +166,40 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
     QWidget* widget = widgetOf(window);
     return widget != nullptr && widget->grab().save(screenshotPath(name));
 }
+
+// The tournament registration dialog, each time it shows: the player presses its OK once it is
+// enabled (the dialog's picture saved first when a name is given).
+class CRegistrationConfirmer
+{
+public:
+    explicit CRegistrationConfirmer(const char* shotName = nullptr)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, shotName]
+                         {
+                             auto* dialog = topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = widgetOf(ok);
+                             if (!widget || !widget->isVisible() || !widget->isEnabled())
+                                 return;
+                             if (shotName)
+                                 saveShot(dialog, shotName);
+                             m_pressed = click(ok);
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_pressed = false;
+};
 
 // The point lies on a shown panel over the table (the jackpot, the chat), which keeps its clicks.
 inline bool overPanel(const Poker::forms::CTableDialogCommon& window, const Poker::scl::CPoint& point)

@@ -1121,10 +1121,7 @@ void CMainLobby::loadStatusBar()
 {
     if (!hasNode("/statusbar"))
         return;
-    resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
-    m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
-    m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
-    m_statusBar.setItemText("state", m_statusText);
+    loadLobbyStatusBar(resLoader(), this, *this, skinPath(), m_statusBar, m_statusText);
     placeLobbyBackground();
 }
 
@@ -1191,26 +1188,11 @@ bool CMainLobby::formMayClose()
 
 bool CMainLobby::canClose(int result)
 {
-    if (result < 0)
-        return true;
-    if (!s_lobbyManager)
-        return confirmClose(true, false);
-    if (s_lobbyManager->tableQuestionCount() > 0)
-    {
-        s_lobbyManager->setQuitRequested(true);
-        return false;
-    }
-    if (s_lobbyManager->isQuitRequested())
-        return confirmClose(false, false);
-    s_lobbyManager->setQuitRequested(true);
-    bool closing = confirmClose(true, false);
-    if (closing)
-    {
-        cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_lobbyManager->isLobbyChatVisible());
-        closing = s_lobbyManager->closeTableDialogs();
-    }
-    s_lobbyManager->setQuitRequested(false);
-    return closing;
+    return lobbyMayClose(
+        result, [this](bool ask) { return confirmClose(ask, false); },
+        [] {
+            cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_lobbyManager->isLobbyChatVisible());
+        });
 }
 
 bool CMainLobby::confirmClose(bool ask, bool logout)
@@ -1434,77 +1416,27 @@ void CMainLobby::moveWindowBy(int delta, scl::IWindow* window)
         control->setOriginalPosition(rect);
 }
 
-bool CMainLobby::coversRect(scl::IWindow* window, const scl::CPosition& rect) const
-{
-    scl::IWindow* parent = window->parentWindow(false);
-    if (!parent)
-        return true;
-    scl::CPosition own = window->windowRect();
-    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
-    own.x = topLeft.x;
-    own.y = topLeft.y;
-    return own.toQRect().intersects(rect.toQRect());
-}
-
 void CMainLobby::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                               gui::IPokerDialog* other)
 {
     const bool before = shownPanelCount(other) > 0;
     gui::CWidgetPokerDialog::WillShowHide(show, announcerIsTopLevel, root, other);
     const bool after = shownPanelCount(other) > 0;
-    if (show ? (before || !after) : (!before || after))
-        return;
     scl::CPosition rect;
-    if (show)
-    {
-        scl::IWindow* window = other->dialogWindow();
-        if (!lobbyHasWindow(window))
-            return;
-        auto* panel = dynamic_cast<gui::IPokerPanel*>(other);
-        rect = panel && other->dialogForm() && other->dialogForm()->isPanel() ? panel->position()
-                                                                              : window->windowRect();
-        if (scl::IWindow* parent = window->parentWindow(false))
-        {
-            const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
-            rect.x = topLeft.x;
-            rect.y = topLeft.y;
-        }
-        m_coveringRects[other] = rect;
-    }
-    else
-    {
-        m_coveringRects.erase(other);
-    }
-    switchBanners(show, rect, other);
+    if (m_coverings.turn(show, before, after, other, rect))
+        switchBanners(show, rect, other);
 }
 
 void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPokerDialog* other)
 {
-    // A control stays a still image while any shown dialog still covers it.
-    const auto stillCovered = [this](scl::IWindow* window)
-    {
-        for (const auto& [dialog, covering] : m_coveringRects)
-            if (coversRect(window, covering))
-                return true;
-        return false;
-    };
     std::vector<scl::IBanner*> banners{banner(), secondBanner()};
     for (auto& b : m_banners)
         banners.push_back(b.get());
     for (scl::IBanner* b : banners)
     {
         scl::IWindow* window = scl::WIN(b);
-        if (!b || !lobbyHasWindow(window))
-            continue;
-        if (!show)
-        {
-            if (!stillCovered(window))
-                b->showSnapshot(false);
-        }
-        else if (!window->isHidden() && coversRect(window, rect))
-        {
-            b->showSnapshot(true);
-        }
+        if (b && lobbyHasWindow(window) && m_coverings.switches(show, window, rect))
+            b->showSnapshot(show);
     }
     for (gui::IPokerPanel* panel :
          {static_cast<gui::IPokerPanel*>(m_promotionsPanel.get()),
@@ -1512,10 +1444,7 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     {
         if (!panel || dynamic_cast<gui::IPokerDialog*>(panel) == other || !lobbyHasWindow(scl::WIN(panel)))
             continue;
-        scl::IWindow* window = scl::WIN(panel);
-        if (show && (window->isHidden() || !coversRect(window, rect)))
-            continue;
-        if (!show && stillCovered(window))
+        if (!m_coverings.switches(show, scl::WIN(panel), rect))
             continue;
         if (auto* bannered = dynamic_cast<IBanneredFormBase*>(panel))
             bannered->showBannerSnapshot(show);

@@ -2,6 +2,7 @@
 
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "forms/mainlobby/lobbydispatch.h"
 #include "gui/base/cplayerrating.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
@@ -563,7 +564,6 @@ private:
                     const lum::base::CStringUtf8& altText = lum::base::CStringUtf8());
     void pushStored(scl::CButtonsGroup& group, const char* key);
     bool allWindows(std::initializer_list<scl::IButton*> buttons) const;
-    bool coversRect(scl::IWindow* window, const scl::CPosition& rect) const;
     void switchBanners(bool show, const scl::CPosition& rect, gui::IPokerDialog* other);
 
     using CButtonPtr = std::unique_ptr<scl::IButton>;
@@ -741,7 +741,7 @@ private:
     CLabelStyle m_tableLabelStyle;
     CLabelStyle m_tournamentLabelStyle;
     // The rectangles of the dialogs shown over the lobby.
-    std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
+    CLobbyCoverings m_coverings;
     bool m_resizing = false;
     lum::base::CStringUtf8 m_statusText;
 };

@@ -2,6 +2,7 @@
 
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "forms/mainlobby/lobbydispatch.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
@@ -346,8 +347,7 @@ private:
     bool m_gameTypeBannerFailed = false;
     bool m_closeRequested = false;
     // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
-    std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
-    bool coversRect(scl::IWindow* window, const scl::CPosition& rect) const;
+    CLobbyCoverings m_coverings;
 
 protected:
     gui::CResLoader& bannerResLoader() const override { return resLoader(); }
@@ -463,6 +463,8 @@ private:
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<unsigned, CTournamentInfoEx> m_tournamentsById;
     std::vector<utils::CTablePlayerInfoEx> m_tablePlayers;
+    // While a tables grid re-reads its rows: the selected table, kept selected wherever it moved.
+    scl::CGrid* m_refreshingGrid = nullptr;
 
     // --- the lists: start, connection panes, filter, tables and tournaments, cells, selection and
     // notifications (cmainlobbyextendedlists.cpp, ...grids.cpp, ...notifications.cpp)
@@ -479,6 +481,8 @@ public:
                                              const lum::base::CStringUtf8& column) override;
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
     void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
+    void gridBeginUpdate(scl::CGrid* grid) override;
+    void gridEndUpdate(scl::CGrid* grid) override;
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
                                                     const lum::base::CStringUtf8& column) override;

@@ -2,6 +2,7 @@
 // a pressed button or tab and a clicked filter box do, logging the player in first where needed.
 
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/lobbymenubar.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -23,6 +24,9 @@
 
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Poker::forms
 {
 
@@ -38,41 +42,13 @@ bool cmHasWindow(const scl::IWindow* window)
     return window != nullptr && window->isWindow();
 }
 
-// The option items: their settings key (null: none).
-struct CExOption
-{
-    int id;
-    const char* key;
-};
+// The option items of the bar (their settings keys: lobbyOptionSettingsKey).
+const int kExOptions[] = {40103, 40104, 40112, 40113, 40116, 40117, 40145, 40146, 40152, 40153, 40154,
+                          40171, 40172, 40173, 40174, 40175, 40176, 40178, 40179, 40194, 40209};
 
-const CExOption kExOptions[] = {{40103, "Animation"},
-                                {40104, "Sound"},
-                                {40112, "DisplayBetAmounts"},
-                                {40113, "MuckLosingHand"},
-                                {40116, "AutoPostBlinds"},
-                                {40117, "AutoOpenTable"},
-                                {40145, "BetOnEnterPressed"},
-                                {40146, "DisableStatistics"},
-                                {40152, nullptr},
-                                {40153, "BankUp"},
-                                {40154, "HideOtherPlayersBankUp"},
-                                {40171, "DontOpenTournLobbyOnStart"},
-                                {40172, nullptr},
-                                {40173, "DisablePopUpChatMessages"},
-                                {40174, nullptr},
-                                {40175, nullptr},
-                                {40176, nullptr},
-                                {40178, nullptr},
-                                {40179, "DontConfirmFold"},
-                                {40194, nullptr},
-                                {40209, "AutoPostAnte"}};
-
-const CExOption* exOption(int id)
+bool isExOption(int id)
 {
-    for (const CExOption& option : kExOptions)
-        if (option.id == id)
-            return &option;
-    return nullptr;
+    return std::find(std::begin(kExOptions), std::end(kExOptions), id) != std::end(kExOptions);
 }
 
 } // namespace
@@ -81,18 +57,12 @@ const CExOption* exOption(int id)
 
 void CMainLobbyExtended::loginFirst(const std::function<void()>& action)
 {
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return;
-    if (manager->isLoggedIn())
-    {
-        action();
-        return;
-    }
-    // Stored before the dialog runs: the login may complete while it is open.
-    setDeferredAction(action);
-    if (!manager->askLoginOver(*this))
-        dropDeferredAction();
+    runAfterLogin(*this, action,
+                  [this]
+                  {
+                      IMainLobbyManager* manager = mainLobbyManager();
+                      return manager && manager->askLoginOver(*this);
+                  });
 }
 
 void CMainLobbyExtended::openForm(IMainLobbyFactory::ELobbyForm form)
@@ -115,16 +85,13 @@ void CMainLobbyExtended::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* ite
 
 void CMainLobbyExtended::applyOptionCommand(int commandId, bool checked)
 {
-    if (const CExOption* option = exOption(commandId); option && option->key)
-        cc::CAppSettings().setBool(option->key, checked);
-    if (IMainLobbyManager* manager = mainLobbyManager())
-        manager->setGameOption(unsigned(commandId), checked);
+    applyLobbyOption(unsigned(commandId), lobbyOptionSettingsKey(unsigned(commandId)), checked);
 }
 
 void CMainLobbyExtended::menuCommand(int commandId, bool checked)
 {
     IMainLobbyManager* manager = mainLobbyManager();
-    if (exOption(commandId))
+    if (isExOption(commandId))
     {
         applyOptionCommand(commandId, checked);
         EnableControls();
@@ -139,17 +106,8 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
         if (manager)
             manager->askLoginOver(*this);
         return;
-    case 40102:
-        openForm(IMainLobbyFactory::formCreateAccount);
-        return;
     case 40105:
         cashierButtonClicked();
-        return;
-    case 40108:
-        openForm(IMainLobbyFactory::formChangePassword);
-        return;
-    case 40110:
-        openForm(IMainLobbyFactory::formChangeEmail);
         return;
     case 40111:
         if (manager && canLeaveLobby(false, true))
@@ -167,32 +125,10 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
     case 40119:
         loginFirst([this] { openForm(IMainLobbyFactory::formFindPlayer); });
         return;
-    case 40121:
-        // Only a level that allows it changes the avatar, whatever the item's state.
-        if (manager && manager->allowChangeAvatar())
-            openForm(IMainLobbyFactory::formAvatarManager);
-        return;
-    case 40147:
-        openForm(IMainLobbyFactory::formHandsHistoryOptions);
-        return;
     case 40148:
         if (IMainLobbyFactory* factory = mainLobbyFactory();
             !factory || !factory->openMyTournamentsOver(*this))
             LUM_LOG_INFO(s_exCommandsLogger, "The my-tournaments window is not available");
-        return;
-    case 40149:
-        openForm(IMainLobbyFactory::formAbout);
-        return;
-    case 40150:
-    case 40151:
-        if (manager)
-            manager->arrangeTables(commandId == 40150);
-        return;
-    case 40155:
-        openForm(IMainLobbyFactory::formSupport);
-        return;
-    case 40156:
-        openForm(IMainLobbyFactory::formConnectionState);
         return;
     case 40164:
     case 40165:
@@ -203,12 +139,11 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
     case 40183:
         cc::CAppSettings().setBool("BountyMsgBox", !checked);
         return;
-    case 40196:
-        openForm(IMainLobbyFactory::formOptions);
-        return;
     default:
-        LUM_LOG_INFO(s_exCommandsLogger,
-                     "A menu command without an action: " + CStringUtf8::fromInt64(commandId));
+        if (!runSharedLobbyCommand(unsigned(commandId),
+                                   [this](IMainLobbyFactory::ELobbyForm form) { openForm(form); }))
+            LUM_LOG_INFO(s_exCommandsLogger,
+                         "A menu command without an action: " + CStringUtf8::fromInt64(commandId));
         return;
     }
 }

@@ -38,25 +38,8 @@ bool evHasWindow(const scl::IWindow* window)
 
 bool CMainLobbyExtended::formMayClose()
 {
-    if (modalResult() < 0)
-        return true;
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return canLeaveLobby(true, false);
     // A table window's open leave question decides; its answer closes the lobby or clears the flag.
-    if (manager->tableQuestionCount() > 0)
-    {
-        manager->setQuitRequested(true);
-        return false;
-    }
-    if (manager->isQuitRequested())
-        return canLeaveLobby(false, false);
-    manager->setQuitRequested(true);
-    bool closing = canLeaveLobby(true, false);
-    if (closing)
-        closing = manager->closeTableDialogs();
-    manager->setQuitRequested(false);
-    return closing;
+    return lobbyMayClose(modalResult(), [this](bool ask) { return canLeaveLobby(ask, false); });
 }
 
 void CMainLobbyExtended::formClosed(int result)
@@ -112,67 +95,23 @@ int CMainLobbyExtended::menuBarHeight() const
 
 // --- banners under other dialogs
 
-bool CMainLobbyExtended::coversRect(scl::IWindow* window, const scl::CPosition& rect) const
-{
-    scl::IWindow* parent = window->parentWindow(false);
-    if (!parent)
-        return true;
-    scl::CPosition own = window->windowRect();
-    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
-    own.x = topLeft.x;
-    own.y = topLeft.y;
-    return own.toQRect().intersects(rect.toQRect());
-}
-
 void CMainLobbyExtended::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                                       gui::IPokerDialog* other)
 {
     const bool before = shownPanelCount(other) > 0;
     gui::CWidgetPokerDialog::WillShowHide(show, announcerIsTopLevel, root, other);
     const bool after = shownPanelCount(other) > 0;
-    // Only a change between hidden and shown counts.
-    if (show ? (before || !after) : (!before || after))
-        return;
     scl::CPosition rect;
-    if (show)
-    {
-        scl::IWindow* window = other ? other->dialogWindow() : nullptr;
-        if (!evHasWindow(window))
-            return;
-        rect = window->windowRect();
-        if (scl::IWindow* parent = window->parentWindow(false))
-        {
-            const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
-            rect.x = topLeft.x;
-            rect.y = topLeft.y;
-        }
-        m_coveringRects[other] = rect;
-    }
-    else
-    {
-        m_coveringRects.erase(other);
-    }
-    // A banner stays a still image while any shown dialog still covers it.
-    const auto stillCovered = [this](scl::IWindow* window)
-    {
-        for (const auto& [dialog, covering] : m_coveringRects)
-            if (coversRect(window, covering))
-                return true;
-        return false;
-    };
-    if (m_gameTypeBannerPanel && evHasWindow(scl::WIN(m_gameTypeBannerPanel)))
-    {
-        scl::IWindow* window = scl::WIN(m_gameTypeBannerPanel);
-        const bool change = show ? coversRect(window, rect) : !stillCovered(window);
-        if (auto* bannered = dynamic_cast<IBanneredFormBase*>(m_gameTypeBannerPanel); bannered && change)
+    if (!m_coverings.turn(show, before, after, other, rect))
+        return;
+    if (m_gameTypeBannerPanel && evHasWindow(scl::WIN(m_gameTypeBannerPanel)) &&
+        m_coverings.switches(show, scl::WIN(m_gameTypeBannerPanel), rect))
+        if (auto* bannered = dynamic_cast<IBanneredFormBase*>(m_gameTypeBannerPanel))
             bannered->showBannerSnapshot(show);
-    }
     for (const auto& banner : m_banners)
     {
         scl::IWindow* window = scl::WIN(banner.get());
-        if (!evHasWindow(window))
-            continue;
-        if (show ? coversRect(window, rect) : !stillCovered(window))
+        if (evHasWindow(window) && m_coverings.switches(show, window, rect))
             banner->showSnapshot(show);
     }
 }

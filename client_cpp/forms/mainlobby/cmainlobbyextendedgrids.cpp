@@ -342,6 +342,17 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
             return;
         if (!valid && m_selectedId == 0)
             return;
+        // A re-read keeps the row index; the selected table may have moved (a re-sort, a refilled
+        // list): the selection follows the table while it is still shown.
+        if (grid == m_refreshingGrid && m_selectedId != 0)
+        {
+            const int moved = m_tables.GetIdxById(static_cast<uint32_t>(m_selectedId));
+            if (moved >= 0 && moved != row)
+            {
+                grid->selectRow(moved);
+                return;
+            }
+        }
         killTimer(m_selectionTimerId);
         if (valid)
         {
@@ -442,6 +453,18 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
     EnableControls();
 }
 
+void CMainLobbyExtended::gridBeginUpdate(scl::CGrid* grid)
+{
+    if (exgFamily(grid) == EExgFamily::tables && grid->ctrlID() != 10990)
+        m_refreshingGrid = grid;
+}
+
+void CMainLobbyExtended::gridEndUpdate(scl::CGrid* grid)
+{
+    if (grid == m_refreshingGrid)
+        m_refreshingGrid = nullptr;
+}
+
 void CMainLobbyExtended::rebuildTablePlayers()
 {
     m_tablePlayers.clear();
@@ -496,7 +519,8 @@ std::vector<scl::CGridIconInfo> CMainLobbyExtended::gridRowColIcons(scl::CGrid* 
     const int id = grid->ctrlID();
     if (id == 10936)
     {
-        if (column != "country-flag")
+        // The separator and the waiting list's title are no players: no flag.
+        if (column != "country-flag" || m_tablePlayers[r].rowKind == 1 || m_tablePlayers[r].rowKind == 2)
             return icons;
         IMainLobbyManager* manager = mainLobbyManager();
         const cc::CCountriesList* countries = manager ? manager->countries() : nullptr;

@@ -160,10 +160,7 @@ void CMainLobbyExtended::loadStatusBar()
 {
     if (!hasNode("/statusbar"))
         return;
-    resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
-    m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
-    m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
-    m_statusBar.setItemText("state", m_statusText);
+    loadLobbyStatusBar(resLoader(), this, *this, skinPath(), m_statusBar, m_statusText);
     ApplyBorderless(resLoader().getAttributeValue(skinPath(), "borderless") == "true");
 }
 
@@ -318,23 +315,9 @@ void CMainLobbyExtended::enableMenuItems(bool locked)
     if (!m_menuBar || m_menuBar->isEmpty())
         return;
     scl::IMenu& bar = *m_menuBar;
-    const auto setAll = [&bar](bool enabled)
-    {
-        for (scl::IMenuItem* top : bar.items())
-        {
-            top->setEnabled(enabled);
-            if (scl::IMenu* sub = top->subMenu())
-                for (scl::IMenuItem* item : sub->items())
-                    if (!item->isSeparator())
-                        item->setEnabled(enabled);
-        }
-    };
+    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
-    {
-        setAll(false);
         return;
-    }
-    setAll(true);
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();
     const bool configured = model && model->isReady();

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -88,33 +89,13 @@ const CMenuText kMenuTexts[] = {
     {40155, "dlg.mainlobby.menu.help.support"},
     {40149, "dlg.mainlobby.menu.help.about"}};
 
-// The option items: their settings key (null: none).
-struct COptionCommand
-{
-    unsigned id;
-    const char* key;
-};
-
-const COptionCommand kOptionCommands[] = {{40103, "Animation"},
-                                          {40104, "Sound"},
-                                          {40117, "AutoOpenTable"},
-                                          {40145, "BetOnEnterPressed"},
-                                          {40171, "DontOpenTournLobbyOnStart"},
-                                          {40113, "MuckLosingHand"},
-                                          {40179, "DontConfirmFold"},
-                                          {40173, "DisablePopUpChatMessages"},
-                                          {40152, nullptr},
-                                          {40174, nullptr},
-                                          {40197, nullptr},
-                                          {40176, nullptr},
-                                          {40172, nullptr}};
+// The option items of the bar (their settings keys: lobbyOptionSettingsKey).
+const unsigned kOptionCommands[] = {40103, 40104, 40117, 40145, 40171, 40113, 40179,
+                                    40173, 40152, 40174, 40197, 40176, 40172};
 
 bool isOptionCommand(unsigned id)
 {
-    for (const COptionCommand& c : kOptionCommands)
-        if (c.id == id)
-            return true;
-    return false;
+    return std::find(std::begin(kOptionCommands), std::end(kOptionCommands), id) != std::end(kOptionCommands);
 }
 
 // Ids of the layout that make no item.
@@ -177,10 +158,7 @@ CStringUtf8 CMainLobby::menuTextId(unsigned commandId)
 
 const char* CMainLobby::optionSettingsKey(unsigned commandId)
 {
-    for (const COptionCommand& c : kOptionCommands)
-        if (c.id == commandId)
-            return c.key;
-    return nullptr;
+    return isOptionCommand(commandId) ? lobbyOptionSettingsKey(commandId) : nullptr;
 }
 
 // --- the bar --------------------------------------------------------------------------------
@@ -265,18 +243,12 @@ void CMainLobby::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int c
 
 void CMainLobby::loginFirst(const std::function<void()>& action)
 {
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return;
-    if (manager->isLoggedIn())
-    {
-        action();
-        return;
-    }
-    // Stored before the dialog runs: the login may complete while it is open.
-    setDeferredAction(action);
-    if (!manager->askLogin(*this))
-        dropDeferredAction();
+    runAfterLogin(*this, action,
+                  [this]
+                  {
+                      IMainLobbyManager* manager = mainLobbyManager();
+                      return manager && manager->askLogin(*this);
+                  });
 }
 
 void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned commandId)
@@ -307,20 +279,6 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40105:
         showCashier();
         break;
-    case 40102:
-        openLobbyForm(IMainLobbyFactory::formCreateAccount);
-        break;
-    case 40108:
-        openLobbyForm(IMainLobbyFactory::formChangePassword);
-        break;
-    case 40110:
-        openLobbyForm(IMainLobbyFactory::formChangeEmail);
-        break;
-    case 40121:
-        // Only a level that allows it changes the avatar.
-        if (manager && manager->allowChangeAvatar())
-            openLobbyForm(IMainLobbyFactory::formAvatarManager);
-        break;
     case 40199:
         openLobbyForm(IMainLobbyFactory::formTwoFactorSettings);
         break;
@@ -336,16 +294,8 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40115:
         showHandByNumber();
         break;
-    case 40147:
-        openLobbyForm(IMainLobbyFactory::formHandsHistoryOptions);
-        break;
     case 40148:
         openMyTournaments(false);
-        break;
-    case 40150:
-    case 40151:
-        if (manager)
-            manager->arrangeTables(commandId == 40150);
         break;
     case 40164:
     case 40165:
@@ -354,31 +304,18 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
                 commandId == 40164,
                 item != nullptr ? item->isChecked() : !manager->notificationSubscription(commandId == 40164));
         break;
-    case 40196:
-        openLobbyForm(IMainLobbyFactory::formOptions);
-        break;
-    case 40156:
-        openLobbyForm(IMainLobbyFactory::formConnectionState);
-        break;
-    case 40155:
-        openLobbyForm(IMainLobbyFactory::formSupport);
-        break;
-    case 40149:
-        openLobbyForm(IMainLobbyFactory::formAbout);
-        break;
     default:
-        LUM_LOG_INFO(s_menusLogger,
-                     "A menu command without an action: " + CStringUtf8::fromUInt32(commandId, 10));
+        if (!runSharedLobbyCommand(commandId,
+                                   [this](IMainLobbyFactory::ELobbyForm form) { openLobbyForm(form); }))
+            LUM_LOG_INFO(s_menusLogger,
+                         "A menu command without an action: " + CStringUtf8::fromUInt32(commandId, 10));
         break;
     }
 }
 
 void CMainLobby::applyOptionCommand(unsigned commandId, bool checked)
 {
-    if (const char* key = optionSettingsKey(commandId))
-        cc::CAppSettings().setBool(key, checked);
-    if (IMainLobbyManager* manager = mainLobbyManager())
-        manager->setGameOption(commandId, checked);
+    applyLobbyOption(commandId, optionSettingsKey(commandId), checked);
 }
 
 void CMainLobby::logoutCommand()
@@ -684,23 +621,9 @@ void CMainLobby::enableMenuItems()
     const QWidget* self = isWindow() ? qWidget() : nullptr;
     const bool locked = modal != nullptr && self != nullptr && modal != self && modal->parentWidget() == self;
     scl::IMenu& bar = *m_mainMenu;
-    const auto setAll = [&bar](bool enabled)
-    {
-        for (scl::IMenuItem* top : bar.items())
-        {
-            top->setEnabled(enabled);
-            if (scl::IMenu* sub = top->subMenu())
-                for (scl::IMenuItem* item : sub->items())
-                    if (!item->isSeparator())
-                        item->setEnabled(enabled);
-        }
-    };
+    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
-    {
-        setAll(false);
         return;
-    }
-    setAll(true);
 
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();
@@ -731,8 +654,8 @@ void CMainLobby::enableMenuItems()
     if (scl::IWindow* mine = scl::WIN(m_btnMyTournaments.get());
         menuHasWindow(mine) && mine->isEnabled() != loggedIn)
         mine->setEnabled(loggedIn);
-    for (const COptionCommand& c : kOptionCommands)
-        bar.setItemChecked(int(c.id), manager && manager->gameOption(c.id));
+    for (unsigned id : kOptionCommands)
+        bar.setItemChecked(int(id), manager && manager->gameOption(id));
     bar.setItemChecked(40164, manager && manager->notificationSubscription(true));
     bar.setItemChecked(40165, manager && manager->notificationSubscription(false));
 }

@@ -6,11 +6,15 @@
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"
+#include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
 #include "records/ccountryinfo.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cstatusbar.h"
 
 #include <string>
 
@@ -150,6 +154,91 @@ scl::CFont colorMarkFont(const CStringUtf8& mark, const scl::CFont& base)
     font.setBold((flags & 1) != 0);
     font.setItalic((flags & 2) != 0);
     return font;
+}
+
+void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui::CSkinLS& texts,
+                        const CStringUtf8& skinPath, scl::CStatusBar& bar, const CStringUtf8& stateText)
+{
+    loader.loadStatusBar(window, -1, skinPath + "/statusbar", 0, bar);
+    bar.setItemText("lobbyserver", texts.getText("dlg.mainlobby.status.lobbyserver"));
+    bar.setItemText("gameserver", texts.getText("dlg.mainlobby.status.gameserver"));
+    bar.setItemText("state", stateText);
+}
+
+bool lobbyMayClose(int result, const std::function<bool(bool ask)>& confirm,
+                   const std::function<void()>& onClosing)
+{
+    if (result < 0)
+        return true;
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (!manager)
+        return confirm(true);
+    if (manager->tableQuestionCount() > 0)
+    {
+        manager->setQuitRequested(true);
+        return false;
+    }
+    if (manager->isQuitRequested())
+        return confirm(false);
+    manager->setQuitRequested(true);
+    bool closing = confirm(true);
+    if (closing)
+    {
+        if (onClosing)
+            onClosing();
+        closing = manager->closeTableDialogs();
+    }
+    manager->setQuitRequested(false);
+    return closing;
+}
+
+bool CLobbyCoverings::covers(const scl::IWindow* window, const scl::CPosition& rect)
+{
+    scl::IWindow* parent = window->parentWindow(false);
+    if (!parent)
+        return true;
+    scl::CPosition own = window->windowRect();
+    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
+    own.x = topLeft.x;
+    own.y = topLeft.y;
+    return own.toQRect().intersects(rect.toQRect());
+}
+
+bool CLobbyCoverings::turn(bool show, bool before, bool after, gui::IPokerDialog* other, scl::CPosition& rect)
+{
+    // Only a change between hidden and shown counts.
+    if (show ? (before || !after) : (!before || after))
+        return false;
+    if (!show)
+    {
+        m_rects.erase(other);
+        return true;
+    }
+    scl::IWindow* window = other ? other->dialogWindow() : nullptr;
+    if (!window || !window->isWindow())
+        return false;
+    // A panel inside a window covers its own place in that window.
+    auto* panel = dynamic_cast<gui::IPokerPanel*>(other);
+    rect = panel && other->dialogForm() && other->dialogForm()->isPanel() ? panel->position()
+                                                                          : window->windowRect();
+    if (scl::IWindow* parent = window->parentWindow(false))
+    {
+        const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
+        rect.x = topLeft.x;
+        rect.y = topLeft.y;
+    }
+    m_rects[other] = rect;
+    return true;
+}
+
+bool CLobbyCoverings::switches(bool show, const scl::IWindow* window, const scl::CPosition& rect) const
+{
+    if (show)
+        return !window->isHidden() && covers(window, rect);
+    for (const auto& [dialog, covering] : m_rects)
+        if (covers(window, covering))
+            return false;
+    return true;
 }
 
 } // namespace Poker::forms

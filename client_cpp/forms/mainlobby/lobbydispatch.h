@@ -4,17 +4,20 @@
 #include "lum/base/cstringutf8.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
+#include "scl/base/sclposition.h"
 
 #include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 class QObject;
 
 namespace Poker::gui
 {
 class CResLoader;
+class CSkinLS;
 class IPokerDialog;
 } // namespace Poker::gui
 
@@ -26,7 +29,9 @@ class CCountriesList;
 namespace Poker::scl
 {
 class CGrid;
-}
+class CStatusBar;
+class IWindow;
+} // namespace Poker::scl
 
 namespace Poker::forms
 {
@@ -74,5 +79,38 @@ void loadLobbyCountryFlags(scl::CGrid& grid, gui::CResLoader& loader, const lum:
 // nothing stands before the '#' or it is no number, which is logged).
 scl::CColor colorMarkColor(const lum::base::CStringUtf8& mark, scl::CColor def);
 scl::CFont colorMarkFont(const lum::base::CStringUtf8& mark, const scl::CFont& base);
+
+// The status bar of "<skinPath>/statusbar" under the window, its connection panes captioned from the
+// window's skin texts and the state pane showing stateText.
+void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui::CSkinLS& texts,
+                        const lum::base::CStringUtf8& skinPath, scl::CStatusBar& bar,
+                        const lum::base::CStringUtf8& stateText);
+
+// The closing rules of a lobby window with the modal result: below 0 it closes at once; without a
+// manager the answer of confirm(true) (the close question) decides; while a table window's leave
+// question is open the lobby stays and the quit is flagged; a quit already flagged closes on
+// confirm(false); else the quit is flagged while confirm(true) asks, and when it allows, onClosing
+// runs and the table windows close (their refusal keeps the lobby).
+bool lobbyMayClose(int result, const std::function<bool(bool ask)>& confirm,
+                   const std::function<void()>& onClosing = {});
+
+// The dialogs shown over a lobby window and the screen rectangles they cover: a lobby's banners under
+// any of them stand as still images.
+class CLobbyCoverings
+{
+public:
+    // Whether the window (placed in its parent) meets the screen rectangle; one without parent does.
+    static bool covers(const scl::IWindow* window, const scl::CPosition& rect);
+    // The announcer turned between hidden and shown (its shown panels before and after the lobby's
+    // WillShowHide counted them): false when nothing turned or a shown one has no window; else the
+    // dialog is noted or forgotten, and rect is the screen rectangle a shown one covers.
+    bool turn(bool show, bool before, bool after, gui::IPokerDialog* other, scl::CPosition& rect);
+    // Whether a control's still image turns: on a show, a visible control the new rectangle covers;
+    // on a hide, a control no shown dialog covers any more.
+    bool switches(bool show, const scl::IWindow* window, const scl::CPosition& rect) const;
+
+private:
+    std::map<gui::IPokerDialog*, scl::CPosition> m_rects;
+};
 
 } // namespace Poker::forms

@@ -1,5 +1,7 @@
 #include "forms/mainlobby/lobbymenubar.h"
 
+#include "clientcore/cappsettings.h"
+#include "gui/ui/ipokerdialog.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 
@@ -82,6 +84,97 @@ void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, si
         }
         current->appendItem(item);
     }
+}
+
+void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled)
+{
+    for (scl::IMenuItem* top : bar.items())
+    {
+        top->setEnabled(enabled);
+        if (scl::IMenu* sub = top->subMenu())
+            for (scl::IMenuItem* item : sub->items())
+                if (!item->isSeparator())
+                    item->setEnabled(enabled);
+    }
+}
+
+const char* lobbyOptionSettingsKey(unsigned commandId)
+{
+    static const std::pair<unsigned, const char*> kKeys[] = {{40103, "Animation"},
+                                                             {40104, "Sound"},
+                                                             {40112, "DisplayBetAmounts"},
+                                                             {40113, "MuckLosingHand"},
+                                                             {40116, "AutoPostBlinds"},
+                                                             {40117, "AutoOpenTable"},
+                                                             {40145, "BetOnEnterPressed"},
+                                                             {40146, "DisableStatistics"},
+                                                             {40153, "BankUp"},
+                                                             {40154, "HideOtherPlayersBankUp"},
+                                                             {40171, "DontOpenTournLobbyOnStart"},
+                                                             {40173, "DisablePopUpChatMessages"},
+                                                             {40179, "DontConfirmFold"},
+                                                             {40209, "AutoPostAnte"}};
+    for (const auto& [id, key] : kKeys)
+        if (id == commandId)
+            return key;
+    return nullptr;
+}
+
+void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked)
+{
+    if (settingsKey)
+        cc::CAppSettings().setBool(settingsKey, checked);
+    if (IMainLobbyManager* manager = mainLobbyManager())
+        manager->setGameOption(commandId, checked);
+}
+
+bool runSharedLobbyCommand(unsigned commandId,
+                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm)
+{
+    using F = IMainLobbyFactory;
+    static const std::pair<unsigned, F::ELobbyForm> kForms[] = {
+        {40102, F::formCreateAccount},       {40108, F::formChangePassword}, {40110, F::formChangeEmail},
+        {40147, F::formHandsHistoryOptions}, {40149, F::formAbout},          {40155, F::formSupport},
+        {40156, F::formConnectionState},     {40196, F::formOptions}};
+    for (const auto& [id, form] : kForms)
+        if (id == commandId)
+        {
+            openForm(form);
+            return true;
+        }
+    IMainLobbyManager* manager = mainLobbyManager();
+    switch (commandId)
+    {
+    case 40121:
+        // Only a level that allows it changes the avatar, whatever the item's state.
+        if (manager && manager->allowChangeAvatar())
+            openForm(F::formAvatarManager);
+        return true;
+    case 40150:
+    case 40151:
+        if (manager)
+            manager->arrangeTables(commandId == 40150);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void runAfterLogin(gui::IPokerDialog& dialog, const std::function<void()>& action,
+                   const std::function<bool()>& askLogin)
+{
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (!manager)
+        return;
+    if (manager->isLoggedIn())
+    {
+        action();
+        return;
+    }
+    // Stored before the dialog runs: the login may complete while it is open.
+    dialog.setDeferredAction(action);
+    if (!askLogin())
+        dialog.dropDeferredAction();
 }
 
 } // namespace Poker::forms

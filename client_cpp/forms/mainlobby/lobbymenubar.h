@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "lum/base/cstringutf8.h"
 
 #include <functional>
@@ -10,6 +11,11 @@ namespace Poker::scl
 class IMenu;
 class IMenuEvents;
 } // namespace Poker::scl
+
+namespace Poker::gui
+{
+class IPokerDialog;
+}
 
 namespace Poker::forms
 {
@@ -32,5 +38,26 @@ void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, si
                       const std::function<lum::base::CStringUtf8(unsigned)>& text,
                       const std::function<bool(unsigned)>& makesItem, scl::IMenuEvents* listener,
                       const lum::base::CStringUtf8& fastRegistrationTip);
+
+// Every menu of the bar and every item but the separators enabled or disabled.
+void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled);
+
+// The settings key of a lobby option item (null: the option has none, or the id is no option).
+const char* lobbyOptionSettingsKey(unsigned commandId);
+
+// An option item of a lobby's bar: its settings key (null: none) takes the value, then the manager
+// hands it to the game options.
+void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked);
+
+// The commands every lobby window runs alike: the forms they open through openForm (the avatar
+// manager only for a level that allows it) and tiling or cascading the table windows. False for any
+// other command.
+bool runSharedLobbyCommand(unsigned commandId,
+                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm);
+
+// The action now for a logged-in player; else it waits on the dialog for the login, which askLogin
+// offers (true: the player confirmed it); a declined login drops it.
+void runAfterLogin(gui::IPokerDialog& dialog, const std::function<void()>& action,
+                   const std::function<bool()>& askLogin);
 
 } // namespace Poker::forms

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace roomextendedtest
 {
@@ -100,56 +102,6 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
         EXPECT_EQ(lobby.tables().FltAt(i).m_gameType, 'H');
     ASSERT_GE(lobby.tables().FltCount(), 2u);
-    // The full table, selected after the player joined its waiting list; its state asked as the
-    // details timer does.
-    // The bots come and go: the join goes to a table full at that moment, again every few seconds
-    // until the player's place on a waiting list is in.
-    size_t row = 0;
-    uint32_t tableId = 0;
-    const auto joinFullTable = [&]
-    {
-        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
-            if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
-                row = i;
-        tableId = lobby.tables().FltAt(row).m_tableId;
-        lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
-    };
-    joinFullTable();
-    auto lastJoin = std::chrono::steady_clock::now();
-    ASSERT_TRUE(roomapptest::until(
-        [&]
-        {
-            if (!model()->tablesStore()->getWaitList(tableId).empty())
-                return true;
-            if (std::chrono::steady_clock::now() - lastJoin > std::chrono::seconds(3))
-            {
-                joinFullTable();
-                lastJoin = std::chrono::steady_clock::now();
-            }
-            return false;
-        }))
-        << m_room.conversation();
-    Poker::scl::CGrid& grid = *lobby.currentGrid();
-    grid.selectRow(static_cast<int>(row));
-    lobby.gridSelChanged(&grid, static_cast<int>(row), -1);
-    EXPECT_EQ(lobby.selectedId(), static_cast<int>(tableId));
-    EXPECT_FALSE(label("/lbltablename").empty());
-    model()->requestTableState(tableId, requester());
-    // The seated players and the waiting list, both in.
-    ASSERT_TRUE(roomapptest::until(
-        [&]
-        {
-            for (const auto& p : lobby.tablePlayers())
-                if (p.rowKind == 0)
-                    return lobby.tablePlayers().size() > 3;
-            return false;
-        }))
-        << m_room.conversation();
-    const size_t seated = model()->tablesStore()->getSeatedPlayers(tableId).size();
-    const size_t waiting = model()->tablesStore()->getWaitList(tableId).size();
-    EXPECT_EQ(lobby.tablePlayers().size(), seated + (waiting ? waiting + 2 : 0));
-    // Another table's window is open: its row is highlighted.
-    m_lobbyManager.openWindows.insert({lobby.tables().FltAt(row == 0 ? 1 : 0).m_tableId, 0u});
     // The room's figures.
     m_lobby->lobbyModel()->requestLobbyState(requester());
     ASSERT_TRUE(roomapptest::until(
@@ -157,12 +109,60 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     const Poker::cdm::CLobbyStateInfo figures = model()->credentials().lobbyState();
     EXPECT_NE(label("/lbltables").find(std::to_string(figures.tablesEffective)), std::string::npos);
     EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
+    // The full table selected; its state asked as the details timer does, until the room's seated
+    // players fill the players grid.
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
+    uint32_t tableId = lobby.tables().FltAt(0).m_tableId;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
+            tableId = lobby.tables().FltAt(i).m_tableId;
+    const int selectedRow = lobby.tables().GetIdxById(tableId);
+    grid.selectRow(selectedRow);
+    lobby.gridSelChanged(&grid, selectedRow, -1);
+    model()->requestTableState(tableId, requester());
+    ASSERT_TRUE(roomapptest::until(
+        [&]
+        {
+            for (const auto& p : lobby.tablePlayers())
+                if (p.rowKind == 0)
+                    return lobby.selectedId() == static_cast<int>(tableId);
+            return false;
+        }))
+        << m_room.conversation();
+    // The bots' hands and the room's list hold still for the picture.
+    m_manager.notificationPump()->suspend();
+    // The room gives a waiting player a bot's seat as soon as the bot's hand ends (or at once when a
+    // seat is free), so its lists hold no waiting player for long: the player's entry stands as the
+    // model keeps it after an accepted join, and the players list is rebuilt from the store.
+    const uint32_t self = model()->playerId();
+    model()->tablesStore()->addToWaitList(tableId, self, "alice", "alice", "Local");
+    lobby.rebuildTablePlayers();
+    EXPECT_FALSE(label("/lbltablename").empty());
+    EXPECT_EQ(grid.selectedRow(), lobby.tables().GetIdxById(tableId));
+    // Seated players first, then the separator, the title and the waiting list with the player.
+    std::vector<int> kinds;
+    bool listedSelf = false;
+    for (const auto& p : lobby.tablePlayers())
+    {
+        kinds.push_back(std::min(p.rowKind, 3));
+        listedSelf = listedSelf || (p.rowKind >= 3 && p.m_playerId == self);
+    }
+    EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end()));
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 0), kinds.end());
+    EXPECT_TRUE(listedSelf);
+    EXPECT_EQ(lobby.tablePlayers().size(), model()->tablesStore()->getSeatedPlayers(tableId).size() +
+                                               model()->tablesStore()->getWaitList(tableId).size() + 2);
+    // Another table's window is open: its row is highlighted.
+    const size_t row = static_cast<size_t>(lobby.tables().GetIdxById(tableId));
+    m_lobbyManager.openWindows.insert({lobby.tables().FltAt(row == 0 ? 1 : 0).m_tableId, 0u});
     lobby.updateConnectionState();
     grid.applySortIndicator();
-    // The players grid scrolled to the waiting list; the bots' hands hold still for the picture.
-    m_manager.notificationPump()->suspend();
+    // The players grid scrolled to the waiting list.
     Poker::scl::CGrid& players = lobby.grid(CMainLobbyExtended::gridTableInfo);
+    // The view lays its new rows out before it scrolls to the last one.
+    QCoreApplication::processEvents();
     players.scrollToRow(static_cast<int>(lobby.tablePlayers().size()) - 1);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tables").isEmpty());
     m_manager.notificationPump()->resume();
 }
