@@ -1,7 +1,9 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/lobbyclosing.h"
 #include "forms/mainlobby/lobbydispatch.h"
+#include "forms/mainlobby/lobbyplayerarea.h"
 
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
@@ -1165,11 +1167,7 @@ void CMainLobby::loadRatingColors()
     const CStringUtf8 path = skinPath() + "/rating_colors";
     if (!resLoader().hasNode(path))
         throwNullNode();
-    lum::base::xml::CXmlElemList children;
-    resLoader().getNode(path).children("rating_color", children);
-    for (const lum::base::xml::CXmlElem& child : children)
-        if (child.hasAttribute("color"))
-            m_ratingColors.push_back(gui::parseColorValue(child.attribute("color").value()));
+    m_ratingColors = readRatingColors(resLoader(), path);
 }
 
 void CMainLobby::applyDefaultSorts()
@@ -1191,26 +1189,13 @@ bool CMainLobby::formMayClose()
 
 bool CMainLobby::canClose(int result)
 {
-    if (result < 0)
-        return true;
-    if (!s_lobbyManager)
-        return confirmClose(true, false);
-    if (s_lobbyManager->tableQuestionCount() > 0)
-    {
-        s_lobbyManager->setQuitRequested(true);
-        return false;
-    }
-    if (s_lobbyManager->isQuitRequested())
-        return confirmClose(false, false);
-    s_lobbyManager->setQuitRequested(true);
-    bool closing = confirmClose(true, false);
-    if (closing)
-    {
-        cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_lobbyManager->isLobbyChatVisible());
-        closing = s_lobbyManager->closeTableDialogs();
-    }
-    s_lobbyManager->setQuitRequested(false);
-    return closing;
+    return lobbyMayClose(
+        result, [this](bool ask) { return confirmClose(ask, false); },
+        []
+        {
+            if (IMainLobbyManager* manager = mainLobbyManager())
+                cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", manager->isLobbyChatVisible());
+        });
 }
 
 bool CMainLobby::confirmClose(bool ask, bool logout)
@@ -1436,14 +1421,7 @@ void CMainLobby::moveWindowBy(int delta, scl::IWindow* window)
 
 bool CMainLobby::coversRect(scl::IWindow* window, const scl::CPosition& rect) const
 {
-    scl::IWindow* parent = window->parentWindow(false);
-    if (!parent)
-        return true;
-    scl::CPosition own = window->windowRect();
-    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
-    own.x = topLeft.x;
-    own.y = topLeft.y;
-    return own.toQRect().intersects(rect.toQRect());
+    return CLobbyBannerStills::overlaps(window, rect);
 }
 
 void CMainLobby::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
