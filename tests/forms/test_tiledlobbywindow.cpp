@@ -664,10 +664,10 @@ std::unique_ptr<Poker::cdm::CNotification> ticketsReply(const Poker::gui::IPoker
 }
 
 // The lobby services' currency conversion, asked for and granted.
-class CConvertingLobbyServices : public CRecordingLobbyServices
+class CConvertingLobbyServices : public tournamentlobbytest::CRecordingLobbyServices
 {
 public:
-    using CRecordingLobbyServices::CRecordingLobbyServices;
+    using tournamentlobbytest::CRecordingLobbyServices::CRecordingLobbyServices;
     bool needsCurrencyConversion(uint32_t, uint32_t& source, int64_t& rate,
                                  uint32_t& precision) const override
     {
@@ -798,11 +798,12 @@ TEST_F(TiledLeaf, TheClockShowsTheServersTime)
     {
         const lum::base::CStringUtf8 server =
             lum::base::addSecondsToDateTime(lum::base::utcNowAsString(), -120 + shift);
-        return std::string(
-            Poker::gui::CSkinLS::formatTime(server, w.getText("dlg.mainlobby.time-format")).c_str());
+        return std::string(w.Poker::gui::CSkinLS::formatTime(
+                                server, w.Poker::gui::CSkinLS::getText("dlg.mainlobby.time-format"))
+                               .c_str());
     };
     const std::string before = expected(0);
-    Poker::scl::CTimer clock(w.clockTimerId());
+    Poker::scl::CTimer clock(nullptr, w.clockTimerId());
     w.onTimerFired(&clock);
     const std::string shownText = WIN(&w.timeLabel())->text().c_str();
     // The second may turn between the reading and the tick.
@@ -1093,8 +1094,8 @@ TEST_F(TiledLeaf, EachCommandOpensItsForm)
 TEST_F(TiledLeaf, TheViewFilterDialogSetsTheBoxesOnlyWhenAccepted)
 {
     CTiledLeaf& w = openLeaf();
-    w.selectGameType(10841);
-    ASSERT_TRUE(w.isGameTablesView());
+    w.gameTypeTabClicked(10841);
+    ASSERT_FALSE(w.isTournamentsView());
     for (int i : {0, 1, 3, 4})
         ASSERT_TRUE(WIN(w.box(i))->isWindow()) << i;
     const auto states = [&w]

@@ -16,12 +16,14 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/capptablewindows.h"
+#include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/ctabledialog.h"
 #include "gui/table/ctabledialogbase.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,40 @@ bool tapCell(Poker::forms::CMainLobbyTiled& lobby, Poker::scl::CWidgetTouchedLis
     lobby.listViewCellClicked(&list, line, position, Poker::scl::CPoint(10, 10));
     return true;
 }
+
+// The login the lobby offers at its first "Ready": the player types the account and logs in.
+class CLoginTyper
+{
+public:
+    CLoginTyper(const char* player, const char* password)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, player, password]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (!programtest::loginOpen())
+                             {
+                                 m_seen = nullptr;
+                                 return;
+                             }
+                             if (dialog == m_seen || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                                 return;
+                             m_seen = dialog;
+                             ++m_typed;
+                             Poker::scl::WIN(dialog->loginEdit())->setText(player);
+                             Poker::scl::WIN(dialog->passwordEdit())->setText(password);
+                             dialog->buttonClicked(dialog->loginButton());
+                         });
+        m_driver.start();
+    }
+    int typed() const { return m_typed; }
+
+private:
+    QTimer m_driver;
+    Poker::forms::CLoginDialog* m_seen = nullptr;
+    int m_typed = 0;
+};
 
 } // namespace
 
@@ -153,6 +189,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
 TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool offeredLogin = false;
     bool tournamentPanel = false;
     bool account = false;
     bool wallet = false;
@@ -165,8 +202,12 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
             if (!lobby)
                 return 4;
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            // The login the lobby offers logs the test account in.
+            CLoginTyper typer(kPlayer, kPassword);
+            offeredLogin = programtest::waitUntil(
+                [&] { return typer.typed() > 0 && windows.m_manager->dataModel()->isAuthorized(); },
+                roomtest::kLimit);
+            if (!offeredLogin)
                 return 5;
             // The scheduled tournaments' tab: the room's tournaments as tiles.
             Poker::scl::IButton* tournaments = nullptr;
@@ -218,6 +259,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
         },
         {"--lobby=tiled"});
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(offeredLogin);
     EXPECT_TRUE(tournamentPanel);
     EXPECT_TRUE(account);
     EXPECT_TRUE(wallet);

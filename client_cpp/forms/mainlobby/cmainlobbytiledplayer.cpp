@@ -196,15 +196,15 @@ void CMainLobbyTiled::onNTAccountUpdated(const cdm::CNotification* notification)
     if (!model || !model->isLoggedIn())
         return;
     // The commands this family leaves empty, posted as the account's answer asks.
-    postCall([this] { unnamedCommand3(); });
-    postCall([this] { unnamedCommand4(); });
+    postCall([this] { unnamedCommand3(); }, true);
+    postCall([this] { unnamedCommand4(); }, true);
 }
 
 void CMainLobbyTiled::onNTPlayerInfoChanged(const cdm::CNotification* notification)
 {
     CMainLobbyTiledBase::onNTPlayerInfoChanged(notification);
     updatePlayerInfo();
-    postCall([this] { unnamedCommand3(); });
+    postCall([this] { unnamedCommand3(); }, true);
 }
 
 void CMainLobbyTiled::onNTAvatarDownloaded(const cdm::CNotification* notification)

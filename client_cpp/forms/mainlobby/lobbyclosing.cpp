@@ -83,7 +83,7 @@ bool confirmLobbyClose(gui::CWidgetPokerDialog& lobby, bool ask, bool logout)
         ask = true;
     }
     if (ask)
-        return lobby.askQuestion(gui::CSkinLS::getText("confirmation-message.application.close"),
+        return lobby.askQuestion(lobby.gui::CSkinLS::getText("confirmation-message.application.close"),
                                  "Kav Poker");
     return true;
 }
