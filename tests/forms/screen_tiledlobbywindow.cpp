@@ -172,8 +172,9 @@ TEST_F(TiledLeafScreen, DialogsOverABannerStillItUntilTheyHide)
     first.show();
     w.WillShowHide(true, false, &w, &first.dialog());
     EXPECT_TRUE(stillImageShown(banner));
-    // A second show notice of the same dialog changes nothing.
+    // A second show notice of the same dialog changes no banner.
     w.WillShowHide(true, false, &w, &first.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
     second.show();
     w.WillShowHide(true, false, &w, &second.dialog());
     EXPECT_EQ(w.bannerStills().coveringCount(), 3u);
@@ -182,7 +183,9 @@ TEST_F(TiledLeafScreen, DialogsOverABannerStillItUntilTheyHide)
     EXPECT_TRUE(stillImageShown(banner));
     Poker::scl::WIN(&first.dialog())->showWindowImmediately(false);
     w.WillShowHide(false, false, &w, &first.dialog());
-    // The second hide notice of the first dialog leaves the count as it is.
+    // Announced twice, the first dialog is shown until its second hide notice.
+    EXPECT_TRUE(stillImageShown(banner));
+    w.WillShowHide(false, false, &w, &first.dialog());
     EXPECT_FALSE(stillImageShown(banner));
     w.WillShowHide(false, false, &w, &elsewhere.dialog());
     EXPECT_EQ(w.bannerStills().coveringCount(), 0u);
