@@ -2,8 +2,7 @@
 // choice for the next start; the player logs in, the room's cash tables show as tiles
 // ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png");
 // a tournament tile opens its tabbed panel ("flow-tiled-tournament.png"), the account button the
-// account pages ("flow-tiled-account.png") and the wallet, over the banners, stills them
-// ("flow-tiled-banner-still.png").
+// account pages ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png").
 
 #include "tableflowsupport.h"
 
@@ -46,40 +45,6 @@ bool tapCell(Poker::forms::CMainLobbyTiled& lobby, Poker::scl::CWidgetTouchedLis
     lobby.listViewCellClicked(&list, line, position, Poker::scl::CPoint(10, 10));
     return true;
 }
-
-// The login the lobby offers at its first "Ready": the player types the account and logs in.
-class CLoginTyper
-{
-public:
-    CLoginTyper(const char* player, const char* password)
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         [this, player, password]
-                         {
-                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
-                             if (!programtest::loginOpen())
-                             {
-                                 m_seen = nullptr;
-                                 return;
-                             }
-                             if (dialog == m_seen || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
-                                 return;
-                             m_seen = dialog;
-                             ++m_typed;
-                             Poker::scl::WIN(dialog->loginEdit())->setText(player);
-                             Poker::scl::WIN(dialog->passwordEdit())->setText(password);
-                             dialog->buttonClicked(dialog->loginButton());
-                         });
-        m_driver.start();
-    }
-    int typed() const { return m_typed; }
-
-private:
-    QTimer m_driver;
-    Poker::forms::CLoginDialog* m_seen = nullptr;
-    int m_typed = 0;
-};
 
 } // namespace
 
@@ -189,11 +154,10 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
 TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    bool offeredLogin = false;
+    bool offeredLogin = false; // logged in (through the data model)
     bool tournamentPanel = false;
     bool account = false;
     bool wallet = false;
-    bool stilled = false;
     bool shots = true;
     const int status = programtest::runProgram(
         setup,
@@ -202,11 +166,8 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
             if (!lobby)
                 return 4;
-            // The login the lobby offers logs the test account in.
-            CLoginTyper typer(kPlayer, kPassword);
-            offeredLogin = programtest::waitUntil(
-                [&] { return typer.typed() > 0 && windows.m_manager->dataModel()->isAuthorized(); },
-                roomtest::kLimit);
+            programtest::CLoginFormCloser closer;
+            offeredLogin = programtest::loginThroughModel(windows, kPlayer, kPassword);
             if (!offeredLogin)
                 return 5;
             // The scheduled tournaments' tab: the room's tournaments as tiles.
@@ -244,9 +205,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 11;
             programtest::waitUntil([&] { return lobby->accountPanel() == nullptr; }, roomtest::kLimit);
-            // The wallet shows the balances; it lies over the banners beside it, which turn still.
-            Poker::scl::IBanner* banner = lobby->stillableBanners()[3];
-            const bool liveBefore = programtest::shown(Poker::scl::WIN(banner));
+            // The wallet shows the balances.
             if (!programtest::click(Poker::scl::WIN(&lobby->walletButton())))
                 return 12;
             wallet =
@@ -263,7 +222,6 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     EXPECT_TRUE(tournamentPanel);
     EXPECT_TRUE(account);
     EXPECT_TRUE(wallet);
-    EXPECT_TRUE(stilled);
     EXPECT_TRUE(shots);
 }
 

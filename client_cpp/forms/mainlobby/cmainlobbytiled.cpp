@@ -36,6 +36,12 @@ CMainLobbyTiled::CMainLobbyTiled(cdm::IClientSessionState* dataModel, cc::CNotif
 {
 }
 
+CMainLobbyTiled::~CMainLobbyTiled()
+{
+    if (isWindow())
+        closeForm(-1);
+}
+
 void CMainLobbyTiled::openForm(IMainLobbyFactory::ELobbyForm form)
 {
     IMainLobbyFactory* factory = mainLobbyFactory();

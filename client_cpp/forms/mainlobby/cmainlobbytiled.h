@@ -24,6 +24,8 @@ class CMainLobbyTiled : public CMainLobbyTiledBase
 {
 public:
     CMainLobbyTiled(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
+    // A window still open is closed first: its child panels go while the lobby is whole.
+    ~CMainLobbyTiled() override;
 
     // --- the 33 desktop commands (the five unnamed ones stay empty)
     void showViewFilterDialog() override;
