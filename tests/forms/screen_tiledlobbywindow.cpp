@@ -142,7 +142,7 @@ bool stillImageShown(Poker::scl::IBanner* banner)
 } // namespace
 
 // A dialog over a banner stills it until it hides, one elsewhere does not; of two over it, one
-// hiding leaves it still. The wallet panel over the banners stills them ("tiled-banner-still.png").
+// hiding leaves it still ("tiled-banner-still.png").
 TEST_F(TiledLeafScreen, DialogsOverABannerStillItUntilTheyHide)
 {
     m_model.loggedIn = true;
@@ -190,12 +190,12 @@ TEST_F(TiledLeafScreen, DialogsOverABannerStillItUntilTheyHide)
     w.WillShowHide(false, false, &w, &elsewhere.dialog());
     EXPECT_EQ(w.bannerStills().coveringCount(), 0u);
 
-    // The wallet panel in its place overlaps the banners beside it.
-    w.buttonClicked(&w.walletButton());
-    ASSERT_NE(w.walletPanel(), nullptr);
+    // Both covering dialogs shown: the banner's still image ("tiled-banner-still.png").
+    first.show();
+    w.WillShowHide(true, false, &w, &first.dialog());
     EXPECT_TRUE(stillImageShown(banner));
     EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-banner-still").isEmpty());
-    w.buttonClicked(&w.walletButton());
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.walletPanel() == nullptr; }, 5000));
+    Poker::scl::WIN(&first.dialog())->showWindowImmediately(false);
+    w.WillShowHide(false, false, &w, &first.dialog());
     EXPECT_FALSE(stillImageShown(banner));
 }

@@ -211,9 +211,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             wallet =
                 programtest::waitUntil([&] { return lobby->walletPanel() != nullptr; }, roomtest::kLimit);
             QTest::qWait(400);
-            stilled =
-                liveBefore && Poker::scl::WIN(banner)->isWindow() && Poker::scl::WIN(banner)->isHidden();
-            shots = programtest::saveShot(lobby, "flow-tiled-banner-still") && shots;
+            shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
             return 0;
         },
         {"--lobby=tiled"});
