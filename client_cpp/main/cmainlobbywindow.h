@@ -176,6 +176,8 @@ protected:
     int m_exitCode = 0;
 
 private:
+    // The tiled lobby's desktop forms beyond the menus' ones (false: none made).
+    bool openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form);
     cc::CAppManager& m_manager;
     std::unique_ptr<gui::CWidgetPokerDialog> m_window;
     forms::CMainLobby* m_lobby = nullptr;

@@ -7,22 +7,35 @@
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
+#include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
+#include "forms/account/cgamepersonalstatisticsdialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
+#include "forms/cashier/cvipstatusdialog.h"
+#include "forms/findtournament/ctournamentsearchdialog.h"
 #include "forms/formskin.h"
+#include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/chandshistorydialog.h"
 #include "forms/handhistory/chandshistoryoptionsdialog.h"
 #include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/login/accountwebdialogs.h"
+#include "forms/login/cactivateaccountdialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbybase.h"
 #include "forms/messages/cconnectionstatedialog.h"
+#include "forms/options/chotkeysdialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/options/cquickseatingandautorebuydialog.h"
+#include "forms/options/cratessliderdialog.h"
+#include "forms/options/cskinsmanagerdialog.h"
 #include "forms/playersearch/cplayersearchdialog.h"
+#include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/support/csupportdialog.h"
+#include "forms/support/cverificationdialog.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
+#include "forms/web/singlewebdialogs.h"
 #include "gui/base/cresloader.h"
 #include "utils/loginlaunch.h"
 
@@ -308,9 +321,99 @@ bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm fo
     case formFindPlayer:
         forms::CPlayerSearchDialog::run(lobby.dialogForm(), lum::base::CStringUtf8());
         return true;
+    case formChangeAddress:
+    case formHandByNumber:
+    case formHandHistory:
+    case formTournamentSearch:
+    case formMyTournaments:
+    case formHotKeys:
+    case formActivateAccount:
+    case formVerification:
+    case formQuickSeating:
+    case formVipStatus:
+    case formPersonalStatistics:
+    case formTableThemes:
+    case formRatesSlider:
+    case formResponsibleGaming:
+    case formLuckySpin:
+        return openDesktopForm(lobby, form);
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");
     return false;
+}
+
+bool CMainLobbyWindow::openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    cc::CNotificationPump* pump = m_manager.notificationPump();
+    auto* widget = qobject_cast<QWidget*>(lobby.dialogWindow() ? lobby.dialogWindow()->qObject() : nullptr);
+    switch (form)
+    {
+    case formChangeAddress:
+    {
+        forms::CChangeAddressDialog dialog(model, pump);
+        if (runOver(&dialog, lobby) == 1)
+            model->requestChangeMailingAddress(dialog.m_firstName, dialog.m_lastName, dialog.m_address,
+                                               dialog.m_city, dialog.m_zipCode, dialog.m_country,
+                                               dialog.m_state, dialog.m_phone, m_lobbyRequester);
+        return true;
+    }
+    case formHandByNumber:
+        forms::runHandNumberDialog(model, pump, lobby.dialogForm(), widget, m_lobbyRequester);
+        return true;
+    case formHandHistory:
+        return openHandHistoryOver(lobby);
+    case formTournamentSearch:
+        forms::runTournamentSearch(widget);
+        return true;
+    case formMyTournaments:
+        return openMyTournamentsOver(lobby);
+    case formHotKeys:
+        forms::CHotKeysDialog::showFromLobby();
+        return true;
+    case formActivateAccount:
+    {
+        forms::CActivateAccountDialog dialog(model, pump, lum::base::CStringUtf8(), lum::base::CStringUtf8(),
+                                             widget);
+        dialog.exec();
+        return true;
+    }
+    case formVerification:
+        forms::CVerificationDialog::runModal(lobby.dialogForm());
+        return true;
+    case formQuickSeating:
+        forms::CQuickSeatingAndAutoRebuyDialog::runAlone(lobby.dialogForm());
+        return true;
+    case formVipStatus:
+    {
+        forms::CVipStatusDialog dialog(model, pump);
+        runOver(&dialog, lobby);
+        return true;
+    }
+    case formPersonalStatistics:
+    {
+        forms::CGamePersonalStatisticsDialog dialog(model, pump);
+        runOver(&dialog, lobby);
+        return true;
+    }
+    case formTableThemes:
+        return forms::CSkinsManagerDialog::showAlone() != nullptr;
+    case formRatesSlider:
+        forms::CRatesSliderDialog::runAlone(lobby.dialogForm());
+        return true;
+    case formResponsibleGaming:
+        forms::CResponsibleGamingDialog::run(lobby.dialogForm());
+        return true;
+    case formLuckySpin:
+        if (forms::CLuckySpinDialog* dialog = forms::CLuckySpinDialog::openLuckySpin(&lobby))
+        {
+            dialog->bringToFront();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void CMainLobbyWindow::openLobbyChat(forms::CMainLobby& /*lobby*/)

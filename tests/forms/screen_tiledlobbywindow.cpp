@@ -123,3 +123,79 @@ TEST_F(TiledWindowScreen, NoResults)
     EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-no-results").isEmpty());
     filter->m_nameFilter = "";
 }
+
+namespace
+{
+
+class TiledLeafScreen : public TiledLeaf
+{
+protected:
+    kavtest::CRecordingBannerViews m_views;
+};
+
+// The live page gives way to its still image: the banner's own window is hidden.
+bool stillImageShown(Poker::scl::IBanner* banner)
+{
+    return Poker::scl::WIN(banner)->isHidden();
+}
+
+} // namespace
+
+// A dialog over a banner stills it until it hides, one elsewhere does not; of two over it, one
+// hiding leaves it still ("tiled-banner-still.png").
+TEST_F(TiledLeafScreen, DialogsOverABannerStillItUntilTheyHide)
+{
+    m_model.loggedIn = true;
+    m_model.name = "Alice";
+    m_model.balances['R'] = 250000;
+    CTiledLeaf& w = openLeaf();
+    w.updatePlayerInfo();
+    ASSERT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-banner-live").isEmpty());
+    Poker::scl::IBanner* banner = w.banners()[1];
+    ASSERT_TRUE(Poker::scl::WIN(banner)->isWindow());
+    EXPECT_FALSE(stillImageShown(banner));
+    const Poker::scl::CPosition bannerRect = Poker::scl::WIN(banner)->windowRect();
+    const Poker::scl::CPoint topLeft = Poker::scl::WIN(banner)->parentWindow(false)->mapToGlobal(
+        Poker::scl::CPoint(bannerRect.x, bannerRect.y));
+    const Poker::scl::CPosition lobbyRect = w.dialogWindow()->windowRect();
+
+    kavtest::CHostWindow first(0, &m_session, &m_pump);
+    kavtest::CHostWindow second(0, &m_session, &m_pump);
+    kavtest::CHostWindow elsewhere(0, &m_session, &m_pump);
+    first.window().setWindowRect(Poker::scl::CPosition(topLeft.x - 200, topLeft.y + 10, 240, 120));
+    second.window().setWindowRect(Poker::scl::CPosition(topLeft.x + 20, topLeft.y + 20, 200, 120));
+    elsewhere.window().setWindowRect(Poker::scl::CPosition(lobbyRect.x + 16, lobbyRect.y + 400, 200, 120));
+
+    elsewhere.show();
+    w.WillShowHide(true, false, &w, &elsewhere.dialog());
+    EXPECT_FALSE(stillImageShown(banner));
+    first.show();
+    w.WillShowHide(true, false, &w, &first.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    // A second show notice of the same dialog changes no banner.
+    w.WillShowHide(true, false, &w, &first.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    second.show();
+    w.WillShowHide(true, false, &w, &second.dialog());
+    EXPECT_EQ(w.bannerStills().coveringCount(), 3u);
+    Poker::scl::WIN(&second.dialog())->showWindowImmediately(false);
+    w.WillShowHide(false, false, &w, &second.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    Poker::scl::WIN(&first.dialog())->showWindowImmediately(false);
+    w.WillShowHide(false, false, &w, &first.dialog());
+    // Announced twice, the first dialog is shown until its second hide notice.
+    EXPECT_TRUE(stillImageShown(banner));
+    w.WillShowHide(false, false, &w, &first.dialog());
+    EXPECT_FALSE(stillImageShown(banner));
+    w.WillShowHide(false, false, &w, &elsewhere.dialog());
+    EXPECT_EQ(w.bannerStills().coveringCount(), 0u);
+
+    // Both covering dialogs shown: the banner's still image ("tiled-banner-still.png").
+    first.show();
+    w.WillShowHide(true, false, &w, &first.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-banner-still").isEmpty());
+    Poker::scl::WIN(&first.dialog())->showWindowImmediately(false);
+    w.WillShowHide(false, false, &w, &first.dialog());
+    EXPECT_FALSE(stillImageShown(banner));
+}

@@ -3,12 +3,21 @@
 
 #include "editedskin.h"
 #include "tiledwindowfixture.h"
+#include "tournamentlobbyfixture.h"
 
 #include "cdm/cnotification.h"
+#include "clientcore/cappsettings.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
+#include "records/cchatmessageinfo.h"
+#include "records/cgrantticketinfo.h"
+#include "scl/base/scltimer.h"
 #include "utils/pokerformatter.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
 
 using namespace tiledtest;
 using Poker::scl::CColor;
@@ -597,4 +606,533 @@ TEST_F(TiledWindow, ButtonsDispatchByTheirIds)
     w.staticClicked(w.avatarStatic());
     w.staticClicked(w.ratingLabel());
     EXPECT_EQ(w.calls, (std::vector<std::string>{"avatar"}));
+}
+
+// --- the leaf: closing, clock, player area, chat, custom texts, tickets, options, commands
+
+namespace
+{
+
+std::unique_ptr<Poker::cdm::CNotification> chatNote(unsigned int tableId,
+                                                    const std::vector<const char*>& lines)
+{
+    auto m = lobbytest::message("Chat");
+    m->set<unsigned int>("tableId", tableId);
+    for (const char* text : lines)
+    {
+        Poker::CChatMessageInfo line;
+        line.m_creationTime = "2026-12-20 10:00:00";
+        line.m_message = text;
+        m->append("chatMessage", line);
+    }
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntMessage);
+    n->setMessage(std::move(m));
+    return n;
+}
+
+std::unique_ptr<Poker::cdm::CNotification> customText(const char* text, int flags)
+{
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntLobbyCustomTextMessage);
+    n->setTag(text);
+    n->setIntParam(flags);
+    return n;
+}
+
+Poker::CGrantTicketInfo ticket(uint32_t id, int64_t amount, const char* expires)
+{
+    Poker::CGrantTicketInfo t;
+    t.m_id = id;
+    t.m_amount = amount;
+    t.m_expirationDate = expires;
+    return t;
+}
+
+std::unique_ptr<Poker::cdm::CNotification> ticketsReply(const Poker::gui::IPokerDialog* lobby,
+                                                        uint32_t tournamentId,
+                                                        const std::vector<Poker::CGrantTicketInfo>& tickets)
+{
+    auto response = lobbytest::message("GrantTicketListForTournamentResponse");
+    for (const auto& t : tickets)
+        response->append("items", t);
+    auto request = lobbytest::message("GrantTicketListForTournamentRequest");
+    request->set<unsigned int>("tournamentId", tournamentId);
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+    n->setMessage(std::move(response));
+    n->setSecondMessage(std::move(request));
+    n->setRequester(lobby);
+    return n;
+}
+
+// The lobby services' currency conversion, asked for and granted.
+class CConvertingLobbyServices : public tournamentlobbytest::CRecordingLobbyServices
+{
+public:
+    using tournamentlobbytest::CRecordingLobbyServices::CRecordingLobbyServices;
+    bool needsCurrencyConversion(uint32_t, uint32_t& source, int64_t& rate,
+                                 uint32_t& precision) const override
+    {
+        ++asks;
+        source = 7;
+        rate = 123;
+        precision = 2;
+        return true;
+    }
+    mutable int asks = 0;
+};
+
+bool shown(Poker::scl::IStatic* control)
+{
+    return WIN(control)->isWindow() && !WIN(control)->isHidden();
+}
+
+} // namespace
+
+TEST_F(TiledLeaf, TheCloseRules)
+{
+    // A negative reason closes at once, without a question.
+    CTiledLeaf& w = openLeaf();
+    w.closeForm(-1);
+    EXPECT_FALSE(w.isWindow());
+    EXPECT_EQ(m_boxes.count(), 0);
+    EXPECT_EQ(m_quits, 1);
+
+    // A table window's open leave question keeps the lobby and sets the flag.
+    CTiledLeaf& open = openLeaf();
+    m_manager.tableQuestions = 1;
+    open.closeForm(0);
+    EXPECT_TRUE(open.isWindow());
+    EXPECT_TRUE(m_manager.quitRequested);
+    EXPECT_EQ(m_boxes.count(), 0);
+    // Its yes closes the lobby: with the flag set nothing more is asked.
+    m_manager.tableQuestions = 0;
+    open.closeForm(0);
+    EXPECT_FALSE(open.isWindow());
+    EXPECT_EQ(m_boxes.count(), 0);
+    EXPECT_EQ(m_manager.tableClosings, 0);
+
+    // Declining the question keeps the lobby and its tables; the flag is cleared.
+    m_manager.quitRequested = false;
+    CTiledLeaf& declined = openLeaf();
+    m_boxes.setAccept(false);
+    declined.closeForm(0);
+    EXPECT_TRUE(declined.isWindow());
+    EXPECT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_manager.tableClosings, 0);
+    EXPECT_FALSE(m_manager.quitRequested);
+
+    // Confirming closes the table windows, then the lobby, and quits.
+    m_boxes.setAccept(true);
+    const int quits = m_quits;
+    const int cleared = m_manager.mainDialogCleared;
+    declined.closeForm(0);
+    EXPECT_FALSE(declined.isWindow());
+    EXPECT_EQ(m_manager.tableClosings, 1);
+    EXPECT_EQ(m_quits, quits + 1);
+    EXPECT_GT(m_manager.mainDialogCleared, cleared);
+    EXPECT_FALSE(m_manager.quitRequested);
+
+    // A table window that stays open keeps the lobby.
+    CTiledLeaf& kept = openLeaf();
+    m_manager.tablesClose = false;
+    kept.closeForm(0);
+    EXPECT_TRUE(kept.isWindow());
+    EXPECT_FALSE(m_manager.quitRequested);
+}
+
+TEST_F(TiledLeaf, ARegisteringTournamentAsksTheUnregisterDialogElseTheQuestion)
+{
+    CTiledLeaf& w = openLeaf();
+    m_manager.loggedIn = true;
+    m_manager.registering = true;
+    struct
+    {
+        std::optional<int> result;
+        bool throws;
+        bool accept;
+        bool expected;
+        int dialogs;
+        int boxes;
+    } cases[] = {{1, false, true, true, 1, 0},
+                 {0, false, true, false, 1, 0},
+                 // No dialog made, or it failed: the close question instead of closing unasked.
+                 {std::nullopt, false, false, false, 1, 1},
+                 {1, true, true, true, 1, 1}};
+    for (const auto& c : cases)
+    {
+        m_leafFactory.unregisterDialogs = 0;
+        m_leafFactory.unregisterResult = c.result;
+        m_leafFactory.unregisterThrows = c.throws;
+        m_boxes.clear();
+        m_boxes.setAccept(c.accept);
+        EXPECT_EQ(w.confirmApplicationClose(false, false), c.expected);
+        EXPECT_EQ(m_leafFactory.unregisterDialogs, c.dialogs);
+        EXPECT_EQ(m_boxes.count(), c.boxes);
+    }
+    EXPECT_TRUE(m_leafFactory.lastQuitting);
+    // A logout asks the dialog as a logout.
+    m_leafFactory.unregisterThrows = false;
+    m_leafFactory.unregisterResult = 1;
+    w.logoutButtonClicked();
+    EXPECT_FALSE(m_leafFactory.lastQuitting);
+    EXPECT_EQ(m_manager.logouts, 1);
+    // A skin without the dialog's node: the question.
+    const CEditedSkin skin(CEditedLayout::without("unregister_from_tournaments"));
+    m_leafFactory.unregisterDialogs = 0;
+    m_boxes.clear();
+    m_boxes.setAccept(true);
+    EXPECT_TRUE(w.confirmApplicationClose(false, false));
+    EXPECT_EQ(m_leafFactory.unregisterDialogs, 0);
+    EXPECT_EQ(m_boxes.count(), 1);
+    // Nobody registering: no question unless asked.
+    m_manager.registering = false;
+    m_boxes.clear();
+    EXPECT_TRUE(w.confirmApplicationClose(false, true));
+    EXPECT_EQ(m_boxes.count(), 0);
+}
+
+TEST_F(TiledLeaf, TheClockShowsTheServersTime)
+{
+    m_model.clockOffset = 120;
+    CTiledLeaf& w = openLeaf();
+    const auto expected = [&w](int shift)
+    {
+        const lum::base::CStringUtf8 server =
+            lum::base::addSecondsToDateTime(lum::base::utcNowAsString(), -120 + shift);
+        return std::string(w.Poker::gui::CSkinLS::formatTime(
+                                server, w.Poker::gui::CSkinLS::getText("dlg.mainlobby.time-format"))
+                               .c_str());
+    };
+    const std::string before = expected(0);
+    Poker::scl::CTimer clock(nullptr, w.clockTimerId());
+    w.onTimerFired(&clock);
+    const std::string shownText = WIN(&w.timeLabel())->text().c_str();
+    // The second may turn between the reading and the tick.
+    EXPECT_TRUE(shownText == before || shownText == expected(0)) << shownText << " " << before;
+    EXPECT_NE(shownText, expected(120)) << "the computer's time";
+}
+
+TEST_F(TiledLeaf, ThePlayerArea)
+{
+    m_model.loggedIn = true;
+    m_model.name = "Alice";
+    m_model.vip = 0;
+    m_model.avatar = 5;
+    m_model.balances['P'] = 1500;
+    CTiledLeaf& w = openLeaf();
+    m_model.posted.clear();
+    m_model.postedObjects.clear();
+    w.updatePlayerInfo();
+    // Level 0: no rating label, no rating picture.
+    EXPECT_FALSE(shown(w.playerStatic("rating-label")));
+    EXPECT_FALSE(shown(w.playerStatic("rating-image")));
+    EXPECT_TRUE(shown(w.playerStatic("level-label")));
+    EXPECT_TRUE(shown(w.playerStatic("info-image")));
+    EXPECT_TRUE(shown(w.playerStatic("play-money-label")));
+    // The label the skin hid stays hidden.
+    EXPECT_EQ(std::string(WIN(w.playerStatic("custom2-label"))->ctrlTag().c_str()), "H");
+    EXPECT_FALSE(shown(w.playerStatic("custom2-label")));
+    EXPECT_EQ(std::string(WIN(w.playerStatic("nick"))->text().c_str()), "Alice");
+    EXPECT_FALSE(WIN(w.playerStatic("play-money"))->text().empty());
+    EXPECT_FALSE(w.playerStatic("avatar")->images().isEmpty());
+    // Every logged-in refresh asks the downloader for the avatar again.
+    w.updatePlayerInfo();
+    EXPECT_EQ(m_model.posted, (std::vector<int>{57, 57}));
+    EXPECT_EQ(m_model.postedObjects, (std::vector<uint32_t>{5, 5}));
+    // A rated player: the label and picture show.
+    m_model.vip = 2;
+    w.updatePlayerInfo();
+    EXPECT_TRUE(shown(w.playerStatic("rating-label")));
+    EXPECT_TRUE(shown(w.playerStatic("rating-image")));
+    // Another avatar's download changes nothing; the player's own redraws it.
+    w.playerStatic("avatar")->images().clear();
+    Poker::cdm::CNotification other(Poker::cdm::CNotification::ntAvatarDownloaded);
+    other.setObjectId(6);
+    w.queueNotification(&other);
+    EXPECT_TRUE(w.playerStatic("avatar")->images().isEmpty());
+    Poker::cdm::CNotification own(Poker::cdm::CNotification::ntAvatarDownloadFailed);
+    own.setObjectId(5);
+    w.queueNotification(&own);
+    EXPECT_FALSE(w.playerStatic("avatar")->images().isEmpty());
+    // The logout empties the area at once.
+    m_model.loggedIn = false;
+    w.updatePlayerInfo();
+    EXPECT_TRUE(WIN(w.playerStatic("nick"))->text().empty());
+    EXPECT_TRUE(WIN(w.playerStatic("play-money"))->text().empty());
+    EXPECT_TRUE(w.playerStatic("avatar")->images().isEmpty());
+    for (const char* s : {"rating-label", "rating-image", "level-label", "info-image", "play-money-label"})
+        EXPECT_FALSE(shown(w.playerStatic(s))) << s;
+}
+
+TEST_F(TiledLeaf, RatingColoursSkipElementsWithoutAColour)
+{
+    {
+        CTiledLeaf& w = openLeaf();
+        EXPECT_EQ(w.ratingColors().size(), 5u);
+    }
+    const CEditedSkin skin(SkinEdits{
+        {"h=\"188\"/></chatwindow>\n    <rating_colors><rating_color color=\"#9AA7B4\"/>",
+         "h=\"188\"/></chatwindow>\n    <rating_colors><rating_color color=\"#9AA7B4\"/><rating_color/>"}});
+    CTiledLeaf& w = openLeaf();
+    ASSERT_EQ(w.ratingColors().size(), 5u);
+    EXPECT_EQ(uint32_t(w.ratingColors()[1]), uint32_t(Poker::scl::CColor(0x3C, 0xB3, 0x71)));
+}
+
+TEST_F(TiledLeaf, LobbyChatLinesArePlainTextWithABoldTime)
+{
+    CTiledLeaf& w = openLeaf();
+    Poker::scl::IRichEdit& chat = w.chat();
+    w.queueNotification(chatNote(5, {"at a table"}).get());
+    EXPECT_EQ(chat.textLength(), 0);
+    w.queueNotification(chatNote(0, {"one", "<b>x</b>"}).get());
+    const std::string text = chat.textWithImageNames().toStdString();
+    const std::string time = w.formatTime("2026-12-20 10:00:00", "").c_str();
+    EXPECT_NE(text.find("[" + time + "] one"), std::string::npos) << text;
+    EXPECT_NE(text.find("<b>x</b>"), std::string::npos) << text;
+    EXPECT_LT(text.find("one"), text.find("<b>x</b>"));
+    // The time prefix is bold, the line is not.
+    auto* edit = qobject_cast<QTextEdit*>(WIN(&chat)->qObject());
+    ASSERT_NE(edit, nullptr);
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    cursor.setPosition(edit->toPlainText().indexOf("one") + 2);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(TiledLeaf, CustomTextsReplaceTheirPanel)
+{
+    CTiledLeaf& w = openLeaf();
+    w.queueNotification(customText("Not for the lobby", 5).get());
+    EXPECT_EQ(w.customTextMessagePanel(), nullptr);
+    w.queueNotification(customText("Welcome", 0x10000 | 5).get());
+    Poker::gui::IPokerPanel* first = w.customTextMessagePanel();
+    ASSERT_NE(first, nullptr);
+    // Without the bit the shown panel stays.
+    w.queueNotification(customText("Not for the lobby", 5).get());
+    EXPECT_EQ(w.customTextMessagePanel(), first);
+    w.queueNotification(customText("Again", 0x10000 | 5).get());
+    ASSERT_NE(w.customTextMessagePanel(), nullptr);
+    EXPECT_TRUE(w.customTextMessagePanel() != first || !first->isClosing());
+    // A skin without the panel: the old one goes, none comes.
+    const CEditedSkin skin(CEditedLayout::without("customtextmessagepanel"));
+    w.queueNotification(customText("Gone", 0x10000 | 5).get());
+    EXPECT_EQ(w.customTextMessagePanel(), nullptr);
+}
+
+TEST_F(TiledLeaf, GrantedTicketsRegisterTheCheapestSoonestFirst)
+{
+    Poker::testsupport::CSupportClock clock;
+    Poker::testsupport::CRecordingDataModel recording(clock);
+    registrationtest::CRecordingRegistrationServices services(recording, &m_session, &m_pump);
+    CConvertingLobbyServices lobbyServices(recording, &m_session, &m_pump);
+    Poker::forms::setTournamentRegistrationServices(&services);
+    Poker::forms::setTournamentLobbyServices(&lobbyServices);
+    m_model.tournaments.applyTournamentsList({lobbytest::tournament(9, 'S', "Cup")});
+    CTiledLeaf& w = openLeaf();
+    const Poker::gui::IPokerDialog* self = &w;
+    // 5, 3, 3: the 3 that expires first.
+    w.queueNotification(
+        ticketsReply(self, 9,
+                     {ticket(1, 5, "2030-01-01 00:00:00"), ticket(2, 3, "2031-01-01 00:00:00"),
+                      ticket(3, 3, "2030-06-01 00:00:00")})
+            .get());
+    ASSERT_EQ(services.m_registrations.size(), 1u);
+    EXPECT_EQ(services.m_registrations[0].ticketId, 3u);
+    EXPECT_EQ(services.m_registrations[0].entry, 0u);
+    EXPECT_FALSE(services.m_registrations[0].convert);
+    EXPECT_EQ(lobbyServices.asks, 0);
+    // No tickets: the conversion the services decide.
+    w.queueNotification(ticketsReply(self, 9, {}).get());
+    ASSERT_EQ(services.m_registrations.size(), 2u);
+    EXPECT_EQ(lobbyServices.asks, 1);
+    EXPECT_EQ(services.m_registrations[1].ticketId, 0u);
+    EXPECT_TRUE(services.m_registrations[1].convert);
+    EXPECT_EQ(services.m_registrations[1].srcCurrencyId, 7u);
+    // Another lobby's reply, or tournament 0: nothing.
+    w.queueNotification(ticketsReply(nullptr, 9, {}).get());
+    w.queueNotification(ticketsReply(self, 0, {}).get());
+    EXPECT_EQ(services.m_registrations.size(), 2u);
+    // Three entries, one ticket: the ticket, then none twice.
+    services.m_registrations.clear();
+    w.registerInTournament(m_model.tournaments.getTournamentInfo(9), {ticket(4, 1, "")}, 3, false, 0, 0, 0);
+    std::vector<std::pair<uint32_t, uint32_t>> entries;
+    for (const auto& r : services.m_registrations)
+        entries.emplace_back(r.entry, r.ticketId);
+    EXPECT_EQ(entries, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 4}, {1, 0}, {2, 0}}));
+    Poker::forms::setTournamentRegistrationServices(nullptr);
+    Poker::forms::setTournamentLobbyServices(nullptr);
+}
+
+TEST_F(TiledLeaf, GameOptionsWriteTheirKeysBeforeTheManagerApplies)
+{
+    CTiledLeaf& w = openLeaf();
+    const std::map<unsigned, const char*> keys = {{40103, "Animation"},
+                                                  {40104, "Sound"},
+                                                  {40112, "DisplayBetAmounts"},
+                                                  {40113, "MuckLosingHand"},
+                                                  {40116, "AutoPostBlinds"},
+                                                  {40117, "AutoOpenTable"},
+                                                  {40145, "BetOnEnterPressed"},
+                                                  {40146, "DisableStatistics"},
+                                                  {40152, nullptr},
+                                                  {40153, "BankUp"},
+                                                  {40154, "HideOtherPlayersBankUp"},
+                                                  {40171, "DontOpenTournLobbyOnStart"},
+                                                  {40172, nullptr},
+                                                  {40173, "DisablePopUpChatMessages"},
+                                                  {40174, nullptr},
+                                                  {40175, nullptr},
+                                                  {40176, nullptr},
+                                                  {40178, nullptr},
+                                                  {40179, "DontConfirmFold"},
+                                                  {40194, nullptr},
+                                                  {40209, "AutoPostAnte"}};
+    int none = 0;
+    for (const auto& [id, key] : keys)
+    {
+        const char* own = CTiledLeaf::optionSettingsKey(id);
+        EXPECT_EQ(own ? std::string(own) : "", key ? std::string(key) : "") << id;
+        none += key == nullptr;
+        m_manager.optionCalls.clear();
+        w.setGameOption(id, true);
+        ASSERT_EQ(m_manager.optionCalls.size(), 1u) << id;
+        EXPECT_TRUE(m_manager.optionCalls[0].value);
+        if (key)
+        {
+            EXPECT_TRUE(Poker::cc::CAppSettings().getBool(key, false)) << key;
+            // The manager's double reads the key at its call: already written.
+            EXPECT_TRUE(m_manager.optionCalls[0].storedAtCall) << key;
+        }
+    }
+    EXPECT_EQ(none, 7);
+    // Another id: nothing.
+    m_manager.optionCalls.clear();
+    w.setGameOption(40999, true);
+    EXPECT_TRUE(m_manager.optionCalls.empty());
+    // The notification flags and the arrangements go to the manager (which keeps the other flag).
+    w.setSendSystemNotifications(true);
+    w.setSendInfoNotifications(false);
+    EXPECT_EQ(m_manager.subscriptions, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}}));
+    w.arrangeTablesTile();
+    w.arrangeTablesCascade();
+    EXPECT_EQ(m_manager.arrangements, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TiledLeaf, TheCashierAsksForALoginFirst)
+{
+    CTiledLeaf& w = openLeaf();
+    m_model.loggedIn = false;
+    w.showCashier();
+    EXPECT_EQ(m_manager.loginDialogs, 1);
+    EXPECT_EQ(m_manager.cashierOpenings, 0);
+    ASSERT_TRUE(w.hasDeferredAction());
+    m_model.loggedIn = true;
+    w.runDeferredAction();
+    EXPECT_EQ(m_manager.cashierOpenings, 1);
+    // A cancelled login stores nothing.
+    m_model.loggedIn = false;
+    m_manager.loginConfirmed = false;
+    w.showCashier();
+    w.showHandHistoryDialog();
+    w.showPlayerSearchDialog();
+    EXPECT_FALSE(w.hasDeferredAction());
+    EXPECT_EQ(m_manager.loginDialogs, 4);
+    EXPECT_TRUE(m_leafFactory.openedForms.empty());
+}
+
+TEST_F(TiledLeaf, EachCommandOpensItsForm)
+{
+    using F = Poker::forms::IMainLobbyFactory;
+    m_model.loggedIn = true;
+    CTiledLeaf& w = openLeaf();
+    const std::vector<std::pair<void (CTiledLeaf::*)(), F::ELobbyForm>> cases = {
+        {&CTiledLeaf::showLuckySpin, F::formLuckySpin},
+        {&CTiledLeaf::showChangeEmailDialog, F::formChangeEmail},
+        {&CTiledLeaf::showChangePasswordDialog, F::formChangePassword},
+        {&CTiledLeaf::showChangeAddressDialog, F::formChangeAddress},
+        {&CTiledLeaf::showHandByNumberDialog, F::formHandByNumber},
+        {&CTiledLeaf::showHandHistoryDialog, F::formHandHistory},
+        {&CTiledLeaf::showConnectionStateDialog, F::formConnectionState},
+        {&CTiledLeaf::showSupportDialog, F::formSupport},
+        {&CTiledLeaf::showAboutDialog, F::formAbout},
+        {&CTiledLeaf::showTournamentSearchDialog, F::formTournamentSearch},
+        {&CTiledLeaf::showMyTournamentsDialog, F::formMyTournaments},
+        {&CTiledLeaf::showHotKeysDialog, F::formHotKeys},
+        {&CTiledLeaf::showActivateAccountDialog, F::formActivateAccount},
+        {&CTiledLeaf::showNewAccountDialog, F::formCreateAccount},
+        {&CTiledLeaf::showAvatarDialog, F::formAvatarManager},
+        {&CTiledLeaf::showVerificationDialog, F::formVerification},
+        {&CTiledLeaf::showPlayerSearchDialog, F::formFindPlayer},
+        {&CTiledLeaf::showQuickSeatingDialog, F::formQuickSeating},
+        {&CTiledLeaf::showVipStatusDialog, F::formVipStatus},
+        {&CTiledLeaf::showOptionsDialog, F::formOptions},
+        {&CTiledLeaf::showHandsHistoryOptionsDialog, F::formHandsHistoryOptions},
+        {&CTiledLeaf::showPersonalStatisticsDialog, F::formPersonalStatistics},
+        {&CTiledLeaf::showTableThemesDialog, F::formTableThemes},
+        {&CTiledLeaf::showRatesSliderDialog, F::formRatesSlider},
+        {&CTiledLeaf::showResponsibleGamingDialog, F::formResponsibleGaming}};
+    for (const auto& [command, form] : cases)
+    {
+        m_leafFactory.openedForms.clear();
+        (w.*command)();
+        EXPECT_EQ(m_leafFactory.openedForms, std::vector<F::ELobbyForm>{form}) << int(form);
+    }
+    // The five unnamed commands do nothing.
+    m_leafFactory.openedForms.clear();
+    for (auto command :
+         {&CTiledLeaf::unnamedCommand1, &CTiledLeaf::unnamedCommand2, &CTiledLeaf::unnamedCommand3,
+          &CTiledLeaf::unnamedCommand4, &CTiledLeaf::unnamedCommand5})
+        (w.*command)();
+    EXPECT_TRUE(m_leafFactory.openedForms.empty());
+    EXPECT_EQ(m_boxes.count(), 0);
+    EXPECT_EQ(m_manager.loginDialogs, 0);
+    // The avatar statics reach the avatar form.
+    w.staticClicked(w.playerStatic("avatar"));
+    EXPECT_EQ(m_leafFactory.openedForms, std::vector<F::ELobbyForm>{F::formAvatarManager});
+}
+
+TEST_F(TiledLeaf, TheViewFilterDialogSetsTheBoxesOnlyWhenAccepted)
+{
+    CTiledLeaf& w = openLeaf();
+    w.gameTypeTabClicked(10841);
+    ASSERT_FALSE(w.isTournamentsView());
+    for (int i : {0, 1, 3, 4})
+        ASSERT_TRUE(WIN(w.box(i))->isWindow()) << i;
+    const auto states = [&w]
+    {
+        std::vector<bool> s;
+        for (int i : {0, 1, 3, 4})
+            s.push_back(w.box(i)->checkState());
+        return s;
+    };
+    const std::vector<bool> before = states();
+    // Cancelled: the dialog's choices are dropped.
+    w.filterAction = [](Poker::utils::TTFilter& f)
+    {
+        auto& tables = dynamic_cast<Poker::utils::TTFilterTables&>(f);
+        tables.m_hideFull = true;
+        tables.m_hideEmpty = true;
+        tables.m_hidePlayMoney = true;
+    };
+    w.filterResult = 0;
+    auto* filter = dynamic_cast<Poker::utils::TTFilterTables*>(w.currentFilter());
+    ASSERT_NE(filter, nullptr);
+    const Poker::utils::TTFilterTables saved = *filter;
+    w.showViewFilterDialog();
+    ASSERT_EQ(w.filterRuns.size(), 1u);
+    EXPECT_EQ(w.filterRuns[0].kind, Poker::forms::IMainLobbyFactory::dialogTables);
+    EXPECT_EQ(states(), before);
+    *filter = saved;
+    // Accepted: the three boxes and the use-filter box follow the filter.
+    w.filterResult = 1;
+    w.showViewFilterDialog();
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true, filter->hasActiveOptions()}));
+    *filter = saved;
+    filter->save();
+    // A tournaments view runs the tournaments dialog.
+    w.setView(5, 0);
+    w.filterAction = nullptr;
+    w.filterResult = 0;
+    w.showViewFilterDialog();
+    EXPECT_EQ(w.filterRuns.back().kind, Poker::forms::IMainLobbyFactory::dialogTournaments);
 }

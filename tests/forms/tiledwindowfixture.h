@@ -4,11 +4,15 @@
 
 #include "mainlobbymodel.h"
 
+#include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/mainlobby/cmainlobbytiledbase.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace tiledtest
@@ -158,6 +162,116 @@ protected:
     }
 
     std::unique_ptr<CTiledWindow> m_window;
+};
+
+// The leaf as the program makes it, with the view filter dialog answered by the test and the
+// members the tests read.
+class CTiledLeaf : public Poker::forms::CMainLobbyTiled
+{
+public:
+    using CMainLobbyTiled::CMainLobbyTiled;
+
+    struct CFilterRun
+    {
+        Poker::forms::IMainLobbyFactory::EFilterDialog kind;
+        int gameType;
+        bool myTournaments;
+    };
+    int runViewFilterDialog(Poker::forms::IMainLobbyFactory::EFilterDialog kind,
+                            Poker::utils::TTFilter* filter, int gameType, bool myTournaments) override
+    {
+        filterRuns.push_back({kind, gameType, myTournaments});
+        if (filterAction)
+            filterAction(*filter);
+        return filterResult;
+    }
+    void setView(int32_t kind, int32_t code)
+    {
+        m_currentListView = Poker::forms::GameTypeListView(kind, code);
+    }
+    Poker::scl::ICheckBox* box(int which)
+    {
+        Poker::scl::ICheckBox* boxes[] = {m_chkHideFull.get(), m_chkHideEmpty.get(), m_chkShowReg.get(),
+                                          m_chkHidePlayMoney.get(), m_chkUseFilter.get()};
+        return boxes[which];
+    }
+    Poker::scl::IStatic* playerStatic(const char* which)
+    {
+        const std::string w = which;
+        if (w == "avatar")
+            return m_stPlayerAvatar.get();
+        if (w == "nick")
+            return m_stPlayerNick.get();
+        if (w == "rating-label")
+            return m_stPlayerRatingLabel.get();
+        if (w == "rating-image")
+            return m_stPlayerRatingImageLabel.get();
+        if (w == "level-label")
+            return m_stPlayerLevelLabel.get();
+        if (w == "info-image")
+            return m_stPlayerInfoImage.get();
+        if (w == "play-money")
+            return m_stPlayerPlayMoney.get();
+        if (w == "play-money-label")
+            return m_stPlayerPlayMoneyLabel.get();
+        if (w == "custom2-label")
+            return m_stPlayerCustomMoney2Label.get();
+        return nullptr;
+    }
+    Poker::scl::IRichEdit& chat() { return *m_chatWindow; }
+    Poker::scl::IStatic& timeLabel() { return *m_lblTime; }
+    std::vector<Poker::scl::IBanner*> banners()
+    {
+        std::vector<Poker::scl::IBanner*> all{m_bannerInfo.get()};
+        for (auto& b : m_banners)
+            all.push_back(b.get());
+        return all;
+    }
+
+    std::vector<CFilterRun> filterRuns;
+    std::function<void(Poker::utils::TTFilter&)> filterAction;
+    int filterResult = 0;
+};
+
+// A lobby factory that also answers the unregister dialog over any lobby.
+class CLeafFactory : public lobbytest::CFactory
+{
+public:
+    std::optional<int> runUnregisterDialogOver(Poker::gui::IPokerDialog&, bool quitting) override
+    {
+        ++unregisterDialogs;
+        lastQuitting = quitting;
+        if (unregisterThrows)
+            throw std::runtime_error("no dialog");
+        return unregisterResult;
+    }
+};
+
+class TiledLeaf : public TiledWindow
+{
+protected:
+    TiledLeaf()
+    {
+        m_leafFactory.session = &m_session;
+        m_leafFactory.pump = &m_pump;
+        Poker::forms::setMainLobbyServices(&m_manager, &m_leafFactory);
+    }
+    ~TiledLeaf() override
+    {
+        if (m_leaf && m_leaf->isWindow())
+            m_leaf->closeForm(-1);
+        m_leaf.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    CTiledLeaf& openLeaf()
+    {
+        m_leaf = std::make_unique<CTiledLeaf>(&m_session, &m_pump);
+        m_leaf->createTopLevelForm(nullptr);
+        return *m_leaf;
+    }
+
+    CLeafFactory m_leafFactory;
+    std::unique_ptr<CTiledLeaf> m_leaf;
 };
 
 } // namespace tiledtest

@@ -1,24 +1,28 @@
 // The program with the tiled lobby against the local room: "--lobby=tiled" opens it and keeps the
 // choice for the next start; the player logs in, the room's cash tables show as tiles
-// ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png").
+// ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png");
+// a tournament tile opens its tabbed panel ("flow-tiled-tournament.png"), the account button the
+// account pages ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png").
 
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
-#include "main/lobbychoice.h"
 #include "main/cprogram.h"
 #include "main/cwidgetappwindows.h"
+#include "main/lobbychoice.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/capptablewindows.h"
+#include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/ctabledialog.h"
 #include "gui/table/ctabledialogbase.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +56,9 @@ TEST(LobbyChoice, TheSettingPicksTheLobbyAndUnknownValuesOpenTheMainOne)
         const char* setting;
         bool hasTiledSkin;
         ELobbyWindow lobby;
-    } cases[] = {{"", true, ELobbyWindow::main},         {"main", true, ELobbyWindow::main},
-                 {"tiled", true, ELobbyWindow::tiled},   {"tiled", false, ELobbyWindow::main},
-                 {"bogus", true, ELobbyWindow::main},    {"Tiled", true, ELobbyWindow::main}};
+    } cases[] = {{"", true, ELobbyWindow::main},       {"main", true, ELobbyWindow::main},
+                 {"tiled", true, ELobbyWindow::tiled}, {"tiled", false, ELobbyWindow::main},
+                 {"bogus", true, ELobbyWindow::main},  {"Tiled", true, ELobbyWindow::main}};
     for (const auto& c : cases)
         EXPECT_EQ(Poker::main::chooseLobbyWindow(c.setting, c.hasTiledSkin), c.lobby)
             << c.setting << " " << c.hasTiledSkin;
@@ -145,6 +149,78 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     EXPECT_TRUE(shots);
     EXPECT_EQ(styled, 2);
     EXPECT_EQ(unstyled, 0);
+}
+
+TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool offeredLogin = false; // logged in (through the data model)
+    bool tournamentPanel = false;
+    bool account = false;
+    bool wallet = false;
+    bool shots = true;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormCloser closer;
+            offeredLogin = programtest::loginThroughModel(windows, kPlayer, kPassword);
+            if (!offeredLogin)
+                return 5;
+            // The scheduled tournaments' tab: the room's tournaments as tiles.
+            Poker::scl::IButton* tournaments = nullptr;
+            for (const Poker::forms::GameTypeTabButton* tab : lobby->gameTypeTabButtons())
+                if (tab->listView.isScheduledTournaments() &&
+                    programtest::shown(Poker::scl::WIN(tab->button)))
+                    tournaments = tab->button;
+            if (!tournaments || !programtest::click(Poker::scl::WIN(tournaments)))
+                return 6;
+            if (!programtest::waitUntil([&] { return lobby->tournaments().FltCount() > 0; },
+                                        roomtest::kLimit))
+                return 7;
+            QTest::qWait(200);
+            if (!tapCell(*lobby, lobby->tournamentsList(), 0, 0))
+                return 8;
+            tournamentPanel = programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() != nullptr; },
+                                                     roomtest::kLimit);
+            if (!tournamentPanel)
+                return 9;
+            QTest::qWait(500);
+            shots = programtest::saveShot(lobby, "flow-tiled-tournament") && shots;
+            // Back to the lobby: the panel closes as its own window.
+            if (auto* form = dynamic_cast<Poker::scl::IForm*>(lobby->tournamentLobbyPanel()))
+                form->closeForm(0);
+            programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() == nullptr; },
+                                   roomtest::kLimit);
+            // The account button opens the account pages.
+            if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
+                return 10;
+            account =
+                programtest::waitUntil([&] { return lobby->accountPanel() != nullptr; }, roomtest::kLimit);
+            QTest::qWait(400);
+            shots = programtest::saveShot(lobby, "flow-tiled-account") && shots;
+            if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
+                return 11;
+            programtest::waitUntil([&] { return lobby->accountPanel() == nullptr; }, roomtest::kLimit);
+            // The wallet shows the balances.
+            if (!programtest::click(Poker::scl::WIN(&lobby->walletButton())))
+                return 12;
+            wallet =
+                programtest::waitUntil([&] { return lobby->walletPanel() != nullptr; }, roomtest::kLimit);
+            QTest::qWait(400);
+            shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(offeredLogin);
+    EXPECT_TRUE(tournamentPanel);
+    EXPECT_TRUE(account);
+    EXPECT_TRUE(wallet);
+    EXPECT_TRUE(shots);
 }
 
 TEST(TiledLobbyFlow, TheChoiceHoldsForTheNextStartAndMainGoesBack)

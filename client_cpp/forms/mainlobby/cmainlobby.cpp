@@ -1,7 +1,9 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/lobbyclosing.h"
 #include "forms/mainlobby/lobbydispatch.h"
+#include "forms/mainlobby/lobbyplayerarea.h"
 
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
@@ -1162,11 +1164,7 @@ void CMainLobby::loadRatingColors()
     const CStringUtf8 path = skinPath() + "/rating_colors";
     if (!resLoader().hasNode(path))
         throwNullNode();
-    lum::base::xml::CXmlElemList children;
-    resLoader().getNode(path).children("rating_color", children);
-    for (const lum::base::xml::CXmlElem& child : children)
-        if (child.hasAttribute("color"))
-            m_ratingColors.push_back(gui::parseColorValue(child.attribute("color").value()));
+    m_ratingColors = readRatingColors(resLoader(), path);
 }
 
 void CMainLobby::applyDefaultSorts()
@@ -1190,8 +1188,10 @@ bool CMainLobby::canClose(int result)
 {
     return lobbyMayClose(
         result, [this](bool ask) { return confirmClose(ask, false); },
-        [] {
-            cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_lobbyManager->isLobbyChatVisible());
+        []
+        {
+            if (IMainLobbyManager* manager = mainLobbyManager())
+                cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", manager->isLobbyChatVisible());
         });
 }
 

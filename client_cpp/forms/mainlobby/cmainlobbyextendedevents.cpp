@@ -2,6 +2,7 @@
 // banners stilled under other dialogs, its timers and the clicks of its statics and web views.
 
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/lobbyclosing.h"
 
 #include "clientcore/productsite.h"
 #include "config/clocalizedstringbundle.h"

@@ -3,6 +3,7 @@
 
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/lobbydispatch.h"
+#include "forms/mainlobby/lobbyplayerarea.h"
 
 #include "cdm/cnotification.h"
 #include "cdm/config/randomsource.h"
@@ -32,7 +33,6 @@ constexpr int kMsgCountries = 475;
 constexpr int kPrizeDistributionRequest = 195;
 constexpr int kGrantTicketListRequest = 341;
 constexpr int kGetPlayerTournaments = 246;
-constexpr int kCustomTextInLobby = 0x10000;
 constexpr const char* kProblemCaption = "Kav Poker";
 
 } // namespace
@@ -306,29 +306,12 @@ void CMainLobby::onNTAuthorizationStateUpdated(const cdm::CNotification* /*notif
 
 void CMainLobby::onNTLobbyCustomTextMessage(const cdm::CNotification* notification)
 {
-    const int flags = notification->getIntParam();
-    if ((flags & kCustomTextInLobby) == 0)
-        return;
-    destroyPanel(m_customTextMessagePanel);
     IMainLobbyFactory* factory = mainLobbyFactory();
-    if (!factory)
-        return;
-    const CStringUtf8 text = notification->getTag();
-    m_customTextMessagePanel = createPanel(
-        this,
-        [this, factory, text, flags]() -> gui::IPokerPanel*
-        {
-            gui::IPokerPanel* panel = factory->createCustomTextMessagePanel(*this, text, flags & 0xFFFF);
-            if (panel && !resLoader().hasNode(dynamic_cast<gui::IPokerDialog*>(panel)->skinPath()))
-            {
-                delete panel;
-                return nullptr;
-            }
-            return panel;
-        },
-        true, true);
-    if (m_customTextMessagePanel)
-        m_customTextMessagePanel->PanelShown();
+    showLobbyCustomText(*this, m_customTextMessagePanel, *notification,
+                        [this, factory](const CStringUtf8& text, int flags) -> gui::IPokerPanel* {
+                            return factory ? factory->createCustomTextMessagePanel(*this, text, flags)
+                                           : nullptr;
+                        });
 }
 
 void CMainLobby::onLobbyChatMessages(const CMessage& message)
@@ -344,12 +327,10 @@ void CMainLobby::appendLobbyChatLine(const CChatMessageInfo& line)
 {
     if (!scl::WIN(m_chatWindow.get())->isWindow())
         return;
-    // Server text stays plain text: it never becomes markup.
-    m_chatWindow->setFontWeight(true);
-    m_chatWindow->appendFormattedText(
-        skinFormat("dlg.mainlobby.chat-line-time", formatTime(line.m_creationTime, CStringUtf8())) + " ");
-    m_chatWindow->setFontWeight(false);
-    m_chatWindow->appendFormattedText(line.m_message + "\r\n");
+    appendLobbyChatText(
+        *m_chatWindow,
+        skinFormat("dlg.mainlobby.chat-line-time", formatTime(line.m_creationTime, CStringUtf8())) + " ",
+        line.m_message);
 }
 
 } // namespace Poker::forms

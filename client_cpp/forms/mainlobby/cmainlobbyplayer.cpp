@@ -2,6 +2,7 @@
 
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/lobbyplayerarea.h"
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
@@ -520,9 +521,7 @@ void CMainLobby::updatePlayerInfo()
     if (const uint32_t avatarId = model->avatarId(); gui::hasAvatar(avatarId))
     {
         drawNick = !gui::loadAvatarImage(avatarId, avatar, resLoader());
-        auto request = std::make_unique<cdm::CNotification>(cdm::CNotification::ntAvatarRequested);
-        request->setObjectId(avatarId);
-        model->postNotification(std::move(request));
+        requestAvatarDownload(*model, avatarId);
     }
     else
         gui::loadDefaultAvatar(avatar, resLoader());
@@ -534,29 +533,17 @@ void CMainLobby::updatePlayerInfo()
 
 void CMainLobby::showAvatar(const scl::CImage& image, bool drawNick)
 {
-    scl::IWindow* window = scl::WIN(m_stPlayerAvatar.get());
-    if (!plHasWindow(window))
+    if (!m_stPlayerAvatar)
         return;
-    scl::CImage shown;
-    const scl::CPosition area = window->clientRect();
-    if (scl::CImage source(image); !source.isEmpty() && area.width > 0 && area.height > 0)
-        source.scaled(area.width, area.height, shown);
-    if (!shown.isEmpty() && plHasWindow(scl::WIN(m_stAvatarMask.get())))
-        if (const scl::CImage* mask = m_stAvatarMask->currentStateImage(); mask && !mask->isEmpty())
-        {
-            scl::CImage masked;
-            scl::CImage maskCopy(*mask);
-            shown.applyMask(maskCopy, masked);
-            shown = masked;
-        }
-    if (drawNick)
-    {
-        IMainLobbyModel* model = lobbyModel();
-        gui::drawNickAvatar(shown, model ? model->playerName() : CStringUtf8(), skinPath() + "/player-avatar",
-                            resLoader());
-    }
-    m_stPlayerAvatar->images().loadImage(shown, 1, 1);
-    m_stPlayerAvatar->updateStateImage();
+    showMaskedAvatar(*m_stPlayerAvatar, m_stAvatarMask.get(), image,
+                     [this, drawNick](scl::CImage& shown)
+                     {
+                         if (!drawNick)
+                             return;
+                         IMainLobbyModel* model = lobbyModel();
+                         gui::drawNickAvatar(shown, model ? model->playerName() : CStringUtf8(),
+                                             skinPath() + "/player-avatar", resLoader());
+                     });
 }
 
 void CMainLobby::ownAvatarDownloaded(uint32_t avatarId)

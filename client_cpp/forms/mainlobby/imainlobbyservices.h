@@ -265,7 +265,23 @@ public:
         formHandsHistoryOptions,
         formConnectionState,
         formSupport,
-        formAbout
+        formAbout,
+        // The rest of the tiled lobby's desktop commands.
+        formChangeAddress,
+        formHandByNumber,
+        formHandHistory,
+        formTournamentSearch,
+        formMyTournaments,
+        formHotKeys,
+        formActivateAccount,
+        formVerification,
+        formQuickSeating,
+        formVipStatus,
+        formPersonalStatistics,
+        formTableThemes,
+        formRatesSlider,
+        formResponsibleGaming,
+        formLuckySpin
     };
     virtual bool openLobbyForm(gui::CWidgetPokerDialog& /*lobby*/, ELobbyForm /*form*/) { return false; }
     // The game-type banner panel on the skin node at path.

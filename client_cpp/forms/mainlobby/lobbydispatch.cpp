@@ -165,33 +165,6 @@ void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui
     bar.setItemText("state", stateText);
 }
 
-bool lobbyMayClose(int result, const std::function<bool(bool ask)>& confirm,
-                   const std::function<void()>& onClosing)
-{
-    if (result < 0)
-        return true;
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return confirm(true);
-    if (manager->tableQuestionCount() > 0)
-    {
-        manager->setQuitRequested(true);
-        return false;
-    }
-    if (manager->isQuitRequested())
-        return confirm(false);
-    manager->setQuitRequested(true);
-    bool closing = confirm(true);
-    if (closing)
-    {
-        if (onClosing)
-            onClosing();
-        closing = manager->closeTableDialogs();
-    }
-    manager->setQuitRequested(false);
-    return closing;
-}
-
 bool CLobbyCoverings::covers(const scl::IWindow* window, const scl::CPosition& rect)
 {
     scl::IWindow* parent = window->parentWindow(false);

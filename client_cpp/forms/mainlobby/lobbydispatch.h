@@ -86,14 +86,6 @@ void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui
                         const lum::base::CStringUtf8& skinPath, scl::CStatusBar& bar,
                         const lum::base::CStringUtf8& stateText);
 
-// The closing rules of a lobby window with the modal result: below 0 it closes at once; without a
-// manager the answer of confirm(true) (the close question) decides; while a table window's leave
-// question is open the lobby stays and the quit is flagged; a quit already flagged closes on
-// confirm(false); else the quit is flagged while confirm(true) asks, and when it allows, onClosing
-// runs and the table windows close (their refusal keeps the lobby).
-bool lobbyMayClose(int result, const std::function<bool(bool ask)>& confirm,
-                   const std::function<void()>& onClosing = {});
-
 // The dialogs shown over a lobby window and the screen rectangles they cover: a lobby's banners under
 // any of them stand as still images.
 class CLobbyCoverings

@@ -1,0 +1,162 @@
+// The close rules and the banner stills shared by the lobby windows.
+
+#include "forms/mainlobby/lobbyclosing.h"
+
+#include "forms/mainlobby/imainlobbyservices.h"
+#include "gui/base/cresloader.h"
+#include "gui/base/cskinls.h"
+#include "gui/ui/cwidgetpokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
+#include "lum/logging/clogger.h"
+#include "scl/ui/ibanner.h"
+
+#include <exception>
+#include <optional>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+namespace lobbyclosing
+{
+lum::base::logging::CLogger s_logger("Forms.LobbyClosing");
+
+bool exists(scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+} // namespace lobbyclosing
+} // namespace
+
+bool lobbyMayClose(int reason, const std::function<bool(bool ask)>& confirm,
+                   const std::function<void()>& beforeTables)
+{
+    if (reason < 0)
+        return true;
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (!manager)
+        return confirm(true);
+    if (manager->tableQuestionCount() > 0)
+    {
+        manager->setQuitRequested(true);
+        return false;
+    }
+    if (manager->isQuitRequested())
+        return confirm(false);
+    manager->setQuitRequested(true);
+    bool closing = confirm(true);
+    if (closing)
+    {
+        if (beforeTables)
+            beforeTables();
+        closing = manager->closeTableDialogs();
+    }
+    manager->setQuitRequested(false);
+    return closing;
+}
+
+bool confirmLobbyClose(gui::CWidgetPokerDialog& lobby, bool ask, bool logout)
+{
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (manager && manager->isLoggedIn() && manager->hasRegisteringTournament())
+    {
+        std::optional<int> result;
+        try
+        {
+            IMainLobbyFactory* factory = mainLobbyFactory();
+            if (!lobby.resLoader().hasNode("/unregister_from_tournaments"))
+                LUM_LOG_WARN(lobbyclosing::s_logger, "The skin has no unregister-from-tournaments dialog");
+            else if (factory)
+                result = factory->runUnregisterDialogOver(lobby, !logout);
+        }
+        catch (const std::exception& e)
+        {
+            LUM_LOG_ERROR(lobbyclosing::s_logger,
+                          "The unregister-from-tournaments dialog failed: " + CStringUtf8(e.what()));
+        }
+        if (result)
+            return *result == 1;
+        // No permission to leave without the dialog: the player is asked instead.
+        ask = true;
+    }
+    if (ask)
+        return lobby.askQuestion(lobby.gui::CSkinLS::getText("confirmation-message.application.close"),
+                                 "Kav Poker");
+    return true;
+}
+
+bool CLobbyBannerStills::dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect)
+{
+    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
+    if (!lobbyclosing::exists(window))
+        return false;
+    auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog);
+    rect = panel && dialog->dialogForm() && dialog->dialogForm()->isPanel() ? panel->position()
+                                                                            : window->windowRect();
+    if (scl::IWindow* parent = window->parentWindow(false))
+    {
+        const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
+        rect.x = topLeft.x;
+        rect.y = topLeft.y;
+    }
+    return true;
+}
+
+bool CLobbyBannerStills::overlaps(scl::IWindow* window, const scl::CPosition& rect)
+{
+    scl::IWindow* parent = window->parentWindow(false);
+    if (!parent)
+        return true;
+    scl::CPosition own = window->windowRect();
+    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
+    own.x = topLeft.x;
+    own.y = topLeft.y;
+    return own.toQRect().intersects(rect.toQRect());
+}
+
+bool CLobbyBannerStills::stillCovered(scl::IWindow* window) const
+{
+    for (const auto& [dialog, covering] : m_covering)
+        if (overlaps(window, covering))
+            return true;
+    return false;
+}
+
+void CLobbyBannerStills::announce(bool show, bool before, bool after, gui::IPokerDialog* dialog,
+                                  const std::vector<scl::IBanner*>& banners)
+{
+    // Only a change between hidden and shown counts.
+    if (show ? (before || !after) : (!before || after))
+        return;
+    scl::CPosition rect;
+    if (show)
+    {
+        if (!dialogRect(dialog, rect))
+            return;
+        m_covering[dialog] = rect;
+    }
+    else
+    {
+        m_covering.erase(dialog);
+    }
+    for (scl::IBanner* banner : banners)
+    {
+        scl::IWindow* window = scl::WIN(banner);
+        if (!banner || !lobbyclosing::exists(window))
+            continue;
+        if (!show)
+        {
+            if (!stillCovered(window))
+                banner->showSnapshot(false);
+        }
+        else if (!window->isHidden() && overlaps(window, rect))
+        {
+            banner->showSnapshot(true);
+        }
+    }
+}
+
+} // namespace Poker::forms
