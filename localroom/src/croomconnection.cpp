@@ -252,9 +252,16 @@ void CRoomConnection::releaseDue(std::int64_t nowMs)
 void CRoomConnection::writeAll()
 {
     // Due replies are gathered behind one another and go out in one send once nothing more
-    // can join them: the queue is empty, raw bytes come next, or enough are pending.
+    // can join them: the queue is empty, raw bytes come next, or enough are pending. Bytes a
+    // send left over go out first and unchanged: a TLS write is retried with the same bytes.
     try
     {
+        if (m_state == csOpen && m_distiler.hasPendingWrite())
+        {
+            m_distiler.flush(*m_socket);
+            if (m_distiler.hasPendingWrite())
+                return;
+        }
         while (m_state == csOpen)
         {
             const bool canJoin = !m_outgoing.empty() && m_outgoing.front().message &&
