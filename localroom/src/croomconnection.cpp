@@ -258,7 +258,7 @@ void CRoomConnection::writeAll()
     {
         if (m_state == csOpen && m_distiler.hasPendingWrite())
         {
-            m_distiler.flush(*m_socket);
+            flushGathered();
             if (m_distiler.hasPendingWrite())
                 return;
         }
@@ -268,7 +268,7 @@ void CRoomConnection::writeAll()
                                  m_distiler.pendingWriteBytes() < kGatherBytes;
             if (m_distiler.hasPendingWrite() && !canJoin)
             {
-                m_distiler.flush(*m_socket);
+                flushGathered();
                 if (m_distiler.hasPendingWrite())
                     return;
                 continue;
@@ -288,14 +288,16 @@ void CRoomConnection::writeAll()
             COutgoing& next = m_outgoing.front();
             if (next.message)
             {
+                const std::size_t before = m_distiler.pendingWriteBytes();
                 if (!m_distiler.append(*next.message))
                 {
                     // Too large to go behind the pending replies: it goes first once they are sent.
-                    m_distiler.flush(*m_socket);
+                    flushGathered();
                     if (m_distiler.hasPendingWrite())
                         return;
                     continue;
                 }
+                m_gathered.push_back(m_distiler.pendingWriteBytes() - before);
                 if (m_quiet)
                     ++m_quietOut;
                 else
@@ -325,6 +327,30 @@ void CRoomConnection::writeAll()
     else if (m_closeAfter == caNotify)
     {
         close("closed with close-notify");
+    }
+}
+
+void CRoomConnection::flushGathered()
+{
+    const std::size_t before = m_distiler.pendingWriteBytes();
+    m_distiler.flush(*m_socket);
+    std::size_t sent = before - m_distiler.pendingWriteBytes();
+    while (sent > 0 && !m_gathered.empty())
+    {
+        const std::size_t left = m_gathered.front() - m_frontSent;
+        if (sent < left)
+        {
+            m_frontSent += sent;
+            break;
+        }
+        sent -= left;
+        m_gathered.pop_front();
+        m_frontSent = 0;
+    }
+    if (!m_distiler.hasPendingWrite())
+    {
+        m_gathered.clear();
+        m_frontSent = 0;
     }
 }
 
@@ -417,6 +443,8 @@ void CRoomConnection::finish(const std::string& reason)
     }
     m_outgoing.clear();
     m_delayed.clear();
+    m_gathered.clear();
+    m_frontSent = 0;
     m_queuedBytes = 0;
     writeLogSummary();
     m_log.event(m_id, roleName(m_role), "closed", reason);
