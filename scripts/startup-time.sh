@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Start-up time of the program: from the start of a new kavpoker process to the first window it
-# shows, against the local room, on an X server of its own. Prints every start and the median.
+# Start-up time of the program against the local room, on an X server of its own: from the start
+# of a new kavpoker process to the first window it shows (the loader window, which comes first)
+# and to the login dialog (its window titled "Login" or "Anmeldung"), which opens over the lobby
+# at the lobby server's first "Ready". Prints every start and the medians of both.
 #
 # usage: scripts/startup-time.sh [build-folder] [starts]   (defaults: build/release, 5)
 #
 # Each timed start is a new process on a profile that one untimed start has already set up (the
 # content installed), as a player's every start after the first; the first start is printed on
-# its own. The window is seen through the X server's map notifications (xev on the root window),
-# so nothing is polled. Pin it with taskset to measure on chosen cores.
+# its own. Windows are seen through the X server's map notifications (xev on the root window),
+# so nothing is polled; each mapped window's title is read once (xprop), a few milliseconds that
+# the login figure includes. Pin it with taskset to measure on chosen cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -75,7 +78,8 @@ for dir in "$bundle" "$content"; do
   cp "$work/room/ca.pem" "$dir/certs/ca.crt"
 done
 
-# Milliseconds from the start of one kavpoker process to the first top-level window mapped.
+# Milliseconds from the start of one kavpoker process to its first mapped top-level window and
+# to the login dialog's window: "<first> <login>".
 time_one_start() {
   local events=$work/events.$1
   rm -f "$events"
@@ -85,14 +89,22 @@ time_one_start() {
   exec 4<"$events"
   # xev prints nothing until it is listening; let it settle on its first line or a short wait.
   sleep 0.2
-  local started shown line
+  local started first login line window title
   started=$(date +%s%N)
   "$client_bin" >"$work/client.$1.out" 2>&1 &
   client_pid=$!
-  shown=""
-  while IFS= read -r -t 30 line <&4; do
-    if [[ $line == MapNotify* ]]; then
-      shown=$(date +%s%N)
+  first=""
+  login=""
+  # A map notification takes two lines; the mapped window is named on the second.
+  while IFS= read -r -t 60 line <&4; do
+    [[ $line == MapNotify* ]] || continue
+    [ -n "$first" ] || first=$(date +%s%N)
+    IFS= read -r -t 5 line <&4 || break
+    window=$(grep -o 'window 0x[0-9a-f]*, override' <<<"$line" | awk '{ print $2 }' | tr -d ,) || true
+    [ -n "$window" ] || continue
+    title=$(xprop -id "$window" WM_NAME 2>/dev/null) || true
+    if [[ $title == *'"Login"'* || $title == *'"Anmeldung"'* ]]; then
+      login=$(date +%s%N)
       break
     fi
   done
@@ -101,17 +113,26 @@ time_one_start() {
   client_pid=""
   stop "$xev_pid"
   xev_pid=""
-  [ -n "$shown" ] || { echo "start $1: no window within 30 s" >&2; cat "$work/client.$1.out" >&2; return 1; }
-  echo $(((shown - started) / 1000000))
+  [ -n "$first" ] || { echo "start $1: no window within 60 s" >&2; cat "$work/client.$1.out" >&2; return 1; }
+  [ -n "$login" ] || { echo "start $1: no login dialog within 60 s" >&2; tail -20 "$work/client.$1.out" >&2; return 1; }
+  echo "$(((first - started) / 1000000)) $(((login - started) / 1000000))"
 }
 
-first=$(time_one_start first)
-echo "first start (new profile): $first ms"
-times=()
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+result=$(time_one_start first)
+read -r first login <<<"$result"
+echo "first start (new profile): loader window $first ms, login dialog $login ms"
+loaders=()
+logins=()
 for i in $(seq 1 "$starts"); do
-  t=$(time_one_start "$i")
-  echo "start $i: $t ms"
-  times+=("$t")
+  result=$(time_one_start "$i")
+  read -r first login <<<"$result"
+  echo "start $i: loader window $first ms, login dialog $login ms"
+  loaders+=("$first")
+  logins+=("$login")
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }')
-echo "median of $starts starts: $median ms"
+echo "median of $starts starts: loader window $(printf '%s\n' "${loaders[@]}" | median) ms," \
+  "login dialog $(printf '%s\n' "${logins[@]}" | median) ms"

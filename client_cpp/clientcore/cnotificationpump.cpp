@@ -115,8 +115,9 @@ CStringUtf8 tableWindowId(bool fastFold, uint32_t tableId, uint64_t entryIdx)
 
 CNotificationPump::CNotificationPump(cdm::INotificationSource* dataModel, bool ownThread,
                                      const lum::base::IClock& clock)
-    : m_clock(clock), m_dataModel(dataModel)
+    : m_clock(clock), m_dataModel(dataModel), m_handle(std::make_shared<CNotificationPumpHandle>())
 {
+    m_handle->pump = this;
     if (ownThread)
     {
         m_thread = std::make_unique<lum::base::system::CThread>(this);
@@ -130,6 +131,10 @@ CNotificationPump::CNotificationPump(cdm::INotificationSource* dataModel, bool o
 
 CNotificationPump::~CNotificationPump()
 {
+    {
+        std::lock_guard<std::mutex> guard(m_handle->lock);
+        m_handle->pump = nullptr;
+    }
     m_stop = true;
     if (m_thread)
     {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +27,16 @@ namespace Poker::cc
 {
 
 class IQueuedNotificationSink;
+class CNotificationPump;
+
+// Shared between a pump and the sinks attached to it: reads null once the pump is
+// being destroyed. A sink calls its pump only while holding `lock`, so the pump's
+// destructor waits for such a call to leave and no sink reaches a destroyed pump.
+struct CNotificationPumpHandle
+{
+    std::mutex lock;
+    CNotificationPump* pump = nullptr;
+};
 
 using CNotificationPtr = std::shared_ptr<const cdm::CNotification>;
 
@@ -38,7 +49,8 @@ lum::base::CStringUtf8 tableWindowId(bool fastFold, uint32_t tableId, uint64_t e
 // own. Queued sinks are QObjects that receive one queued "handleCdmNotification"
 // call per notification and take it back with popNotification() on their thread;
 // direct sinks are called at once on the pump's thread. A queued sink detaches
-// itself before it is destroyed (CNotificationSink does) unless no cycle can run. A "TableEvent" for a
+// itself before it is destroyed (CNotificationSink does) unless no cycle can run;
+// a pump destroyed first leaves its sinks detached (see CNotificationPumpHandle). A "TableEvent" for a
 // table whose window is not registered open waits for it (at most m_holdTimeout s).
 // Starts suspended.
 class CNotificationPump : public lum::base::system::IRunnable, public cdm::IExternalWorker
@@ -80,6 +92,9 @@ public:
 
     static lum::base::CStringUtf8 kindName(int kind);
 
+    // The handle sinks keep to learn whether this pump still exists.
+    const std::shared_ptr<CNotificationPumpHandle>& handle() const { return m_handle; }
+
 private:
     using WindowTimes = std::unordered_map<lum::base::CStringUtf8, int64_t>;
     using HeldQueue = std::deque<std::pair<int64_t, std::unique_ptr<cdm::CNotification>>>;
@@ -120,6 +135,7 @@ private:
     // Keyed by the address the sink had when attached.
     std::map<QObject*, QueuedSink> m_queuedSinks;
     std::map<QObject*, std::deque<CNotificationPtr>> m_sinkQueues;
+    std::shared_ptr<CNotificationPumpHandle> m_handle;
 };
 
 } // namespace Poker::cc

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <mutex>
 #include <typeinfo>
 
 namespace Poker::cc
@@ -67,7 +68,8 @@ CStringUtf8 serverTitle()
 
 CNotificationSink::CNotificationSink(cdm::IClientSessionState* dataModel, CNotificationPump* pump,
                                      bool showBusyCursor, INotificationSinkUi* ui)
-    : QObject(nullptr), m_dataModel(dataModel), m_ntfPump(pump), m_ui(ui), m_showBusyCursor(showBusyCursor)
+    : QObject(nullptr), m_dataModel(dataModel), m_pumpHandle(pump != nullptr ? pump->handle() : nullptr),
+      m_ui(ui), m_showBusyCursor(showBusyCursor)
 {
 }
 
@@ -78,23 +80,43 @@ CNotificationSink::~CNotificationSink()
 
 void CNotificationSink::attachNotifications(IQueuedNotificationSink* target)
 {
-    if (m_dataModel == nullptr || m_ntfPump == nullptr)
+    if (m_dataModel != nullptr && m_pumpHandle != nullptr)
     {
-        LUM_LOG_ERROR(s_notificationSinkLogger,
-                      "CNotificationSink::attachNotifications() without data model or pump, ignored.");
-        return;
+        std::lock_guard<std::mutex> guard(m_pumpHandle->lock);
+        if (m_pumpHandle->pump != nullptr)
+        {
+            m_targetSink = target;
+            m_attached = true;
+            m_pumpHandle->pump->attachSink(this);
+            return;
+        }
     }
-    m_targetSink = target;
-    m_attached = true;
-    m_ntfPump->attachSink(this);
+    LUM_LOG_ERROR(s_notificationSinkLogger,
+                  "CNotificationSink::attachNotifications() without data model or pump, ignored.");
 }
 
 void CNotificationSink::detachNotifications()
 {
     m_attached = false;
-    if (m_ntfPump != nullptr)
-        m_ntfPump->detachSink(this);
+    if (m_pumpHandle != nullptr)
+    {
+        std::lock_guard<std::mutex> guard(m_pumpHandle->lock);
+        if (m_pumpHandle->pump != nullptr)
+            m_pumpHandle->pump->detachSink(this);
+    }
     m_targetSink = nullptr;
+}
+
+CNotificationPtr CNotificationSink::takeNotification()
+{
+    std::lock_guard<std::mutex> guard(m_pumpHandle->lock);
+    if (m_pumpHandle->pump == nullptr)
+    {
+        // The pump went first: whatever it had posted for this sink went with it.
+        m_attached = false;
+        return nullptr;
+    }
+    return m_pumpHandle->pump->popNotification(this);
 }
 
 void CNotificationSink::queueNotification(const CNotification* notification)
@@ -132,7 +154,7 @@ void CNotificationSink::handleOne()
                      "CNotificationSink::handleCdmNotification() called with detached sink, ignored.");
         return;
     }
-    CNotificationPtr notification = m_ntfPump->popNotification(this);
+    CNotificationPtr notification = takeNotification();
     if (!notification)
         return;
     const CNotification* n = notification.get();

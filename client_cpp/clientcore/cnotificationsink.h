@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace Poker
 {
 class CMessage;
@@ -20,6 +22,7 @@ namespace Poker::cc
 {
 
 class CNotificationPump;
+struct CNotificationPumpHandle;
 class INotificationSinkUi;
 
 // A receiver's private line to the pump, living on the GUI thread. Takes one
@@ -78,6 +81,7 @@ private:
     using Action = void (IQueuedNotificationSink::*)(const cdm::CNotification*);
 
     void handleOne();
+    std::shared_ptr<const cdm::CNotification> takeNotification();
     bool handles(int bit) const;
     IQueuedNotificationSink* handlerFor(int bit);
     bool judge(int bit, Judge judgement, const cdm::CNotification* notification);
@@ -91,7 +95,8 @@ private:
     static lum::base::CStringUtf8 replyText(const cdm::CNotification* notification);
 
     cdm::IClientSessionState* m_dataModel;
-    CNotificationPump* m_ntfPump;
+    // The pump's handle: its pump reads null once the pump is gone (the sink is then detached).
+    std::shared_ptr<CNotificationPumpHandle> m_pumpHandle;
     INotificationSinkUi* m_ui;
     IQueuedNotificationSink* m_targetSink = nullptr;
     bool m_attached = false;

@@ -2,6 +2,8 @@
 
 #include "cconversationlog.h"
 
+#include "serializer/cprotocol.h"
+
 #include "lum/base/eexception.h"
 
 #include <algorithm>
@@ -18,6 +20,8 @@ namespace
 
 // A client that has not finished its handshake by then is dropped.
 constexpr std::int64_t kHandshakeLimitMs = 20000;
+// Queued replies gathered for one send, at most this many bytes.
+constexpr std::size_t kGatherBytes = 0x20000;
 
 } // namespace
 
@@ -39,7 +43,7 @@ CRoomConnection::CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::
                                  bool tls, CConversationLog& log, std::int64_t nowMs,
                                  const CFlowLimits& limits)
     : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs),
-      m_limits(limits)
+      m_distiler(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead), m_limits(limits)
 {
     // A fixed send buffer rather than one the system grows to megabytes: the replies a client
     // does not read back up in the room after a known amount, where the limit above sees them.
@@ -247,13 +251,24 @@ void CRoomConnection::releaseDue(std::int64_t nowMs)
 
 void CRoomConnection::writeAll()
 {
+    // Due replies are gathered behind one another and go out in one send once nothing more
+    // can join them: the queue is empty, raw bytes come next, or enough are pending. Bytes a
+    // send left over go out first and unchanged: a TLS write is retried with the same bytes.
     try
     {
+        if (m_state == csOpen && m_distiler.hasPendingWrite())
+        {
+            flushGathered();
+            if (m_distiler.hasPendingWrite())
+                return;
+        }
         while (m_state == csOpen)
         {
-            if (m_distiler.hasPendingWrite())
+            const bool canJoin = !m_outgoing.empty() && m_outgoing.front().message &&
+                                 m_distiler.pendingWriteBytes() < kGatherBytes;
+            if (m_distiler.hasPendingWrite() && !canJoin)
             {
-                m_distiler.flush(*m_socket);
+                flushGathered();
                 if (m_distiler.hasPendingWrite())
                     return;
                 continue;
@@ -270,12 +285,19 @@ void CRoomConnection::writeAll()
             }
             if (m_outgoing.empty())
                 break;
-            COutgoing next = std::move(m_outgoing.front());
-            m_outgoing.pop_front();
-            m_queuedBytes -= next.bytes;
+            COutgoing& next = m_outgoing.front();
             if (next.message)
             {
-                m_distiler.write(*m_socket, *next.message);
+                const std::size_t before = m_distiler.pendingWriteBytes();
+                if (!m_distiler.append(*next.message))
+                {
+                    // Too large to go behind the pending replies: it goes first once they are sent.
+                    flushGathered();
+                    if (m_distiler.hasPendingWrite())
+                        return;
+                    continue;
+                }
+                m_gathered.push_back(m_distiler.pendingWriteBytes() - before);
                 if (m_quiet)
                     ++m_quietOut;
                 else
@@ -286,6 +308,8 @@ void CRoomConnection::writeAll()
                 m_raw = std::move(next.raw);
                 m_rawDone = 0;
             }
+            m_queuedBytes -= next.bytes;
+            m_outgoing.pop_front();
         }
     }
     catch (const std::exception& e)
@@ -303,6 +327,30 @@ void CRoomConnection::writeAll()
     else if (m_closeAfter == caNotify)
     {
         close("closed with close-notify");
+    }
+}
+
+void CRoomConnection::flushGathered()
+{
+    const std::size_t before = m_distiler.pendingWriteBytes();
+    m_distiler.flush(*m_socket);
+    std::size_t sent = before - m_distiler.pendingWriteBytes();
+    while (sent > 0 && !m_gathered.empty())
+    {
+        const std::size_t left = m_gathered.front() - m_frontSent;
+        if (sent < left)
+        {
+            m_frontSent += sent;
+            break;
+        }
+        sent -= left;
+        m_gathered.pop_front();
+        m_frontSent = 0;
+    }
+    if (!m_distiler.hasPendingWrite())
+    {
+        m_gathered.clear();
+        m_frontSent = 0;
     }
 }
 
@@ -395,6 +443,8 @@ void CRoomConnection::finish(const std::string& reason)
     }
     m_outgoing.clear();
     m_delayed.clear();
+    m_gathered.clear();
+    m_frontSent = 0;
     m_queuedBytes = 0;
     writeLogSummary();
     m_log.event(m_id, roleName(m_role), "closed", reason);

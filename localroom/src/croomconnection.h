@@ -81,7 +81,7 @@ public:
     // Input may wait in the TLS layer or was left by the read budget: poll must not sleep.
     bool hasBufferedInput() const { return m_moreToRead && wantsRead(); }
     // Replies queued and not yet written (due or held back).
-    std::size_t unsent() const { return m_outgoing.size() + m_delayed.size(); }
+    std::size_t unsent() const { return m_outgoing.size() + m_delayed.size() + m_gathered.size(); }
     // Bytes of those replies and of the frames handed to the socket only in part.
     std::size_t unsentBytes() const;
     // Bytes of every reply queued since the connection opened.
@@ -150,6 +150,9 @@ private:
     // The peer has closed or reset the connection (for a connection still in its handshake).
     bool peerGone() const;
     void enqueue(std::unique_ptr<Poker::CMessage> message, std::string raw, std::size_t bytes);
+    // Sends what the send buffer holds, as far as the socket takes it, and drops the replies
+    // that went out in full from m_gathered.
+    void flushGathered();
 
     int m_id;
     ERole m_role;
@@ -160,6 +163,10 @@ private:
     EState m_state = csHandshake;
     Poker::CRawDistiler m_distiler;
     std::deque<COutgoing> m_outgoing;
+    // Frame sizes of the replies gathered in the send buffer and not yet sent in full, oldest
+    // first; m_frontSent bytes of the oldest have gone.
+    std::deque<std::size_t> m_gathered;
+    std::size_t m_frontSent = 0;
     std::vector<CDelayed> m_delayed;
     std::string m_raw; // raw bytes being written
     std::size_t m_rawDone = 0;

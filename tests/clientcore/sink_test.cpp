@@ -423,5 +423,48 @@ TEST(Sink, WithoutTargetTheCommonHandlingStillRuns)
     EXPECT_EQ(log, (Log{"ui.busy", "ui.report:Bad", "ui.error:Bad"}));
 }
 
+// The pump goes first, with a call already posted to the sink: the posted call and the
+// sink's own destruction must leave the destroyed pump alone (its lock and its queues).
+TEST(Sink, APumpDestroyedBeforeItsSinkLeavesTheSinkDetached)
+{
+    Log log;
+    CFakeDataModel dm;
+    CUiDouble ui(log);
+    CTarget target(log, 0);
+    auto pump = std::make_unique<CNotificationPump>(&dm, false);
+    auto sink = std::make_unique<CNotificationSink>(&dm, pump.get(), true, &ui);
+    sink->attachNotifications(&target);
+    pump->resume();
+    dm.push(CNotification::ntReady);
+    dm.slot.runCycle();
+    pump.reset();
+    processEvents();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(sink->isAttached());
+    sink->attachNotifications(&target);
+    EXPECT_FALSE(sink->isAttached());
+    sink.reset();
+}
+
+// The other order, as before: a sink destroyed first leaves the pump without its entry.
+TEST(Sink, ASinkDestroyedBeforeItsPumpDetachesFromIt)
+{
+    Log log;
+    CFakeDataModel dm;
+    CUiDouble ui(log);
+    CTarget target(log, 0);
+    CNotificationPump pump(&dm, false);
+    auto sink = std::make_unique<CNotificationSink>(&dm, &pump, true, &ui);
+    sink->attachNotifications(&target);
+    pump.resume();
+    dm.push(CNotification::ntReady);
+    dm.slot.runCycle();
+    EXPECT_EQ(pump.pendingFor(sink.get()), 1u);
+    sink.reset();
+    processEvents();
+    EXPECT_EQ(pump.queuedSinkCount(), 0u);
+    EXPECT_TRUE(log.empty());
+}
+
 } // namespace
 } // namespace Poker::cc::test

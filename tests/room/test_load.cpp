@@ -219,6 +219,44 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     // The room's end checks that it stops cleanly, its sanitizers silent.
 }
 
+// Fifty requests arrive in one send, more than the room takes in one step: what it read ahead and
+// poll no longer announces is still taken, and every request is answered, in order.
+TEST(Load, RequestsArrivingInOneSendAreAllAnsweredInOrder)
+{
+    Room room;
+    auto client = openLobby(room);
+    client->drainWithFence();
+    std::string bytes;
+    std::vector<std::uint32_t> ids;
+    for (int i = 0; i < 50; ++i)
+    {
+        const Message ping = client->make("ClientPing");
+        std::string body;
+        ping->writeTo(body);
+        const auto length = static_cast<std::uint32_t>(body.size());
+        bytes.append(reinterpret_cast<const char*>(&length), sizeof(length));
+        bytes += body;
+        ids.push_back(ping->messageId());
+    }
+    client->sendRaw(bytes);
+    std::vector<std::uint32_t> answered;
+    nettest::pumpUntil(
+        [&]
+        {
+            client->pumpAndFlush();
+            auto& messages = client->unclaimed();
+            for (const auto& message : messages)
+            {
+                if (message->type().hasField("srcMsgId"))
+                    answered.push_back(message->get<unsigned int>("srcMsgId"));
+            }
+            messages.clear();
+            return answered.size() >= ids.size();
+        },
+        {client->descriptor()}, kLimit);
+    EXPECT_EQ(ids, answered);
+}
+
 TEST(Load, AClientThatReadsAgainIsResumedAndGetsEveryReply)
 {
     Room room({"--backlog-seconds", "60"});

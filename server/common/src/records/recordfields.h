@@ -435,7 +435,18 @@ struct P64
 {
     using TextKind = Dec;
     static void write(std::ostream& os, long long v) { lobbywire::writeP64(os, v); }
-    static void write(CByteWriter& out, long long v) { writeValue(out, v); }
+    // A magnitude below 32 (counts, flags, most figures of a list) is its own one byte.
+    static void write(CByteWriter& out, long long v)
+    {
+        if (v >= 0 && v < 32)
+        {
+            out.putByte(static_cast<unsigned char>(v));
+        }
+        else
+        {
+            writeValue(out, v);
+        }
+    }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readP64(is); }
     template <class M> static void read(CByteReader& in, M& v)
     {
@@ -479,7 +490,19 @@ struct Str
 {
     using TextKind = Text;
     static void write(std::ostream& os, const CString& v) { lobbywire::writeStr(os, v); }
-    static void write(CByteWriter& out, const CString& v) { writeValue(out, v); }
+    // A text of up to 32767 bytes: its one-word length and its bytes, here; longer ones out of line.
+    static void write(CByteWriter& out, const CString& v)
+    {
+        const std::size_t length = v.size();
+        if (length > 0x7FFF)
+        {
+            writeValue(out, v);
+            return;
+        }
+        const auto prefix = static_cast<std::uint16_t>(length);
+        out.put(&prefix, sizeof(prefix));
+        out.put(v.data(), length);
+    }
     static void read(std::istream& is, CString& v) { lobbywire::readStr(is, v); }
     static void read(CByteReader& in, CString& v) { readValue(in, v); }
     static std::uint64_t size(const CString& v) { return lobbywire::sizeStr(v); }
