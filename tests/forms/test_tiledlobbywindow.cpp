@@ -16,6 +16,8 @@
 #include "scl/base/scltimer.h"
 #include "utils/pokerformatter.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -606,6 +608,52 @@ TEST_F(TiledWindow, ButtonsDispatchByTheirIds)
     w.staticClicked(w.avatarStatic());
     w.staticClicked(w.ratingLabel());
     EXPECT_EQ(w.calls, (std::vector<std::string>{"avatar"}));
+}
+
+// --- keystrokes
+
+// Keys typed into the name filter refilter the shown tournaments at each stroke; a tables view
+// hides the edit, which filters tournaments only.
+TEST_F(TiledWindow, KeystrokesRefilter)
+{
+    m_model.tournaments.applyTournamentsList({lobbytest::tournament(1, 'S', "Alpha"),
+                                              lobbytest::tournament(2, 'S', "Alpine"),
+                                              lobbytest::tournament(3, 'S', "Beta")});
+    CTiledWindow& w = open();
+    // A fresh start shows the tables of all games: no name edit in their filter row.
+    ASSERT_FALSE(w.isTournamentsView());
+    EXPECT_FALSE(controlShown(*w.nameFilterEdit()));
+    w.selectView(5, 0);
+    auto* edit = qobject_cast<QLineEdit*>(WIN(w.nameFilterEdit())->qObject());
+    if (edit == nullptr)
+        edit = qobject_cast<QWidget*>(WIN(w.nameFilterEdit())->qObject())->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(controlShown(*w.nameFilterEdit()));
+    const auto shown = [&w]
+    {
+        std::vector<uint32_t> ids;
+        for (size_t i = 0; i < w.tournaments().FltCount(); ++i)
+            ids.push_back(w.tournaments().FltAt(i).m_id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    ASSERT_EQ(shown(), (std::vector<uint32_t>{1, 2, 3}));
+    struct
+    {
+        const char* typed;
+        int backspaces;
+        std::vector<uint32_t> ids;
+    } strokes[] = {{"A", 0, {1, 2, 3}}, {"lp", 0, {1, 2}}, {"h", 0, {1}}, {"", 1, {1, 2}},
+                   {"", 3, {1, 2, 3}},  {"Be", 0, {3}},    {"x", 0, {}},  {"", 3, {1, 2, 3}}};
+    for (const auto& s : strokes)
+    {
+        for (int i = 0; i < s.backspaces; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromLatin1(s.typed));
+        EXPECT_EQ(shown(), s.ids) << edit->text().toStdString();
+    }
+    w.selectView(1, 'H');
+    EXPECT_FALSE(controlShown(*w.nameFilterEdit()));
 }
 
 // --- the leaf: closing, clock, player area, chat, custom texts, tickets, options, commands

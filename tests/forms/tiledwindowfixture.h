@@ -105,6 +105,7 @@ public:
     void showAvatarDialog() override { calls.push_back("avatar"); }
     void filterCheckBoxClicked(int ctrlId) override { calls.push_back("filter " + std::to_string(ctrlId)); }
     void useFilterCheckBoxClicked() override { calls.push_back("use filter"); }
+    Poker::scl::IEdit* nameFilterEdit() { return m_edtNameFilter.get(); }
     Poker::scl::IStatic* avatarStatic() { return m_stPlayerAvatar.get(); }
     Poker::scl::IStatic* ratingLabel() { return m_stPlayerRatingLabel.get(); }
     std::vector<std::string> calls;

@@ -1,8 +1,11 @@
 // The program with the tiled lobby against the local room: "--lobby=tiled" opens it and keeps the
-// choice for the next start; the player logs in, the room's cash tables show as tiles
-// ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png");
-// a tournament tile opens its tabbed panel ("flow-tiled-tournament.png"), the account button the
-// account pages ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png").
+// choice for the next start; the player types the account into the offered login form, "all" and
+// Hold'em list the room's cash tables of the default money as tiles ("flow-tiled-lobby.png") and a
+// tap on a tile opens that table's window, the room hearing the table asked for
+// ("flow-tiled-table.png"); a tapped tournament tile opens its tabbed panel clear of the lobby's
+// own buttons ("flow-tiled-tournament.png"), the account button the account pages
+// ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png"), stilling the
+// banners it covers once it has slid to its place ("flow-tiled-banner-still.png").
 
 #include "tableflowsupport.h"
 
@@ -19,10 +22,17 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/ctabledialog.h"
+#include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "gui/table/ctabledialogbase.h"
+#include "scl/ui/ibanner.h"
+#include "scl/ui/widgets/cwidgettouchedlistview.h"
 
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -35,15 +45,96 @@ namespace
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
-// A tap on the list's cell at the line and position, as the kinetic list reports it once its
-// scroller settles (a synthesized mouse press does not drive the scroller under Xvfb).
-bool tapCell(Poker::forms::CMainLobbyTiled& lobby, Poker::scl::CWidgetTouchedListView& list, int line,
-             int position)
+// The player's tap on the tile at the line and position of the shown list: the cursor on the
+// tile's middle, the mouse pressed and released through the lobby's window, as the mouse's come
+// (the kinetic list reads the cursor's place).
+bool tapTile(Poker::scl::CWidgetTouchedListView& list, int line, int position)
 {
-    if (!programtest::shown(Poker::scl::WIN(&list)))
+    QWidget* view = programtest::widgetOf(Poker::scl::WIN(&list));
+    const Poker::scl::CSize cell = list.defaultCellDesc().size;
+    if (view == nullptr || !view->isVisible() || cell.width <= 0 || cell.height <= 0)
         return false;
-    lobby.listViewCellClicked(&list, line, position, Poker::scl::CPoint(10, 10));
+    QWidget* top = view->window();
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top))
+        return false;
+    // The lists set their scrollers up on the turn after the activation.
+    QTest::qWait(50);
+    const int slot = view->width() / std::max(1, view->width() / cell.width);
+    const QPoint local(slot * position + slot / 2, cell.height * line + cell.height / 2);
+    const QPoint at = view->mapTo(top, local);
+    QCursor::setPos(view->mapToGlobal(local));
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(30);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
     return true;
+}
+
+// The shown game-type tab of the view.
+Poker::scl::IButton* tabOf(Poker::forms::CMainLobbyTiled& lobby,
+                           const std::function<bool(const Poker::forms::GameTypeListView&)>& view)
+{
+    for (const Poker::forms::GameTypeTabButton* tab : lobby.gameTypeTabButtons())
+        if (view(tab->listView) && programtest::shown(Poker::scl::WIN(tab->button)))
+            return tab->button;
+    return nullptr;
+}
+
+// The listed tables, all of the money the lobby shows by default (and of the game, when given).
+bool listsTheDefaultMoney(Poker::forms::CMainLobbyTiled& lobby, char game = 0)
+{
+    const Poker::utils::TTFilter* filter = lobby.currentFilter();
+    if (filter == nullptr || !filter->m_useMoneyType || filter->m_moneyType == '_' ||
+        lobby.tables().FltCount() == 0)
+        return false;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+    {
+        const Poker::CTableInfo& t = lobby.tables().FltAt(i);
+        if (t.m_moneyType != filter->m_moneyType || (game != 0 && t.m_gameType != game))
+            return false;
+    }
+    return true;
+}
+
+// The room's conversation holds the program's request for the table.
+bool roomAskedForTable(const roomtest::Room& room, uint32_t tableId)
+{
+    std::istringstream lines(room.conversation());
+    const std::string id = "\"tableId\":" + std::to_string(tableId);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"type\":\"SelectTable\"") != std::string::npos &&
+            line.find("\"dir\":\"in\"") != std::string::npos &&
+            (line.find(id) != std::string::npos || line.find(std::to_string(tableId)) != std::string::npos))
+            return true;
+    return false;
+}
+
+// The lobby's own shown controls that lie over the panel or under it; none when it covers cleanly
+// and leaves the top bar's buttons free.
+std::vector<std::string> overlapsOf(Poker::forms::CMainLobbyTiled& lobby, QWidget* panel)
+{
+    std::vector<std::string> found;
+    QWidget* form = programtest::widgetOf(&lobby);
+    if (form == nullptr || panel == nullptr)
+        return {"no window"};
+    const QRect place = panel->geometry();
+    const QObjectList& children = form->children();
+    for (int i = children.indexOf(panel) + 1; i < children.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(children[i]);
+            w && w->isVisible() && w->geometry().intersects(place))
+            found.push_back(std::string("over: ") + w->metaObject()->className());
+    for (Poker::scl::CWidgetButton* b :
+         {&lobby.offersButton(), &lobby.walletButton(), &lobby.accountButton()})
+        if (QWidget* w = programtest::widgetOf(Poker::scl::WIN(b));
+            w && w->isVisible() && w->geometry().intersects(place))
+            found.push_back(std::string("under: ") + Poker::scl::WIN(b)->text().c_str());
+    return found;
+}
+
+// A screen rectangle of a window.
+QRect screenRectOf(QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 } // namespace
@@ -83,8 +174,12 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     bool tiled = false;
-    bool listed = false;
+    bool typedLogin = false;
+    bool loggedIn = false;
+    bool allListed = false;
+    bool holdemListed = false;
     bool opened = false;
+    bool roomAsked = false;
     bool shots = false;
     std::string stored;
     int styled = 0;
@@ -98,19 +193,23 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             stored = Poker::cc::CAppSettings().getString("Lobby/Window").c_str();
             if (!lobby)
                 return 4;
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            // The lobby offers the login form: the player types the account into it.
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            loggedIn = programtest::waitUntil(
+                [&] { return model->isAuthorized() && !programtest::loginOpen(); }, roomtest::kLimit);
+            typedLogin = typer.openings() >= 1 && typer.typed();
+            if (!loggedIn)
                 return 5;
             // The player's "all games" tab: the room's cash tables of the default money as tiles.
-            Poker::scl::IButton* all = nullptr;
-            for (const Poker::forms::GameTypeTabButton* tab : lobby->gameTypeTabButtons())
-                if (tab->listView.isAllTables() && programtest::shown(Poker::scl::WIN(tab->button)))
-                    all = tab->button;
+            Poker::scl::IButton* all = tabOf(*lobby, [](const auto& v) { return v.isAllTables(); });
             if (!all || !programtest::click(Poker::scl::WIN(all)))
                 return 6;
-            listed = programtest::waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
-            if (!listed)
+            allListed =
+                programtest::waitUntil([&] { return listsTheDefaultMoney(*lobby); }, roomtest::kLimit);
+            if (!allListed)
                 return 7;
+            const size_t allCount = lobby->tables().FltCount();
             // The room's styled tables carry the style the tiles read; the others none.
             for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
             {
@@ -123,17 +222,31 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             }
             QTest::qWait(300);
             shots = programtest::saveShot(lobby, "flow-tiled-lobby");
+            // Hold'em: its tables alone, of the same money.
+            Poker::scl::IButton* holdem =
+                tabOf(*lobby, [](const auto& v) { return v.isGameTables() && v.gameCode == 'H'; });
+            if (!holdem || !programtest::click(Poker::scl::WIN(holdem)))
+                return 8;
+            holdemListed = programtest::waitUntil(
+                [&] { return listsTheDefaultMoney(*lobby, 'H') && lobby->tables().FltCount() < allCount; },
+                roomtest::kLimit);
+            if (!holdemListed)
+                return 9;
+            QTest::qWait(300);
+            // A tap on the first tile opens its table; the room hears the table asked for.
             const Poker::CTableInfo table = lobby->tables().FltAt(0);
             const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
                 table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!tapCell(*lobby, lobby->allTablesList(), 0, 0))
-                return 8;
+            if (!tapTile(lobby->gameTablesList(), 0, 0))
+                return 10;
             opened = programtest::waitUntil(
                 [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
                 roomtest::kLimit);
+            roomAsked = programtest::waitUntil(
+                [&] { return roomAskedForTable(setup.room(), table.m_tableId); }, roomtest::kLimit);
             if (opened)
-                if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
+                if (Poker::forms::CTableDialog* poker = programtest::tableWindow(table.m_tableId))
                 {
                     QTest::qWait(200);
                     shots = programtest::saveShot(poker, "flow-tiled-table") && shots;
@@ -144,8 +257,12 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(tiled);
     EXPECT_EQ(stored, "tiled");
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(typedLogin);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(allListed);
+    EXPECT_TRUE(holdemListed);
     EXPECT_TRUE(opened);
+    EXPECT_TRUE(roomAsked) << setup.room().conversation().substr(0, 4000);
     EXPECT_TRUE(shots);
     EXPECT_EQ(styled, 2);
     EXPECT_EQ(unstyled, 0);
@@ -154,10 +271,14 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
 TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    bool offeredLogin = false; // logged in (through the data model)
+    bool loggedIn = false;
     bool tournamentPanel = false;
+    std::vector<std::string> overlaps{"not looked at"};
+    bool panelClosed = false;
     bool account = false;
     bool wallet = false;
+    int covered = 0;
+    std::vector<std::string> wrongStills{"not looked at"};
     bool shots = true;
     const int status = programtest::runProgram(
         setup,
@@ -166,60 +287,106 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
             if (!lobby)
                 return 4;
-            programtest::CLoginFormCloser closer;
-            offeredLogin = programtest::loginThroughModel(windows, kPlayer, kPassword);
-            if (!offeredLogin)
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            loggedIn =
+                programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
+                                       roomtest::kLimit) &&
+                typer.typed();
+            if (!loggedIn)
                 return 5;
             // The scheduled tournaments' tab: the room's tournaments as tiles.
-            Poker::scl::IButton* tournaments = nullptr;
-            for (const Poker::forms::GameTypeTabButton* tab : lobby->gameTypeTabButtons())
-                if (tab->listView.isScheduledTournaments() &&
-                    programtest::shown(Poker::scl::WIN(tab->button)))
-                    tournaments = tab->button;
+            Poker::scl::IButton* tournaments =
+                tabOf(*lobby, [](const auto& v) { return v.isScheduledTournaments(); });
             if (!tournaments || !programtest::click(Poker::scl::WIN(tournaments)))
                 return 6;
             if (!programtest::waitUntil([&] { return lobby->tournaments().FltCount() > 0; },
                                         roomtest::kLimit))
                 return 7;
             QTest::qWait(200);
-            if (!tapCell(*lobby, lobby->tournamentsList(), 0, 0))
+            if (!tapTile(lobby->tournamentsList(), 0, 0))
                 return 8;
-            tournamentPanel = programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() != nullptr; },
-                                                     roomtest::kLimit);
+            tournamentPanel = programtest::waitUntil(
+                [&]
+                {
+                    auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->tournamentLobbyPanel());
+                    return dialog && !dialog->isPanelAnimating();
+                },
+                roomtest::kLimit);
             if (!tournamentPanel)
                 return 9;
-            QTest::qWait(500);
+            QTest::qWait(300);
+            QWidget* panel = programtest::widgetOf(Poker::scl::WIN(lobby->tournamentLobbyPanel()));
+            overlaps = overlapsOf(*lobby, panel);
             shots = programtest::saveShot(lobby, "flow-tiled-tournament") && shots;
-            // Back to the lobby: the panel closes as its own window.
-            if (auto* form = dynamic_cast<Poker::scl::IForm*>(lobby->tournamentLobbyPanel()))
-                form->closeForm(0);
-            programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() == nullptr; },
-                                   roomtest::kLimit);
+            // Back to the lobby through the panel's close button.
+            auto* tabbed = dynamic_cast<Poker::forms::ITournamentLobbyPanel*>(lobby->tournamentLobbyPanel());
+            if (!tabbed || !programtest::click(Poker::scl::WIN(
+                               tabbed->actionButton(Poker::forms::ITournamentLobbyPanel::idClose))))
+                return 10;
+            panelClosed = programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() == nullptr; },
+                                                 roomtest::kLimit);
             // The account button opens the account pages.
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
-                return 10;
+                return 11;
             account =
                 programtest::waitUntil([&] { return lobby->accountPanel() != nullptr; }, roomtest::kLimit);
             QTest::qWait(400);
             shots = programtest::saveShot(lobby, "flow-tiled-account") && shots;
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
-                return 11;
-            programtest::waitUntil([&] { return lobby->accountPanel() == nullptr; }, roomtest::kLimit);
-            // The wallet shows the balances.
-            if (!programtest::click(Poker::scl::WIN(&lobby->walletButton())))
                 return 12;
-            wallet =
-                programtest::waitUntil([&] { return lobby->walletPanel() != nullptr; }, roomtest::kLimit);
-            QTest::qWait(400);
+            programtest::waitUntil([&] { return lobby->accountPanel() == nullptr; }, roomtest::kLimit);
+            // The wallet shows the balances; once it has slid to its place, the banners it covers
+            // show their still images and the others stay live.
+            if (!programtest::click(Poker::scl::WIN(&lobby->walletButton())))
+                return 13;
+            wallet = programtest::waitUntil(
+                [&]
+                {
+                    auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->walletPanel());
+                    return dialog && !dialog->isPanelAnimating();
+                },
+                roomtest::kLimit);
+            if (!wallet)
+                return 14;
+            QWidget* walletWidget = programtest::widgetOf(Poker::scl::WIN(lobby->walletPanel()));
+            const QRect walletRect = screenRectOf(walletWidget);
+            const auto stillsRight = [&]
+            {
+                std::vector<std::string> wrong;
+                covered = 0;
+                for (Poker::scl::IBanner* banner : lobby->stillableBanners())
+                {
+                    QWidget* w = programtest::widgetOf(Poker::scl::WIN(banner));
+                    const bool stilled = w != nullptr && !w->isVisible() &&
+                                         programtest::shown(Poker::scl::WIN(banner->snapshot()));
+                    if (w == nullptr || (!w->isVisible() && !stilled))
+                        continue;
+                    const bool over = screenRectOf(w).intersects(walletRect);
+                    covered += over ? 1 : 0;
+                    if (stilled != over)
+                        wrong.push_back(w->objectName().toStdString() +
+                                        (over ? " live under" : " still beside"));
+                }
+                return wrong;
+            };
+            programtest::waitUntil([&] { return stillsRight().empty(); }, roomtest::kLimit);
+            wrongStills = stillsRight();
+            QTest::qWait(200);
             shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
+            shots = programtest::saveShot(lobby, "flow-tiled-banner-still") && shots;
             return 0;
         },
         {"--lobby=tiled"});
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(offeredLogin);
+    EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(tournamentPanel);
+    EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    EXPECT_TRUE(panelClosed);
     EXPECT_TRUE(account);
     EXPECT_TRUE(wallet);
+    EXPECT_GT(covered, 0);
+    EXPECT_TRUE(wrongStills.empty()) << wrongStills.front();
     EXPECT_TRUE(shots);
 }
 

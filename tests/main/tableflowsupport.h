@@ -23,6 +23,7 @@
 #include "scl/ui/iform.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -128,6 +129,75 @@ inline bool click(Poker::scl::IWindow* control)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     return true;
 }
+
+// The line edit a player types into: the control's own widget or the line edit inside it.
+inline QLineEdit* lineEditOf(Poker::scl::IWindow* control)
+{
+    QWidget* widget = control && control->isWindow() ? qobject_cast<QWidget*>(control->qObject()) : nullptr;
+    if (widget == nullptr)
+        return nullptr;
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    return edit ? edit : widget->findChild<QLineEdit*>();
+}
+
+// Clicks into the shown field, selects what it holds and types the text over it, key by key.
+inline bool typeInto(Poker::scl::IWindow* control, const QString& text)
+{
+    QLineEdit* edit = lineEditOf(control);
+    if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
+        return false;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    return edit->text() == text;
+}
+
+// The login form, each time it shows: once its login button is enabled the player types the
+// name and the password into its fields and clicks the button.
+class CLoginFormTyper
+{
+public:
+    CLoginFormTyper(const char* player, const char* password)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, player, password]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (!loginOpen())
+                             {
+                                 m_seen = nullptr;
+                                 return;
+                             }
+                             if (dialog != m_seen)
+                             {
+                                 m_seen = dialog;
+                                 ++m_openings;
+                                 m_typed = false;
+                             }
+                             QWidget* button = widgetOf(Poker::scl::WIN(dialog->loginButton()));
+                             if (m_typed || !button || !button->isVisible() || !button->isEnabled())
+                                 return;
+                             m_typed = true;
+                             m_typedAll = typeInto(Poker::scl::WIN(dialog->loginEdit()), player) &&
+                                          typeInto(Poker::scl::WIN(dialog->passwordEdit()), password);
+                             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                                               button->rect().center());
+                         });
+        m_driver.start();
+    }
+    int openings() const { return m_openings; }
+    // Both fields took the typed text.
+    bool typed() const { return m_typedAll; }
+
+private:
+    QTimer m_driver;
+    Poker::forms::CLoginDialog* m_seen = nullptr;
+    bool m_typed = false;
+    bool m_typedAll = false;
+    int m_openings = 0;
+};
 
 // A mouse click where the user would make it: on the widget under the point; its class name.
 inline std::string clickAt(QWidget* form, const QPoint& point)

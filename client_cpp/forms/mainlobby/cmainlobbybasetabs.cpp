@@ -445,6 +445,8 @@ void CMainLobbyBase::selectGameType(int ctrlId)
         else
             m_layout.hideSection(static_cast<uint64_t>(id));
     }
+    // The filter row shows the name edit with the rest; it filters tournaments only.
+    tiledtabs::showIfExists(scl::WIN(m_edtNameFilter.get()), isTournamentsView());
 }
 
 // --- layout groups and sub-tabs

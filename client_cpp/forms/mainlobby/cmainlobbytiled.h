@@ -83,6 +83,10 @@ public:
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
     void WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                       gui::IPokerDialog* other) override;
+    // The settle timer: child panels whose slide has ended cover the banners where they stand.
+    void onTimerFired(scl::CTimer* timer) override;
+    static constexpr int kSettleTimerId = 2010;
+    static constexpr int kSettleIntervalMs = 40;
 
     // --- child panels: announced to the lobby's own banner stills as they open and close
     void walletButtonClicked() override;
@@ -131,6 +135,8 @@ private:
     void announceChildPanels();
 
     std::set<gui::IPokerDialog*> m_announcedPanels;
+    // Announced child panels still sliding to their place.
+    std::set<gui::IPokerDialog*> m_settlingPanels;
 
     CLobbyBannerStills m_bannerStills;
 };

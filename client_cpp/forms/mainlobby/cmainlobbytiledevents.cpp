@@ -3,6 +3,8 @@
 
 #include "forms/mainlobby/cmainlobbytiled.h"
 
+#include "scl/base/scltimer.h"
+
 namespace Poker::forms
 {
 
@@ -14,6 +16,8 @@ bool CMainLobbyTiled::formMayClose()
 void CMainLobbyTiled::formClosed(int result)
 {
     m_bannerStills.clear();
+    killTimer(kSettleTimerId);
+    m_settlingPanels.clear();
     CMainLobbyTiledBase::formClosed(result);
     m_announcedPanels.clear();
     if (IMainLobbyManager* manager = mainLobbyManager())
@@ -65,11 +69,35 @@ void CMainLobbyTiled::announceChildPanels()
         if (open.count(dialog) == 0)
         {
             m_announcedPanels.erase(dialog);
+            m_settlingPanels.erase(dialog);
             WillShowHide(false, false, this, dialog);
         }
     for (gui::IPokerDialog* dialog : open)
         if (m_announcedPanels.insert(dialog).second)
+        {
             WillShowHide(true, false, this, dialog);
+            // Announced where its slide begins: checked again once it has come to rest.
+            m_settlingPanels.insert(dialog);
+            setTimer(kSettleTimerId, kSettleIntervalMs, true);
+        }
+}
+
+void CMainLobbyTiled::onTimerFired(scl::CTimer* timer)
+{
+    if (!timer || timer->id() != kSettleTimerId)
+    {
+        CMainLobbyTiledBase::onTimerFired(timer);
+        return;
+    }
+    const std::set<gui::IPokerDialog*> settling = m_settlingPanels;
+    for (gui::IPokerDialog* dialog : settling)
+        if (m_announcedPanels.count(dialog) == 0 || !dialog->isPanelAnimating())
+        {
+            m_settlingPanels.erase(dialog);
+            m_bannerStills.settle(dialog, stillableBanners());
+        }
+    if (m_settlingPanels.empty())
+        killTimer(kSettleTimerId);
 }
 
 void CMainLobbyTiled::walletButtonClicked()
@@ -103,6 +131,7 @@ void CMainLobbyTiled::unregisterPokerDialog(gui::IPokerDialog* dialog, const lum
                                             int result)
 {
     CMainLobbyTiledBase::unregisterPokerDialog(dialog, id, result);
+    m_settlingPanels.erase(dialog);
     if (m_announcedPanels.count(dialog) != 0)
     {
         m_announcedPanels.erase(dialog);

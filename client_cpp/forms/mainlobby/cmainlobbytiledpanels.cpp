@@ -8,7 +8,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
-#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
@@ -47,9 +47,9 @@ cdm::IClientSessionState* sessionOf(gui::IPokerDialog& lobby)
     return base ? base->lobbySession() : nullptr;
 }
 
-ITournamentLobbyCombinedPanel* tournamentPanelOf(gui::IPokerPanel* panel)
+ITournamentLobbyPanel* tournamentPanelOf(gui::IPokerPanel* panel)
 {
-    return dynamic_cast<ITournamentLobbyCombinedPanel*>(panel);
+    return dynamic_cast<ITournamentLobbyPanel*>(panel);
 }
 
 } // namespace tiledpanels
@@ -79,9 +79,10 @@ gui::IPokerPanel* IMainLobbyFactory::createTiledAccountPanel(gui::IPokerDialog& 
 gui::IPokerPanel* IMainLobbyFactory::createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
                                                                      uint32_t tournamentId)
 {
-    ITournamentLobbyCombinedPanel* panel = ITournamentLobbyCombinedPanel::create(
+    // The tabbed lobby of its own skin node ("/tournamentlobby"), opaque, with its own close button.
+    ITournamentLobbyPanel* panel = ITournamentLobbyPanel::create(
         lobby.dialogWindow()->subsystem(), tiledpanels::sessionOf(lobby), lobby.notificationPump(),
-        tournamentId, "/tournamentlobbydialog/lobby-panel", tiledpanels::holderOf(lobby));
+        tiledpanels::holderOf(lobby), tournamentId, false, nullptr, true);
     return panel ? panel->panel() : nullptr;
 }
 
@@ -272,7 +273,7 @@ void CMainLobbyTiledBase::accountButtonClicked()
 
 gui::IPokerDialog* CMainLobbyTiledBase::tournamentLobbyDialog(int tournamentId)
 {
-    ITournamentLobbyCombinedPanel* panel = tiledpanels::tournamentPanelOf(m_tournamentLobbyPanel);
+    ITournamentLobbyPanel* panel = tiledpanels::tournamentPanelOf(m_tournamentLobbyPanel);
     if (panel && static_cast<int64_t>(panel->tournamentId()) == tournamentId)
         return dynamic_cast<gui::IPokerDialog*>(m_tournamentLobbyPanel);
     return nullptr;
@@ -286,7 +287,7 @@ gui::IPokerDialog* CMainLobbyTiledBase::goToTournamentLobby(unsigned tournamentI
         return nullptr;
     if (m_tournamentLobbyPanel)
     {
-        if (ITournamentLobbyCombinedPanel* panel = tiledpanels::tournamentPanelOf(m_tournamentLobbyPanel))
+        if (ITournamentLobbyPanel* panel = tiledpanels::tournamentPanelOf(m_tournamentLobbyPanel))
             panel->setTournamentId(tournamentId);
         return dynamic_cast<gui::IPokerDialog*>(m_tournamentLobbyPanel);
     }

@@ -105,6 +105,21 @@ bool CLobbyBannerStills::dialogRect(gui::IPokerDialog* dialog, scl::CPosition& r
     return true;
 }
 
+bool CLobbyBannerStills::screenRect(gui::IPokerDialog* dialog, scl::CPosition& rect)
+{
+    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
+    if (!lobbyclosing::exists(window))
+        return false;
+    rect = window->windowRect();
+    if (scl::IWindow* parent = window->parentWindow(false))
+    {
+        const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
+        rect.x = topLeft.x;
+        rect.y = topLeft.y;
+    }
+    return true;
+}
+
 bool CLobbyBannerStills::overlaps(scl::IWindow* window, const scl::CPosition& rect)
 {
     scl::IWindow* parent = window->parentWindow(false);
@@ -123,6 +138,37 @@ bool CLobbyBannerStills::stillCovered(scl::IWindow* window) const
         if (overlaps(window, covering))
             return true;
     return false;
+}
+
+bool CLobbyBannerStills::coveringRect(gui::IPokerDialog* dialog, scl::CPosition& rect) const
+{
+    const auto it = m_covering.find(dialog);
+    if (it == m_covering.end())
+        return false;
+    rect = it->second;
+    return true;
+}
+
+bool CLobbyBannerStills::settle(gui::IPokerDialog* dialog, const std::vector<scl::IBanner*>& banners)
+{
+    const auto it = m_covering.find(dialog);
+    scl::CPosition rect;
+    if (it == m_covering.end() || !screenRect(dialog, rect))
+        return false;
+    it->second = rect;
+    for (scl::IBanner* banner : banners)
+    {
+        scl::IWindow* window = scl::WIN(banner);
+        if (!banner || !lobbyclosing::exists(window))
+            continue;
+        const bool covered = stillCovered(window);
+        const bool stilled = lobbyclosing::exists(scl::WIN(banner->snapshot()));
+        if (covered && !window->isHidden())
+            banner->showSnapshot(true);
+        else if (!covered && stilled)
+            banner->showSnapshot(false);
+    }
+    return true;
 }
 
 void CLobbyBannerStills::announce(bool show, bool before, bool after, gui::IPokerDialog* dialog,

@@ -43,12 +43,21 @@ public:
     // The dialog's screen rectangle: a panel's stored position, else its window's, mapped to global
     // coordinates through its parent; false without a window.
     static bool dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect);
+    // The dialog's window where it stands on screen; false without a window.
+    static bool screenRect(gui::IPokerDialog* dialog, scl::CPosition& rect);
     // The window's screen rectangle meets rect; a window without a parent counts as overlapped.
     static bool overlaps(scl::IWindow* window, const scl::CPosition& rect);
 
     // The membership of the dialog in the shown set before and after the framework's handling.
     void announce(bool show, bool before, bool after, gui::IPokerDialog* dialog,
                   const std::vector<scl::IBanner*>& banners);
+    // A shown dialog come to rest: its covering rectangle becomes its window's real one on screen
+    // (a panel's stored position may still be where its slide began); the banners it now overlaps
+    // are stilled, stilled ones that no shown dialog overlaps any more are livened. False when the
+    // dialog is not among the shown ones or has no window.
+    bool settle(gui::IPokerDialog* dialog, const std::vector<scl::IBanner*>& banners);
+    // The rectangle the dialog covers for the banners (false: not among the shown ones).
+    bool coveringRect(gui::IPokerDialog* dialog, scl::CPosition& rect) const;
     // Some shown dialog overlaps the window.
     bool stillCovered(scl::IWindow* window) const;
     size_t coveringCount() const { return m_covering.size(); }

@@ -12,6 +12,7 @@
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/private/qtviewstackanimatorbase.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
@@ -120,6 +121,11 @@ bool IPokerDialog::isPokerDialog(const IPokerDialog* dialog)
 scl::IWindow* IPokerDialog::dialogWindow() const
 {
     return dynamic_cast<scl::IWindow*>(const_cast<IPokerDialog*>(this));
+}
+
+bool IPokerDialog::isPanelAnimating() const
+{
+    return m_panelAnimation && m_panelAnimation->isAnimating();
 }
 
 scl::IForm* IPokerDialog::dialogForm() const

@@ -210,6 +210,8 @@ public:
     // The window and form views of this dialog (null while it is none).
     scl::IWindow* dialogWindow() const;
     scl::IForm* dialogForm() const;
+    // A panel's slide or fade (in or out) is running: its window is not yet where it settles.
+    bool isPanelAnimating() const;
 
 protected:
     IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,

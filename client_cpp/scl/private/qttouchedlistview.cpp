@@ -1022,6 +1022,13 @@ void QtTouchedListView::updateNativeScrollBars()
     }
 }
 
+void QtTouchedListView::showEvent(QShowEvent* e)
+{
+    QGraphicsView::showEvent(e);
+    if (m_listObject && isActiveWindow())
+        QTimer::singleShot(0, m_listObject, &QtTouchedListObject::setupScroller);
+}
+
 void QtTouchedListView::resizeEvent(QResizeEvent* e)
 {
     QGraphicsView::resizeEvent(e);

@@ -157,6 +157,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // A list shown in a window that is already active hears no activation: its scroller (the
+    // mouse's press and tap) is set up here.
+    void showEvent(QShowEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
