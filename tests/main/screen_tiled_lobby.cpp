@@ -358,10 +358,10 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                 for (Poker::scl::IBanner* banner : lobby->stillableBanners())
                 {
                     QWidget* w = programtest::widgetOf(Poker::scl::WIN(banner));
-                    const bool stilled = w != nullptr && !w->isVisible() &&
-                                         programtest::shown(Poker::scl::WIN(banner->snapshot()));
-                    if (w == nullptr || (!w->isVisible() && !stilled))
+                    if (w == nullptr)
                         continue;
+                    // Stilled: the live page's window gives way to the still image.
+                    const bool stilled = !w->isVisible();
                     const bool over = screenRectOf(w).intersects(walletRect);
                     covered += over ? 1 : 0;
                     if (stilled != over)

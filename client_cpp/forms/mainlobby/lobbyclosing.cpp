@@ -140,6 +140,15 @@ bool CLobbyBannerStills::stillCovered(scl::IWindow* window) const
     return false;
 }
 
+void CLobbyBannerStills::still(scl::IBanner* banner, bool on)
+{
+    banner->showSnapshot(on);
+    if (on)
+        m_stilled.insert(banner);
+    else
+        m_stilled.erase(banner);
+}
+
 bool CLobbyBannerStills::coveringRect(gui::IPokerDialog* dialog, scl::CPosition& rect) const
 {
     const auto it = m_covering.find(dialog);
@@ -162,11 +171,10 @@ bool CLobbyBannerStills::settle(gui::IPokerDialog* dialog, const std::vector<scl
         if (!banner || !lobbyclosing::exists(window))
             continue;
         const bool covered = stillCovered(window);
-        const bool stilled = lobbyclosing::exists(scl::WIN(banner->snapshot()));
         if (covered && !window->isHidden())
-            banner->showSnapshot(true);
-        else if (!covered && stilled)
-            banner->showSnapshot(false);
+            still(banner, true);
+        else if (!covered && m_stilled.count(banner) != 0)
+            still(banner, false);
     }
     return true;
 }
@@ -196,11 +204,11 @@ void CLobbyBannerStills::announce(bool show, bool before, bool after, gui::IPoke
         if (!show)
         {
             if (!stillCovered(window))
-                banner->showSnapshot(false);
+                still(banner, false);
         }
         else if (!window->isHidden() && overlaps(window, rect))
         {
-            banner->showSnapshot(true);
+            still(banner, true);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Poker::gui
@@ -61,10 +62,18 @@ public:
     // Some shown dialog overlaps the window.
     bool stillCovered(scl::IWindow* window) const;
     size_t coveringCount() const { return m_covering.size(); }
-    void clear() { m_covering.clear(); }
+    void clear()
+    {
+        m_covering.clear();
+        m_stilled.clear();
+    }
 
 private:
+    void still(scl::IBanner* banner, bool on);
+
     std::map<gui::IPokerDialog*, scl::CPosition> m_covering;
+    // The banners these stills turned into still images.
+    std::set<scl::IBanner*> m_stilled;
 };
 
 } // namespace Poker::forms
