@@ -12,9 +12,9 @@
 #include "main/cprogram.h"
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/canalyticsclient.h"
-#include "clientcore/cappservices.h"
-#include "clientcore/productsite.h"
+#include "clientcore/web/canalyticsclient.h"
+#include "clientcore/appmanager/cappservices.h"
+#include "clientcore/web/productsite.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/table/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"

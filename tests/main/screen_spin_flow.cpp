@@ -10,7 +10,7 @@
 #include "main/cprogram.h"
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"

@@ -10,7 +10,7 @@
 #include "main/cprogram.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/options/cskinsmanagerdialog.h"
 #include "forms/table/ctabledialog.h"

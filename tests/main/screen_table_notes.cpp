@@ -9,9 +9,9 @@
 #include "main/cprogram.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/cplayernotes.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctableplayermenupanel.h"
 #include "gamestate/cclientgamestatebase.h"

@@ -9,8 +9,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctableexitpanel.h"
 #include "gamestate/cclientgamestatebase.h"

@@ -11,8 +11,8 @@
 
 #include "main/cprogram.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/table/cseatcashdialog.h"
 #include "forms/table/ctablemenupanel.h"
 #include "forms/wallet/cseatreturncashdialog.h"

@@ -12,9 +12,9 @@
 #include "main/lobbychoice.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"

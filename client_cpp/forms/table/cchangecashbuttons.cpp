@@ -2,7 +2,7 @@
 
 #include "forms/table/stakeamounts.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/cgameoptionsholder.h"

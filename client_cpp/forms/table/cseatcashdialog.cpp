@@ -2,8 +2,8 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/csimpleappmanager.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "forms/formskin.h"

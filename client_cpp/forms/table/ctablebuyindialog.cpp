@@ -2,7 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"

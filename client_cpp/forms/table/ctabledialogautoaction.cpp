@@ -5,8 +5,8 @@
 #include "forms/table/ctablestakecontrolscontainer.h"
 #include "forms/table/tablecontrols.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/ui/cwidgetactionbutton.h"

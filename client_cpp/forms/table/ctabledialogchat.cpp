@@ -9,7 +9,7 @@
 #include "forms/table/chat/playernotesservice.h"
 #include "forms/table/ctabledialog.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/chat/chatprocessor.h"

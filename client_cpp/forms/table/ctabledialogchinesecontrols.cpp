@@ -4,8 +4,8 @@
 #include "forms/table/ctabledialog.h"
 #include "forms/table/tablecontrols.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/table/cgamedatahelper.h"

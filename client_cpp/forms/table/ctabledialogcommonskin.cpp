@@ -2,7 +2,7 @@
 // tournament clock, club, prize pool and mini-game controls.
 #include "forms/table/ctabledialogcommon.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"

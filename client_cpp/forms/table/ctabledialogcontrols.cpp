@@ -8,7 +8,7 @@
 
 #include "cdm/stores/cservercb.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cforegroundqueue.h"

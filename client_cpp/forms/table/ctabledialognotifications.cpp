@@ -9,7 +9,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cforegroundqueue.h"

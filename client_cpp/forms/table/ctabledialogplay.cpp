@@ -3,9 +3,9 @@
 // controls tidied after it.
 #include "forms/table/ctabledialog.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/table/cgamedatahelper.h"

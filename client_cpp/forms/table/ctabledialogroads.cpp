@@ -18,8 +18,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/chat/chatprocessor.h"

@@ -4,7 +4,7 @@
 // announces a new game or a game's results, and sorted by a column of the selector. GUI thread.
 
 #include "cdm/stores/cstoredgame.h"
-#include "clientcore/cnotificationsink.h"
+#include "clientcore/notify/cnotificationsink.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -6,7 +6,7 @@
 
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/iapptabledialogs.h"
+#include "clientcore/appmanager/iapptabledialogs.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"

@@ -4,8 +4,8 @@
 // through its dialogs holder), the screen, boxes, the busy cursor and the table password prompt.
 // GUI thread only.
 
-#include "clientcore/iappsession.h"
-#include "clientcore/iapptabledialogs.h"
+#include "clientcore/appmanager/iappsession.h"
+#include "clientcore/appmanager/iapptabledialogs.h"
 
 #include <map>
 #include <memory>

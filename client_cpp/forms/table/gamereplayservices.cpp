@@ -4,9 +4,9 @@
 #include "forms/table/igamereplayservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfopermanent.h"
 

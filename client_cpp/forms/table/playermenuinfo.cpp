@@ -1,7 +1,7 @@
 #include "forms/table/playermenuinfo.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "records/cplayerfeatureinfo.h"
 #include "records/cplayerlevelinfo.h"
 #include "records/ctableplayerinfo.h"

@@ -6,11 +6,11 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cplayeraccount.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/cfavoriteseats.h"
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/web/cappweburls.h"
+#include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/net/cnetworkclient.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
 

@@ -3,8 +3,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cconnectionindicator.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "forms/table/tablesidepanelservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/cappservices.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/cappweburls.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/appmanager/cappservices.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/web/cappweburls.h"
 #include "clientcore/store/cclubpurchasingservice.h"
 #include "utils/loginlaunch.h"
 

@@ -12,9 +12,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"

@@ -21,7 +21,7 @@
 #include "tempsettings.h"
 #include "testcurrencies.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/table/ctabledialog.h"
 
 #include <map>

@@ -8,7 +8,7 @@
 
 #include "forms/table/itablecommandservices.h"
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"

@@ -9,7 +9,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/cgames.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"

@@ -6,7 +6,7 @@
 #include "forms/table/igamereplayservices.h"
 #include "forms/table/tablesidepanels.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

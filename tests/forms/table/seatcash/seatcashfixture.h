@@ -18,8 +18,8 @@
 #include "testcurrencies.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
