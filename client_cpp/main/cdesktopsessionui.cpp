@@ -16,7 +16,7 @@
 #include "forms/login/cactivateaccountdialog.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
 #include "forms/messages/cwaitlistconfirmationdialog.h"
-#include "forms/table/ctablewindowsui.h"
+#include "forms/table/window/ctablewindowsui.h"
 #include "forms/tournamentlobby/ctournamentlobby.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "gui/base/cresloader.h"

@@ -18,7 +18,7 @@
 #include "clientcore/platform/platformhelpers.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/login/cloginforms.h"
-#include "forms/table/ctablewindowsui.h"
+#include "forms/table/window/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresfsdataprovider.h"

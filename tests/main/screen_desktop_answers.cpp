@@ -16,7 +16,7 @@
 #include "clientcore/appmanager/cappservices.h"
 #include "clientcore/web/productsite.h"
 #include "config/clocalizedstringbundle.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
 #include "gui/ui/cmessageboxdialog.h"

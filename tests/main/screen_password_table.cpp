@@ -15,7 +15,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/clogindialog.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

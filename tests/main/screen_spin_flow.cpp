@@ -15,7 +15,7 @@
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/ibutton.h"

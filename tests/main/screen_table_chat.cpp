@@ -22,7 +22,7 @@
 #include "forms/table/chat/cemoticonspanel.h"
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"

@@ -15,7 +15,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"

@@ -11,7 +11,7 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "forms/table/cseatcashdialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "gamestate/cbaseseat.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"

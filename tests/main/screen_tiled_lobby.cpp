@@ -18,7 +18,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/ctabledialogbase.h"
 
 #include <QTest>

@@ -14,7 +14,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"

@@ -13,7 +13,7 @@
 #include "clientcore/appmanager/iappsession.h"
 #include "forms/messages/ccustomtextmessagepanelimpl.h"
 #include "forms/messages/customtextservices.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"

@@ -22,7 +22,7 @@
 #include "testcurrencies.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include <map>
 #include <memory>

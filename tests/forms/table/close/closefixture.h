@@ -6,7 +6,7 @@
 
 #include "../../tabledialogfixture.h"
 
-#include "forms/table/itablecommandservices.h"
+#include "forms/table/window/itablecommandservices.h"
 
 #include "clientcore/net/cnetworkrequest.h"
 #include "gamestate/cclientgamestatebase.h"

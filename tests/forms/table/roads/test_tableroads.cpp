@@ -2,9 +2,9 @@
 // road checks and sends, the panels they toggle, the login-first roads and the exit panel.
 #include "roadsfixture.h"
 
-#include "forms/table/ctableexitpanel.h"
-#include "forms/table/igamereplayservices.h"
-#include "forms/table/tablesidepanels.h"
+#include "forms/table/panels/ctableexitpanel.h"
+#include "forms/table/replay/igamereplayservices.h"
+#include "forms/table/panels/tablesidepanels.h"
 
 #include "clientcore/settings/cappsettings.h"
 #include "scl/base/scltimer.h"
