@@ -7,7 +7,7 @@
 
 #include "main/cmainlobbywindow.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/iappsession.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
