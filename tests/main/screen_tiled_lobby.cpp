@@ -1,8 +1,10 @@
 // The program with the tiled lobby against the local room: "--lobby=tiled" opens it and keeps the
 // choice for the next start; the player logs in, the room's cash tables show as tiles
 // ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png");
-// a tournament tile opens its tabbed panel ("flow-tiled-tournament.png"), the account button the
-// account pages ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png").
+// a tournament tile opens its tabbed panel ("flow-tiled-tournament.png"), which the lobby window
+// reports as that tournament's open dialog until it closes (a tournament lobby window as well), the
+// account button the account pages ("flow-tiled-account.png") and the wallet the balances
+// ("flow-tiled-wallet.png").
 
 #include "tableflowsupport.h"
 
@@ -14,6 +16,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/iappsession.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -159,6 +162,9 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     bool account = false;
     bool wallet = false;
     bool shots = true;
+    bool openWhileShown = false;
+    bool goneWhenClosed = false;
+    bool windowCounts = false;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -188,6 +194,10 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                                                      roomtest::kLimit);
             if (!tournamentPanel)
                 return 9;
+            // The open panel is the tournament's dialog for the lobby (its tile takes the activated colour).
+            const uint32_t tappedTournament = lobby->tournaments().FltAt(0).m_id;
+            const lum::base::CStringUtf8 tappedId(std::to_string(tappedTournament).c_str());
+            openWhileShown = windows.m_window->hasDialog(tappedId);
             QTest::qWait(500);
             shots = programtest::saveShot(lobby, "flow-tiled-tournament") && shots;
             // Back to the lobby: the panel closes as its own window.
@@ -195,6 +205,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                 form->closeForm(0);
             programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() == nullptr; },
                                    roomtest::kLimit);
+            goneWhenClosed = !windows.m_window->hasDialog(tappedId);
             // The account button opens the account pages.
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 10;
@@ -212,12 +223,19 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                 programtest::waitUntil([&] { return lobby->walletPanel() != nullptr; }, roomtest::kLimit);
             QTest::qWait(400);
             shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
+            // A tournament lobby window of the program counts as the tournament's dialog too.
+            Poker::cc::IAppSessionUi* ui = windows.m_manager->sessionUi();
+            windowCounts = ui && ui->createTournamentLobby(tappedTournament, false) &&
+                           windows.m_window->hasDialog(tappedId);
             return 0;
         },
         {"--lobby=tiled"});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(offeredLogin);
     EXPECT_TRUE(tournamentPanel);
+    EXPECT_TRUE(openWhileShown);
+    EXPECT_TRUE(goneWhenClosed);
+    EXPECT_TRUE(windowCounts);
     EXPECT_TRUE(account);
     EXPECT_TRUE(wallet);
     EXPECT_TRUE(shots);

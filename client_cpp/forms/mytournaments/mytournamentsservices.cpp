@@ -79,6 +79,11 @@ public:
         if (cc::CAppManager* m = manager())
             m->requestLobbyTournamentInfo(tournamentId, requester);
     }
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester) override
+    {
+        if (cc::CAppManager* m = manager())
+            m->requestTournamentPrizeDistribution(tournamentId, requester);
+    }
     void showTournamentLobby(uint32_t tournamentId, bool playerRegistered) override
     {
         cc::CAppManager* m = manager();

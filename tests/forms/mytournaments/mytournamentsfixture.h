@@ -83,6 +83,10 @@ public:
     {
         m_requests.push_back("LobbyTournamentInfo " + std::to_string(id));
     }
+    void requestTournamentPrizeDistribution(uint32_t id, const void*) override
+    {
+        m_requests.push_back("PrizeDistribution " + std::to_string(id));
+    }
     void showTournamentLobby(uint32_t id, bool registered) override
     {
         m_lobbies.emplace_back(id, registered);
