@@ -3,7 +3,7 @@
 #include "main/idesktopmainwindow.h"
 #include "main/lobbychoice.h"
 
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
 #include <functional>

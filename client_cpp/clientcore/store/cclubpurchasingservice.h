@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "clientcore/store/cclubpurchasingproduct.h"
 #include "clientcore/store/iclubpurchasingserviceevents.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "clientcore/store/cinappstore.h"
 
 #include "lum/base/cstringutf8.h"

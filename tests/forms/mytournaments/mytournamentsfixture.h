@@ -12,7 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/messagehelpers.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "scl/ui/iwindow.h"
 #include "serializer/cprotocol.h"
