@@ -4,9 +4,9 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappplayerlimits.h"
 #include "clientcore/appmanager/cappserveroptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
+#include "clientcore/settings/cappsettings.h"
 #include "records/cplayeroptioninfo.h"
 
 #include <QCoreApplication>

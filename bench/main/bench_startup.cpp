@@ -7,8 +7,8 @@
 // - BM_LoadFonts: the compiled-in fonts (none: the Debian families serve).
 // - BM_LoadSkins: the seven skin kinds of the content rescanned and the client skins loaded.
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/base/skinsstartup.h"
 
 #include "config/clocalizedstringbundle.h"

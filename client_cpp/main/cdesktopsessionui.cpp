@@ -3,12 +3,12 @@
 #include "main/idesktopmainwindow.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/web/canalyticsclient.h"
 #include "clientcore/appmanager/cappaccountstate.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/cappservices.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappwindows.h"
+#include "clientcore/web/canalyticsclient.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/formskin.h"
 #include "forms/handhistory/creportskinnabledialog.h"

@@ -4,8 +4,8 @@
 #include "appmanagertestsupport.h"
 
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cclientdatamodel.h"

@@ -8,11 +8,11 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/cappplayerlimits.h"
 #include "clientcore/appmanager/cappservices.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
-#include "clientcore/web/cwebservicesrequestor.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"

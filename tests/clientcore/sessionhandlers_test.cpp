@@ -5,10 +5,10 @@
 #include "sessionfakes.h"
 
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/platform/platformhelpers.h"
 #include "clientcore/settings/cappsettings.h"
 #include "clientcore/settings/csavedcredentials.h"
 #include "clientcore/settings/csettingscipher.h"
-#include "clientcore/platform/platformhelpers.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"

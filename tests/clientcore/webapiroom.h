@@ -6,9 +6,9 @@
 #include "chttpside.h"
 
 #include "clientcore/net/cnetworkclient.h"
+#include "clientcore/notify/itimerdriver.h"
 #include "clientcore/web/cwebservicesdataitem.h"
 #include "clientcore/web/cwebservicesrequestor.h"
-#include "clientcore/notify/itimerdriver.h"
 #include "clientcore/web/iweburlcomposer.h"
 
 #include <QTemporaryDir>

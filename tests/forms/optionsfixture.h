@@ -11,8 +11,8 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/options/ioptionsservices.h"
 

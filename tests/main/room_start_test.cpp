@@ -6,17 +6,17 @@
 
 #include "main/cprogram.h"
 
-#include "clientcore/web/canalyticsclient.h"
 #include "clientcore/appmanager/cappaccountstate.h"
 #include "clientcore/appmanager/cappaccountstatemodel.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/cappservices.h"
-#include "clientcore/settings/cappsettings.h"
-#include "clientcore/notify/cnotificationpump.h"
-#include "clientcore/settings/csavedcredentials.h"
-#include "clientcore/web/cwebservicesrequestor.h"
 #include "clientcore/appmanager/iappmanagerhelper.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csavedcredentials.h"
+#include "clientcore/web/canalyticsclient.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 #include "utils/loginlaunch.h"
 #include "utils/ttfilter.h"
 

@@ -12,8 +12,8 @@
 #include "main/cprogram.h"
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/web/canalyticsclient.h"
 #include "clientcore/appmanager/cappservices.h"
+#include "clientcore/web/canalyticsclient.h"
 #include "clientcore/web/productsite.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/table/window/ctabledialog.h"

@@ -15,9 +15,9 @@
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/ctablereplaydialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/panels/ctablemenupanel.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/wallet/cseatreturncashdialog.h"
 #include "gamestate/cbaseseat.h"
 #include "gui/ui/cwidgetactionbutton.h"

@@ -13,8 +13,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"

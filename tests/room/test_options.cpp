@@ -6,9 +6,9 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappgameoptionsmodel.h"
 #include "clientcore/appmanager/cappserveroptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

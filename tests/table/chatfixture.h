@@ -14,8 +14,8 @@
 #include "testcurrencies.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"

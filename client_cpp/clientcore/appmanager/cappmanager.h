@@ -1,12 +1,12 @@
 #pragma once
 
 #include "clientcore/appmanager/capptablewindows.h"
-#include "clientcore/web/cappweburls.h"
-#include "clientcore/appmanager/iapplobbychatwindow.h"
-#include "clientcore/media/ccountrieslist.h"
 #include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/appmanager/iapplobbychatwindow.h"
 #include "clientcore/appmanager/iappsession.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "clientcore/notify/iqueuednotificationsink.h"
+#include "clientcore/web/cappweburls.h"
 
 #include "cdm/stores/cserveraddress.h"
 #include "lum/base/cstringutf8.h"

@@ -2,8 +2,8 @@
 
 #include "clientcore/appmanager/cappmanager.h"
 
-#include "clientcore/notify/cnotificationpump.h"
 #include "clientcore/appmanager/iappwindows.h"
+#include "clientcore/notify/cnotificationpump.h"
 
 #include "cdm/cnotification.h"
 #include "serializer/cmessage.h"

@@ -4,12 +4,12 @@
 #include "clientcore/appmanager/cappmanager.h"
 
 #include "clientcore/appmanager/cappsessionmodel.h"
-#include "clientcore/settings/cappsettings.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "clientcore/media/cavatardownloader.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
 #include "clientcore/settings/csavedcredentials.h"
 #include "clientcore/settings/csettingscipher.h"
-#include "clientcore/appmanager/iappwindows.h"
-#include "clientcore/platform/platformhelpers.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"

@@ -1,7 +1,7 @@
 // The manager's versions of the simple manager's start-up steps.
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/updates/cupdatefilelist.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/updates/cupdatefilelist.h"
 
 #include "config/clocalizedstringbundle.h"
 

@@ -1,10 +1,10 @@
 #include "clientcore/appmanager/cappserveroptions.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
 #include "clientcore/appmanager/csessiondurationmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "records/cplayeroptioninfo.h"
 #include "scl/base/sclcolor.h"
 #include "serializer/cmessage.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/net/cnetworkrequest.h"
 #include "clientcore/appmanager/csessiondurationmanager.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "clientcore/store/iclubpurchasingserviceevents.h"
 
 #include "lum/base/cstringutf8.h"

@@ -1,10 +1,10 @@
 #include "clientcore/appmanager/csimpleappmanager.h"
 
 #include "cdm/customtext.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/net/cnetworkclient.h"
 #include "clientcore/platform/crunninginstance.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "config/clocalizedstringbundle.h"
 

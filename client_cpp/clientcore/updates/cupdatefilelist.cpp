@@ -1,7 +1,7 @@
 #include "clientcore/updates/cupdatefilelist.h"
 
-#include "clientcore/updates/carchive.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/updates/carchive.h"
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"

@@ -1,7 +1,7 @@
 #include "clientcore/web/canalyticsclient.h"
 
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/net/cnetworkclient.h"
+#include "clientcore/settings/cappsettings.h"
 #include "clientcore/web/iweburlcomposer.h"
 
 #include "cdm/config/cminiconfig.h"

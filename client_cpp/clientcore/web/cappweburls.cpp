@@ -1,7 +1,7 @@
 #include "clientcore/web/cappweburls.h"
 
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "clientcore/web/cwebservicesdataitem.h"
 
 #include "cdm/config/cminiconfig.h"

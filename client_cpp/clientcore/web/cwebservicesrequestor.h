@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clientcore/net/cnetworkrequest.h"
-#include "clientcore/web/cwebservicesdataitem.h"
 #include "clientcore/notify/iqueuednotificationsink.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "clientcore/web/iwebservicesrequestorevents.h"
 
 #include "lum/base/cstringutf8.h"

@@ -4,8 +4,8 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/ccurrencies.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/web/cappweburls.h"
 #include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cappweburls.h"
 #include "utils/widgetutils.h"
 
 #include <QFileDialog>

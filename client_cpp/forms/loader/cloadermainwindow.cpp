@@ -2,10 +2,10 @@
 
 #include "forms/formskin.h"
 
+#include "clientcore/platform/platformhelpers.h"
 #include "clientcore/settings/cappsettings.h"
 #include "clientcore/settings/csettingscipher.h"
 #include "clientcore/updates/cupdatefilelist.h"
-#include "clientcore/platform/platformhelpers.h"
 #include "clientcore/web/productsite.h"
 #include "logic/fundsformat.h"
 #include "scl/ui/iprogressbar.h"

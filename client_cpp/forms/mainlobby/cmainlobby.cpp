@@ -5,10 +5,10 @@
 #include "forms/mainlobby/lobbydispatch.h"
 #include "forms/mainlobby/lobbyplayerarea.h"
 
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/media/ccountrieslist.h"
 #include "clientcore/media/ccountryflags.h"
 #include "clientcore/media/iskinlookups.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/web/ibanneredformbase.h"

@@ -4,9 +4,9 @@
 #include "cdm/cnotification.h"
 #include "clientcore/appmanager/cappgameoptionsmodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
-#include "clientcore/media/csoundprovider.h"
 #include "clientcore/appmanager/iappwindows.h"
+#include "clientcore/media/csoundprovider.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formsappservices.h"
 #include "scl/ui/iform.h"
 

@@ -2,8 +2,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/settings/cappsettings.h"
 #include "clientcore/web/cappweburls.h"
 #include "forms/formsappservices.h"
 #include "forms/formskin.h"

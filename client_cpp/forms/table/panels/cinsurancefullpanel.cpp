@@ -1,7 +1,7 @@
 #include "forms/table/panels/cinsurancefullpanel.h"
 
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"

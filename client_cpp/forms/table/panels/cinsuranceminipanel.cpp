@@ -1,8 +1,8 @@
 #include "forms/table/panels/cinsuranceminipanel.h"
 
 #include "forms/table/panels/cinsurancefullpanel.h"
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"

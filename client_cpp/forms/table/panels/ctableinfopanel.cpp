@@ -1,7 +1,7 @@
 #include "forms/table/panels/ctableinfopanel.h"
 
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "gui/table/cgamedatahelperbase.h"

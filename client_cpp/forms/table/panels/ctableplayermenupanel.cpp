@@ -1,11 +1,11 @@
 #include "forms/table/panels/ctableplayermenupanel.h"
 
 #include "forms/table/chat/playernotesservice.h"
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/ctableexitpanel.h"
+#include "forms/table/panels/playermenuinfo.h"
+#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/window/itableroadservices.h"
 #include "forms/table/window/itablewindowservices.h"
-#include "forms/table/panels/playermenuinfo.h"
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"

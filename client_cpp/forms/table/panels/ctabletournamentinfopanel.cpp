@@ -1,8 +1,8 @@
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/ctableinfopanel.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/cnotification.h"
 #include "cdm/messagehelpers.h"

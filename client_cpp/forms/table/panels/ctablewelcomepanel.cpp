@@ -1,7 +1,7 @@
 #include "forms/table/panels/ctablewelcomepanel.h"
 
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/ctableexitpanel.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/iclientsessionstate.h"
 #include "gamestate/cclientgamestatebase.h"

@@ -2,12 +2,12 @@
 
 #include "forms/table/panels/cantibotcodedialog.h"
 #include "forms/table/panels/cinsuranceminipanel.h"
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/panels/ctableinfopanel.h"
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
+#include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
 
 #include "gui/base/cresloader.h"

@@ -5,8 +5,8 @@
 #include "clientcore/appmanager/cappplayerlimits.h"
 #include "clientcore/appmanager/cappservices.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "clientcore/web/cappweburls.h"
 #include "clientcore/store/cclubpurchasingservice.h"
+#include "clientcore/web/cappweburls.h"
 #include "utils/loginlaunch.h"
 
 #include <chrono>

@@ -4,8 +4,8 @@
 // Not a form: the controls sit on an owner form (the table window or the stake controls panel)
 // and are kept in step with each other and with the game state. GUI thread only.
 
-#include "forms/table/seat/cchangecashbuttons.h"
 #include "forms/table/play/stakeamounts.h"
+#include "forms/table/seat/cchangecashbuttons.h"
 
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

@@ -1,8 +1,8 @@
 #include "forms/table/replay/ctablereplaydialog.h"
 
+#include "forms/table/play/tablecontrols.h"
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/igamereplayservices.h"
-#include "forms/table/play/tablecontrols.h"
 
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"

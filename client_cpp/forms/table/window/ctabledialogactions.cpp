@@ -1,9 +1,9 @@
 // The poker table window's action controls: the action buttons with their captions and amounts
 // at the player's turn, their link to the bet-size controls, the time bank countdown, and the
 // pre-action boxes' captions, stale choices and clicks before the turn.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/play/ctablestakecontrolscontainer.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "config/valueconverters.h"
 #include "gamestate/canimationevent.h"

@@ -1,9 +1,9 @@
 // The poker table window's seat-option and pre-action check boxes: when each box shows, what
 // ticking it sends, how the boxes travel between windows, the pre-selected action played when
 // the turn comes, the action buttons' enabled states and the automatic seat top-up.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/play/ctablestakecontrolscontainer.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"

@@ -1,8 +1,8 @@
 // The poker window's own cards under the mouse: selecting cards to draw or show, and in Chinese
 // poker placing them into the three rows by click, double click or drag; the stand-pat box that
 // goes when no draw is left, and when the selection is dropped.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "forms/table/chinese/ctablechinesehandsresultspanel.h"
 #include "gamestate/cclientgamestate.h"

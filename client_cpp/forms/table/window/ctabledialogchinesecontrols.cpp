@@ -1,8 +1,8 @@
 // The poker window's Chinese-poker controls: the arrangement sent to the game server as it changes,
 // the sort boxes and toggle, the row clear buttons, the placement button's rule, the leave
 // question in the middle of a batch, and the confirm-playing button with its auto-confirm box.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"

@@ -1,9 +1,9 @@
 // The common table window: construction, set-up for a table, the window's start-up, skin reloads,
 // child panels and destruction.
 #include "forms/table/window/ctabledialogcommon.h"
+#include "forms/table/play/tablecontrols.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
-#include "forms/table/play/tablecontrols.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
@@ -11,9 +11,9 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappgameoptionsmodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cforegroundqueue.h"

@@ -5,8 +5,8 @@
 // opened on it, the one-second watchdog timer and the virtual operations through which the two
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
-#include "forms/table/seat/ctablebuyinrange.h"
 #include "forms/table/play/itablecontrolsservices.h"
+#include "forms/table/seat/ctablebuyinrange.h"
 #include "forms/table/window/itableroadservices.h"
 #include "forms/table/window/itablewindowservices.h"
 

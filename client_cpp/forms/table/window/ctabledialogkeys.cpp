@@ -2,9 +2,9 @@
 // digits go into the amount, Return bets or sends the chat line, Escape cancels a card drag, the
 // back key closes the first panel or leaves for the lobby; the bank-up display's timer and the
 // tournament end that waits for it.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/play/ctablestakecontrolscontainer.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdatabase.h"

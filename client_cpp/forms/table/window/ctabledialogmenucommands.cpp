@@ -6,9 +6,9 @@
 #include "forms/table/window/itablecommandservices.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "clientcore/settings/cappsettings.h"
-#include "clientcore/net/cnetworkrequest.h"
 #include "clientcore/media/csoundprovider.h"
+#include "clientcore/net/cnetworkrequest.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/chat/avatarbacklightcolors.h"

@@ -1,8 +1,8 @@
 // The table window's second chances and the end of its tournament: the wait list, rebuys,
 // add-ons and re-entry, the tournament-end box, the club pause text, further entries and the
 // seat top-up.
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"

@@ -1,8 +1,8 @@
 // The poker table window's replay command.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "forms/table/replay/igamereplayservices.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"

@@ -1,13 +1,13 @@
 // The table window's buttons, boxes and editors: what each one checks, asks and sends, and the
 // panels they toggle; the window's activation.
-#include "forms/table/window/ctabledialog.h"
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "forms/table/panels/ctableplayermenupanel.h"
 #include "forms/table/replay/ctablereplaydialog.h"
-#include "forms/table/window/ctablewindowfactory.h"
 #include "forms/table/replay/igamereplayservices.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctabledialogcommon.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "forms/table/window/itableroadservices.h"
 
 #include "forms/account/cpassworddialog.h"

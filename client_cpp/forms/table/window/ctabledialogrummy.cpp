@@ -1,9 +1,9 @@
 // The rummy table window: its drawing objects, the hand the player arranges, the play actions and
 // their checks, the pause count-down, the pool question and the results panel and score board.
 #include "forms/table/window/ctabledialogrummy.h"
+#include "forms/table/play/tablecontrols.h"
 #include "forms/table/rummy/ctablerummyresultspanel.h"
 #include "forms/table/rummy/ctablerummyscoreboardpanel.h"
-#include "forms/table/play/tablecontrols.h"
 
 #include "gui/base/cresloader.h"
 #include "gui/table/cforegroundqueue.h"

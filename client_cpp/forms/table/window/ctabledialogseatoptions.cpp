@@ -1,8 +1,8 @@
 // The poker table window's seat options: the option setters with their check boxes and player
 // commands, the commands sent again on seating, the option menu, amounts in big blinds and the
 // bank-up information page.
-#include "forms/table/window/ctabledialog.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestate.h"

@@ -2,8 +2,8 @@
 // countdown of the tournament's next event, the prize-sharing controls, the statistics timer and
 // the avatar menu made at every skin load.
 
-#include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/play/tablecontrols.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/appmanager/cappgameoptions.h"

@@ -1,8 +1,8 @@
 #include "forms/table/window/ctablewindowsui.h"
 
+#include "forms/table/replay/ctablereplaydialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctabledialogrummy.h"
-#include "forms/table/replay/ctablereplaydialog.h"
 
 #include "forms/account/cpassworddialog.h"
 

@@ -8,9 +8,9 @@
 #include "cdm/cplayeraccount.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
-#include "clientcore/web/cappweburls.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cappweburls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
 

@@ -4,8 +4,8 @@
 #include "../../editedskin.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
-#include "clientcore/settings/cappsettings.h"
 #include "clientcore/media/csoundprovider.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/ui/icheckbox.h"
 
 #include <QColorDialog>

@@ -3,8 +3,8 @@
 #include "roadsfixture.h"
 
 #include "forms/table/panels/ctableexitpanel.h"
-#include "forms/table/replay/igamereplayservices.h"
 #include "forms/table/panels/tablesidepanels.h"
+#include "forms/table/replay/igamereplayservices.h"
 
 #include "clientcore/settings/cappsettings.h"
 #include "scl/base/scltimer.h"

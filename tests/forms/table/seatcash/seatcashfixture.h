@@ -5,8 +5,8 @@
 // 1.00/2.00 in dollars with the table range 40.00-200.00; the message-box responder.
 
 #include "forms/table/seat/cseatcashdialog.h"
-#include "forms/table/window/ctablewindowfactory.h"
 #include "forms/table/seat/iseatcashservices.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 #include "messageboxresponder.h"
 #include "recordingdatamodel.h"

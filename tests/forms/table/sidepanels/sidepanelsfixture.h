@@ -8,10 +8,10 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "forms/table/window/ctabledialog.h"
-#include "forms/table/window/ctablewindowfactory.h"
 #include "forms/table/panels/tablesidepanels.h"
 #include "forms/table/panels/tablesidepanelservices.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
 #include "serializer/cmessage.h"
