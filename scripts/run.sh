@@ -67,43 +67,11 @@ https_port=$(sed -n 's/^localroom: https 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$room_l
 echo "== the room's web pages and services: https://127.0.0.1:$https_port/ (files of $www)"
 show_test_account
 
-# The room's address and authority go into the content the program installs at start (a new
-# build clears the installed content folder first), and into the installed folder itself.
-bundle=$(dirname "$client_bin")/content
-content=$XDG_CACHE_HOME/ZudUzivo/content
-# The loader's update server goes into "Loader.ini" beside them; the file list it holds stays.
-set_update_url() {
-  local file=$1 url=$2 rest=""
-  if [ -f "$file" ]; then
-    rest=$(awk '/^\[/ { skip = ($0 == "[Update-MacOSX]") } !skip' "$file")
-  fi
-  { if [ -n "$rest" ]; then printf '%s\n' "$rest"; fi
-    printf '[Update-MacOSX]\nURL=%s\n' "$url"; } >"$file.new"
-  mv "$file.new" "$file"
-}
-# The updater removes every content file a server's list does not name: both lists name the
-# program's own files (as version 1), so an update adds the room's files and keeps the rest.
-listing=$(cd "$bundle" && find . -type f ! -name Client.ini ! -name Loader.ini ! -path './certs/*' |
-  sed 's|^\./||; s|$|=1|' | LC_ALL=C sort)
-add_listing() {
-  local file=$1 first=$2
-  if grep -qx '\[Content\]' "$file" 2>/dev/null; then
-    if [ -n "$first" ] && ! grep -q "^$first=" "$file"; then
-      awk -v lines="$first=1"$'\n'"$listing" '{ print } $0 == "[Content]" { print lines }' "$file" >"$file.new"
-      mv "$file.new" "$file"
-    fi
-  else
-    printf '[Content]\n%s\n' "$listing" >>"$file"
-  fi
-}
-for dir in "$bundle" "$content"; do
-  mkdir -p "$dir/certs"
-  cp "$room_dir/Client.ini" "$dir/Client.ini"
-  cp "$room_dir/ca.pem" "$dir/certs/ca.crt"
-  set_update_url "$dir/Loader.ini" "https://127.0.0.1:$https_port/update/"
-  add_listing "$dir/Loader.ini" ""
-done
-add_listing "$www/update/content/Loader.ini" Loader.ini
+# The room's address, authority and update server go into the content the program installs at
+# start (a new build clears the installed content folder first), and into the installed folder.
+. ./scripts/room-content.sh
+point_content_at_room "$room_dir" "$https_port" "$(dirname "$client_bin")/content" \
+  "$XDG_CACHE_HOME/ZudUzivo/content" "$www"
 
 echo "== kavpoker: logs in $XDG_DATA_HOME/Kav Poker/logs"
 set +e

@@ -56,27 +56,30 @@ display=$(head -n1 "$work/display")
 export DISPLAY=:$display
 export QT_QPA_PLATFORM=xcb
 
-"$room_bin" --dir "$work/room" >"$work/room.out" 2>&1 &
+# The room serves a copy of its pages with a content revision of its own under update/, which the
+# loader checks at every start (and downloads at the first).
+www=$work/www
+cp -r "$(dirname "$room_bin")/data/www" "$www"
+rm -rf "$www/update/content"
+"$room_bin" --dir "$work/room" --http-root "$www" --make-update >"$work/room.out" 2>&1 &
 room_pid=$!
 for _ in $(seq 1 300); do
-  grep -q "localroom: ready" "$work/room.out" && break
+  grep -qs "localroom: ready" "$work/room.out" && break
   kill -0 "$room_pid" 2>/dev/null || { cat "$work/room.out" >&2; exit 1; }
   sleep 0.1
 done
 grep -q "localroom: ready" "$work/room.out" || { echo "the local room did not get ready" >&2; exit 1; }
+https_port=$(sed -n 's/^localroom: https 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/room.out" | head -n 1)
+[ -n "$https_port" ] || { echo "the local room printed no HTTPS port" >&2; cat "$work/room.out" >&2; exit 1; }
 
 home=$work/home
 export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 export XDG_RUNTIME_DIR=$home/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-bundle=$(dirname "$client_bin")/content
-content=$XDG_CACHE_HOME/ZudUzivo/content
-for dir in "$bundle" "$content"; do
-  mkdir -p "$dir/certs"
-  cp "$work/room/Client.ini" "$dir/Client.ini"
-  cp "$work/room/ca.pem" "$dir/certs/ca.crt"
-done
+. ./scripts/room-content.sh
+point_content_at_room "$work/room" "$https_port" "$(dirname "$client_bin")/content" \
+  "$XDG_CACHE_HOME/ZudUzivo/content" "$www"
 
 # Milliseconds from the start of one kavpoker process to its first mapped top-level window and
 # to the login dialog's window: "<first> <login>".
@@ -114,7 +117,11 @@ time_one_start() {
   stop "$xev_pid"
   xev_pid=""
   [ -n "$first" ] || { echo "start $1: no window within 60 s" >&2; cat "$work/client.$1.out" >&2; return 1; }
-  [ -n "$login" ] || { echo "start $1: no login dialog within 60 s" >&2; tail -20 "$work/client.$1.out" >&2; return 1; }
+  if [ -z "$login" ]; then
+    echo "start $1: no login dialog within 60 s" >&2
+    tail -20 "$work/client.$1.out" "$XDG_DATA_HOME/Kav Poker/logs/"* >&2 2>/dev/null || true
+    return 1
+  fi
   echo "$(((first - started) / 1000000)) $(((login - started) / 1000000))"
 }
 

@@ -4,8 +4,8 @@
 // - BM_DeliveryLatency: one notification at a time from a producer thread, the
 //   data-model thread cycling without pause; the time until the last sink has
 //   handled it ("latency_us" mean, "latency_max_us" worst).
-#include "clientcore/cnotificationpump.h"
-#include "clientcore/cnotificationsink.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/notify/cnotificationsink.h"
 
 #include "cdm/cexternalworkerslot.h"
 #include "cdm/cnotificationqueue.h"

@@ -6,7 +6,7 @@
 // Each run starts the room's HTTP side on a temporary document root in this process.
 #include "chttpside.h"
 
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/net/cnetworkclient.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The player's options over a settings store with 1k and 10k unrelated keys: the start-up
 // reading, the reading at login, a setter that writes the store, and the saved layout names; and
 // the server's option list of 1k and 10k options applied.
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/cappserveroptions.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cfavoriteseats.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/appmanager/cappserveroptions.h"
+#include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/appmanager/cplayernotes.h"
+#include "clientcore/settings/cappsettings.h"
 #include "records/cplayeroptioninfo.h"
 
 #include <QCoreApplication>

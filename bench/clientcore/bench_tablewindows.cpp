@@ -1,7 +1,7 @@
 // Table window geometry for 1 to 100 windows, and page addresses with the client's keys and
 // ten caller pairs.
-#include "clientcore/cappweburls.h"
-#include "clientcore/ctablesarrangement.h"
+#include "clientcore/appmanager/ctablesarrangement.h"
+#include "clientcore/web/cappweburls.h"
 
 #include <QCoreApplication>
 

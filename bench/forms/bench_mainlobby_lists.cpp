@@ -15,7 +15,7 @@
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbymodel.h"

@@ -6,9 +6,9 @@
 // - BM_LoadStrings: the content's strings.txt into the string bundle, then the language chosen.
 // - BM_LoadFonts: the compiled-in fonts (none: the Debian families serve).
 // - BM_LoadSkins: the seven skin kinds of the content rescanned and the client skins loaded.
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/base/skinsstartup.h"
 
 #include "config/clocalizedstringbundle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iqueuednotificationsink.h"
+#include "clientcore/notify/iqueuednotificationsink.h"
 #include "lum/base/cstringutf8.h"
 #include "records/ctableinfo.h"
 

@@ -6,9 +6,9 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"

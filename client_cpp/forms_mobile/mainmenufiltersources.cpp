@@ -3,7 +3,7 @@
 #include "forms_mobile/imainmenufiltersources.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 namespace Poker::forms
 {

@@ -3,8 +3,8 @@
 #include "forms_mobile/imainmenuservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/web/webformsservices.h"
 #include "scl/ui/iform.h"
 

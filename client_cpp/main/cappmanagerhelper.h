@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iappmanagerhelper.h"
+#include "clientcore/appmanager/iappmanagerhelper.h"
 
 namespace Poker::main
 {

@@ -2,7 +2,7 @@
 
 #include "main/externalurl.h"
 
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/iappsession.h"
 #include "gui/cpokerdialogsholder.h"
 
 namespace Poker::cc

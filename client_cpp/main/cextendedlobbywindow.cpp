@@ -1,7 +1,7 @@
 #include "main/cextendedlobbywindow.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "gui/base/cresloader.h"

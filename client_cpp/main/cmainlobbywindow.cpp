@@ -3,11 +3,11 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/ctablesarrangement.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/ctablesarrangement.h"
+#include "clientcore/appmanager/iappsession.h"
+#include "clientcore/web/cappweburls.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
@@ -24,6 +24,7 @@
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/wallet/cwalletpanel.h"
+#include "gui/cpokerdialogsholder.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/ctournamentinfo.h"
@@ -39,6 +40,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -223,6 +226,32 @@ bool CMainLobbyWindow::hasRegisteringTournament() const
 void CMainLobbyWindow::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
 {
     m_manager.requestLobbyTournamentInfo(tournamentId, requester);
+}
+
+void CMainLobbyWindow::trackClick(const lum::base::CStringUtf8& category)
+{
+    // As the manager's own click events: nothing unless logged in.
+    cc::IAppSessionModel* model = m_manager.sessionModel();
+    cc::IAppSessionUi* ui = m_manager.sessionUi();
+    if (model && model->isAuthorized() && ui)
+        ui->sendAnalyticsEvent(category, "click");
+}
+
+bool CMainLobbyWindow::hasDialog(const lum::base::CStringUtf8& id) const
+{
+    // Tournament lobbies go by the tournament id in decimal, exactly as their keys are made.
+    const std::string text = id.toStdString();
+    uint32_t tournamentId = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, tournamentId);
+    if (error != std::errc() || at != end || gui::CPokerDialogsHolder::makeDialogId(tournamentId) != id)
+        return false;
+    // The tiled lobby's own tournament panel, or a tournament lobby window of the program.
+    if (m_tiled && tournamentId <= static_cast<uint32_t>(std::numeric_limits<int>::max()) &&
+        m_tiled->tournamentLobbyDialog(static_cast<int>(tournamentId)) != nullptr)
+        return true;
+    cc::IAppSessionUi* ui = m_manager.sessionUi();
+    return ui && ui->hasTournamentLobby(tournamentId);
 }
 
 std::vector<uint32_t> CMainLobbyWindow::getMyTableIds(bool withReplays) const

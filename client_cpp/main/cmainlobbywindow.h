@@ -3,7 +3,7 @@
 #include "main/idesktopmainwindow.h"
 #include "main/lobbychoice.h"
 
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
 #include <functional>
@@ -105,6 +105,10 @@ public:
     bool allowChangeAvatar() const override;
     void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester) override;
     std::vector<uint32_t> getMyTableIds(bool withReplays) const override;
+    // The tiled lobby's tap as an analytics event of the manager's client (logged in only).
+    void trackClick(const lum::base::CStringUtf8& category) override;
+    // The tournament of the id in decimal shows in the tiled lobby's panel or a lobby window.
+    bool hasDialog(const lum::base::CStringUtf8& id) const override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

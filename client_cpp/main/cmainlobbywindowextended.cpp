@@ -3,8 +3,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappsession.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"

@@ -4,9 +4,9 @@
 #include "main/cmainlobbywindow.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cgamepersonalstatisticsdialog.h"

@@ -2,7 +2,7 @@
 #include "main/cmainlobbywindow.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 

@@ -2,7 +2,7 @@
 
 #include "main/externalurl.h"
 
-#include "clientcore/productsite.h"
+#include "clientcore/web/productsite.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -5,8 +5,8 @@
 #include "main/externalurl.h"
 #include "main/lobbychoice.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/loader/cloaderappwindow.h"
 #include "scl/base/sclqstring.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/iappwindows.h"
 
 namespace Poker::main
 {

@@ -2,8 +2,8 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/logging/clogger.h"

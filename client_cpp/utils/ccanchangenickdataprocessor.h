@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clientcore/ccanchangenickinfo.h"
-#include "clientcore/cnotificationsink.h"
-#include "clientcore/iqueuednotificationsink.h"
-#include "clientcore/itimerdriver.h"
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/appmanager/ccanchangenickinfo.h"
+#include "clientcore/notify/cnotificationsink.h"
+#include "clientcore/notify/iqueuednotificationsink.h"
+#include "clientcore/notify/itimerdriver.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/widgets/cwidgetbutton.h"
 

@@ -5,8 +5,8 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/cgamestatistics.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappgameoptionsmodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappgameoptionsmodel.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 namespace Poker::utils
 {

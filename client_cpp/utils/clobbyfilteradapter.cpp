@@ -3,7 +3,7 @@
 #include "utils/ttfilter.h"
 #include "utils/ttfiltertournaments.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 namespace Poker::utils
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iapplobbyfilter.h"
+#include "clientcore/appmanager/iapplobbyfilter.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "utils/filtersettings.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/cvaluetextconverter.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "utils/formservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 namespace Poker::utils
 {

@@ -1,7 +1,7 @@
 #include "utils/loginlaunch.h"
 
-#include "clientcore/cappsettings.h"
-#include "clientcore/csavedcredentials.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csavedcredentials.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/logging/clogger.h"
 

@@ -1,6 +1,6 @@
 #include "utils/ttfilter.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "logic/cgameparameters.h"
 #include "records/ctableinfo.h"

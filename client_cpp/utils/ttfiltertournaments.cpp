@@ -1,6 +1,6 @@
 #include "utils/ttfiltertournaments.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "lum/base/datetime.h"
 #include "records/ctournamentinfo.h"
 #include "utils/filtersettings.h"

@@ -1,7 +1,7 @@
 #include "utils/widgetutils.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "gui/base/screenaspectratio.h"

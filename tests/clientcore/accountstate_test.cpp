@@ -1,6 +1,6 @@
 // The first account update of a login: analytics reports and the preferred currency applied to
 // the lobby filters.
-#include "clientcore/cappaccountstate.h"
+#include "clientcore/appmanager/cappaccountstate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "../config/configtestsupport.h"
 
-#include "clientcore/canalyticsclient.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/web/canalyticsclient.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 
 #include "cdm/config/cminiconfig.h"
 

@@ -3,9 +3,9 @@
 
 #include "appmanagertestsupport.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cclientdatamodel.h"

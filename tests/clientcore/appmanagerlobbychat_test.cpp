@@ -1,6 +1,6 @@
 // The manager's one lobby chat: kept from the first window handed over, made again when it has
 // no window, brought to the front on every request, forgotten when it goes.
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "appmanagertestsupport.h"
 
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // A temporary home for the manager (data, cache, native settings, the program's folder with its
 // bundle content), a recording double of the data-model requests and fake windows.
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappwindows.h"
 
 #include "cdm/cnotification.h"
 

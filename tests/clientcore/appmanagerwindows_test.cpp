@@ -1,8 +1,8 @@
 // The manager's table windows and room pages over a started manager: opening at once goes
 // through the manager's go-to-table handler, and the manager takes the banners' page commands.
 #include "appmanagertestsupport.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"

@@ -2,8 +2,8 @@
 #include "fakedatamodel.h"
 #include "httproom.h"
 
-#include "clientcore/cavatardownloader.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/media/cavatardownloader.h"
+#include "clientcore/notify/cnotificationpump.h"
 
 #include "cdm/cnotification.h"
 

@@ -1,5 +1,5 @@
-#include "clientcore/cappsettings.h"
-#include "clientcore/csettingscipher.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csettingscipher.h"
 
 #include "lum/logging/cloggingmanager.h"
 

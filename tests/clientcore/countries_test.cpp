@@ -1,6 +1,6 @@
-#include "clientcore/ccountrieslist.h"
-#include "clientcore/ccountryflags.h"
-#include "clientcore/iskinlookups.h"
+#include "clientcore/media/ccountrieslist.h"
+#include "clientcore/media/ccountryflags.h"
+#include "clientcore/media/iskinlookups.h"
 
 #include "scl/base/sclimagematrix.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 
 #include "cdm/cexternalworkerslot.h"
 #include "cdm/cnotificationqueue.h"

@@ -1,9 +1,9 @@
 // File lists, zip archives, pending installation and the cache layout.
 #include "httproom.h"
 
-#include "clientcore/carchive.h"
-#include "clientcore/cupdatefilelist.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/updates/carchive.h"
+#include "clientcore/updates/cupdatefilelist.h"
 
 #include "config/cstringbundle.h"
 

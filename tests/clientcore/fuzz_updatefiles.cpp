@@ -1,9 +1,9 @@
 // Bounded fuzz run over what the updater reads from outside: file lists with their checksum
 // sections, the service check reply, and zip archives (opened and checked, never extracted).
-#include "clientcore/carchive.h"
-#include "clientcore/cloadthread.h"
-#include "clientcore/cupdatefilelist.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/updates/carchive.h"
+#include "clientcore/updates/cloadthread.h"
+#include "clientcore/updates/cupdatefilelist.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The player's game options: the start-up reading of the global keys, the player-id lists, and
 // the setters (what they keep, store, send and tell the dialogs).
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The HTTP client against the room's HTTP side.
 #include "httproom.h"
 
-#include "clientcore/cnetworkclient.h"
-#include "clientcore/cnetworkrequestwatcher.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/net/cnetworkrequestwatcher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

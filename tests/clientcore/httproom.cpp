@@ -1,6 +1,6 @@
 #include "httproom.h"
 
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

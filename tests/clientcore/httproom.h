@@ -5,7 +5,7 @@
 
 #include "chttpside.h"
 
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/net/cnetworkclient.h"
 
 #include <QSslCertificate>
 #include <QTemporaryDir>

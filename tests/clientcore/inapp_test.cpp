@@ -2,7 +2,7 @@
 // and the purchases kept across runs.
 #include "webapiroom.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "clientcore/store/cinapppurchasingservice.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A second copy of the program for the running-instance test: looks for the first in the folder
 // given, asks it to come to the front and exits with 3 when it was found, 0 when not.
-#include "clientcore/crunninginstance.h"
+#include "clientcore/platform/crunninginstance.h"
 
 #include <QCoreApplication>
 

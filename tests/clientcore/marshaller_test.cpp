@@ -1,6 +1,6 @@
 #include "fakedatamodel.h"
 
-#include "clientcore/cguicallmarshaller.h"
+#include "clientcore/notify/cguicallmarshaller.h"
 
 #include <QString>
 #include <QThread>

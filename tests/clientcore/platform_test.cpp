@@ -1,6 +1,6 @@
 // The running-instance check across processes and the locale observer.
-#include "clientcore/clocaleobserver.h"
-#include "clientcore/crunninginstance.h"
+#include "clientcore/media/clocaleobserver.h"
+#include "clientcore/platform/crunninginstance.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The player's limits: which changes are requested, the session-duration limit's result codes,
 // the saved layout names and text files.
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <QFile>
 #include <QSettings>

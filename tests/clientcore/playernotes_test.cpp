@@ -1,9 +1,9 @@
 // Player notes: the XML text of a note, the older local file, uploads and their answers, the owner
 // switch at login.
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappserveroptions.h"
-#include "clientcore/cfavoriteseats.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappserveroptions.h"
+#include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/appmanager/cplayernotes.h"
 #include "records/cplayeroptioninfo.h"
 
 #include "lum/base/eexception.h"

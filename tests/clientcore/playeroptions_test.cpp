@@ -1,9 +1,9 @@
 // The player's options at login and logout: the per-player keys, the older local copies handed to
 // the server, the change-cash and hot-key sets, key-sequence texts and the resets at logout.
 #include "cdm/config/cminiconfig.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappgameoptionsmodel.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptionsmodel.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/base/sclcolor.h"
 
 #include <QSettings>

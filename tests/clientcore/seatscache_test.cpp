@@ -1,8 +1,8 @@
 // Favourite seats (text form both ways, the older settings key) and the cache helpers (buckets,
 // copies, lookups, removal).
-#include "clientcore/cappsettings.h"
-#include "clientcore/ccachefolder.h"
-#include "clientcore/cfavoriteseats.h"
+#include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/updates/ccachefolder.h"
 
 #include "lum/base/eexception.h"
 

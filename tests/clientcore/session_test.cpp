@@ -1,8 +1,8 @@
 // The daily playing-time limit on a clock that moves only when told to.
 #include "webapiroom.h"
 
-#include "clientcore/csessiondurationmanager.h"
-#include "clientcore/iplayeroptionsrequests.h"
+#include "clientcore/appmanager/csessiondurationmanager.h"
+#include "clientcore/appmanager/iplayeroptionsrequests.h"
 
 #include "lum/base/datetime.h"
 

@@ -4,7 +4,7 @@
 // and server-message handlers. Everything asked of them goes as one line into a shared log,
 // so a test can check what happened and in which order.
 
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/iappsession.h"
 
 #include <algorithm>
 #include <map>

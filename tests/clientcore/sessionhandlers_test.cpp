@@ -4,11 +4,11 @@
 #include "appmanagertestsupport.h"
 #include "sessionfakes.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/csavedcredentials.h"
-#include "clientcore/csettingscipher.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csavedcredentials.h"
+#include "clientcore/settings/csettingscipher.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"

@@ -1,8 +1,8 @@
 // The session-duration limit set through the player limits over the real session-duration manager.
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/csessiondurationlimit.h"
-#include "clientcore/csessiondurationmanager.h"
-#include "clientcore/iplayeroptionsrequests.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/appmanager/csessiondurationlimit.h"
+#include "clientcore/appmanager/csessiondurationmanager.h"
+#include "clientcore/appmanager/iplayeroptionsrequests.h"
 
 #include "lum/base/datetime.h"
 

@@ -6,8 +6,8 @@
 #include "appmanagertestsupport.h"
 #include "sessionfakes.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsessionmodel.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappsessionmodel.h"
 
 #include "cdm/cnotification.h"
 

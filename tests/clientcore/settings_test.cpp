@@ -1,4 +1,4 @@
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "lum/logging/cloggingmanager.h"
 

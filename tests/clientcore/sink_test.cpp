@@ -1,8 +1,8 @@
 #include "fakedatamodel.h"
 
-#include "clientcore/cnotificationpump.h"
-#include "clientcore/cnotificationsink.h"
-#include "clientcore/inotificationsinkui.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/notify/cnotificationsink.h"
+#include "clientcore/notify/inotificationsinkui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sound providers: the scheme's files, the player's settings per sound, the master volume and mute
 // flag, and the pool of media players.
-#include "clientcore/cappsettings.h"
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "lum/xml/exmlexception.h"
 

@@ -1,6 +1,6 @@
 // Table window geometry: the tile grid and sizes, the cascade, remembered places, frame colours,
 // the layout keys and the registry ids.
-#include "clientcore/ctablesarrangement.h"
+#include "clientcore/appmanager/ctablesarrangement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Table windows with fake windows: counting, the limit, the tag rule, fast-fold entries, the
 // play-now road, the password prompt, opening, tile, cascade, named layouts, placement, frames
 // and the sit-out commands.
-#include "clientcore/cappsettings.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"

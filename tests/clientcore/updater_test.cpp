@@ -1,9 +1,9 @@
 // The content updater against the room's HTTP side.
 #include "httproom.h"
 
-#include "clientcore/cloadthread.h"
-#include "clientcore/cupdatefilelist.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/updates/cloadthread.h"
+#include "clientcore/updates/cupdatefilelist.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -5,11 +5,11 @@
 
 #include "chttpside.h"
 
-#include "clientcore/cnetworkclient.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/cwebservicesrequestor.h"
-#include "clientcore/itimerdriver.h"
-#include "clientcore/iweburlcomposer.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/notify/itimerdriver.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesrequestor.h"
+#include "clientcore/web/iweburlcomposer.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 #include "fakedatamodel.h"
 #include "webapiroom.h"
 
-#include "clientcore/ccanchangenickinfo.h"
+#include "clientcore/appmanager/ccanchangenickinfo.h"
 
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"

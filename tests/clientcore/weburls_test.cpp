@@ -1,8 +1,8 @@
 // Room page addresses: query pairs, the client's keys, banner pages, page commands and the
 // answers of the manager's own web requests.
-#include "clientcore/cappsettings.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/web/cappweburls.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 
 #include "scl/base/sclimage.h"
 

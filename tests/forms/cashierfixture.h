@@ -5,7 +5,7 @@
 #include "messageboxresponder.h"
 #include "webformsfixture.h"
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/classiccashierservices.h"
 #include "gui/ui/ipokerdialog.h"

@@ -5,8 +5,8 @@
 #include "hostwindow.h"
 #include "responsiblegamingfixture.h"
 
-#include "clientcore/ccanchangenickinfo.h"
-#include "clientcore/itimerdriver.h"
+#include "clientcore/appmanager/ccanchangenickinfo.h"
+#include "clientcore/notify/itimerdriver.h"
 #include "forms/responsiblegaming/cchangenickpanel.h"
 #include "utils/formservices.h"
 

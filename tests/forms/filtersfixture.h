@@ -8,7 +8,7 @@
 #include "tempsettings.h"
 #include "testpanels.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/view_filters_extended/combinedfilterpanels.h"
 #include "forms/view_filters_extended/currencyfilterpanels.h"
 #include "forms/view_filters_extended/filterpanel.h"

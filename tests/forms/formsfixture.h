@@ -9,7 +9,7 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "forms/formsappservices.h"
 #include "forms/tournamentlobby/iitemslistheaderpanel.h"

@@ -8,8 +8,8 @@
 #include "tempsettings.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/handhistory/handshistoryoptions.h"
 
 #include <QCoreApplication>

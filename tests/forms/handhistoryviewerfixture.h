@@ -10,7 +10,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/handhistory/handhistoryservices.h"
 #include "records/chandhistoryrec.h"

@@ -4,10 +4,10 @@
 
 #include "forms/loader/cloadermainwindow.h"
 
-#include "clientcore/cappsettings.h"
-#include "clientcore/cloadthread.h"
-#include "clientcore/csettingscipher.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csettingscipher.h"
+#include "clientcore/updates/cloadthread.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cskinls.h"
 #include "gui/base/cskinsmanagers.h"

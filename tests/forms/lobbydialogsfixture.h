@@ -13,8 +13,8 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "forms/lobbychat/ilobbydialogsservices.h"
 #include "serializer/cmessage.h"

@@ -6,7 +6,7 @@
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/iloginservices.h"
 

@@ -4,7 +4,7 @@
 
 #include "mainmenufixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms_mobile/imainmenufiltersources.h"
 #include "lum/xml/cxmlelem.h"
 #include "records/ccurrencyinfo.h"

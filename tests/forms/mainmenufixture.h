@@ -6,7 +6,7 @@
 #include "tempsettings.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"

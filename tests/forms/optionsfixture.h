@@ -10,9 +10,9 @@
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/options/ioptionsservices.h"
 

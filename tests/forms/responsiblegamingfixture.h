@@ -10,8 +10,8 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"
 #include "scl/ui/icombobox.h"

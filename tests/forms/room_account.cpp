@@ -11,9 +11,9 @@
 #include "ui_cnewaccountdialog.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/ccountrieslist.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/media/ccountrieslist.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/centerpersonalinfodialog.h"

@@ -11,8 +11,8 @@
 #include "windowshot.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandhistoryfiltercombinedpanel.h"

@@ -7,9 +7,9 @@
 #include "roomappstart.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/options/cchatsettingspanel.h"
 #include "forms/options/chotkeysdialog.h"
 #include "forms/options/coptionsdialog.h"

@@ -6,9 +6,9 @@
 #include "roomappstart.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappplayerlimits.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/responsiblegaming/cdepositlimitpanel.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "scl/ui/ibutton.h"

@@ -6,7 +6,7 @@
 #include "timerdriver.h"
 #include "windowshot.h"
 
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "forms/formskin.h"
 #include "forms/support/cverificationdialog.h"
 #include "scl/base/qtcustomtimer.h"

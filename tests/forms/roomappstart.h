@@ -7,8 +7,8 @@
 #include "../room/roomtestsupport.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "optionsfixture.h"
 #include "windowshot.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/cquickseatingandautorebuydialog.h"
 #include "forms/options/cratessliderdialog.h"
 #include "forms/options/csoundoptionspanel.h"

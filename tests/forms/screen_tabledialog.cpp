@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"

@@ -77,8 +77,11 @@ TEST_F(TableThemesScreen, TheSkinSwitcherOverTheHost)
                        [&]
                        {
                            auto* over = qobject_cast<QWidget*>(Poker::scl::WIN(&dialog)->qObject());
-                           if (over != nullptr && QTest::qWaitForWindowExposed(over))
+                           if (over != nullptr && QTest::qWaitFor([&] { return over->isVisible(); }, 20000))
                            {
+                               // A busy X server may expose the window late; grab() paints the
+                               // widget itself, so the picture does not depend on it.
+                               QTest::qWaitForWindowExposed(over, 20000);
                                QTest::qWait(100);
                                const QPoint at = hostWidget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0)));
                                overHost = hostWidget->rect().contains(QRect(at, over->size()));

@@ -5,9 +5,9 @@
 #include "formsfixture.h"
 #include "messageboxresponder.h"
 
-#include "clientcore/cnetworkclient.h"
-#include "clientcore/cwebservicesrequestor.h"
-#include "clientcore/iweburlcomposer.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cwebservicesrequestor.h"
+#include "clientcore/web/iweburlcomposer.h"
 #include "forms/support/supportformsservices.h"
 #include "lum/base/datetime.h"
 

@@ -5,7 +5,7 @@
 #include "editedskin.h"
 #include "forms/tablehost.h"
 
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/table/ctablegraphicsdatabase.h"

@@ -2,7 +2,7 @@
 #include "accountfixture.h"
 #include "editedskin.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cpassworddialog.h"

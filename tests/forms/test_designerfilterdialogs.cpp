@@ -3,7 +3,7 @@
 // long-text language's widening.
 #include "viewfiltersfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/view_filters/designerfilterdialogs.h"
 #include "utils/widgetutils.h"

@@ -3,7 +3,7 @@
 #include "editedskin.h"
 #include "handhistoryviewerfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/handhistory/chandhistorycashtableslistitembuiltinpanel.h"
 #include "forms/handhistory/chandhistorycomparator.h"

@@ -4,7 +4,7 @@
 #include "loaderfixture.h"
 #include "messageboxresponder.h"
 
-#include "clientcore/productsite.h"
+#include "clientcore/web/productsite.h"
 #include "lum/base/conversions.h"
 
 #include <clocale>

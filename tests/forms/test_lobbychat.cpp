@@ -3,7 +3,7 @@
 #include "lobbydialogsfixture.h"
 #include "timerdriver.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/lobbychat/clobbychatdialog.h"
 #include "scl/ui/imenuitem.h"
 

@@ -7,7 +7,7 @@
 #include "recordingbannerview.h"
 #include "timerdriver.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/formskin.h"
 #include "gui/table/cgameoptionsholder.h"

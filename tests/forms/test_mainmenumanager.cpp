@@ -6,8 +6,8 @@
 #include "mainmenufixture.h"
 
 #include "catalogue/catalogue.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "serializer/cprotocol.h"
 
 namespace formstest

@@ -3,8 +3,8 @@
 #include "../clientcore/appmanagertestsupport.h"
 
 #include "catalogue/catalogue.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/options/csystemsettingspanel.h"
 #include "scl/ui/icombobox.h"

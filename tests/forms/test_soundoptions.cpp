@@ -3,7 +3,7 @@
 #include "optionsfixture.h"
 #include "recordingfiledialog.h"
 
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
 #include "forms/formskin.h"
 #include "forms/options/ccustomsoundoptionspanel.h"
 #include "forms/options/csoundoptionspanel.h"

@@ -13,7 +13,7 @@
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <QSettings>
 #include <QTest>

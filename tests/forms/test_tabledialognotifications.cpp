@@ -6,7 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"

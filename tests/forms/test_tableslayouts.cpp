@@ -3,7 +3,7 @@
 #include "optionsfixture.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/options/ctableslayoutmanagementdialog.h"
 #include "forms/options/ctableslayoutnamedialog.h"

@@ -6,7 +6,7 @@
 #include "tiledlobbyfixture.h"
 #include "tiledwindowfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/private/Quick/qtquicklistview.h"
 #include "scl/ui/quick/cquicktouchedlistview.h"
 #include "utils/pokerformatter.h"

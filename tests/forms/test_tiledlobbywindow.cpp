@@ -6,7 +6,7 @@
 #include "tournamentlobbyfixture.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/datetime.h"

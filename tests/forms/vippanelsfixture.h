@@ -6,7 +6,7 @@
 #include "hostwindow.h"
 #include "recordingoptionsmodel.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/responsiblegaming/cplayervipstatussuitselectionpanel.h"
 #include "forms/responsiblegaming/cvipstatuspanel.h"
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"

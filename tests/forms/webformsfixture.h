@@ -5,9 +5,9 @@
 #include "formsfixture.h"
 #include "recordingbannerview.h"
 
-#include "clientcore/cappweburls.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/web/cappweburls.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "forms/web/webformsservices.h"
 #include "scl/ui/ibanner.h"
 

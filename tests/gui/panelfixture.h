@@ -9,7 +9,7 @@
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cwidgetpokerdialog.h"

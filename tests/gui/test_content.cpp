@@ -4,7 +4,7 @@
 // starts with every skin kind loaded.
 #include "../support/skintree.h"
 
-#include "clientcore/platformhelpers.h"
+#include "clientcore/platform/platformhelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cplayerrating.h"

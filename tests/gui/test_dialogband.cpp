@@ -3,7 +3,7 @@
 #include "sessiondouble.h"
 #include "skindialog.h"
 
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cwidgetpokerdialog.h"

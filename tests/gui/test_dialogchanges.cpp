@@ -5,8 +5,8 @@
 #include "skindialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
-#include "clientcore/csimpleappmanager.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cwidgetpokerdialog.h"

@@ -1,7 +1,7 @@
 // Skins managers: choosing, saving and loading skins, maps by table key, the start order.
 #include "../support/skintree.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinls.h"
 #include "gui/base/cskinsholder.h"

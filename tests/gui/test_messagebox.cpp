@@ -3,7 +3,7 @@
 #include "sessiondouble.h"
 #include "../support/skintree.h"
 
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagers.h"

@@ -7,7 +7,7 @@
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"

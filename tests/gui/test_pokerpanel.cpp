@@ -6,7 +6,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagers.h"

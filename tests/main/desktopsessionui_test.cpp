@@ -8,8 +8,8 @@
 #include "main/cdesktopsessionui.h"
 #include "main/idesktopmainwindow.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 
 #include <QApplication>
 #include <QTimer>

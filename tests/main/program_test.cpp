@@ -6,10 +6,10 @@
 #include "main/cappmanagerhelper.h"
 #include "main/cprogram.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
-#include "clientcore/crunninginstance.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/platform/crunninginstance.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "gui/table/cforegroundqueue.h"

@@ -6,7 +6,7 @@
 
 #include "main/cprogram.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/web/cwebpagesui.h"
 #include "scl/private/web/sclweb.h"
 

@@ -16,7 +16,7 @@
 #include "forms/cashier/cvipstatusdialog.h"
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/table/cseatcashdialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "scl/private/web/cwebenginebannerview.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"

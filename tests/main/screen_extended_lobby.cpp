@@ -12,7 +12,7 @@
 #include "main/cprogram.h"
 #include "main/lobbychoice.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"

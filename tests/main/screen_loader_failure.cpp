@@ -9,7 +9,7 @@
 #include "main/cprogram.h"
 #include "main/cwidgetappwindows.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"

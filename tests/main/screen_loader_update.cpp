@@ -10,7 +10,7 @@
 #include "main/cprogram.h"
 #include "main/cwidgetappwindows.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "scl/ui/istatic.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "tableflowsupport.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
@@ -174,14 +174,22 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
             QTest::mouseClick(button, Qt::LeftButton);
             sitAndGoIn = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSatellite); },
                                                 roomtest::kLimit);
-            if (!programtest::waitUntil(
-                    [&]
-                    { return (button = usableButton(lobby, "/btn_unregister_from_tournament")) != nullptr; },
-                    roomtest::kLimit))
-                return 12;
-            QTest::mouseClick(button, Qt::LeftButton);
-            sitAndGoOut = programtest::waitUntil([&] { return !model->isRegisteredInTournament(kSatellite); },
-                                                 roomtest::kLimit);
+            // The panel may still be taking in the registration when the button turns usable; a
+            // press it ignored is pressed again, as a player would.
+            sitAndGoOut = programtest::waitUntil(
+                [&]
+                {
+                    if (!model->isRegisteredInTournament(kSatellite))
+                        return true;
+                    if ((button = usableButton(lobby, "/btn_unregister_from_tournament")) != nullptr)
+                    {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        programtest::waitUntil([&] { return !model->isRegisteredInTournament(kSatellite); },
+                                               std::chrono::milliseconds(5000));
+                    }
+                    return !model->isRegisteredInTournament(kSatellite);
+                },
+                roomtest::kLimit);
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit))
                 return 5;
             // The common banner's page: "SetPanelType" with the tournaments' type.

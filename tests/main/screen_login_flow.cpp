@@ -12,8 +12,8 @@
 #include "main/cwidgetappwindows.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/platformhelpers.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/platform/platformhelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"

@@ -1,7 +1,8 @@
 // The player's tournaments in the program against the local room, in real windows: entered in the
 // room's six-seat sit-and-go (running at once with bots) beside the account's scheduled entry, the
 // my-tournaments item of the lobby's menu bar, clicked in its open menu, lists them with their
-// unregister buttons ("flow-my-tournaments.png"); closing the lobby then asks with the unregister
+// unregister buttons and the running sit-and-go's details with its paid places
+// ("flow-my-tournaments.png"); closing the lobby then asks with the unregister
 // question for the registering one ("flow-unregister-on-close.png"), whose Yes with the
 // unregister-all box checked unregisters it before the program ends.
 
@@ -13,6 +14,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
@@ -20,6 +22,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/istatic.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,6 +122,7 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
     bool listed = false;
     bool rowButton = false;
     bool listShot = false;
+    std::string paidPlaces;
     bool asked = false;
     bool questionShot = false;
     std::string seen;
@@ -169,6 +173,17 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
             rowButton = !list->rowUnregisterButtons().empty() &&
                         list->rowUnregisterButtons().size() == list->tournaments().FltCount() &&
                         programtest::shown(Poker::scl::WIN(list->rowUnregisterButtons()[0].get()));
+            // The selected running sit-and-go's details: the prize table the window asks the room for
+            // gives its paid places (65/35 at six seats).
+            auto* details =
+                dynamic_cast<Poker::forms::CMainLobbyTournamentDetailsPanel*>(list->detailsPanel());
+            if (details != nullptr &&
+                programtest::waitUntil(
+                    [&]
+                    { return details->tournamentId() == kSitAndGo && !details->prizeDistribution().empty(); },
+                    roomtest::kLimit))
+                if (Poker::scl::IStatic* label = details->label("/st_prize_positions"))
+                    paidPlaces = Poker::scl::WIN(label)->text().toStdString();
             listShot = programtest::saveShot(list->dialogWindow(), "flow-my-tournaments");
             programtest::click(Poker::scl::WIN(list->closeButton()));
             programtest::waitUntil([&] { return !(list->isWindow() && list->isVisible()); },
@@ -255,6 +270,7 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
     EXPECT_EQ(code, 0) << seen;
     EXPECT_TRUE(listed);
     EXPECT_TRUE(rowButton);
+    EXPECT_EQ(paidPlaces, "2");
     EXPECT_TRUE(listShot);
     EXPECT_TRUE(asked) << seen;
     EXPECT_TRUE(questionShot);

@@ -8,7 +8,7 @@
 
 #include "hostwindow.h"
 
-#include "clientcore/ccanchangenickinfo.h"
+#include "clientcore/appmanager/ccanchangenickinfo.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/responsiblegaming/cchangenickpanel.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"

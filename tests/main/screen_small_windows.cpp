@@ -15,8 +15,8 @@
 #include "forms/messages/cconnectionstatedialog.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/messages/cwaitlistconfirmationdialog.h"
-#include "forms/table/cseatcashdialog.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 

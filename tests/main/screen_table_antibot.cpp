@@ -6,7 +6,7 @@
 
 #include "main/cprogram.h"
 
-#include "forms/table/cantibotcodedialog.h"
+#include "forms/table/panels/cantibotcodedialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "lum/base/datetime.h"
 #include "scl/ui/istatic.h"

@@ -8,7 +8,7 @@
 
 #include "main/cprogram.h"
 
-#include "forms/table/cgoldhandtablepanel.h"
+#include "forms/table/panels/cgoldhandtablepanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibanner.h"
 

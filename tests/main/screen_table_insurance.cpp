@@ -8,7 +8,7 @@
 
 #include "main/cprogram.h"
 
-#include "forms/table/cinsuranceminipanel.h"
+#include "forms/table/panels/cinsuranceminipanel.h"
 #include "gamestate/cclientgamestatebase.h"
 
 #include <gtest/gtest.h>

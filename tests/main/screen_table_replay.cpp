@@ -13,11 +13,11 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablegameselectordialog.h"
-#include "forms/table/ctablereplaydialog.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "forms/table/replay/ctablegameselectordialog.h"
+#include "forms/table/replay/ctablereplaydialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
 
 #include <QApplication>

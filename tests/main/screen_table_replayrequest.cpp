@@ -11,8 +11,8 @@
 #include "main/cprogram.h"
 
 #include "cdm/stores/cgames.h"
-#include "forms/table/ctablegameselectordialog.h"
-#include "forms/table/ctablereplaydialog.h"
+#include "forms/table/replay/ctablegameselectordialog.h"
+#include "forms/table/replay/ctablereplaydialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "records/chandhistoryrec.h"

@@ -9,9 +9,9 @@
 
 #include "main/cprogram.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/capptablewindows.h"
-#include "forms/table/cseatcashdialog.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "gamestate/cbaseseat.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"

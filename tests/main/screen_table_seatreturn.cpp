@@ -11,10 +11,10 @@
 
 #include "main/cprogram.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/capptablewindows.h"
-#include "forms/table/cseatcashdialog.h"
-#include "forms/table/ctablemenupanel.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "forms/table/panels/ctablemenupanel.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/wallet/cseatreturncashdialog.h"
 #include "gamestate/cbaseseat.h"
 #include "gui/ui/cwidgetactionbutton.h"

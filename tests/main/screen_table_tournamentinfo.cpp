@@ -6,7 +6,7 @@
 
 #include "main/cprogram.h"
 
-#include "forms/table/ctabletournamentinfopanel.h"
+#include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
 #include "records/ctableinfo.h"

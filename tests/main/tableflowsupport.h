@@ -11,10 +11,10 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"

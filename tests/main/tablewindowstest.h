@@ -5,7 +5,7 @@
 #include "main/cmainlobbywindow.h"
 #include "main/cwidgetappwindows.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/login/clogindialog.h"
 
 #include <QWidget>

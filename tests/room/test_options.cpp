@@ -3,12 +3,12 @@
 #include "../cdm/datamodelharness.h"
 #include "roomtestsupport.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappgameoptionsmodel.h"
-#include "clientcore/cappserveroptions.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cfavoriteseats.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptionsmodel.h"
+#include "clientcore/appmanager/cappserveroptions.h"
+#include "clientcore/appmanager/cfavoriteseats.h"
+#include "clientcore/appmanager/cplayernotes.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 
 #include "../clientcore/httproom.h"
 
-#include "clientcore/cloadthread.h"
-#include "clientcore/cnetworkclient.h"
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/net/cnetworkrequest.h"
+#include "clientcore/updates/cloadthread.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // configuration's flags and the server-held options it would send, recorded as "send key=value"
 // and "remove key".
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,7 @@
 // Timers fired by the test: a cc::ITimerDriver whose tick runs when the test says so, and the
 // firing of a control's scl::CTimersHolder timer by its id.
 
-#include "clientcore/itimerdriver.h"
+#include "clientcore/notify/itimerdriver.h"
 
 #include <functional>
 #include <unordered_set>

@@ -13,9 +13,9 @@
 #include "tempsettings.h"
 #include "testcurrencies.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"

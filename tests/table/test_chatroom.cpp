@@ -5,7 +5,7 @@
 #include "../room/roomtestsupport.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"

@@ -2,7 +2,7 @@
 // errors, the card layout, the no-overlap mode, card-space widths and the leaved cards.
 #include "loaderfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 
 #include <climits>
 

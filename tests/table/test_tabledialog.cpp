@@ -4,7 +4,7 @@
 #include "dialogfixture.h"
 
 #include "cdm/cnotificationqueue.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "recordingbannerview.h"
 #include "scl/ui/ibanner.h"

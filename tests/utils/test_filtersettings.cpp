@@ -1,5 +1,5 @@
 // Saved filter choices: keys, list forms, older keys, defaults and the money type rules.
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "config/valueconverters.h"
 #include "utils/clobbyfilteradapter.h"
 #include "utils/ttfiltertournaments.h"

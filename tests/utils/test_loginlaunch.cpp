@@ -1,10 +1,10 @@
 // Launching the login and two-factor dialogs with fake forms and a recording manager.
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/ui/ipokerdialog.h"
 #include "utils/loginlaunch.h"
 
-#include "clientcore/csavedcredentials.h"
+#include "clientcore/settings/csavedcredentials.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // written from the tournaments and tables stores.
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"

@@ -2,7 +2,7 @@
 // Doubles shared by the lobby utilities' tests: a skin with its own texts, the data
 // model's part, a settable clock and a currency source.
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cskinls.h"
 #include "logic/ccurrencyinfosourceholder.h"

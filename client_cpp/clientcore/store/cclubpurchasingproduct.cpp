@@ -1,6 +1,6 @@
 #include "clientcore/store/cclubpurchasingproduct.h"
 
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "clientcore/store/cclubpurchasingservice.h"
 
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 
 #include "lum/logging/clogger.h"
 

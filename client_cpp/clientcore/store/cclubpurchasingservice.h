@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/iwebservicesrequestorevents.h"
 #include "clientcore/store/cclubpurchasingproduct.h"
 #include "clientcore/store/iclubpurchasingserviceevents.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -1,8 +1,8 @@
 #include "clientcore/store/cinapppurchasingservice.h"
 
-#include "clientcore/cappsettings.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 
 #include "lum/logging/clogger.h"
 

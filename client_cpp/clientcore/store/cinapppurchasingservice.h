@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clientcore/iwebservicesrequestorevents.h"
 #include "clientcore/store/cinappstore.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -1,8 +1,8 @@
 #include "forms/account/iaccountservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/ccountrieslist.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "utils/qtpokerutils.h"
 
 namespace Poker::forms

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clientcore/cnotificationsink.h"
-#include "clientcore/iqueuednotificationsink.h"
+#include "clientcore/notify/cnotificationsink.h"
+#include "clientcore/notify/iqueuednotificationsink.h"
 #include "lum/base/cstringutf8.h"
 
 #include <QDialog>

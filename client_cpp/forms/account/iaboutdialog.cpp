@@ -1,6 +1,6 @@
 #include "forms/account/iaboutdialog.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/account/caboutdialogimpl.h"
 #include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"

@@ -3,14 +3,14 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/ccurrencies.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cappweburls.h"
 #include "utils/widgetutils.h"
 
 #include <QFileDialog>
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "config/valueconverters.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "forms/cashier/ccashierdialog.h"
 #include "records/cplayerinfo.h"
 #include "scl/base/sclimage.h"

@@ -1,7 +1,7 @@
 #include "forms/designer/cdesignernotificationrouter.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/iqueuednotificationsink.h"
+#include "clientcore/notify/iqueuednotificationsink.h"
 #include "serializer/cmessage.h"
 
 #include <QPointer>

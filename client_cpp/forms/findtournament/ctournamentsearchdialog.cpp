@@ -3,7 +3,7 @@
 #include "ui_ctournamentsearchdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationsink.h"
+#include "clientcore/notify/cnotificationsink.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/designer/cdesignerdialogframe.h"
 #include "forms/designer/cdesignernotificationrouter.h"

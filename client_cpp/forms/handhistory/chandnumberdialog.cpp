@@ -5,7 +5,7 @@
 #include "forms/formstartup.h"
 #include "forms/handhistory/handhistoryservices.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "lum/logging/clogger.h"

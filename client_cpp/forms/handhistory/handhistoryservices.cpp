@@ -1,9 +1,9 @@
 #include "forms/handhistory/handhistoryservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/iappsession.h"
 #include "records/ctableinfopermanent.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "forms/handhistory/handshistoryoptions.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "utils/widgetutils.h"
 
 #include "lum/base/eexception.h"

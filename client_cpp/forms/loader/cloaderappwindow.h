@@ -2,7 +2,7 @@
 
 #include "forms/loader/cloadermainwindow.h"
 
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/iappwindows.h"
 
 #include <QEventLoop>
 

@@ -2,11 +2,11 @@
 
 #include "forms/formskin.h"
 
-#include "clientcore/cappsettings.h"
-#include "clientcore/csettingscipher.h"
-#include "clientcore/cupdatefilelist.h"
-#include "clientcore/platformhelpers.h"
-#include "clientcore/productsite.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "clientcore/settings/csettingscipher.h"
+#include "clientcore/updates/cupdatefilelist.h"
+#include "clientcore/web/productsite.h"
 #include "logic/fundsformat.h"
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"

@@ -3,8 +3,8 @@
 #include "forms/loader/cprogressstateholder.h"
 #include "forms/loader/iloaderworker.h"
 
-#include "clientcore/cguicallmarshaller.h"
-#include "clientcore/cloadthread.h"
+#include "clientcore/notify/cguicallmarshaller.h"
+#include "clientcore/updates/cloadthread.h"
 #include "gui/base/cskinls.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/cwidgetform.h"

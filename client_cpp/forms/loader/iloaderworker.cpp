@@ -1,6 +1,6 @@
 #include "forms/loader/iloaderworker.h"
 
-#include "clientcore/cloadthread.h"
+#include "clientcore/updates/cloadthread.h"
 
 namespace Poker::forms
 {

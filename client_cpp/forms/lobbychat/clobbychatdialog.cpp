@@ -1,8 +1,8 @@
 #include "forms/lobbychat/clobbychatdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/formskin.h"
 #include "forms/lobbychat/ilobbydialogsservices.h"
 #include "gui/base/cresloader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iapplobbychatwindow.h"
+#include "clientcore/appmanager/iapplobbychatwindow.h"
 #include "gui/table/cgameoptionsholder.h"
 #include "gui/table/chat/lobbychatprocessor.h"
 #include "gui/ui/cwidgetpokerdialog.h"

@@ -2,9 +2,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/formsappservices.h"
 #include "forms/options/coptionsdialog.h"

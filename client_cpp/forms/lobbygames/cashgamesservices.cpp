@@ -2,8 +2,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 
 namespace Poker::forms
 {

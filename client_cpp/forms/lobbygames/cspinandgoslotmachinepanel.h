@@ -5,7 +5,7 @@
 // pool; once every amount stopped the panel closes itself with 7. Its skin and texts are the
 // table skin's.
 
-#include "forms/table/itablewindowservices.h"
+#include "forms/table/window/itablewindowservices.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/istatic.h"

@@ -1,8 +1,8 @@
 #include "forms/lobbygames/ispinandgoservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/cgrantticketinfo.h"

@@ -1,8 +1,8 @@
 #include "forms/lobbygames/spinandgotablepanels.h"
 
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
-#include "forms/table/ctabledialogcommon.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctabledialogcommon.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 namespace Poker::forms
 {

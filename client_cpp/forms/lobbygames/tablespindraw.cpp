@@ -1,8 +1,8 @@
 // The spin-and-go prize draw of a table window: opened over the table as a child panel; while it
 // shows, the table draws no spin-and-go background or prize-pool label of its own.
-#include "forms/table/ctabledialogcommon.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/table/cgamedatahelperbase.h"
 
 namespace Poker::forms

@@ -4,8 +4,8 @@
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cresloader.h"
 
 namespace Poker::forms

@@ -4,8 +4,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappaccountstate.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappaccountstate.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "utils/qtpokerutils.h"

@@ -1,8 +1,8 @@
 #include "forms/login/cloginforms.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "forms/formskin.h"
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilogintfacodedialog.h"

@@ -1,8 +1,8 @@
 #include "forms/login/iloginservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappsession.h"
 #include "gui/ui/ipokerdialog.h"
 #include "utils/loginlaunch.h"
 

@@ -3,7 +3,7 @@
 
 #include "forms/mainlobby/cmainlobbybase.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"

@@ -3,7 +3,7 @@
 
 #include "forms/mainlobby/cmainlobbybase.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/gametypetabbars.h"
 #include "gui/base/cresloader.h"

@@ -3,7 +3,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/ccountrieslist.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "config/valueconverters.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/mainlobby/lobbydispatch.h"

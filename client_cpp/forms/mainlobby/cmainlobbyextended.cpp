@@ -3,7 +3,7 @@
 
 #include "forms/mainlobby/cmainlobbyextended.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/imainlobbyservices.h"

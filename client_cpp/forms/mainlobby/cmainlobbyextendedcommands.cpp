@@ -6,7 +6,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
 #include "forms/web/chestforms.h"

@@ -4,7 +4,7 @@
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/mainlobby/lobbyclosing.h"
 
-#include "clientcore/productsite.h"
+#include "clientcore/web/productsite.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerpanel.h"

@@ -4,7 +4,7 @@
 #include "forms/mainlobby/cmainlobbyextended.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/ccountrieslist.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "config/valueconverters.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbyservices.h"

@@ -5,7 +5,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/lobbymenubar.h"

@@ -2,7 +2,7 @@
 
 #include "forms/mainlobby/cmainlobbyextended.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/lobbypanels/cuserinfopanel.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"

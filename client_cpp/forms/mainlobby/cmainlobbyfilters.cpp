@@ -3,7 +3,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/view_filters/cviewfilterskinnabledialog.h"
 #include "forms/view_filters_extended/combinedfilterpanels.h"
 #include "forms/view_filters_extended/filterpanel.h"

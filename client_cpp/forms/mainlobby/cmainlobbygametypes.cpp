@@ -6,7 +6,7 @@
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/gametypetabbars.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"

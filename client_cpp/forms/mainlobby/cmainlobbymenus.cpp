@@ -7,7 +7,7 @@
 #include "forms/mainlobby/lobbymenubar.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerpanel.h"

@@ -1,8 +1,8 @@
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "gui/base/cresloader.h"

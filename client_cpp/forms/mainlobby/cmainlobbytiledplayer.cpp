@@ -5,7 +5,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/messagehelpers.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/lobbyplayerarea.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"

@@ -5,7 +5,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/ctablesarrangement.h"
+#include "clientcore/appmanager/ctablesarrangement.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"

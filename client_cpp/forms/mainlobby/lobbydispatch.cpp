@@ -1,8 +1,8 @@
 #include "forms/mainlobby/lobbydispatch.h"
 
-#include "clientcore/ccountrieslist.h"
-#include "clientcore/ccountryflags.h"
-#include "clientcore/iskinlookups.h"
+#include "clientcore/media/ccountrieslist.h"
+#include "clientcore/media/ccountryflags.h"
+#include "clientcore/media/iskinlookups.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"

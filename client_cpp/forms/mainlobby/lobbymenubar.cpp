@@ -1,6 +1,6 @@
 #include "forms/mainlobby/lobbymenubar.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"

@@ -6,7 +6,7 @@
 // has arrived, or the cashier ("cashier..."); an http(s) link opens in the browser; any other link is
 // logged and ignored. The logic is here; CCustomTextMessagePanelImpl joins it to a back end.
 
-#include "forms/table/itablewindowservices.h"
+#include "forms/table/window/itablewindowservices.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"

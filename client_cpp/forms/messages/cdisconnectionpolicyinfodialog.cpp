@@ -1,7 +1,7 @@
 #include "forms/messages/cdisconnectionpolicyinfodialog.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/formskin.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "forms/messages/cskinnablemessageboxdialog.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 
 #include <exception>

@@ -3,8 +3,8 @@
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/messages/cquestiondialog.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
-#include "forms/table/ctabledialogcommon.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctabledialogcommon.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperbase.h"
 

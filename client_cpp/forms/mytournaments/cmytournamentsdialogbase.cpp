@@ -480,7 +480,12 @@ void CMyTournamentsDialogBase::onTimerFired(scl::CTimer* timer)
     }
     killTimer(detailsTimerId());
     if (const Poker::CTournamentInfo* t = selectedTournament())
-        myTournamentsServices().requestLobbyTournamentInfo(t->m_id, static_cast<const void*>(this));
+    {
+        // The details panel shows what the replies bring: the lobby information and the prize table.
+        IMyTournamentsServices& services = myTournamentsServices();
+        services.requestLobbyTournamentInfo(t->m_id, static_cast<const void*>(this));
+        services.requestTournamentPrizeDistribution(t->m_id, static_cast<const void*>(this));
+    }
 }
 
 void CMyTournamentsDialogBase::buttonClicked(scl::IButton* button)

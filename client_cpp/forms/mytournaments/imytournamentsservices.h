@@ -50,6 +50,8 @@ public:
                                                const void* requester) = 0;
     // The manager's lobby information (it skips a pending request or fresh information).
     virtual void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester) = 0;
+    // The tournament's prize table through the manager (the details panel counts its paid places).
+    virtual void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester) = 0;
     // The tournament's lobby window through the session UI.
     virtual void showTournamentLobby(uint32_t tournamentId, bool playerRegistered) = 0;
 };

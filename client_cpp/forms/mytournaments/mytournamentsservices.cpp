@@ -2,8 +2,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappsession.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappsession.h"
 
 #include "lum/logging/clogger.h"
 
@@ -78,6 +78,11 @@ public:
     {
         if (cc::CAppManager* m = manager())
             m->requestLobbyTournamentInfo(tournamentId, requester);
+    }
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester) override
+    {
+        if (cc::CAppManager* m = manager())
+            m->requestTournamentPrizeDistribution(tournamentId, requester);
     }
     void showTournamentLobby(uint32_t tournamentId, bool playerRegistered) override
     {

@@ -1,6 +1,6 @@
 #include "forms/options/ccustomsoundoptionspanel.h"
 
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "utils/widgetutils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/options/coptionsdialogpage.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

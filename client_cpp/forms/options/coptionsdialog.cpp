@@ -1,7 +1,7 @@
 #include "forms/options/coptionsdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/options/cchatsettingspanel.h"

@@ -1,6 +1,6 @@
 #include "forms/options/cquickseatingandautorebuydialog.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"

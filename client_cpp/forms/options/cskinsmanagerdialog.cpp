@@ -1,7 +1,7 @@
 #include "forms/options/cskinsmanagerdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"

@@ -1,8 +1,8 @@
 #include "forms/options/csoundoptionspanel.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/options/ccustomsoundoptionspanel.h"

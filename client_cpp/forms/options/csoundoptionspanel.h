@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
 #include "forms/options/coptionsdialogpage.h"
 #include "gui/base/cressoundscheme.h"
 #include "scl/ui/ibutton.h"

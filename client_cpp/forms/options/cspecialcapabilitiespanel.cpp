@@ -1,6 +1,6 @@
 #include "forms/options/cspecialcapabilitiespanel.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
 

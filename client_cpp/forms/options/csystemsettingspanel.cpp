@@ -1,7 +1,7 @@
 #include "forms/options/csystemsettingspanel.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "lum/base/cstringutf8.h"
 
 #include <array>

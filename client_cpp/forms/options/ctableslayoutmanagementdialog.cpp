@@ -1,7 +1,7 @@
 #include "forms/options/ctableslayoutmanagementdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/options/ctableslayoutnamedialog.h"

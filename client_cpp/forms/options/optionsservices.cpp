@@ -2,11 +2,11 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptionsmodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/csoundprovider.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappgameoptionsmodel.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappwindows.h"
+#include "clientcore/media/csoundprovider.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formsappservices.h"
 #include "scl/ui/iform.h"
 

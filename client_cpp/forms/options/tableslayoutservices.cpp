@@ -1,8 +1,8 @@
 #include "forms/options/itableslayoutservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappplayerlimits.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
 
 namespace Poker::forms
 {

@@ -2,7 +2,7 @@
 
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/playeraccount/cplayeraccounttablepanel.h"
-#include "forms/table/ctabledialogcommon.h"
+#include "forms/table/window/ctabledialogcommon.h"
 
 namespace Poker::forms
 {

@@ -2,7 +2,7 @@
 
 #include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/playeraccount/iplayeraccountservices.h"
-#include "forms/table/ctabledialogcommon.h"
+#include "forms/table/window/ctabledialogcommon.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "scl/ui/imenu.h"

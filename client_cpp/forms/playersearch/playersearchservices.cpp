@@ -3,9 +3,9 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/cgameservers.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
-#include "clientcore/cappweburls.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/web/cappweburls.h"
 #include "forms/formsappservices.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 

@@ -2,8 +2,8 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clientcore/ccanchangenickinfo.h"
-#include "clientcore/itimerdriver.h"
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/appmanager/ccanchangenickinfo.h"
+#include "clientcore/notify/itimerdriver.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

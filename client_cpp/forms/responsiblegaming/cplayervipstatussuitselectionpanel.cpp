@@ -2,7 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/cashier/vipstatuslogic.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"

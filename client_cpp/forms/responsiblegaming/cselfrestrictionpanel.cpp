@@ -1,6 +1,6 @@
 #include "forms/responsiblegaming/cselfrestrictionpanel.h"
 
-#include "clientcore/cappplayerlimits.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/datetime.h"

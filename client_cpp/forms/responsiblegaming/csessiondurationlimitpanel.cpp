@@ -1,6 +1,6 @@
 #include "forms/responsiblegaming/csessiondurationlimitpanel.h"
 
-#include "clientcore/cappplayerlimits.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
 #include "gui/base/cresloader.h"
 #include "scl/ui/iform.h"
 #include "utils/pokerformatter.h"

@@ -1,7 +1,7 @@
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/formsappservices.h"
 #include "lum/base/datetime.h"
 

@@ -1,6 +1,6 @@
 #include "forms/support/cavatarmanagerdialog.h"
 
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/net/cnetworkclient.h"
 #include "forms/formskin.h"
 #include "forms/support/supportformsservices.h"
 #include "forms/support/supportskin.h"

@@ -1,7 +1,7 @@
 #include "forms/support/cverificationdialog.h"
 
-#include "clientcore/cnetworkclient.h"
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "forms/formskin.h"
 #include "forms/support/supportformsservices.h"
 #include "lum/base/conversions.h"

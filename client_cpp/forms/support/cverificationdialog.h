@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clientcore/cnetworkrequest.h"
-#include "clientcore/cwebservicesdataitem.h"
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/net/cnetworkrequest.h"
+#include "clientcore/web/cwebservicesdataitem.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

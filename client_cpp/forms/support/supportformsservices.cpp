@@ -2,9 +2,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappservices.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappservices.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/formsappservices.h"
 #include "gui/base/avatars.h"

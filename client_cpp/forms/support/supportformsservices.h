@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "lum/base/cstringutf8.h"
 
 #include <functional>

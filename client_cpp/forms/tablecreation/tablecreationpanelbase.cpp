@@ -1,7 +1,7 @@
 #include "forms/tablecreation/tablecreationpanelbase.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/iqueuednotificationsink.h"
+#include "clientcore/notify/iqueuednotificationsink.h"
 #include "forms/login/logincontrols.h"
 #include "forms_mobile/inavigationcontrollerpanel.h"
 #include "gui/base/cresloader.h"

@@ -1,8 +1,8 @@
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 
-#include "clientcore/ccountrieslist.h"
-#include "clientcore/ccountryflags.h"
-#include "clientcore/iskinlookups.h"
+#include "clientcore/media/ccountrieslist.h"
+#include "clientcore/media/ccountryflags.h"
+#include "clientcore/media/iskinlookups.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyinfopanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"

@@ -1,8 +1,8 @@
 #include "forms/tournamentregistration/cinviteplayertotournamentdialog.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/cnetworkclient.h"
+#include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cappweburls.h"
 #include "config/valueconverters.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "records/ctournamentinfo.h"
 #include "records/ctournamentinfoex.h"

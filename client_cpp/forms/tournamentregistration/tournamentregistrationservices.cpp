@@ -2,9 +2,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappweburls.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/web/cappweburls.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"

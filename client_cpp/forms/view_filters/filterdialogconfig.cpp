@@ -2,7 +2,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/inotificationqueue.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
 #include "gui/base/cresloader.h"

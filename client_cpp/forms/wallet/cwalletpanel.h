@@ -4,7 +4,7 @@
 // the row has room), the active tournament tickets by expiry, and the account and close buttons.
 // A click outside "/st_text_bg" closes it, and so does a logout.
 
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "records/cgrantticketinfo.h"
 #include "scl/base/sclimage.h"

@@ -2,9 +2,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ccurrencies.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappweburls.h"
-#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/web/cappweburls.h"
+#include "clientcore/web/cwebservicesrequestor.h"
 #include "forms/formsappservices.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "lum/logging/clogger.h"

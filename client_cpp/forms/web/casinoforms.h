@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iapptabledialogs.h"
+#include "clientcore/appmanager/iapptabledialogs.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "scl/ui/ibutton.h"
 

@@ -1,7 +1,7 @@
 #include "forms/web/chestforms.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"

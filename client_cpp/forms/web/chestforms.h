@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/iwebservicesrequestorevents.h"
+#include "clientcore/web/iwebservicesrequestorevents.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "gui/cpokerdialogsholder.h"
 #include "scl/ui/ibutton.h"

@@ -1,7 +1,7 @@
 #include "forms/web/cwebpagesui.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/iappwindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/iappwindows.h"
 #include "forms/support/creleasenotesdialog.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"

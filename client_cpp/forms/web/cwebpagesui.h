@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cappweburls.h"
+#include "clientcore/web/cappweburls.h"
 
 #include <QObject>
 #include <QPointer>

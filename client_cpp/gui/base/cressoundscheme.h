@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
 
 namespace Poker::gui
 {

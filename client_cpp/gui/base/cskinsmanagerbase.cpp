@@ -1,6 +1,6 @@
 #include "gui/base/cskinsmanagerbase.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "lum/base/eexception.h"

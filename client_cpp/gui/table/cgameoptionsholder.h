@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/table/ctablegraphicsscenebase.h"
 
-#include "clientcore/cappmanager.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/cgameparameters.h"

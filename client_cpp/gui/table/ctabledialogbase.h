@@ -5,7 +5,7 @@
 // congratulation, turn and rebuy clocks, and fills the window's caption, labels, pause text and
 // every seat's texts and avatars. Nothing opens the base alone. GUI thread only.
 
-#include "clientcore/csoundprovider.h"
+#include "clientcore/media/csoundprovider.h"
 #include "gui/table/cgameoptionsholder.h"
 #include "gui/table/itablegraphicssceneevents.h"
 #include "gui/ui/cbannercontainer.h"

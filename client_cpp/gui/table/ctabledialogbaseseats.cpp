@@ -11,7 +11,7 @@
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestatebase.h"

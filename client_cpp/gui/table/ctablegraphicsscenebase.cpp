@@ -10,9 +10,9 @@
 #include "gui/table/qtcustomgraphicsview.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cplayernotes.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "scl/ui/iwindow.h"
 #include "utils/lobbydatasources.h"

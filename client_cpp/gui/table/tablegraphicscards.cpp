@@ -6,7 +6,7 @@
 #include "gui/table/private/tablegraphicsloading.h"
 #include "gui/table/tablegraphicsloader.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "lum/logging/clogger.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Deferred actions, skin and orientation changes, optional controls, captions and the
 // skin's look of menus.
 #include "cdm/cnotification.h"
-#include "clientcore/csimpleappmanager.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/logging/clogger.h"

@@ -12,8 +12,8 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/lobbygames/spinandgotablepanels.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "forms/tablehost.h"
 
 namespace spintest

@@ -11,7 +11,7 @@
 #include "tempsettings.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "scl/ui/iwindow.h"
 
 #include <QApplication>

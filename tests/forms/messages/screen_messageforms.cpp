@@ -9,7 +9,7 @@
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/messages/customtextservices.h"
 #include "forms/messages/messageforms.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 #include "forms/messages/cdisconnectionpolicyinfodialog.h"
 #include "forms/messages/cquestiondialog.h"

@@ -7,7 +7,7 @@
 #include "forms/messages/ccustomtextmessagepanelimpl.h"
 #include "forms/messages/customtextservices.h"
 #include "forms/messages/messageforms.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 #include "forms/tablehost.h"
 #include "hostwindow.h"

@@ -14,7 +14,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "serializer/cprotocol.h"
 
 #include <QTimer>

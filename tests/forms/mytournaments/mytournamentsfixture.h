@@ -12,7 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/messagehelpers.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "scl/ui/iwindow.h"
 #include "serializer/cprotocol.h"
@@ -82,6 +82,10 @@ public:
     void requestLobbyTournamentInfo(uint32_t id, const void*) override
     {
         m_requests.push_back("LobbyTournamentInfo " + std::to_string(id));
+    }
+    void requestTournamentPrizeDistribution(uint32_t id, const void*) override
+    {
+        m_requests.push_back("PrizeDistribution " + std::to_string(id));
     }
     void showTournamentLobby(uint32_t id, bool registered) override
     {

@@ -68,6 +68,10 @@ public:
     {
         m_app.requestLobbyTournamentInfo(id, requester);
     }
+    void requestTournamentPrizeDistribution(uint32_t id, const void* requester) override
+    {
+        m_app.requestTournamentPrizeDistribution(id, requester);
+    }
     void showTournamentLobby(uint32_t id, bool playerRegistered) override
     {
         lobbies.emplace_back(id, playerRegistered);

@@ -2,6 +2,7 @@
 // row and unregister-all buttons with their requests and replies, the cell styling, the details
 // pause, one window of each kind, View, Yes waiting for the player's list, the two modes.
 #include "mytournamentsfixture.h"
+#include "recordingdatamodel.h"
 
 #include "../editedskin.h"
 
@@ -9,6 +10,7 @@
 #include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
+#include "records/ctournamentprizedistribution.h"
 #include "scl/base/scltimer.h"
 #include "timerdriver.h"
 
@@ -379,7 +381,10 @@ TEST_F(MyTournamentsTest, ANewRowStartsTheDetailsPauseTheShownRowNone)
     const uint32_t shownId = d.detailsTournamentId();
     ASSERT_NE(shownId, 0u);
     ASSERT_TRUE(Poker::testsupport::fireTimer(d, 7394));
-    EXPECT_EQ(m_services.m_requests.back(), "LobbyTournamentInfo " + std::to_string(shownId));
+    ASSERT_GE(m_services.m_requests.size(), 2u);
+    const std::vector<std::string> sent(m_services.m_requests.end() - 2, m_services.m_requests.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"LobbyTournamentInfo " + std::to_string(shownId),
+                                              "PrizeDistribution " + std::to_string(shownId)}));
     EXPECT_EQ(d.findTimer(7394), nullptr);
     // The row already shown starts nothing.
     d.gridSelChanged(d.grid(), d.grid()->selectedRow(), -1);
@@ -427,6 +432,45 @@ TEST_F(MyTournamentsTest, TheDetailsPanelStandsWhereTheSkinPlacesItAndFollowsThe
     m_services.m_tournaments[0].m_prizeDistribution = 'P';
     EXPECT_NE(openWindow<CMySpinTournamentsDialog>().detailsPanel(), nullptr);
     EXPECT_EQ(openConfirmation(1).detailsPanel(), nullptr);
+}
+
+TEST_F(MyTournamentsTest, TheDetailsPanelCountsThePaidPlacesOfTheRequestedPrizeTable)
+{
+    // A running sit-and-go in the store the details panel reads.
+    Poker::testsupport::CSupportClock clock;
+    Poker::testsupport::CRecordingDataModel recording{clock};
+    const Poker::CTournamentInfoEx sitAndGo = tournament(7, 'R');
+    recording.m_tournaments.setTournamentInfo(sitAndGo);
+    recording.install();
+    m_services.m_tournaments = {sitAndGo};
+    CMyTournamentsDialog& d = openWindow<CMyTournamentsDialog>();
+    auto* panel = dynamic_cast<Poker::forms::CMainLobbyTournamentDetailsPanel*>(d.detailsPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->tournamentId(), 7u);
+    const auto paidPlaces = [&] { return text(Poker::scl::WIN(panel->label("/st_prize_positions"))); };
+    EXPECT_EQ(paidPlaces(), "0");
+    ASSERT_TRUE(Poker::testsupport::fireTimer(d, 7394));
+    EXPECT_EQ(m_services.m_requests.back(), "PrizeDistribution 7");
+    // The reply to the form's request reaches the panel as every sink hears it: three places pay,
+    // the fourth row pays nothing.
+    auto reply = message(196);
+    for (const auto& [place, amount] : {std::pair{0u, 1800LL}, {1u, 1200LL}, {2u, 600LL}, {3u, 0LL}})
+    {
+        Poker::CTournamentPrizeDistribution row;
+        row.m_placeFrom = row.m_placeTo = place;
+        row.m_mainPrizeAmount = amount;
+        row.m_mainPrizePercent = amount > 0 ? "33.3" : "0.0";
+        reply->append<Poker::CTournamentPrizeDistribution>("distributionTable", row);
+    }
+    auto request = message(195);
+    request->set<unsigned int>("tournamentId", 7);
+    Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
+    n.setMessage(std::move(reply));
+    n.setSecondMessage(std::move(request));
+    n.setRequester(static_cast<const void*>(&d));
+    panel->queueNotification(&n);
+    EXPECT_EQ(paidPlaces(), "3");
+    d.destroyWindow();
 }
 
 TEST_F(MyTournamentsTest, EachWindowExistsOnceAndViewOpensTheSelectedLobby)

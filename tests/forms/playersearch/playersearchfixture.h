@@ -8,7 +8,7 @@
 #include "tempsettings.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/playersearch/iplayersearchservices.h"

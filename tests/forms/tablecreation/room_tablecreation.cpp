@@ -10,8 +10,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/ccreatetabledialog.h"
 #include "forms/tablecreation/ctablecreationdesktoppanel.h"
 #include "forms/tablecreation/itablecreationdialog.h"

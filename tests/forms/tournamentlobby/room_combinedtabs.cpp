@@ -7,8 +7,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"

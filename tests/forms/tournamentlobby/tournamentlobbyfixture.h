@@ -7,7 +7,7 @@
 
 #include "../editedskin.h"
 
-#include "clientcore/ccountrieslist.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "forms/tournamentlobby/ctournamentlobby.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/cpokerdialogsholder.h"

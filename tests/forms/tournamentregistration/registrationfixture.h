@@ -16,7 +16,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/messagehelpers.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"

@@ -8,8 +8,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "forms/tournamentregistration/cselecttickettournamentdialog.h"
 #include "forms/tournamentregistration/ctournamentticketsdialog.h"

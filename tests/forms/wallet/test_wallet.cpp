@@ -8,7 +8,7 @@
 #include "forms/wallet/cwalletpanel.h"
 
 #include "catalogue/catalogue.h"
-#include "clientcore/cwebservicesdataitem.h"
+#include "clientcore/web/cwebservicesdataitem.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/cgrantticketinfo.h"
 #include "serializer/cmessage.h"

@@ -14,7 +14,7 @@
 #include "testcurrencies.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "records/ccurrencyinfo.h"
 #include "scl/ui/iwindow.h"
 

@@ -3,7 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "records/ctournamentinfoex.h"
 

@@ -21,8 +21,8 @@
 #include "tempsettings.h"
 #include "testcurrencies.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "forms/table/ctabledialog.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/table/window/ctabledialog.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "forms/table/chat/cemoticonspanel.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/cgameoptionsholder.h"

@@ -1,8 +1,8 @@
 #include "forms/table/chat/ctablestatpanel.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctabledialogbase.h"

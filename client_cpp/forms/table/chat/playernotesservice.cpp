@@ -1,7 +1,7 @@
 #include "forms/table/chat/playernotesservice.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cplayernotes.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cplayernotes.h"
 
 namespace Poker::forms
 {

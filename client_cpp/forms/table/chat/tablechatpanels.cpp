@@ -2,8 +2,8 @@
 
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"

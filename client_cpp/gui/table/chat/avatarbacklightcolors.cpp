@@ -1,6 +1,6 @@
 #include "gui/table/chat/avatarbacklightcolors.h"
 
-#include "clientcore/cappgameoptions.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
 #include "utils/ichatservices.h"
 

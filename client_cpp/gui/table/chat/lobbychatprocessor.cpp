@@ -1,7 +1,7 @@
 #include "gui/table/chat/lobbychatprocessor.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"

@@ -5,8 +5,8 @@
 
 #include "cdm/stores/ctournamententrystatus.h"
 #include "config/valueconverters.h"
-#include "forms/table/ctablestakecontrolscontainer.h"
-#include "forms/table/ctablestakecontrolspanel.h"
+#include "forms/table/play/ctablestakecontrolscontainer.h"
+#include "forms/table/play/ctablestakecontrolspanel.h"
 #include "gamestate/canimationevent.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "scl/ui/iedit.h"

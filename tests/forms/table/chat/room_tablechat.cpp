@@ -8,7 +8,7 @@
 #include "chathostwindow.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "forms/table/chat/ctablechatpanel.h"
 #include "gui/table/cgamedatahelper.h"
 #include "serializer/cmessage.h"

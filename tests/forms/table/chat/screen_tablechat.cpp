@@ -5,7 +5,7 @@
 
 #include "../../windowshot.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/table/chat/ctablechatnotesstatinfopanel.h"
 #include "forms/table/chat/ctableplayernotespanel.h"
 #include "forms/table/chat/ctableplayerselectionpanel.h"

@@ -3,7 +3,7 @@
 // selector's unread counts.
 #include "tablechatfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/table/chat/cemoticonspanel.h"
 #include "forms/table/chat/tablechatpanels.h"
 

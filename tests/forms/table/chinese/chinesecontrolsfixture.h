@@ -5,9 +5,9 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/ctablechinesehandsresultspanel.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/chinese/ctablechinesehandsresultspanel.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"

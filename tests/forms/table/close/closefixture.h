@@ -6,9 +6,9 @@
 
 #include "../../tabledialogfixture.h"
 
-#include "forms/table/itablecommandservices.h"
+#include "forms/table/window/itablecommandservices.h"
 
-#include "clientcore/cnetworkrequest.h"
+#include "clientcore/net/cnetworkrequest.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"

@@ -7,9 +7,9 @@
 #include "roadsfixture.h"
 
 #include "forms/table/chat/playernotesservice.h"
-#include "forms/table/ctablemenupanel.h"
-#include "forms/table/ctableplayermenupanel.h"
-#include "forms/table/itableroadservices.h"
+#include "forms/table/panels/ctablemenupanel.h"
+#include "forms/table/panels/ctableplayermenupanel.h"
+#include "forms/table/window/itableroadservices.h"
 #include "scl/ui/icheckbox.h"
 
 #include <QTest>

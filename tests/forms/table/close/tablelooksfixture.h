@@ -5,7 +5,7 @@
 #include "menupanelsfixture.h"
 
 #include "forms/options/ioptionsservices.h"
-#include "forms/table/playermenuinfo.h"
+#include "forms/table/panels/playermenuinfo.h"
 
 #include <string>
 #include <vector>

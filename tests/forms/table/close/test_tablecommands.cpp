@@ -3,9 +3,9 @@
 
 #include "../../editedskin.h"
 
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/csoundprovider.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/media/csoundprovider.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/ui/icheckbox.h"
 
 #include <QColorDialog>

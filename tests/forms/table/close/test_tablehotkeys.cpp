@@ -6,7 +6,7 @@
 
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/tablechatpanels.h"
-#include "forms/table/ctableexitpanel.h"
+#include "forms/table/panels/ctableexitpanel.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 

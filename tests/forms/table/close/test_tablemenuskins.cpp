@@ -5,7 +5,7 @@
 #include "tablelooksfixture.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"

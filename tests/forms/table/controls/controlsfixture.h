@@ -6,7 +6,7 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/itablecontrolsservices.h"
+#include "forms/table/play/itablecontrolsservices.h"
 
 #include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestatebase.h"

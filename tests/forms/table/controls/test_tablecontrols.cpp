@@ -4,7 +4,7 @@
 // anti-bot prompt.
 #include "controlsfixture.h"
 
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"

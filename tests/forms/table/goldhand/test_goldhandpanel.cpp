@@ -6,8 +6,8 @@
 #include "timerdriver.h"
 
 #include "cdm/cnotification.h"
-#include "forms/table/cgoldhandtablepanel.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/panels/cgoldhandtablepanel.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"

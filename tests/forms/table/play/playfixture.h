@@ -5,7 +5,7 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "scl/ui/icheckbox.h"

@@ -9,9 +9,9 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/cgames.h"
-#include "clientcore/cnotificationpump.h"
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "clientcore/notify/cnotificationpump.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "lum/system/cmutexguard.h"

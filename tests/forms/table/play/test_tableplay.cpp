@@ -2,7 +2,7 @@
 // raise amounts checked and snapped, fixed-limit amounts, card lists and the steps after sending.
 #include "playfixture.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "scl/ui/istatic.h"

@@ -4,9 +4,9 @@
 
 #include "forms/tablehost.h"
 
-#include "forms/table/ctablechinesecombinationspanel.h"
-#include "forms/table/ctablechinesehandsresultspanel.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/chinese/ctablechinesecombinationspanel.h"
+#include "forms/table/chinese/ctablechinesehandsresultspanel.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"

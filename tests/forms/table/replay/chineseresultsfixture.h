@@ -5,8 +5,8 @@
 
 #include "forms/tablehost.h"
 
-#include "forms/table/ctablechinesehandsresultspanel.h"
-#include "forms/table/ctablewindowfactory.h"
+#include "forms/table/chinese/ctablechinesehandsresultspanel.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"

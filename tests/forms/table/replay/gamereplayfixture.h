@@ -12,10 +12,10 @@
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "forms/formskin.h"
-#include "forms/table/ctablegameselectordialog.h"
-#include "forms/table/ctablegameselectorpanel.h"
-#include "forms/table/ctablereplaydialog.h"
-#include "forms/table/igamereplayservices.h"
+#include "forms/table/replay/ctablegameselectordialog.h"
+#include "forms/table/replay/ctablegameselectorpanel.h"
+#include "forms/table/replay/ctablereplaydialog.h"
+#include "forms/table/replay/igamereplayservices.h"
 #include "records/ctableinfopermanent.h"
 
 #include <QCoreApplication>

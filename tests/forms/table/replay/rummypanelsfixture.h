@@ -4,8 +4,8 @@
 // totals 10, 20, 30), batch 1 of 3, and the deals the test adds.
 #include "forms/tablehost.h"
 
-#include "forms/table/ctablerummyresultspanel.h"
-#include "forms/table/ctablerummyscoreboardpanel.h"
+#include "forms/table/rummy/ctablerummyresultspanel.h"
+#include "forms/table/rummy/ctablerummyscoreboardpanel.h"
 #include "gamestate/crummyclientgamestate.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperrummy.h"

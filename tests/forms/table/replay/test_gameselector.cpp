@@ -5,8 +5,8 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
-#include "forms/table/ctablegameselectordata.h"
-#include "forms/table/ctablegameselectorpanel.h"
+#include "forms/table/replay/ctablegameselectordata.h"
+#include "forms/table/replay/ctablegameselectorpanel.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -4,8 +4,8 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/ctabledialog.h"
-#include "forms/table/itableroadservices.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/itableroadservices.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 

@@ -2,11 +2,11 @@
 // road checks and sends, the panels they toggle, the login-first roads and the exit panel.
 #include "roadsfixture.h"
 
-#include "forms/table/ctableexitpanel.h"
-#include "forms/table/igamereplayservices.h"
-#include "forms/table/tablesidepanels.h"
+#include "forms/table/panels/ctableexitpanel.h"
+#include "forms/table/panels/tablesidepanels.h"
+#include "forms/table/replay/igamereplayservices.h"
 
-#include "clientcore/cappsettings.h"
+#include "clientcore/settings/cappsettings.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

@@ -4,7 +4,7 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/ctabledialogrummy.h"
+#include "forms/table/window/ctabledialogrummy.h"
 #include "gamestate/crummyclientgamestate.h"
 #include "gui/table/cgamedatahelperrummy.h"
 #include "gui/table/ctablegraphicsdatarummy.h"

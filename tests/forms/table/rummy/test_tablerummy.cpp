@@ -5,7 +5,7 @@
 #include "rummywindowfixture.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "forms/table/ctablerummyresultspanel.h"
+#include "forms/table/rummy/ctablerummyresultspanel.h"
 #include "gui/ui/iactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"

@@ -6,8 +6,8 @@
 
 #include "../../windowshot.h"
 
-#include "forms/table/ctablebuyindialog.h"
-#include "forms/table/ctablebuyinvaluedialog.h"
+#include "forms/table/seat/ctablebuyindialog.h"
+#include "forms/table/seat/ctablebuyinvaluedialog.h"
 
 #include <QImage>
 #include <QWidget>

@@ -4,9 +4,9 @@
 // and the currency and rate requests recorded; the player's options; a cash table of blinds
 // 1.00/2.00 in dollars with the table range 40.00-200.00; the message-box responder.
 
-#include "forms/table/cseatcashdialog.h"
-#include "forms/table/ctablewindowfactory.h"
-#include "forms/table/iseatcashservices.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "forms/table/seat/iseatcashservices.h"
+#include "forms/table/window/ctablewindowfactory.h"
 
 #include "messageboxresponder.h"
 #include "recordingdatamodel.h"
@@ -18,8 +18,8 @@
 #include "testcurrencies.h"
 
 #include "cdm/cnotification.h"
-#include "clientcore/cappgameoptions.h"
-#include "clientcore/cnotificationpump.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"

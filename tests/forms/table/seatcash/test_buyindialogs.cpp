@@ -2,9 +2,9 @@
 // over the recording seat-cash services.
 #include "seatcashfixture.h"
 
-#include "forms/table/ctablebuyindialog.h"
-#include "forms/table/ctablebuyininfopanel.h"
-#include "forms/table/ctablebuyinvaluedialog.h"
+#include "forms/table/seat/ctablebuyindialog.h"
+#include "forms/table/seat/ctablebuyininfopanel.h"
+#include "forms/table/seat/ctablebuyinvaluedialog.h"
 
 #include "gamestate/cbaseseat.h"
 #include "gamestate/cclientgamestate.h"

@@ -2,7 +2,7 @@
 // host: shown over the window, it closes with its result and deletes itself.
 #include "seatcashfixture.h"
 
-#include "forms/table/seatcashopener.h"
+#include "forms/table/seat/seatcashopener.h"
 #include "forms/tablehost.h"
 
 #include <QPointer>

@@ -1,5 +1,5 @@
 // The buy-in amount rules on one table of cases, and the seat tests they make on game states.
-#include "forms/table/seatcashrules.h"
+#include "forms/table/seat/seatcashrules.h"
 #include "gamestate/cbaseseat.h"
 #include "gamestate/cclientgamestate.h"
 

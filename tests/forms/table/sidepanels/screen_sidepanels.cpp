@@ -6,10 +6,10 @@
 
 #include "../../windowshot.h"
 
-#include "forms/table/cantibotcodedialog.h"
-#include "forms/table/cinsuranceminipanel.h"
-#include "forms/table/ctablelayoutmenucontainer.h"
-#include "forms/table/ctabletournamentinfopanel.h"
+#include "forms/table/panels/cantibotcodedialog.h"
+#include "forms/table/panels/cinsuranceminipanel.h"
+#include "forms/table/panels/ctablelayoutmenucontainer.h"
+#include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "records/ctournamentprizedistribution.h"

@@ -3,8 +3,8 @@
 // distribution's requester check and the close rules.
 #include "sidepanelsfixture.h"
 
-#include "forms/table/ctableinfopanel.h"
-#include "forms/table/ctabletournamentinfopanel.h"
+#include "forms/table/panels/ctableinfopanel.h"
+#include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "records/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"

@@ -2,8 +2,8 @@
 // texts, the decisions sent, a repeated offer, the seat rows, unticking outs and the closing rules.
 #include "sidepanelsfixture.h"
 
-#include "forms/table/cinsurancefullpanel.h"
-#include "forms/table/cinsuranceminipanel.h"
+#include "forms/table/panels/cinsurancefullpanel.h"
+#include "forms/table/panels/cinsuranceminipanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "scl/ui/icheckbox.h"

@@ -5,8 +5,8 @@
 
 #include "tabledialogfixture.h"
 
-#include "forms/table/ctabledialog.h"
-#include "forms/table/ctablestakecontrolspanel.h"
+#include "forms/table/play/ctablestakecontrolspanel.h"
+#include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctabledialogbase.h"

@@ -1,6 +1,6 @@
 // The amount rules of the stake controls, without widgets: presets, clicks, slider positions,
 // typed amounts and the field's text.
-#include "forms/table/stakeamounts.h"
+#include "forms/table/play/stakeamounts.h"
 
 #include "logic/fundsformat.h"
 #include "records/ccurrencyinfo.h"

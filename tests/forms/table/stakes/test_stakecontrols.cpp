@@ -5,7 +5,7 @@
 #include "cdm/cnotification.h"
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
-#include "forms/table/cchangecashbuttons.h"
+#include "forms/table/seat/cchangecashbuttons.h"
 #include "gui/ui/ichangecashbutton.h"
 #include "scl/ui/iedit.h"
 

@@ -1,0 +1,129 @@
+#include "clientcore/platform/crunninginstance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace Poker::cc
+{
+
+CRunningInstance::CRunningInstance(const QString& folder, const QString& id) : m_folder(folder), m_id(id)
+{
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (m_folder.isEmpty())
+        m_folder = QDir::tempPath();
+    QDir().mkpath(m_folder);
+}
+
+CRunningInstance::~CRunningInstance()
+{
+    release();
+}
+
+QString CRunningInstance::lockPath(const QString& id) const
+{
+    return QDir(m_folder).filePath(QStringLiteral("kavpoker-%1.lock").arg(id));
+}
+
+QString CRunningInstance::socketPath(const QString& id) const
+{
+    return QDir(m_folder).filePath(QStringLiteral("kavpoker-%1.socket").arg(id));
+}
+
+// Whether another process holds the id's lock (its pid noted); with keep, the lock taken stays held.
+bool CRunningInstance::probe(const QString& id, bool keep)
+{
+    auto lock = std::make_unique<QLockFile>(lockPath(id));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+    {
+        if (keep)
+            m_lock = std::move(lock);
+        return false;
+    }
+    qint64 pid = -1;
+    QString host;
+    QString application;
+    if (lock->getLockInfo(&pid, &host, &application))
+        m_pid = static_cast<int>(pid);
+    m_foundId = id;
+    return true;
+}
+
+void CRunningInstance::detect(const QStringList& arguments)
+{
+    m_found = probe(m_id, true);
+    if (!m_found && m_id != QStringLiteral("loader") &&
+        (arguments.isEmpty() || arguments.first() != QStringLiteral("from-loader")))
+        m_found = probe(QStringLiteral("loader"), false);
+    if (m_found)
+        m_lock.reset();
+    else
+        listen();
+}
+
+void CRunningInstance::listen()
+{
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString path = socketPath(m_id);
+    // We hold the lock, so a socket left there is from a copy that ended.
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path))
+    {
+        m_server.reset();
+        return;
+    }
+    connect(m_server.get(), &QLocalServer::newConnection, this,
+            [this]
+            {
+                while (QLocalSocket* socket = m_server->nextPendingConnection())
+                {
+                    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                    connect(socket, &QLocalSocket::readyRead, this,
+                            [this, socket]
+                            {
+                                const QByteArray line = socket->readAll().trimmed();
+                                if (line == "activate")
+                                    emit activateRequested();
+                                socket->disconnectFromServer();
+                            });
+                }
+            });
+}
+
+bool CRunningInstance::activate()
+{
+    if (!m_found)
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(m_foundId));
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write("activate\n");
+    const bool written = socket.waitForBytesWritten(5000);
+    socket.disconnectFromServer();
+    return written;
+}
+
+void CRunningInstance::release()
+{
+    if (m_server)
+    {
+        m_server->close();
+        m_server.reset();
+    }
+    if (m_lock)
+    {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+    m_pid = -1;
+}
+
+} // namespace Poker::cc

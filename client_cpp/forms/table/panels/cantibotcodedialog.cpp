@@ -1,0 +1,181 @@
+#include "forms/table/panels/cantibotcodedialog.h"
+
+#include "forms/formskin.h"
+#include "forms/formstartup.h"
+#include "forms/table/panels/tablesidepanelservices.h"
+
+#include "cdm/stores/ctablesstore.h"
+#include "gui/base/cresloader.h"
+#include "gui/table/ctabledialogbase.h"
+#include "lum/base/conversions.h"
+#include "utils/lobbydatasources.h"
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+bool CAntiBotCodeDialog::sm_isShown = false;
+
+CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                       uint32_t tableId, int attemptIdx, int entryIdx)
+    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true), m_tableId(tableId), m_attemptIdx(attemptIdx),
+      m_entryIdx(entryIdx), m_startTime(tableSidePanelServices().monotonicMicroseconds()),
+      m_lblInfo(scl::IStatic::createInstance(subsystem(), nullptr)),
+      m_edtCode(scl::IEdit::createInstance(subsystem(), this)),
+      m_btnOk(scl::IButton::createInstance(subsystem(), this)),
+      m_btnCancel(scl::IButton::createInstance(subsystem(), this)),
+      m_btnRefresh(scl::IButton::createInstance(subsystem(), this)),
+      m_lblCode(std::make_unique<scl::CWidgetNoisyGraphicsText>())
+{
+    sm_isShown = true;
+}
+
+CAntiBotCodeDialog::~CAntiBotCodeDialog()
+{
+    destroyWindow();
+    sm_isShown = false;
+}
+
+gui::CResLoader& CAntiBotCodeDialog::resLoader() const
+{
+    return clientResLoader();
+}
+
+CLocalizedStringBundle& CAntiBotCodeDialog::stringBundle() const
+{
+    return clientStrings();
+}
+
+void CAntiBotCodeDialog::LoadSkin()
+{
+    gui::CWidgetPokerDialog::LoadSkin();
+    setText(getText("dlg.anti-bot-code.caption"));
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 path = skinPath();
+    loader.loadButton(this, 1, path + "/button-ok", 3, getText("common-string.button.ok"), *m_btnOk);
+    loader.loadButton(this, 0, path + "/button-cancel", 3, getText("common-string.button.cancel"),
+                      *m_btnCancel);
+    loader.loadButton(this, kRefreshId, path + "/button-refresh", 3, getText("common-string.button.refresh"),
+                      *m_btnRefresh);
+    loader.loadEdit(this, kEditId, path + "/edit-code", 0, CStringUtf8(), *m_edtCode);
+    loader.loadStatic(this, kInfoId, path + "/lbl-info", 0, getText("dlg.anti-bot-code.lbl-info"),
+                      *m_lblInfo);
+    m_lblInfo->setWordWrap(true);
+    loader.loadStatic(this, kCodeId, path + "/lbl-code", 0, CStringUtf8(), *m_lblCode);
+    scl::CFont font = m_lblCode->font();
+    font.setBold(true);
+    font.setItalic(true);
+    m_lblCode->setFont(font);
+}
+
+void CAntiBotCodeDialog::InitDialog()
+{
+    if (!startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); }))
+        return;
+    scl::WIN(m_edtCode.get())->setFocus();
+    setTimer(kCountdownTimer, 1000, true);
+    countdown();
+    m_lblCode->m_noise = true;
+    generateCode();
+    m_startTime = tableSidePanelServices().monotonicMicroseconds();
+}
+
+void CAntiBotCodeDialog::generateCode()
+{
+    ITableSidePanelServices& services = tableSidePanelServices();
+    int first = 0;
+    while (first == 0)
+        first = int(services.randomValue() % 10);
+    m_code = first * 1000;
+    for (int scale : {100, 10, 1})
+        m_code += int(services.randomValue() % 10) * scale;
+    if (!scl::WIN(m_lblCode.get())->isWindow())
+        return;
+    m_lblCode->setText(CStringUtf8::fromInt64(m_code));
+    m_lblCode->render();
+    // The code exists on screen only as the picture.
+    m_lblCode->setText(CStringUtf8());
+}
+
+void CAntiBotCodeDialog::countdown()
+{
+    const int64_t micros = tableSidePanelServices().monotonicMicroseconds() - m_startTime;
+    m_elapsedMs = int(double(micros) / 1000000.0) * 1000;
+    if (m_elapsedMs >= kTimeLimitMs)
+    {
+        killTimer(kCountdownTimer);
+        closeForm(0);
+        return;
+    }
+    if (scl::WIN(m_lblInfo.get())->isWindow())
+        scl::WIN(m_lblInfo.get())
+            ->setText(lum::base::formatPlaceholders(getText("dlg.anti-bot-code.lbl-info"),
+                                                    (kTimeLimitMs - m_elapsedMs) / 1000, m_attemptIdx + 1,
+                                                    2 - m_attemptIdx));
+}
+
+bool CAntiBotCodeDialog::formMayClose()
+{
+    if (modalResult() != 1)
+        return true;
+    // Checked a moment later; a second OK within the delay restarts the wait and checks once.
+    setTimer(kCheckTimer, kCheckDelayMs, false);
+    return false;
+}
+
+void CAntiBotCodeDialog::checkCode()
+{
+    if (scl::WIN(m_edtCode.get())->text() == CStringUtf8::fromInt64(m_code))
+    {
+        closeForm(kPassed);
+        return;
+    }
+    showError(getText("dlg.anti-bot-code.error.invalid-code"), getText("dlg.anti-bot-code.caption"));
+    if (scl::WIN(m_edtCode.get())->isWindow())
+        scl::WIN(m_edtCode.get())->setFocus();
+}
+
+void CAntiBotCodeDialog::buttonClicked(scl::IButton* button)
+{
+    if (button != m_btnRefresh.get())
+        return;
+    generateCode();
+    scl::WIN(m_edtCode.get())->setText(CStringUtf8());
+    scl::WIN(m_edtCode.get())->setFocus();
+}
+
+void CAntiBotCodeDialog::onTimerFired(scl::CTimer* timer)
+{
+    if (timer != nullptr && timer->id() == kCheckTimer)
+    {
+        killTimer(kCheckTimer);
+        checkCode();
+        return;
+    }
+    if (timer != nullptr && timer->id() == kCountdownTimer)
+    {
+        countdown();
+        if (m_elapsedMs >= kTimeLimitMs)
+            return;
+    }
+    gui::CWidgetPokerDialog::onTimerFired(timer);
+}
+
+void CAntiBotCodeDialog::formClosed(int result)
+{
+    m_closedWith = result;
+    if (result != kPassed && m_attemptIdx > 1)
+    {
+        m_attemptIdx = 0;
+        const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+        const cdm::CTablesStore* store = sources != nullptr ? sources->tablesStore() : nullptr;
+        const bool fastFold = store != nullptr && store->getTableInfoPermanent(m_tableId).hasFlag(
+                                                      CTableInfoPermanent::flagFastFold);
+        tableSidePanelServices().closeTableWindow(
+            gui::CTableDialogBase::makeTableDialogId(fastFold, m_tableId, false, m_entryIdx), -1);
+    }
+    gui::CWidgetPokerDialog::formClosed(result);
+}
+
+} // namespace Poker::forms

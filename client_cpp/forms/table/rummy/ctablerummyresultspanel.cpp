@@ -1,0 +1,157 @@
+#include "forms/table/rummy/ctablerummyresultspanel.h"
+
+#include "gamestate/crummyclientgamestate.h"
+#include "gui/base/cresloader.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
+#include "gui/table/cgamedatahelperrummy.h"
+#include "lum/base/conversions.h"
+#include "utils/pokerformatter.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+gui::CTableSkinsManager& rummyTableSkins(uint32_t tableId)
+{
+    gui::CTableSkinsManager* skins = gui::CClientTableSkinsManager::instance().getManager(tableId);
+    if (skins == nullptr)
+        throw lum::base::ELogicError("No table skin is loaded");
+    return *skins;
+}
+
+} // namespace
+
+CTableRummyResultsPanel::CTableRummyResultsPanel(cdm::IClientSessionState* dataModel,
+                                                 cc::CNotificationPump* pump,
+                                                 const gui::CGameDataHelperRummy& gameData)
+    : gui::CWidgetPokerPanel(dataModel, pump, nullptr, false), m_gameDataHelper(gameData),
+      m_grid(std::make_unique<scl::CGrid>(this)), m_closeButton(scl::IButton::createInstance(0, this))
+{
+    m_deleteOnClose = false;
+}
+
+CTableRummyResultsPanel::~CTableRummyResultsPanel()
+{
+    destroyWindow();
+}
+
+gui::CResLoader& CTableRummyResultsPanel::resLoader() const
+{
+    return rummyTableSkins(m_gameDataHelper.tableInfo().m_tableId).m_resLoader;
+}
+
+CLocalizedStringBundle& CTableRummyResultsPanel::stringBundle() const
+{
+    return rummyTableSkins(m_gameDataHelper.tableInfo().m_tableId).m_strings;
+}
+
+void CTableRummyResultsPanel::InitDialog()
+{
+    gui::CWidgetPokerPanel::InitDialog();
+    fillResults();
+}
+
+void CTableRummyResultsPanel::showWindow(bool show)
+{
+    if (show)
+        fillResults();
+    gui::CWidgetPokerPanel::showWindow(show);
+}
+
+void CTableRummyResultsPanel::LoadSkin()
+{
+    gui::CWidgetPokerPanel::LoadSkin();
+    gui::CResLoader& loader = resLoader();
+    loader.loadGrid(this, -1, skinPath() + "/list-view", 0, *m_grid);
+    setGridColumnTitles(*m_grid, "dlg.table-rummy-results.list-view.hdr.");
+    loader.loadButton(this, kCloseId, skinPath() + "/button-close", 0, getText("common-string.button.close"),
+                      *m_closeButton);
+}
+
+void CTableRummyResultsPanel::fillResults()
+{
+    m_rows.clear();
+    const CRummyClientGameState& state = m_gameDataHelper.drawingState();
+    if (!state.m_handResults.empty())
+        for (const auto& [seat, result] : state.m_handResults.back().m_seats)
+        {
+            // A result for a seat the state does not list has no row.
+            if (seat >= state.m_seats.size())
+                continue;
+            const CClientSeat& s = state.m_seats[size_t(seat)];
+            m_rows.push_back(CRummyResultRow{s.m_nick, s.m_cards, s.m_points, seat, result.m_score,
+                                             result.m_won, int64_t(result.m_funds), result.m_type});
+        }
+    std::sort(m_rows.begin(), m_rows.end(),
+              [](const CRummyResultRow& a, const CRummyResultRow& b)
+              { return a.type != b.type ? a.type < b.type : a.score < b.score; });
+    if (m_grid->isWindow())
+        m_grid->applySortIndicator();
+}
+
+CStringUtf8 CTableRummyResultsPanel::money(int64_t amount) const
+{
+    return utils::formatFunds(amount, m_gameDataHelper.tableInfo().m_moneyType, true, true, false);
+}
+
+int CTableRummyResultsPanel::gridRowCount(scl::CGrid*)
+{
+    return int(m_rows.size());
+}
+
+CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, const CStringUtf8& columnId)
+{
+    if (grid != m_grid.get() || row < 0 || size_t(row) >= m_rows.size())
+        return CStringUtf8();
+    const CRummyResultRow& r = m_rows[size_t(row)];
+    const CRummyClientGameState& state = m_gameDataHelper.drawingState();
+    const int32_t gameType = m_gameDataHelper.tableInfo().m_gameType;
+    if (columnId == "username")
+        return r.name;
+    if (columnId == "result")
+    {
+        static const char* const ids[] = {
+            "dlg.table-rummy-results.player-win", "dlg.table-rummy-results.player-lost",
+            "dlg.table-rummy-results.player-drop", "dlg.table-rummy-results.player-play"};
+        return r.type >= 0 && r.type <= 3 ? getText(ids[r.type]) : CStringUtf8();
+    }
+    if (columnId == "cards")
+        return utils::cardsSetText(r.cards);
+    if (columnId == "points")
+        return CStringUtf8::fromInt32(r.score);
+    if (columnId == "funds")
+        return gameType == 'A' ? money(r.funds) : CStringUtf8::fromInt32(r.won);
+    if (columnId == "total")
+    {
+        if (gameType == 'A')
+            return CStringUtf8();
+        return state.m_batchNumber == state.m_batchCount ? money(r.funds) : CStringUtf8::fromInt32(r.total);
+    }
+    return CStringUtf8();
+}
+
+void CTableRummyResultsPanel::buttonClicked(scl::IButton* button)
+{
+    if (scl::WIN(button)->ctrlID() == kCloseId)
+        showWindow(false);
+}
+
+void CTableRummyResultsPanel::queueNotification(const cdm::CNotification* notification)
+{
+    QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
+    const bool hadWindow = isWindow();
+    if (hadWindow && guard.isNull())
+        return;
+    gui::CWidgetPokerPanel::queueNotification(notification);
+}
+
+} // namespace Poker::forms
