@@ -3,7 +3,8 @@
 // Hold'em list the room's cash tables of the default money as tiles ("flow-tiled-lobby.png") and a
 // tap on a tile opens that table's window, the room hearing the table asked for
 // ("flow-tiled-table.png"); a tapped tournament tile opens its tabbed panel clear of the lobby's
-// own buttons ("flow-tiled-tournament.png"), the account button the account pages
+// own buttons ("flow-tiled-tournament.png"), which the lobby window reports as that tournament's
+// open dialog until it closes (a tournament lobby window as well), the account button the account pages
 // ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png"), stilling the
 // banners it covers once it has slid to its place ("flow-tiled-banner-still.png").
 
@@ -15,13 +16,14 @@
 #include "main/lobbychoice.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappmanager.h"
-#include "clientcore/cappsettings.h"
-#include "clientcore/capptablewindows.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/iappsession.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
-#include "forms/table/ctabledialog.h"
+#include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "gui/table/ctabledialogbase.h"
 #include "scl/ui/ibanner.h"
@@ -280,6 +282,9 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     int covered = 0;
     std::vector<std::string> wrongStills{"not looked at"};
     bool shots = true;
+    bool openWhileShown = false;
+    bool goneWhenClosed = false;
+    bool windowCounts = false;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -315,6 +320,10 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                 roomtest::kLimit);
             if (!tournamentPanel)
                 return 9;
+            // The open panel is the tournament's dialog for the lobby (its tile takes the activated colour).
+            const uint32_t tappedTournament = lobby->tournaments().FltAt(0).m_id;
+            const lum::base::CStringUtf8 tappedId(std::to_string(tappedTournament).c_str());
+            openWhileShown = windows.m_window->hasDialog(tappedId);
             QTest::qWait(300);
             QWidget* panel = programtest::widgetOf(Poker::scl::WIN(lobby->tournamentLobbyPanel()));
             overlaps = overlapsOf(*lobby, panel);
@@ -326,6 +335,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                 return 10;
             panelClosed = programtest::waitUntil([&] { return lobby->tournamentLobbyPanel() == nullptr; },
                                                  roomtest::kLimit);
+            goneWhenClosed = !windows.m_window->hasDialog(tappedId);
             // The account button opens the account pages.
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 11;
@@ -375,6 +385,10 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             QTest::qWait(200);
             shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
             shots = programtest::saveShot(lobby, "flow-tiled-banner-still") && shots;
+            // A tournament lobby window of the program counts as the tournament's dialog too.
+            Poker::cc::IAppSessionUi* ui = windows.m_manager->sessionUi();
+            windowCounts = ui && ui->createTournamentLobby(tappedTournament, false) &&
+                           windows.m_window->hasDialog(tappedId);
             return 0;
         },
         {"--lobby=tiled"});
@@ -382,7 +396,10 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(tournamentPanel);
     EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    EXPECT_TRUE(openWhileShown);
     EXPECT_TRUE(panelClosed);
+    EXPECT_TRUE(goneWhenClosed);
+    EXPECT_TRUE(windowCounts);
     EXPECT_TRUE(account);
     EXPECT_TRUE(wallet);
     EXPECT_GT(covered, 0);
