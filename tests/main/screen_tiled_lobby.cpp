@@ -250,6 +250,16 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             if (opened)
                 if (Poker::forms::CTableDialog* poker = programtest::tableWindow(table.m_tableId))
                 {
+                    // The table's state in: the listed players at their seats.
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            size_t seated = 0;
+                            for (const auto& seat : poker->dataHelper()->drawingStateBase().m_seats)
+                                seated += seat.isOccupied() ? 1 : 0;
+                            return seated >= std::min<uint64_t>(table.m_plrs, 1);
+                        },
+                        roomtest::kLimit);
                     QTest::qWait(200);
                     shots = programtest::saveShot(poker, "flow-tiled-table") && shots;
                 }
