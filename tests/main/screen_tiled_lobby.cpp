@@ -30,6 +30,7 @@
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -182,6 +183,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     bool holdemListed = false;
     bool opened = false;
     bool roomAsked = false;
+    bool editInTables = false;
     bool shots = false;
     std::string stored;
     int styled = 0;
@@ -212,6 +214,10 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             if (!allListed)
                 return 7;
             const size_t allCount = lobby->tables().FltCount();
+            // The name edit filters tournaments only: a tables view shows no field to type into.
+            for (QLineEdit* edit : programtest::widgetOf(lobby)->findChildren<QLineEdit*>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                editInTables = editInTables || edit->isVisible();
             // The room's styled tables carry the style the tiles read; the others none.
             for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
             {
@@ -273,6 +279,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(allListed);
     EXPECT_TRUE(holdemListed);
+    EXPECT_FALSE(editInTables);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(roomAsked) << setup.room().conversation().substr(0, 4000);
     EXPECT_TRUE(shots);
