@@ -107,6 +107,8 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
     bool listed = false;
     bool selectorShot = false;
     bool oldestShown = false;
+    bool showPressed = false;
+    uint32_t shownAfterShow = 0;
     bool midShot = false;
     bool playedToEnd = false;
     bool secondShown = false;
@@ -195,9 +197,17 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         selector->gridSelChanged(&selector->grid(), oldest, -1);
         QTest::qWait(300);
         selectorShot = save(selector, "game-selector");
-        click(Poker::scl::WIN(selector->showButton()));
-        oldestShown =
-            programtest::waitUntil([&] { return replay->shownGameId() == hands[0]; }, roomtest::kLimit);
+        // Show turns usable once the selector has taken in the selection.
+        showPressed = programtest::waitUntil(
+            [&]
+            {
+                CTableGameSelectorDialog* open = CTableGameSelectorDialog::instance();
+                return open != nullptr && open->isWindow() && click(Poker::scl::WIN(open->showButton()));
+            },
+            roomtest::kLimit);
+        oldestShown = showPressed && programtest::waitUntil([&] { return replay->shownGameId() == hands[0]; },
+                                                            roomtest::kLimit);
+        shownAfterShow = replay->shownGameId();
         // Played back: a picture in the middle, then to the final state.
         CTableReplayDialog::setStepPeriod(500);
         click(Poker::scl::WIN(replay->button(CTableReplayDialog::kRepeatId)));
@@ -227,7 +237,9 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
     EXPECT_TRUE(replayOpened);
     EXPECT_TRUE(listed) << rows.size();
     EXPECT_TRUE(selectorShot);
-    EXPECT_TRUE(oldestShown);
+    EXPECT_TRUE(oldestShown) << "Show pressed " << showPressed << ", shown " << shownAfterShow << ", hands "
+                             << ::testing::PrintToString(hands) << ", listed "
+                             << ::testing::PrintToString(rows);
     EXPECT_TRUE(midShot);
     EXPECT_TRUE(playedToEnd);
     EXPECT_TRUE(secondShown);
