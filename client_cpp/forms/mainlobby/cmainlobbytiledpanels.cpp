@@ -77,12 +77,12 @@ gui::IPokerPanel* IMainLobbyFactory::createTiledAccountPanel(gui::IPokerDialog& 
 }
 
 gui::IPokerPanel* IMainLobbyFactory::createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
-                                                                     uint32_t tournamentId)
+                                                                     uint32_t tournamentId, bool myTournament)
 {
     // The tabbed lobby of its own skin node ("/tournamentlobby"), opaque, with its own close button.
     ITournamentLobbyPanel* panel = ITournamentLobbyPanel::create(
         lobby.dialogWindow()->subsystem(), tiledpanels::sessionOf(lobby), lobby.notificationPump(),
-        tiledpanels::holderOf(lobby), tournamentId, false, nullptr, true);
+        tiledpanels::holderOf(lobby), tournamentId, myTournament, nullptr, true);
     return panel ? panel->panel() : nullptr;
 }
 
@@ -279,7 +279,7 @@ gui::IPokerDialog* CMainLobbyTiledBase::tournamentLobbyDialog(int tournamentId)
     return nullptr;
 }
 
-gui::IPokerDialog* CMainLobbyTiledBase::goToTournamentLobby(unsigned tournamentId, bool /*flag*/)
+gui::IPokerDialog* CMainLobbyTiledBase::goToTournamentLobby(unsigned tournamentId, bool flag)
 {
     IMainLobbyModel* model = lobbyModel();
     const cdm::CTournamentsStore* store = model ? model->tournamentsStore() : nullptr;
@@ -293,7 +293,7 @@ gui::IPokerDialog* CMainLobbyTiledBase::goToTournamentLobby(unsigned tournamentI
     }
     IMainLobbyFactory* factory = mainLobbyFactory();
     gui::IPokerPanel* made =
-        factory ? factory->createTiledTournamentLobbyPanel(*this, tournamentId) : nullptr;
+        factory ? factory->createTiledTournamentLobbyPanel(*this, tournamentId, flag) : nullptr;
     m_tournamentLobbyPanel = openChildPanel(made, "/tournament-lobby-place");
     if (!m_tournamentLobbyPanel)
         return nullptr;

@@ -300,8 +300,8 @@ public:
     // account pages and the tabbed tournament lobby in the lobby's dialogs holder.
     virtual gui::IPokerPanel* createTiledWalletPanel(gui::IPokerDialog& lobby);
     virtual gui::IPokerPanel* createTiledAccountPanel(gui::IPokerDialog& lobby);
-    virtual gui::IPokerPanel* createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
-                                                              uint32_t tournamentId);
+    virtual gui::IPokerPanel* createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby, uint32_t tournamentId,
+                                                              bool myTournament);
 
     // --- the same over any lobby window (the extended lobby is no CMainLobby); false, 0 or none
     // while the factory has no such form. The connection-state form takes the lobby's list kind
