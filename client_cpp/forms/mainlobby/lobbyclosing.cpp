@@ -3,6 +3,7 @@
 #include "forms/mainlobby/lobbyclosing.h"
 
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "forms/mainlobby/lobbydispatch.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/cwidgetpokerdialog.h"
@@ -88,54 +89,10 @@ bool confirmLobbyClose(gui::CWidgetPokerDialog& lobby, bool ask, bool logout)
     return true;
 }
 
-bool CLobbyBannerStills::dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect)
-{
-    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
-    if (!lobbyclosing::exists(window))
-        return false;
-    auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog);
-    rect = panel && dialog->dialogForm() && dialog->dialogForm()->isPanel() ? panel->position()
-                                                                            : window->windowRect();
-    if (scl::IWindow* parent = window->parentWindow(false))
-    {
-        const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
-        rect.x = topLeft.x;
-        rect.y = topLeft.y;
-    }
-    return true;
-}
-
-bool CLobbyBannerStills::screenRect(gui::IPokerDialog* dialog, scl::CPosition& rect)
-{
-    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
-    if (!lobbyclosing::exists(window))
-        return false;
-    rect = window->windowRect();
-    if (scl::IWindow* parent = window->parentWindow(false))
-    {
-        const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
-        rect.x = topLeft.x;
-        rect.y = topLeft.y;
-    }
-    return true;
-}
-
-bool CLobbyBannerStills::overlaps(scl::IWindow* window, const scl::CPosition& rect)
-{
-    scl::IWindow* parent = window->parentWindow(false);
-    if (!parent)
-        return true;
-    scl::CPosition own = window->windowRect();
-    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
-    own.x = topLeft.x;
-    own.y = topLeft.y;
-    return own.toQRect().intersects(rect.toQRect());
-}
-
 bool CLobbyBannerStills::stillCovered(scl::IWindow* window) const
 {
     for (const auto& [dialog, covering] : m_covering)
-        if (overlaps(window, covering))
+        if (CLobbyCoverings::covers(window, covering))
             return true;
     return false;
 }
@@ -162,7 +119,7 @@ bool CLobbyBannerStills::settle(gui::IPokerDialog* dialog, const std::vector<scl
 {
     const auto it = m_covering.find(dialog);
     scl::CPosition rect;
-    if (it == m_covering.end() || !screenRect(dialog, rect))
+    if (it == m_covering.end() || !CLobbyCoverings::dialogRect(dialog, rect, false))
         return false;
     it->second = rect;
     for (scl::IBanner* banner : banners)
@@ -188,7 +145,7 @@ void CLobbyBannerStills::announce(bool show, bool before, bool after, gui::IPoke
     scl::CPosition rect;
     if (show)
     {
-        if (!dialogRect(dialog, rect))
+        if (!CLobbyCoverings::dialogRect(dialog, rect))
             return;
         m_covering[dialog] = rect;
     }
@@ -206,7 +163,7 @@ void CLobbyBannerStills::announce(bool show, bool before, bool after, gui::IPoke
             if (!stillCovered(window))
                 still(banner, false);
         }
-        else if (!window->isHidden() && overlaps(window, rect))
+        else if (!window->isHidden() && CLobbyCoverings::covers(window, rect))
         {
             still(banner, true);
         }

@@ -35,20 +35,13 @@ bool lobbyMayClose(int reason, const std::function<bool(bool ask)>& confirm,
 // which is logged) and otherwise the close question is asked when ask is set, else the answer is yes.
 bool confirmLobbyClose(gui::CWidgetPokerDialog& lobby, bool ask, bool logout);
 
-// The lobby's web banners stilled under the dialogs shown over it: a dialog that comes into the set of
+// The lobby's web banners stilled under the dialogs shown over it (their rectangles as
+// CLobbyCoverings takes them): a dialog that comes into the set of
 // shown dialogs turns the banners it overlaps into still images; one that leaves it livens the banners
 // that no other shown dialog still overlaps.
 class CLobbyBannerStills
 {
 public:
-    // The dialog's screen rectangle: a panel's stored position, else its window's, mapped to global
-    // coordinates through its parent; false without a window.
-    static bool dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect);
-    // The dialog's window where it stands on screen; false without a window.
-    static bool screenRect(gui::IPokerDialog* dialog, scl::CPosition& rect);
-    // The window's screen rectangle meets rect; a window without a parent counts as overlapped.
-    static bool overlaps(scl::IWindow* window, const scl::CPosition& rect);
-
     // The membership of the dialog in the shown set before and after the framework's handling.
     void announce(bool show, bool before, bool after, gui::IPokerDialog* dialog,
                   const std::vector<scl::IBanner*>& banners);

@@ -187,20 +187,27 @@ bool CLobbyCoverings::turn(bool show, bool before, bool after, gui::IPokerDialog
         m_rects.erase(other);
         return true;
     }
-    scl::IWindow* window = other ? other->dialogWindow() : nullptr;
+    if (!dialogRect(other, rect))
+        return false;
+    m_rects[other] = rect;
+    return true;
+}
+
+bool CLobbyCoverings::dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect, bool stored)
+{
+    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
     if (!window || !window->isWindow())
         return false;
     // A panel inside a window covers its own place in that window.
-    auto* panel = dynamic_cast<gui::IPokerPanel*>(other);
-    rect = panel && other->dialogForm() && other->dialogForm()->isPanel() ? panel->position()
-                                                                          : window->windowRect();
+    auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog);
+    rect = stored && panel && dialog->dialogForm() && dialog->dialogForm()->isPanel() ? panel->position()
+                                                                                      : window->windowRect();
     if (scl::IWindow* parent = window->parentWindow(false))
     {
         const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
         rect.x = topLeft.x;
         rect.y = topLeft.y;
     }
-    m_rects[other] = rect;
     return true;
 }
 

@@ -93,6 +93,9 @@ class CLobbyCoverings
 public:
     // Whether the window (placed in its parent) meets the screen rectangle; one without parent does.
     static bool covers(const scl::IWindow* window, const scl::CPosition& rect);
+    // The screen rectangle the dialog covers: with stored set, a panel's stored place in its window
+    // (where a sliding panel comes to rest), else its window's own rectangle; false without a window.
+    static bool dialogRect(gui::IPokerDialog* dialog, scl::CPosition& rect, bool stored = true);
     // The announcer turned between hidden and shown (its shown panels before and after the lobby's
     // WillShowHide counted them): false when nothing turned or a shown one has no window; else the
     // dialog is noted or forgotten, and rect is the screen rectangle a shown one covers.
