@@ -3,8 +3,9 @@
 // Hold'em list the room's cash tables of the default money as tiles ("flow-tiled-lobby.png") and a
 // tap on a tile opens that table's window, the room hearing the table asked for
 // ("flow-tiled-table.png"); a tapped tournament tile opens its tabbed panel clear of the lobby's
-// own buttons ("flow-tiled-tournament.png"), which the lobby window reports as that tournament's
-// open dialog until it closes (a tournament lobby window as well), the account button the account pages
+// own buttons, cutting none of the lobby's controls ("flow-tiled-tournament.png"), which the lobby window
+// reports as that tournament's open dialog until it closes (a tournament lobby window as well), the account
+// button the account pages
 // ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png"), stilling the
 // banners it covers once it has slid to its place ("flow-tiled-banner-still.png").
 
@@ -131,6 +132,30 @@ std::vector<std::string> overlapsOf(Poker::forms::CMainLobbyTiled& lobby, QWidge
         if (QWidget* w = programtest::widgetOf(Poker::scl::WIN(b));
             w && w->isVisible() && w->geometry().intersects(place))
             found.push_back(std::string("under: ") + Poker::scl::WIN(b)->text().c_str());
+    return found;
+}
+
+// The lobby's own shown controls the panel's rectangle cuts: each lies wholly under the panel or
+// wholly beside it (the window's backdrops, holding the whole panel, aside).
+std::vector<std::string> partlyCoveredOf(Poker::forms::CMainLobbyTiled& lobby, QWidget* panel)
+{
+    std::vector<std::string> found;
+    QWidget* form = programtest::widgetOf(&lobby);
+    if (form == nullptr || panel == nullptr)
+        return {"no window"};
+    const QRect place = panel->geometry();
+    for (QObject* child : form->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != panel && w->isVisible())
+        {
+            const QRect r = w->geometry();
+            if (r.intersects(place) && !place.contains(r) && !r.contains(place))
+            {
+                std::ostringstream text;
+                text << w->metaObject()->className() << " " << r.x() << "," << r.y() << " " << r.width()
+                     << "x" << r.height();
+                found.push_back(text.str());
+            }
+        }
     return found;
 }
 
@@ -293,6 +318,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     bool loggedIn = false;
     bool tournamentPanel = false;
     std::vector<std::string> overlaps{"not looked at"};
+    std::vector<std::string> partlyCovered{"not looked at"};
     bool panelClosed = false;
     bool account = false;
     bool wallet = false;
@@ -344,6 +370,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             QTest::qWait(300);
             QWidget* panel = programtest::widgetOf(Poker::scl::WIN(lobby->tournamentLobbyPanel()));
             overlaps = overlapsOf(*lobby, panel);
+            partlyCovered = partlyCoveredOf(*lobby, panel);
             shots = programtest::saveShot(lobby, "flow-tiled-tournament") && shots;
             // Back to the lobby through the panel's close button.
             auto* tabbed = dynamic_cast<Poker::forms::ITournamentLobbyPanel*>(lobby->tournamentLobbyPanel());
@@ -413,6 +440,8 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(tournamentPanel);
     EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+    for (const std::string& cut : partlyCovered)
+        ADD_FAILURE() << "the panel cuts " << cut;
     EXPECT_TRUE(openWhileShown);
     EXPECT_TRUE(panelClosed);
     EXPECT_TRUE(goneWhenClosed);

@@ -48,6 +48,8 @@ public:
     };
     // A tint cache holds at most this many images; a full one is emptied before the next insert.
     static constexpr size_t kTintCacheLimit = 256;
+    // The tabbed tournament lobby's layout over the content area (tabs and lists).
+    static constexpr const char* kTournamentLobbySkinPath = "/tournamentlobby_tiled";
 
     CMainLobbyTiledBase(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     ~CMainLobbyTiledBase() override;

@@ -79,11 +79,16 @@ gui::IPokerPanel* IMainLobbyFactory::createTiledAccountPanel(gui::IPokerDialog& 
 gui::IPokerPanel* IMainLobbyFactory::createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
                                                                      uint32_t tournamentId, bool myTournament)
 {
-    // The tabbed lobby of its own skin node ("/tournamentlobby"), opaque, with its own close button.
+    // The tabbed lobby, opaque, with its own close button: laid out from the tiled lobby's node
+    // for it (over the lobby's content area) when the skin has one, else from its usual node.
     ITournamentLobbyPanel* panel = ITournamentLobbyPanel::create(
         lobby.dialogWindow()->subsystem(), tiledpanels::sessionOf(lobby), lobby.notificationPump(),
         tiledpanels::holderOf(lobby), tournamentId, myTournament, nullptr, true);
-    return panel ? panel->panel() : nullptr;
+    if (!panel)
+        return nullptr;
+    if (lobby.resLoader().hasNode(CMainLobbyTiledBase::kTournamentLobbySkinPath))
+        panel->setLobbySkinPath(CMainLobbyTiledBase::kTournamentLobbySkinPath);
+    return panel->panel();
 }
 
 // --- buttons

@@ -34,7 +34,7 @@ public:
 
     gui::CResLoader& resLoader() const override { return clientResLoader(); }
     CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
-    lum::base::CStringUtf8 skinPath() const override { return kSkinPath; }
+    lum::base::CStringUtf8 skinPath() const override { return lobbySkinPath(); }
     lum::base::CStringUtf8 placementKey() const override { return lobbyPlacementKey(); }
     int getSinkCode() override { return kSinkCode; }
 

@@ -199,7 +199,7 @@ void ITournamentLobbyPanel::loadButton(scl::IButton& button, int id, const char*
                                        bool optional)
 {
     gui::IPokerDialog& self = lobbyDialog();
-    const CStringUtf8 path = CStringUtf8(kSkinPath) + node;
+    const CStringUtf8 path = m_skinPath + node;
     if (optional && !self.resLoader().hasNode(path))
     {
         if (scl::WIN(&button)->isWindow())
@@ -214,7 +214,7 @@ void ITournamentLobbyPanel::loadLobbySkin()
 {
     gui::IPokerDialog& self = lobbyDialog();
     gui::CResLoader& loader = self.resLoader();
-    const CStringUtf8 path = kSkinPath;
+    const CStringUtf8 path = m_skinPath;
 
     gui::IPokerDialog::destroyPanel(m_infoPanel);
     if (loader.hasNode(path + "/info_panel"))

@@ -99,6 +99,11 @@ public:
     // Closes the panel, or pops it when it is the top view of its view stack.
     virtual void requestClose();
 
+    // The skin node the panel lays itself out from (kSkinPath by default); set before the panel's
+    // window is made.
+    void setLobbySkinPath(const lum::base::CStringUtf8& path) { m_skinPath = path; }
+    const lum::base::CStringUtf8& lobbySkinPath() const { return m_skinPath; }
+
     // Switches an open panel to another tournament (re-keyed in its holder).
     void setTournamentId(uint32_t tournamentId);
     uint32_t tournamentId() const { return m_tournamentId; }
@@ -162,6 +167,7 @@ private:
     scl::CViewStackController* m_viewStack;
     bool m_holdingServer = false;
     bool m_showTablesInfoLabel;
+    lum::base::CStringUtf8 m_skinPath = kSkinPath;
     std::unique_ptr<scl::IButton> m_btnTabStatus, m_btnTabPrizes, m_btnTabTables, m_btnTabPlayers,
         m_btnTabLevels, m_btnTabAuthorize;
     scl::CButtonsGroup m_tabs;

@@ -13,6 +13,7 @@
 #include "forms/formskin.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <QTemporaryDir>
@@ -515,6 +516,26 @@ TEST_P(TabbedLobbyFixture, TheStatusTabListsCaptionsAndValuesAndKeepsNoSelection
     list->setSelectedIndex(1);
     status->listViewCellClicked(list, 1, 0, Poker::scl::CPoint(4, 4));
     EXPECT_LT(list->selectedIndex(), 0);
+}
+
+// A two-line value (the time left over the start time) fits its row: both lines inside the value's
+// place, the place inside the row.
+TEST_P(TabbedLobbyFixture, TheStatusRowsHoldATwoLineValue)
+{
+    setTournament(tournament('R'));
+    open();
+    auto* status =
+        dynamic_cast<Poker::forms::ITournamentLobbyStatusTabPanel*>(panel().tabPanel(Panel::idStatusTab));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->list(), nullptr);
+    const Poker::scl::CTouchedListViewCellDesc& cell = status->list()->defaultCellDesc();
+    const Poker::scl::CPosition& value = cell.rightText.position;
+    const QFontMetrics metrics(cell.rightText.font.qFont());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, value.width, 1000), Qt::AlignLeft | Qt::AlignTop,
+                                              QStringLiteral("16 d 22:02:18\n3 Jan 18:00:00"));
+    EXPECT_GE(value.height, needed.height());
+    EXPECT_GE(value.top(), 0);
+    EXPECT_LE(value.bottom(), cell.size.height);
 }
 
 TEST_P(TabbedLobbyFixture, TheStatusRowsFollowTheRecordEverySecondWithoutNotifications)
