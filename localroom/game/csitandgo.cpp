@@ -9,7 +9,8 @@ namespace localroom
 
 CSitAndGo::CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, std::uint32_t handsPerLevel,
                      std::uint32_t rebuyLevels)
-    : m_info(info), m_startChips(startChips), m_handsPerLevel(std::max<std::uint32_t>(handsPerLevel, 1)),
+    : m_info(info), m_givenStart(info.m_start), m_startChips(startChips),
+      m_handsPerLevel(std::max<std::uint32_t>(handsPerLevel, 1)),
       m_seats(std::clamp<std::size_t>(std::min(info.m_maxPl, info.m_tblSize), 2, 10)),
       m_rebuyLevels(rebuyLevels)
 {
@@ -179,6 +180,9 @@ void CSitAndGo::start(CGameTable& table, std::size_t freeSeats)
     const std::size_t taken = m_players.size() + bots;
     m_prizePool = static_cast<long long>(taken) * m_info.m_buyIn;
     m_startedAt = lum::base::utcNowString();
+    // A sit-and-go starts when it fills: its record carries that moment; a scheduled one keeps its time.
+    if (m_info.m_start.empty())
+        m_info.m_start = m_startedAt;
     for (const auto& [player, nick] : m_players)
     {
         std::string reason;
@@ -186,6 +190,7 @@ void CSitAndGo::start(CGameTable& table, std::size_t freeSeats)
         m_entries[player] = 1;
     }
     table.addBots(bots, m_startChips);
+    m_info.m_numPlayersRegistered = static_cast<std::uint32_t>(taken);
     m_info.m_numPlayersLeft = static_cast<std::uint32_t>(taken);
 }
 

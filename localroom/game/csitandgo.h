@@ -43,7 +43,7 @@ public:
     // The table settings for the tournament's table.
     CGameTableSettings tableSettings(std::uint32_t tableId, const CGameTableSettings& base) const;
     // Seats the registered players and fills the other seats with bots, but for freeSeats kept
-    // for late entries.
+    // for late entries. Every seat taken counts as an entry; a record without a start gets now.
     void start(CGameTable& table, std::size_t freeSeats = 0);
     // An entry after the start (late registration, or a re-entry of a player who is out): the
     // player sits at a free seat with the starting chips and the prize pool grows by the buy-in.
@@ -81,6 +81,8 @@ public:
     long long paidBy(std::uint32_t playerId) const;
     void notePaid(std::uint32_t playerId, long long amount) { m_paid[playerId] += amount; }
     const lum::base::CStringUtf8& startedAt() const { return m_startedAt; }
+    // The start the record came with (empty for a sit-and-go): the next game of the kind opens with it.
+    const lum::base::CStringUtf8& givenStart() const { return m_givenStart; }
     long long startChips() const { return m_startChips; }
     std::uint32_t rebuyLevels() const { return m_rebuyLevels; }
     const std::vector<CBlindLevel>& levels() const { return m_levels; }
@@ -107,6 +109,7 @@ public:
 
 private:
     Poker::CTournamentInfo m_info;
+    lum::base::CStringUtf8 m_givenStart;
     long long m_startChips;
     std::uint32_t m_handsPerLevel;
     std::size_t m_seats;

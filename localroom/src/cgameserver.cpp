@@ -1025,6 +1025,7 @@ void CGameServer::betweenHands(CGameTable& table)
     if (m_spins.count(sng.id()) != 0 || m_lateRegistrationEnds.count(sng.id()) != 0)
         return;
     Poker::CTournamentInfo next = sng.info();
+    next.m_start = sng.givenStart();
     m_sitAndGos[sng.id()] = newSitAndGo(next);
 }
 

@@ -951,6 +951,13 @@ TEST(SitAndGo, BotsPlayItToOneWinnerWithRisingBlindsAndEveryPlaceGiven)
     CGameTable table(sng.tableSettings(900, base), random, clock, sink, games);
     sng.start(table);
     EXPECT_FALSE(sng.registerPlayer(43, "late", reason));
+    // The record of the running game: six entries in play (bots too), started now.
+    EXPECT_EQ(sng.info().m_state, 'R');
+    EXPECT_EQ(sng.info().m_numPlayersRegistered, 6u);
+    EXPECT_EQ(sng.info().m_numPlayersLeft, 6u);
+    EXPECT_FALSE(sng.info().m_start.empty());
+    EXPECT_EQ(sng.info().m_start, sng.startedAt());
+    EXPECT_TRUE(sng.givenStart().empty());
     table.subscribe(1, 0);
     const long long chips = 6 * 1500;
     EXPECT_EQ(table.dealer().chipsInPlay(), chips);

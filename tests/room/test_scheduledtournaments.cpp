@@ -122,6 +122,10 @@ TEST_F(ScheduledTournament, RunsFromItsStartWithLateRegistrationAndReEntryUntilL
     const Poker::CTournamentInfoEx running = info(*aliceLobby);
     EXPECT_EQ(running.m_state, 'R');
     EXPECT_TRUE(running.hasFlag(Poker::CTournamentInfo::flagLateRegistration));
+    // Every seat taken is an entry, the four bots' too; the start stays the scheduled one.
+    EXPECT_EQ(running.m_numPlayersRegistered, 5u);
+    EXPECT_EQ(running.m_numPlayersLeft, 5u);
+    EXPECT_EQ(running.m_start, lum::base::CStringUtf8("2027-01-03 18:00:00"));
     const Message noUnregister = ask(*aliceLobby, "UnregisterInTournament");
     ASSERT_TRUE(noUnregister);
     EXPECT_NE(noUnregister->get<int>("resultCode"), 0);
@@ -171,7 +175,7 @@ TEST_F(ScheduledTournament, RunsFromItsStartWithLateRegistrationAndReEntryUntilL
     const Message reSeated = aliceGame->waitForType("TournamentSeatedDown");
     ASSERT_TRUE(reSeated);
     EXPECT_EQ(reSeated->get<unsigned int>("playerEntryIdx"), 1u);
-    EXPECT_EQ(info(*aliceLobby).m_numPlayersRegistered, 2u);
+    EXPECT_EQ(info(*aliceLobby).m_numPlayersRegistered, 6u);
 
     auto bobLobby = loggedInClient(*m_room, m_room->lobbyPort(), true, kBob);
     auto bobGame = loggedInClient(*m_room, m_room->gamePort(), false, kBob);
@@ -181,7 +185,7 @@ TEST_F(ScheduledTournament, RunsFromItsStartWithLateRegistrationAndReEntryUntilL
     const Message bobSeated = bobGame->waitForType("TournamentSeatedDown");
     ASSERT_TRUE(bobSeated);
     EXPECT_EQ(bobSeated->get<Poker::CTableInfo>("info").m_tableId, tableId);
-    EXPECT_EQ(info(*bobLobby).m_numPlayersRegistered, 3u);
+    EXPECT_EQ(info(*bobLobby).m_numPlayersRegistered, 7u);
 
     // Seated again, Alice has no entry left to take.
     const Message third = ask(*aliceLobby, "RegisterInTournament");
