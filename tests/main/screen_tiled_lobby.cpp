@@ -319,6 +319,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     bool tournamentPanel = false;
     std::vector<std::string> overlaps{"not looked at"};
     std::vector<std::string> partlyCovered{"not looked at"};
+    std::vector<std::string> labelsCutByAccount;
     bool panelClosed = false;
     bool account = false;
     bool wallet = false;
@@ -386,6 +387,12 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             account =
                 programtest::waitUntil([&] { return lobby->accountPanel() != nullptr; }, roomtest::kLimit);
             QTest::qWait(400);
+            // The pop-over may lie across the column's boxes, but no text of the lobby shows
+            // half under its edge.
+            for (const std::string& cut :
+                 partlyCoveredOf(*lobby, programtest::widgetOf(Poker::scl::WIN(lobby->accountPanel()))))
+                if (cut.find("Label") != std::string::npos)
+                    labelsCutByAccount.push_back(cut);
             shots = programtest::saveShot(lobby, "flow-tiled-account") && shots;
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 12;
@@ -447,6 +454,8 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     EXPECT_TRUE(goneWhenClosed);
     EXPECT_TRUE(windowCounts);
     EXPECT_TRUE(account);
+    for (const std::string& cut : labelsCutByAccount)
+        ADD_FAILURE() << "the account panel cuts the label " << cut;
     EXPECT_TRUE(wallet);
     EXPECT_GT(covered, 0);
     EXPECT_TRUE(wrongStills.empty()) << wrongStills.front();
