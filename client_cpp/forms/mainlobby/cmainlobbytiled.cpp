@@ -40,6 +40,7 @@ CMainLobbyTiled::~CMainLobbyTiled()
 {
     if (isWindow())
         closeForm(-1);
+    forgetSettlingPanels();
 }
 
 void CMainLobbyTiled::openForm(IMainLobbyFactory::ELobbyForm form)

@@ -83,10 +83,9 @@ public:
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
     void WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                       gui::IPokerDialog* other) override;
-    // The settle timer: child panels whose slide has ended cover the banners where they stand.
-    void onTimerFired(scl::CTimer* timer) override;
-    static constexpr int kSettleTimerId = 2010;
-    static constexpr int kSettleIntervalMs = 40;
+    // A child panel's slide has ended: it covers the banners where it stands.
+    void viewStackDidShowView(scl::CViewStackController* controller, scl::IWindow* view,
+                              const scl::CViewStackItemInfo* info, bool animated) override;
 
     // --- child panels: announced to the lobby's own banner stills as they open and close
     void walletButtonClicked() override;
@@ -135,8 +134,10 @@ private:
     void announceChildPanels();
 
     std::set<gui::IPokerDialog*> m_announcedPanels;
-    // Announced child panels still sliding to their place.
+    // Announced child panels still sliding to their place (the lobby listens to their slides).
     std::set<gui::IPokerDialog*> m_settlingPanels;
+    // Stops listening to the slides of the settling panels.
+    void forgetSettlingPanels();
 
     CLobbyBannerStills m_bannerStills;
 };

@@ -16,8 +16,7 @@ bool CMainLobbyTiled::formMayClose()
 void CMainLobbyTiled::formClosed(int result)
 {
     m_bannerStills.clear();
-    killTimer(kSettleTimerId);
-    m_settlingPanels.clear();
+    forgetSettlingPanels();
     CMainLobbyTiledBase::formClosed(result);
     m_announcedPanels.clear();
     if (IMainLobbyManager* manager = mainLobbyManager())
@@ -69,7 +68,9 @@ void CMainLobbyTiled::announceChildPanels()
         if (open.count(dialog) == 0)
         {
             m_announcedPanels.erase(dialog);
-            m_settlingPanels.erase(dialog);
+            if (m_settlingPanels.erase(dialog) != 0)
+                if (scl::CViewStackController* slide = dialog->panelAnimation())
+                    slide->removeListener(this);
             WillShowHide(false, false, this, dialog);
         }
     for (gui::IPokerDialog* dialog : open)
@@ -77,27 +78,42 @@ void CMainLobbyTiled::announceChildPanels()
         {
             WillShowHide(true, false, this, dialog);
             // Announced where its slide begins: checked again once it has come to rest.
-            m_settlingPanels.insert(dialog);
-            setTimer(kSettleTimerId, kSettleIntervalMs, true);
+            scl::CViewStackController* slide = dialog->panelAnimation();
+            if (slide && dialog->isPanelAnimating())
+            {
+                m_settlingPanels.insert(dialog);
+                slide->addListener(this);
+            }
+            else
+            {
+                m_bannerStills.settle(dialog, stillableBanners());
+            }
         }
 }
 
-void CMainLobbyTiled::onTimerFired(scl::CTimer* timer)
+void CMainLobbyTiled::forgetSettlingPanels()
 {
-    if (!timer || timer->id() != kSettleTimerId)
-    {
-        CMainLobbyTiledBase::onTimerFired(timer);
-        return;
-    }
-    const std::set<gui::IPokerDialog*> settling = m_settlingPanels;
-    for (gui::IPokerDialog* dialog : settling)
-        if (m_announcedPanels.count(dialog) == 0 || !dialog->isPanelAnimating())
+    for (gui::IPokerDialog* dialog : m_settlingPanels)
+        if (gui::IPokerDialog::isPokerDialog(dialog))
+            if (scl::CViewStackController* slide = dialog->panelAnimation())
+                slide->removeListener(this);
+    m_settlingPanels.clear();
+}
+
+void CMainLobbyTiled::viewStackDidShowView(scl::CViewStackController* controller, scl::IWindow* view,
+                                           const scl::CViewStackItemInfo* info, bool animated)
+{
+    CMainLobbyTiledBase::viewStackDidShowView(controller, view, info, animated);
+    for (gui::IPokerDialog* dialog : m_settlingPanels)
+        if (controller && gui::IPokerDialog::isPokerDialog(dialog) &&
+            dialog->panelAnimation() == controller && view == dialog->dialogWindow())
         {
+            // The controller is the panel's: it stops calling once the panel closes or shows anew.
+            controller->removeListener(this);
             m_settlingPanels.erase(dialog);
             m_bannerStills.settle(dialog, stillableBanners());
+            return;
         }
-    if (m_settlingPanels.empty())
-        killTimer(kSettleTimerId);
 }
 
 void CMainLobbyTiled::walletButtonClicked()

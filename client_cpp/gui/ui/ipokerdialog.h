@@ -212,6 +212,9 @@ public:
     scl::IForm* dialogForm() const;
     // A panel's slide or fade (in or out) is running: its window is not yet where it settles.
     bool isPanelAnimating() const;
+    // The controller running that slide or fade (null when none has run since the last show or
+    // close); its listeners hear when the panel has come to rest.
+    scl::CViewStackController* panelAnimation() const { return m_panelAnimation.get(); }
 
 protected:
     IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
