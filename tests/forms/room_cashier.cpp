@@ -234,9 +234,14 @@ TEST_F(RoomCashier, FinancialHistoryListsAndExportsTheRoomsBookings)
         // The room booked it: the dialog closes with its success box.
         ASSERT_TRUE(until([&] { return !transfer.isWindow(); })) << m_room->conversation();
     }
-    Poker::forms::CFinancialHistoryDialog history(&model(), pump());
+    using H = Poker::forms::CFinancialHistoryDialog;
+    H history(&model(), pump());
     history.createDialog(nullptr);
     ASSERT_TRUE(history.isWindow());
+    // The room stamps its bookings in UTC and the period boxes count local days (three hours east
+    // here): late in the UTC day "today" is already tomorrow, so the player picks the last week.
+    qobject_cast<QAbstractButton*>(WIN(history.periodBox(H::kWeekId))->qObject())->click();
+    qobject_cast<QAbstractButton*>(WIN(history.updateButton())->qObject())->click();
     const auto listed = [&](const std::string& notes)
     {
         for (const Poker::CTransHistoryRec& row : history.rows())
