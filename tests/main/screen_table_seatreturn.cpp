@@ -217,7 +217,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             // A fold is not asked about again: dealt in, the player folds to sit out.
             if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
                 options->setDontConfirmFold(true);
+            programtest::traceStep("start");
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
+            programtest::traceStep("logged in");
             const auto balance = [model] { return int64_t(model->account().money('R')); };
             model->requestBalance(nullptr);
             waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
@@ -227,6 +229,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
             if (table.m_tableId == 0)
                 return 4;
+            programtest::traceStep("table listed");
             CTableDialog* window = programtest::openTableWindow(windows, table);
             if (window == nullptr)
                 return 5;
@@ -234,6 +237,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
                       roomtest::kLimit);
 
+            programtest::traceStep("table drawn");
             // A free seat, the seat-cash dialog's amount as it comes.
             uint64_t seat = 255;
             waitUntil(
@@ -256,6 +260,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             if (!waitUntil([&] { return ownStack(*window) > 0; }, roomtest::kLimit))
                 return 7;
 
+            programtest::traceStep("seated");
             // Sitting out: the box, sent once the player is out of the hand.
             waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
             programtest::click(window->controlAt("/chksitout"));
@@ -269,6 +274,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                     return false;
                 },
                 roomtest::kLimit);
+            programtest::traceStep("sitting out");
             seatedStack = ownStack(*window);
             // The window has drawn the hand out.
             waitUntil([&] { return drawnStack(*window) == seatedStack; }, roomtest::kLimit);
@@ -284,6 +290,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 },
                 roomtest::kLimit);
             balanceSeated = balance();
+            programtest::traceStep("balance read");
 
             // The table menu's return-money button.
             auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
@@ -306,6 +313,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             CSeatReturnCashDialog* dialog = topWindow<CSeatReturnCashDialog>(true);
             if (dialog == nullptr)
                 return 10;
+            programtest::traceStep("return dialog");
             offered = dialog->returnable();
             minimum = dialog->minimumBuyIn();
 
@@ -323,6 +331,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             chooserGone = chooser.isNull() || !chooser->isVisible();
             QTest::qWait(200);
             dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(dialog), "flow-seat-return");
+            programtest::traceStep("dialog shot");
             programtest::click(Poker::scl::WIN(&dialog->okButton()));
 
             lowered = waitUntil(
@@ -332,6 +341,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                     return stackAfter == seatedStack - kReturned;
                 },
                 roomtest::kLimit);
+            programtest::traceStep("stack lowered");
             model->requestBalance(nullptr);
             waitUntil(
                 [&]
@@ -343,6 +353,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             waitUntil([&] { return drawnStack(*window) == ownStack(*window); }, roomtest::kLimit);
             QTest::qWait(200);
             doneShot = programtest::saveWithPanels(*window, "flow-seat-return-done");
+            programtest::traceStep("done");
             conversation = room.conversation();
             return 0;
         });
