@@ -31,7 +31,7 @@ using lum::base::formatPlaceholders;
 namespace
 {
 
-constexpr unsigned kButtonFlags = 11;
+constexpr unsigned kTablesPanelButtonFlags = 11;
 
 template <typename TPanel>
 class CTournamentLobbyTablesPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
@@ -181,7 +181,7 @@ void ITournamentLobbyTablesPanel::loadTablesSkin()
     self.setGridColumnTitles(m_playersGrid, "dlg.tournament-lobby.lstdetails.hdr.");
     m_userItemColor = scl::CColor(0xFFFF6A36u);
     lobbytabs::readItemColor(self, path + "/lstdetails/user-item", m_userItemColor);
-    loader.loadButton(window(), idGoTo, path + "/btn_goto", kButtonFlags,
+    loader.loadButton(window(), idGoTo, path + "/btn_goto", kTablesPanelButtonFlags,
                       self.getText("dlg.tournament-lobby.btn-go-to"), *m_btnGoTo);
     m_playersGrid.setSortColumn("cash", false);
 }
