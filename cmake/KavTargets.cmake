@@ -410,10 +410,12 @@ endfunction()
 # kav_instrument_for_fuzzing()
 # Gives the libraries the fuzz targets link (kav_add_fuzz, followed through the libraries they
 # link) the coverage instrumentation libFuzzer is guided by, so fuzz targets see the code of the
-# layers they reach. The other libraries (the controls, skins and forms) compile without it, and
-# with KAV_UNFUZZED_COMPILE_OPTIONS: the instrumentation would cost compile and run time and
-# guide nothing there. The fuzz targets themselves keep -fsanitize=fuzzer; other programs link
-# the coverage callbacks through -fsanitize=fuzzer-no-link (set by the root list).
+# layers they reach; the others (skins, lists, table and forms) compile without it, as it would
+# cost compile and run time and guide nothing there. The libraries that link Qt or that no fuzz
+# target links compile with KAV_GUI_LIB_COMPILE_OPTIONS: their tests spend their time in Qt, and
+# the fuzz targets' heavy runs stay in the libraries below. The fuzz targets themselves keep
+# -fsanitize=fuzzer; other programs link the coverage callbacks through -fsanitize=fuzzer-no-link
+# (set by the root list).
 function(kav_instrument_for_fuzzing)
   get_property(queue GLOBAL PROPERTY KAV_FUZZ_TARGETS)
   set(seen)
@@ -442,11 +444,16 @@ function(kav_instrument_for_fuzzing)
       endforeach()
     endforeach()
   endwhile()
-  # Every library but those is built plain, the precompiled headers' hosts included.
+  # The precompiled headers' hosts are libraries too: each gets its users' options.
   kav_libraries(libraries ${CMAKE_SOURCE_DIR})
   foreach(target IN LISTS libraries)
-    if(NOT target IN_LIST instrumented)
-      target_compile_options(${target} PRIVATE ${KAV_UNFUZZED_COMPILE_OPTIONS})
+    get_target_property(deps ${target} LINK_LIBRARIES)
+    if(NOT deps)
+      set(deps)
+    endif()
+    kav_links_qt(qt ${deps})
+    if(qt OR NOT target IN_LIST instrumented)
+      target_compile_options(${target} PRIVATE ${KAV_GUI_LIB_COMPILE_OPTIONS})
     endif()
   endforeach()
   foreach(target IN LISTS instrumented)
@@ -456,7 +463,11 @@ function(kav_instrument_for_fuzzing)
     get_target_property(host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     if(host MATCHES "^kav_pch_lib")
       if(NOT TARGET ${host}_fuzz)
-        kav_pch_lib_host(${host}_fuzz -fsanitize=fuzzer-no-link)
+        set(options -fsanitize=fuzzer-no-link)
+        if(host MATCHES "_qt$")
+          list(APPEND options ${KAV_GUI_LIB_COMPILE_OPTIONS})
+        endif()
+        kav_pch_lib_host(${host}_fuzz ${options})
       endif()
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host}_fuzz)
     endif()

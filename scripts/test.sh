@@ -64,15 +64,15 @@ build=${KAV_TEST_BUILD_DIR:-build/test}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Line tables are the debug information the sanitizers' stack traces need (function, file, line).
-# The test programs compile unoptimised (they run quickly), and so do the libraries no fuzz target
-# links (the controls, skins and forms: a third of the compile time, and their tests spend theirs
-# in Qt); the libraries the fuzz targets run keep -O1. Benchmarks are built and run by
-# scripts/bench.sh.
+# The test programs compile unoptimised (they run quickly), and so do the libraries that link Qt
+# (the controls, client core, skins and forms: half the compile time at -O1, and their tests spend
+# theirs in Qt); the libraries below them, where the fuzz targets' runs spend theirs, keep -O1.
+# Benchmarks are built and run by scripts/bench.sh.
 stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
   -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-  -DKAV_UNFUZZED_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer
+  -DKAV_GUI_LIB_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer
 stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
