@@ -90,6 +90,33 @@ protected:
 
 // --- start
 
+// A start before the room's currencies: real money stands in; their arrival brings the default once,
+// unless the player has chosen meanwhile.
+TEST_F(ExtendedLobbyLists, AStartBeforeTheCurrenciesTakesTheirDefaultWhenTheyArrive)
+{
+    const auto currencies = []
+    { return std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntCurrenciesUpdate); };
+    for (const bool playerChose : {false, true})
+    {
+        m_manager.moneyType = '_';
+        CLobby& lobby = start();
+        EXPECT_FALSE(lobby.playMoneyChecked());
+        if (playerChose)
+            lobby.buttonClicked(lobby.button(10958));
+        m_manager.moneyType = 'P';
+        lobby.queueNotification(currencies().get());
+        EXPECT_EQ(lobby.playMoneyChecked(), !playerChose) << playerChose;
+        EXPECT_EQ(WIN(lobby.staticAt("/st_play_money_on"))->isHidden(), playerChose);
+        ASSERT_NE(m_factory.cashPanel, nullptr);
+        EXPECT_EQ(m_factory.cashPanel->moneyTypes.back(), playerChose ? 'R' : 'P');
+        // Later updates leave the choice alone.
+        lobby.button(10958)->setChecked(false);
+        lobby.queueNotification(currencies().get());
+        EXPECT_FALSE(lobby.playMoneyChecked());
+        m_lobby.reset();
+    }
+}
+
 TEST_F(ExtendedLobbyLists, TheStartFollowsTheDefaultMoneyType)
 {
     for (int32_t money : {int32_t('P'), int32_t('R')})

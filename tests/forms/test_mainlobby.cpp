@@ -385,6 +385,32 @@ TEST_F(MainLobby, AFirstStartPushesTheDefaultMoneyTypeAndEveryAll)
     }
 }
 
+// A start before the room's currencies: the "all" tab stands in; their arrival brings the default once,
+// unless the player has pressed a money tab meanwhile.
+TEST_F(MainLobby, AStartBeforeTheCurrenciesTakesTheirDefaultWhenTheyArrive)
+{
+    const auto currencies = []
+    { return std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntCurrenciesUpdate); };
+    for (const bool playerChose : {false, true})
+    {
+        m_manager.moneyType = '_';
+        CMainLobby& lobby = start();
+        EXPECT_EQ(pushedId(lobby.moneyTypeTabs()), 11998);
+        EXPECT_TRUE(lobby.playMoneyShown());
+        if (playerChose)
+            lobby.buttonClicked(lobby.button(11995));
+        m_manager.moneyType = 'R';
+        lobby.queueNotification(currencies().get());
+        EXPECT_EQ(pushedId(lobby.moneyTypeTabs()), playerChose ? 11995 : 11996) << playerChose;
+        EXPECT_EQ(lobby.playMoneyShown(), playerChose);
+        // Later updates leave the choice alone.
+        m_manager.moneyType = 'P';
+        lobby.queueNotification(currencies().get());
+        EXPECT_EQ(pushedId(lobby.moneyTypeTabs()), playerChose ? 11995 : 11996);
+        m_lobby.reset();
+    }
+}
+
 TEST_F(MainLobby, RealMoneyByDefaultDrawsThePlayMoneyButtonWhiteOverReloads)
 {
     m_manager.moneyType = 'R';

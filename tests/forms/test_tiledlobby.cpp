@@ -260,6 +260,40 @@ TEST_F(TiledLobby, BuildFilterMoneyType)
     EXPECT_EQ(f.m_moneyType, 'P');
 }
 
+// A start before the room's currencies: the "all" money tab stands in and lists every money; their
+// arrival brings the default once, unless the player has pressed a money tab meanwhile.
+TEST_F(TiledLobby, AStartBeforeTheCurrenciesTakesTheirDefaultWhenTheyArrive)
+{
+    auto& f = utils::tablesFilter();
+    for (const bool playerChose : {false, true})
+    {
+        CTiledLobby& lobby = open();
+        lobby.moneyRow(-1);
+        lobby.playMoneyButton();
+        m_manager.moneyType = '_';
+        lobby.chooseDefaultMoneyType();
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_FALSE(f.m_useMoneyType);
+        if (playerChose)
+            lobby.moneyTypeTabClicked(100);
+        m_manager.moneyType = 'R';
+        lobby.queueNotification(note(CNotification::ntConfigUpdated).get());
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_EQ(f.m_useMoneyType, playerChose);
+        lobby.queueNotification(note(CNotification::ntCurrenciesUpdate).get());
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_TRUE(f.m_useMoneyType) << playerChose;
+        EXPECT_EQ(f.m_moneyType, playerChose ? 'P' : 'R');
+        EXPECT_EQ(lobby.playMoneyMode(), playerChose);
+        // Later updates leave the choice alone.
+        m_manager.moneyType = 'P';
+        lobby.queueNotification(note(CNotification::ntCurrenciesUpdate).get());
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_EQ(f.m_moneyType, playerChose ? 'P' : 'R');
+        m_tiled.reset();
+    }
+}
+
 TEST_F(TiledLobby, BuildFilterMyTournamentsTakesThePlayersTournaments)
 {
     m_model.loggedIn = true;

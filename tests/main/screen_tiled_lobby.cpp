@@ -100,6 +100,43 @@ bool listsTheDefaultMoney(Poker::forms::CMainLobbyTiled& lobby, char game = 0)
     return true;
 }
 
+// What the lobby lists, for a failed wait: the view, the filter's money and the listed tables'.
+std::string listedState(Poker::forms::CMainLobbyTiled& lobby)
+{
+    std::ostringstream text;
+    const Poker::forms::GameTypeListView& view = lobby.currentListView();
+    text << "view " << view.listKind << "/" << view.gameCode;
+    if (const Poker::utils::TTFilter* filter = lobby.currentFilter())
+        text << " money " << (filter->m_useMoneyType ? static_cast<char>(filter->m_moneyType) : '-');
+    const Poker::forms::IMainLobbyManager* manager = Poker::forms::mainLobbyManager();
+    text << " default money " << (manager ? manager->defaultMoneyType() : -1);
+    text << " listed " << lobby.tables().FltCount() << " of " << lobby.tables().AllCount() << ":";
+    for (size_t i = 0; i < lobby.tables().FltCount() && i < 20; ++i)
+    {
+        const Poker::CTableInfo& t = lobby.tables().FltAt(i);
+        text << " " << t.m_name.c_str() << "/" << static_cast<char>(t.m_moneyType) << "/"
+             << static_cast<char>(t.m_gameType);
+    }
+    return text.str();
+}
+
+// The types of the conversation's messages in order, for a failed wait.
+std::string conversationTypes(const roomtest::Room& room)
+{
+    std::istringstream lines(room.conversation());
+    std::string types;
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t at = line.find("\"type\":\"");
+        if (at == std::string::npos)
+            continue;
+        const size_t end = line.find('"', at + 8);
+        types += (line.find("\"dir\":\"in\"") != std::string::npos ? " >" : " <") +
+                 line.substr(at + 8, end - at - 8);
+    }
+    return types;
+}
+
 // The room's conversation holds the program's request for the table.
 bool roomAskedForTable(const roomtest::Room& room, uint32_t tableId)
 {
@@ -211,6 +248,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     bool editInTables = false;
     bool shots = false;
     std::string stored;
+    std::string notListed;
     int styled = 0;
     int unstyled = 0;
     const int status = programtest::runProgram(
@@ -237,7 +275,10 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             allListed =
                 programtest::waitUntil([&] { return listsTheDefaultMoney(*lobby); }, roomtest::kLimit);
             if (!allListed)
+            {
+                notListed = listedState(*lobby);
                 return 7;
+            }
             const size_t allCount = lobby->tables().FltCount();
             // The name edit filters tournaments only: a tables view shows no field to type into.
             for (QLineEdit* edit : programtest::widgetOf(lobby)->findChildren<QLineEdit*>(
@@ -264,7 +305,10 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
                 [&] { return listsTheDefaultMoney(*lobby, 'H') && lobby->tables().FltCount() < allCount; },
                 roomtest::kLimit);
             if (!holdemListed)
+            {
+                notListed = listedState(*lobby);
                 return 9;
+            }
             QTest::qWait(300);
             // A tap on the first tile opens its table; the room hears the table asked for.
             const Poker::CTableInfo table = lobby->tables().FltAt(0);
@@ -297,7 +341,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             return 0;
         },
         {"--lobby=tiled"});
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << notListed << "\nconversation:" << conversationTypes(setup.room());
     EXPECT_TRUE(tiled);
     EXPECT_EQ(stored, "tiled");
     EXPECT_TRUE(typedLogin);

@@ -268,22 +268,12 @@ void CMainLobby::InitDialog()
     {
         gui::CWidgetPokerDialog::InitDialog();
         loadCountryFlags();
-        const int32_t moneyType = s_lobbyManager ? s_lobbyManager->defaultMoneyType() : 0;
-        if (m_moneyTypeTabs.getPushedIdx() < 0)
-        {
-            scl::IButton* pushed = moneyType == 'P'   ? m_btnMoneyTypePlayMoney.get()
-                                   : moneyType == 'R' ? m_btnMoneyTypeRealMoney.get()
-                                   : moneyType == 'A' ? m_btnMoneyTypeCashGamePoints.get()
-                                                      : m_btnMoneyTypeAll.get();
-            m_moneyTypeTabs.push(pushed);
-        }
+        chooseDefaultMoneyType();
         for (scl::IButton* b :
              {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
               m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get(), m_btnPlayMoney.get()})
             if (lobbyHasWindow(scl::WIN(b)))
                 scl::WIN(b)->showWindow(false);
-        if (moneyType == 'R')
-            togglePlayMoney();
         const std::pair<scl::CButtonsGroup*, scl::IButton*> alls[] = {
             {&m_potTypeTabs, m_btnPotTypeAll.get()},
             {&m_scheduledTypeTabs, m_btnScheduledTypeAll.get()},
@@ -404,6 +394,34 @@ void CMainLobby::loadBanner(scl::IForm* form, int controlId, const CStringUtf8& 
     gui::CBannerContainer::loadBanner(form, controlId, path, banner);
     if (s_lobbyManager && banner && scl::WIN(banner)->isWindow())
         s_lobbyManager->loadBannerPage(banner);
+}
+
+// The money tab and play-money mode of the room's default money. Before the room's currencies are in
+// the default is unknown: the "all" tab stands in until they arrive (a saved tab stays).
+void CMainLobby::chooseDefaultMoneyType()
+{
+    const int32_t moneyType = s_lobbyManager ? s_lobbyManager->defaultMoneyType() : 0;
+    const bool known = moneyType != '_' && moneyType != 0;
+    if (m_moneyTypeTabs.getPushedIdx() < 0 || m_moneyTypeAwaitsDefault)
+    {
+        scl::IButton* pushed = moneyType == 'P'   ? m_btnMoneyTypePlayMoney.get()
+                               : moneyType == 'R' ? m_btnMoneyTypeRealMoney.get()
+                               : moneyType == 'A' ? m_btnMoneyTypeCashGamePoints.get()
+                                                  : m_btnMoneyTypeAll.get();
+        m_moneyTypeTabs.push(pushed);
+        m_moneyTypeAwaitsDefault = !known;
+    }
+    if (moneyType == 'R' && m_playMoneyShown)
+        togglePlayMoney();
+}
+
+void CMainLobby::onCurrenciesUpdated()
+{
+    if (!m_moneyTypeAwaitsDefault)
+        return;
+    chooseDefaultMoneyType();
+    if (!m_moneyTypeAwaitsDefault)
+        refreshList();
 }
 
 void CMainLobby::togglePlayMoney()

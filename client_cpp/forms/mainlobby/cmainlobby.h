@@ -140,6 +140,9 @@ public:
     void startUpdateTimers();
     void closeTableItemPanels();
     void togglePlayMoney();
+    void chooseDefaultMoneyType();
+    // The room's currencies are in: a money choice made before them follows the default money now.
+    void onCurrenciesUpdated();
     void onTimerFired(scl::CTimer* timer) override;
 
     // Operations the later lobby parts fill.
@@ -735,6 +738,8 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The money tab was pushed while the room's default money was unknown (its currencies not in).
+    bool m_moneyTypeAwaitsDefault = false;
     scl::CColor m_playMoneyButtonColor = scl::CColor(0u);
     // Skin data.
     std::vector<scl::CColor> m_ratingColors;

@@ -408,6 +408,9 @@ void CMainLobbyBase::handleNotification(const cdm::CNotification* notification)
     case N::ntPlayerOptionsUpdated:
         onNTPlayerInfoChanged(notification);
         break;
+    case N::ntCurrenciesUpdate:
+        onNTCurrenciesUpdated();
+        break;
     default:
         break;
     }

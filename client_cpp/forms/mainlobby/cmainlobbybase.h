@@ -178,6 +178,9 @@ public:
     virtual void onNTTablesFilterChanged(const cdm::CNotification* notification);
     virtual void onNTTournamentsFilterChanged(const cdm::CNotification* notification);
     virtual void onNTPlayerTablesChanged(const cdm::CNotification* notification);
+    // The room's currencies are in: a money choice made before them follows the default money now.
+    void onNTCurrenciesUpdated();
+    void chooseDefaultMoneyType();
     virtual void onLobbyChatMessage(const cdm::CNotification* notification);
     virtual void onServerDownMessage(const cdm::CNotification* notification);
     virtual void onLobbyTournamentInfo(const cdm::CNotification* notification);
@@ -339,6 +342,8 @@ protected:
     std::map<int, bool> m_initialListRequests;
     CTournamentInfoEx m_selectedTournament;
     bool m_playMoneyMode = true;
+    // The money tab was pushed while the room's default money was unknown (its currencies not in).
+    bool m_moneyTypeAwaitsDefault = false;
     scl::CColor m_playMoneyTextColor = scl::CColor(0u);
     utils::TTContainer<CTableInfo> m_tables;
     utils::TTContainer<CTournamentInfo> m_tournaments;

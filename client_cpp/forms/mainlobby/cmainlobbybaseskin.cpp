@@ -418,20 +418,12 @@ void CMainLobbyBase::InitDialog()
     try
     {
         gui::CWidgetPokerDialog::InitDialog();
-        IMainLobbyManager* manager = mainLobbyManager();
-        const int32_t moneyType = manager ? manager->defaultMoneyType() : '_';
-        if (tiledskin::allExist(m_moneyTypeTabs) && m_moneyTypeGroup.getPushedIdx() < 0)
-            m_moneyTypeGroup.push(moneyType == 'P'   ? m_moneyTypeTabs[0].get()
-                                  : moneyType == 'R' ? m_moneyTypeTabs[1].get()
-                                  : moneyType == 'A' ? m_moneyTypeTabs[2].get()
-                                                     : m_moneyTypeTabs[3].get());
+        chooseDefaultMoneyType();
         for (const CButtonPtr& b : m_moneyTypeTabs)
             if (tiledskin::exists(b))
                 scl::WIN(b.get())->showWindow(false);
         if (tiledskin::exists(m_btnPlayMoney))
             scl::WIN(m_btnPlayMoney.get())->showWindow(false);
-        if (moneyType == 'R')
-            playMoneyButtonClicked();
         if (tiledskin::allExist(m_potTypeTabs))
             tiledskin::pushIfNone(m_potTypeGroup, m_potTypeTabs[3].get());
         if (tiledskin::allExist(m_scheduledTypeTabs))
@@ -462,6 +454,35 @@ void CMainLobbyBase::InitDialog()
                   tiledskin::kProductTitle);
         closeForm(-1);
     }
+}
+
+// The money tab and play-money mode of the room's default money. Before the room's currencies are in
+// the default is unknown: the "all" tab stands in until they arrive (a saved tab stays).
+void CMainLobbyBase::chooseDefaultMoneyType()
+{
+    IMainLobbyManager* manager = mainLobbyManager();
+    const int32_t moneyType = manager ? manager->defaultMoneyType() : '_';
+    const bool known = moneyType != '_' && moneyType != 0;
+    if (tiledskin::allExist(m_moneyTypeTabs) &&
+        (m_moneyTypeGroup.getPushedIdx() < 0 || m_moneyTypeAwaitsDefault))
+    {
+        m_moneyTypeGroup.push(moneyType == 'P'   ? m_moneyTypeTabs[0].get()
+                              : moneyType == 'R' ? m_moneyTypeTabs[1].get()
+                              : moneyType == 'A' ? m_moneyTypeTabs[2].get()
+                                                 : m_moneyTypeTabs[3].get());
+        m_moneyTypeAwaitsDefault = !known;
+    }
+    if (moneyType == 'R' && m_playMoneyMode)
+        playMoneyButtonClicked();
+}
+
+void CMainLobbyBase::onNTCurrenciesUpdated()
+{
+    if (!m_moneyTypeAwaitsDefault)
+        return;
+    chooseDefaultMoneyType();
+    if (!m_moneyTypeAwaitsDefault)
+        applyFilter();
 }
 
 void CMainLobbyBase::ReloadSkin(bool reloadResources)

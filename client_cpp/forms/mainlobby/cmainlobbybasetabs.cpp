@@ -526,6 +526,7 @@ template <class FApply> void pushSubTab(scl::CButtonsGroup& group, const char* k
 
 void CMainLobbyBase::moneyTypeTabClicked(int ctrlId)
 {
+    m_moneyTypeAwaitsDefault = false;
     tiledtabs::pushSubTab(m_moneyTypeGroup, "Lobby/MoneyType", ctrlId, [this] { applyFilter(); });
 }
 

@@ -346,6 +346,8 @@ private:
     std::vector<std::unique_ptr<scl::IBanner>> m_banners;
     bool m_gameTypeBannerFailed = false;
     bool m_closeRequested = false;
+    // The play-money button was set while the room's default money was unknown (its currencies not in).
+    bool m_playMoneyAwaitsDefault = false;
     // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
     CLobbyCoverings m_coverings;
 
@@ -508,6 +510,9 @@ public:
     void updateConnectionState(const cdm::CNotification* notification = nullptr);
     void updateSelectedTournamentInfo();
     void updatePlayMoneyView();
+    void choosePlayMoneyByDefault();
+    // The room's currencies are in: a money choice made before them follows the default money now.
+    void onCurrenciesUpdated();
     void clearLobbyStats();
     void updateTimerIntervals();
     void loadCountryFlags();

@@ -188,6 +188,7 @@ void CMainLobbyExtended::buttonClicked(scl::IButton* button)
         filterButtonClicked();
         return;
     case 10958:
+        m_playMoneyAwaitsDefault = false;
         updatePlayMoneyView();
         return;
     case 10959:

@@ -115,13 +115,7 @@ void CMainLobbyExtended::InitDialog()
         if (exlHasWindow(scl::WIN(m_btnPlayMoney.get())))
         {
             scl::WIN(m_btnPlayMoney.get())->showWindow(false);
-            IMainLobbyManager* manager = mainLobbyManager();
-            IMainLobbyModel* model = lobbyModel();
-            const int32_t moneyType = manager ? manager->defaultMoneyType()
-                                      : model ? model->defaultMoneyType()
-                                              : 0;
-            if (moneyType == 'P')
-                m_btnPlayMoney->setChecked(true);
+            choosePlayMoneyByDefault();
         }
         updatePlayMoneyView();
         const std::pair<scl::CButtonsGroup*, scl::IButton*> defaults[] = {
@@ -157,6 +151,27 @@ void CMainLobbyExtended::InitDialog()
     }
     updateConnectionState();
     EnableControls();
+}
+
+// Play money checked when it is the room's default money. Before the room's currencies are in the
+// default is unknown: real money stands in until they arrive.
+void CMainLobbyExtended::choosePlayMoneyByDefault()
+{
+    IMainLobbyManager* manager = mainLobbyManager();
+    IMainLobbyModel* model = lobbyModel();
+    const int32_t moneyType = manager ? manager->defaultMoneyType() : model ? model->defaultMoneyType() : 0;
+    m_playMoneyAwaitsDefault = moneyType == '_' || moneyType == 0;
+    if (moneyType == 'P')
+        m_btnPlayMoney->setChecked(true);
+}
+
+void CMainLobbyExtended::onCurrenciesUpdated()
+{
+    if (!m_playMoneyAwaitsDefault || !exlHasWindow(scl::WIN(m_btnPlayMoney.get())))
+        return;
+    choosePlayMoneyByDefault();
+    if (playMoneyChecked())
+        updatePlayMoneyView();
 }
 
 void CMainLobbyExtended::loadCountryFlags()

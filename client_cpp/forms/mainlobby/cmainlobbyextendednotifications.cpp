@@ -115,6 +115,9 @@ void CMainLobbyExtended::handleNotification(const cdm::CNotification* notificati
     case N::ntConfigUpdated:
         updateTimerIntervals();
         break;
+    case N::ntCurrenciesUpdate:
+        onCurrenciesUpdated();
+        break;
     case N::ntLobbyStateUpdated:
         updateLobbyStatistics();
         setTimer(m_statsTimerId, m_statsInterval, false);

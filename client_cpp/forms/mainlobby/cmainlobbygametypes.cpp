@@ -843,6 +843,7 @@ void CMainLobby::pushTab(scl::CButtonsGroup& group, const char* key, int ctrlId)
 
 void CMainLobby::moneyTypeTabPressed(int ctrlId)
 {
+    m_moneyTypeAwaitsDefault = false;
     pushTab(m_moneyTypeTabs, "Lobby/MoneyType", ctrlId);
 }
 

@@ -166,6 +166,9 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
     case N::ntAvatarDownloaded:
         ownAvatarDownloaded(notification->getObjectId());
         break;
+    case N::ntCurrenciesUpdate:
+        onCurrenciesUpdated();
+        break;
     default:
         break;
     }
