@@ -2,7 +2,7 @@
 // flows' headers most of them include.
 #pragma once
 
-#include "kavpch_test_qt.h"
+#include "../../cmake/pch/kavpch_test_qt.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
