@@ -168,6 +168,7 @@ void CTableGameSelectorDialog::setTable(uint32_t tableId, int32_t playerEntryIdx
     m_data.m_playerEntryIdx = playerEntryIdx;
     m_data.m_drawingStep = drawingStep;
     m_data.m_isChinese = CTableGameSelectorData::isChineseTable(tableId);
+    m_selectedGameId = 0;
     if (isWindow() && wasChinese != m_data.m_isChinese)
     {
         // The other grid: the skin is loaded again with the new flag.
@@ -295,8 +296,33 @@ void CTableGameSelectorDialog::gridSortChanged(scl::CGrid*, const CStringUtf8& c
     m_data.sort(columnId, ascending);
 }
 
-void CTableGameSelectorDialog::gridSelChanged(scl::CGrid*, int, int)
+void CTableGameSelectorDialog::gridSelChanged(scl::CGrid*, int row, int)
 {
+    // A grid's reload reports the row it kept, which may now hold another game (gridEndUpdate).
+    if (!m_gridUpdating)
+        m_selectedGameId =
+            row >= 0 && size_t(row) < m_data.games().size() ? m_data.games()[size_t(row)].m_gameId : 0;
+    EnableControls();
+}
+
+void CTableGameSelectorDialog::gridBeginUpdate(scl::CGrid*)
+{
+    m_gridUpdating = true;
+}
+
+void CTableGameSelectorDialog::gridEndUpdate(scl::CGrid* g)
+{
+    m_gridUpdating = false;
+    if (g != &grid() || !g->isWindow())
+        return;
+    int row = -1;
+    for (size_t i = 0; m_selectedGameId != 0 && i < m_data.games().size(); ++i)
+        if (m_data.games()[i].m_gameId == m_selectedGameId)
+            row = int(i);
+    if (row < 0)
+        m_selectedGameId = 0;
+    if (row != g->selectedRow())
+        g->selectRow(row);
     EnableControls();
 }
 

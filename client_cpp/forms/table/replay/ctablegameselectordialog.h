@@ -68,6 +68,8 @@ public:
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
     void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
+    void gridBeginUpdate(scl::CGrid* grid) override;
+    void gridEndUpdate(scl::CGrid* grid) override;
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     void buttonClicked(scl::IButton* button) override;
 
@@ -80,6 +82,9 @@ private:
     std::unique_ptr<scl::CGrid> m_chineseGrid;
     std::unique_ptr<scl::IButton> m_showButton;
     std::unique_ptr<scl::IButton> m_closeButton;
+    // The player's chosen game: a reload or re-sort of the list keeps it selected, not its row.
+    uint32_t m_selectedGameId = 0;
+    bool m_gridUpdating = false;
 };
 
 } // namespace Poker::forms

@@ -7,6 +7,7 @@
 #include "forms/formskin.h"
 #include "forms/table/replay/ctablegameselectordata.h"
 #include "forms/table/replay/ctablegameselectorpanel.h"
+#include "scl/private/qtcustomheaderview.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -274,6 +275,49 @@ TEST_F(GameReplayTest, TheHandsHistoryReplyToTheSelectorReadsTheListAgain)
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 0);
     reply(static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 1);
+}
+
+// The chosen game stays chosen while the list changes under it: a new hand read in at the top, the
+// list sorted the other way; a chosen game that leaves the list leaves nothing chosen.
+TEST_F(GameReplayTest, TheChosenGameStaysChosenWhenTheListIsReadAgainOrResorted)
+{
+    addGame(9001);
+    addGame(9002);
+    CTableGameSelectorDialog* selector =
+        CTableGameSelectorDialog::showGameSelector(&m_host.m_session, nullptr, kTableId, 0, 0);
+    ASSERT_NE(selector, nullptr);
+    pickRow(*selector, 1);
+    CProtocol& protocol = CProtocol::instance();
+    if (protocol.messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(protocol);
+    const auto historyReply = [&]
+    {
+        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
+        n.setMessage(protocol.createMessage(nullptr, protocol.messageType("HandsHistory")->id()));
+        n.setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetHandsHistory")->id()));
+        n.setRequester(static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
+        selector->queueNotification(&n);
+    };
+    const auto chosen = [&]
+    {
+        const int row = selector->grid().selectedRow();
+        return row < 0 ? std::string() : std::string(selector->cellText(row, "game_id").c_str());
+    };
+    addGame(9003);
+    historyReply();
+    ASSERT_EQ(selector->gridRowCount(&selector->grid()), 3);
+    EXPECT_EQ(selector->cellText(0, "game_id"), "9003");
+    EXPECT_EQ(chosen(), "9001");
+    // The player's click on the column's header: oldest first.
+    selector->grid().header()->setSortIndicator(selector->grid().findColumn("game_id"), Qt::AscendingOrder);
+    EXPECT_EQ(selector->cellText(0, "game_id"), "9001");
+    EXPECT_EQ(chosen(), "9001");
+    EXPECT_TRUE(enabled(selector->showButton()));
+    // Show opens the chosen game.
+    selector->buttonClicked(selector->showButton());
+    runPosted();
+    ASSERT_EQ(m_replays.size(), 1u);
+    EXPECT_EQ(m_replays[0]->shownGameId(), 9001u);
 }
 
 } // namespace replaytest
