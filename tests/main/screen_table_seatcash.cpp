@@ -118,32 +118,6 @@ bool away(const COwnSeat& own)
     return own.seated && (own.flags & Poker::CBaseSeat::kSittingOut) != 0;
 }
 
-// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed with
-// the mouse once per turn; whether it was.
-bool postOrFoldOwnTurn(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
-{
-    constexpr int kFold = 1;
-    constexpr int kSmallBlind = 6;
-    constexpr int kBigBlind = 7;
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
-        return false;
-    int action = 0;
-    for (int wanted : {kFold, kBigBlind, kSmallBlind})
-        if (s.m_availableActions.count(wanted) != 0)
-        {
-            action = wanted;
-            break;
-        }
-    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
-        return false;
-    for (const auto& button : window.actionButtons())
-        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
-            return programtest::click(button.get());
-    pressed.erase({s.m_gameId, action});
-    return false;
-}
-
 // The seat-cash dialog's button pressed with the mouse; the dialog applies it on a posted call,
 // so the edit is waited on for the amount.
 bool chooseAmount(CSeatCashDialog& dialog, int buttonId, int64_t amount, int32_t moneyType)
@@ -259,7 +233,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 {
                     if (away(ownSeat(*window)))
                         return true;
-                    postOrFoldOwnTurn(*window, pressed);
+                    programtest::postOrFoldOwnTurn(*window, pressed);
                     return false;
                 },
                 roomtest::kLimit);

@@ -99,34 +99,6 @@ bool awayBetweenHands(CTableDialog& window)
     return own.stack >= 0 && (own.flags & Poker::CBaseSeat::kSittingOut) != 0 && !own.inHand;
 }
 
-// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed
-// with the mouse once per turn.
-void postOrFoldOwnTurn(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
-{
-    constexpr int kFold = 1;
-    constexpr int kSmallBlind = 6;
-    constexpr int kBigBlind = 7;
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
-        return;
-    int action = 0;
-    for (int wanted : {kFold, kBigBlind, kSmallBlind})
-        if (s.m_availableActions.count(wanted) != 0)
-        {
-            action = wanted;
-            break;
-        }
-    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
-        return;
-    for (const auto& button : window.actionButtons())
-        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
-        {
-            programtest::click(button.get());
-            return;
-        }
-    pressed.erase({s.m_gameId, action});
-}
-
 CTableMenuPanel* tableMenu(const CTableDialog& window)
 {
     for (Poker::gui::IPokerPanel* panel : window.panels())
@@ -270,7 +242,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 {
                     if (awayBetweenHands(*window))
                         return true;
-                    postOrFoldOwnTurn(*window, pressed);
+                    programtest::postOrFoldOwnTurn(*window, pressed);
                     return false;
                 },
                 roomtest::kLimit);

@@ -19,6 +19,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
 
@@ -34,6 +35,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -392,6 +394,34 @@ inline Poker::forms::CTableDialog* openTableWindow(CTableWindows& windows,
     windows.m_manager->tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
     waitUntil([&] { return tableWindow(table.m_tableId) != nullptr; }, roomtest::kLimit);
     return tableWindow(table.m_tableId);
+}
+
+// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed
+// with the mouse once per turn; whether it was. A button not yet shown or enabled is pressed on a
+// later look.
+inline bool postOrFoldOwnTurn(Poker::forms::CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
+{
+    constexpr int kFold = 1;
+    constexpr int kSmallBlind = 6;
+    constexpr int kBigBlind = 7;
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+        return false;
+    int action = 0;
+    for (int wanted : {kFold, kBigBlind, kSmallBlind})
+        if (s.m_availableActions.count(wanted) != 0)
+        {
+            action = wanted;
+            break;
+        }
+    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
+        return false;
+    for (const auto& button : window.actionButtons())
+        if (button && button->isWindow() && !button->isHidden() && button->action() == action &&
+            click(button.get()))
+            return true;
+    pressed.erase({s.m_gameId, action});
+    return false;
 }
 
 } // namespace programtest
