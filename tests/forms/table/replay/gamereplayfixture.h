@@ -9,6 +9,8 @@
 
 #include "lum/system/cmutexguard.h"
 
+#include "catalogue/catalogue.h"
+#include "cdm/cnotification.h"
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "forms/formskin.h"
@@ -17,6 +19,8 @@
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "forms/table/replay/igamereplayservices.h"
 #include "records/ctableinfopermanent.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -157,6 +161,18 @@ protected:
         }
     }
     // The player picks the row as the grid reports it.
+    // The room's hands history reply, to the request of the given requester.
+    static void historyReply(CTableGameSelectorDialog& selector, const void* requester)
+    {
+        ::CProtocol& protocol = ::CProtocol::instance();
+        if (protocol.messageType(7) == nullptr)
+            Poker::catalogue::registerCatalogue(protocol);
+        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
+        n.setMessage(protocol.createMessage(nullptr, protocol.messageType("HandsHistory")->id()));
+        n.setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetHandsHistory")->id()));
+        n.setRequester(requester);
+        selector.queueNotification(&n);
+    }
     static void pickRow(CTableGameSelectorDialog& selector, int row)
     {
         const int previous = selector.grid().selectedRow();

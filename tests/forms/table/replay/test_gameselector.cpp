@@ -260,25 +260,14 @@ TEST_F(GameReplayTest, TheHandsHistoryReplyToTheSelectorReadsTheListAgain)
         CTableGameSelectorDialog::showGameSelector(&m_host.m_session, nullptr, kTableId, 0, 0);
     ASSERT_NE(selector, nullptr);
     addGame(9001);
-    CProtocol& protocol = CProtocol::instance();
-    if (protocol.messageType(7) == nullptr)
-        Poker::catalogue::registerCatalogue(protocol);
-    const auto reply = [&](const void* requester)
-    {
-        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
-        n.setMessage(protocol.createMessage(nullptr, protocol.messageType("HandsHistory")->id()));
-        n.setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetHandsHistory")->id()));
-        n.setRequester(requester);
-        selector->queueNotification(&n);
-    };
-    reply(&m_host);
+    historyReply(*selector, &m_host);
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 0);
-    reply(static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
+    historyReply(*selector, static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 1);
 }
 
 // The chosen game stays chosen while the list changes under it: a new hand read in at the top, the
-// list sorted the other way; a chosen game that leaves the list leaves nothing chosen.
+// list sorted the other way.
 TEST_F(GameReplayTest, TheChosenGameStaysChosenWhenTheListIsReadAgainOrResorted)
 {
     addGame(9001);
@@ -287,24 +276,13 @@ TEST_F(GameReplayTest, TheChosenGameStaysChosenWhenTheListIsReadAgainOrResorted)
         CTableGameSelectorDialog::showGameSelector(&m_host.m_session, nullptr, kTableId, 0, 0);
     ASSERT_NE(selector, nullptr);
     pickRow(*selector, 1);
-    CProtocol& protocol = CProtocol::instance();
-    if (protocol.messageType(7) == nullptr)
-        Poker::catalogue::registerCatalogue(protocol);
-    const auto historyReply = [&]
-    {
-        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
-        n.setMessage(protocol.createMessage(nullptr, protocol.messageType("HandsHistory")->id()));
-        n.setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetHandsHistory")->id()));
-        n.setRequester(static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
-        selector->queueNotification(&n);
-    };
     const auto chosen = [&]
     {
         const int row = selector->grid().selectedRow();
         return row < 0 ? std::string() : std::string(selector->cellText(row, "game_id").c_str());
     };
     addGame(9003);
-    historyReply();
+    historyReply(*selector, static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
     ASSERT_EQ(selector->gridRowCount(&selector->grid()), 3);
     EXPECT_EQ(selector->cellText(0, "game_id"), "9003");
     EXPECT_EQ(chosen(), "9001");
