@@ -50,7 +50,7 @@ echo "---- slowest twenty tests"
 # ctest lines: "  12/345 Test  #67: test_room.1of4 ......   Passed   12.34 sec", tagged with their stage.
 awk '/^==== stage [a-z-]*$/ { stage = $3 }
      / Test +#[0-9]+: / { for (i = 1; i <= NF; ++i) if ($i == "sec") printf "%s %s %s\n", $(i - 1), stage, $4 }' "$log" |
-  sort -rn | head -n 20 | awk '{ printf "  %8.2f s  %-16s %s\n", $1, $2, $3 }'
+  sort -rn | head -n 20 | awk '{ printf "  %8.2f s  %-16s %s\n", $1, $2, $3 }' || true
 echo "---- slowest twenty GoogleTest cases"
 # The output of every test is in the stage's LastTest.log: "[       OK ] Suite.Name (1234 ms)".
 for stage in sanitizer:test release:release-test; do
