@@ -218,7 +218,9 @@ inline void traceStep(const char* step)
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and
-// platform, then the home's folders and the offscreen platform.
+// platform, then the home's folders and the offscreen platform. The runtime folder (the running
+// instance's lock) is made private: Qt 5 ignores one that others may read, and the program then
+// locks in the shared temporary folder, where a kavpoker of another test finds it running.
 class CProgramEnvironment
 {
 public:
@@ -234,6 +236,8 @@ public:
         m_entries.push_back("XDG_DATA_HOME=" + root + "/data");
         m_entries.push_back("XDG_CACHE_HOME=" + root + "/cache");
         m_entries.push_back("XDG_CONFIG_HOME=" + root + "/config");
+        QDir().mkpath(home.instances());
+        QFile::setPermissions(home.instances(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_entries.push_back("XDG_RUNTIME_DIR=" + home.instances().toStdString());
         m_entries.push_back("QT_QPA_PLATFORM=offscreen");
         for (std::string& entry : m_entries)

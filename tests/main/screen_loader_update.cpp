@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -117,8 +118,9 @@ QByteArray publishRevision(const QString& root)
     return names + sums;
 }
 
-// Runs kavpoker on the home until the lobby is ready, then ends it; false when it did not get there.
-bool runKavpokerOnce(const appmanagertest::CManagerHome& home)
+// Runs kavpoker on the home until the lobby is ready, then ends it. Empty when it got there;
+// otherwise how it ended and the end of its log.
+std::string runKavpokerOnce(const appmanagertest::CManagerHome& home)
 {
     programtest::CProgramEnvironment env(home);
     std::string program = KAVPOKER_EXECUTABLE;
@@ -126,8 +128,8 @@ bool runKavpokerOnce(const appmanagertest::CManagerHome& home)
     const QString log = home.logs() + "log.txt";
     QFile::remove(log);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.envp()) != 0)
-        return false;
+    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.envp()); error != 0)
+        return "posix_spawn failed: " + std::string(std::strerror(error));
     QElapsedTimer timer;
     timer.start();
     int status = 0;
@@ -142,9 +144,18 @@ bool runKavpokerOnce(const appmanagertest::CManagerHome& home)
         }
         QThread::msleep(20);
     }
-    const bool ready = appmanagertest::readFile(log).contains("Notification ntReady");
-    if (!ended)
+    const QByteArray text = appmanagertest::readFile(log);
+    const bool ready = text.contains("Notification ntReady");
+    std::string how;
+    if (ended)
     {
+        how = WIFEXITED(status)     ? "it ended with exit code " + std::to_string(WEXITSTATUS(status))
+              : WIFSIGNALED(status) ? "it ended on signal " + std::to_string(WTERMSIG(status))
+                                    : "it ended";
+    }
+    else
+    {
+        how = "not ready after " + std::to_string(timer.elapsed()) + " ms";
         kill(pid, SIGTERM);
         timer.restart();
         while (waitpid(pid, &status, WNOHANG) != pid)
@@ -158,7 +169,9 @@ bool runKavpokerOnce(const appmanagertest::CManagerHome& home)
             QThread::msleep(20);
         }
     }
-    return ready;
+    if (ready)
+        return {};
+    return how + "; the end of its log:\n" + text.right(4000).toStdString();
 }
 
 } // namespace
@@ -217,7 +230,7 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
     // The second start finds everything installed: the files stay as they are.
     const QDateTime before = QFileInfo(big).lastModified();
     appmanagertest::setModified(big, QDateTime::fromSecsSinceEpoch(1600000000));
-    ASSERT_TRUE(runKavpokerOnce(home));
+    ASSERT_EQ(runKavpokerOnce(home), "");
     EXPECT_EQ(QFileInfo(big).lastModified(), QDateTime::fromSecsSinceEpoch(1600000000))
         << before.toString().toStdString();
     EXPECT_FALSE(QFileInfo::exists(big + ".tmp"));
