@@ -25,9 +25,11 @@ stage setup ./scripts/setup.sh
 
 # Runs the tests of a build folder and counts the GoogleTest cases they ran; on a failure the
 # failing checks are repeated at the end of the output, where a truncated log still shows them.
+# $2: the test processes per core (the release stage's tests wait on windows, timers and the local
+# room more than they compute: at one per core its two cores were busy 40 % of the time).
 run_tests() {
   local rc=0
-  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}" || rc=$?
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$((${2:-1} * ${KAV_JOBS:-$(nproc)}))" || rc=$?
   # Each GoogleTest program (a shard, a screen test) ends with "[==========] N tests from M test
   # suites ran."
   awk '/^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { cases += $2; runs++ }
@@ -93,7 +95,7 @@ stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DKAV_TEST_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
 stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
-stage release-tests run_tests "$release" || failed="$failed release-tests"
+stage release-tests run_tests "$release" 2 || failed="$failed release-tests"
 if [ -n "$failed" ]; then
   echo "==== failed stages:$failed"
   exit 1
