@@ -160,6 +160,7 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>(false);
         if (window == nullptr)
             return 5;
+        programtest::traceStep("window open");
         // Three hands of the bots watched to their end.
         handsPlayed = programtest::waitUntil(
             [&] { return finishedHands(*model, table.m_tableId).size() >= 3; }, std::chrono::seconds(90));
@@ -167,6 +168,7 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         if (!handsPlayed)
             return 6;
 
+        programtest::traceStep("three hands");
         // The table's replay command: the last finished hand in the replay window.
         // The replay button's command (the window may not be on screen: then as its button runs it).
         if (!click(window->controlAt("/btnreplay")))
@@ -176,6 +178,7 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         CTableReplayDialog* replay = topWindow<CTableReplayDialog>(true);
         if (replay == nullptr)
             return 7;
+        programtest::traceStep("replay open");
         // Its hands list: the table's hands, newest first.
         click(Poker::scl::WIN(replay->button(CTableReplayDialog::kSelectGameId)));
         CTableGameSelectorDialog* selector = nullptr;
@@ -208,12 +211,14 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         oldestShown = showPressed && programtest::waitUntil([&] { return replay->shownGameId() == hands[0]; },
                                                             roomtest::kLimit);
         shownAfterShow = replay->shownGameId();
+        programtest::traceStep("oldest shown");
         // Played back: a picture in the middle, then to the final state.
         CTableReplayDialog::setStepPeriod(500);
         click(Poker::scl::WIN(replay->button(CTableReplayDialog::kRepeatId)));
         programtest::waitUntil([&] { return replay->dataHelper()->position().m_stateIndex >= 4; },
                                roomtest::kLimit);
         midShot = save(replay, "replay");
+        programtest::traceStep("mid shot");
         // The rest of the hand at a quicker pace.
         CTableReplayDialog::setStepPeriod(100);
         playedToEnd = programtest::waitUntil(
@@ -223,9 +228,11 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
                        replay->dataHelper()->drawingStateBase().m_tableState == 3;
             },
             std::chrono::seconds(60));
+        programtest::traceStep("at end");
         click(Poker::scl::WIN(replay->button(CTableReplayDialog::kNextGameId)));
         secondShown =
             programtest::waitUntil([&] { return replay->shownGameId() == hands[1]; }, roomtest::kLimit);
+        programtest::traceStep("second shown");
         driver.stop();
         return 0;
     };

@@ -171,6 +171,10 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
                 options->setDontConfirmFold(true);
             loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            // The window draws the room's states as they come: animated, it trails the bots by many
+            // moves, and the seat, the turns and the sit-out show late.
+            manager.gameOptions()->setAnimation(false);
+            programtest::traceStep("logged in");
             model->requestTablesList('H', true, manager.requester());
             if (!waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); }, roomtest::kLimit))
                 return 4;
@@ -201,6 +205,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             CSeatCashDialog* dialog = topWindow<CSeatCashDialog>(true);
             if (dialog == nullptr)
                 return 6;
+            programtest::traceStep("seat-cash dialog");
             rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
             shownMin = dialog->buyInRange().minAmount;
             shownMax = dialog->buyInRange().maxAmount;
@@ -220,6 +225,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
             if (!seated)
                 return 7;
+            programtest::traceStep("seated");
             seatedStack = ownSeat(*window).stack;
             ownIdx = ownSeat(*window).index;
 
@@ -238,6 +244,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 },
                 roomtest::kLimit);
 
+            programtest::traceStep("away");
             // Adding chips between hands while out: the stack stays until the room adds them.
             waitUntil(
                 [&]
@@ -270,6 +277,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 },
                 roomtest::kLimit);
 
+            programtest::traceStep("chips added");
             // Back: the room deals the player in again.
             waitUntil([&] { return programtest::shown(window->controlAt("/btnback")); }, roomtest::kLimit);
             backPressed = programtest::click(window->controlAt("/btnback"));
@@ -280,6 +288,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                     return own.seated && !away(own);
                 },
                 roomtest::kLimit);
+            programtest::traceStep("back");
             conversation = room.conversation();
             return 0;
         });

@@ -192,6 +192,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             programtest::traceStep("start");
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
             programtest::traceStep("logged in");
+            // The window draws the room's states as they come: animated, it trails the bots by many
+            // moves, and the sit-out and the returned chips show late.
+            manager.gameOptions()->setAnimation(false);
             const auto balance = [model] { return int64_t(model->account().money('R')); };
             model->requestBalance(nullptr);
             waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
