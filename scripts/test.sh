@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing and runs every test once, in one of two builds that each build only the
 # programs their tests run (target kav_tests; KAV_TEST_STAGE and the label lists in CMakeLists.txt):
-# - clang with the address and undefined-behaviour sanitizers: the unit tests of the graphical
-#   layers (labels gui, scl, table, forms) but those that start the local room, and the bounded
-#   fuzz runs of the parsers;
-# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): every other test, the screen
-#   tests included; some faults show only under optimisation.
+# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): every test but the sanitizer
+#   stage's, the screen tests included; some faults show only under optimisation;
+# - clang with the address and undefined-behaviour sanitizers, built while the release stage's
+#   tests run: the unit tests of the graphical layers (labels gui, scl, table, forms) but those
+#   that start the local room, and the bounded fuzz runs of the parsers.
 # Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test run does not stop the
 # next stage, the command fails at the end.
 set -euo pipefail
@@ -62,31 +62,25 @@ run_tests() {
 }
 
 build=${KAV_TEST_BUILD_DIR:-build/test}
+release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 # Share compiler cache hits between checkouts in different folders.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 # Line tables are the debug information the sanitizers' stack traces need (function, file, line).
 # The test programs compile unoptimised (they run quickly), and so do the libraries that link Qt
 # (the controls, client core, skins and forms: half the compile time at -O1, and their tests spend
 # theirs in Qt); the libraries below them, where the fuzz targets' runs spend theirs, keep -O1.
 # Benchmarks are built and run by scripts/bench.sh.
-stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
-  -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-  -DKAV_GUI_LIB_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer
-stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
+sanitizer_build() {
+  stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
+    -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
+    -DKAV_GUI_LIB_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer &&
+    stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
+}
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
-export QT_QPA_PLATFORM=offscreen
-# A test failure of this stage is reported at the end: the release stage still runs, so one run
-# shows the failures of both.
-failed=
-stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
-
-release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 # The libraries and programs at -O2; the test programs' own code at -O0, as in the sanitizer
 # stage (it compiles in half the time), except programs marked OPTIMIZED (kav_add_test), whose
 # checked code is compiled into them.
@@ -95,7 +89,39 @@ stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DKAV_TEST_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
 stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
+
+# The release stage's tests wait on windows, timers and the local room more than they compute (at
+# one process per core its two cores were busy 40 % of the time): they run two per core, and the
+# sanitizer stage builds beside them at the lowest CPU and disk priority, on the time they leave
+# idle. Its output follows theirs.
+mkdir -p "$(dirname "$build")"
+sanitizer_log=$build.log
+(
+  renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
+  ionice -c 3 -p "$BASHPID" >/dev/null 2>&1 || true
+  sanitizer_build
+) >"$sanitizer_log" 2>&1 &
+sanitizer_pid=$!
+trap 'kill "$sanitizer_pid" 2>/dev/null || true' EXIT
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
+export QT_QPA_PLATFORM=offscreen
+# A test failure of a stage is reported at the end: the other stage still runs, so one run shows
+# the failures of both.
+failed=
 stage release-tests run_tests "$release" 2 || failed="$failed release-tests"
+
+sanitizer_rc=0
+wait "$sanitizer_pid" || sanitizer_rc=$?
+trap - EXIT
+cat "$sanitizer_log"
+if [ "$sanitizer_rc" -ne 0 ]; then
+  echo "==== failed stages:$failed sanitizer-build"
+  exit 1
+fi
+stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
 if [ -n "$failed" ]; then
   echo "==== failed stages:$failed"
   exit 1
