@@ -45,20 +45,11 @@ bool keyLess(const CStringUtf8& column, const cdm::CStoredGameSummary& a, const 
 
 } // namespace
 
-CTableGameSelectorData::CTableGameSelectorData(cdm::IClientSessionState* dataModel,
-                                               cc::CNotificationPump* pump, uint32_t tableId,
-                                               int32_t playerEntryIdx, int32_t drawingStep)
-    : m_sink(dataModel, pump, true), m_tableId(tableId), m_playerEntryIdx(playerEntryIdx),
-      m_drawingStep(drawingStep), m_isChinese(isChineseTable(tableId))
+CTableGameSelectorData::CTableGameSelectorData(uint32_t tableId, int32_t playerEntryIdx, int32_t drawingStep)
+    : m_tableId(tableId), m_playerEntryIdx(playerEntryIdx), m_drawingStep(drawingStep),
+      m_isChinese(isChineseTable(tableId))
 {
-    if (dataModel != nullptr && pump != nullptr)
-        m_sink.attachNotifications(this);
     refresh();
-}
-
-CTableGameSelectorData::~CTableGameSelectorData()
-{
-    m_sink.detachNotifications();
 }
 
 bool CTableGameSelectorData::isChineseTable(uint32_t tableId)
@@ -132,12 +123,14 @@ void CTableGameSelectorData::openReplay(uint32_t gameId, cdm::IClientSessionStat
         replay->setDrawingStep(m_drawingStep);
 }
 
-void CTableGameSelectorData::queueNotification(const cdm::CNotification* notification)
+bool CTableGameSelectorData::takeNotification(const cdm::CNotification* notification)
 {
     const int kind = notification->kind();
-    if ((kind == cdm::CNotification::ntGameShowResultsStarted || kind == cdm::CNotification::ntGameNew) &&
-        notification->getObjectId() == m_tableId)
-        refresh();
+    if ((kind != cdm::CNotification::ntGameShowResultsStarted && kind != cdm::CNotification::ntGameNew) ||
+        notification->getObjectId() != m_tableId)
+        return false;
+    refresh();
+    return true;
 }
 
 } // namespace Poker::forms

@@ -1,10 +1,12 @@
 #pragma once
 // The model behind the game selector: the finished games of one player entry at one table whose
-// replay the server has declared available, copied from the games store, re-read when the table
-// announces a new game or a game's results, and sorted by a column of the selector. GUI thread.
+// replay the server has declared available, copied from the games store, re-read when its owner
+// hands it the table's announcement of a new game or a game's results, and sorted by a column of
+// the selector. GUI thread.
 
+#include "cdm/cnotification.h"
+#include "cdm/iclientsessionstate.h"
 #include "cdm/stores/cstoredgame.h"
-#include "clientcore/notify/cnotificationsink.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -19,12 +21,10 @@ class CSkinLS;
 namespace Poker::forms
 {
 
-class CTableGameSelectorData : public cc::IQueuedNotificationSink
+class CTableGameSelectorData
 {
 public:
-    CTableGameSelectorData(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, uint32_t tableId,
-                           int32_t playerEntryIdx, int32_t drawingStep);
-    ~CTableGameSelectorData() override;
+    CTableGameSelectorData(uint32_t tableId, int32_t playerEntryIdx, int32_t drawingStep);
     CTableGameSelectorData(const CTableGameSelectorData&) = delete;
     CTableGameSelectorData& operator=(const CTableGameSelectorData&) = delete;
 
@@ -41,10 +41,10 @@ public:
     // server for it ("GetGameReplay") when the games store holds no usable state of it.
     void openReplay(uint32_t gameId, cdm::IClientSessionState* session, const void* requester) const;
 
-    void queueNotification(const cdm::CNotification* notification) override;
-    int getSinkCode() override { return 0; }
+    // Re-reads the games on the table's announcement of a new game or of a game's results; whether
+    // it did. The owner re-sorts and redraws its list after it, so rows and games never part.
+    bool takeNotification(const cdm::CNotification* notification);
 
-    cc::CNotificationSink m_sink;
     uint32_t m_tableId = 0;
     int32_t m_playerEntryIdx = 0;
     int32_t m_drawingStep = 0;

@@ -54,8 +54,7 @@ void setSelectorTitles(scl::CGrid& grid, const gui::CSkinLS& skin)
 CTableGameSelectorDialog::CTableGameSelectorDialog(cdm::IClientSessionState* dataModel,
                                                    cc::CNotificationPump* pump, uint32_t tableId,
                                                    int32_t playerEntryIdx, int32_t drawingStep)
-    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, false),
-      m_data(dataModel, pump, tableId, playerEntryIdx, drawingStep),
+    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, false), m_data(tableId, playerEntryIdx, drawingStep),
       m_plainGrid(std::make_unique<scl::CGrid>(this)), m_chineseGrid(std::make_unique<scl::CGrid>(this)),
       m_showButton(scl::IButton::createInstance(0, this)),
       m_closeButton(scl::IButton::createInstance(0, this))
@@ -238,8 +237,7 @@ void CTableGameSelectorDialog::queueNotification(const cdm::CNotification* notif
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
     const bool hadWindow = isWindow();
     const int kind = notification->kind();
-    if ((kind == cdm::CNotification::ntGameShowResultsStarted || kind == cdm::CNotification::ntGameNew) &&
-        notification->getObjectId() == m_data.m_tableId)
+    if (m_data.takeNotification(notification))
         resortList();
     else if (kind == cdm::CNotification::ntAuthorizationStateUpdated)
         resortList();

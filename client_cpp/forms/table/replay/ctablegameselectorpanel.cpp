@@ -39,7 +39,7 @@ CTableGameSelectorPanel::CTableGameSelectorPanel(cdm::IClientSessionState* dataM
                                                  int32_t drawingStep,
                                                  const gui::CGameDataHelperBase& gameData)
     : gui::CWidgetPokerPanel(dataModel, pump, host, false),
-      m_data(dataModel, pump, gameData.tableInfo().m_tableId, gameData.playerEntryIdx(), drawingStep),
+      m_data(gameData.tableInfo().m_tableId, gameData.playerEntryIdx(), drawingStep),
       m_chineseLayout(chineseLayoutOf(gameData)), m_textBackground(scl::IStatic::createInstance(0, nullptr)),
       m_list(scl::ITouchedListView::createInstance(0, this, true)),
       m_closeButton(scl::IButton::createInstance(0, this))
@@ -196,9 +196,7 @@ void CTableGameSelectorPanel::queueNotification(const cdm::CNotification* notifi
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
     const bool hadWindow = isWindow();
     const int kind = notification->kind();
-    if (((kind == cdm::CNotification::ntGameShowResultsStarted || kind == cdm::CNotification::ntGameNew) &&
-         notification->getObjectId() == m_data.m_tableId) ||
-        kind == cdm::CNotification::ntAuthorizationStateUpdated)
+    if (m_data.takeNotification(notification) || kind == cdm::CNotification::ntAuthorizationStateUpdated)
         resort();
     else if (kind == cdm::CNotification::ntResponse &&
              notification->requester() == static_cast<cc::IQueuedNotificationSink*>(this) &&

@@ -35,7 +35,7 @@ std::vector<uint32_t> idsOf(const CTableGameSelectorData& data)
 TEST_F(GameReplayTest, AnUnknownTableListsNothingAndIsNoChineseTable)
 {
     addGame(9001);
-    CTableGameSelectorData data(&m_host.m_session, nullptr, 4444, 0, 0);
+    CTableGameSelectorData data(4444, 0, 0);
     EXPECT_TRUE(data.games().empty());
     EXPECT_FALSE(data.m_isChinese);
 }
@@ -65,24 +65,24 @@ TEST_F(GameReplayTest, OnlyFinishedReplayReadyGamesOfTheEntryWithTheirHistoryAre
     m_host.m_model.m_tables.addTableGame(kTableId, 0, 9008);
     addGame(9009);
 
-    CTableGameSelectorData data(&m_host.m_session, nullptr, kTableId, 0, 0);
+    CTableGameSelectorData data(kTableId, 0, 0);
     EXPECT_EQ(idsOf(data), (std::vector<uint32_t>{9001, 9009}));
-    CTableGameSelectorData other(&m_host.m_session, nullptr, kTableId, 1, 0);
+    CTableGameSelectorData other(kTableId, 1, 0);
     EXPECT_EQ(idsOf(other), (std::vector<uint32_t>{9007}));
 }
 
 TEST_F(GameReplayTest, TheListFollowsNewGamesAndResultsOfItsTableOnly)
 {
     addGame(9001, CGameMarks{true, true, "2026-12-16 08:00:00", "2026-12-16 08:01:00", 0, false});
-    CTableGameSelectorData data(&m_host.m_session, nullptr, kTableId, 0, 0);
+    CTableGameSelectorData data(kTableId, 0, 0);
     addGame(9002, CGameMarks{true, true, "2026-12-16 08:02:00", "2026-12-16 08:03:00", 0, false});
     Poker::cdm::CNotification other(Poker::cdm::CNotification::ntGameNew);
     other.setObjectId(kTableId + 1);
-    data.queueNotification(&other);
+    EXPECT_FALSE(data.takeNotification(&other));
     EXPECT_EQ(data.games().size(), 1u);
     Poker::cdm::CNotification results(Poker::cdm::CNotification::ntGameShowResultsStarted);
     results.setObjectId(kTableId);
-    data.queueNotification(&results);
+    EXPECT_TRUE(data.takeNotification(&results));
     EXPECT_EQ(data.games().size(), 2u);
 }
 
@@ -112,7 +112,7 @@ TEST_F(GameReplayTest, TheSortOrdersByTheColumnsKey)
         games.getOrCreate(row.id).m_summary.m_winners = row.winners;
         games.getOrCreate(row.id).m_summary.m_gamePot = int64_t(row.id % 10) * 100;
     }
-    CTableGameSelectorData data(&m_host.m_session, nullptr, kTableId, 0, 0);
+    CTableGameSelectorData data(kTableId, 0, 0);
     const struct
     {
         const char* column;
@@ -291,6 +291,14 @@ TEST_F(GameReplayTest, TheChosenGameStaysChosenWhenTheListIsReadAgainOrResorted)
     EXPECT_EQ(selector->cellText(0, "game_id"), "9001");
     EXPECT_EQ(chosen(), "9001");
     EXPECT_TRUE(enabled(selector->showButton()));
+    // The table announces a new hand: listed, and the chosen one stays chosen.
+    addGame(9004);
+    Poker::cdm::CNotification dealt(Poker::cdm::CNotification::ntGameNew);
+    dealt.setObjectId(kTableId);
+    selector->queueNotification(&dealt);
+    ASSERT_EQ(selector->gridRowCount(&selector->grid()), 4);
+    EXPECT_EQ(selector->cellText(3, "game_id"), "9004");
+    EXPECT_EQ(chosen(), "9001");
     // Show opens the chosen game.
     selector->buttonClicked(selector->showButton());
     runPosted();
