@@ -266,6 +266,18 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 roomtest::kLimit);
             balanceSeated = balance();
             programtest::traceStep("balance read");
+            // The return dialog offers from the table's list of seated players, which follows the
+            // game a little later: a blind the player lost just before his sit-out took shows there
+            // once the list catches up.
+            const auto listedCash = [&]
+            {
+                for (const Poker::CTablePlayerInfo& p : model->tablesStore()->getSeatedPlayers(kTableId))
+                    if (p.m_playerId == model->playerId())
+                        return int64_t(p.m_cash);
+                return int64_t(-1);
+            };
+            waitUntil([&] { return listedCash() == ownStack(*window); }, roomtest::kLimit);
+            seatedStack = ownStack(*window);
 
             // The table menu's return-money button.
             auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
