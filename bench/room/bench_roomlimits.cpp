@@ -1,7 +1,9 @@
 // What a large local room costs and how it holds up against clients that make it work without
 // reading: a room process on loopback, measured from outside.
-//   bigListHoarders/T   four clients ask T tables' biggest per-type list without reading;
-//                       another client's worst and median answer, the room's peak memory
+//   bigListHoarders/T/N N clients ask T tables' 'H' list without reading; another client's worst
+//                       and median answer, the room's peak memory
+//   bigListReader/T     one client reads T tables' 'H' list again and again; another client's worst
+//                       and median answer, the list's own median answer, the room's peak memory
 //   refusedAllTypes/T   the all-types list of T tables, refused: how long the request holds the
 //                       room (its answer time, with nothing else to do)
 //   idleRoom/T          no client: the room's share of a core and a ping's answer time
@@ -109,7 +111,7 @@ void bigListHoarders(benchmark::State& state)
     initializeOnce();
     Room room(roomOf(state.range(0)));
     std::vector<std::unique_ptr<Client>> hoarders;
-    for (int i = 0; i < 4; ++i)
+    for (std::int64_t i = 0; i < state.range(1); ++i)
         hoarders.push_back(roomtest::openLobby(room));
     auto other = roomtest::openLobby(room);
     std::atomic<bool> stop{false};
@@ -175,6 +177,52 @@ void bigListHoarders(benchmark::State& state)
     state.counters["worst_at_s"] = worstAt;
     state.counters["peak_MB"] = peak;
     state.counters["requests"] = static_cast<double>(written.load());
+}
+
+void bigListReader(benchmark::State& state)
+{
+    initializeOnce();
+    Room room(roomOf(state.range(0)));
+    auto reader = roomtest::openLobby(room);
+    auto other = roomtest::openLobby(room);
+    std::atomic<bool> stop{false};
+    std::vector<double> lists;
+    std::thread read(
+        [&]
+        {
+            while (!stop)
+            {
+                const auto sent = Clock::now();
+                if (!reader->waitForReply(reader->send(listRequest(*reader, 'H'))))
+                    return;
+                lists.push_back(msOf(Clock::now() - sent));
+            }
+        });
+    std::vector<double> answers;
+    double peak = 0;
+    for (auto _ : state)
+    {
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < until)
+        {
+            const auto sent = Clock::now();
+            if (!other->waitForReply(other->send("ClientPing")))
+            {
+                state.SkipWithError("the other client got no answer");
+                break;
+            }
+            answers.push_back(msOf(Clock::now() - sent));
+            peak = std::max(peak, residentMb(room.process().pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    stop = true;
+    read.join();
+    state.counters["worst_ms"] = answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end());
+    state.counters["median_ms"] = median(answers);
+    state.counters["list_median_ms"] = median(lists);
+    state.counters["lists"] = static_cast<double>(lists.size());
+    state.counters["peak_MB"] = peak;
 }
 
 void refusedAllTypes(benchmark::State& state)
@@ -302,7 +350,13 @@ void descriptorShortage(benchmark::State& state)
 } // namespace
 
 // The room is a process of its own: times are wall times.
-BENCHMARK(bigListHoarders)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bigListHoarders)
+    ->Args({20000, 4})
+    ->Args({20000, 40})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(bigListReader)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(refusedAllTypes)
     ->Arg(20000)
     ->Arg(100000)

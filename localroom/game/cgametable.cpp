@@ -26,7 +26,14 @@ CGameTable::CGameTable(const CGameTableSettings& settings, IRandomSource& random
 
 Poker::CTableInfo CGameTable::info() const
 {
-    Poker::CTableInfo info = m_settings.info;
+    Poker::CTableInfo info;
+    infoInto(info);
+    return info;
+}
+
+void CGameTable::infoInto(Poker::CTableInfo& info) const
+{
+    info = m_settings.info;
     std::size_t players = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
         players += m_dealer.isOccupied(i) ? 1 : 0;
@@ -51,7 +58,6 @@ Poker::CTableInfo CGameTable::info() const
         }
         info.m_avgCash = players == 0 ? 0 : total / static_cast<long long>(players);
     }
-    return info;
 }
 
 long long CGameTable::minBuyIn() const

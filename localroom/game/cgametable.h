@@ -81,6 +81,8 @@ public:
     std::uint32_t id() const { return m_settings.info.m_tableId; }
     // The lobby record with the current player count.
     Poker::CTableInfo info() const;
+    // The same, written over the record (a list's element, filled in place).
+    void infoInto(Poker::CTableInfo& info) const;
     CDealer& dealer() { return m_dealer; }
     const CDealer& dealer() const { return m_dealer; }
     const CGameTableSettings& settings() const { return m_settings; }

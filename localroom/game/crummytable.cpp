@@ -26,12 +26,18 @@ CRummyTable::CRummyTable(const CRummyTableSettings& settings, IRandomSource& ran
 
 Poker::CTableInfo CRummyTable::info() const
 {
-    Poker::CTableInfo info = m_settings.info;
+    Poker::CTableInfo info;
+    infoInto(info);
+    return info;
+}
+
+void CRummyTable::infoInto(Poker::CTableInfo& info) const
+{
+    info = m_settings.info;
     std::size_t players = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
         players += m_dealer.isOccupied(i) ? 1 : 0;
     info.m_plrs = players;
-    return info;
 }
 
 long long CRummyTable::minBuyIn() const

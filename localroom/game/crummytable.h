@@ -61,6 +61,8 @@ public:
 
     std::uint32_t id() const { return m_settings.info.m_tableId; }
     Poker::CTableInfo info() const;
+    // The same, written over the record (a list's element, filled in place).
+    void infoInto(Poker::CTableInfo& info) const;
     CRummyDealer& dealer() { return m_dealer; }
     const CRummyDealer& dealer() const { return m_dealer; }
     const CRummyTableSettings& settings() const { return m_settings; }

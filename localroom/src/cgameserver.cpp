@@ -477,11 +477,24 @@ int CGameServer::msUntilDue(int limitMs) const
 
 Poker::CTableInfo CGameServer::liveInfo(const Poker::CTableInfo& table) const
 {
+    Poker::CTableInfo info;
+    liveInfoInto(table, info);
+    return info;
+}
+
+void CGameServer::liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const
+{
     const auto rummy = m_rummyTables.find(table.m_tableId);
     if (rummy != m_rummyTables.end())
-        return rummy->second->info();
+    {
+        rummy->second->infoInto(out);
+        return;
+    }
     const auto it = m_tables.find(table.m_tableId);
-    return it == m_tables.end() ? table : it->second->info();
+    if (it != m_tables.end())
+        it->second->infoInto(out);
+    else
+        out = table;
 }
 
 Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament) const

@@ -98,6 +98,8 @@ public:
     std::size_t mismatches() const { return m_mismatches; }
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
+    // The table's record written over out (a list's element, filled in place).
+    void liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const;
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
     // The same, marked registered when the player (0: none) holds an entry that is still live.
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const;

@@ -495,8 +495,8 @@ std::uint32_t CRoomDescription::addTable(Poker::CTableInfo table)
         id = std::max(id, t.m_tableId + 1);
     table.m_tableId = id;
     table.m_gameServerId = m_gameServerId;
+    m_tablesByType[table.m_gameType].push_back(m_tables.size());
     m_tables.push_back(table);
-    ++m_tableCounts[table.m_gameType];
     return id;
 }
 
@@ -515,17 +515,24 @@ void CRoomDescription::setGameServerId(std::uint32_t id)
 
 void CRoomDescription::countTables()
 {
-    m_tableCounts.clear();
-    for (const auto& t : m_tables)
-        ++m_tableCounts[t.m_gameType];
+    m_tablesByType.clear();
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        m_tablesByType[m_tables[i].m_gameType].push_back(i);
 }
 
 std::size_t CRoomDescription::tableCountOf(std::int32_t gameType) const
 {
     if (gameType == 0)
         return m_tables.size();
-    const auto it = m_tableCounts.find(gameType);
-    return it == m_tableCounts.end() ? 0 : it->second;
+    const auto it = m_tablesByType.find(gameType);
+    return it == m_tablesByType.end() ? 0 : it->second.size();
+}
+
+const std::vector<std::size_t>& CRoomDescription::tablesOf(std::int32_t gameType) const
+{
+    static const std::vector<std::size_t> kNone;
+    const auto it = m_tablesByType.find(gameType);
+    return it == m_tablesByType.end() ? kNone : it->second;
 }
 
 std::vector<Poker::CTournamentInfo> CRoomDescription::tournamentsOf(std::int32_t tournamentType) const

@@ -99,6 +99,8 @@ public:
 
     // How many tables of the game type there are; every table for game type 0.
     std::size_t tableCountOf(std::int32_t gameType) const;
+    // Positions in tables() of the game type's tables, in list order.
+    const std::vector<std::size_t>& tablesOf(std::int32_t gameType) const;
     // Tournaments of the type; every tournament for type 0 or -1 (the client's "all").
     std::vector<Poker::CTournamentInfo> tournamentsOf(std::int32_t tournamentType) const;
     // The game types present, each once, in first-seen order.
@@ -120,7 +122,7 @@ private:
     void countTables();
 
     std::vector<Poker::CTableInfo> m_tables;
-    std::map<std::int32_t, std::size_t> m_tableCounts; // per game type
+    std::map<std::int32_t, std::vector<std::size_t>> m_tablesByType; // positions in m_tables
     std::vector<Poker::CTournamentInfo> m_tournaments;
     std::vector<CRoomClub> m_clubs;
     std::map<std::uint32_t, CTournamentExtras> m_extras;

@@ -495,11 +495,23 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                   const int gameType = m.get<int>("gameType");
                   if (!fitsOneAnswer(room, c, m, room.description().tableCountOf(gameType), "tables"))
                       return;
+                  // Sized before it is filled, each record written once in its place.
                   auto reply = room.replyTo(m, "TablesList");
-                  for (const auto& t : room.description().tables())
+                  auto& records = reply->elements<Poker::CTableInfo>("tables");
+                  const auto& tables = room.description().tables();
+                  const CGameServer& server = room.gameServer();
+                  if (gameType == 0)
                   {
-                      if (gameType == 0 || t.m_gameType == gameType)
-                          reply->append("tables", room.gameServer().liveInfo(t));
+                      records.reserve(tables.size());
+                      for (const auto& t : tables)
+                          server.liveInfoInto(t, records.appendInPlace());
+                  }
+                  else
+                  {
+                      const auto& positions = room.description().tablesOf(gameType);
+                      records.reserve(positions.size());
+                      for (const std::size_t at : positions)
+                          server.liveInfoInto(tables[at], records.appendInPlace());
                   }
                   sendList(room, c, m, std::move(reply));
               });

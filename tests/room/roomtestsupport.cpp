@@ -6,6 +6,7 @@
 #include "lum/Net/enetexception.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -52,6 +53,14 @@ int portAfter(const std::string& output, const std::string& prefix)
     return std::atoi(output.c_str() + at + prefix.size());
 }
 
+// The room program: the built one, or the one KAV_LOCALROOM names (a benchmark comparing two builds
+// in one run).
+std::string roomExecutable()
+{
+    const char* chosen = std::getenv("KAV_LOCALROOM");
+    return chosen != nullptr && *chosen != '\0' ? std::string(chosen) : std::string(LOCALROOM_EXECUTABLE);
+}
+
 } // namespace
 
 int Room::runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output)
@@ -86,7 +95,7 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
     registerCatalogueOnce();
     if (!accounts.empty())
     {
-        std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path()};
+        std::vector<std::string> args = {roomExecutable(), "--dir", m_dir.path()};
         std::string input;
         for (const AccountSpec& account : accounts)
         {
@@ -119,7 +128,7 @@ void Room::killAndRestart()
 
 void Room::start(const std::vector<std::string>& portArgs)
 {
-    std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path(), "--stop-on-eof"};
+    std::vector<std::string> args = {roomExecutable(), "--dir", m_dir.path(), "--stop-on-eof"};
     args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
     args.insert(args.end(), portArgs.begin(), portArgs.end());
     m_process = std::make_unique<nettest::PeerProcess>(args);

@@ -29,6 +29,14 @@ public:
     using Element = CVecElement<T>;
 
     void append(const T& value) { m_elements.push_back(Element{true, value}); }
+    // A new set element, default made, for the caller to write in place.
+    T& appendInPlace()
+    {
+        m_elements.emplace_back();
+        m_elements.back().isSet = true;
+        return m_elements.back().value;
+    }
+    void reserve(std::size_t count) { m_elements.reserve(count); }
     void clear() { m_elements.clear(); }
 
     std::size_t count() const { return m_elements.size(); }
