@@ -14,6 +14,7 @@ namespace
 {
 
 constexpr std::uint64_t kFullTextLimit = 16 * 1024;
+constexpr std::size_t kBufferBytes = 64 * 1024;
 
 // The message's dump with every secret field (passwords, codes, tokens) shown as the same six
 // stars, so that not even a first character or the length shows.
@@ -48,6 +49,8 @@ void CConversationLog::open(const std::string& path)
     if (m_file != nullptr)
         std::fclose(m_file);
     m_file = file;
+    // Lines gather in the buffer and go out when the room flushes them, once a step.
+    std::setvbuf(m_file, nullptr, _IOFBF, kBufferBytes);
 }
 
 std::string CConversationLog::jsonEscaped(const std::string& text)
@@ -122,16 +125,26 @@ void CConversationLog::write(const std::string& line)
 {
     if (m_file != nullptr)
     {
-        std::fputs(line.c_str(), m_file);
+        std::fwrite(line.data(), 1, line.size(), m_file);
         std::fputc('\n', m_file);
-        std::fflush(m_file);
     }
     if (m_echo)
     {
-        std::fputs(line.c_str(), stdout);
+        std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
-        std::fflush(stdout);
     }
+    m_unflushed = true;
+}
+
+void CConversationLog::flush()
+{
+    if (!m_unflushed)
+        return;
+    m_unflushed = false;
+    if (m_file != nullptr)
+        std::fflush(m_file);
+    if (m_echo)
+        std::fflush(stdout);
 }
 
 } // namespace localroom

@@ -16,8 +16,8 @@ namespace localroom
 //    "msgId":17,"text":"..."}
 //   {"time":"...","conn":3,"role":"lobby","event":"closed","detail":"peer closed"}
 // Message texts are the messages' own dumps, which mask passwords and secret fields; a message
-// over 16 KiB is logged by its short form. Written to a file (flushed per line) and, when asked,
-// echoed to standard output.
+// over 16 KiB is logged by its short form. Written to a file and, when asked, echoed to standard
+// output, both buffered: the room flushes them once a step.
 class CConversationLog
 {
 public:
@@ -33,6 +33,9 @@ public:
     void message(int connection, const char* role, bool incoming, const Poker::CMessage& message);
     void event(int connection, const char* role, const char* event, const std::string& detail);
 
+    // Writes out the lines buffered since the last flush.
+    void flush();
+
     static std::string jsonEscaped(const std::string& text);
 
 private:
@@ -40,6 +43,7 @@ private:
 
     std::FILE* m_file = nullptr;
     bool m_echo = false;
+    bool m_unflushed = false;
 };
 
 } // namespace localroom

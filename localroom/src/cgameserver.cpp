@@ -84,7 +84,9 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
         // The players the lobby shows at the table are bots.
         const std::size_t bots = std::min<std::size_t>(info.m_plrs, info.m_seats);
         table->addBots(bots, (table->minBuyIn() + table->maxBuyIn()) / 2);
-        m_tables.emplace(info.m_tableId, std::move(table));
+        const auto placed = m_tables.emplace(info.m_tableId, std::move(table));
+        if (placed.second)
+            indexTable(info.m_tableId, placed.first->second.get());
     }
     return true;
 }
@@ -369,6 +371,7 @@ void CGameServer::tick()
         const auto table = m_tables.find(it->first);
         if (table != m_tables.end() && table->second->closed())
         {
+            indexTable(table->first, nullptr);
             m_tables.erase(table);
             it = m_tournamentOfTable.erase(it);
         }
@@ -484,17 +487,40 @@ Poker::CTableInfo CGameServer::liveInfo(const Poker::CTableInfo& table) const
 
 void CGameServer::liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const
 {
-    const auto rummy = m_rummyTables.find(table.m_tableId);
-    if (rummy != m_rummyTables.end())
+    if (!m_rummyTables.empty())
     {
-        rummy->second->infoInto(out);
-        return;
+        const auto rummy = m_rummyTables.find(table.m_tableId);
+        if (rummy != m_rummyTables.end())
+        {
+            rummy->second->infoInto(out);
+            return;
+        }
     }
-    const auto it = m_tables.find(table.m_tableId);
-    if (it != m_tables.end())
-        it->second->infoInto(out);
+    if (const CGameTable* found = tableById(table.m_tableId))
+        found->infoInto(out);
     else
         out = table;
+}
+
+void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
+{
+    if (tableId >= kIndexedIds)
+        return;
+    if (tableId >= m_tableAt.size())
+    {
+        if (table == nullptr)
+            return;
+        m_tableAt.resize(tableId + 1, nullptr);
+    }
+    m_tableAt[tableId] = table;
+}
+
+const CGameTable* CGameServer::tableById(std::uint32_t tableId) const
+{
+    if (tableId < kIndexedIds)
+        return tableId < m_tableAt.size() ? m_tableAt[tableId] : nullptr;
+    const auto it = m_tables.find(tableId);
+    return it == m_tables.end() ? nullptr : it->second.get();
 }
 
 Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament) const
@@ -861,7 +887,8 @@ void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
     auto table = std::make_unique<CGameTable>(sng.tableSettings(tableId, base), m_random,
                                               lum::base::systemClock(), *this, m_gameCounter);
     CGameTable& t = *table;
-    m_tables.emplace(tableId, std::move(table));
+    if (m_tables.emplace(tableId, std::move(table)).second)
+        indexTable(tableId, &t);
     m_tournamentOfTable[tableId] = sng.id();
     // A stacked deck (a test knob) deals the table's first hand.
     for (const CFault& f : m_room.faults().faults())

@@ -130,6 +130,9 @@ private:
     // A request about a rummy table of this server, handled; false for any other table.
     bool handleRummy(CRoomConnection& c, const Poker::CMessage& m);
     bool openRummyTable(const Poker::CTableInfo& info);
+    // Notes the table (null: none) under the id in m_tableAt.
+    void indexTable(std::uint32_t tableId, CGameTable* table);
+    const CGameTable* tableById(std::uint32_t tableId) const;
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
     void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
     // The level of the tournament playing at the table: its number and the blinds now and next
@@ -215,6 +218,10 @@ private:
     CSeededRandom m_random;
     std::uint32_t m_gameCounter = 0;
     std::map<std::uint32_t, std::unique_ptr<CGameTable>> m_tables;
+    // The same tables by id for ids below kIndexedIds (the listed ones; tournament tables count up
+    // from there): a list of many tables finds each without a walk down the map.
+    static constexpr std::uint32_t kIndexedIds = 500000;
+    std::vector<CGameTable*> m_tableAt;
     std::map<std::uint32_t, std::unique_ptr<CRummyTable>> m_rummyTables;
     std::map<std::uint32_t, std::unique_ptr<CSitAndGo>> m_sitAndGos;
     std::map<std::uint32_t, std::uint32_t> m_tournamentOfTable;
@@ -236,7 +243,7 @@ private:
     CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
 
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;
-    std::uint32_t m_nextTournamentTable = 500000;
+    std::uint32_t m_nextTournamentTable = kIndexedIds;
     std::map<std::uint32_t, std::vector<CTicket>> m_tickets;
     std::uint32_t m_nextTicketId = 1;
     // The ticket that paid an entry: (tournament, player) to ticket id.

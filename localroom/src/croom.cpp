@@ -233,6 +233,7 @@ void CRoom::start()
         makeDirectories(m_settings.contentDir);
         writeClientSettings(m_settings.contentDir);
     }
+    m_log.flush();
     std::cout << "localroom: authority certificate " << m_settings.dir << "/ca.pem\n"
               << "localroom: client settings " << m_settings.dir << "/Client.ini\n"
               << "localroom: conversation log " << m_settings.dir << "/conversation.log\n"
@@ -359,30 +360,7 @@ void CRoom::runOnce(int timeoutMs)
         m_controlCheckedMs = now;
         reloadControlFile();
     }
-    std::vector<std::unique_ptr<Poker::CMessage>> incoming;
-    for (std::size_t i = 0; i < m_connections.size(); ++i)
-    {
-        CRoomConnection& connection = *m_connections[i];
-        connection.beginStep();
-        // Requests are read one at a time and handled while the connection's budget lasts, each
-        // charged with the replies it made; replies go out as they are made, so that one busy
-        // client cannot hold the others up.
-        for (std::size_t round = 0; round <= m_settings.flow.readFrames; ++round)
-        {
-            incoming.clear();
-            connection.pump(incoming, nowMs());
-            if (incoming.empty())
-                break;
-            for (const auto& message : incoming)
-            {
-                if (connection.state() != CRoomConnection::csOpen)
-                    break;
-                const std::uint64_t before = connection.queuedTotal();
-                handle(connection, *message);
-                connection.charge(static_cast<std::size_t>(connection.queuedTotal() - before));
-            }
-        }
-    }
+    serveConnections();
     applyRoomEvents();
     m_gameServer->tick();
     reconcileLedger("table");
@@ -398,6 +376,97 @@ void CRoom::runOnce(int timeoutMs)
         else
             ++it;
     }
+    m_log.flush();
+}
+
+void CRoom::serveConnections()
+{
+    // The room's budget: each open connection's share of the step and of the replies held.
+    const CFlowLimits& flow = m_settings.flow;
+    std::size_t open = 0;
+    for (const auto& c : m_connections)
+        open += c->state() == CRoomConnection::csOpen ? 1 : 0;
+    const std::size_t share = flow.roomStepBytes / std::max<std::size_t>(open, 1);
+    const std::size_t unsentShare =
+        std::max(flow.roomUnsentBytes / std::max<std::size_t>(open, 1), flow.minShareBytes);
+    std::size_t spent = 0;
+    const std::size_t count = m_connections.size();
+    if (m_serveFrom >= count)
+        m_serveFrom = 0;
+    std::size_t nextStart = m_serveFrom;
+    bool startSet = false;
+    // The light connections first, then the others from where the last step's budget ran out.
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (m_connections[i]->lastCost() <= flow.lightBytes)
+            order.push_back(i);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const std::size_t i = (m_serveFrom + k) % count;
+        if (m_connections[i]->lastCost() > flow.lightBytes)
+            order.push_back(i);
+    }
+    std::vector<std::unique_ptr<Poker::CMessage>> incoming;
+    for (const std::size_t i : order)
+    {
+        CRoomConnection& connection = *m_connections[i];
+        connection.beginStep(share);
+        connection.setUnsentShare(unsentShare);
+        // Requests are read one at a time and handled while the connection's budget and the
+        // room's last, each charged with the replies it made; the replies made in the step go out
+        // together once the connection's turn is over.
+        bool readable = true;
+        const auto began = std::chrono::steady_clock::now();
+        std::string last;
+        for (std::size_t round = 0; round <= flow.readFrames; ++round)
+        {
+            if (spent >= flow.roomStepBytes && connection.mayRead())
+            {
+                // The room's step is spent: the next step begins with this connection.
+                if (!startSet && connection.lastCost() > flow.lightBytes)
+                {
+                    nextStart = i;
+                    startSet = true;
+                }
+                break;
+            }
+            incoming.clear();
+            readable = connection.pumpRead(incoming, nowMs());
+            if (incoming.empty())
+                break;
+            for (const auto& message : incoming)
+            {
+                if (connection.state() != CRoomConnection::csOpen)
+                    break;
+                const std::uint64_t before = connection.queuedTotal();
+                handle(connection, *message);
+                last = message->type().name().c_str();
+                const auto made = static_cast<std::size_t>(connection.queuedTotal() - before);
+                connection.charge(made);
+                const std::size_t cost = 4 + static_cast<std::size_t>(message->size()) + made;
+                connection.noteCost(cost);
+                spent += cost;
+            }
+        }
+        if (readable)
+            connection.pumpWrite(nowMs());
+        if (!last.empty())
+            noteSlow(connection, last, std::chrono::steady_clock::now() - began);
+    }
+    m_serveFrom = startSet ? nextStart : (count == 0 ? 0 : (m_serveFrom + 1) % count);
+}
+
+void CRoom::noteSlow(CRoomConnection& connection, const std::string& request,
+                     std::chrono::steady_clock::duration took)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    if (ms < kSlowRequestMs)
+        return;
+    m_log.event(connection.id(), roleName(connection.role()), "slow",
+                "the turn up to " + request + " held the room for " + std::to_string(ms) + " ms");
 }
 
 void CRoom::handleDetached(ERole role, const CSession& session, const Poker::CMessage& message)

@@ -15,6 +15,7 @@
 
 #include "lum/Net/csslcontext.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -88,6 +89,7 @@ public:
     static constexpr unsigned kProtocolVersion = 135;
     static constexpr std::uint32_t kAppServerId = 1;
     static constexpr std::uint32_t kGameServerId = 2;
+    static constexpr long long kSlowRequestMs = 20;
 
     // Reads the configuration documents, the accounts and the room description, and makes the
     // certificates that are missing. Throws std::runtime_error with the reason.
@@ -189,6 +191,12 @@ private:
     void acceptAll(CEndpoint& endpoint);
     // Accepting failed for want of descriptors: pauses the listeners and notes it (once a while).
     void descriptorsShort(const CEndpoint& endpoint, const std::string& what);
+    // Reads, handles and writes every connection once within the room's step budget.
+    void serveConnections();
+    // A connection's turn (its requests handled, its replies written) that held the room's loop
+    // for kSlowRequestMs or longer is noted in the log with the last request's type.
+    void noteSlow(CRoomConnection& connection, const std::string& request,
+                  std::chrono::steady_clock::duration took);
     void handle(CRoomConnection& connection, const Poker::CMessage& message);
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
@@ -221,6 +229,7 @@ private:
     std::map<std::uint32_t, Poker::CPlayerLimitsInfo> m_limits;
     std::map<std::uint32_t, std::string> m_tablePasswords; // table id to the password's hash
     int m_nextConnectionId = 1;
+    std::size_t m_serveFrom = 0; // the connection a step serves first
     int m_httpsPort = 0;
     int m_lobbyPort = 0;
     int m_appPort = 0;

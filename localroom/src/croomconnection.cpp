@@ -86,12 +86,18 @@ bool CRoomConnection::wantsRead() const
 
 void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
 {
+    if (pumpRead(incoming, nowMs))
+        pumpWrite(nowMs);
+}
+
+bool CRoomConnection::pumpRead(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
+{
     if (m_state == csFinished)
-        return;
+        return false;
     if (m_state == csHandshake)
     {
         if (!m_tls)
-            return; // a plain socket held open without a handshake
+            return false; // a plain socket held open without a handshake
         try
         {
             if (!m_socket->isConnected())
@@ -100,7 +106,7 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
         catch (const std::exception& e)
         {
             finish(std::string("handshake failed: ") + e.what());
-            return;
+            return false;
         }
         if (m_socket->isConnected())
         {
@@ -110,7 +116,7 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
         else if (m_socket->isClosed() || m_socket->isDisconnected())
         {
             finish("closed during the handshake");
-            return;
+            return false;
         }
         else
         {
@@ -118,14 +124,19 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
                 finish("handshake not finished in time");
             else if (peerGone())
                 finish("closed during the handshake");
-            return;
+            return false;
         }
     }
     rollLogSecond(nowMs);
     if (!checkBacklog(nowMs))
-        return;
+        return false;
     if (m_backlogSinceMs < 0)
         readSome(incoming, nowMs);
+    return m_state == csOpen;
+}
+
+void CRoomConnection::pumpWrite(std::int64_t nowMs)
+{
     if (m_state != csOpen)
         return;
     releaseDue(nowMs);
@@ -148,7 +159,7 @@ bool CRoomConnection::checkBacklog(std::int64_t nowMs)
     { return std::to_string(waiting) + " replies (" + std::to_string(bytes) + " bytes) unsent"; };
     if (m_backlogSinceMs < 0)
     {
-        if (waiting > m_limits.unsentLimit || bytes > m_limits.unsentBytes)
+        if (waiting > m_limits.unsentLimit || bytes > std::min(m_limits.unsentBytes, m_unsentShare))
         {
             m_backlogSinceMs = nowMs;
             m_log.event(m_id, roleName(m_role), "paused", "reading stopped: " + what());
@@ -202,7 +213,7 @@ void CRoomConnection::readSome(std::vector<std::unique_ptr<Poker::CMessage>>& in
     m_moreToRead = false;
     if (m_state != csOpen || !(m_socket->isConnected() || m_socket->isClosed()))
         return;
-    if (m_stepFrames >= m_limits.readFrames || m_stepBytes >= m_limits.readBytes)
+    if (m_stepFrames >= m_limits.readFrames || m_stepBytes >= m_limits.readBytes || m_credit <= 0)
     {
         // The rest waits for the next step, after the other connections had theirs.
         m_moreToRead = true;
@@ -225,7 +236,7 @@ void CRoomConnection::readSome(std::vector<std::unique_ptr<Poker::CMessage>>& in
         // One at a time: the room handles it and charges its replies before the next is read.
         m_moreToRead = true;
         ++m_stepFrames;
-        m_stepBytes += 4 + message->size();
+        charge(4 + static_cast<std::size_t>(message->size()));
         rollLogSecond(nowMs);
         if (++m_inThisSecond > m_limits.loggedPerSecond)
             m_quiet = true;

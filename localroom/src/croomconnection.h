@@ -5,6 +5,7 @@
 
 #include "lum/Net/isocket.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -42,6 +43,13 @@ struct CSession
 // fit. Reading stops while too many replies or bytes wait unsent, resumes once they have all gone
 // out, and a connection that stays paused that long is closed. Beyond loggedPerSecond incoming
 // messages a second, a summary a second is logged instead of each message.
+//
+// The room as a whole has a budget too. A step serves at most roomStepBytes of requests and
+// replies over all connections, each connection earning its share of it per step and waiting
+// while what it took before is not yet earned back; connections whose last request was cheap are
+// served first, so that expensive ones cannot spend the step before them; and the replies all
+// connections hold unsent stay near roomUnsentBytes, each connection pausing over its share of it
+// as over its own limit.
 struct CFlowLimits
 {
     std::size_t readFrames = 16;       // requests per step of the room's loop
@@ -51,6 +59,10 @@ struct CFlowLimits
     std::int64_t backlogCloseMs = 10000; // paused this long: closed
     std::size_t loggedPerSecond = 200;
     int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
+    std::size_t roomStepBytes = 512 * 1024;
+    std::size_t roomUnsentBytes = 8 * 1024 * 1024;
+    std::size_t minShareBytes = 64 * 1024; // the least share of roomUnsentBytes a connection has
+    std::size_t lightBytes = 4 * 1024;     // connections whose last request cost no more go first
 };
 
 // One accepted client connection: TLS handshake, framed reads and writes without blocking,
@@ -86,21 +98,51 @@ public:
     std::size_t unsentBytes() const;
     // Bytes of every reply queued since the connection opened.
     std::uint64_t queuedTotal() const { return m_queuedTotal; }
-    // Counts work done for the connection's request against the step's read budget.
-    void charge(std::size_t bytes) { m_stepBytes += bytes; }
+    // Counts work done for the connection's request against the step's read budget and the
+    // connection's share of the room's.
+    void charge(std::size_t bytes)
+    {
+        m_stepBytes += bytes;
+        m_credit -= static_cast<std::int64_t>(bytes);
+    }
+    // The connection's share of the room's step budget, earned once a step; unspent shares add
+    // up to at most the connection's own step budget.
+    void earn(std::size_t bytes)
+    {
+        const auto most = static_cast<std::int64_t>(m_limits.readBytes);
+        m_credit =
+            bytes == static_cast<std::size_t>(-1)
+                ? most
+                : std::min(m_credit + static_cast<std::int64_t>(std::min(bytes, m_limits.readBytes)), most);
+    }
+    // Whether the connection has earned back what it took: it may read this step.
+    bool mayRead() const { return m_credit > 0; }
+    // What the connection's last request cost, with its replies; unknown (the most) before one.
+    void noteCost(std::size_t bytes) { m_lastCost = bytes; }
+    std::size_t lastCost() const { return m_lastCost; }
+    // The connection's share of the replies the room holds: above it, reading pauses as above the
+    // connection's own limit.
+    void setUnsentShare(std::size_t bytes) { m_unsentShare = bytes; }
     CSession& session() { return m_session; }
     const CSession& session() const { return m_session; }
 
     // Starts a step of the room's loop: the read budget is for a whole step, however many pumps.
-    void beginStep()
+    // The connection earns its share of the room's step budget (all of its own without one).
+    void beginStep(std::size_t share = static_cast<std::size_t>(-1))
     {
         m_stepFrames = 0;
         m_stepBytes = 0;
+        earn(share);
     }
     // Handshake, then the next complete message into incoming while the step's read budget lasts
     // (none while reading is paused), then as much writing as the socket takes. A bad frame or a
     // failed socket finishes the connection (logged).
     void pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
+    // pump's first half: handshake and reading; false when the connection is not open (no reply
+    // can be written).
+    bool pumpRead(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
+    // pump's second half: the due replies gathered and written, as far as the socket takes them.
+    void pumpWrite(std::int64_t nowMs);
 
     void send(std::unique_ptr<Poker::CMessage> message);
     void sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs);
@@ -176,6 +218,9 @@ private:
     bool m_moreToRead = false;
     std::size_t m_stepFrames = 0;
     std::size_t m_stepBytes = 0;
+    std::int64_t m_credit = 0; // of the room's step budget; read while positive
+    std::size_t m_lastCost = static_cast<std::size_t>(-1);
+    std::size_t m_unsentShare = static_cast<std::size_t>(-1);
     std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
     std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed
     std::uint64_t m_queuedTotal = 0;

@@ -125,8 +125,10 @@ protected:
         return total;
     }
 
-    std::string conversation() const
+    // What the log holds once flushed, as the room flushes it after each step.
+    std::string conversation()
     {
+        m_log.flush();
         std::ifstream in(m_dir.file("conversation.log"));
         std::ostringstream text;
         text << in.rdbuf();
@@ -303,6 +305,7 @@ TEST(FlowHandshake, AClientThatLeavesDuringItsHandshakeFreesItsDescriptorAtOnce)
     ::close(peer);
     connection.pump(incoming, 20);
     EXPECT_EQ(CRoomConnection::csFinished, connection.state());
+    log.flush();
     std::ifstream in(dir.file("conversation.log"));
     std::ostringstream text;
     text << in.rdbuf();

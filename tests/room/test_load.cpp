@@ -2,6 +2,8 @@
 // reads a reply.
 #include "roomtestsupport.h"
 
+#include "records/ctableinfo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -406,4 +408,193 @@ TEST(Load, ShortOfDescriptorsTheRoomNotesItOnceASecondAndServesWhenOneFrees)
         ::close(fd);
     auto client = openLobby(room); // throws when not served
     EXPECT_TRUE(client->waitForReply(client->send("ClientPing")));
+}
+
+namespace
+{
+
+// Write system calls the process has made (its syscw); 0 when it cannot be read.
+long writeCalls(pid_t pid)
+{
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string line;
+    while (std::getline(io, line))
+    {
+        if (line.rfind("syscw:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// The longest time a connection's turn held the room, from its "slow" notes; 0 without one.
+long longestTurnMs(const std::string& log)
+{
+    long longest = 0;
+    const std::string mark = " held the room for ";
+    for (auto at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1))
+        longest = std::max(longest, std::stol(log.substr(at + mark.size())));
+    return longest;
+}
+
+// Pings from another client every 20 ms while the condition holds (at most kLimit): the worst
+// answer and the room's peak memory.
+struct CPingRun
+{
+    Clock::duration worst{};
+    long peakKiB = 0;
+    std::size_t answers = 0;
+};
+
+template <class Until> CPingRun pingWhile(Room& room, Client& other, Until done)
+{
+    CPingRun run;
+    const auto deadline = Clock::now() + kLimit;
+    while (!done() && Clock::now() < deadline)
+    {
+        const auto sent = Clock::now();
+        if (!other.waitForReply(other.send("ClientPing")))
+        {
+            ADD_FAILURE() << "the other client got no answer to a ping";
+            break;
+        }
+        run.worst = std::max(run.worst, Clock::now() - sent);
+        ++run.answers;
+        run.peakKiB = std::max(run.peakKiB, residentKiB(room.process().pid()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return run;
+}
+
+// A wall-time bound a loaded two-core machine keeps; the benchmark (bench_room's bigListHoarders
+// and bigListReader rows) measures against the strict 250 ms.
+constexpr std::chrono::milliseconds kLooseAnswerBound{1500};
+
+} // namespace
+
+// A thousand pings arrive in one send: the replies the room makes in one step go out in one write,
+// and the conversation log is written once a step, not once a line.
+TEST(Load, RepliesMadeInOneStepGoOutInOneWrite)
+{
+    Room room;
+    auto client = openLobby(room);
+    client->drainWithFence();
+    constexpr int kRequests = 1000;
+    std::string bytes;
+    for (int i = 0; i < kRequests; ++i)
+    {
+        const Message ping = client->make("ClientPing");
+        std::string body;
+        ping->writeTo(body);
+        const auto length = static_cast<std::uint32_t>(body.size());
+        bytes.append(reinterpret_cast<const char*>(&length), sizeof(length));
+        bytes += body;
+    }
+    const pid_t pid = room.process().pid();
+    const long before = writeCalls(pid);
+    ASSERT_GT(before, 0) << "the room's write calls cannot be read";
+    client->sendRaw(bytes);
+    std::size_t answered = 0;
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            client->pumpAndFlush();
+            answered += client->unclaimed().size();
+            client->unclaimed().clear();
+            return answered >= static_cast<std::size_t>(kRequests);
+        },
+        {client->descriptor()}, kLimit))
+        << answered << " of " << kRequests << " answered";
+    const long writes = writeCalls(pid) - before;
+    std::printf("%d replies in %ld write calls of the room\n", kRequests, writes);
+    // A step takes 16 requests: about 63 replies' writes and as many log flushes.
+    EXPECT_LT(writes, kRequests / 4);
+}
+
+// Forty clients ask a room of 20,000 tables for its 'H' list without ever reading: the room's budget
+// keeps another client answered and the room small, and each hoarder is still closed.
+TEST(Load, FortyClientsHoardingTheHoldemListOfABigRoomLeaveAnotherAnswered)
+{
+    Room room({"--tables", "20000", "--tournaments", "0", "--seed", "7", "--backlog-seconds", "4"});
+    std::vector<std::unique_ptr<Client>> hoarders;
+    for (int i = 0; i < 40; ++i)
+        hoarders.push_back(openLobby(room));
+    auto other = openLobby(room);
+    std::atomic<bool> stop{false};
+    std::thread flood(
+        [&]
+        {
+            std::vector<Message> asks;
+            for (auto& h : hoarders)
+                asks.push_back(tablesRequest(*h));
+            std::vector<bool> gone(hoarders.size(), false);
+            while (!stop)
+            {
+                bool wrote = false;
+                for (std::size_t i = 0; i < hoarders.size(); ++i)
+                {
+                    try
+                    {
+                        wrote = !gone[i] && hoarders[i]->trySend(asks[i]) ? true : wrote;
+                    }
+                    catch (const std::exception&)
+                    {
+                        gone[i] = true; // closed by the room
+                    }
+                }
+                if (!wrote)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    std::string log;
+    const CPingRun run = pingWhile(room, *other,
+                                   [&]
+                                   {
+                                       log = room.conversation();
+                                       return countOf(log, "replies not read") >= hoarders.size();
+                                   });
+    stop = true;
+    flood.join();
+    std::printf("%zu answers to the other client, the worst in %lld ms; room memory at most %ld KiB; the "
+                "longest turn %ld ms\n",
+                run.answers, ms(run.worst), run.peakKiB, longestTurnMs(log));
+    EXPECT_EQ(hoarders.size(), countOf(log, "replies not read")) << "every hoarder closed, once";
+    EXPECT_LT(ms(run.worst), kLooseAnswerBound.count());
+    EXPECT_GT(run.peakKiB, 0);
+    EXPECT_LT(run.peakKiB, 200 * 1024) << "the room's memory";
+}
+
+// One client reads the 'H' list of a room of 100,000 tables again and again (8,000 records and more
+// each): another client is answered and the room does not grow.
+TEST(Load, OneClientReadingTheHoldemListOfAHundredThousandTablesLeavesAnotherAnswered)
+{
+    Room room({"--tables", "100000", "--tournaments", "0", "--seed", "7"});
+    auto reader = openLobby(room);
+    auto other = openLobby(room);
+    ASSERT_TRUE(other->waitForReply(other->send("ClientPing")));
+    const long idleKiB = residentKiB(room.process().pid());
+    std::atomic<bool> stop{false};
+    std::atomic<int> lists{0};
+    std::thread read(
+        [&]
+        {
+            while (!stop)
+            {
+                Message reply = reader->waitForReply(reader->send(tablesRequest(*reader)));
+                if (!reply || !reply->type().hasField("tables") ||
+                    reply->elements<Poker::CTableInfo>("tables").empty())
+                    return;
+                ++lists;
+            }
+        });
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    const CPingRun run = pingWhile(room, *other, [&] { return Clock::now() >= until; });
+    stop = true;
+    read.join();
+    const std::string log = room.conversation();
+    std::printf("%d lists read; %zu answers to the other client, the worst in %lld ms; room memory %ld KiB "
+                "idle, at most %ld KiB; the longest turn %ld ms\n",
+                lists.load(), run.answers, ms(run.worst), idleKiB, run.peakKiB, longestTurnMs(log));
+    EXPECT_GE(lists.load(), 5);
+    EXPECT_LT(ms(run.worst), kLooseAnswerBound.count());
+    EXPECT_LT(run.peakKiB - idleKiB, 64 * 1024) << "the room grew while the lists were read";
 }
