@@ -31,12 +31,18 @@ Poker::CTableInfo CGameTable::info() const
     return info;
 }
 
-void CGameTable::infoInto(Poker::CTableInfo& info) const
+std::size_t CGameTable::playerCount() const
 {
-    info = m_settings.info;
     std::size_t players = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
         players += m_dealer.isOccupied(i) ? 1 : 0;
+    return players;
+}
+
+void CGameTable::infoInto(Poker::CTableInfo& info) const
+{
+    info = m_settings.info;
+    const std::size_t players = playerCount();
     info.m_plrs = players;
     info.m_numAwaitingPlrs = static_cast<std::uint32_t>(m_waitList.size());
     if (m_settings.tournament)

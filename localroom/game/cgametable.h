@@ -83,6 +83,8 @@ public:
     Poker::CTableInfo info() const;
     // The same, written over the record (a list's element, filled in place).
     void infoInto(Poker::CTableInfo& info) const;
+    // The seats taken.
+    std::size_t playerCount() const;
     CDealer& dealer() { return m_dealer; }
     const CDealer& dealer() const { return m_dealer; }
     const CGameTableSettings& settings() const { return m_settings; }

@@ -31,12 +31,18 @@ Poker::CTableInfo CRummyTable::info() const
     return info;
 }
 
-void CRummyTable::infoInto(Poker::CTableInfo& info) const
+std::size_t CRummyTable::playerCount() const
 {
-    info = m_settings.info;
     std::size_t players = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
         players += m_dealer.isOccupied(i) ? 1 : 0;
+    return players;
+}
+
+void CRummyTable::infoInto(Poker::CTableInfo& info) const
+{
+    info = m_settings.info;
+    const std::size_t players = playerCount();
     info.m_plrs = players;
 }
 

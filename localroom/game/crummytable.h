@@ -63,6 +63,8 @@ public:
     Poker::CTableInfo info() const;
     // The same, written over the record (a list's element, filled in place).
     void infoInto(Poker::CTableInfo& info) const;
+    // The seats taken.
+    std::size_t playerCount() const;
     CRummyDealer& dealer() { return m_dealer; }
     const CRummyDealer& dealer() const { return m_dealer; }
     const CRummyTableSettings& settings() const { return m_settings; }

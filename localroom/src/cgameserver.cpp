@@ -502,6 +502,18 @@ void CGameServer::liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo
         out = table;
 }
 
+std::uint64_t CGameServer::livePlayers(const Poker::CTableInfo& table) const
+{
+    if (!m_rummyTables.empty())
+    {
+        const auto rummy = m_rummyTables.find(table.m_tableId);
+        if (rummy != m_rummyTables.end())
+            return rummy->second->playerCount();
+    }
+    const CGameTable* found = tableById(table.m_tableId);
+    return found != nullptr ? found->playerCount() : table.m_plrs;
+}
+
 void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
 {
     if (tableId >= kIndexedIds)

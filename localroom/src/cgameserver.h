@@ -100,6 +100,8 @@ public:
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     // The table's record written over out (a list's element, filled in place).
     void liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const;
+    // The players the table's live record shows, without making the record.
+    std::uint64_t livePlayers(const Poker::CTableInfo& table) const;
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
     // The same, marked registered when the player (0: none) holds an entry that is still live.
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const;

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <netinet/in.h>
@@ -40,6 +41,18 @@ constexpr std::uint32_t kCountryCount = 4;
 // closes), and the shortage is noted at most once in this time.
 constexpr std::int64_t kAcceptPauseMs = 250;
 constexpr std::int64_t kShortageLogMs = 1000;
+// The processor time the room's thread has used, in microseconds.
+std::int64_t threadCpuUs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// What a part of a reply made over several steps counts against the room's step budget.
+constexpr std::size_t kPartBytes = 64 * 1024;
+// A request type whose last request cost no more (request and replies) is served in a spent step.
+constexpr std::size_t kCheapBytes = 4 * 1024;
 // Type id no party registers: the unknown-type fault frame names it.
 constexpr int kUnregisteredTypeId = 0x7FFE;
 
@@ -344,6 +357,8 @@ void CRoom::runOnce(int timeoutMs)
             inputWaiting = inputWaiting || c->hasBufferedInput();
         }
     }
+    // Requests put off to the next step and replies made in parts: poll must not sleep.
+    inputWaiting = inputWaiting || !m_deferred.empty() || !m_unfinished.empty();
     int wait = inputWaiting ? 0 : m_gameServer->msUntilDue(timeoutMs);
     if (!accepting)
         wait = static_cast<int>(std::min<std::int64_t>(wait, m_acceptResumeMs - now));
@@ -369,6 +384,8 @@ void CRoom::runOnce(int timeoutMs)
         if ((*it)->state() == CRoomConnection::csFinished)
         {
             m_gameServer->connectionClosed((*it)->id());
+            m_unfinished.erase((*it)->id());
+            m_deferred.erase((*it)->id());
             it = m_connections.erase(it);
             // A descriptor is free again: clients waiting for one are accepted at once.
             m_acceptResumeMs = 0;
@@ -395,20 +412,15 @@ void CRoom::serveConnections()
         m_serveFrom = 0;
     std::size_t nextStart = m_serveFrom;
     bool startSet = false;
-    // The light connections first, then the others from where the last step's budget ran out.
+    // The connections whose last request cost least first, so that expensive ones cannot spend the
+    // step before them; among equals, from where the last step's budget ran out.
     std::vector<std::size_t> order;
     order.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        if (m_connections[i]->lastCost() <= flow.lightBytes)
-            order.push_back(i);
-    }
     for (std::size_t k = 0; k < count; ++k)
-    {
-        const std::size_t i = (m_serveFrom + k) % count;
-        if (m_connections[i]->lastCost() > flow.lightBytes)
-            order.push_back(i);
-    }
+        order.push_back((m_serveFrom + k) % count);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b)
+                     { return m_connections[a]->lastCost() < m_connections[b]->lastCost(); });
     std::vector<std::unique_ptr<Poker::CMessage>> incoming;
     for (const std::size_t i : order)
     {
@@ -420,53 +432,102 @@ void CRoom::serveConnections()
         // together once the connection's turn is over.
         bool readable = true;
         const auto began = std::chrono::steady_clock::now();
+        const std::int64_t beganCpuUs = threadCpuUs();
         std::string last;
-        for (std::size_t round = 0; round <= flow.readFrames; ++round)
+        const auto unfinished = m_unfinished.find(connection.id());
+        if (unfinished != m_unfinished.end() && connection.state() == CRoomConnection::csOpen &&
+            spent < flow.roomStepBytes)
         {
-            if (spent >= flow.roomStepBytes && connection.mayRead())
+            // The next part of a reply made over several steps; no request is read before it is done.
+            CUnfinished& job = unfinished->second;
+            const std::uint64_t before = connection.queuedTotal();
+            const bool done = job.next(connection);
+            const auto made = static_cast<std::size_t>(connection.queuedTotal() - before);
+            connection.charge(made);
+            job.cost += kPartBytes + made;
+            spent += kPartBytes + made;
+            last = "a reply's part";
+            if (done)
             {
-                // The room's step is spent: the next step begins with this connection.
-                if (!startSet && connection.lastCost() > flow.lightBytes)
+                m_typeCost[job.typeId] = job.cost;
+                connection.noteCost(job.cost);
+                m_unfinished.erase(unfinished);
+            }
+        }
+        for (std::size_t round = 0; round <= flow.readFrames && m_unfinished.count(connection.id()) == 0;
+             ++round)
+        {
+            std::unique_ptr<Poker::CMessage> message;
+            const auto deferred = m_deferred.find(connection.id());
+            if (deferred != m_deferred.end())
+            {
+                message = std::move(deferred->second);
+                m_deferred.erase(deferred);
+            }
+            else
+            {
+                incoming.clear();
+                readable = connection.pumpRead(incoming, nowMs());
+                if (incoming.empty())
+                    break;
+                message = std::move(incoming.front());
+            }
+            if (connection.state() != CRoomConnection::csOpen)
+                break;
+            // Once the room's step is spent, a request of a type that cost more than a cheap one
+            // the last time waits for the next step; cheap ones are still served.
+            const auto known = m_typeCost.find(message->typeId());
+            if (spent >= flow.roomStepBytes && known != m_typeCost.end() && known->second > kCheapBytes)
+            {
+                m_deferred[connection.id()] = std::move(message);
+                if (!startSet)
                 {
                     nextStart = i;
                     startSet = true;
                 }
                 break;
             }
-            incoming.clear();
-            readable = connection.pumpRead(incoming, nowMs());
-            if (incoming.empty())
-                break;
-            for (const auto& message : incoming)
+            const std::uint64_t before = connection.queuedTotal();
+            handle(connection, *message);
+            last = message->type().name().c_str();
+            const auto made = static_cast<std::size_t>(connection.queuedTotal() - before);
+            connection.charge(made);
+            const std::size_t cost = 4 + static_cast<std::size_t>(message->size()) + made;
+            spent += cost;
+            const auto started = m_unfinished.find(connection.id());
+            if (started != m_unfinished.end())
             {
-                if (connection.state() != CRoomConnection::csOpen)
-                    break;
-                const std::uint64_t before = connection.queuedTotal();
-                handle(connection, *message);
-                last = message->type().name().c_str();
-                const auto made = static_cast<std::size_t>(connection.queuedTotal() - before);
-                connection.charge(made);
-                const std::size_t cost = 4 + static_cast<std::size_t>(message->size()) + made;
-                connection.noteCost(cost);
-                spent += cost;
+                // Its reply is made in parts: the type's cost is known once it is done.
+                started->second.typeId = message->typeId();
+                started->second.cost = cost;
+                break;
             }
+            connection.noteCost(cost);
+            m_typeCost[message->typeId()] = cost;
         }
         if (readable)
             connection.pumpWrite(nowMs());
         if (!last.empty())
-            noteSlow(connection, last, std::chrono::steady_clock::now() - began);
+            noteSlow(connection, last, std::chrono::steady_clock::now() - began, threadCpuUs() - beganCpuUs);
     }
     m_serveFrom = startSet ? nextStart : (count == 0 ? 0 : (m_serveFrom + 1) % count);
 }
 
+void CRoom::continueLater(CRoomConnection& connection, CContinuation next)
+{
+    m_unfinished[connection.id()] = CUnfinished{std::move(next), 0, 0};
+}
+
 void CRoom::noteSlow(CRoomConnection& connection, const std::string& request,
-                     std::chrono::steady_clock::duration took)
+                     std::chrono::steady_clock::duration took, std::int64_t cpuUs)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
     if (ms < kSlowRequestMs)
         return;
+    // The processor time tells the work from the waits of a busy machine.
     m_log.event(connection.id(), roleName(connection.role()), "slow",
-                "the turn up to " + request + " held the room for " + std::to_string(ms) + " ms");
+                "the turn up to " + request + " held the room for " + std::to_string(ms) + " ms (" +
+                    std::to_string(cpuUs / 1000) + " ms of processor time)");
 }
 
 void CRoom::handleDetached(ERole role, const CSession& session, const Poker::CMessage& message)
@@ -478,6 +539,14 @@ void CRoom::handleDetached(ERole role, const CSession& session, const Poker::CMe
     connection.openDetached();
     connection.session() = session;
     handle(connection, message);
+    // A reply made in parts is made whole at once: nothing else waits for the detached connection.
+    const auto unfinished = m_unfinished.find(connection.id());
+    if (unfinished != m_unfinished.end())
+    {
+        while (!unfinished->second.next(connection))
+            continue;
+        m_unfinished.erase(unfinished);
+    }
     connection.close("handled detached");
     m_gameServer->connectionClosed(connection.id());
     m_connections.pop_back();
@@ -751,9 +820,9 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
     m->set<int>("playingPlayersEffective", seated);
     // One line per game family (1 Hold'em, 2 Omaha, 3 Chinese poker, 4 the others) and money type.
     std::map<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail> details;
-    for (const auto& described : m_description.tables())
+    for (const auto& t : m_description.tables())
     {
-        const Poker::CTableInfo t = m_gameServer->liveInfo(described);
+        // Game type and money type are the described ones; the players are the table's now.
         const int family = t.m_gameType == 'H' || t.m_gameType == '6'                          ? 1
                            : t.m_gameType == 'O' || t.m_gameType == 'P' || t.m_gameType == 'X' ? 2
                            : t.m_gameType == 'I'                                               ? 3
@@ -762,7 +831,7 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
         d.m_dt = family;
         d.m_mt = t.m_moneyType;
         ++d.m_n_tables;
-        d.m_n_players += static_cast<std::uint32_t>(t.m_plrs);
+        d.m_n_players += static_cast<std::uint32_t>(m_gameServer->livePlayers(t));
     }
     for (auto& [key, d] : details)
     {

@@ -121,6 +121,11 @@ public:
     void send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message);
     void sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
                     const std::string& text);
+    // A reply made over several steps of the loop (a long list): the call makes one part and is
+    // true once the reply is complete and queued. The connection reads no further request until
+    // then; its turn's budget is charged as for a request.
+    using CContinuation = std::function<bool(CRoomConnection&)>;
+    void continueLater(CRoomConnection& connection, CContinuation next);
     // "LobbyState" and "ConfigureClient" after an accepted version.
     void welcome(CRoomConnection& connection);
     std::unique_ptr<Poker::CMessage> lobbyState() const;
@@ -196,7 +201,7 @@ private:
     // A connection's turn (its requests handled, its replies written) that held the room's loop
     // for kSlowRequestMs or longer is noted in the log with the last request's type.
     void noteSlow(CRoomConnection& connection, const std::string& request,
-                  std::chrono::steady_clock::duration took);
+                  std::chrono::steady_clock::duration took, std::int64_t cpuUs);
     void handle(CRoomConnection& connection, const Poker::CMessage& message);
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
@@ -230,6 +235,15 @@ private:
     std::map<std::uint32_t, std::string> m_tablePasswords; // table id to the password's hash
     int m_nextConnectionId = 1;
     std::size_t m_serveFrom = 0; // the connection a step serves first
+    struct CUnfinished
+    {
+        CContinuation next;
+        int typeId;       // of the request
+        std::size_t cost; // so far, as charged against the room's step budget
+    };
+    std::map<int, CUnfinished> m_unfinished;                    // by connection id
+    std::map<int, std::unique_ptr<Poker::CMessage>> m_deferred; // by connection id
+    std::map<int, std::size_t> m_typeCost; // what a request of the type cost the last time
     int m_httpsPort = 0;
     int m_lobbyPort = 0;
     int m_appPort = 0;

@@ -43,7 +43,8 @@ CRoomConnection::CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::
                                  bool tls, CConversationLog& log, std::int64_t nowMs,
                                  const CFlowLimits& limits)
     : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs),
-      m_distiler(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead), m_limits(limits)
+      m_distiler(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead), m_limits(limits),
+      m_lastCost(limits.readBytes)
 {
     // A fixed send buffer rather than one the system grows to megabytes: the replies a client
     // does not read back up in the room after a known amount, where the limit above sees them.

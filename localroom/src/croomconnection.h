@@ -46,7 +46,7 @@ struct CSession
 //
 // The room as a whole has a budget too. A step serves at most roomStepBytes of requests and
 // replies over all connections, each connection earning its share of it per step and waiting
-// while what it took before is not yet earned back; connections whose last request was cheap are
+// while what it took before is not yet earned back; connections whose last request cost least are
 // served first, so that expensive ones cannot spend the step before them; and the replies all
 // connections hold unsent stay near roomUnsentBytes, each connection pausing over its share of it
 // as over its own limit.
@@ -62,7 +62,6 @@ struct CFlowLimits
     std::size_t roomStepBytes = 512 * 1024;
     std::size_t roomUnsentBytes = 8 * 1024 * 1024;
     std::size_t minShareBytes = 64 * 1024; // the least share of roomUnsentBytes a connection has
-    std::size_t lightBytes = 4 * 1024;     // connections whose last request cost no more go first
 };
 
 // One accepted client connection: TLS handshake, framed reads and writes without blocking,
@@ -117,7 +116,9 @@ public:
     }
     // Whether the connection has earned back what it took: it may read this step.
     bool mayRead() const { return m_credit > 0; }
-    // What the connection's last request cost, with its replies; unknown (the most) before one.
+    // What the connection's last request cost, with its replies; before the first, its step's
+    // budget (readBytes), so that clients with cheap requests go before new ones and new ones
+    // before clients of long lists.
     void noteCost(std::size_t bytes) { m_lastCost = bytes; }
     std::size_t lastCost() const { return m_lastCost; }
     // The connection's share of the replies the room holds: above it, reading pauses as above the
@@ -219,7 +220,7 @@ private:
     std::size_t m_stepFrames = 0;
     std::size_t m_stepBytes = 0;
     std::int64_t m_credit = 0; // of the room's step budget; read while positive
-    std::size_t m_lastCost = static_cast<std::size_t>(-1);
+    std::size_t m_lastCost;    // a new connection counts as one whose request took its step's budget
     std::size_t m_unsentShare = static_cast<std::size_t>(-1);
     std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
     std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed

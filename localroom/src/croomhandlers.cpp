@@ -83,6 +83,8 @@ void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
 
 // One answer carries at most this many records; a longer list is refused before it is built.
 constexpr std::size_t kMaxListRecords = 10000;
+// A longer list is made this many records a step of the room's loop.
+constexpr std::size_t kListPart = 1000;
 
 bool fitsOneAnswer(CRoom& room, CRoomConnection& c, const Poker::CMessage& request, std::size_t count,
                    const char* what)
@@ -495,25 +497,57 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                   const int gameType = m.get<int>("gameType");
                   if (!fitsOneAnswer(room, c, m, room.description().tableCountOf(gameType), "tables"))
                       return;
-                  // Sized before it is filled, each record written once in its place.
-                  auto reply = room.replyTo(m, "TablesList");
-                  auto& records = reply->elements<Poker::CTableInfo>("tables");
-                  const auto& tables = room.description().tables();
-                  const CGameServer& server = room.gameServer();
+                  // Sized before it is filled, each record written once in its place; a long
+                  // list is made a part a step, so that it holds the room's loop only briefly.
+                  struct CBuild
+                  {
+                      std::unique_ptr<Poker::CMessage> request;
+                      std::unique_ptr<Poker::CMessage> reply;
+                      std::vector<std::size_t> positions;
+                      std::size_t next = 0;
+                  };
+                  auto build = std::make_shared<CBuild>();
+                  build->reply = room.replyTo(m, "TablesList");
                   if (gameType == 0)
                   {
-                      records.reserve(tables.size());
-                      for (const auto& t : tables)
-                          server.liveInfoInto(t, records.appendInPlace());
+                      build->positions.resize(room.description().tables().size());
+                      for (std::size_t i = 0; i < build->positions.size(); ++i)
+                          build->positions[i] = i;
                   }
                   else
+                      build->positions = room.description().tablesOf(gameType);
+                  build->reply->elements<Poker::CTableInfo>("tables").reserve(build->positions.size());
+                  // Fills up to count more records; true once every record is in.
+                  const auto fill = [&room](CBuild& b, std::size_t count)
                   {
-                      const auto& positions = room.description().tablesOf(gameType);
-                      records.reserve(positions.size());
-                      for (const std::size_t at : positions)
-                          server.liveInfoInto(tables[at], records.appendInPlace());
+                      auto& records = b.reply->elements<Poker::CTableInfo>("tables");
+                      const auto& tables = room.description().tables();
+                      const CGameServer& server = room.gameServer();
+                      const std::size_t end =
+                          b.positions.size() - b.next > count ? b.next + count : b.positions.size();
+                      for (; b.next < end; ++b.next)
+                      {
+                          const std::size_t at = b.positions[b.next];
+                          if (at < tables.size())
+                              server.liveInfoInto(tables[at], records.appendInPlace());
+                      }
+                      return b.next == b.positions.size();
+                  };
+                  if (build->positions.size() <= kListPart)
+                  {
+                      fill(*build, kListPart);
+                      sendList(room, c, m, std::move(build->reply));
+                      return;
                   }
-                  sendList(room, c, m, std::move(reply));
+                  build->request = m.clone();
+                  room.continueLater(c,
+                                     [&room, build, fill](CRoomConnection& connection)
+                                     {
+                                         if (!fill(*build, kListPart))
+                                             return false;
+                                         sendList(room, connection, *build->request, std::move(build->reply));
+                                         return true;
+                                     });
               });
 
     table.add("GetTournamentsList",

@@ -426,11 +426,12 @@ long writeCalls(pid_t pid)
     return 0;
 }
 
-// The longest time a connection's turn held the room, from its "slow" notes; 0 without one.
+// The longest processor time of a connection's turn that held the room, from its "slow" notes;
+// 0 without one.
 long longestTurnMs(const std::string& log)
 {
     long longest = 0;
-    const std::string mark = " held the room for ";
+    const std::string mark = " ms (";
     for (auto at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1))
         longest = std::max(longest, std::stol(log.substr(at + mark.size())));
     return longest;
@@ -592,8 +593,13 @@ TEST(Load, OneClientReadingTheHoldemListOfAHundredThousandTablesLeavesAnotherAns
     read.join();
     const std::string log = room.conversation();
     std::printf("%d lists read; %zu answers to the other client, the worst in %lld ms; room memory %ld KiB "
-                "idle, at most %ld KiB; the longest turn %ld ms\n",
+                "idle, at most %ld KiB; the longest turn %ld ms of processor time\n",
                 lists.load(), run.answers, ms(run.worst), idleKiB, run.peakKiB, longestTurnMs(log));
+    // The turns that held the room longest (on a busy machine, their wall time can be the waits).
+    int shown = 0;
+    for (auto at = log.find("\"slow\""); at != std::string::npos && shown < 10;
+         at = log.find("\"slow\"", at + 1), ++shown)
+        std::printf("%s\n", log.substr(at, log.find('\n', at) - at).c_str());
     EXPECT_GE(lists.load(), 5);
     EXPECT_LT(ms(run.worst), kLooseAnswerBound.count());
     EXPECT_LT(run.peakKiB - idleKiB, 64 * 1024) << "the room grew while the lists were read";
