@@ -140,6 +140,7 @@ public:
     CAccountStore& accounts() { return m_accounts; }
     const CRoomDescription& description() const { return m_description; }
     const CFaultKnobs& faults() const { return m_faults; }
+    const CFlowLimits& flow() const { return m_settings.flow; }
     const std::string& miniConfigXml() const { return m_miniConfigXml; }
     CConversationLog& log() { return m_log; }
     // The player's balance per money type; every player starts with the same purse. Every change

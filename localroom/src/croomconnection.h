@@ -62,6 +62,7 @@ struct CFlowLimits
     std::size_t roomStepBytes = 512 * 1024;
     std::size_t roomUnsentBytes = 8 * 1024 * 1024;
     std::size_t minShareBytes = 64 * 1024; // the least share of roomUnsentBytes a connection has
+    std::size_t listPart = 1000;           // records of a long list made in one step
 };
 
 // One accepted client connection: TLS handshake, framed reads and writes without blocking,

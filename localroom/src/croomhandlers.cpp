@@ -83,8 +83,6 @@ void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
 
 // One answer carries at most this many records; a longer list is refused before it is built.
 constexpr std::size_t kMaxListRecords = 10000;
-// A longer list is made this many records a step of the room's loop.
-constexpr std::size_t kListPart = 1000;
 
 bool fitsOneAnswer(CRoom& room, CRoomConnection& c, const Poker::CMessage& request, std::size_t count,
                    const char* what)
@@ -533,17 +531,18 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                       }
                       return b.next == b.positions.size();
                   };
-                  if (build->positions.size() <= kListPart)
+                  const std::size_t part = std::max<std::size_t>(room.flow().listPart, 1);
+                  if (build->positions.size() <= part)
                   {
-                      fill(*build, kListPart);
+                      fill(*build, part);
                       sendList(room, c, m, std::move(build->reply));
                       return;
                   }
                   build->request = m.clone();
                   room.continueLater(c,
-                                     [&room, build, fill](CRoomConnection& connection)
+                                     [&room, build, fill, part](CRoomConnection& connection)
                                      {
-                                         if (!fill(*build, kListPart))
+                                         if (!fill(*build, part))
                                              return false;
                                          sendList(room, connection, *build->request, std::move(build->reply));
                                          return true;

@@ -1,6 +1,8 @@
 // libFuzzer target: sequences of catalogue messages handed to one data model, which lives on
 // across inputs (a new one after kInputsPerModel), so that its stores fill up to their caps and
-// later messages meet what earlier ones left. Nothing may crash, hang or leak.
+// later messages meet what earlier ones left. The model's table, tournament and club stores are
+// held to kCap entries, so that lists and records reach the caps and are refused; a store never
+// holds more than its cap. Nothing may crash, hang or leak.
 //
 // Input: records of byte 0 (bit 0 the game dispatcher, bit 1 a reply), bytes 1 and 2 (little
 // endian: for a reply, the request type among those with a reply handler), bytes 3 and 4 (little
@@ -12,7 +14,12 @@
 #include "cdmtestmessages.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "cdm/stores/cclubsstore.h"
 #include "cdm/stores/cmessagedispatcher.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "records/ctableinfo.h"
+#include "records/ctournamentinfo.h"
 
 #include "lum/base/eexception.h"
 #include "serializer/cmemorystream.h"
@@ -29,6 +36,8 @@ namespace
 
 constexpr int kResult = 1;
 constexpr unsigned kInputsPerModel = 512;
+// The stores' caps in the fuzzed model, far below the program's.
+constexpr std::size_t kCap = 12;
 
 Poker::cdm::CDataModelSeams quietSeams()
 {
@@ -39,8 +48,25 @@ Poker::cdm::CDataModelSeams quietSeams()
 
 std::unique_ptr<Poker::cdm::CClientDataModel> newModel()
 {
-    return std::make_unique<Poker::cdm::CClientDataModel>(lum::base::CStringUtf8(), lum::base::CStringUtf8(),
-                                                          quietSeams());
+    auto model = std::make_unique<Poker::cdm::CClientDataModel>(lum::base::CStringUtf8(),
+                                                                lum::base::CStringUtf8(), quietSeams());
+    model->tablesStore()->setCapacity(kCap);
+    model->tournamentsStore()->setCapacity(kCap);
+    model->clubsStore().setCapacity(kCap);
+    return model;
+}
+
+// The position of the request type among the dispatcher's replied ones (0 when absent).
+std::size_t requestIndex(Poker::cdm::CMessageDispatcher& dispatcher, const char* typeName)
+{
+    const int type = CProtocol::instance().messageType(typeName)->id();
+    const std::vector<int> requests = dispatcher.repliedRequestTypes();
+    for (std::size_t i = 0; i < requests.size(); ++i)
+    {
+        if (requests[i] == type)
+            return i;
+    }
+    return 0;
 }
 
 std::string record(int flags, std::size_t requestIndex, const Poker::CMessage& message)
@@ -67,6 +93,29 @@ void writeSeeds(const std::string& folder)
         std::ofstream file(folder + "/seq_" + std::to_string(seed++), std::ios::binary);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     };
+    // Lists longer than the caps: each store fills and refuses the rest.
+    {
+        auto tables = cdmtest::newMessage(CProtocol::instance().messageType("TablesList")->id());
+        auto tournaments = cdmtest::newMessage(CProtocol::instance().messageType("TournamentsList")->id());
+        for (std::uint32_t id = 1; id <= 2 * kCap; ++id)
+        {
+            Poker::CTableInfo table;
+            table.m_tableId = id;
+            table.m_gameType = 'H';
+            table.m_gameServerId = 1; // a record without its server is not stored
+            tables->append("tables", table);
+            Poker::CTournamentInfo tournament;
+            tournament.m_id = id;
+            tournament.m_tournamentType = 'S';
+            tournaments->append("tournaments", tournament);
+        }
+        std::ofstream file(folder + "/caps", std::ios::binary);
+        // The tables list answers the game server's request, the tournaments list the lobby's.
+        const std::string bytes =
+            record(2 | 1, requestIndex(model->gameDispatcher(), "GetTablesList"), *tables) +
+            record(2, requestIndex(model->lobbyDispatcher(), "GetTournamentsList"), *tournaments);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
     for (int which = 0; which < 2; ++which)
     {
         std::string bytes;
@@ -164,5 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Requests the input left unanswered do not pile up over the model's life.
     model.lobbyDispatcher().clearPendingRequests();
     model.gameDispatcher().clearPendingRequests();
+    // What the caps refused stayed out.
+    if (model.tablesStore()->getAllTableIds().size() > kCap ||
+        model.tournamentsStore()->getTournamentIds().size() > kCap)
+        std::abort();
     return 0;
 }
