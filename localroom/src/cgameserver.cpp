@@ -232,7 +232,10 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
         state->set<unsigned int>("summaryState", 0);
         deliver(c.id(), std::move(state));
         if (type == "SelectTable")
+        {
             table.subscribe(c.id(), loggedIn ? player : 0);
+            m_watched[c.id()].insert(table.id());
+        }
         return true;
     }
     if (type == "TableSitDownBuyInRangeRequest")
@@ -625,10 +628,20 @@ bool CGameServer::closeTable(std::uint32_t tableId)
 
 void CGameServer::connectionClosed(int connectionId)
 {
-    for (auto& [id, table] : m_tables)
-        table->unsubscribe(connectionId);
-    for (auto& [id, table] : m_rummyTables)
-        table->unsubscribe(connectionId);
+    // Only the tables the connection subscribed to: a room of many tables is not walked per close.
+    const auto watched = m_watched.find(connectionId);
+    if (watched == m_watched.end())
+        return;
+    for (const std::uint32_t tableId : watched->second)
+    {
+        const auto table = m_tables.find(tableId);
+        if (table != m_tables.end())
+            table->second->unsubscribe(connectionId);
+        const auto rummy = m_rummyTables.find(tableId);
+        if (rummy != m_rummyTables.end())
+            rummy->second->unsubscribe(connectionId);
+    }
+    m_watched.erase(watched);
 }
 
 void CGameServer::playerLoggedIn(CRoomConnection& c)
@@ -1142,6 +1155,7 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      if (auto level = tournamentStateFor(*table))
                          deliver(c.id(), std::move(level));
                      table->subscribe(c.id(), c.session().loggedIn ? c.session().playerId : 0);
+                     m_watched[c.id()].insert(table->id());
                  });
 
     handlers.add("TableSitDownBuyInRangeRequest",

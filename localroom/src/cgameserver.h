@@ -224,6 +224,8 @@ private:
     // from there): a list of many tables finds each without a walk down the map.
     static constexpr std::uint32_t kIndexedIds = 500000;
     std::vector<CGameTable*> m_tableAt;
+    // The tables each connection subscribed to (by connection id), for its close.
+    std::map<int, std::set<std::uint32_t>> m_watched;
     std::map<std::uint32_t, std::unique_ptr<CRummyTable>> m_rummyTables;
     std::map<std::uint32_t, std::unique_ptr<CSitAndGo>> m_sitAndGos;
     std::map<std::uint32_t, std::uint32_t> m_tournamentOfTable;

@@ -51,6 +51,8 @@ std::int64_t threadCpuUs()
 
 // What a part of a reply made over several steps counts against the room's step budget.
 constexpr std::size_t kPartBytes = 64 * 1024;
+// Connections closed in one step at most for replies not read (each frees all it held).
+constexpr std::size_t kClosesPerStep = 4;
 // A request type whose last request cost no more (request and replies) is served in a spent step.
 constexpr std::size_t kCheapBytes = 4 * 1024;
 // Type id no party registers: the unknown-type fault frame names it.
@@ -407,6 +409,7 @@ void CRoom::serveConnections()
     const std::size_t unsentShare =
         std::max(flow.roomUnsentBytes / std::max<std::size_t>(open, 1), flow.minShareBytes);
     std::size_t spent = 0;
+    std::size_t closed = 0;
     const std::size_t count = m_connections.size();
     if (m_serveFrom >= count)
         m_serveFrom = 0;
@@ -427,6 +430,8 @@ void CRoom::serveConnections()
         CRoomConnection& connection = *m_connections[i];
         connection.beginStep(share);
         connection.setUnsentShare(unsentShare);
+        connection.allowBacklogClose(closed < kClosesPerStep);
+        const bool wasOpen = connection.state() != CRoomConnection::csFinished;
         // Requests are read one at a time and handled while the connection's budget and the
         // room's last, each charged with the replies it made; the replies made in the step go out
         // together once the connection's turn is over.
@@ -509,6 +514,7 @@ void CRoom::serveConnections()
             connection.pumpWrite(nowMs());
         if (!last.empty())
             noteSlow(connection, last, std::chrono::steady_clock::now() - began, threadCpuUs() - beganCpuUs);
+        closed += wasOpen && connection.state() == CRoomConnection::csFinished ? 1 : 0;
     }
     m_serveFrom = startSet ? nextStart : (count == 0 ? 0 : (m_serveFrom + 1) % count);
 }

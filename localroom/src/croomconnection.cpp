@@ -176,7 +176,7 @@ bool CRoomConnection::checkBacklog(std::int64_t nowMs)
         m_moreToRead = true; // the TLS layer may hold input that poll does not announce
         return true;
     }
-    if (nowMs - m_backlogSinceMs > m_limits.backlogCloseMs)
+    if (nowMs - m_backlogSinceMs > m_limits.backlogCloseMs && m_mayCloseBacklog)
     {
         close("replies not read: paused for more than " + std::to_string(m_limits.backlogCloseMs) + " ms, " +
               what());

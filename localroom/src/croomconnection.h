@@ -59,7 +59,7 @@ struct CFlowLimits
     std::int64_t backlogCloseMs = 10000; // paused this long: closed
     std::size_t loggedPerSecond = 200;
     int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
-    std::size_t roomStepBytes = 512 * 1024;
+    std::size_t roomStepBytes = 256 * 1024;
     std::size_t roomUnsentBytes = 8 * 1024 * 1024;
     std::size_t minShareBytes = 64 * 1024; // the least share of roomUnsentBytes a connection has
     std::size_t listPart = 1000;           // records of a long list made in one step
@@ -125,6 +125,9 @@ public:
     // The connection's share of the replies the room holds: above it, reading pauses as above the
     // connection's own limit.
     void setUnsentShare(std::size_t bytes) { m_unsentShare = bytes; }
+    // Whether a connection paused past its limit may be closed in this step: the room closes a
+    // few a step, as closing one frees all the replies it held.
+    void allowBacklogClose(bool allowed) { m_mayCloseBacklog = allowed; }
     CSession& session() { return m_session; }
     const CSession& session() const { return m_session; }
 
@@ -223,6 +226,7 @@ private:
     std::int64_t m_credit = 0; // of the room's step budget; read while positive
     std::size_t m_lastCost;    // a new connection counts as one whose request took its step's budget
     std::size_t m_unsentShare = static_cast<std::size_t>(-1);
+    bool m_mayCloseBacklog = true;
     std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
     std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed
     std::uint64_t m_queuedTotal = 0;
