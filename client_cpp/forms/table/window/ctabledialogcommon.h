@@ -40,6 +40,7 @@
 namespace Poker::cc
 {
 struct CGameOptionValues;
+class CAppGameOptions;
 class INetworkClientEvents;
 } // namespace Poker::cc
 
@@ -221,6 +222,11 @@ public:
     // The game's own buttons, after the common ones; true when the button was one of them.
     virtual bool gameButtonClicked(scl::IButton* /*button*/) { return false; }
     virtual void optionMenuItemClicked(int commandId);
+    // An option the table menu toggles has one stored value: its settings key is written and the
+    // application's options take it, telling every listening window (the lobby's menu and the
+    // options dialog read the same); a window that does not listen follows by itself.
+    void storeTableOption(const char* key, bool value, void (cc::CAppGameOptions::*shared)(bool),
+                          void (gui::CGameOptionsHolder::*own)(bool));
     void richEditTextChanged(scl::IRichEdit* sender) override;
     // The cashier's transfer page with the nick of the seat's player.
     virtual void transferMenuItemClicked(uint64_t seat);
