@@ -141,7 +141,8 @@ public:
     virtual void getAutoActionOptions(lum::base::CStringUtf8& options) const;
     virtual void setAutoActionOptions(const lum::base::CStringUtf8& options);
     virtual void afterLoadSkin() {}
-    virtual void placeCasinoMiniGamesDialog() {}
+    // Keeps the casino mini-games dialog beside the table.
+    virtual void placeCasinoMiniGamesDialog();
     virtual lum::base::CStringUtf8 leaveConfirmationText() const;
     int getSinkCode() override { return 552; }
     virtual void onServerTextMessage(const cdm::CNotification* notification);
@@ -513,6 +514,9 @@ public:
     // Moves the mouse onto the window when the hot-key option asks for it.
     void bringToFront() override;
     void updateMiniGamesButtons();
+    // "/btn-show-mini-games" (after a login) opens the casino mini-games beside the table,
+    // "/btn-hide-mini-games" closes them.
+    void toggleCasinoMiniGames(int controlId);
     // Menu commands of the context menu and the player menu; the item's datum is the seat.
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void runMenuCommand(int commandId, int64_t datum);
