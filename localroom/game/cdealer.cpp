@@ -1318,7 +1318,7 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     s.m_SBIdx = m_phase == tpWaiting ? kNoSeat : m_sb;
     s.m_BBIdx = m_phase == tpWaiting ? kNoSeat : m_bb;
     s.m_maxBet = maxBet;
-    s.m_gameId = m_gameId;
+    s.m_gameId = m_gameId != 0 ? m_gameId : m_waitingGameId;
     s.m_tableId = m_tableId;
     s.m_tournId = m_tournId;
     s.m_tournLevel = m_level;

@@ -131,6 +131,10 @@ public:
     bool handRunning() const { return m_phase == tpPlaying; }
     int phase() const { return m_phase; }
     std::uint32_t gameId() const { return m_gameId; }
+    // The game id the states carry before the first hand (0: none yet): a player seated alone at
+    // a new table is a game the client keeps and draws. The first hand takes an id of its own.
+    std::uint32_t waitingGameId() const { return m_waitingGameId; }
+    void setWaitingGameId(std::uint32_t gameId) { m_waitingGameId = gameId; }
     std::size_t activeSeat() const { return m_active; }
 
     CActionOptions options() const;
@@ -303,6 +307,7 @@ private:
     std::size_t m_active = kNoSeat;
     std::size_t m_lastActor = kNoSeat;
     std::uint32_t m_gameId = 0;
+    std::uint32_t m_waitingGameId = 0;
     std::uint32_t m_tableId = 0;
     std::uint32_t m_tournId = 0;
     std::uint32_t m_level = 0;

@@ -658,6 +658,8 @@ void CGameTable::finishRecording()
 void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events)
 {
     const std::size_t seat = m_dealer.seatOf(s.playerId);
+    if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
+        m_dealer.setWaitingGameId(++m_gameCounter);
     auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(seat));
     // A watcher who came in meanwhile starts from this state; the others follow the events.
     const std::vector<Poker::CAnimationEvent> none;

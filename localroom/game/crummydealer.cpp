@@ -733,7 +733,7 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
     s.m_dealerIdx = m_gameId == 0 ? kNoSeat : m_dealer;
     s.m_activeIdx = m_active;
     s.m_clientIdx = viewer < m_seats.size() && m_seats[viewer].playerId != 0 ? viewer : kNoSeat;
-    s.m_gameId = m_gameId;
+    s.m_gameId = m_gameId != 0 ? m_gameId : m_waitingGameId;
     s.m_tableId = m_tableId;
     s.m_roundN = static_cast<std::uint32_t>(m_deals);
     if (m_phase == rpPaused)

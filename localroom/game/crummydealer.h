@@ -107,6 +107,10 @@ public:
     int phase() const { return m_phase; }
     bool dealRunning() const { return m_phase == rpPlaying || m_phase == rpDeclaring; }
     std::uint32_t gameId() const { return m_gameId; }
+    // The game id the states carry before the first deal (0: none yet): a player seated alone at
+    // a new table is a game the client keeps and draws. The first deal takes an id of its own.
+    std::uint32_t waitingGameId() const { return m_waitingGameId; }
+    void setWaitingGameId(std::uint32_t gameId) { m_waitingGameId = gameId; }
     std::size_t activeSeat() const { return m_active; }
     std::set<int> available(std::size_t seat) const;
 
@@ -188,6 +192,7 @@ private:
     std::size_t m_dealer = kNoSeat;
     std::size_t m_active = kNoSeat;
     std::uint32_t m_gameId = 0;
+    std::uint32_t m_waitingGameId = 0;
     std::uint32_t m_tableId = 0;
     std::uint32_t m_secPerMove = 0;
     int m_deals = 0;

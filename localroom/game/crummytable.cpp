@@ -219,6 +219,8 @@ void CRummyTable::publish()
 void CRummyTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events)
 {
     const std::size_t seat = m_dealer.seatOf(s.playerId);
+    if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
+        m_dealer.setWaitingGameId(++m_gameCounter);
     auto state = std::make_unique<Poker::CRummyClientGameState>(m_dealer.stateFor(seat));
     const std::vector<Poker::CAnimationEvent> none;
     const std::vector<Poker::CAnimationEvent>& sent = s.last ? events : none;

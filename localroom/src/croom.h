@@ -171,10 +171,14 @@ public:
     // The address of the room's web pages ("https://127.0.0.1:port/"; a placeholder host without
     // the HTTP side).
     std::string webBase() const;
-    // The player's server-held options (key to value), kept while the room runs.
+    // The player's server-held options (key to value), kept in the room's folder.
     std::map<std::string, std::string>& playerOptions(std::uint32_t playerId)
     {
         return m_playerOptions[playerId];
+    }
+    const std::map<std::uint32_t, std::map<std::string, std::string>>& allPlayerOptions() const
+    {
+        return m_playerOptions;
     }
     std::string newToken() const;
     // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.

@@ -1,8 +1,14 @@
-// The player's server-held options: read all, read named, write and remove, per account.
+// The player's server-held options: read all, read named, write and remove, per account; kept in
+// the room's folder ("player-options.txt") so that a room started again still holds them.
+#include "cfileutils.h"
 #include "croom.h"
 
 #include "records/cplayeroptioninfo.h"
 
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace localroom
@@ -16,6 +22,115 @@ using lum::base::CStringUtf8;
 constexpr unsigned kRead = 'G';
 constexpr unsigned kWrite = 'I';
 constexpr unsigned kRemove = 'R';
+
+const char* const kOptionsFile = "/player-options.txt";
+
+// A field of a line: tab, newline, carriage return and backslash escaped.
+std::string escapedField(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        switch (c)
+        {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool unescapedField(const std::string& text, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\\')
+        {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return false;
+        switch (text[i])
+        {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the options kept by an earlier run; a line that does not read is skipped and named.
+void loadOptions(CRoom& room)
+{
+    std::string text;
+    if (!readTextFile(room.dir() + kOptionsFile, text))
+        return;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        const auto first = line.find('\t');
+        const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
+        std::string key;
+        std::string value;
+        char* end = nullptr;
+        const std::string id = line.substr(0, first);
+        const unsigned long player = std::strtoul(id.c_str(), &end, 10);
+        if (second == std::string::npos || id.empty() || *end != '\0' || player == 0 ||
+            player > 0xFFFFFFFFul || !unescapedField(line.substr(first + 1, second - first - 1), key) ||
+            !unescapedField(line.substr(second + 1), value))
+        {
+            std::cerr << "localroom: " << kOptionsFile + 1 << ": line " << number << " skipped" << std::endl;
+            continue;
+        }
+        room.playerOptions(static_cast<std::uint32_t>(player))[key] = value;
+    }
+}
+
+// Writes every player's options; a failure is named and the room goes on with them in memory.
+void saveOptions(CRoom& room)
+{
+    std::string text;
+    for (const auto& [player, options] : room.allPlayerOptions())
+        for (const auto& [key, value] : options)
+            text += std::to_string(player) + "\t" + escapedField(key) + "\t" + escapedField(value) + "\n";
+    try
+    {
+        writePrivateFile(room.dir() + kOptionsFile, text);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "localroom: cannot keep the player options: " << e.what() << std::endl;
+    }
+}
 
 // The logged-in player of the connection, or 0 after a "Result" 1 went out.
 std::uint32_t optionsLoggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
@@ -41,6 +156,7 @@ void sendOptions(CRoom& room, CRoomConnection& c, const Poker::CMessage& m,
 
 void registerOptionHandlers(CRoom& room, CHandlerTable& table)
 {
+    loadOptions(room);
     table.add("GetFullPlayerOptionsList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
@@ -83,12 +199,14 @@ void registerOptionHandlers(CRoom& room, CHandlerTable& table)
                       }
                       for (size_t i = 0; i < list.count(); ++i)
                           stored[list.at(i).m_key.c_str()] = list.at(i).m_value.c_str();
+                      saveOptions(room);
                       room.sendResult(c, m, 0, "");
                   }
                   else if (operation == kRemove)
                   {
                       for (size_t i = 0; i < list.count(); ++i)
                           stored.erase(list.at(i).m_key.c_str());
+                      saveOptions(room);
                       room.sendResult(c, m, 0, "");
                   }
                   else

@@ -58,7 +58,8 @@ public:
     // The built-in values of the configuration flags the reading falls back to.
     std::map<std::string, bool> m_config = {{"Animation", true},           {"Sounds", true},
                                             {"ShowTableOnYourTurn", true}, {"BetRaiseUsingEnterKey", true},
-                                            {"AutoMuckCards", false},      {"AutoStradle", false}};
+                                            {"DisplayBetAmounts", true},   {"AutoMuckCards", false},
+                                            {"AutoStradle", false}};
 };
 
 // A dialog with options: logs what it is told, prefixed with its id.
@@ -186,10 +187,10 @@ TEST_F(GameOptionsTest, StoredKeysTable)
              EXPECT_FALSE(o.values().autoPostAnte);
          },
          {"muted 0", "queue 1"}},
-        {"BetAmountsStayOn",
+        {"BetAmountsStoredOffStayOff",
          {{"DisplayBetAmounts", false}},
          false,
-         [](const CAppGameOptions& o) { EXPECT_TRUE(o.values().displayBetAmounts); },
+         [](const CAppGameOptions& o) { EXPECT_FALSE(o.values().displayBetAmounts); },
          {"muted 0", "queue 1"}},
         {"RunItTwiceSendsNothing",
          {{"RunItTwice", true}},

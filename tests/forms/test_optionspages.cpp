@@ -250,6 +250,34 @@ TEST_F(OptionsPages, SystemSoundAtOnceAndNotificationsOnSave)
     EXPECT_TRUE(contains("ChangeNotificationDetails en info=0 system=1"));
 }
 
+TEST_F(OptionsPages, TheTablePagesAndTheSystemPagesSoundAndAnimationBoxesAgree)
+{
+    ASSERT_NE(open<CTableSettingsPanel>(COptionsDialog::kTabTableSettings), nullptr);
+    m_dialog->selectTab(COptionsDialog::kTabSystemSettings);
+    // Both pages stay made while the dialog is open; each is looked up when used.
+    const auto table = [this]
+    { return dynamic_cast<CTableSettingsPanel*>(m_dialog->page(COptionsDialog::kTabTableSettings)); };
+    const auto system = [this]
+    { return dynamic_cast<CSystemSettingsPanel*>(m_dialog->page(COptionsDialog::kTabSystemSettings)); };
+    ASSERT_NE(table(), nullptr);
+    ASSERT_NE(system(), nullptr);
+    ASSERT_TRUE(table()->box(CTableSettingsPanel::kSound)->checkState());
+
+    table()->box(CTableSettingsPanel::kSound)->setCheckState(false, true);
+    EXPECT_FALSE(system()->soundBox()->checkState());
+    system()->animationBox()->setCheckState(false, true);
+    EXPECT_FALSE(table()->box(CTableSettingsPanel::kAnimation)->checkState());
+    // The system page's Sound counts at once; the table page's box shows it.
+    system()->soundBox()->setCheckState(true, true);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_TRUE(table()->box(CTableSettingsPanel::kSound)->checkState());
+    ok();
+    EXPECT_TRUE(storedBool("Sound", false));
+    EXPECT_FALSE(storedBool("Animation", true));
+    EXPECT_TRUE(m_options.values().sound);
+    EXPECT_FALSE(m_options.values().animation);
+}
+
 TEST_F(OptionsPages, SystemLoggedOutSendsNothing)
 {
     m_model.m_authorized = false;

@@ -84,7 +84,8 @@ TEST_F(TableDialogTest, EveryCommonAndPokerRowOfACashTableLoadsWithItsIdFlagsAnd
         {"/btnexpandlobbychat", 11766, false, "Lobby"},
         {"/lbl-tablechat-unread", -1, true, nullptr},
         {"/lbl-lobbychat-unread", -1, true, nullptr},
-        {"/btn-show-mini-games", 11771, true, nullptr},
+        // Loaded hidden; the controls' update offers the mini games until they are open.
+        {"/btn-show-mini-games", 11771, false, nullptr},
         {"/btn-hide-mini-games", 11772, true, nullptr},
     };
     for (const auto& r : rows)

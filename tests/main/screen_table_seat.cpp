@@ -15,20 +15,26 @@
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/cqtgraphicscustomtextitem.h"
 #include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/table/ctablegraphicsscenebase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace screentableseattest
 {
@@ -43,6 +49,33 @@ using programtest::topWindow;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+
+// The texts the table's scene shows.
+std::vector<std::string> drawnTexts(Poker::forms::CTableDialog& window)
+{
+    std::vector<std::string> texts;
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    if (scene == nullptr || scene->scene() == nullptr)
+        return texts;
+    for (QGraphicsItem* item : scene->scene()->items())
+        if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible())
+            texts.push_back(
+                static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)->graphicsText().rawText().c_str());
+    return texts;
+}
+
+size_t countOf(const std::vector<std::string>& texts, const std::string& text)
+{
+    return size_t(std::count(texts.begin(), texts.end(), text));
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "[" + t + "]";
+    return all;
+}
 
 } // namespace
 
@@ -142,6 +175,112 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_TRUE(seated);
     EXPECT_EQ(ownSeat, seat) << "the clicked seat";
     EXPECT_TRUE(seatedShot);
+}
+
+// At an empty table of each kind the player brings chips alone: his seat shows his name and stack
+// while he waits for a second player ("table-alone.png", "table-alone-holdem.png").
+TEST(TableSeatFlow, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    struct Seen
+    {
+        std::string name;
+        bool opened = false;
+        bool dialogShown = false;
+        bool seated = false;
+        bool drawn = false;
+        uint64_t seat = 255;
+        uint64_t ownSeat = 255;
+        std::string texts;
+    };
+    std::vector<Seen> seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(windows, kPlayer, kPassword);
+            // Badugi (Muck) and fixed-limit Hold'em (Caldey): empty tables of two kinds.
+            for (const auto& [game, name] : {std::pair<char, const char*>{'B', "Muck"}, {'H', "Caldey"}})
+            {
+                Seen s;
+                s.name = name;
+                const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                    windows, game,
+                    [&](const Poker::CTableInfo& t)
+                    { return std::string(t.m_name.c_str()) == name && t.m_plrs == 0; });
+                if (table.m_tableId == 0)
+                    return 4;
+                Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+                s.opened = window != nullptr;
+                if (window == nullptr)
+                    return 5;
+                const uint32_t tableId = table.m_tableId;
+                s.dialogShown = programtest::waitUntil(
+                    [&]
+                    {
+                        if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
+                            return true;
+                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                        if (w == nullptr)
+                            return false;
+                        const Poker::scl::CPoint at = freeSeatPoint(*w, s.seat);
+                        if (at.x >= 0 && !w->buyInForNewSeat() && !w->seatCashDialogOpen())
+                            clickAt(qobject_cast<QWidget*>(w->qObject()), QPoint(at.x, at.y));
+                        return programtest::waitUntil(
+                            [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
+                            std::chrono::seconds(3));
+                    },
+                    roomtest::kLimit);
+                if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
+                    programtest::click(Poker::scl::WIN(dialog->button(1)));
+                s.seated = programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                        return w != nullptr && w->isPlayerSeated();
+                    },
+                    roomtest::kLimit);
+                // His name and stack in his seat; no seat offers "Sit here" any more (the others
+                // read "Seat free" to a seated player).
+                s.drawn = programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                        if (w == nullptr)
+                            return false;
+                        const Poker::CClientGameStateBase& drawn = w->dataHelper()->drawingStateBase();
+                        if (drawn.m_clientIdx >= drawn.m_seats.size())
+                            return false;
+                        const std::string stack =
+                            w->dataHelper()->formatFunds(drawn.m_seats[drawn.m_clientIdx].m_cash).c_str();
+                        const std::vector<std::string> texts = drawnTexts(*w);
+                        s.texts = joined(texts) + " stack " + stack;
+                        return countOf(texts, kPlayer) == 1 && countOf(texts, stack) == 1 &&
+                               countOf(texts, "Sit here") == 0;
+                    },
+                    std::chrono::seconds(20));
+                if (Poker::forms::CTableDialog* w = programtest::tableWindow(tableId))
+                {
+                    s.ownSeat = w->dataHelper()->drawingStateBase().m_clientIdx;
+                    programtest::saveShot(w,
+                                          name == std::string("Muck") ? "table-alone" : "table-alone-holdem");
+                }
+                seen.push_back(s);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen)
+    {
+        EXPECT_TRUE(s.opened) << s.name;
+        EXPECT_TRUE(s.dialogShown) << s.name << ": the seat-cash dialog after a click on a free seat";
+        EXPECT_TRUE(s.seated) << s.name << ": the player seated in the drawing data";
+        EXPECT_TRUE(s.drawn) << s.name << ": the own name and stack in one seat and no \"Sit here\"; drawn: "
+                             << s.texts;
+        EXPECT_EQ(s.ownSeat, s.seat) << s.name << ": the clicked seat";
+    }
 }
 
 } // namespace screentableseattest

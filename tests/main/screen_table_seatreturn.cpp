@@ -1,4 +1,5 @@
-// The program against the local room, at an all-in-or-fold cash table opened the lobby's way: the
+// The program against the local room, at the all-in-or-fold cash table the room's own description
+// lists (the table flag that offers the return), opened the lobby's way: the
 // player sits with a click on a free seat and the seat-cash dialog's OK, sits out with the table's
 // box (posting or folding at his turns meanwhile) so that no hand moves the stack, opens the table
 // menu with its button and presses its return-money button (the menu leaves, its card-face chooser
@@ -46,14 +47,7 @@ using programtest::waitUntil;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-constexpr uint32_t kTableId = 1;
 constexpr int64_t kReturned = 100;
-
-const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="1" name="Sark" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2" allInOrFold="1"/>
-</room>
-)";
 
 // The own seat in the latest state the room sent the window (stack -1: not seated).
 struct COwnSeat
@@ -157,7 +151,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
     // think a little: at no delay the room deals states faster than the window draws them.
     programtest::CRoomWithContent setup(
         {"--bot-delay-ms", "150", "--hand-pause-ms", "0", "--move-seconds", "2"},
-        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+        {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool loggedIn = false;
     int64_t balanceBefore = 0;
@@ -200,10 +194,13 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
             balanceBefore = balance();
 
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, '6',
+                                          [](const Poker::CTableInfo& t)
+                                          { return t.hasFlag(Poker::CTableInfoPermanent::flagAllInOrFold); });
             if (table.m_tableId == 0)
                 return 4;
+            const uint32_t tableId = table.m_tableId;
             programtest::traceStep("table listed");
             CTableDialog* window = programtest::openTableWindow(windows, table);
             if (window == nullptr)
@@ -271,7 +268,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             // once the list catches up.
             const auto listedCash = [&]
             {
-                for (const Poker::CTablePlayerInfo& p : model->tablesStore()->getSeatedPlayers(kTableId))
+                for (const Poker::CTablePlayerInfo& p : model->tablesStore()->getSeatedPlayers(tableId))
                     if (p.m_playerId == model->playerId())
                         return int64_t(p.m_cash);
                 return int64_t(-1);

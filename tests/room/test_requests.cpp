@@ -127,7 +127,7 @@ TEST_F(Requests, UnservedRequestsFailWithCode1)
 TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 {
     auto client = loggedIn(kPlayer);
-    std::map<int, std::size_t> expected = {{0, 17}, {'H', 5}, {'O', 2}, {'S', 1}, {'Z', 0}};
+    std::map<int, std::size_t> expected = {{0, 18}, {'H', 5}, {'O', 2}, {'S', 1}, {'Z', 0}};
     std::set<int> moneyTypes;
     for (const auto& [gameType, count] : expected)
     {

@@ -402,6 +402,25 @@ TEST_F(DialogTest, AnExpiredTurnRestartsWithTheTimeBankOrEnds)
     }
 }
 
+TEST_F(DialogTest, TheTurnClockCountsFromTheMomentTheRoomGaveTheTurn)
+{
+    CTestTableDialog& d = openHoldem();
+    CClientGameState s = holdem(6);
+    s.m_activeIdx = 2;
+    s.m_secRemains = 20;
+    s.m_secPerMove = 20;
+    s.m_secTimeBank = 30;
+    s.m_receivedTime = m_clock.utcText();
+    // The moves before the turn were animated meanwhile.
+    m_clock.advanceSeconds(9);
+    draw(d.helper(), s);
+    d.parseGraphicData(false);
+    d.onDrawingGameStateChanged(false);
+    // 20 s less the 2 s margin, less the 9 s since the turn came.
+    EXPECT_EQ(d.helper().m_turnTimeTotalMs, 9000);
+    EXPECT_TRUE(d.data().m_turnTimerActive);
+}
+
 // --- captions --------------------------------------------------------------------------------
 
 TEST_F(DialogTest, CaptionsOfCashMixedAndTournamentTables)

@@ -160,8 +160,8 @@ void CAppGameOptions::loadGameOptions()
 
     setAnimation(readBool("Animation", "Animation"));
     setSound(readBool("Sound", "Sounds"));
-    // The bet amounts are always shown: no command turns them off.
-    setDisplayBetAmounts(true);
+    // The table menu, the lobby's Options menu and the options dialog store this key.
+    setDisplayBetAmounts(readBool("DisplayBetAmounts", "DisplayBetAmounts"));
     setMuckLosingHand(readBool("MuckLosingHand", "AutoMuckCards"));
     setAutoPostBlinds(readBool("AutoPostBlinds", "AutoPostBlinds"));
     setAutoPostAnte(readBool("AutoPostAnte", "AutoPostAnte"));

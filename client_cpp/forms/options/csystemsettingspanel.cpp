@@ -2,6 +2,8 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/settings/cappsettings.h"
+#include "forms/options/coptionsdialog.h"
+#include "forms/options/ctablesettingspanel.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
 
@@ -94,6 +96,18 @@ void CSystemSettingsPanel::EnableControls()
 
 void CSystemSettingsPanel::checkBoxStateChanged(scl::ICheckBox* box)
 {
+    // Animation and Sound also stand on the table page: that page's box follows this one's.
+    COptionsDialog* dialog = COptionsDialog::instance();
+    if (auto* table = dialog != nullptr ? dynamic_cast<CTableSettingsPanel*>(
+                                              dialog->page(COptionsDialog::kTabTableSettings))
+                                        : nullptr)
+    {
+        scl::ICheckBox* twin = box == m_sound.get()       ? table->box(CTableSettingsPanel::kSound)
+                               : box == m_animation.get() ? table->box(CTableSettingsPanel::kAnimation)
+                                                          : nullptr;
+        if (twin != nullptr)
+            twin->setCheckState(box->checkState(), false);
+    }
     if (box != m_sound.get())
         return;
     const bool on = box->checkState();

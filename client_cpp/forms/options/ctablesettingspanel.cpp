@@ -1,6 +1,8 @@
 #include "forms/options/ctablesettingspanel.h"
 
 #include "clientcore/settings/cappsettings.h"
+#include "forms/options/coptionsdialog.h"
+#include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
 
@@ -84,6 +86,22 @@ scl::ICheckBox* CTableSettingsPanel::box(EBox which) const
 {
     const auto& b = m_boxes[size_t(which)];
     return live(b) ? b.get() : nullptr;
+}
+
+void CTableSettingsPanel::checkBoxStateChanged(scl::ICheckBox* changed)
+{
+    CTableFramesPage::checkBoxStateChanged(changed);
+    COptionsDialog* dialog = COptionsDialog::instance();
+    auto* system = dialog != nullptr
+                       ? dynamic_cast<CSystemSettingsPanel*>(dialog->page(COptionsDialog::kTabSystemSettings))
+                       : nullptr;
+    if (system == nullptr || changed == nullptr)
+        return;
+    scl::ICheckBox* twin = changed == box(kSound)       ? system->soundBox()
+                           : changed == box(kAnimation) ? system->animationBox()
+                                                        : nullptr;
+    if (twin != nullptr && scl::WIN(twin)->isWindow())
+        twin->setCheckState(changed->checkState(), false);
 }
 
 void CTableSettingsPanel::LoadSkin()

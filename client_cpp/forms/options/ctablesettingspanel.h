@@ -43,6 +43,8 @@ public:
 
     // The box, when the skin has it.
     scl::ICheckBox* box(EBox which) const;
+    // Animation and Sound also stand on the system page: that page's box follows this one's.
+    void checkBoxStateChanged(scl::ICheckBox* box) override;
 
 private:
     void readOptions(const cc::CGameOptionValues& values) override;

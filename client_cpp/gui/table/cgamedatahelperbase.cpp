@@ -437,6 +437,24 @@ int CGameDataHelperBase::turnTimeLeftMsIn(const CClientGameStateBase& state, uin
     return int(std::clamp<int64_t>(left * 1000, INT32_MIN, INT32_MAX));
 }
 
+int CGameDataHelperBase::msSinceReceived(const CClientGameStateBase& state) const
+{
+    if (state.m_receivedTime.empty())
+        return 0;
+    try
+    {
+        const int64_t seconds =
+            lum::base::timeDiff(lum::base::utcNowAsString(utils::clock()), state.m_receivedTime);
+        return int(std::clamp<int64_t>(seconds, 0, 3600) * 1000);
+    }
+    catch (const lum::base::EException& e)
+    {
+        LUM_LOG_WARN(s_gameDataHelperBaseLogger,
+                     CStringUtf8("msSinceReceived: unreadable state time: ") + e.what());
+        return 0;
+    }
+}
+
 void CGameDataHelperBase::restartTurnClock()
 {
     m_turnClockStart = nowMicros();

@@ -135,6 +135,8 @@ public:
     int turnTimeMs() const;
     int turnTimeLeftMs(uint64_t seat) const { return turnTimeLeftMsIn(*m_drawingState, seat); }
     int turnTimeLeftMsIn(const CClientGameStateBase& state, uint64_t seat) const;
+    // Whole seconds since the state came from the room, in ms (0 without a readable stamp).
+    int msSinceReceived(const CClientGameStateBase& state) const;
     void restartTurnClock();
     int turnElapsedMs() const;
     void updateTurnTimeLeft();

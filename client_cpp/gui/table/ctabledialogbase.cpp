@@ -278,8 +278,19 @@ void CTableDialogBase::prepareAnimation(const CAnimationEvent& event)
 
 bool CTableDialogBase::isCatchingUp() const
 {
+    if (!m_dataHelper || m_dataHelper->isReplay())
+        return false;
+    const uint64_t ahead = m_dataHelper->statesAhead();
     const uint64_t limit = catchUpStates();
-    return limit != 0 && m_dataHelper && !m_dataHelper->isReplay() && m_dataHelper->statesAhead() > limit;
+    if (ahead == 0)
+        return false;
+    if (limit != 0 && ahead > limit)
+        return true;
+    // The room gave the player his turn: the steps before it are drawn at once, so that the
+    // buttons come with the turn and not after the animations of the moves before.
+    CClientGameStateBase latest;
+    return m_dataHelper->latestGameState(latest) && latest.m_clientIdx != kNoSeat &&
+           latest.m_clientIdx == latest.m_activeIdx && !latest.m_availableActions.empty();
 }
 
 void CTableDialogBase::playSound(int soundId)
@@ -400,6 +411,8 @@ void CTableDialogBase::onDrawingGameStateChanged(bool newGame)
         t = int(s.m_secRemains) * 1000;
         if (h.turnTimeMs() < t)
             t = h.turnTimeMs();
+        // The clock runs from the moment the room gave the turn, not from when it is drawn.
+        t -= h.msSinceReceived(s);
         if (t >= 1)
         {
             h.m_turnTimeLeftMs = t;

@@ -122,6 +122,7 @@ CPresetAmount presetAmount(int type, double multiple, uint32_t percent, const CS
     case 4:
         a = truncatedAmount(double(in.bigBlind) * multiple - double(in.roundBet));
         out.enabled = in.minRaiseFunds <= a && a <= in.stack && a <= in.maxRaiseFunds;
+        out.belowMinimum = a < lowerStakeAmount(in);
         break;
     case 5:
     case 6:
@@ -150,7 +151,11 @@ int64_t presetClickTotal(int type, double multiple, uint32_t percent, const CSta
     case 3:
         return in.roundBet + std::min(in.maxRaiseFunds, in.stack);
     case 4:
-        return truncatedAmount(double(in.bigBlind) * multiple);
+    {
+        int64_t add = truncatedAmount(double(in.bigBlind) * multiple) - in.roundBet;
+        add = std::min(std::max(add, lowerStakeAmount(in)), in.stack);
+        return in.roundBet + add;
+    }
     case 2:
     case 5:
     case 6:

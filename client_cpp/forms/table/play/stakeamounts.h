@@ -61,10 +61,14 @@ struct CPresetAmount
     int64_t amount = 0;
     // Whether the rule's own amount can be played; a type 0 button keeps its state (true here).
     bool enabled = true;
+    // A big-blind multiple that adds less than the smallest bet or raise: not offered (the Min
+    // preset plays that amount).
+    bool belowMinimum = false;
 };
 // The preset of the change-cash type (0 to 8) with its big-blind multiple and percentage.
 CPresetAmount presetAmount(int type, double multiple, uint32_t percent, const CStakeInputs& in);
-// The total bet of the round a click on the preset writes into the field.
+// The total bet of the round a click on the preset writes into the field: raised to the smallest
+// bet or raise and cut to the stack, as the field takes a typed amount.
 int64_t presetClickTotal(int type, double multiple, uint32_t percent, const CStakeInputs& in);
 
 // The slider's step: the big blind when the option asks for it and the table is not ante-only,

@@ -142,18 +142,24 @@ void CChangeCashButtons::update()
     if (m_settingsChanged || settingsDiffer(m_options.changeCashButtons()))
         reloadSettings();
     const stakes::CStakeInputs in = stakes::readInputs(m_helper);
-    for (const auto& owned : m_buttons)
+    m_withheld.assign(m_buttons.size(), false);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
     {
-        gui::IChangeCashButton& b = *owned;
+        gui::IChangeCashButton& b = *m_buttons[i];
         if (in.postFlop)
             b.switchToPostFlop();
         else
             b.switchToPreFlop();
         const stakes::CPresetAmount preset =
             stakes::presetAmount(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
+        m_withheld[i] = preset.belowMinimum;
         if (b.type() != 0)
             if (scl::IWindow* window = presetWindow(&b))
+            {
                 window->setEnabled(preset.enabled);
+                if (preset.belowMinimum)
+                    window->showWindowImmediately(false);
+            }
         // The caption shows the round's total a click writes into the field, by the field's rule.
         setButtonAmount(b, stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in));
     }
@@ -204,9 +210,11 @@ void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t
 
 void CChangeCashButtons::show(bool show)
 {
-    for (const auto& b : m_buttons)
-        if (scl::IWindow* window = presetWindow(b.get()))
-            window->showWindowImmediately(show && m_options.showRatesSliderButtons() && b->type() != 0);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (scl::IWindow* window = presetWindow(m_buttons[i].get()))
+            window->showWindowImmediately(show && m_options.showRatesSliderButtons() &&
+                                          m_buttons[i]->type() != 0 &&
+                                          !(i < m_withheld.size() && m_withheld[i]));
 }
 
 void CChangeCashButtons::hide()

@@ -152,8 +152,11 @@ CStringUtf8 CTableDialog::actionCaption(gui::IActionButton& button, int action, 
         return caption;
     case 3:
     {
-        const int64_t amount = std::min<int64_t>(state.m_callFunds, state.m_maxRaiseFunds);
-        return (state.m_callFunds < state.m_maxRaiseFunds ? caption : allIn()) + "\n" + money(amount);
+        // What the click puts in: the call, or the whole stack when that is shorter (no raise is
+        // left then, so the largest raise says nothing about it).
+        const bool wholeStack = own != nullptr && state.m_callFunds >= cash;
+        const int64_t amount = wholeStack ? cash : state.m_callFunds;
+        return (wholeStack ? allIn() : caption) + "\n" + money(amount);
     }
     case 4:
     case 5:

@@ -3,6 +3,7 @@
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/window/itablecommandservices.h"
+#include "forms/web/casinoforms.h"
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"
@@ -163,10 +164,49 @@ void CTableDialogCommon::updateMiniGamesButtons()
     bool show = true;
     ITableWindowServices* s = services();
     if (s != nullptr && s->isLoggedIn() && m_casinoMiniGamesDialog != nullptr)
-        show = false;
+    {
+        auto* games = dynamic_cast<CCasinoMiniGamesDialog*>(m_casinoMiniGamesDialog);
+        show = games != nullptr && games->isDetached();
+    }
     showButton->showWindow(show);
     if (scl::IWindow* hideButton = scl::WIN(m_btnHideMiniGames.get()); hasWindowOf(hideButton))
         hideButton->showWindow(!show);
+}
+
+void CTableDialogCommon::placeCasinoMiniGamesDialog()
+{
+    if (auto* games = dynamic_cast<CCasinoMiniGamesDialog*>(m_casinoMiniGamesDialog))
+        games->placeAttached(false);
+}
+
+void CTableDialogCommon::toggleCasinoMiniGames(int controlId)
+{
+    constexpr int kShowMiniGames = 11771;
+    if (controlId == kShowMiniGames)
+    {
+        if (!loginFirst([this, controlId] { toggleCasinoMiniGames(controlId); }))
+            return;
+        if (m_casinoMiniGamesDialog == nullptr)
+        {
+            const int32_t moneyType = isTournament() && m_dataHelper
+                                          ? m_dataHelper->tournamentInfo().m_moneyType
+                                          : m_tableInfo.m_moneyType;
+            auto* games = new CCasinoMiniGamesDialog(m_notificationSink.dataModelPtr(), notificationPump(),
+                                                     this, moneyType);
+            if (games->createTopLevelForm(this) == nullptr || !games->isWindow())
+                delete games;
+            else
+            {
+                m_casinoMiniGamesDialog = games;
+                games->showAttached();
+            }
+        }
+        else if (auto* games = dynamic_cast<CCasinoMiniGamesDialog*>(m_casinoMiniGamesDialog))
+            games->showAttached();
+    }
+    else if (auto* games = dynamic_cast<CCasinoMiniGamesDialog*>(m_casinoMiniGamesDialog))
+        games->closeAttached();
+    updateMiniGamesButtons();
 }
 
 void CTableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)

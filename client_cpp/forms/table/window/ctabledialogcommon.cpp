@@ -763,6 +763,10 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     case 11767:
     case 11768:
         return;
+    case 11771:
+    case 11772:
+        toggleCasinoMiniGames(id);
+        return;
     case 41672:
         requestActionButtonClicked();
         return;

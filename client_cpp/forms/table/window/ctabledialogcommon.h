@@ -40,6 +40,7 @@
 namespace Poker::cc
 {
 struct CGameOptionValues;
+class CAppGameOptions;
 class INetworkClientEvents;
 } // namespace Poker::cc
 
@@ -140,7 +141,8 @@ public:
     virtual void getAutoActionOptions(lum::base::CStringUtf8& options) const;
     virtual void setAutoActionOptions(const lum::base::CStringUtf8& options);
     virtual void afterLoadSkin() {}
-    virtual void placeCasinoMiniGamesDialog() {}
+    // Keeps the casino mini-games dialog beside the table.
+    virtual void placeCasinoMiniGamesDialog();
     virtual lum::base::CStringUtf8 leaveConfirmationText() const;
     int getSinkCode() override { return 552; }
     virtual void onServerTextMessage(const cdm::CNotification* notification);
@@ -221,6 +223,11 @@ public:
     // The game's own buttons, after the common ones; true when the button was one of them.
     virtual bool gameButtonClicked(scl::IButton* /*button*/) { return false; }
     virtual void optionMenuItemClicked(int commandId);
+    // An option the table menu toggles has one stored value: its settings key is written and the
+    // application's options take it, telling every listening window (the lobby's menu and the
+    // options dialog read the same); a window that does not listen follows by itself.
+    void storeTableOption(const char* key, bool value, void (cc::CAppGameOptions::*shared)(bool),
+                          void (gui::CGameOptionsHolder::*own)(bool));
     void richEditTextChanged(scl::IRichEdit* sender) override;
     // The cashier's transfer page with the nick of the seat's player.
     virtual void transferMenuItemClicked(uint64_t seat);
@@ -507,6 +514,9 @@ public:
     // Moves the mouse onto the window when the hot-key option asks for it.
     void bringToFront() override;
     void updateMiniGamesButtons();
+    // "/btn-show-mini-games" (after a login) opens the casino mini-games beside the table,
+    // "/btn-hide-mini-games" closes them.
+    void toggleCasinoMiniGames(int controlId);
     // Menu commands of the context menu and the player menu; the item's datum is the seat.
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void runMenuCommand(int commandId, int64_t datum);

@@ -191,6 +191,7 @@ void CTableDialogCommon::EnableControls()
     enableControl(scl::WIN(m_btnAccount.get()),
                   controls != nullptr && controls->lobbyConfigurationReceived());
     updateConnectionState();
+    updateMiniGamesButtons();
 }
 
 void CTableDialogCommon::enableChatControls()

@@ -393,14 +393,28 @@ void CTableDialogCommon::optionMenuItemClicked(int commandId)
         return;
     }
     case 40104:
-        setSound(!sound());
+        storeTableOption("Sound", !sound(), &cc::CAppGameOptions::setSound,
+                         &gui::CGameOptionsHolder::setSound);
         return;
     case 40103:
-        setAnimation(!isAnimationEnabled());
+        storeTableOption("Animation", !isAnimationEnabled(), &cc::CAppGameOptions::setAnimation,
+                         &gui::CGameOptionsHolder::setAnimation);
         return;
     default:
         return;
     }
+}
+
+void CTableDialogCommon::storeTableOption(const char* key, bool value,
+                                          void (cc::CAppGameOptions::*shared)(bool),
+                                          void (gui::CGameOptionsHolder::*own)(bool))
+{
+    cc::CAppSettings().setBool(key, value);
+    cc::CAppGameOptions* options = tableCommandServices().gameOptions();
+    if (options != nullptr)
+        (options->*shared)(value);
+    if (options == nullptr || !isAttached())
+        (this->*own)(value);
 }
 
 void CTableDialogCommon::chooseBacklightColor(uint64_t seat)

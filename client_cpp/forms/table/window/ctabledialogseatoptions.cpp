@@ -5,6 +5,7 @@
 #include "forms/table/window/ctabledialog.h"
 
 #include "cdm/cnotification.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "lum/logging/clogger.h"
@@ -294,25 +295,33 @@ void CTableDialog::optionMenuItemClicked(int commandId)
     switch (commandId)
     {
     case seatoptions::kItemBetAmounts:
-        setDisplayBetAmounts(!displayBetAmounts());
+        storeTableOption("DisplayBetAmounts", !displayBetAmounts(),
+                         &cc::CAppGameOptions::setDisplayBetAmounts,
+                         &gui::CGameOptionsHolder::setDisplayBetAmounts);
         break;
     case seatoptions::kItemMuck:
-        setMuckLosingHand(!muckLosingHand());
+        storeTableOption("MuckLosingHand", !muckLosingHand(), &cc::CAppGameOptions::setMuckLosingHand,
+                         &gui::CGameOptionsHolder::setMuckLosingHand);
         break;
     case seatoptions::kItemAutoBlinds:
-        setAutoPostBlinds(!autoPostBlinds());
+        storeTableOption("AutoPostBlinds", !autoPostBlinds(), &cc::CAppGameOptions::setAutoPostBlinds,
+                         &gui::CGameOptionsHolder::setAutoPostBlinds);
         break;
     case seatoptions::kItemBetOnEnter:
-        setBetOnEnterPressed(!betOnEnterPressed());
+        storeTableOption("BetOnEnterPressed", !betOnEnterPressed(),
+                         &cc::CAppGameOptions::setBetOnEnterPressed,
+                         &gui::CGameOptionsHolder::setBetOnEnterPressed);
         break;
     case seatoptions::kItemRunItTwice:
         setRunItTwice(!runItTwice());
         break;
     case seatoptions::kItemBankUp:
-        setBankUp(!bankUp());
+        storeTableOption("BankUp", !bankUp(), &cc::CAppGameOptions::setBankUp,
+                         &gui::CGameOptionsHolder::setBankUp);
         break;
     case seatoptions::kItemAutoAnte:
-        setAutoPostAnte(!autoPostAnte());
+        storeTableOption("AutoPostAnte", !autoPostAnte(), &cc::CAppGameOptions::setAutoPostAnte,
+                         &gui::CGameOptionsHolder::setAutoPostAnte);
         break;
     case seatoptions::kItemAutoStraddle:
         setAutoStraddle(!autoStraddle());

@@ -101,6 +101,8 @@ TEST(StakeAmounts, PresetAmountsAndTheirEnabling)
         const CPresetAmount preset = presetAmount(c.type, c.multiple, c.percent, in);
         EXPECT_EQ(preset.amount, c.amount);
         EXPECT_EQ(preset.enabled, c.enabled);
+        // Only a big-blind multiple under the smallest raise is withheld.
+        EXPECT_EQ(preset.belowMinimum, c.type == 4 && c.multiple == 1.5);
     }
 }
 
@@ -114,7 +116,12 @@ TEST(StakeAmounts, ClickTotals)
     EXPECT_EQ(presetClickTotal(3, 0, 0, in), 610); // round bet + the stack below the largest raise
     in.stack = 5000;
     EXPECT_EQ(presetClickTotal(3, 0, 0, in), 1010); // round bet + the largest raise
-    EXPECT_EQ(presetClickTotal(4, 1.5, 0, in), 15); // multiple x big blind, unclamped
+    // Multiple x big blind by the field's rule: raised to the minimum raise, cut to the stack.
+    EXPECT_EQ(presetClickTotal(4, 1.5, 0, in), 50);
+    EXPECT_EQ(presetClickTotal(4, 6, 0, in), 60);
+    in.stack = 30;
+    EXPECT_EQ(presetClickTotal(4, 6, 0, in), 40);
+    in.stack = 5000;
     // Pot limit: the pot rule adds exactly the largest raise.
     CStakeInputs pot = decision();
     pot.potType = 'P';

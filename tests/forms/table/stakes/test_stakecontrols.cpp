@@ -115,6 +115,33 @@ TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
 // The big blind limped to: the field opens at the round's total of a minimum raise, and every
 // preset's caption shows the total its click writes into the field ("Min $0.10" beside 0.20 was
 // the fault).
+TEST_F(StakeControlsTest, ABigBlindPresetBelowTheSmallestRaiseIsNotOffered)
+{
+    CEditedTableSkin skin(inlineSkin());
+    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    CTableStakeControlsPanel* panel = panelOf(*window);
+    ASSERT_NE(panel, nullptr);
+    Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
+
+    // After a raise the smallest raise is 6 big blinds: 2.5 big blinds is no raise at all.
+    Poker::CClientGameState raised = preFlop();
+    raised.m_minRaiseFunds = 60;
+    setState(*window, raised);
+    decide(*panel, 60);
+    ASSERT_EQ(presets.button(1).type(), 4);
+    EXPECT_EQ(caption(WIN(presets.buttonControl(0))), "Min\n$0.60");
+    EXPECT_FALSE(shows(WIN(presets.buttonControl(1))));
+    for (size_t i : {size_t(0), size_t(2), size_t(3)})
+        EXPECT_TRUE(shows(WIN(presets.buttonControl(i)))) << i;
+
+    // Back at a raise of two big blinds it is offered again.
+    setState(*window, preFlop());
+    decide(*panel, 20);
+    EXPECT_TRUE(shows(WIN(presets.buttonControl(1))));
+    EXPECT_EQ(caption(WIN(presets.buttonControl(1))), "2.5 BB\n$0.25");
+}
+
 TEST_F(StakeControlsTest, EachCaptionShowsTheTotalItsClickWrites)
 {
     CEditedTableSkin skin(inlineSkin());

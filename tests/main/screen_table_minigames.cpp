@@ -1,0 +1,145 @@
+// The program against the local room: at a watched cash table the logged-in player presses the
+// table's mini-games button; the casino mini-games open beside the table on the room's casino page
+// for the table's money ("table-mini-games.png"), and the hide button closes them again.
+
+#include "tableflowsupport.h"
+
+#include "forms/web/casinoforms.h"
+#include "scl/ui/ibanner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace screentableminigamestest
+{
+
+namespace
+{
+
+using Poker::forms::CCasinoMiniGamesDialog;
+using programtest::topWindow;
+using programtest::waitUntil;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// The table and its mini games side by side, as the screen shows them (the page's web view draws
+// on the screen only).
+bool saveSideBySide(QWidget* table, QWidget* games, const char* name)
+{
+    const QRect both = table->frameGeometry().united(games->frameGeometry());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+        .save(programtest::screenshotPath(name));
+}
+
+} // namespace
+
+TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideClosesThem)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    // The room's own pages, as the run script serves them.
+    const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
+    for (const char* folder : {"site", "css", "js"})
+        programtest::copyFolder(www.filePath(folder),
+                                QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
+    bool loggedIn = false;
+    bool showOffered = false;
+    bool opened = false;
+    bool beside = false;
+    bool pageLoaded = false;
+    bool hideOffered = false;
+    bool shot = false;
+    bool closed = false;
+    bool showAgain = false;
+    std::string url;
+    std::string pageText;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            Poker::forms::CTableDialog* window =
+                table.m_tableId != 0 ? programtest::openTableWindow(windows, table) : nullptr;
+            if (window == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            const auto control = [tableId](const char* path) -> Poker::scl::IWindow*
+            {
+                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                return w != nullptr ? w->controlAt(path) : nullptr;
+            };
+            showOffered = waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); },
+                                    roomtest::kLimit);
+            programtest::click(control("/btn-show-mini-games"));
+            opened = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) != nullptr; },
+                               roomtest::kLimit);
+            if (CCasinoMiniGamesDialog* games = topWindow<CCasinoMiniGamesDialog>(true))
+            {
+                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                const Poker::scl::CPosition own = Poker::scl::WIN(games)->windowRect();
+                const Poker::scl::CPosition owner = w->windowRect();
+                beside = own.x >= owner.x + owner.width - 20;
+                pageLoaded = waitUntil(
+                    [&]
+                    {
+                        CCasinoMiniGamesDialog* g = topWindow<CCasinoMiniGamesDialog>(true);
+                        url = g != nullptr && g->banner() != nullptr
+                                  ? std::string(g->banner()->m_currentUrl.c_str())
+                                  : "";
+                        return url.find("/site/casino/mini-games") != std::string::npos &&
+                               url.find("moneyType") != std::string::npos;
+                    },
+                    roomtest::kLimit);
+                // The room's page has come into the window.
+                waitUntil(
+                    [&]
+                    {
+                        CCasinoMiniGamesDialog* g = topWindow<CCasinoMiniGamesDialog>(true);
+                        pageText = g != nullptr && g->banner() != nullptr
+                                       ? g->banner()
+                                             ->evaluateJavaScript(
+                                                 "document.getElementById('mini-games') ? "
+                                                 "document.getElementById('mini-games').textContent : ''")
+                                             .c_str()
+                                       : "";
+                        return !pageText.empty();
+                    },
+                    roomtest::kLimit);
+                QTest::qWait(500); // the page draws for the picture
+                shot = saveSideBySide(programtest::widgetOf(w), programtest::widgetOf(Poker::scl::WIN(games)),
+                                      "table-mini-games");
+            }
+            hideOffered = programtest::shown(control("/btn-hide-mini-games")) &&
+                          !programtest::shown(control("/btn-show-mini-games"));
+            programtest::click(control("/btn-hide-mini-games"));
+            closed = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) == nullptr; },
+                               roomtest::kLimit);
+            showAgain = waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); },
+                                  roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(showOffered) << "the table's mini-games button";
+    EXPECT_TRUE(opened) << "the casino mini-games window";
+    EXPECT_TRUE(beside) << "the mini games beside the table";
+    EXPECT_TRUE(pageLoaded) << "the room's casino page for the table's money: " << url;
+    EXPECT_EQ(pageText, "Mini games") << "the room's mini-games page at " << url;
+    EXPECT_TRUE(hideOffered) << "the hide button in place of the show button";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(showAgain);
+}
+
+} // namespace screentableminigamestest
