@@ -3,19 +3,20 @@
 // avatar answer with a page or a message when no desktop browser can start; the Casino tab shows the
 // room's games under their category tabs ("lobby-casino.png"); the extended lobby's "Hide empty
 // tables" box hides the empty table ("extended-hide-empty.png"); German chosen leaves no English
-// text in the lobby ("lobby-german.png").
+// text in the lobby ("lobby-german.png"); the settings page has its table-looks row
+// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat.
 
 #include "tableflowsupport.h"
 
 #include "main/cextendedlobbywindow.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
-#include "forms/options/cskinselectionpanel.h"
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/web/casinoforms.h"
 #include "forms/web/cwidgetbannereddialog.h"
@@ -26,7 +27,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -524,6 +524,132 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
     EXPECT_TRUE(chosen) << "German on the language list";
     EXPECT_TRUE(german) << "English on screen: " << english;
     EXPECT_TRUE(shot);
+}
+
+// The tiled lobby's account pages: Table settings opens the settings page, whose first row is the
+// table skins' row "Table looks…" ("settings-table-skins.png").
+TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool account = false;
+    bool settings = false;
+    std::string firstRow = "(no row)";
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); },
+                roomtest::kLimit);
+            if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
+                return 5;
+            // The account pages, then their table settings button.
+            account = programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* pages = dynamic_cast<Poker::forms::CPlayerAccountPanelBase*>(
+                                Poker::scl::IWindow::windowFromQObject(w));
+                            pages != nullptr && w->isVisible() &&
+                            programtest::click(Poker::scl::WIN(pages->tableSettingsButton())))
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            Poker::forms::IMainMenuPanel* menu = nullptr;
+            settings = programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
+                                Poker::scl::IWindow::windowFromQObject(w));
+                            page != nullptr && w->isVisible() &&
+                            page->page() == Poker::forms::IMainMenuPanel::mpSettings &&
+                            page->list() != nullptr)
+                        {
+                            menu = page;
+                            return true;
+                        }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!settings)
+                return 6;
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            Poker::scl::CTouchedListViewCellData row;
+            menu->listViewCellData(menu->list(), 0, 0, false, row);
+            firstRow = row.leftText.toStdString();
+            shot = programtest::saveShot(lobby, "settings-table-skins");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(account) << "the account pages' table settings button";
+    EXPECT_TRUE(settings) << "the settings page";
+    EXPECT_EQ(firstRow, "Table looks…");
+    EXPECT_TRUE(shot);
+}
+
+// The lobby chat closes as a player expects: Escape closes it, and the Chat button that opened it
+// closes it again.
+TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool opened = false;
+    bool escaped = false;
+    bool reopened = false;
+    bool toggled = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            const auto chatShown = []
+            {
+                Poker::forms::CLobbyChatDialog* chat = Poker::forms::CLobbyChatDialog::instance();
+                return chat != nullptr && chat->isShown();
+            };
+            const auto clickChat = [&]
+            {
+                QAbstractButton* button = captioned(form, "Chat");
+                if (button != nullptr)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            };
+            clickChat();
+            opened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            if (opened)
+            {
+                QWidget* chat = widgetOf(Poker::forms::CLobbyChatDialog::instance());
+                QWidget* focus =
+                    chat != nullptr && chat->focusWidget() != nullptr ? chat->focusWidget() : chat;
+                if (focus != nullptr)
+                    QTest::keyClick(focus, Qt::Key_Escape);
+                escaped = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+            }
+            clickChat();
+            reopened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            clickChat();
+            toggled = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(opened) << "the Chat button opens the lobby chat";
+    EXPECT_TRUE(escaped) << "Escape closes it";
+    EXPECT_TRUE(reopened) << "the Chat button opens it again";
+    EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
 }
 
 } // namespace screenlobbyfinishtest
