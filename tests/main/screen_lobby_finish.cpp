@@ -470,13 +470,14 @@ TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
 }
 
 // German chosen on the lobby's language button turns every label, button and status text of the
-// lobby German ("lobby-german.png").
+// lobby German, and nothing comes to stand over the clock ("lobby-german.png").
 TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
 {
     programtest::CRoomWithContent setup({}, {kPlayer});
     bool loggedIn = false;
     bool chosen = false;
     bool german = false;
+    bool clockClear = false;
     bool shot = false;
     std::string english;
     const std::set<std::string> englishTexts = englishOnlyTexts();
@@ -512,7 +513,15 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                     for (const std::string& text : shownTexts(form))
                         if (englishTexts.count(text) != 0)
                             english += "\"" + text + "\" ";
-                    return captioned(form, "Turniere") != nullptr && english.empty();
+                    // Nothing stands over the clock after the switch.
+                    QWidget* clock = widgetOf(Poker::scl::WIN(lobby.staticAt("/lbltime")));
+                    QWidget* over = clock != nullptr
+                                        ? form->childAt(clock->mapTo(form, clock->rect().center()))
+                                        : nullptr;
+                    clockClear = clock != nullptr && (over == clock || clock->isAncestorOf(over));
+                    if (!clockClear && over != nullptr)
+                        english += std::string("; over the clock: ") + over->metaObject()->className();
+                    return captioned(form, "Turniere") != nullptr && english.empty() && clockClear;
                 },
                 std::chrono::seconds(10));
             shot = form->grab().save(programtest::screenshotPath("lobby-german"));
@@ -523,6 +532,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(chosen) << "German on the language list";
     EXPECT_TRUE(german) << "English on screen: " << english;
+    EXPECT_TRUE(clockClear) << "the clock is covered";
     EXPECT_TRUE(shot);
 }
 

@@ -337,9 +337,18 @@ void CMainLobby::ReloadSkin(bool reloadResources)
         scl::IButton* b = m_lobbyTypeTabs.buttonAt(i);
         lobbyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
     }
+    // The money-type tabs keep their shown state over the reload (hidden from the start, they
+    // would otherwise come back over the clock).
+    std::vector<std::pair<scl::IButton*, bool>> moneyTypeShown;
+    for (scl::IButton* b : {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
+                            m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get()})
+        moneyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
     closeTableItemPanels();
     destroyPanel(m_moreMenuPanel);
     gui::CWidgetPokerDialog::ReloadSkin(reloadResources);
+    for (const auto& [b, shown] : moneyTypeShown)
+        if (lobbyHasWindow(scl::WIN(b)))
+            scl::WIN(b)->showWindow(shown);
     loadCountryFlags();
     for (size_t i = 0; i < 9; ++i)
         if (pushed[i] >= 0)
