@@ -10,6 +10,7 @@
 #include "clientcore/web/cappweburls.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/formskin.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/lobbychat/clobbychatdialog.h"
@@ -24,6 +25,8 @@
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/wallet/cwalletpanel.h"
+#include "forms/web/casinoforms.h"
+#include "forms/web/cwebpagesui.h"
 #include "gui/cpokerdialogsholder.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cgrantticketinfo.h"
@@ -432,9 +435,12 @@ void CMainLobbyWindow::openCashier()
 
 void CMainLobbyWindow::openUrl(const lum::base::CStringUtf8& url)
 {
-    // Only web pages open; the composer adds the session only for the room's own hosts.
+    // Only web pages open; the composer adds the session only for the room's own hosts. A page the
+    // room does not name says so rather than nothing.
     if (isWebAddress(url))
         m_manager.webPages().openWebPage(url);
+    else
+        forms::showPageNotOpened();
 }
 
 void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
@@ -453,6 +459,23 @@ void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
 gui::IPokerPanel* CMainLobbyWindow::createCashierButtonPanel(forms::CMainLobby& lobby)
 {
     return forms::createLobbyCashierPanel(lobby);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createCasinoPanel(forms::CMainLobby& lobby)
+{
+    const lum::base::CStringUtf8 path = lobby.skinPath() + "/casino_panel";
+    if (!forms::clientResLoader().hasNode(path))
+        return nullptr;
+    forms::CMainLobby* target = &lobby;
+    return new forms::CCasinoGamesListHTMLPanel(
+        m_manager.dataModel(), m_manager.notificationPump(), path,
+        [target](const forms::CCasinoCategories& categories, bool fromPanel)
+        {
+            std::vector<forms::CMainLobby::CCasinoCategory> records;
+            for (const auto& [id, name] : categories)
+                records.push_back({id, name});
+            target->buildCasinoTabs(records, fromPanel);
+        });
 }
 
 gui::IPokerPanel* CMainLobbyWindow::createJackpotPanel(forms::CMainLobby& lobby)

@@ -112,7 +112,8 @@ public:
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
-    gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
+    // The room's casino games page, whose categories become the lobby's casino tabs.
+    gui::IPokerPanel* createCasinoPanel(forms::CMainLobby& lobby) override;
     // The cashier corner and the jackpot carousel.
     gui::IPokerPanel* createCashierButtonPanel(forms::CMainLobby& lobby) override;
     gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;

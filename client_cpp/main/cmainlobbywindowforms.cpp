@@ -418,6 +418,13 @@ bool CMainLobbyWindow::openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form
 
 void CMainLobbyWindow::openLobbyChat(forms::CMainLobby& /*lobby*/)
 {
+    // The Chat button shows the chat and, while it is shown, closes it.
+    if (forms::CLobbyChatDialog* chat = forms::CLobbyChatDialog::instance();
+        chat != nullptr && chat->isShown())
+    {
+        chat->closeChat();
+        return;
+    }
     forms::CLobbyChatDialog::open();
 }
 

@@ -11,6 +11,7 @@
 #include "forms/lobbygames/spinandgotablepanels.h"
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/messages/messageforms.h"
+#include "forms/options/cskinselectionpanel.h"
 #include "forms/playeraccount/iplayeraccountservices.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/table/chat/tablechatpanels.h"
@@ -135,6 +136,11 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
             menu->setPanelsParent(r.viewArea != nullptr ? scl::WIN(r.viewArea) : nullptr);
             return panel;
         });
+    // The settings page's table-looks row pushes the skin selection (table backgrounds).
+    forms::setSkinSelectionPanelFactory(
+        [](int, cdm::IClientSessionState* session, cc::CNotificationPump* pump, bool forTable,
+           scl::CViewStackController* stack) -> gui::IPokerPanel*
+        { return new forms::CSkinSelectionPanel(session, pump, forTable, false, stack); });
     forms::setCashierOpener(
         []
         {

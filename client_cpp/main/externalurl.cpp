@@ -1,6 +1,7 @@
 #include "main/externalurl.h"
 
 #include "scl/base/sclqstring.h"
+#include "scl/ui/ihyperlink.h"
 
 #include "lum/logging/clogger.h"
 
@@ -27,7 +28,9 @@ bool openWebAddress(const lum::base::CStringUtf8& url, const CUrlOpener& opener)
                                       lum::base::CStringUtf8(scheme.left(32).toUtf8().constData()) + "\")");
         return false;
     }
-    return opener ? opener(address) : QDesktopServices::openUrl(address);
+    // A page no desktop browser took opens in the program's own web window (or says it could not).
+    const bool opened = opener ? opener(address) : QDesktopServices::openUrl(address);
+    return opened || scl::showInBrowserFallback(address);
 }
 
 } // namespace Poker::main

@@ -380,7 +380,8 @@ TEST_F(MainLobby, AFirstStartPushesTheDefaultMoneyTypeAndEveryAll)
         EXPECT_EQ(pushedId(lobby.stakesTabs()), 10958);
         EXPECT_EQ(pushedId(lobby.groupActivityTabs()), 11990);
         EXPECT_EQ(lobby.activeTabIndex(), 0);
-        EXPECT_TRUE(WIN(&lobby.playMoneyButton())->isHidden());
+        // The play-money button, the lists' money choice, is on screen from the start.
+        EXPECT_FALSE(WIN(&lobby.playMoneyButton())->isHidden());
         m_lobby.reset();
     }
 }

@@ -1,5 +1,5 @@
 // The program against the local room as a player meets it: at the lobby's first
-// "Ready" the login form opens ("login.png"); a wrong password shows the room's text and the
+// "Ready" the login form opens ("login.png"); a wrong password shows the skin's text and the
 // form stays; the room's account then logs in and the status line names the player
 // ("main-logged-in.png"). No line of the program's or the room's log holds the password or the
 // session's token; SIGTERM with the form open ends the program with 0.
@@ -373,6 +373,8 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     EXPECT_TRUE(loginShot);
     EXPECT_TRUE(mainShot);
     EXPECT_FALSE(refusal.isEmpty());
+    // The skin's text for a wrong password, not the room's lower-case words.
+    EXPECT_TRUE(refusal.contains("The player name or the password is wrong.")) << refusal.toStdString();
     EXPECT_EQ(QString("Logged in as ") + kPlayer, status);
     const QByteArray logs = allFiles(home.path());
     EXPECT_FALSE(logs.isEmpty());

@@ -35,6 +35,7 @@ constexpr int kLobbyChatHeldModifiers = 0x1E000000; // Shift, Control, Alt, Meta
 constexpr int kLobbyChatKeypadModifier = 0x20000000;
 constexpr int kLobbyChatKeyReturn = 0x01000004;
 constexpr int kLobbyChatKeyEnter = 0x01000005;
+constexpr int kLobbyChatKeyEscape = 0x01000000;
 constexpr unsigned kLobbyChatButtonFlags = 3;
 constexpr unsigned kLobbyChatCloseButtonFlags = 67;
 
@@ -259,6 +260,12 @@ bool CLobbyChatDialog::handleKey(int key, int modifiers, const CStringUtf8& text
         return true;
     if ((modifiers & kLobbyChatHeldModifiers) != 0 || !m_chatEdit.isWindow())
         return false;
+    if (key == kLobbyChatKeyEscape)
+    {
+        // The chat closes as its close button closes it.
+        closeDialog(kCloseResult);
+        return true;
+    }
     const QString typed = QString::fromUtf8(text.c_str(), int(text.size()));
     if (!typed.isEmpty() && typed.at(0).isLetter() && !m_chatEdit.hasFocus() && m_chatEdit.isEnabled())
     {

@@ -85,6 +85,8 @@ public:
     void createWindow() override;
     void bringToFront() override { gui::CWidgetPokerDialog::bringToFront(); }
     bool isShown() const override;
+    // Closes the shown chat as its close button does.
+    void closeChat() { closeDialog(kCloseResult); }
 
     // The menu of a message at a view position (global for the pop-up): false outside any row.
     bool openMessageMenu(const scl::CPoint& global, int row);

@@ -75,6 +75,9 @@ void ILanguageButtonPanel::updateLanguageButton()
 {
     const CLocalizedStringBundle& bundle = CLocalizedStringBundle::instance();
     const CStringUtf8 current = bundle.suffix();
+    // The caption beside the button follows the language too.
+    if (scl::IWindow* label = scl::WIN(m_label.get()); label != nullptr && label->isWindow())
+        label->setText(ownDialog().getText("common-string.language"));
     scl::IWindow* button = scl::WIN(m_button.get());
     if (!button->isWindow())
         return;

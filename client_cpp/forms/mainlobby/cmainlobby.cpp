@@ -208,6 +208,12 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
     m_btnCashier = plain();
     for (CStaticPtr* s : playerStaticMembers())
         *s = label();
+    // The player area's statics that answer a click: the avatar, level, rating and money.
+    for (CStaticPtr* s : {&m_stPlayerAvatar, &m_stPlayerInfoImage, &m_stPlayerLevelTxt, &m_stPlayerLevelLabel,
+                          &m_stPlayerRatingTxt, &m_stPlayerRatingImgLabel, &m_stPlayerRatingLabel,
+                          &m_stPlayerRealMoneyLabel, &m_stPlayerRealMoney, &m_stPlayerPlayMoney,
+                          &m_stPlayerPlayMoneyLabel, &m_stPlayerFilteredMoney, &m_stPlayerFilteredMoneyLabel})
+        (*s)->setEventProcessor(this);
     for (auto& s : m_serverState)
         s = label();
     for (auto& grid : m_grids)
@@ -269,9 +275,11 @@ void CMainLobby::InitDialog()
         gui::CWidgetPokerDialog::InitDialog();
         loadCountryFlags();
         chooseDefaultMoneyType();
-        for (scl::IButton* b :
-             {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
-              m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get(), m_btnPlayMoney.get()})
+        // The money-type tabs start hidden. The play-money button is the money choice of the
+        // lists: the filter bar shows it from the start (hidden, it came only with a later view
+        // change, while the lists already followed it).
+        for (scl::IButton* b : {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
+                                m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get()})
             if (lobbyHasWindow(scl::WIN(b)))
                 scl::WIN(b)->showWindow(false);
         const std::pair<scl::CButtonsGroup*, scl::IButton*> alls[] = {
@@ -329,9 +337,18 @@ void CMainLobby::ReloadSkin(bool reloadResources)
         scl::IButton* b = m_lobbyTypeTabs.buttonAt(i);
         lobbyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
     }
+    // The money-type tabs keep their shown state over the reload (hidden from the start, they
+    // would otherwise come back over the clock).
+    std::vector<std::pair<scl::IButton*, bool>> moneyTypeShown;
+    for (scl::IButton* b : {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
+                            m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get()})
+        moneyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
     closeTableItemPanels();
     destroyPanel(m_moreMenuPanel);
     gui::CWidgetPokerDialog::ReloadSkin(reloadResources);
+    for (const auto& [b, shown] : moneyTypeShown)
+        if (lobbyHasWindow(scl::WIN(b)))
+            scl::WIN(b)->showWindow(shown);
     loadCountryFlags();
     for (size_t i = 0; i < 9; ++i)
         if (pushed[i] >= 0)
@@ -1149,7 +1166,7 @@ void CMainLobby::setStatusText(const CStringUtf8& text)
 {
     m_statusText = text;
     if (m_statusBar.isWindow())
-        m_statusBar.setItemText("state", text);
+        m_statusBar.setItemText("state", lobbyStateText(*this, text));
 }
 
 void CMainLobby::loadGridColors()

@@ -617,8 +617,13 @@ void CMainLobbyExtended::checkBoxStateChanged(scl::ICheckBox* box)
     const int id = scl::WIN(box)->ctrlID();
     if (id == 10820 || id == 10821 || id == 10822 || id == 10989)
     {
-        setBox(m_chkUseFilter.get(), sectionFilter().hasActiveOptions());
+        // The filter takes the boxes first: a box just ticked is an active option of it.
+        utils::TTFilter* filter = currentFilter();
+        const bool active = filter != nullptr && filter->hasActiveOptions();
+        setBox(m_chkUseFilter.get(), active);
         refilterCurrentList();
+        if (filter != nullptr)
+            filter->save();
         return;
     }
     if (id != 10949)

@@ -411,7 +411,7 @@ utils::TTFilter* CMainLobbyExtended::currentFilter()
             filter.m_hideEmpty = checked(m_chkHideEmpty);
         if (exists(m_chkHidePlayMoney))
             filter.m_hidePlayMoney = checked(m_chkHidePlayMoney);
-        filter.m_useAdvancedOptions = useFilter;
+        filter.m_useAdvancedOptions = exists(m_chkUseFilter) ? useFilter : filter.hasActiveOptions();
         return &filter;
     }
     if (section == sectionMyTournaments)
@@ -428,7 +428,7 @@ utils::TTFilter* CMainLobbyExtended::currentFilter()
             ids = model->tournamentsStore()->getPlayerRegistrations(model->playerId());
         filter.setTournamentIds(ids);
         filter.m_nameFilter = name;
-        filter.m_useAdvancedOptions = useFilter;
+        filter.m_useAdvancedOptions = exists(m_chkUseFilter) ? useFilter : filter.hasActiveOptions();
         return &filter;
     }
     if (section == sectionSpinAndGo)
@@ -457,7 +457,7 @@ utils::TTFilter* CMainLobbyExtended::currentFilter()
     if (exists(m_chkShowReg))
         filter.m_showReg = checked(m_chkShowReg);
     filter.m_nameFilter = name;
-    filter.m_useAdvancedOptions = useFilter;
+    filter.m_useAdvancedOptions = exists(m_chkUseFilter) ? useFilter : filter.hasActiveOptions();
     return &filter;
 }
 

@@ -2,6 +2,7 @@
 // which are enabled and checked, which action buttons show, the title and the list counter.
 
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -168,7 +169,7 @@ void CMainLobbyExtended::setStatusText(const CStringUtf8& text)
 {
     m_statusText = text;
     if (m_statusBar.isWindow())
-        m_statusBar.setItemText("state", text);
+        m_statusBar.setItemText("state", lobbyStateText(*this, text));
 }
 
 void CMainLobbyExtended::buildMenuBar()

@@ -291,6 +291,9 @@ void CMainLobby::onNTAuthorizationStateUpdated(const cdm::CNotification* /*notif
     const bool loggedIn = model && model->isLoggedIn();
     if (!loggedIn)
         updatePlayerInfo();
+    // The status bar names no player once the player has logged out.
+    if (!loggedIn && m_statusText.startsWith(CStringUtf8("Logged in as ")))
+        setStatusText(model && model->isReady() ? CStringUtf8("Ready") : CStringUtf8());
     const int tab = m_activeTabIndex;
     if (tab >= 35 && isTournamentsTab(tab))
     {

@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include <QCursor>
+#include <QString>
 
 namespace Poker::forms
 {
@@ -462,7 +463,14 @@ void CMainLobby::updatePlayerInfo()
         name = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.player-nick-label"), name);
     plText(m_stPlayerNick, name);
     plShow(m_stPlayerLevelLabel, true);
-    plText(m_stPlayerLevelTxt, model->playerLevelText());
+    // The room names its levels in English: the skin's text of a known level shows instead.
+    const CStringUtf8 level = model->playerLevelText();
+    QString levelKey = QString::fromUtf8(level.c_str()).trimmed().toLower();
+    levelKey.replace(QLatin1Char(' '), QLatin1Char('-'));
+    const CStringUtf8 levelTextId("dlg.mainlobby.player-level." + CStringUtf8(levelKey.toUtf8().constData()));
+    plText(m_stPlayerLevelTxt, !levelKey.isEmpty() && gui::CSkinLS::hasText(levelTextId)
+                                   ? gui::CSkinLS::getText(levelTextId)
+                                   : level);
     const int32_t vip = model->vipStatus();
     if (vip >= 1 && static_cast<size_t>(vip) <= m_ratingColors.size() &&
         plHasWindow(scl::WIN(m_stPlayerRatingTxt.get())))
@@ -562,6 +570,15 @@ void CMainLobby::staticClicked(scl::IStatic* control)
     IMainLobbyManager* manager = mainLobbyManager();
     if (!control || !model || !model->isLoggedIn() || !manager)
         return;
+    // The avatar opens the avatar choice when the player's level allows changing it.
+    if (control == m_stPlayerAvatar.get() || control == m_stPlayerInfoImage.get())
+    {
+        if (manager->allowChangeAvatar())
+            openLobbyForm(IMainLobbyFactory::formAvatarManager);
+        else
+            showInformation(gui::CSkinLS::getText("dlg.mainlobby.avatar-not-allowed"), "Kav Poker");
+        return;
+    }
     for (const CStaticPtr* s :
          {&m_stPlayerRealMoneyLabel, &m_stPlayerRealMoney, &m_stPlayerPlayMoney, &m_stPlayerPlayMoneyLabel,
           &m_stPlayerFilteredMoney, &m_stPlayerFilteredMoneyLabel})

@@ -9,6 +9,7 @@
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "records/ccountryinfo.h"
 #include "scl/ui/iform.h"
@@ -162,7 +163,24 @@ void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui
     loader.loadStatusBar(window, -1, skinPath + "/statusbar", 0, bar);
     bar.setItemText("lobbyserver", texts.getText("dlg.mainlobby.status.lobbyserver"));
     bar.setItemText("gameserver", texts.getText("dlg.mainlobby.status.gameserver"));
-    bar.setItemText("state", stateText);
+    bar.setItemText("state", lobbyStateText(texts, stateText));
+}
+
+CStringUtf8 lobbyStateText(const gui::CSkinLS& texts, const CStringUtf8& state)
+{
+    static const std::pair<const char*, const char*> kStates[] = {
+        {"Connecting", "dlg.mainlobby.status.connecting"},
+        {"Connected", "dlg.mainlobby.status.connected"},
+        {"Disconnected", "dlg.mainlobby.status.disconnected"},
+        {"Ready", "dlg.mainlobby.status.ready"}};
+    for (const auto& [english, id] : kStates)
+        if (state == english)
+            return texts.hasText(id) ? texts.getText(id) : state;
+    const CStringUtf8 loggedIn("Logged in as ");
+    if (state.startsWith(loggedIn) && texts.hasText("dlg.mainlobby.status.logged-in-as"))
+        return lum::base::formatPlaceholders(texts.getText("dlg.mainlobby.status.logged-in-as"),
+                                             CStringUtf8(state.c_str() + loggedIn.size()));
+    return state;
 }
 
 bool CLobbyCoverings::covers(const scl::IWindow* window, const scl::CPosition& rect)

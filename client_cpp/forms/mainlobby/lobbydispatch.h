@@ -82,6 +82,9 @@ scl::CFont colorMarkFont(const lum::base::CStringUtf8& mark, const scl::CFont& b
 
 // The status bar of "<skinPath>/statusbar" under the window, its connection panes captioned from the
 // window's skin texts and the state pane showing stateText.
+// The state pane's text in the skin's language: the manager's states ("Ready", "Connecting",
+// "Logged in as <name>"...) by their skin texts; any other text as it is.
+lum::base::CStringUtf8 lobbyStateText(const gui::CSkinLS& texts, const lum::base::CStringUtf8& state);
 void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui::CSkinLS& texts,
                         const lum::base::CStringUtf8& skinPath, scl::CStatusBar& bar,
                         const lum::base::CStringUtf8& stateText);

@@ -6,6 +6,7 @@
 #include "clientcore/web/cappweburls.h"
 #include "clientcore/web/cwebservicesrequestor.h"
 #include "forms/formsappservices.h"
+#include "forms/web/cwebpagesui.h"
 
 #include <memory>
 
@@ -71,6 +72,8 @@ public:
         const lum::base::CStringUtf8 url = m_model->miniConfig().getEndpointUrl("UserAccountURL");
         if (!url.empty())
             manager->webPages().openWebPage(url);
+        else
+            showPageNotOpened();
         manager->trackOpenAccountClick();
     }
     bool openTicketsDialog() override { return false; }

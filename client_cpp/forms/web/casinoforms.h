@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clientcore/appmanager/iapptabledialogs.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "scl/ui/ibutton.h"
 
@@ -17,7 +18,7 @@ using CCasinoCategories = std::vector<std::pair<lum::base::CStringUtf8, lum::bas
 
 // The casino games page inside the lobby: a picked game opens in its own window (after a login
 // when needed); the page's categories go to the lobby, whose choice reloads the page.
-class CCasinoGamesListHTMLPanel : public CWidgetBanneredPanel
+class CCasinoGamesListHTMLPanel : public CWidgetBanneredPanel, public ICasinoCategoryPanel
 {
 public:
     using CategoriesCallback = std::function<void(const CCasinoCategories&, bool)>;
@@ -25,7 +26,7 @@ public:
     CCasinoGamesListHTMLPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                               const lum::base::CStringUtf8& skinPath, CategoriesCallback categories);
 
-    void setCategory(const lum::base::CStringUtf8& key);
+    void setCategory(const lum::base::CStringUtf8& key) override;
     const lum::base::CStringUtf8& category() const { return m_category; }
 
     bool hasBanner() override;

@@ -7,6 +7,7 @@
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms/web/singlewebdialogs.h"
+#include "gui/base/cskinls.h"
 #include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/ihyperlink.h"
@@ -15,8 +16,12 @@
 #include "scl/ui/widgets/ibannerwebview.h"
 #include "scl/ui/widgets/qtbannercontainer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QUrl>
+
+#include <vector>
 
 namespace Poker::forms
 {
@@ -33,7 +38,74 @@ gui::IPokerDialog* dialogOf(IBanneredFormBase* form)
     return dynamic_cast<gui::IPokerDialog*>(form);
 }
 
+// The window a page or message opens over: the active skinned window, else a shown one.
+gui::IPokerDialog* mainDialog()
+{
+    std::vector<QWidget*> candidates;
+    if (QWidget* active = QApplication::activeWindow())
+        candidates.push_back(active);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            candidates.push_back(top);
+    for (QWidget* window : candidates)
+        if (auto* dialog = dynamic_cast<gui::IPokerDialog*>(scl::IWindow::windowFromQObject(window));
+            dialog && dialog->dialogForm())
+            return dialog;
+    return nullptr;
+}
+
+CStringUtf8 skinText(const gui::CSkinLS& skin, const char* id, const char* fallback)
+{
+    return skin.hasText(id) ? skin.getText(id) : CStringUtf8(fallback);
+}
+
 } // namespace
+
+void showPageInOwnWindow(const CStringUtf8& url)
+{
+    IWebFormsServices& services = webFormsServices();
+    gui::IPokerDialog* owner = mainDialog();
+    CWidgetBanneredDialog* dialog = CWidgetBanneredDialog::create(
+        services.session(), services.pump(), "/web-page", url, nullptr, CStringUtf8(), nullptr);
+    try
+    {
+        dialog->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_WARN(s_pagesLogger, CStringUtf8("The page window could not be made: ") + e.what());
+    }
+    if (dialog->isWindow())
+    {
+        dialog->showWindowModal();
+        return;
+    }
+    delete dialog;
+    showPageNotOpened();
+}
+
+void showPageNotOpened()
+{
+    gui::IPokerDialog* owner = mainDialog();
+    scl::IForm* form = owner ? owner->dialogForm() : nullptr;
+    const CStringUtf8 text =
+        owner ? skinText(*owner, "msg.web-page-not-opened", "The page could not be opened.")
+              : CStringUtf8("The page could not be opened.");
+    const CStringUtf8 caption =
+        owner ? skinText(*owner, "msg.web-page-not-opened.caption", "Kav Poker") : CStringUtf8("Kav Poker");
+    if (form)
+        form->showNativeMessageBox(scl::IForm::Warning, text, caption, false, false, CStringUtf8(), false,
+                                   [](int, bool) {});
+    else
+        LUM_LOG_WARN(s_pagesLogger, "A page could not be opened: " + text);
+}
+
+CWebPagesUi::CWebPagesUi()
+{
+    scl::setBrowserFallback(
+        [](const QUrl& url)
+        { showPageInOwnWindow(CStringUtf8(url.toString(QUrl::FullyEncoded).toUtf8().constData())); });
+}
 
 IBanneredFormBase* CWebPagesUi::banneredFormOf(scl::IBanner* banner)
 {
@@ -184,6 +256,7 @@ void CWebPagesUi::showReleaseNotes(const CStringUtf8& html)
 
 CWebPagesUi::~CWebPagesUi()
 {
+    scl::setBrowserFallback(nullptr);
     if (m_releaseNotesWindow)
         delete m_releaseNotes;
 }

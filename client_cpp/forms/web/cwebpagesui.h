@@ -11,12 +11,19 @@ namespace Poker::forms
 class CReleaseNotesDialog;
 class IBanneredFormBase;
 
+// The page in the program's own web window ("/web-page") over the main window; when that window
+// cannot be made, the skin's message that the page could not be opened.
+void showPageInOwnWindow(const lum::base::CStringUtf8& url);
+// The skin's message that a page could not be opened, over the main window.
+void showPageNotOpened();
+
 // The windows and boxes the room's page commands open, over the web-view forms: what the
 // application manager's page handling asks of the user interface.
 class CWebPagesUi : public cc::IAppWebPagesUi
 {
 public:
-    CWebPagesUi() = default;
+    // Pages no desktop browser takes open in the program's own web window from now on.
+    CWebPagesUi();
     // Ends the release notes window that is still open.
     ~CWebPagesUi() override;
     CWebPagesUi(const CWebPagesUi&) = delete;

@@ -26,6 +26,12 @@ UrlOpener& urlOpener()
     static UrlOpener opener;
     return opener;
 }
+BrowserFallback& browserFallback()
+{
+    static BrowserFallback fallback;
+    return fallback;
+}
+
 } // namespace
 
 IHyperLink::~IHyperLink() = default;
@@ -114,7 +120,23 @@ bool openUrlInBrowser(const QUrl& url)
     const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
     // The wait cursor goes away on its own, without holding up the GUI thread.
     QTimer::singleShot(1000, [] { QApplication::restoreOverrideCursor(); });
-    return opened;
+    return opened || showInBrowserFallback(url);
+}
+
+void setBrowserFallback(BrowserFallback fallback)
+{
+    browserFallback() = std::move(fallback);
+}
+
+bool showInBrowserFallback(const QUrl& url)
+{
+    if (!browserFallback())
+        return false;
+    LUM_LOG_INFO(s_hyperlinkLogger, "No desktop browser took the page: the program shows it itself");
+    // A copy: the fallback may replace itself while it runs.
+    const BrowserFallback fallback = browserFallback();
+    fallback(url);
+    return true;
 }
 
 } // namespace Poker::scl

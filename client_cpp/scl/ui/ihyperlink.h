@@ -64,6 +64,13 @@ bool openUrlInBrowser(const QUrl& url);
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener);
 
+// What shows a page that no desktop browser took (the program's own web window, or a message that
+// it could not be opened); the program sets it, null removes it.
+using BrowserFallback = std::function<void(const QUrl&)>;
+void setBrowserFallback(BrowserFallback fallback);
+// Hands the page to the fallback; whether there was one.
+bool showInBrowserFallback(const QUrl& url);
+
 // The link's behaviour over one back end's static.
 template <typename B> class CHyperLinkImpl : public IHyperLink, public B
 {

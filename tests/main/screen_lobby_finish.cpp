@@ -1,0 +1,665 @@
+// The lobbies against the local room as a new player meets them: after the login the first list
+// shows what the play-money button on screen says ("lobby-after-login.png"); Rules, Offers and the
+// avatar answer with a page or a message when no desktop browser can start; the Casino tab shows the
+// room's games under their category tabs ("lobby-casino.png"); the extended lobby's "Hide empty
+// tables" box hides the empty table ("extended-hide-empty.png"); German chosen leaves no English
+// text in the lobby ("lobby-german.png"); the settings page has its table-looks row
+// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat.
+
+#include "tableflowsupport.h"
+
+#include "main/cextendedlobbywindow.h"
+
+#include "config/clocalizedstringbundle.h"
+#include "forms/lobbychat/clobbychatdialog.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/playeraccount/cplayeraccountpanel.h"
+#include "forms/web/casinoforms.h"
+#include "forms/web/cwidgetbannereddialog.h"
+#include "forms_mobile/imainmenupanel.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screenlobbyfinishtest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::loginOpen;
+using programtest::widgetOf;
+
+const roomtest::AccountSpec kPlayer{"player", "pa55word", "", ""};
+
+size_t playMoneyTables(Poker::forms::CMainLobby& lobby)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        count += lobby.tables().FltAt(i).m_moneyType == 'P' ? 1 : 0;
+    return count;
+}
+
+std::string textOf(Poker::scl::IWindow* window)
+{
+    lum::base::CStringUtf8 text;
+    if (window == nullptr || !window->isWindow())
+        return "(none)";
+    window->getText(text);
+    return text.toStdString();
+}
+
+// The shown button of the form with that caption (none: nullptr).
+QAbstractButton* captioned(QWidget* form, const QString& caption)
+{
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().trimmed() == caption)
+            return b;
+    return nullptr;
+}
+
+// Answers every page window and message that shows: notes what it was ("page /web-page",
+// "message <text>") and closes it, as the player would after reading it.
+class CAnswerRecorder
+{
+public:
+    CAnswerRecorder()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout, [this] { look(); });
+        m_driver.start();
+    }
+    const std::vector<std::string>& seen() const { return m_seen; }
+    std::string all() const
+    {
+        std::string text;
+        for (const std::string& s : m_seen)
+            text += s + "; ";
+        return text.empty() ? "nothing" : text;
+    }
+
+private:
+    void look()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+        {
+            if (!top->isVisible())
+                continue;
+            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(top);
+            if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(window))
+            {
+                m_seen.push_back("message " + std::string(box->m_text.c_str()));
+                QWidget* ok = widgetOf(Poker::scl::WIN(&box->okButton()));
+                if (ok != nullptr && ok->isVisible())
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    box->closeForm(1);
+                return;
+            }
+            if (auto* page = dynamic_cast<Poker::forms::CWidgetBanneredDialog*>(window))
+            {
+                // The release notes of the first login answer no click.
+                if (page->skinPath() != "/release-notes")
+                    m_seen.push_back("page " + page->skinPath().toStdString());
+                page->closeForm(2);
+                return;
+            }
+        }
+    }
+
+    QTimer m_driver;
+    std::vector<std::string> m_seen;
+};
+
+// No desktop browser can start while this lives: no browser variables, no desktop session and a
+// search path without "xdg-open".
+class CNoDesktopBrowser
+{
+public:
+    CNoDesktopBrowser()
+    {
+        for (const char* name : kNames)
+            m_saved.emplace_back(name, qgetenv(name));
+        for (const char* name : kNames)
+            qunsetenv(name);
+        qputenv("PATH", m_empty.path().toUtf8());
+    }
+    ~CNoDesktopBrowser()
+    {
+        for (const auto& [name, value] : m_saved)
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+    }
+    CNoDesktopBrowser(const CNoDesktopBrowser&) = delete;
+    CNoDesktopBrowser& operator=(const CNoDesktopBrowser&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"PATH",
+                                             "BROWSER",
+                                             "DEFAULT_BROWSER",
+                                             "KDE_FULL_SESSION",
+                                             "DESKTOP_SESSION",
+                                             "XDG_CURRENT_DESKTOP",
+                                             "GNOME_DESKTOP_SESSION_ID"};
+    QTemporaryDir m_empty;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// The English texts of the client skin that have a German text of their own.
+std::set<std::string> englishOnlyTexts()
+{
+    std::map<std::string, std::string> english;
+    std::map<std::string, std::string> german;
+    QFile file(KAV_CONTENT_DIR "/skins/client/base/strings.txt");
+    if (file.open(QIODevice::ReadOnly))
+        while (!file.atEnd())
+        {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            const int at = line.indexOf(":=");
+            if (at <= 0)
+                continue;
+            const QString id = line.left(at);
+            const std::string text = line.mid(at + 2).toStdString();
+            if (id.endsWith(".de"))
+                german[id.left(id.size() - 3).toStdString()] = text;
+            else if (!id.contains('.') || !id.section('.', -1).isEmpty())
+                english[id.toStdString()] = text;
+        }
+    std::set<std::string> germanTexts;
+    for (const auto& [id, text] : german)
+        germanTexts.insert(text);
+    std::set<std::string> texts;
+    for (const auto& [id, text] : english)
+        if (const auto de = german.find(id);
+            de != german.end() && de->second != text && text.size() > 2 && germanTexts.count(text) == 0)
+            texts.insert(text);
+    return texts;
+}
+
+// The texts of the window's shown controls (buttons, labels, the skin's statics) and its status bar.
+std::vector<std::string> shownTexts(QWidget* form)
+{
+    std::vector<std::string> texts;
+    for (QWidget* child : form->findChildren<QWidget*>())
+    {
+        if (!child->isVisible())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            texts.push_back(button->text().remove('&').trimmed().toStdString());
+        else if (auto* label = qobject_cast<QLabel*>(child))
+            texts.push_back(label->text().trimmed().toStdString());
+        else if (Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(child);
+                 window != nullptr && dynamic_cast<Poker::scl::IStatic*>(window) != nullptr)
+        {
+            lum::base::CStringUtf8 text;
+            window->getText(text);
+            texts.push_back(QString::fromUtf8(text.c_str()).trimmed().toStdString());
+        }
+    }
+    return texts;
+}
+
+// The room's own pages (the casino page and the banners among them), as ./scripts/run.sh serves them.
+void copyRoomPages(programtest::CRoomWithContent& setup)
+{
+    const std::string room(LOCALROOM_EXECUTABLE);
+    programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
+                            QString::fromStdString(setup.docs()) + "/");
+}
+
+} // namespace
+
+TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool settled = false;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            // The first list shown after the login: the play-money button is on screen, the list
+            // holds play-money tables exactly when the button says they are shown, and the count
+            // over the list is the count under it.
+            settled = programtest::waitUntil(
+                [&]
+                {
+                    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+                    QAbstractButton* money = captioned(form, "Play money");
+                    const bool shownMoney = lobby.playMoneyShown();
+                    const size_t play = playMoneyTables(lobby);
+                    const std::string footer = textOf(Poker::scl::WIN(lobby.staticAt("/lbltableslist")));
+                    const std::string header = textOf(Poker::scl::WIN(lobby.staticAt("/lblcaptables"))) +
+                                               " " + textOf(Poker::scl::WIN(lobby.staticAt("/lbltables")));
+                    seen = std::string("button ") + (money ? "shown" : "not shown") + ", play money " +
+                           (shownMoney ? "on" : "off") + ", " + std::to_string(play) + " play-money of " +
+                           std::to_string(lobby.tables().FltCount()) + " listed, header \"" + header +
+                           "\", footer \"" + footer + "\"";
+                    return money != nullptr && lobby.tables().FltCount() > 0 && (play > 0) == shownMoney &&
+                           footer == "Tables: " + std::to_string(lobby.tables().FltCount());
+                },
+                std::chrono::seconds(20));
+            shot = qobject_cast<QWidget*>(lobby.qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("lobby-after-login"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(settled) << seen;
+    EXPECT_TRUE(shot);
+}
+
+TEST(LobbyFinishFlow, RulesOffersAndTheAvatarAnswerWithoutADesktopBrowser)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    std::string rules;
+    std::string offers;
+    std::string avatar;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            CNoDesktopBrowser noBrowser;
+            CAnswerRecorder answers;
+            // Each click, then what answered it (a page window or a message).
+            const auto clickAndWait = [&](const std::function<bool()>& clickIt) -> std::string
+            {
+                // The answer to the last click is gone before the player clicks again.
+                programtest::waitUntil(
+                    [&]
+                    {
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                            if (top->isVisible() &&
+                                (dynamic_cast<Poker::forms::CWidgetBanneredDialog*>(
+                                     Poker::scl::IWindow::windowFromQObject(top)) != nullptr ||
+                                 dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                     Poker::scl::IWindow::windowFromQObject(top)) != nullptr))
+                                return false;
+                        return QApplication::activeModalWidget() == nullptr;
+                    },
+                    std::chrono::seconds(10));
+                const size_t before = answers.seen().size();
+                if (!clickIt())
+                    return "(not on screen)";
+                programtest::waitUntil([&] { return answers.seen().size() > before; },
+                                       std::chrono::seconds(10));
+                return answers.seen().size() > before ? answers.seen()[before] : "nothing";
+            };
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            const auto clickCaption = [&](const char* caption)
+            {
+                QAbstractButton* b = captioned(form, caption);
+                if (b == nullptr || !b->isEnabled())
+                    return false;
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            };
+            rules = clickAndWait([&] { return clickCaption("Rules"); });
+            offers = clickAndWait([&] { return clickCaption("Offers"); });
+            avatar =
+                clickAndWait([&] { return programtest::click(Poker::scl::WIN(lobby.playerStatic(40128))); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    const auto answered = [](const std::string& what)
+    { return what == "page /web-page" || what.rfind("message The page could not be opened", 0) == 0; };
+    EXPECT_TRUE(answered(rules)) << rules;
+    EXPECT_TRUE(answered(offers)) << offers;
+    EXPECT_EQ(avatar, "page /avatar_mngr");
+}
+
+TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    bool loggedIn = false;
+    bool pressed = false;
+    bool tabs = false;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            QAbstractButton* casino = captioned(form, "Casino");
+            pressed = casino != nullptr && casino->isEnabled();
+            if (pressed)
+                QTest::mouseClick(casino, Qt::LeftButton);
+            // The room's casino page is on screen and its categories became the lobby's tabs.
+            tabs = programtest::waitUntil(
+                [&]
+                {
+                    bool panelShown = false;
+                    bool panelMade = false;
+                    for (QWidget* child : form->findChildren<QWidget*>())
+                        if (dynamic_cast<Poker::forms::CCasinoGamesListHTMLPanel*>(
+                                Poker::scl::IWindow::windowFromQObject(child)) != nullptr)
+                        {
+                            panelMade = true;
+                            panelShown = panelShown || child->isVisible();
+                        }
+                    seen = std::string("panel ") + (panelMade ? (panelShown ? "shown" : "hidden") : "none");
+                    for (const char* caption : {"All games", "Table games", "Live casino"})
+                        seen +=
+                            std::string(", ") + caption + (captioned(form, caption) ? " shown" : " missing");
+                    return panelShown && captioned(form, "All games") && captioned(form, "Table games") &&
+                           captioned(form, "Live casino");
+                },
+                roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            shot = form->grab().save(programtest::screenshotPath("lobby-casino"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(pressed) << "the Casino tab is on screen";
+    EXPECT_TRUE(tabs) << seen;
+    EXPECT_TRUE(shot);
+}
+
+// The extended lobby's "Hide empty tables" box ticked by the player takes the empty table out of
+// the Hold'em list ("extended-hide-empty.png").
+TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
+{
+    const char* const roomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem Busy" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <table id="2" name="Holdem Empty" game="H" pot="U" money="R" sb="10" bb="20" seats="6" players="0"/>
+</room>
+)";
+    programtest::CRoomWithContent setup({}, {kPlayer}, roomXml);
+    bool loggedIn = false;
+    bool bothListed = false;
+    bool ticked = false;
+    bool hidden = false;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window);
+            if (window == nullptr)
+                return 4;
+            Poker::forms::CMainLobbyExtended& lobby = window->extendedLobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); },
+                roomtest::kLimit);
+            const auto listed = [&]
+            {
+                std::string names;
+                for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                    names += lobby.tables().FltAt(i).m_name.toStdString() + ";";
+                return names;
+            };
+            programtest::click(Poker::scl::WIN(lobby.button(Poker::forms::CMainLobbyExtended::kHoldemTabId)));
+            bothListed = programtest::waitUntil(
+                [&]
+                {
+                    seen = listed();
+                    return seen.find("Holdem Busy") != std::string::npos &&
+                           seen.find("Holdem Empty") != std::string::npos;
+                },
+                roomtest::kLimit);
+            ticked = programtest::click(Poker::scl::WIN(lobby.checkBox(10821)));
+            hidden = programtest::waitUntil(
+                [&]
+                {
+                    seen = listed();
+                    return seen.find("Holdem Busy") != std::string::npos &&
+                           seen.find("Holdem Empty") == std::string::npos;
+                },
+                std::chrono::seconds(10));
+            shot = programtest::saveShot(&lobby, "extended-hide-empty");
+            // Untick: the next test of this home starts as the player found it.
+            programtest::click(Poker::scl::WIN(lobby.checkBox(10821)));
+            return 0;
+        },
+        {"--lobby=extended"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(bothListed) << seen;
+    EXPECT_TRUE(ticked) << "the box is on screen";
+    EXPECT_TRUE(hidden) << seen;
+    EXPECT_TRUE(shot);
+}
+
+// German chosen on the lobby's language button turns every label, button and status text of the
+// lobby German, and nothing comes to stand over the clock ("lobby-german.png").
+TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool chosen = false;
+    bool german = false;
+    bool clockClear = false;
+    bool shot = false;
+    std::string english;
+    const std::set<std::string> englishTexts = englishOnlyTexts();
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            auto* button = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+            if (button == nullptr || !programtest::click(Poker::scl::WIN(button->languageButton())))
+                return 4;
+            chosen = programtest::waitUntil(
+                [&]
+                {
+                    auto* list =
+                        dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(button->selectionPanel());
+                    if (list == nullptr)
+                        return false;
+                    for (const auto& box : list->languageBoxes())
+                        if (Poker::scl::WIN(box.get())->ctrlTag() == "de")
+                            return programtest::click(Poker::scl::WIN(box.get()));
+                    return false;
+                },
+                std::chrono::seconds(10));
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            german = programtest::waitUntil(
+                [&]
+                {
+                    english.clear();
+                    for (const std::string& text : shownTexts(form))
+                        if (englishTexts.count(text) != 0)
+                            english += "\"" + text + "\" ";
+                    // Nothing stands over the clock after the switch.
+                    QWidget* clock = widgetOf(Poker::scl::WIN(lobby.staticAt("/lbltime")));
+                    QWidget* over = clock != nullptr
+                                        ? form->childAt(clock->mapTo(form, clock->rect().center()))
+                                        : nullptr;
+                    clockClear = clock != nullptr && (over == clock || clock->isAncestorOf(over));
+                    if (!clockClear && over != nullptr)
+                        english += std::string("; over the clock: ") + over->metaObject()->className();
+                    return captioned(form, "Turniere") != nullptr && english.empty() && clockClear;
+                },
+                std::chrono::seconds(10));
+            shot = form->grab().save(programtest::screenshotPath("lobby-german"));
+            return 0;
+        });
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(chosen) << "German on the language list";
+    EXPECT_TRUE(german) << "English on screen: " << english;
+    EXPECT_TRUE(clockClear) << "the clock is covered";
+    EXPECT_TRUE(shot);
+}
+
+// The tiled lobby's account pages: Table settings opens the settings page, whose first row is the
+// table skins' row "Table looks…" ("settings-table-skins.png").
+TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool account = false;
+    bool settings = false;
+    std::string firstRow = "(no row)";
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); },
+                roomtest::kLimit);
+            if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
+                return 5;
+            // The account pages, then their table settings button.
+            account = programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* pages = dynamic_cast<Poker::forms::CPlayerAccountPanelBase*>(
+                                Poker::scl::IWindow::windowFromQObject(w));
+                            pages != nullptr && w->isVisible() &&
+                            programtest::click(Poker::scl::WIN(pages->tableSettingsButton())))
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            Poker::forms::IMainMenuPanel* menu = nullptr;
+            settings = programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
+                                Poker::scl::IWindow::windowFromQObject(w));
+                            page != nullptr && w->isVisible() &&
+                            page->page() == Poker::forms::IMainMenuPanel::mpSettings &&
+                            page->list() != nullptr)
+                        {
+                            menu = page;
+                            return true;
+                        }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!settings)
+                return 6;
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            Poker::scl::CTouchedListViewCellData row;
+            menu->listViewCellData(menu->list(), 0, 0, false, row);
+            firstRow = row.leftText.toStdString();
+            shot = programtest::saveShot(lobby, "settings-table-skins");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(account) << "the account pages' table settings button";
+    EXPECT_TRUE(settings) << "the settings page";
+    EXPECT_EQ(firstRow, "Table looks…");
+    EXPECT_TRUE(shot);
+}
+
+// The lobby chat closes as a player expects: Escape closes it, and the Chat button that opened it
+// closes it again.
+TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool opened = false;
+    bool escaped = false;
+    bool reopened = false;
+    bool toggled = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            const auto chatShown = []
+            {
+                Poker::forms::CLobbyChatDialog* chat = Poker::forms::CLobbyChatDialog::instance();
+                return chat != nullptr && chat->isShown();
+            };
+            const auto clickChat = [&]
+            {
+                QAbstractButton* button = captioned(form, "Chat");
+                if (button != nullptr)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            };
+            clickChat();
+            opened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            if (opened)
+            {
+                QWidget* chat = widgetOf(Poker::forms::CLobbyChatDialog::instance());
+                QWidget* focus =
+                    chat != nullptr && chat->focusWidget() != nullptr ? chat->focusWidget() : chat;
+                if (focus != nullptr)
+                    QTest::keyClick(focus, Qt::Key_Escape);
+                escaped = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+            }
+            clickChat();
+            reopened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            clickChat();
+            toggled = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(opened) << "the Chat button opens the lobby chat";
+    EXPECT_TRUE(escaped) << "Escape closes it";
+    EXPECT_TRUE(reopened) << "the Chat button opens it again";
+    EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
+}
+
+} // namespace screenlobbyfinishtest
