@@ -2,7 +2,6 @@
 
 #include "croom.h"
 
-#include "logic/fundsformat.h"
 #include "records/cchatmessageinfo.h"
 #include "records/cinsuranceoffer.h"
 #include "records/ctableevent.h"
@@ -1066,11 +1065,15 @@ void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint3
                        std::to_string(place) + " of " + std::to_string(sng.info().m_numPlayersRegistered) +
                        ".";
     if (prize > 0)
-        text +=
-            " Your prize: " +
-            std::string(
-                Poker::formatFundsWithCurrency(prize, sng.info().m_moneyType, true, true, false).c_str()) +
-            ".";
+    {
+        // Real money in dollars and cents, play money in chips.
+        const std::string cents = std::to_string(prize % 100);
+        text += " Your prize: " +
+                (sng.info().m_moneyType == 'R'
+                     ? "$" + std::to_string(prize / 100) + "." + std::string(2 - cents.size(), '0') + cents
+                     : std::to_string(prize) + " play chips") +
+                ".";
+    }
     // At the table the player watches the table's event says it; without one his lobby hears it.
     bool told = false;
     for (int subscriber : table.subscribers())
