@@ -13,6 +13,7 @@
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/cashier/cvipstatusdialog.h"
+#include "forms/findtournament/cfindtournament.h"
 #include "forms/findtournament/ctournamentsearchdialog.h"
 #include "forms/formskin.h"
 #include "forms/handhistory/chandnumberdialog.h"
@@ -364,7 +365,7 @@ bool CMainLobbyWindow::openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form
     case formHandHistory:
         return openHandHistoryOver(lobby);
     case formTournamentSearch:
-        forms::runTournamentSearch(widget);
+        forms::runFindTournament(lobby.dialogForm(), widget);
         return true;
     case formMyTournaments:
         return openMyTournamentsOver(lobby);

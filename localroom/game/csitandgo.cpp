@@ -275,8 +275,16 @@ CSitAndGo::CNews CSitAndGo::betweenHands(CGameTable& table)
     {
         for (std::size_t i = 0; i < dealer.seatCount(); ++i)
         {
-            if (dealer.isOccupied(i))
-                m_places.emplace_back(dealer.playerAt(i), 1);
+            if (!dealer.isOccupied(i))
+                continue;
+            // The winner's name stays with the results too.
+            const std::uint32_t player = dealer.playerAt(i);
+            m_places.emplace_back(player, 1);
+            COut& out = m_out[player];
+            out.level = m_level;
+            for (const Poker::CTablePlayerInfo& seated : table.seatedPlayers())
+                if (seated.m_playerId == player)
+                    out.nick = seated.m_playerNick.c_str();
         }
         m_finished = true;
         m_info.m_state = 'D';

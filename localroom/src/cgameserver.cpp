@@ -22,6 +22,11 @@ using lum::base::CStringUtf8;
 
 constexpr std::size_t kMaxChatBytes = 512;
 constexpr int kTableClosedEvent = 1;
+// The tournament's end for the player with a prize (a box that closes the window), a server
+// notice (an information box) and an end without prize (kept so that no table-closed box follows).
+constexpr int kTournamentEndWithPrizeEvent = 5;
+constexpr int kTournamentEndEvent = 6;
+constexpr int kServerNoticeEvent = 8;
 constexpr int kCommandSitOut = 13;
 constexpr int kCommandDeclineAddOn = 6;
 constexpr int kCommandAutoBlindsOn = 10;
@@ -312,7 +317,7 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
 std::unique_ptr<CSitAndGo> CGameServer::newSitAndGo(const Poker::CTournamentInfo& info) const
 {
     return std::make_unique<CSitAndGo>(info, m_settings.sitAndGoChips, m_settings.handsPerLevel,
-                                       m_room.description().extras(info.m_id).rebuyLevels);
+                                       m_room.description().extras(listedId(info.m_id)).rebuyLevels);
 }
 
 CGameTable* CGameServer::tableOfPlayer(std::uint32_t tournamentId, std::uint32_t playerId)
@@ -540,8 +545,12 @@ const CGameTable* CGameServer::tableById(std::uint32_t tableId) const
 
 Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament) const
 {
-    const auto it = m_sitAndGos.find(tournament.m_id);
-    return it == m_sitAndGos.end() ? tournament : it->second->info();
+    const auto it = m_sitAndGos.find(runOf(tournament.m_id));
+    if (it != m_sitAndGos.end())
+        return it->second->info();
+    Poker::CTournamentInfo info = tournament;
+    info.m_numPlayersRegistered = scheduledEntryCount(tournament);
+    return info;
 }
 
 Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament,
@@ -550,7 +559,7 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
     Poker::CTournamentInfo info = liveInfo(tournament);
     if (playerId == 0)
         return info;
-    const auto sng = m_sitAndGos.find(tournament.m_id);
+    const auto sng = m_sitAndGos.find(runOf(tournament.m_id));
     if (sng != m_sitAndGos.end())
         info.m_playerRegistered = sng->second->isRegistered(playerId) && !sng->second->finished();
     else
@@ -563,7 +572,7 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
 
 bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& login, std::string& reason)
 {
-    const auto it = m_sitAndGos.find(tournamentId);
+    const auto it = m_sitAndGos.find(runOf(tournamentId));
     const CAccount* account = m_room.accounts().find(login);
     if (it == m_sitAndGos.end() || m_spins.count(tournamentId) != 0)
     {
@@ -738,7 +747,8 @@ Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const
     static_cast<Poker::CTournamentInfo&>(info) = sng.info();
     info.m_lvl = sng.level();
     info.m_startFunds = m_settings.sitAndGoChips;
-    info.m_lateRegistrationTimeLimit = m_room.description().extras(sng.id()).lateRegistrationSeconds;
+    info.m_lateRegistrationTimeLimit =
+        m_room.description().extras(listedId(sng.id())).lateRegistrationSeconds;
     const auto spin = m_spins.find(sng.id());
     if (spin != m_spins.end())
     {
@@ -898,7 +908,7 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
 
 bool CGameServer::startsNow(const CSitAndGo& sng) const
 {
-    return m_room.description().extras(sng.id()).botsFill || sng.players().size() >= sng.seats();
+    return m_room.description().extras(listedId(sng.id())).botsFill || sng.players().size() >= sng.seats();
 }
 
 void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
@@ -1019,9 +1029,14 @@ void CGameServer::betweenHands(CGameTable& table)
     CSitAndGo& sng = *m_sitAndGos.at(of->second);
     const CSitAndGo::CNews news = sng.betweenHands(table);
     for (const auto& [player, place] : news.eliminated)
+    {
         m_room.log().event(0, "game", "tournament",
                            std::to_string(sng.id()) + ": player " + std::to_string(player) +
                                " out in place " + std::to_string(place));
+        // The winner hears of his place once the prizes are paid.
+        if (!news.finishedNow)
+            tellFinish(table, sng, player, place);
+    }
     if (news.levelChanged)
     {
         for (int subscriber : table.subscribers())
@@ -1043,6 +1058,10 @@ void CGameServer::betweenHands(CGameTable& table)
         }
         if (prize > 0)
             m_room.purse(player)[sng.info().m_moneyType] += prize;
+        const bool outNow = std::find(news.eliminated.begin(), news.eliminated.end(),
+                                      std::make_pair(player, place)) != news.eliminated.end();
+        if (place == 1 || outNow)
+            tellFinish(table, sng, player, place);
         Poker::CHistoryPlayerInTournamentRec item;
         item.m_tournamentId = sng.id();
         item.m_startDate = sng.startedAt();
@@ -1086,12 +1105,86 @@ void CGameServer::betweenHands(CGameTable& table)
                          });
     }
     table.close();
-    // A fresh one opens for registration in its place; a spin or a scheduled tournament is played once.
+    // A fresh run opens for registration under an id of its own, listed in the finished one's
+    // place, which keeps its results; a spin or a scheduled tournament is played once.
     if (m_spins.count(sng.id()) != 0 || m_lateRegistrationEnds.count(sng.id()) != 0)
         return;
     Poker::CTournamentInfo next = sng.info();
     next.m_start = sng.givenStart();
-    m_sitAndGos[sng.id()] = newSitAndGo(next);
+    const std::uint32_t listed = listedId(sng.id());
+    next.m_id = m_nextRunId++;
+    m_runs[listed] = next.m_id;
+    m_listedOf[next.m_id] = listed;
+    m_room.log().event(0, "game", "tournament",
+                       std::to_string(listed) + ": next run " + std::to_string(next.m_id) + " open");
+    m_sitAndGos[next.m_id] = newSitAndGo(next);
+}
+
+void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint32_t player,
+                             std::uint32_t place)
+{
+    if (table.isBot(player))
+        return;
+    const long long prize = sng.prizeFor(place);
+    std::string text = std::string(sng.info().m_name.c_str()) + ": you finished in place " +
+                       std::to_string(place) + " of " + std::to_string(sng.info().m_numPlayersRegistered) +
+                       ".";
+    if (prize > 0)
+    {
+        // Real money in dollars and cents, play money in chips.
+        const std::string cents = std::to_string(prize % 100);
+        text += " Your prize: " +
+                (sng.info().m_moneyType == 'R'
+                     ? "$" + std::to_string(prize / 100) + "." + std::string(2 - cents.size(), '0') + cents
+                     : std::to_string(prize) + " play chips") +
+                ".";
+    }
+    // At the table the player watches the table's event says it; without one his lobby hears it.
+    bool told = false;
+    for (int subscriber : table.subscribers())
+    {
+        CRoomConnection* c = m_room.connection(subscriber);
+        if (c == nullptr || !c->session().loggedIn || c->session().playerId != player)
+            continue;
+        told = true;
+        for (int type : prize > 0 ? std::vector<int>{kTournamentEndWithPrizeEvent}
+                                  : std::vector<int>{kServerNoticeEvent, kTournamentEndEvent})
+        {
+            Poker::CTableEvent event;
+            event.m_tableId = table.id();
+            event.m_eventType = type;
+            event.m_text = CStringUtf8(text);
+            auto m = m_room.create("TableEvent");
+            m->set("event", event);
+            deliver(subscriber, std::move(m));
+        }
+    }
+    if (!told)
+        announceToPlayer(player, true,
+                         [&]
+                         {
+                             auto m = m_room.create("TournamentResultAfterLateRegistrationFinished");
+                             m->set<unsigned int>("tournamentId", sng.id());
+                             m->set<unsigned int>("playerEntryIdx", 0);
+                             m->set<bool>("withPrize", prize > 0);
+                             m->set("text", CStringUtf8(text));
+                             return m;
+                         });
+    m_room.log().event(0, "game", "tournament",
+                       std::to_string(sng.id()) + ": told player " + std::to_string(player) + " \"" + text +
+                           "\"");
+}
+
+std::uint32_t CGameServer::runOf(std::uint32_t listed) const
+{
+    const auto it = m_runs.find(listed);
+    return it == m_runs.end() ? listed : it->second;
+}
+
+std::uint32_t CGameServer::listedId(std::uint32_t run) const
+{
+    const auto it = m_listedOf.find(run);
+    return it == m_listedOf.end() ? run : it->second;
 }
 
 CGameTable* CGameServer::tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn)

@@ -10,6 +10,7 @@
 
 #include "records/cgrantticketinfo.h"
 #include "records/chistoryplayerintournamentrec.h"
+#include "records/cplayerintournamentinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
@@ -256,6 +257,13 @@ private:
     // Entries in scheduled tournaments (which the room lists but does not run): tournament to
     // player to the money paid (0 for a ticket entry).
     std::map<std::uint32_t, std::map<std::uint32_t, long long>> m_scheduledEntries;
+    // The room's own named entrants of a listed scheduled tournament (its "registered" count, up to
+    // a limit), and the k-th of them; the entries counted with the people's.
+    std::uint32_t roomEntrantCount(std::uint32_t tournamentId) const;
+    Poker::CPlayerInTournamentInfo roomEntrant(const Poker::CTournamentInfo& t, std::uint32_t k) const;
+    std::uint32_t scheduledEntryCount(const Poker::CTournamentInfo& t) const;
+    // The country name a players list shows for the player (a bot's by its id).
+    std::string countryOf(std::uint32_t playerId) const;
     // A listed scheduled tournament open for entries, or null.
     const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
@@ -265,6 +273,16 @@ private:
     std::vector<CSpinPrizeItem> m_spinItems;
     bool m_spinItemsRead = false;
     std::uint32_t m_nextSpinId = 700000;
+    // A listed sit-and-go's first run plays under the listed id, every later run under an id of
+    // its own: listed id to its open run, and a later run to its listed id.
+    std::map<std::uint32_t, std::uint32_t> m_runs;
+    std::map<std::uint32_t, std::uint32_t> m_listedOf;
+    std::uint32_t m_nextRunId = 400000;
+    std::uint32_t runOf(std::uint32_t listed) const;
+    // The player's place and prize: the table's event to him at the table, else his lobby's
+    // tournament result.
+    void tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint32_t player, std::uint32_t place);
+    std::uint32_t listedId(std::uint32_t run) const;
 };
 
 } // namespace localroom

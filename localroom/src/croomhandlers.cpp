@@ -396,6 +396,10 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
                   reply->append("countries", country(2, "DE", "Germany", 49));
                   reply->append("countries", country(3, "FR", "France", 33));
                   reply->append("countries", country(4, "US", "United States", 1));
+                  reply->append("countries", country(5, "AT", "Austria", 43));
+                  reply->append("countries", country(6, "IT", "Italy", 39));
+                  reply->append("countries", country(7, "ES", "Spain", 34));
+                  reply->append("countries", country(8, "NL", "Netherlands", 31));
                   room.send(c, std::move(reply));
               });
 

@@ -65,7 +65,68 @@ std::vector<long long> strategyNumbers(const std::string& strategy, const std::s
     return numbers;
 }
 
+// The room's own entrants of a scheduled tournament: named players from everywhere, made from
+// the tournament's id and their number, so that a large room keeps none of them in memory.
+constexpr std::uint32_t kFirstEntrantId = 800000000; // below the table bots' ids
+constexpr std::uint32_t kEntrantsPerTournament = 10000;
+constexpr std::uint32_t kMaxListedEntrants = 1000; // one lobby answer lists at most these
+const char* const kEntrantNames[] = {"Puffin",     "Gannet", "Fulmar",    "Kittiwake", "Razorbill", "Petrel",
+                                     "Shearwater", "Eider",  "Guillemot", "Skua",      "Tern",      "Dunlin"};
+// Countries of the room's own list ("Countries") whose flags the client's skin draws, by the names
+// the client looks flags up by.
+const char* const kEntrantCountries[] = {"Germany", "France", "Austria", "Italy", "Spain", "Netherlands"};
+
+// The country name of a profile's code; the code itself when the room knows no name for it.
+std::string countryName(const std::string& code)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"GB", "United Kingdom"}, {"DE", "Germany"}, {"FR", "France"}, {"US", "United States"}};
+    for (const auto& [c, name] : names)
+        if (code == c)
+            return name;
+    return code;
+}
+
 } // namespace
+
+std::uint32_t CGameServer::roomEntrantCount(std::uint32_t tournamentId) const
+{
+    // The description's count: the live record counts the people's entries too.
+    const Poker::CTournamentInfo* t = scheduled(tournamentId);
+    return t == nullptr ? 0 : std::min(t->m_numPlayersRegistered, kMaxListedEntrants);
+}
+
+Poker::CPlayerInTournamentInfo CGameServer::roomEntrant(const Poker::CTournamentInfo& t,
+                                                        std::uint32_t k) const
+{
+    constexpr std::size_t names = std::size(kEntrantNames);
+    Poker::CPlayerInTournamentInfo p;
+    p.m_id = kFirstEntrantId +
+             (t.m_id % (kFirstEntrantId / kEntrantsPerTournament / 10)) * kEntrantsPerTournament + k;
+    p.m_tournamentId = t.m_id;
+    const std::size_t name = (k + t.m_id) % names;
+    p.m_nick =
+        CStringUtf8(std::string(kEntrantNames[name]) + (k < names ? "" : std::to_string(k / names + 1)));
+    p.m_playerCountry = CStringUtf8(kEntrantCountries[(k * 7 + t.m_id) % std::size(kEntrantCountries)]);
+    p.m_cash = m_settings.sitAndGoChips;
+    return p;
+}
+
+std::string CGameServer::countryOf(std::uint32_t playerId) const
+{
+    if (playerId >= CGameTable::kFirstBotId)
+        return kEntrantCountries[playerId % std::size(kEntrantCountries)];
+    return countryName(m_room.profile(playerId).country);
+}
+
+std::uint32_t CGameServer::scheduledEntryCount(const Poker::CTournamentInfo& t) const
+{
+    if (t.m_tournamentType == 'G')
+        return t.m_numPlayersRegistered;
+    const auto entries = m_scheduledEntries.find(t.m_id);
+    return t.m_numPlayersRegistered +
+           static_cast<std::uint32_t>(entries == m_scheduledEntries.end() ? 0 : entries->second.size());
+}
 
 const Poker::CTournamentInfo* CGameServer::scheduled(std::uint32_t tournamentId) const
 {
@@ -189,6 +250,7 @@ bool CGameServer::findTournament(std::uint32_t tournamentId, Poker::CTournamentI
             continue;
         out = Poker::CTournamentInfoEx();
         static_cast<Poker::CTournamentInfo&>(out) = t;
+        out.m_numPlayersRegistered = scheduledEntryCount(t);
         out.m_lateRegistrationTimeLimit = m_room.description().extras(t.m_id).lateRegistrationSeconds;
         return true;
     }
@@ -420,6 +482,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
                              p.m_nick = CStringUtf8(nick);
+                             p.m_playerCountry = CStringUtf8(countryOf(player));
                              // The chips and the table of a seated player; a player who is out has a place.
                              if (playing != nullptr)
                              {
@@ -450,6 +513,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
                              p.m_nick = CStringUtf8(gone->nick);
+                             p.m_playerCountry = CStringUtf8(countryOf(out));
                              p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                              p.m_outLevel = static_cast<std::int32_t>(gone->level);
                              reply->append("players", p);
@@ -465,6 +529,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                  p.m_tournamentId = info.m_id;
                                  p.m_recordId = ++index;
                                  p.m_nick = seated.m_playerNick;
+                                 p.m_playerCountry = CStringUtf8(countryOf(seated.m_playerId));
                                  p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
                                  p.m_tableId = playing->id();
                                  reply->append("players", p);
@@ -480,13 +545,29 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                          ticketsOf(c.session().playerId);
                          const auto& entries = m_scheduledEntries[info.m_id];
                          info.m_playerRegistered = entries.count(c.session().playerId) != 0;
+                     }
+                     if (sng == m_sitAndGos.end())
+                     {
+                         // The room's entrants and the people entered, each by name and country,
+                         // with the starting chips.
                          std::uint32_t index = 0;
-                         for (const auto& [player, paid] : entries)
+                         const std::uint32_t entrants = roomEntrantCount(info.m_id);
+                         for (std::uint32_t k = 0; k < entrants; ++k)
+                         {
+                             Poker::CPlayerInTournamentInfo p = roomEntrant(info, k);
+                             p.m_recordId = ++index;
+                             reply->append("players", p);
+                         }
+                         for (const auto& [player, paid] : m_scheduledEntries[info.m_id])
                          {
                              Poker::CPlayerInTournamentInfo p;
                              p.m_id = player;
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
+                             const CAccount* account = m_room.accounts().findByPlayerId(player);
+                             p.m_nick = CStringUtf8(account == nullptr ? std::string() : account->login);
+                             p.m_playerCountry = CStringUtf8(countryOf(player));
+                             p.m_cash = m_settings.sitAndGoChips;
                              reply->append("players", p);
                          }
                      }

@@ -89,7 +89,7 @@ protected:
     }
     bool countriesArrived()
     {
-        return until([&] { return m_manager.getCountriesList()->countries().size() == 4; });
+        return until([&] { return m_manager.getCountriesList()->countries().size() == 8; });
     }
     // A box the manager showed with the text.
     bool boxShown(const std::string& part)
@@ -132,7 +132,7 @@ TEST_F(RoomAccount, TheFormsNewAccountLogsIn)
     ASSERT_TRUE(countriesArrived());
     Poker::testsupport::CMessageBoxResponder boxes;
     Poker::forms::CNewAccountDialog dialog(&model(), pump(), nullptr, "Orion7", "Stars-77");
-    ASSERT_EQ(4, dialog.ui().m_cmbCountry->count());
+    ASSERT_EQ(8, dialog.ui().m_cmbCountry->count());
     Ui::CNewAccountDialog& ui = dialog.ui();
     ui.m_edPasswordConfirm->setText("Stars-77");
     ui.m_edFirstName->setText("Orla");
@@ -209,7 +209,7 @@ TEST_F(RoomAccount, EmailAndAddressReachUserDetails)
     auto* country =
         dynamic_cast<Poker::scl::IComboBox*>(dialog.control(Poker::forms::CChangeAddressDialog::kCountryId));
     ASSERT_NE(country, nullptr);
-    ASSERT_EQ(4, country->count());
+    ASSERT_EQ(8, country->count());
     EXPECT_EQ("United Kingdom", text(country->itemText(0)));
     EXPECT_EQ("United States", text(country->itemText(3)));
     country->setCurrentIndex(2);
@@ -240,7 +240,7 @@ TEST_F(RoomAccount, PersonalInformationClosesWith7)
     ASSERT_TRUE(dialog->isWindow());
     auto* country = dynamic_cast<Poker::scl::IComboBox*>(
         dialog->control(Poker::forms::CEnterPersonalInfoDialog::kCountryId));
-    ASSERT_EQ(4, country->count());
+    ASSERT_EQ(8, country->count());
     country->setCurrentIndex(1);
     dialog->comboBoxSelectionChanged(country, 1);
     dialog->dobPicker().setDate(QDate(1990, 4, 2));

@@ -218,9 +218,10 @@ TEST_F(RoomTiledLobby, TheFeaturedTournamentIsTintedLabelledAndActivatedForItsEn
 {
     CRoomTiledLobby& lobby = *m_lobby;
     ASSERT_TRUE(lobby.pressTab(5, 0));
-    // Scheduled tournaments: the Sunday Starter ("FEATURED", alice entered), Midweek Omaha, the
+    // Scheduled tournaments: the Sunday Starter ("FEATURED", alice enters it), Midweek Omaha, the
     // play-chip freeroll.
     ASSERT_TRUE(listed(lobby.tournamentsList(), 3)) << m_room.conversation();
+    model()->requestRegisterInTournament(101, 0, lum::base::CStringUtf8(), 0, m_manager.requester());
     Poker::scl::CWidgetTouchedListView& list = lobby.tournamentsList();
     // The player's entries asked for, as the lobby's my-tournaments view does: the list's record of
     // the Sunday Starter follows.

@@ -41,20 +41,22 @@ const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // the account is entered and holds a ticket for it
 constexpr uint32_t kSatellite = 205;     // a sit-and-go of six seats; here no bots fill it
 
-// The room's own description with the Sunday Starter Satellite waiting for six people and the
-// Sunday Starter taking money or a ticket.
+// The room's own description with the Sunday Starter Satellite waiting for six people, every
+// account entered in the Sunday Starter (which takes money or a ticket) from the start.
 std::string roomWithWaitingSitAndGo()
 {
     std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
     std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::pair<const char*, const char*> edits[] = {{"<tournament id=\"205\"", " bots=\"0\""},
-                                                         {"<tournament id=\"101\"", " entry=\"B\""}};
+    const std::pair<const char*, const char*> edits[] = {{"<tournament id=\"205\"", " bots=\"0\""}};
     for (const auto& [tag, attribute] : edits)
     {
         const size_t at = xml.find(tag);
         if (at != std::string::npos)
             xml.insert(at + std::string(tag).size(), attribute);
     }
+    const size_t end = xml.rfind("</room>");
+    if (end != std::string::npos)
+        xml.insert(end, "  <entry tournament=\"101\"/>\n");
     return xml;
 }
 

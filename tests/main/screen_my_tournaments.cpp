@@ -34,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,17 @@ const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 202; // six seats, filled with bots once the player enters
 constexpr int kMyTournamentsCommand = 40148;
+
+// The room's own description with every account entered in the Sunday Starter from the start.
+std::string roomWithScheduledEntry()
+{
+    std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t end = xml.rfind("</room>");
+    if (end != std::string::npos)
+        xml.insert(end, "  <entry tournament=\"101\"/>\n");
+    return xml;
+}
 
 class CNoLoaderWindows : public CTableWindows
 {
@@ -118,7 +131,8 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
     nettest::TempDir control;
     const std::string controlFile = control.file("faults");
     std::ofstream(controlFile) << "";
-    programtest::CRoomWithContent setup({"--control", controlFile}, {{kPlayer, kPassword, "", ""}});
+    programtest::CRoomWithContent setup({"--control", controlFile}, {{kPlayer, kPassword, "", ""}},
+                                        roomWithScheduledEntry());
     bool listed = false;
     bool rowButton = false;
     bool listShot = false;

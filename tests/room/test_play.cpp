@@ -492,6 +492,7 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     long long firstBlind = 0;
     bool finished = false;
     bool closed = false;
+    std::vector<Poker::CTableEvent> finishEvents;
     while (!finished || !closed)
     {
         Message m = next(*game);
@@ -509,7 +510,15 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
         else if (type == "TournamentStateChanged")
             finished = m->get<int>("state") == 'D';
         else if (type == "TableEvent")
-            closed = m->get<Poker::CTableEvent>("event").m_eventType == 1;
+        {
+            const Poker::CTableEvent event = m->get<Poker::CTableEvent>("event");
+            // The table closes after the player heard his finish.
+            closed = event.m_eventType == 1;
+            if (closed)
+                EXPECT_FALSE(finishEvents.empty());
+            else
+                finishEvents.push_back(event);
+        }
         else
             follower.take(*m);
         ASSERT_EQ(follower.failures(), 0);
@@ -533,6 +542,39 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     EXPECT_GE(items.at(0).m_placeFrom, 0);
     EXPECT_LE(items.at(0).m_placeFrom, 3);
     EXPECT_EQ(items.at(0).m_mainPrizeAmount, items.at(0).m_placeFrom == 0 ? 800 : 0);
+    // The player heard his place and prize at the table: the winner in the end-with-prize event, a
+    // player out without prize in a server notice, then the end without prize.
+    const std::string place = "place " + std::to_string(items.at(0).m_placeFrom + 1) + " of 4.";
+    const std::vector<int> kinds = items.at(0).m_placeFrom == 0 ? std::vector<int>{5} : std::vector<int>{8, 6};
+    ASSERT_EQ(finishEvents.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+    {
+        const std::string text = finishEvents[i].m_text.c_str();
+        EXPECT_EQ(finishEvents[i].m_eventType, kinds[i]);
+        EXPECT_EQ(finishEvents[i].m_tableId, table.m_tableId);
+        EXPECT_NE(text.find("Sit and Go: you finished in " + place), std::string::npos) << text;
+        EXPECT_EQ(text.find("Your prize: ") != std::string::npos, items.at(0).m_placeFrom == 0) << text;
+    }
+    // The finished run keeps its id and results; the next run is listed under an id of its own.
+    const Message after = lobby->waitForReply(lobby->send(details));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->get<Poker::CTournamentInfoEx>("info").m_state, 'D');
+    const auto& places = after->elements<Poker::CPlayerInTournamentInfo>("players");
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < places.count(); ++i)
+        placed += places.at(i).m_place >= 0 ? 1 : 0;
+    EXPECT_EQ(placed, 4u);
+    auto list = lobby->make("GetTournamentsList");
+    list->set<int>("tournamentType", 'G');
+    const Message listedAfter = lobby->waitForReply(lobby->send(list));
+    ASSERT_TRUE(listedAfter);
+    const auto& runs = listedAfter->elements<Poker::CTournamentInfo>("tournaments");
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < runs.count(); ++i)
+        if (std::string(runs.at(i).m_name.c_str()) == "Sit and Go")
+            next = runs.at(i).m_id;
+    EXPECT_NE(next, 0u);
+    EXPECT_NE(next, 201u);
     // Every seat of the last state but one is empty or has no chips: one winner.
     ASSERT_NE(follower.last(), nullptr);
     int withChips = 0;

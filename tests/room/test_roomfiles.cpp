@@ -61,7 +61,8 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
             const Message reply = client.waitForReply(sendLogin(client, account[1], account[2]));
             ASSERT_TRUE(reply);
             EXPECT_EQ(reply->get<int>("resultCode"), 2);
-            // The default room gives the account its tickets, in several statuses, and an entry.
+            // The default room gives the account its tickets, in several statuses, and no entry it
+            // did not make.
             const Message tickets = client.waitForReply(client.send("GrantTicketListRequest"));
             ASSERT_TRUE(tickets);
             std::multiset<int> statuses;
@@ -73,7 +74,7 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
             info->set<unsigned int>("tournamentId", 101);
             const Message sunday = client.waitForReply(client.send(info));
             ASSERT_TRUE(sunday);
-            EXPECT_TRUE(sunday->get<Poker::CTournamentInfoEx>("info").m_playerRegistered);
+            EXPECT_FALSE(sunday->get<Poker::CTournamentInfoEx>("info").m_playerRegistered);
             // A table of every game the room deals opens.
             std::smatch gamePort;
             ASSERT_TRUE(std::regex_search(out, gamePort, std::regex("game 127\\.0\\.0\\.1:(\\d+)")));

@@ -140,6 +140,18 @@ TEST_F(SceneTest, EmptySeatTexts)
     EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free");
 }
 
+TEST_F(SceneTest, ATournamentTablesFreeSeatOffersNoSeatToAWatcher)
+{
+    auto& h = helper(6, 201);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_seats[4] = Poker::CClientSeat();
+    st.m_clientIdx = 255;
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free");
+}
+
 TEST_F(SceneTest, SeatTimeBarOnlyForTheSeatToActAndNeverInGameN)
 {
     auto& h = helper(6);

@@ -743,6 +743,10 @@ void CMainLobby::updateGameTypeView()
     }
     if (isPokerLobby() && isGridVisible())
         shareMoneyType(viewFilter());
+    // The details follow the view: a tournament's details never stay over another view's rows.
+    if (changed)
+        m_selectedTournament = CTournamentInfoEx();
+    updateSelectedTournamentDetails();
     updateConnectionState();
     enableControlsNow();
 }

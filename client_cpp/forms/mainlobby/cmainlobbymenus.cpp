@@ -61,6 +61,7 @@ const CMenuText kMenuTexts[] = {
     {40193, "dlg.mainlobby.menu.account.responsible-gaming"},
     {40003, "dlg.mainlobby.menu.game"},
     {40119, "dlg.mainlobby.menu.game.find-player"},
+    {40120, "dlg.mainlobby.menu.game.find-tournament"},
     {40118, "dlg.mainlobby.menu.game.hands-history"},
     {40115, "dlg.mainlobby.menu.game.hand-by-number"},
     {40147, "dlg.mainlobby.menu.game.hands-history-options"},
@@ -108,14 +109,15 @@ bool makesNoItem(unsigned id)
 }
 
 // Items the bar shows beyond the layout, each right after the layout's item: the responsible-gaming
-// limits after the two-factor settings, a hand by its number after the hands history.
+// limits after the two-factor settings, a hand by its number after the hands history, a tournament
+// by its id after the player search.
 struct CFollowingItem
 {
     unsigned after;
     unsigned id;
 };
 
-const CFollowingItem kFollowingItems[] = {{40199, 40193}, {40118, 40115}};
+const CFollowingItem kFollowingItems[] = {{40199, 40193}, {40118, 40115}, {40119, 40120}};
 
 bool menuHasWindow(const scl::IWindow* window)
 {
@@ -287,6 +289,9 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
         break;
     case 40119:
         loginFirst([this] { openLobbyForm(IMainLobbyFactory::formFindPlayer); });
+        break;
+    case 40120:
+        openLobbyForm(IMainLobbyFactory::formTournamentSearch);
         break;
     case 40118:
         showHandHistory();
@@ -645,6 +650,7 @@ void CMainLobby::enableMenuItems()
                                                  {40147, loggedIn},
                                                  {40148, loggedIn},
                                                  {40119, ready},
+                                                 {40120, ready},
                                                  {40172, loggedIn},
                                                  {40152, loggedIn},
                                                  {40164, loggedIn},

@@ -138,9 +138,12 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
     case N::ntTournamentUpdated:
         if (isTournamentsTab(tab) && model && model->tournamentsStore())
             updateTournamentRow(model->tournamentsStore()->getTournamentInfo(notification->getObjectId()));
+        if (notification->getObjectId() == m_selectedTournamentId)
+            onLobbyTournamentInfo();
         break;
     case N::ntTournamentsListUpdated:
         rebuildTournamentsList();
+        onLobbyTournamentInfo();
         break;
     case N::ntPlayerTournamentsUpdated:
         if (model && model->isLoggedIn() && notification->getObjectId() == model->playerId())

@@ -100,6 +100,7 @@ void CMainLobby::gridSelChanged(scl::CGrid* grid, int row, int /*previousRow*/)
         setTimer(kDetailsTimer, kSelectionDelayMs, false);
     }
     refreshSelectedTablePlayers();
+    updateSelectedTournamentDetails();
     enableControlsNow();
 }
 

@@ -104,7 +104,13 @@ void CMainLobby::onLobbyTournamentInfo()
     CTournamentInfoEx record = model->tournamentsStore()->getTournamentInfo(m_selectedTournamentId);
     if (record.m_id != m_selectedTournamentId)
         return;
+    // A tournament that starts (or ends) pays by its entries now: its prize table is asked again.
+    const bool stateChanged =
+        m_selectedTournament.m_id == record.m_id && m_selectedTournament.m_state != record.m_state;
     m_selectedTournament = std::move(record);
+    if (stateChanged)
+        tournamentLobbyServices().requestTournamentPrizeDistribution(
+            m_selectedTournamentId, static_cast<const gui::IPokerDialog*>(this));
     updateSelectedTournamentDetails();
 }
 

@@ -458,9 +458,8 @@ void ITournamentLobbyTablesPanel::gridRowDblClicked(scl::CGrid* g, int row, int)
     if (g != &m_tablesGrid || row < 0 || row >= static_cast<int>(m_tables.size()))
         return;
     selectTable(m_tables[size_t(row)].m_tableId);
-    // As the button: nothing while a table selection is pending.
-    if (canGoTo())
-        goTo();
+    // Unlike the button, the double click opens the table also while a table request is pending.
+    goTo();
 }
 
 std::vector<scl::CGridIconInfo> ITournamentLobbyTablesPanel::gridRowColIcons(scl::CGrid* g, int row,

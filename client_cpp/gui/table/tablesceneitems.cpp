@@ -945,7 +945,8 @@ void CTableGraphicsSceneBase::updateEmptySeat(uint64_t seat, const CSeatGraphics
     setImageItem(m_statePictures, seat, statePos.topLeft(), statePicture, kStatePictureZ);
     text.setCapitalized(seated ? playerDesc.m_look.m_emptySeatAltTextCapitalize
                                : playerDesc.m_look.m_emptySeatTextCapitalize);
-    const char* key = (seated || m_graphicsData.m_hasTakeRandomSeatButton)
+    // A tournament seats its players itself: its free seats offer nothing to a watcher.
+    const char* key = (seated || m_graphicsData.m_hasTakeRandomSeatButton || isTournamentTable())
                           ? "dlg.table.tablegraphics.empty-seat-info-text"
                           : "dlg.table.tablegraphics.empty-seat-text";
     text.setText(skinString(key));

@@ -50,6 +50,7 @@ protected:
         // The lobby's stores as the program installs them.
         m_sources = std::make_unique<Poker::utils::CDataModelLobbySources>(model());
         Poker::utils::setLobbyDataSources(m_sources.get());
+        model().requestTournamentsList(-1, m_manager.requester());
         ASSERT_TRUE(until([&] { return model().tournamentsStore()->getTournamentInfo(202).m_id == 202; }));
     }
     void TearDown() override

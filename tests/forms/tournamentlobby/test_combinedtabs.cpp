@@ -429,13 +429,15 @@ TEST_F(CombinedTabs, TheSelectionFollowsItsTableThroughRefreshesSearchesAndDoubl
     EXPECT_EQ(tab.selectedTableId(), 31u);
     EXPECT_EQ(tab.tables()[size_t(tab.tablesGrid().selectedRow())].m_tableId, 31u);
 
-    // A double click while a table selection is pending does nothing, as the disabled button.
+    // A double click opens the table also while a table selection is pending, when the button is
+    // disabled.
     m_lobbyServices.m_requests.clear();
     m_lobbyServices.m_pending.insert(ITournamentLobbyTablesPanel::kSelectTableRequest);
     dialogOf(tab).EnableControls();
     EXPECT_FALSE(Poker::scl::WIN(tab.goToButton())->isEnabled());
     tab.gridRowDblClicked(&tab.tablesGrid(), 2, 0);
-    EXPECT_TRUE(m_lobbyServices.sent("OpenTable").empty());
+    EXPECT_EQ(m_lobbyServices.sent("OpenTable"), std::vector<std::string>{"OpenTable 33 0"});
+    m_lobbyServices.m_requests.clear();
     m_lobbyServices.m_pending.clear();
     tab.gridRowDblClicked(&tab.tablesGrid(), 2, 0);
     EXPECT_EQ(m_lobbyServices.sent("OpenTable"), std::vector<std::string>{"OpenTable 33 0"});

@@ -280,6 +280,9 @@ public:
     void spinAndGoDrawClosed();
     // A tournament end without prize whose text the manager stored as the closed caption.
     void onTournamentEndWithoutPrize();
+    // The manager's tournament result for this window's entry: with a prize the tournament-end
+    // box; without one the text in an information box, kept in place of the table-closed box.
+    void showTournamentResult(const lum::base::CStringUtf8& text, bool withPrize);
     void appendTournamentLevelText(lum::base::CStringUtf8& text) const;
     lum::base::CStringUtf8 formatTournamentBlindsLine(const lum::base::CStringUtf8& format,
                                                       const lum::base::CStringUtf8& currentTitle,

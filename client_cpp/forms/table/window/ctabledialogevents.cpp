@@ -162,6 +162,21 @@ void CTableDialogCommon::onTournamentEndWithoutPrize()
     checkTournamentReentry();
 }
 
+void CTableDialogCommon::showTournamentResult(const CStringUtf8& text, bool withPrize)
+{
+    if (withPrize)
+    {
+        m_tableClosedText = text;
+        showTournamentEndWithPrizeMessage();
+        return;
+    }
+    m_tableClosedCaption = text;
+    closeNativeMessageBoxes();
+    bringToFront();
+    showInformation(text, getText("common-string.gameserver"), emptyCallback);
+    onTournamentEndWithoutPrize();
+}
+
 // --- game phases -------------------------------------------------------------------------------
 
 void CTableDialogCommon::onGameWaitStarted()

@@ -19,6 +19,8 @@
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
 
+#include <QString>
+
 namespace Poker::forms
 {
 
@@ -399,7 +401,11 @@ void CTableDialogCommon::showTournamentEndWithPrizeMessage()
     const bool closeAfter =
         !m_tournamentSeated && tournament.m_tournamentType == 'G' && tournament.m_prizeDistribution == 'P';
     QPointer<QObject> guard(qObject());
-    const CStringUtf8 text = m_tableClosedText;
+    // The server's text as it is: a label would take its "&" for a shortcut mark.
+    const CStringUtf8 text(QString::fromUtf8(m_tableClosedText.c_str(), int(m_tableClosedText.size()))
+                               .replace(QLatin1Char('&'), QLatin1String("&&"))
+                               .toUtf8()
+                               .toStdString());
     m_tableClosedText = CStringUtf8();
     showSkinnedBox("/tourskinmsgbox", text, getText("dlg.tourskinmsgbox.caption"), CStringUtf8(),
                    CStringUtf8(),

@@ -140,7 +140,10 @@ public:
     {
         m_window.showSpinAndGoSlotMachinePanel(total, prizePools);
     }
-    void showTournamentResult(const CStringUtf8& /*text*/, bool /*withPrize*/) override {}
+    void showTournamentResult(const CStringUtf8& text, bool withPrize) override
+    {
+        m_window.showTournamentResult(text, withPrize);
+    }
     bool muckLosingHand() const override { return m_window.values().muckLosingHand; }
     bool runItTwice() const override { return m_window.values().runItTwice; }
 

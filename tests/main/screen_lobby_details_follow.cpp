@@ -1,0 +1,270 @@
+// The main lobby against the local room through the program: the details panel shows the row
+// chosen in the view on screen (a sit-and-go's details give way to a cash table's once the player
+// switches to Cash games and chooses a table); the Game menu's Find tournament… opens the
+// find-tournament dialog, whose id reaches that tournament's lobby; the Game menu's My
+// tournaments… opens the player's tournaments window.
+
+#include "tableflowsupport.h"
+
+#include "forms/findtournament/cfindtournament.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mytournaments/cmytournamentsdialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lobbydetailsfollowflowtest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGo = 202;      // the six-seat sit-and-go
+constexpr uint32_t kSundayStarter = 101; // found by its id
+
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+// A click on the row of the lobby's shown grid; false when the grid or row is not there.
+bool clickRow(Poker::forms::CMainLobby& lobby, int row)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (!view || !view->isVisible() || !view->model() || row < 0 || row >= view->model()->rowCount())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
+}
+
+int tournamentRow(Poker::forms::CMainLobby& lobby, uint32_t id)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool detailsShown(Poker::forms::CMainLobby& lobby)
+{
+    QWidget* panel = widgetOf(dynamic_cast<Poker::scl::IWindow*>(lobby.tournamentDetailsPanel()));
+    return panel != nullptr && panel->isVisible();
+}
+
+std::string labelText(Poker::scl::IStatic& label)
+{
+    return Poker::scl::WIN(&label)->text().toStdString();
+}
+
+QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    return window ? window->menuBar() : nullptr;
+}
+
+// The player opens the bar's menu that holds the command and clicks its item; false when the item
+// is not there or disabled.
+bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    QMenuBar* bar = barOf(lobby);
+    const auto& menus = lobby.mainMenu()->items();
+    for (size_t i = 0; bar != nullptr && i < menus.size() && int(i) < bar->actions().size(); ++i)
+    {
+        if (!menus[i]->subMenu() || !menus[i]->subMenu()->findItem(commandId))
+            continue;
+        QAction* title = bar->actions().at(int(i));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        QMenu* menu = title->menu();
+        if (!programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
+            return false;
+        Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
+        auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+        if (!action || !action->isEnabled() || !menu->actions().contains(action))
+        {
+            menu->hide();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+    }
+    return false;
+}
+
+Poker::forms::ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
+                Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == tournamentId)
+            return lobby;
+    return nullptr;
+}
+
+// The find-tournament dialog while it runs: the player types the id and presses OK; whether he did.
+class CFindTournamentTyper
+{
+public:
+    explicit CFindTournamentTyper(uint32_t id)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, id]
+                         {
+                             auto* dialog = programtest::topWindow<Poker::forms::CFindTournament>(true);
+                             if (dialog == nullptr || m_pressed)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* edit = Poker::scl::WIN(dialog->edit());
+                             Poker::scl::IWindow* ok = Poker::scl::WIN(dialog->okButton());
+                             if (!programtest::shown(edit) || !programtest::shown(ok))
+                                 return;
+                             if (!m_typed)
+                             {
+                                 m_typed = programtest::typeInto(edit, QString::number(id));
+                                 programtest::saveShot(dialog, "flow-find-tournament");
+                                 return;
+                             }
+                             QWidget* button = widgetOf(ok);
+                             if (button && button->isEnabled())
+                                 m_pressed = programtest::click(ok);
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_typed = false;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool sitAndGoDetails = false;
+    bool cashChosen = false;
+    bool tableChosen = false;
+    bool detailsAfter = true;
+    std::string tableName;
+    std::string shownName;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            sitAndGoDetails = programtest::waitUntil(
+                [&] { return clickRow(lobby, tournamentRow(lobby, kSitAndGo)) && detailsShown(lobby); },
+                roomtest::kLimit);
+            cashChosen =
+                programtest::waitUntil([&] { return clickCaption(lobby, "Cash games"); }, roomtest::kLimit);
+            // The first listed table, chosen twice as the player who did not see it change would.
+            tableChosen = programtest::waitUntil(
+                [&]
+                {
+                    if (lobby.tables().FltCount() == 0 || !clickRow(lobby, 0))
+                        return false;
+                    tableName = lobby.tables().FltAt(0).m_name.c_str();
+                    return true;
+                },
+                roomtest::kLimit);
+            clickRow(lobby, 0);
+            programtest::waitUntil(
+                [&]
+                {
+                    shownName = labelText(lobby.tableNameLabel());
+                    detailsAfter = detailsShown(lobby);
+                    return !detailsAfter && shownName == tableName;
+                },
+                roomtest::kLimit);
+            programtest::saveShot(lobby.dialogWindow(), "flow-lobby-details-follow");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(sitAndGoDetails) << "the sit-and-go's details panel";
+    EXPECT_TRUE(cashChosen) << "the Cash games button";
+    ASSERT_TRUE(tableChosen) << "a cash table row";
+    EXPECT_FALSE(detailsAfter) << "the sit-and-go's details over the cash tables";
+    EXPECT_EQ(shownName, tableName) << "the chosen table's details";
+}
+
+TEST(LobbyDetailsFollowFlow, TheGameMenuFindsATournamentByItsIdAndOpensMyTournaments)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool findClicked = false;
+    bool dialogSeen = false;
+    bool okPressed = false;
+    bool found = false;
+    bool myClicked = false;
+    bool myShown = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            {
+                CFindTournamentTyper typer(kSundayStarter);
+                findClicked =
+                    programtest::waitUntil([&] { return clickMenuItem(lobby, 40120); }, roomtest::kLimit);
+                found = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
+                                               roomtest::kLimit);
+                dialogSeen = typer.seen();
+                okPressed = typer.pressed();
+            }
+            lobby.activate();
+            myClicked = programtest::waitUntil([&] { return clickMenuItem(lobby, 40148); }, roomtest::kLimit);
+            myShown = programtest::waitUntil(
+                [] { return programtest::topWindow<Poker::forms::CMyTournamentsDialog>(true) != nullptr; },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(findClicked) << "Game → Find tournament…";
+    EXPECT_TRUE(dialogSeen) << "the find-tournament dialog";
+    EXPECT_TRUE(okPressed) << "its OK after the id";
+    EXPECT_TRUE(found) << "the Sunday Starter's lobby by its id";
+    EXPECT_TRUE(myClicked) << "Game → My tournaments…";
+    EXPECT_TRUE(myShown) << "the my-tournaments window";
+}
+
+} // namespace lobbydetailsfollowflowtest

@@ -1,0 +1,292 @@
+// The program against the local room, with the skin's combined tournament lobby: the player opens
+// the Sunday Starter's lobby by a double click in the lobby's Tournaments view, registers, and reads
+// in its Players tab the other entrants by name with their country's flag, and his own row by his
+// name ("tourney-players-named.png"); its Satellites tab lists the Sunday Starter Satellite
+// ("tourney-satellites.png"), whose row opens the satellite's own lobby.
+
+#include "tableflowsupport.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/tournamentlobby/itabbedlobbypanelbase.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
+#include "forms/tournamentlobby/itournamentlobbysatellitespanel.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace tournamententrantsflowtest
+{
+
+namespace
+{
+
+using Poker::forms::ITournamentLobbyCombinedDialog;
+using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSundayStarter = 101; // 42 entrants of the room's own
+constexpr uint32_t kSatellite = 205;     // the Sunday Starter Satellite
+
+ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby =
+                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
+            return lobby;
+    return nullptr;
+}
+
+ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
+{
+    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
+}
+
+template <typename T> T* tabOf(ITournamentLobbyCombinedPanel* panel, int tabId)
+{
+    for (const auto& entry : panel->tabs().childPanels())
+        if (entry.first == tabId)
+            return dynamic_cast<T*>(entry.second);
+    return nullptr;
+}
+
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool shownAndEnabled(Poker::scl::IButton* button)
+{
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// The texts of the shown grid's rows, as the player reads them: each row's cells joined by " | ".
+std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
+{
+    std::vector<std::string> rows;
+    Poker::scl::CGrid* grid = players.gridInView();
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
+        return rows;
+    const QAbstractItemModel& model = *view->model();
+    for (int r = 0; r < model.rowCount(); ++r)
+    {
+        std::string row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Double-clicks the tournament's row in the lobby's shown grid, as a player does.
+bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+} // namespace
+
+TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePlayersTab)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool opened = false;
+    bool registered = false;
+    bool tabShown = false;
+    std::vector<std::string> rows;
+    std::set<std::string> flags;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
+                return 5;
+            if (!doubleClickRow(lobby, kSundayStarter))
+                return 6;
+            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
+                                            roomtest::kLimit);
+            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
+            if (panel == nullptr)
+                return 7;
+            programtest::waitUntil(
+                [&]
+                { return shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)); },
+                roomtest::kLimit);
+            programtest::CRegistrationConfirmer confirmer;
+            programtest::click(
+                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+            registered = programtest::waitUntil(
+                [&] { return model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
+            tabShown = programtest::click(
+                Poker::scl::WIN(panel->tabs().findButton(ITournamentLobbyCombinedPanel::idPlayersTab)));
+            // The room's entrants and the player's own entry, each row with a name.
+            programtest::waitUntil(
+                [&]
+                {
+                    auto* players = tabOf<Poker::forms::ITournamentLobbyPlayersPanel>(
+                        panel, ITournamentLobbyCombinedPanel::idPlayersTab);
+                    rows = players ? shownRows(*players) : std::vector<std::string>();
+                    // The flags the grid draws in its country column.
+                    flags.clear();
+                    if (Poker::scl::CGrid* grid = players ? players->gridInView() : nullptr)
+                        for (int r = 0; r < int(rows.size()); ++r)
+                            for (const Poker::scl::CGridIconInfo& icon :
+                                 players->gridRowColIcons(grid, r, "country-flag"))
+                                flags.insert(icon.id.c_str());
+                    return rows.size() >= 43;
+                },
+                roomtest::kLimit);
+            shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSundayStarter)),
+                                         "tourney-players-named");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(opened) << "the Sunday Starter's lobby after the double click";
+    EXPECT_TRUE(registered);
+    EXPECT_TRUE(tabShown) << "the Players tab's button";
+    ASSERT_GE(rows.size(), 43u) << "42 entrants of the room and the player";
+    // Rows by their name cell: the room's entrants are sea birds, numbered past the twelfth.
+    const char* const birds[] = {"Puffin",     "Gannet", "Fulmar",    "Kittiwake", "Razorbill", "Petrel",
+                                 "Shearwater", "Eider",  "Guillemot", "Skua",      "Tern",      "Dunlin"};
+    std::set<std::string> names;
+    bool own = false;
+    for (const std::string& row : rows)
+    {
+        own = own || row.find(std::string("| ") + kPlayer + " |") != std::string::npos ||
+              row.rfind(std::string(kPlayer) + " |", 0) == 0;
+        for (const char* bird : birds)
+        {
+            const size_t at = row.find(bird);
+            if (at != std::string::npos && (at == 0 || row[at - 1] == ' '))
+                names.insert(row.substr(at, row.find(" |", at) - at));
+        }
+    }
+    std::string all;
+    for (const std::string& row : rows)
+        all += row + "\n";
+    EXPECT_TRUE(own) << "the player's own row by his name\n" << all;
+    EXPECT_EQ(names.size(), 42u) << "the room's 42 entrants, each named apart\n" << all;
+    // The room's entrants come from six countries, the player from his profile's, each with its
+    // flag ("??": a country the client does not know).
+    EXPECT_EQ(flags, (std::set<std::string>{"DE", "FR", "AT", "IT", "ES", "NL", "GB"}));
+    EXPECT_TRUE(shot);
+}
+
+TEST(TournamentEntrantsFlow, TheSatellitesTabListsTheSatelliteAndOpensItsLobby)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool opened = false;
+    bool tabShown = false;
+    std::vector<std::string> rows;
+    bool shot = false;
+    bool satelliteOpened = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
+                return 5;
+            if (!doubleClickRow(lobby, kSundayStarter))
+                return 6;
+            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
+                                            roomtest::kLimit);
+            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
+            if (panel == nullptr)
+                return 7;
+            tabShown = programtest::click(
+                Poker::scl::WIN(panel->tabs().findButton(ITournamentLobbyCombinedPanel::idSatellitesTab)));
+            QTableView* view = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    auto* satellites = tabOf<Poker::forms::ITournamentLobbySatellitesPanel>(
+                        panel, ITournamentLobbyCombinedPanel::idSatellitesTab);
+                    view = satellites ? qobject_cast<QTableView*>(widgetOf(&satellites->satellitesGrid()))
+                                      : nullptr;
+                    rows.clear();
+                    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
+                        return false;
+                    const QAbstractItemModel& model = *view->model();
+                    for (int r = 0; r < model.rowCount(); ++r)
+                    {
+                        std::string row;
+                        for (int c = 0; c < model.columnCount(); ++c)
+                            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
+                        rows.push_back(row);
+                    }
+                    return !rows.empty();
+                },
+                roomtest::kLimit);
+            shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSundayStarter)),
+                                         "tourney-satellites");
+            if (view == nullptr || rows.empty())
+                return 8;
+            const QPoint point = view->visualRect(view->model()->index(0, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            satelliteOpened =
+                programtest::waitUntil([] { return lobbyWindow(kSatellite) != nullptr; }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(opened) << "the Sunday Starter's lobby after the double click";
+    EXPECT_TRUE(tabShown) << "the Satellites tab's button";
+    ASSERT_EQ(rows.size(), 1u) << "the satellite listed";
+    EXPECT_NE(rows.front().find("Sunday Starter Satellite"), std::string::npos) << rows.front();
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(satelliteOpened) << "the satellite's own lobby after a double click on its row";
+}
+
+} // namespace tournamententrantsflowtest
