@@ -89,11 +89,6 @@ public:
     std::string boxText;
 
 private:
-    static void postClick(Poker::scl::IWindow* control)
-    {
-        QTimer::singleShot(0, [control] { programtest::click(control); });
-    }
-
     void step()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -117,8 +112,13 @@ private:
             return;
         if (!opened)
         {
+            // Pictured on the next tick, once drawn.
             opened = true;
-            QCoreApplication::processEvents();
+            return;
+        }
+        if (!m_pictured)
+        {
+            m_pictured = true;
             shot = programtest::saveShot(dialog->dialogWindow(), "flow-responsible-gaming");
             programtest::click(
                 Poker::scl::WIN(dialog->tabButton(CResponsibleGamingDialog::kTabSessionLimit)));
@@ -146,10 +146,18 @@ private:
             return;
         }
         sent = true;
-        postClick(Poker::scl::WIN(dialog->sendButton()));
+        // The dialog is found again when the click is made.
+        programtest::postClick(
+            []() -> Poker::scl::IWindow*
+            {
+                auto* shown = dynamic_cast<CResponsibleGamingDialog*>(
+                    Poker::scl::IWindow::windowFromQObject(QApplication::activeModalWidget()));
+                return shown != nullptr ? Poker::scl::WIN(shown->sendButton()) : nullptr;
+            });
     }
 
     QTimer m_timer;
+    bool m_pictured = false;
 };
 
 // Types into the line edit as a player would.
