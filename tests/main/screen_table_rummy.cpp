@@ -213,8 +213,11 @@ int conversationLines(const std::string& conversation, const std::vector<std::st
 
 TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
 {
-    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
-                                        {{kPlayer, kPassword, "", ""}});
+    // The player's move time is long: on a busy machine the flow's own turns come late, and the room
+    // would play them for the player (the bots keep their test pace).
+    programtest::CRoomWithContent setup(
+        {"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500", "--move-seconds", "300"},
+        {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool opened = false;
     bool seated = false;
@@ -228,6 +231,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool endShot = false;
     bool resultsShown = false;
     bool laidDown = false;
+    std::string laySeen;
     std::string conversation;
     const int status = programtest::runProgram(
         setup,
@@ -355,11 +359,18 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                 programtest::waitUntil(
                     [&]
                     {
-                        if (!state().m_handResults.empty() || state().m_rummyTableState >= 4)
+                        const Poker::CRummyClientGameState& s = state();
+                        const bool toAct = window->dataHelper()->isClientToAct();
+                        Poker::scl::IWindow* button = declareButton(*window);
+                        laySeen =
+                            "table state " + std::to_string(s.m_rummyTableState) + ", player to act " +
+                            std::to_string(toAct) + ", Declare shown " + std::to_string(button != nullptr) +
+                            ", hand results " + std::to_string(s.m_handResults.size()) + ", active seat " +
+                            std::to_string(s.m_activeIdx) + ", own seat " + std::to_string(s.m_clientIdx);
+                        if (!s.m_handResults.empty() || s.m_rummyTableState >= 4)
                             return true;
-                        if (!laidDown && window->dataHelper()->isClientToAct())
-                            if (Poker::scl::IWindow* button = declareButton(*window))
-                                laidDown = programtest::click(button);
+                        if (!laidDown && toAct && button != nullptr)
+                            laidDown = programtest::click(button);
                         return false;
                     },
                     std::chrono::seconds(60));
@@ -390,7 +401,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_TRUE(grouped);
     EXPECT_TRUE(handShot);
     EXPECT_TRUE(declared) << draws << " draws, " << discards << " discards";
-    EXPECT_TRUE(laidDown);
+    EXPECT_TRUE(laidDown) << "waited for the player's turn to lay down with Declare; last seen: " << laySeen;
     EXPECT_TRUE(resultsShown);
     EXPECT_TRUE(endShot);
     EXPECT_NE(conversation.find("PlayEx"), std::string::npos);
