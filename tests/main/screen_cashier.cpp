@@ -139,15 +139,14 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             buttonShown = waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
             // The cashier is looked up at each use (CCashierHTMLDialog::instance()): never kept
             // across a turn of the event loop.
             if (CCashierHTMLDialog::instance() == nullptr)
@@ -302,15 +301,14 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(windows.m_window->lobby());
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
             if (CCashierHTMLDialog::instance() == nullptr ||
                 !pageShows(*CCashierHTMLDialog::instance(), "/cashier/main/"))
                 return 5;

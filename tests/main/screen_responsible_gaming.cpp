@@ -60,9 +60,7 @@ bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
         QMenu* menu = title->menu();
         if (menu == nullptr || !menu->actions().contains(action))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!programtest::waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) ||
-            !action->isVisible() || !action->isEnabled())
+        if (!programtest::openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
             return false;
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         return true;

@@ -23,7 +23,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -90,33 +89,9 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
         QMenu* menu = title->menu();
         if (menu == nullptr || !menu->actions().contains(action))
             continue;
-        // A click the bar did not take (the lobby not yet active on a busy machine) is made again,
-        // as a player clicks again on a menu that did not open.
-        int clicks = 0;
-        QElapsedTimer sinceClick;
-        const bool opened = waitUntil(
-            [&]
-            {
-                if (menu->isVisible())
-                    return true;
-                if (clicks == 0 || sinceClick.elapsed() > 2000)
-                {
-                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                                      bar->actionGeometry(title).center());
-                    sinceClick.start();
-                    ++clicks;
-                }
-                return menu->isVisible();
-            },
-            roomtest::kLimit);
-        if (!opened || !action->isEnabled())
+        if (!programtest::openBarMenu(*bar, *title) || !action->isEnabled())
         {
-            ADD_FAILURE() << "waited for the menu \"" << title->text().toStdString() << "\" to open after "
-                          << clicks << " clicks on its title: shown " << menu->isVisible()
-                          << ", item enabled " << action->isEnabled() << ", active window "
-                          << (QApplication::activeWindow()
-                                  ? QApplication::activeWindow()->metaObject()->className()
-                                  : "none");
+            ADD_FAILURE() << "menu shown " << menu->isVisible() << ", item enabled " << action->isEnabled();
             return false;
         }
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());

@@ -213,11 +213,8 @@ int conversationLines(const std::string& conversation, const std::vector<std::st
 
 TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
 {
-    // The player's move time is long: on a busy machine the flow's own turns come late, and the room
-    // would play them for the player (the bots keep their test pace).
-    programtest::CRoomWithContent setup(
-        {"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500", "--move-seconds", "300"},
-        {{kPlayer, kPassword, "", ""}});
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool opened = false;
     bool seated = false;
@@ -256,8 +253,10 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
             {
                 QTest::qWait(50);
                 const Poker::CRummyClientGameState& s = state();
+                // A declaration counts in a deal the player played: on a busy machine the player may
+                // sit down after the first deal began and play only from the next.
                 if (s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
-                    s.m_finishSeat < s.m_seats.size())
+                    s.m_finishSeat < s.m_seats.size() && draws > 0 && discards > 0)
                 {
                     declared = true;
                     break;
@@ -367,7 +366,9 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                             std::to_string(toAct) + ", Declare shown " + std::to_string(button != nullptr) +
                             ", hand results " + std::to_string(s.m_handResults.size()) + ", active seat " +
                             std::to_string(s.m_activeIdx) + ", own seat " + std::to_string(s.m_clientIdx);
-                        if (!s.m_handResults.empty() || s.m_rummyTableState >= 4)
+                        // The declaring seat's result comes before the others lay down: the wait
+                        // ends with the player's own Declare, or with the deal's end.
+                        if (laidDown || s.m_rummyTableState >= 4)
                             return true;
                         if (!laidDown && toAct && button != nullptr)
                             laidDown = programtest::click(button);

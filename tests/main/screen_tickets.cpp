@@ -96,15 +96,14 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
             waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
             before = balance();
 
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(windows.m_window->lobby());
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
             if (Poker::forms::CCashierHTMLDialog::instance() == nullptr)
                 return 5;
             // The cashier's tickets button, looked up when it is used.

@@ -25,13 +25,19 @@
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
@@ -257,6 +263,40 @@ template <class TWindow, class TAct> bool withTopWindow(TAct&& act)
 template <class TWindow> bool saveTopWindowShot(const char* name)
 {
     return withTopWindow<TWindow>([name](TWindow& window) { return saveShot(&window, name); });
+}
+
+// Clicks the menu bar's title until its menu shows, as a player clicks again on a menu that did not
+// open (on a busy machine the bar may not take the first click: its window not yet active); whether
+// the menu shows. A failure names what it waited for and what it saw.
+inline bool openBarMenu(QMenuBar& bar, QAction& title, std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    QMenu* menu = title.menu();
+    int clicks = 0;
+    QElapsedTimer sinceClick;
+    const bool opened = waitUntil(
+        [&]
+        {
+            if (menu == nullptr || menu->isVisible())
+                return menu != nullptr;
+            if (clicks == 0 || sinceClick.elapsed() > 2000)
+            {
+                QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.actionGeometry(&title).center());
+                sinceClick.start();
+                ++clicks;
+            }
+            return menu->isVisible();
+        },
+        limit);
+    if (!opened)
+    {
+        QWidget* active = QApplication::activeWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "waited for the menu \"" << title.text().toStdString() << "\" to open after "
+                      << clicks << " clicks on its title; active window "
+                      << (active != nullptr ? active->metaObject()->className() : "none") << ", modal "
+                      << (modal != nullptr ? modal->metaObject()->className() : "none");
+    }
+    return opened;
 }
 
 // Clicks, on a later turn of the event loop, the control that find returns then (a modal form the
