@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -138,44 +139,54 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             buttonShown = waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr)
+            // The cashier is looked up at each use (CCashierHTMLDialog::instance()): never kept
+            // across a turn of the event loop.
+            if (CCashierHTMLDialog::instance() == nullptr)
                 return 5;
-            cashierShown = pageShows(*cashier, "/cashier/main/");
-            QTest::qWait(500);
-            cashierShot = programtest::saveShot(cashier, "flow-cashier");
+            cashierShown = pageShows(*CCashierHTMLDialog::instance(), "/cashier/main/");
+            waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            cashierShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier");
             // A second click keeps the one cashier.
-            programtest::click(button);
-            cashiers = CCashierHTMLDialog::instance() == cashier ? 1 : 2;
+            const CCashierHTMLDialog* first = CCashierHTMLDialog::instance();
+            programtest::click(lobbyCashierButton(lobby));
+            cashiers = first != nullptr && CCashierHTMLDialog::instance() == first ? 1 : 2;
 
             // The VIP button: the dialog opens over the cashier; the player closes it.
+            // Pictured and closed 300 ms after it shows (drawn), on the dialog found at that tick.
             QTimer watcher;
             watcher.setInterval(50);
+            QElapsedTimer vipSeen;
             QObject::connect(&watcher, &QTimer::timeout,
                              [&]
                              {
                                  auto* vip = topWindow<Poker::forms::CVipStatusDialog>(true);
                                  if (vip == nullptr || vipOpened)
                                      return;
+                                 if (!vipSeen.isValid())
+                                     vipSeen.start();
+                                 if (vipSeen.elapsed() < 300)
+                                     return;
                                  vipOpened = true;
-                                 QTest::qWait(300);
                                  vipShot = programtest::saveShot(vip, "flow-vip-status");
                                  vip->closeForm(0);
                              });
             watcher.start();
-            for (const auto& action : cashier->actionButtons())
-                if (Poker::scl::WIN(action.get())->ctrlID() ==
-                    Poker::forms::CCashierButtonEventProcessor::kVipStatusId)
-                    programtest::click(Poker::scl::WIN(action.get()));
+            if (CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance())
+                for (const auto& action : cashier->actionButtons())
+                    if (Poker::scl::WIN(action.get())->ctrlID() ==
+                        Poker::forms::CCashierButtonEventProcessor::kVipStatusId)
+                    {
+                        programtest::click(Poker::scl::WIN(action.get()));
+                        break;
+                    }
             waitUntil([&] { return vipOpened; }, std::chrono::seconds(20));
             watcher.stop();
 
@@ -212,12 +223,13 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             transferAsked = waitUntil(
                 [&]
                 {
-                    transferCalls = calls(*cashier);
+                    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+                    transferCalls = cashier != nullptr ? calls(*cashier) : "no cashier";
                     return transferCalls.find("change-transfer-nick") != std::string::npos;
                 },
                 roomtest::kLimit);
-            QTest::qWait(500);
-            transferShot = programtest::saveShot(cashier, "flow-cashier-transfer");
+            waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            transferShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier-transfer");
 
             // The seat-cash dialog's cashier link.
             uint64_t seat = 255;
@@ -240,7 +252,8 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             depositAsked = waitUntil(
                 [&]
                 {
-                    depositCalls = calls(*cashier);
+                    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+                    depositCalls = cashier != nullptr ? calls(*cashier) : "no cashier";
                     return depositCalls.find("\"deposit\"") != std::string::npos;
                 },
                 roomtest::kLimit);
@@ -288,20 +301,23 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(windows.m_window->lobby());
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+            if (CCashierHTMLDialog::instance() == nullptr ||
+                !pageShows(*CCashierHTMLDialog::instance(), "/cashier/main/"))
                 return 5;
-            const auto action = [cashier](int id) -> Poker::scl::IWindow*
+            // The cashier's button, looked up when it is clicked.
+            const auto action = [](int id) -> Poker::scl::IWindow*
             {
+                CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+                if (cashier == nullptr)
+                    return nullptr;
                 for (const auto& b : cashier->actionButtons())
                     if (Poker::scl::WIN(b.get())->ctrlID() == id)
                         return Poker::scl::WIN(b.get());
@@ -329,11 +345,17 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     {
                         suggested = transfer->nickEdit()->suggestionTexts().contains("friend");
                         Poker::scl::WIN(transfer->nickEdit())->setText("friend");
-                        QTest::qWait(200);
                         transferShot = programtest::saveShot(transfer, "flow-transfer");
                         step = 2;
-                        QTimer::singleShot(0, [transfer]
-                                           { programtest::click(Poker::scl::WIN(transfer->okButton())); });
+                        // The modal confirmation runs inside the click: clicked on a later turn,
+                        // on the dialog found then.
+                        QTimer::singleShot(
+                            0,
+                            []
+                            {
+                                if (auto* shown = topWindow<Poker::forms::CTransferRealMoneyDialog>(true))
+                                    programtest::click(Poker::scl::WIN(shown->okButton()));
+                            });
                     }
                     else if (step == 2)
                     {
@@ -342,8 +364,15 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                         {
                             confirmed = confirm->recipient().m_nick == "friend";
                             step = 3;
-                            QTimer::singleShot(0, [confirm]
-                                               { programtest::click(Poker::scl::WIN(confirm->okButton())); });
+                            QTimer::singleShot(
+                                0,
+                                []
+                                {
+                                    if (auto* shown =
+                                            topWindow<Poker::forms::CTransferRealMoneyConfirmationDialog>(
+                                                true))
+                                        programtest::click(Poker::scl::WIN(shown->okButton()));
+                                });
                         }
                     }
                     else if (step == 3 && transfer == nullptr)
@@ -359,7 +388,6 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                                 historyListed = true;
                         if (historyListed)
                         {
-                            QTest::qWait(200);
                             historyShot = programtest::saveShot(history, "flow-financial-history");
                             step = 6;
                             history->closeForm(0);

@@ -116,9 +116,17 @@ TEST(DesktopAnswersFlow, ANewerProtocolAsksToUpdateAndYesOpensTheSite)
                        if (!programtest::waitUntil([] { return sessionBox() != nullptr; }, roomtest::kLimit))
                            return 4;
                        QMessageBox* box = sessionBox();
+                       if (box == nullptr)
+                           return 6;
                        question = box->text().toStdString();
                        shot = box->grab().save(programtest::screenshotPath("flow-protocol-update"));
-                       QTimer::singleShot(0, [box] { box->button(QMessageBox::Yes)->click(); });
+                       // Answered on the next turn, on the box found then.
+                       QTimer::singleShot(0,
+                                          []
+                                          {
+                                              if (QMessageBox* shown = sessionBox())
+                                                  shown->button(QMessageBox::Yes)->click();
+                                          });
                        QTimer guard;
                        guardLoop(guard, 5);
                        return QApplication::exec();
@@ -180,8 +188,15 @@ TEST(DesktopAnswersFlow, ARefusedCertificateShowsItsBoxAndOkEndsTheProgram)
                        if (!programtest::waitUntil([] { return sessionBox() != nullptr; }, roomtest::kLimit))
                            return 4;
                        QMessageBox* box = sessionBox();
+                       if (box == nullptr)
+                           return 6;
                        shown = box->text().toStdString();
-                       QTimer::singleShot(0, [box] { box->button(QMessageBox::Ok)->click(); });
+                       QTimer::singleShot(0,
+                                          []
+                                          {
+                                              if (QMessageBox* box = sessionBox())
+                                                  box->button(QMessageBox::Ok)->click();
+                                          });
                        QTimer guard;
                        guardLoop(guard, 5);
                        return QApplication::exec();
@@ -315,26 +330,29 @@ TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)
                 return 5;
             // The room enters the player in the sit-and-go; it starts with a bot in the other seat.
             std::ofstream(controlFile) << "register@" << kSitAndGo << ":" << kPlayer << "\n";
-            Poker::forms::CTableDialog* window = nullptr;
-            programtest::waitUntil(
-                [&]
-                {
-                    for (QWidget* top : QApplication::topLevelWidgets())
-                        if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
-                                Poker::scl::IWindow::windowFromQObject(top));
-                            poker && poker->isWindow() && poker->dataHelper() != nullptr &&
-                            poker->dataHelper()->tableInfo().m_tour == kSitAndGo)
-                            window = poker;
-                    return window != nullptr;
-                },
-                std::chrono::seconds(60));
-            if (window == nullptr)
+            // The sit-and-go's table window, looked up at each use.
+            const auto window = []() -> Poker::forms::CTableDialog*
+            {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
+                            Poker::scl::IWindow::windowFromQObject(top));
+                        poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+                        poker->dataHelper()->tableInfo().m_tour == kSitAndGo)
+                        return poker;
+                return nullptr;
+            };
+            if (!programtest::waitUntil([&] { return window() != nullptr; }, std::chrono::seconds(60)))
                 return 6;
             // Both players sit with their stacks, the player in his own seat, in the tournament's game.
             seated = programtest::waitUntil(
                 [&]
                 {
-                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    if (window() == nullptr)
+                    {
+                        blinds = "no table window of the sit-and-go";
+                        return false;
+                    }
+                    const Poker::CClientGameStateBase& state = window()->dataHelper()->drawingStateBase();
                     size_t withStacks = 0;
                     for (const Poker::CClientSeat& seat : state.m_seats)
                         withStacks += seat.isOccupied() && seat.m_cash > 0 ? 1 : 0;
@@ -344,7 +362,7 @@ TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)
                            state.m_tournId == kSitAndGo && state.m_gameId != 0;
                 },
                 roomtest::kLimit);
-            shot = programtest::saveWithPanels(*window, "flow-sitandgo-seated");
+            shot = window() != nullptr && programtest::saveWithPanels(*window(), "flow-sitandgo-seated");
             return 0;
         });
     EXPECT_EQ(code, 0);

@@ -252,9 +252,8 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
             if (bar && bar->actions().size() > 3)
             {
                 QAction* title = bar->actions().at(3);
-                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
                 QMenu* menu = title->menu();
-                if (programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
+                if (programtest::openBarMenu(*bar, *title))
                 {
                     QTest::qWait(200);
                     optionsShot = grabScreen(lobbyWidget, "flow-extended-options-menu");

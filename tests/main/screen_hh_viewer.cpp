@@ -181,34 +181,32 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 return 4;
             menuShown =
                 programtest::waitUntil([&] { return chooseMoreMenuRow(*lobby, 40118); }, roomtest::kLimit);
-            CHandHistoryDialog* viewer = nullptr;
-            viewerOpen = programtest::waitUntil(
-                [&]
-                {
-                    viewer = topWindow<CHandHistoryDialog>(true);
-                    return viewer != nullptr;
-                },
-                roomtest::kLimit);
+            // The viewer and the report are looked up at each step, never kept across a turn of the
+            // event loop.
+            const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };
+            const auto report = [] { return topWindow<CReportSkinnableDialog>(true); };
+            viewerOpen = programtest::waitUntil([&] { return viewer() != nullptr; }, roomtest::kLimit);
             if (!viewerOpen)
                 return 5;
-            click(Poker::scl::WIN(viewer->requestButton()));
-            listed = programtest::waitUntil([&] { return rowOf(*viewer, played) >= 0; }, roomtest::kLimit);
+            programtest::withTopWindow<CHandHistoryDialog>(
+                [](CHandHistoryDialog& shown) { return click(Poker::scl::WIN(shown.requestButton())); });
+            listed = programtest::waitUntil(
+                [&] { return viewer() != nullptr && rowOf(*viewer(), played) >= 0; }, roomtest::kLimit);
             if (!listed)
                 return 6;
-            QTest::qWait(200);
-            shotViewer = programtest::saveShot(viewer, "flow-hh-viewer");
-            const int row = rowOf(*viewer, played);
-            viewer->cashGrid()->selectRow(row);
-            viewer->gridSelChanged(viewer->cashGrid(), row, -1);
-            click(Poker::scl::WIN(viewer->viewButton()));
-            CReportSkinnableDialog* report = nullptr;
-            reportOpen = programtest::waitUntil(
-                [&]
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+            const bool viewed = programtest::withTopWindow<CHandHistoryDialog>(
+                [&](CHandHistoryDialog& shown)
                 {
-                    report = topWindow<CReportSkinnableDialog>(true);
-                    return report != nullptr;
-                },
-                roomtest::kLimit);
+                    shotViewer = programtest::saveShot(&shown, "flow-hh-viewer");
+                    const int row = rowOf(shown, played);
+                    shown.cashGrid()->selectRow(row);
+                    shown.gridSelChanged(shown.cashGrid(), row, -1);
+                    return click(Poker::scl::WIN(shown.viewButton()));
+                });
+            if (!viewed)
+                ADD_FAILURE() << "the hand history viewer closed before its View button was clicked";
+            reportOpen = programtest::waitUntil([&] { return report() != nullptr; }, roomtest::kLimit);
             if (!reportOpen)
             {
                 for (QWidget* top : QApplication::topLevelWidgets())
@@ -220,7 +218,7 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             reportPage = programtest::waitUntil(
                 [&]
                 {
-                    Poker::scl::IBanner* banner = report->banner();
+                    Poker::scl::IBanner* banner = report() != nullptr ? report()->banner() : nullptr;
                     return banner != nullptr &&
                            banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
                                    .toStdString()
@@ -231,13 +229,13 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             programtest::waitUntil(
                 [&]
                 {
-                    QWidget* widget = programtest::widgetOf(report);
+                    QWidget* widget = programtest::widgetOf(report());
                     const QImage image = widget ? widget->grab().toImage() : QImage();
                     return !image.isNull() &&
                            QColor(image.pixel(image.width() / 2, 100)) == QColor(Qt::white);
                 },
                 roomtest::kLimit);
-            shotReport = programtest::saveShot(report, "flow-hand-report");
+            shotReport = programtest::saveShot(report(), "flow-hand-report");
             return 0;
         });
     EXPECT_EQ(status, 0);

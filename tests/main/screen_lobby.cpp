@@ -7,6 +7,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -649,25 +650,20 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
                 balance = balance || !textOf(Poker::scl::WIN(row->value.get())).empty();
             if (Poker::scl::IStatic* state = lobby.serverStateControl(2))
                 lobbyState = Poker::scl::WIN(state)->isVisible() ? "good" : "other";
-            // The row panel of the selected table, placed in its row.
-            Poker::forms::CTablesListItemBuiltInPanel* panel = nullptr;
-            programtest::waitUntil(
-                [&]
-                {
-                    const auto found = lobby.tableItemPanels().find(tableId);
-                    panel = found == lobby.tableItemPanels().end()
-                                ? nullptr
-                                : dynamic_cast<Poker::forms::CTablesListItemBuiltInPanel*>(found->second);
-                    return panel && widgetOf(Poker::scl::WIN(&panel->button(10804))) &&
-                           widgetOf(Poker::scl::WIN(&panel->button(10804)))->isVisible();
-                },
+            // The row panel of the selected table, placed in its row, with its Watch button; looked
+            // up again for the click (the lobby replaces its row panels at each refresh).
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            panelShown = programtest::waitUntil(
+                [&] { return programtest::tableRowButton(lobby, tableId, Row::kWatch) != nullptr; },
                 roomtest::kLimit);
-            panelShown = panel != nullptr;
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
             shot = widget->grab().save(programtest::screenshotPath("lobby-tables"));
-            if (!panel)
+            if (!panelShown)
                 return 0;
-            QTest::mouseClick(widgetOf(Poker::scl::WIN(&panel->button(10804))), Qt::LeftButton);
+            if (!programtest::waitUntil(
+                    [&] { return programtest::clickTableRowButton(lobby, tableId, Row::kWatch); },
+                    roomtest::kLimit))
+                ADD_FAILURE() << "waited for the table's row to show its Watch button again";
             const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(false, tableId, false, 0);
             opened = programtest::waitUntil(
                 [&] { return windows.m_manager->tableDialogs().findPokerDialog(id, false) != nullptr; },

@@ -70,11 +70,7 @@ QMenu* openMenu(Poker::forms::CMainLobby& lobby, int position)
     if (!bar || position >= bar->actions().size())
         return nullptr;
     QAction* title = bar->actions().at(position);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-    QMenu* menu = title->menu();
-    if (!programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
-        return nullptr;
-    return menu;
+    return programtest::openBarMenu(*bar, *title) ? title->menu() : nullptr;
 }
 
 // A click on the open menu's item with that command id; false when it is not there or disabled.

@@ -168,12 +168,17 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
                 !programtest::waitUntil([&] { return clickRow(lobby, kSatellite); }, roomtest::kLimit))
                 return 10;
-            QWidget* button = nullptr;
-            if (!programtest::waitUntil(
-                    [&] { return (button = usableButton(lobby, "/btn_register_for_tournament")) != nullptr; },
-                    roomtest::kLimit))
+            // Each button is found and clicked in one step: the details panel follows the selection.
+            const auto clickButton = [&lobby](const char* node)
+            {
+                QWidget* button = usableButton(lobby, node);
+                if (button != nullptr)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                return button != nullptr;
+            };
+            if (!programtest::waitUntil([&] { return clickButton("/btn_register_for_tournament"); },
+                                        roomtest::kLimit))
                 return 11;
-            QTest::mouseClick(button, Qt::LeftButton);
             sitAndGoIn = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSatellite); },
                                                 roomtest::kLimit);
             // The panel may still be taking in the registration when the button turns usable; a
@@ -183,9 +188,8 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                 {
                     if (!model->isRegisteredInTournament(kSatellite))
                         return true;
-                    if ((button = usableButton(lobby, "/btn_unregister_from_tournament")) != nullptr)
+                    if (clickButton("/btn_unregister_from_tournament"))
                     {
-                        QTest::mouseClick(button, Qt::LeftButton);
                         programtest::waitUntil([&] { return !model->isRegisteredInTournament(kSatellite); },
                                                std::chrono::milliseconds(5000));
                     }
@@ -219,23 +223,14 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
             QTest::qWait(300);
             shot = programtest::saveShot(&lobby, "lobby-banner");
             // Out through the panel's Unregister, in again by the fast registration: no dialog.
-            QWidget* unregister = nullptr;
-            if (!programtest::waitUntil(
-                    [&] {
-                        return (unregister = usableButton(lobby, "/btn_unregister_from_tournament")) !=
-                               nullptr;
-                    },
-                    roomtest::kLimit))
+            if (!programtest::waitUntil([&] { return clickButton("/btn_unregister_from_tournament"); },
+                                        roomtest::kLimit))
                 return 7;
-            QTest::mouseClick(unregister, Qt::LeftButton);
             unregistered = programtest::waitUntil(
                 [&] { return !model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
-            QWidget* reg = nullptr;
-            if (!programtest::waitUntil(
-                    [&] { return (reg = usableButton(lobby, "/btn_register_for_tournament")) != nullptr; },
-                    roomtest::kLimit))
+            if (!programtest::waitUntil([&] { return clickButton("/btn_register_for_tournament"); },
+                                        roomtest::kLimit))
                 return 8;
-            QTest::mouseClick(reg, Qt::LeftButton);
             registered = programtest::waitUntil(
                 [&] { return model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
             return 0;

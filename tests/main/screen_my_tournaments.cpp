@@ -106,9 +106,7 @@ bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
         QMenu* menu = title->menu();
         if (menu == nullptr || !menu->actions().contains(action))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!programtest::waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) ||
-            !action->isVisible() || !action->isEnabled())
+        if (!programtest::openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
             return false;
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         return true;
@@ -189,19 +187,36 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
                         programtest::shown(Poker::scl::WIN(list->rowUnregisterButtons()[0].get()));
             // The selected running sit-and-go's details: the prize table the window asks the room for
             // gives its paid places (65/35 at six seats).
-            auto* details =
-                dynamic_cast<Poker::forms::CMainLobbyTournamentDetailsPanel*>(list->detailsPanel());
-            if (details != nullptr &&
-                programtest::waitUntil(
+            // The window and its details panel are looked up at each look (the panel follows the
+            // selection).
+            const auto shownList = []() -> Poker::forms::CMyTournamentsDialog*
+            {
+                Poker::forms::CMyTournamentsDialog* open = Poker::forms::CMyTournamentsDialog::instance();
+                return open != nullptr && open->isWindow() && open->isVisible() ? open : nullptr;
+            };
+            const auto details = [&]() -> Poker::forms::CMainLobbyTournamentDetailsPanel*
+            {
+                return shownList() != nullptr ? dynamic_cast<Poker::forms::CMainLobbyTournamentDetailsPanel*>(
+                                                    shownList()->detailsPanel())
+                                              : nullptr;
+            };
+            if (programtest::waitUntil(
                     [&]
-                    { return details->tournamentId() == kSitAndGo && !details->prizeDistribution().empty(); },
+                    {
+                        return details() != nullptr && details()->tournamentId() == kSitAndGo &&
+                               !details()->prizeDistribution().empty();
+                    },
                     roomtest::kLimit))
-                if (Poker::scl::IStatic* label = details->label("/st_prize_positions"))
+                if (Poker::scl::IStatic* label =
+                        details() != nullptr ? details()->label("/st_prize_positions") : nullptr)
                     paidPlaces = Poker::scl::WIN(label)->text().toStdString();
+            if (shownList() == nullptr)
+                return 10;
+            list = shownList();
             listShot = programtest::saveShot(list->dialogWindow(), "flow-my-tournaments");
             programtest::click(Poker::scl::WIN(list->closeButton()));
-            programtest::waitUntil([&] { return !(list->isWindow() && list->isVisible()); },
-                                   roomtest::kLimit);
+            programtest::waitUntil([&] { return shownList() == nullptr; }, roomtest::kLimit);
+            list = Poker::forms::CMyTournamentsDialog::instance();
             // The window goes while the program's data model and pump still exist.
             delete list;
 

@@ -60,9 +60,8 @@ bool chooseFromBar(Poker::forms::CMainLobby& lobby, int commandId)
         if (!menus[i]->subMenu() || !menus[i]->subMenu()->findItem(commandId))
             continue;
         QAction* title = bar->actions().at(int(i));
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
         QMenu* menu = title->menu();
-        if (!programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
+        if (!programtest::openBarMenu(*bar, *title))
             return false;
         auto* action = qobject_cast<QAction*>(lobby.mainMenu()->findItem(commandId)->qObject());
         if (!action || !action->isEnabled())
@@ -127,42 +126,50 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
                 &driver, &QTimer::timeout,
                 [&]
                 {
-                    CPlayerSearchDialog* dialog = topWindow<CPlayerSearchDialog>(true);
-                    if (dialog == nullptr)
+                    if (topWindow<CPlayerSearchDialog>(true) == nullptr)
                         return;
                     driver.stop();
                     dialogShown = true;
-                    find(*dialog, "Bot1");
+                    // The dialog is looked up at each step; a step on a dialog gone is not made.
+                    const auto dialog = [] { return topWindow<CPlayerSearchDialog>(true); };
+                    find(*dialog(), "Bot1");
                     botListed = programtest::waitUntil(
                         [&]
                         {
-                            return dialog->foundPlayerId() != 0 && !dialog->rows().empty() &&
-                                   dialog->rows()[0].m_tableId == kBotTable;
+                            CPlayerSearchDialog* open = dialog();
+                            return open != nullptr && open->foundPlayerId() != 0 && !open->rows().empty() &&
+                                   open->rows()[0].m_tableId == kBotTable;
                         },
                         roomtest::kLimit);
-                    if (botListed)
+                    if (botListed && dialog() != nullptr)
                     {
-                        botRow = dialog->gridRowColData(dialog->grid(), 0, "name").c_str();
-                        QTableView* view = dialog->grid()->tableView();
+                        botRow = dialog()->gridRowColData(dialog()->grid(), 0, "name").c_str();
+                        QTableView* view = dialog()->grid()->tableView();
                         const QRect cell = view->visualRect(view->model()->index(0, 1));
                         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-                        QTest::qWait(200);
-                        searchShot = programtest::saveShot(dialog, "flow-player-search");
+                        programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+                        if (dialog() == nullptr)
+                            return;
+                        searchShot = programtest::saveShot(dialog(), "flow-player-search");
                         programtest::click(
-                            Poker::scl::WIN(dialog->button(CPlayerSearchDialog::kOpenTableId)));
+                            Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kOpenTableId)));
                         tableOpened = programtest::waitUntil(
                             [] { return programtest::tableWindow(kBotTable) != nullptr; }, roomtest::kLimit);
                     }
-                    find(*dialog, "nobody-sits-here");
+                    if (dialog() == nullptr)
+                        return;
+                    find(*dialog(), "nobody-sits-here");
                     placeholder = programtest::waitUntil(
                         [&]
                         {
-                            return dialog->rows().size() == 1 && dialog->rows()[0].m_tableId == 0 &&
-                                   dialog->foundPlayerId() == 0 &&
-                                   dialog->gridRowColData(dialog->grid(), 0, "nick") == "No player found";
+                            CPlayerSearchDialog* open = dialog();
+                            return open != nullptr && open->rows().size() == 1 &&
+                                   open->rows()[0].m_tableId == 0 && open->foundPlayerId() == 0 &&
+                                   open->gridRowColData(open->grid(), 0, "nick") == "No player found";
                         },
                         roomtest::kLimit);
-                    programtest::click(Poker::scl::WIN(dialog->button(CPlayerSearchDialog::kCloseId)));
+                    if (dialog() != nullptr)
+                        programtest::click(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId)));
                 });
             driver.start();
             chosen = chooseFromBar(lobby, kFindPlayerCommand);
@@ -178,25 +185,24 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
             programtest::waitUntil([&] { return programtest::shown(window->controlAt("/btnaccount")); },
                                    roomtest::kLimit);
             programtest::click(window->controlAt("/btnaccount"));
-            CPlayerAccountNavControllerPanel* frame = nullptr;
-            accountOpened = programtest::waitUntil(
-                [&]
-                {
-                    frame = accountPanel(*window);
-                    return frame != nullptr;
-                },
-                roomtest::kLimit);
+            // The account frame is looked up at each step, never kept across a turn of the event loop.
+            const auto frame = [&] { return accountPanel(*window); };
+            accountOpened = programtest::waitUntil([&] { return frame() != nullptr; }, roomtest::kLimit);
             if (!accountOpened)
                 return 5;
-            QTest::qWait(600);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(600));
             accountShot = programtest::saveWithPanels(*window, "flow-account-table");
             // The table settings button pushes the main menu's settings page ("flow-account-settings.png").
-            if (auto* root = dynamic_cast<Poker::forms::CPlayerAccountPanelBase*>(frame->rootPanel()))
+            if (frame() == nullptr)
+                return 6;
+            if (auto* root = dynamic_cast<Poker::forms::CPlayerAccountPanelBase*>(frame()->rootPanel()))
                 settingsClicked = programtest::click(Poker::scl::WIN(root->tableSettingsButton()));
             settingsShown = programtest::waitUntil(
                 [&]
                 {
-                    for (QWidget* child : widgetOf(frame)->findChildren<QWidget*>())
+                    QWidget* shown = frame() != nullptr ? widgetOf(frame()) : nullptr;
+                    for (QWidget* child :
+                         shown != nullptr ? shown->findChildren<QWidget*>() : QList<QWidget*>())
                         if (dynamic_cast<Poker::forms::IMainMenuPanel*>(
                                 Poker::scl::IWindow::windowFromQObject(child)) != nullptr &&
                             child->isVisible())
@@ -204,11 +210,13 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
                     return false;
                 },
                 roomtest::kLimit);
-            QTest::qWait(600);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(600));
             settingsShot = programtest::saveWithPanels(*window, "flow-account-settings");
             // A press on the frame's bar, outside its pages, closes it.
-            QWidget* frameWidget = widgetOf(frame);
-            const Poker::scl::CPosition area = Poker::scl::WIN(frame->viewArea())->windowRect();
+            if (frame() == nullptr)
+                return 7;
+            QWidget* frameWidget = widgetOf(frame());
+            const Poker::scl::CPosition area = Poker::scl::WIN(frame()->viewArea())->windowRect();
             programtest::clickAt(frameWidget, QPoint(area.left() + area.width / 2, area.top() / 2));
             accountClosed =
                 programtest::waitUntil([&] { return accountPanel(*window) == nullptr; }, roomtest::kLimit);

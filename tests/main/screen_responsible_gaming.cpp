@@ -60,9 +60,7 @@ bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
         QMenu* menu = title->menu();
         if (menu == nullptr || !menu->actions().contains(action))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!programtest::waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) ||
-            !action->isVisible() || !action->isEnabled())
+        if (!programtest::openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
             return false;
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         return true;
@@ -89,11 +87,6 @@ public:
     std::string boxText;
 
 private:
-    static void postClick(Poker::scl::IWindow* control)
-    {
-        QTimer::singleShot(0, [control] { programtest::click(control); });
-    }
-
     void step()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -117,8 +110,13 @@ private:
             return;
         if (!opened)
         {
+            // Pictured on the next tick, once drawn.
             opened = true;
-            QCoreApplication::processEvents();
+            return;
+        }
+        if (!m_pictured)
+        {
+            m_pictured = true;
             shot = programtest::saveShot(dialog->dialogWindow(), "flow-responsible-gaming");
             programtest::click(
                 Poker::scl::WIN(dialog->tabButton(CResponsibleGamingDialog::kTabSessionLimit)));
@@ -146,10 +144,18 @@ private:
             return;
         }
         sent = true;
-        postClick(Poker::scl::WIN(dialog->sendButton()));
+        // The dialog is found again when the click is made.
+        programtest::postClick(
+            []() -> Poker::scl::IWindow*
+            {
+                auto* shown = dynamic_cast<CResponsibleGamingDialog*>(
+                    Poker::scl::IWindow::windowFromQObject(QApplication::activeModalWidget()));
+                return shown != nullptr ? Poker::scl::WIN(shown->sendButton()) : nullptr;
+            });
     }
 
     QTimer m_timer;
+    bool m_pictured = false;
 };
 
 // Types into the line edit as a player would.

@@ -27,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -46,24 +47,26 @@ const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
 // Moves the mouse over the label until a link whose address holds the text is under it, then
-// clicks there, as a player does. False when no such link shows.
-bool clickLink(QLabel& label, const QString& part)
+// clicks there, as a player does. False when no such link shows, or when the label goes (each move
+// runs the program's events).
+bool clickLink(QLabel& shownLabel, const QString& part)
 {
+    const QPointer<QLabel> label(&shownLabel);
     QString hovered;
-    const QMetaObject::Connection watch =
-        QObject::connect(&label, &QLabel::linkHovered, [&hovered](const QString& link) { hovered = link; });
+    QObject::connect(label, &QLabel::linkHovered, [&hovered](const QString& link) { hovered = link; });
     bool clicked = false;
-    for (int y = 2; y < label.height() && !clicked; y += 4)
-        for (int x = 2; x < label.width() && !clicked; x += 3)
+    for (int y = 2; label && y < label->height() && !clicked; y += 4)
+        for (int x = 2; label && x < label->width() && !clicked; x += 3)
         {
-            QTest::mouseMove(&label, QPoint(x, y));
-            if (hovered.contains(part))
+            QTest::mouseMove(label, QPoint(x, y));
+            if (label && hovered.contains(part))
             {
-                QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
                 clicked = true;
             }
         }
-    QObject::disconnect(watch);
+    if (label)
+        QObject::disconnect(label, &QLabel::linkHovered, nullptr, nullptr);
     return clicked;
 }
 
@@ -86,8 +89,7 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
         QMenu* menu = title->menu();
         if (menu == nullptr || !menu->actions().contains(action))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isEnabled())
+        if (!programtest::openBarMenu(*bar, *title) || !action->isEnabled())
         {
             ADD_FAILURE() << "menu shown " << menu->isVisible() << ", item enabled " << action->isEnabled();
             return false;
@@ -128,21 +130,29 @@ TEST(SmallWindowsFlow, TheRoomsCustomTextShowsInTheLobbyAndItsCashierLinkOpensTh
                 return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             std::ofstream(control) << "lobby-text@1911\n";
-            Poker::forms::CCustomTextMessagePanelBase* panel = nullptr;
+            // The panel is looked up at each use: the lobby may replace it.
+            const auto panelOf = [&lobby] {
+                return dynamic_cast<Poker::forms::CCustomTextMessagePanelBase*>(
+                    lobby.customTextMessagePanel());
+            };
             shown = waitUntil(
                 [&]
                 {
-                    panel = dynamic_cast<Poker::forms::CCustomTextMessagePanelBase*>(
-                        lobby.customTextMessagePanel());
-                    return panel != nullptr && programtest::shown(Poker::scl::WIN(&panel->textStatic()));
+                    Poker::forms::CCustomTextMessagePanelBase* panel = panelOf();
+                    if (panel == nullptr || !programtest::shown(Poker::scl::WIN(&panel->textStatic())))
+                        return false;
+                    text = std::string(panel->text().c_str(), panel->text().size());
+                    return true;
                 },
                 roomtest::kLimit);
             if (!shown)
                 return 5;
-            text = std::string(panel->text().c_str(), panel->text().size());
-            QTest::qWait(300);
+            waitUntil([] { return false; }, std::chrono::milliseconds(300));
             shot = programtest::saveShot(&lobby, "flow-custom-text");
-            auto* label = qobject_cast<QLabel*>(Poker::scl::WIN(&panel->textStatic())->qObject());
+            Poker::forms::CCustomTextMessagePanelBase* panel = panelOf();
+            auto* label = panel != nullptr
+                              ? qobject_cast<QLabel*>(Poker::scl::WIN(&panel->textStatic())->qObject())
+                              : nullptr;
             if (label == nullptr)
                 return 6;
             clicked = clickLink(*label, "cashier");
@@ -176,9 +186,10 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            // The full cash table of the room with bots only, and its row's Wait button.
-            Poker::forms::CTablesListItemBuiltInPanel* panel = nullptr;
-            waitUntil(
+            // The full cash table of the room with bots only, and its row's Wait button, looked up
+            // and clicked in one step: the lobby replaces its row panels at each refresh.
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            waitClicked = waitUntil(
                 [&]
                 {
                     for (size_t i = 0; i < lobby.tables().FltCount() && tableId == 0; ++i)
@@ -187,41 +198,39 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
                         if (t.m_moneyType == 'R' && t.m_plrs > 0 && t.m_plrs == t.m_seats && t.m_tour == 0)
                             tableId = t.m_tableId;
                     }
-                    const auto found = lobby.tableItemPanels().find(tableId);
-                    panel = found == lobby.tableItemPanels().end()
-                                ? nullptr
-                                : dynamic_cast<Poker::forms::CTablesListItemBuiltInPanel*>(found->second);
-                    return panel != nullptr &&
-                           programtest::shown(Poker::scl::WIN(
-                               &panel->button(Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList)));
+                    return tableId != 0 &&
+                           programtest::clickTableRowButton(lobby, tableId, Row::kJoinWaitList);
                 },
                 roomtest::kLimit);
-            if (panel == nullptr)
+            if (!waitClicked)
+            {
+                ADD_FAILURE() << "waited for the shown Wait button of a full table's row; table " << tableId
+                              << ", row panel "
+                              << (lobby.tableItemPanels().count(tableId) != 0 ? "placed" : "missing");
                 return 5;
-            waitClicked = programtest::click(
-                Poker::scl::WIN(&panel->button(Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList)));
+            }
             // A bot leaves after its hand; the room offers its seat and the lobby asks.
-            Poker::forms::CWaitListConfirmationDialog* offer = nullptr;
-            offered = waitUntil(
-                [&]
-                {
-                    offer = programtest::topWindow<Poker::forms::CWaitListConfirmationDialog>(true);
-                    return offer != nullptr;
-                },
-                std::chrono::seconds(90));
+            using Offer = Poker::forms::CWaitListConfirmationDialog;
+            offered = waitUntil([] { return programtest::topWindow<Offer>(true) != nullptr; },
+                                std::chrono::seconds(90));
             if (!offered)
                 return 6;
-            QTest::qWait(300);
-            shot = programtest::saveShot(offer, "flow-wait-list");
-            programtest::click(Poker::scl::WIN(&offer->yesButton()));
-            Poker::forms::CTableDialog* window = nullptr;
-            windowOpened = waitUntil(
-                [&]
+            // Drawn, then pictured and answered in one step (the offer closes itself when its time
+            // runs out).
+            waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            const bool answered = programtest::withTopWindow<Offer>(
+                [&](Offer& offer)
                 {
-                    window = programtest::tableWindow(tableId);
-                    return window != nullptr;
-                },
-                roomtest::kLimit);
+                    shot = programtest::saveShot(&offer, "flow-wait-list");
+                    return programtest::click(Poker::scl::WIN(&offer.yesButton()));
+                });
+            if (!answered)
+            {
+                ADD_FAILURE() << "the wait-list offer was gone before Yes (its time ran out?)";
+                return 8;
+            }
+            windowOpened =
+                waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; }, roomtest::kLimit);
             if (!windowOpened)
                 return 7;
             seated = waitUntil(
@@ -233,7 +242,8 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
                                 qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
                             if (ok->isEnabled())
                                 ok->click();
-                    return window->isPlayerSeated();
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                    return window != nullptr && window->isPlayerSeated();
                 },
                 roomtest::kLimit);
             conversation = setup.room().conversation();

@@ -113,18 +113,15 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
             manager.gameOptions()->setFastTournamentRegistration(true);
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             // The lobby's Spin & Go tab, as the player sees it in the game-type bar.
-            Poker::scl::IWindow* tab = nullptr;
-            programtest::waitUntil(
-                [&]
-                {
-                    Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
-                    tab = button != nullptr && programtest::shown(Poker::scl::WIN(button))
-                              ? Poker::scl::WIN(button)
-                              : nullptr;
-                    return tab != nullptr;
-                },
-                roomtest::kLimit);
-            if (!programtest::click(tab))
+            // Found and clicked in one step.
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
+                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
+                               programtest::click(Poker::scl::WIN(button));
+                    },
+                    roomtest::kLimit))
                 return 5;
             Poker::forms::CSpinAndGoPanel* panel = nullptr;
             panelShown = programtest::waitUntil(
@@ -171,7 +168,9 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
                                      form->closeForm(1);
                              });
             answer.start();
-            if (!programtest::click(Poker::scl::WIN(&panel->registerButton())))
+            // The panel is looked up again for the click: the lobby may have rebuilt it since.
+            panel = spinPanel(lobby);
+            if (panel == nullptr || !programtest::click(Poker::scl::WIN(&panel->registerButton())))
                 return 7;
             // The success box of the English texts, counting the one game.
             expected = "You are registered in 1 Spin & Go tournament(s).";
@@ -195,10 +194,21 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
                 roomtest::kLimit);
             if (!drawShown)
                 return 9;
+            table = spinTable(*manager.dataModel());
+            if (table == nullptr)
+                return 9;
             // Held mid-spin for the picture, then let run to its rest.
+            // The table and its draw panel are looked up again after each turn of the event loop.
+            machine = slotMachine(*table);
+            if (machine == nullptr || machine->animationGroup() == nullptr)
+                return 10;
             machine->animationGroup()->pause();
             machine->animationGroup()->setCurrentTime(1500);
-            QTest::qWait(200);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+            table = spinTable(*manager.dataModel());
+            machine = table != nullptr ? slotMachine(*table) : nullptr;
+            if (machine == nullptr || machine->animationGroup() == nullptr)
+                return 11;
             tableShot = programtest::saveWithPanels(*table, "flow-spin-table");
             shownPool = machine->reel().empty() ? -1 : machine->reel().front();
             roomPool = drawnPool(setup.room(), table->dataHelper()->tableInfo().m_tour);

@@ -178,17 +178,23 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                     [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; },
                     roomtest::kLimit))
                 return 8;
-            Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
             programtest::traceStep("themes: menu");
-            QTest::qWait(500);
-            if (!programtest::click(menu->item(11716)))
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            // The menu looked up for the click: it may have slid out meanwhile.
+            Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
+            if (menu == nullptr || !programtest::click(menu->item(11716)))
                 return 9;
-            Poker::forms::COptionsDialog* options = nullptr;
+            // The options window is looked up at each step, never kept across a turn of the event loop.
+            const auto shownOptions = []() -> Poker::forms::COptionsDialog*
+            {
+                Poker::forms::COptionsDialog* open = Poker::forms::COptionsDialog::instance();
+                return open != nullptr && open->isWindow() && open->isVisible() ? open : nullptr;
+            };
             themesOpen = programtest::waitUntil(
                 [&]
                 {
-                    options = Poker::forms::COptionsDialog::instance();
-                    return options != nullptr && options->isWindow() && options->isVisible() &&
+                    Poker::forms::COptionsDialog* options = shownOptions();
+                    return options != nullptr &&
                            options->currentTab() == Poker::forms::COptionsDialog::kTabTableThemes &&
                            options->page(Poker::forms::COptionsDialog::kTabTableThemes) != nullptr;
                 },
@@ -196,11 +202,13 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             if (!themesOpen)
                 return 10;
             programtest::traceStep("themes: options open");
-            auto* page = dynamic_cast<Poker::forms::CSkinsManagerDialog*>(
-                options->page(Poker::forms::COptionsDialog::kTabTableThemes));
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            Poker::forms::COptionsDialog* options = shownOptions();
+            auto* page = options != nullptr ? dynamic_cast<Poker::forms::CSkinsManagerDialog*>(options->page(
+                                                  Poker::forms::COptionsDialog::kTabTableThemes))
+                                            : nullptr;
             if (page == nullptr || page->feltBoxes().size() < 2 || page->tableKey() != table.m_tableId)
                 return 11;
-            QTest::qWait(300);
             themesShot = programtest::saveShot(Poker::scl::WIN(options), "flow-table-themes");
             programtest::traceStep("themes: shot");
 
@@ -210,8 +218,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             programtest::click(Poker::scl::WIN(page->feltBoxes()[1].get()));
             saved =
                 page->thisTableBox().checkState() && programtest::click(Poker::scl::WIN(options->okButton()));
-            programtest::waitUntil([&] { return !options->isWindow() || !options->isVisible(); },
-                                   roomtest::kLimit);
+            programtest::waitUntil([&] { return shownOptions() == nullptr; }, roomtest::kLimit);
             programtest::traceStep("themes: options closed");
             ownFelt = feltFolder(table.m_tableId);
             otherFelt = feltFolder(0);

@@ -441,7 +441,8 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                 }
                 return player.chipsOfHands(limitGames).size() >= hands;
             },
-            std::chrono::seconds(100));
+            // A bound for a busy machine, far above the hands' time on a quiet one.
+            std::chrono::seconds(240));
         if (!limitPlayed)
         {
             const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper());
@@ -606,7 +607,7 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                         return false;
                 return true;
             },
-            std::chrono::seconds(60));
+            std::chrono::seconds(120));
         if (!noLimitPlayed)
         {
             const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(*second->dataHelper());

@@ -175,31 +175,32 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
             window->replayButtonClicked();
         replayOpened = programtest::waitUntil([&] { return topWindow<CTableReplayDialog>(true) != nullptr; },
                                               roomtest::kLimit);
-        CTableReplayDialog* replay = topWindow<CTableReplayDialog>(true);
-        if (replay == nullptr)
+        // The replay window and the hands list are looked up at each step, never kept across a turn
+        // of the event loop.
+        const auto replay = [] { return topWindow<CTableReplayDialog>(true); };
+        const auto selector = []() -> CTableGameSelectorDialog*
+        {
+            CTableGameSelectorDialog* open = CTableGameSelectorDialog::instance();
+            return open != nullptr && open->isWindow() ? open : nullptr;
+        };
+        if (replay() == nullptr)
             return 7;
         programtest::traceStep("replay open");
         // Its hands list: the table's hands, newest first.
-        click(Poker::scl::WIN(replay->button(CTableReplayDialog::kSelectGameId)));
-        CTableGameSelectorDialog* selector = nullptr;
+        click(Poker::scl::WIN(replay()->button(CTableReplayDialog::kSelectGameId)));
         listed = programtest::waitUntil(
-            [&]
-            {
-                selector = CTableGameSelectorDialog::instance();
-                return selector != nullptr && selector->isWindow() &&
-                       selector->gridRowCount(&selector->grid()) >= 3;
-            },
+            [&] { return selector() != nullptr && selector()->gridRowCount(&selector()->grid()) >= 3; },
             roomtest::kLimit);
-        if (!listed)
+        if (!listed || selector() == nullptr)
             return 8;
-        for (int row = 0; row < selector->gridRowCount(&selector->grid()); ++row)
-            rows.push_back(selector->cellText(row, "game_id").toStdString());
+        for (int row = 0; row < selector()->gridRowCount(&selector()->grid()); ++row)
+            rows.push_back(selector()->cellText(row, "game_id").toStdString());
         // The oldest of the three chosen.
         const int oldest = int(std::find(rows.begin(), rows.end(), std::to_string(hands[0])) - rows.begin());
-        selector->grid().selectRow(oldest);
-        selector->gridSelChanged(&selector->grid(), oldest, -1);
-        QTest::qWait(300);
-        selectorShot = save(selector, "game-selector");
+        selector()->grid().selectRow(oldest);
+        selector()->gridSelChanged(&selector()->grid(), oldest, -1);
+        programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+        selectorShot = selector() != nullptr && save(selector(), "game-selector");
         // Show turns usable once the selector has taken in the selection.
         showPressed = programtest::waitUntil(
             [&]
@@ -208,30 +209,38 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
                 return open != nullptr && open->isWindow() && click(Poker::scl::WIN(open->showButton()));
             },
             roomtest::kLimit);
-        oldestShown = showPressed && programtest::waitUntil([&] { return replay->shownGameId() == hands[0]; },
-                                                            roomtest::kLimit);
-        shownAfterShow = replay->shownGameId();
+        oldestShown =
+            showPressed &&
+            programtest::waitUntil([&] { return replay() != nullptr && replay()->shownGameId() == hands[0]; },
+                                   roomtest::kLimit);
+        if (replay() == nullptr)
+            return 9;
+        shownAfterShow = replay()->shownGameId();
         programtest::traceStep("oldest shown");
         // Played back: a picture in the middle, then to the final state.
         CTableReplayDialog::setStepPeriod(500);
-        click(Poker::scl::WIN(replay->button(CTableReplayDialog::kRepeatId)));
-        programtest::waitUntil([&] { return replay->dataHelper()->position().m_stateIndex >= 4; },
-                               roomtest::kLimit);
-        midShot = save(replay, "replay");
+        click(Poker::scl::WIN(replay()->button(CTableReplayDialog::kRepeatId)));
+        programtest::waitUntil(
+            [&] { return replay() != nullptr && replay()->dataHelper()->position().m_stateIndex >= 4; },
+            roomtest::kLimit);
+        midShot = replay() != nullptr && save(replay(), "replay");
         programtest::traceStep("mid shot");
         // The rest of the hand at a quicker pace.
         CTableReplayDialog::setStepPeriod(100);
         playedToEnd = programtest::waitUntil(
             [&]
             {
-                return !replay->isPlaying() && replay->isAtEnd() &&
-                       replay->dataHelper()->drawingStateBase().m_tableState == 3;
+                CTableReplayDialog* open = replay();
+                return open != nullptr && !open->isPlaying() && open->isAtEnd() &&
+                       open->dataHelper()->drawingStateBase().m_tableState == 3;
             },
             std::chrono::seconds(60));
         programtest::traceStep("at end");
-        click(Poker::scl::WIN(replay->button(CTableReplayDialog::kNextGameId)));
-        secondShown =
-            programtest::waitUntil([&] { return replay->shownGameId() == hands[1]; }, roomtest::kLimit);
+        if (replay() == nullptr)
+            return 10;
+        click(Poker::scl::WIN(replay()->button(CTableReplayDialog::kNextGameId)));
+        secondShown = programtest::waitUntil(
+            [&] { return replay() != nullptr && replay()->shownGameId() == hands[1]; }, roomtest::kLimit);
         programtest::traceStep("second shown");
         driver.stop();
         return 0;

@@ -182,21 +182,26 @@ TEST(TableReplayRequestFlow, AHandWithoutStatesComesFromTheRoomAndReplays)
             // window lists the hands.
             if (!click(window->controlAt("/btnreplay")))
                 window->replayButtonClicked();
-            CTableGameSelectorDialog* selector = nullptr;
+            // The hands list and the replay window are looked up at each step, never kept across a
+            // turn of the event loop.
+            const auto selector = []() -> CTableGameSelectorDialog*
+            {
+                CTableGameSelectorDialog* open = CTableGameSelectorDialog::instance();
+                return open != nullptr && open->isWindow() ? open : nullptr;
+            };
+            const auto replay = [] { return topWindow<CTableReplayDialog>(true); };
             programtest::waitUntil(
                 [&]
                 {
-                    if (CTableReplayDialog* replay = topWindow<CTableReplayDialog>(true);
-                        replay != nullptr && CTableGameSelectorDialog::instance() == nullptr)
-                        click(Poker::scl::WIN(replay->button(CTableReplayDialog::kSelectGameId)));
-                    selector = CTableGameSelectorDialog::instance();
-                    return selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
+                    if (replay() != nullptr && CTableGameSelectorDialog::instance() == nullptr)
+                        click(Poker::scl::WIN(replay()->button(CTableReplayDialog::kSelectGameId)));
+                    return selector() != nullptr && rowOf(*selector(), played) >= 0;
                 },
                 roomtest::kLimit);
-            listed = selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
-            if (selector != nullptr && selector->isWindow())
-                for (int row = 0; row < selector->gridRowCount(&selector->grid()); ++row)
-                    rows += std::string(selector->cellText(row, "game_id").c_str()) + " ";
+            listed = selector() != nullptr && rowOf(*selector(), played) >= 0;
+            if (selector() != nullptr)
+                for (int row = 0; row < selector()->gridRowCount(&selector()->grid()); ++row)
+                    rows += std::string(selector()->cellText(row, "game_id").c_str()) + " ";
             if (!listed)
             {
                 const Poker::cdm::CStoredGameSummary summary = model->games().getSummary(played);
@@ -209,33 +214,30 @@ TEST(TableReplayRequestFlow, AHandWithoutStatesComesFromTheRoomAndReplays)
                 return 6;
             }
             stateless = model->games().hasNoDealtState(played);
-            const int row = rowOf(*selector, played);
-            selector->grid().selectRow(row);
-            selector->gridSelChanged(&selector->grid(), row, -1);
-            click(Poker::scl::WIN(selector->showButton()));
+            if (selector() == nullptr)
+                return 8;
+            const int row = rowOf(*selector(), played);
+            selector()->grid().selectRow(row);
+            selector()->gridSelChanged(&selector()->grid(), row, -1);
+            click(Poker::scl::WIN(selector()->showButton()));
 
-            CTableReplayDialog* replay = nullptr;
             shown = programtest::waitUntil(
-                [&]
-                {
-                    replay = topWindow<CTableReplayDialog>(true);
-                    return replay != nullptr && replay->shownGameId() == played;
-                },
-                roomtest::kLimit);
-            if (!shown)
+                [&] { return replay() != nullptr && replay()->shownGameId() == played; }, roomtest::kLimit);
+            if (!shown || replay() == nullptr)
                 return 7;
             CTableReplayDialog::setStepPeriod(200);
-            if (!replay->isPlaying())
-                click(Poker::scl::WIN(replay->button(CTableReplayDialog::kPlayId)));
+            if (!replay()->isPlaying())
+                click(Poker::scl::WIN(replay()->button(CTableReplayDialog::kPlayId)));
             playedToEnd = programtest::waitUntil(
                 [&]
                 {
-                    return !replay->isPlaying() && replay->isAtEnd() &&
-                           replay->dataHelper()->drawingStateBase().m_tableState == 3;
+                    CTableReplayDialog* open = replay();
+                    return open != nullptr && !open->isPlaying() && open->isAtEnd() &&
+                           open->dataHelper()->drawingStateBase().m_tableState == 3;
                 },
                 std::chrono::seconds(60));
-            QTest::qWait(300);
-            shot = programtest::saveShot(replay, "replay-requested");
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = programtest::saveShot(replay(), "replay-requested");
             return 0;
         });
     EXPECT_EQ(status, 0);

@@ -228,6 +228,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool endShot = false;
     bool resultsShown = false;
     bool laidDown = false;
+    std::string laySeen;
     std::string conversation;
     const int status = programtest::runProgram(
         setup,
@@ -252,8 +253,10 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
             {
                 QTest::qWait(50);
                 const Poker::CRummyClientGameState& s = state();
+                // A declaration counts in a deal the player played: on a busy machine the player may
+                // sit down after the first deal began and play only from the next.
                 if (s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
-                    s.m_finishSeat < s.m_seats.size())
+                    s.m_finishSeat < s.m_seats.size() && draws > 0 && discards > 0)
                 {
                     declared = true;
                     break;
@@ -355,11 +358,20 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                 programtest::waitUntil(
                     [&]
                     {
-                        if (!state().m_handResults.empty() || state().m_rummyTableState >= 4)
+                        const Poker::CRummyClientGameState& s = state();
+                        const bool toAct = window->dataHelper()->isClientToAct();
+                        Poker::scl::IWindow* button = declareButton(*window);
+                        laySeen =
+                            "table state " + std::to_string(s.m_rummyTableState) + ", player to act " +
+                            std::to_string(toAct) + ", Declare shown " + std::to_string(button != nullptr) +
+                            ", hand results " + std::to_string(s.m_handResults.size()) + ", active seat " +
+                            std::to_string(s.m_activeIdx) + ", own seat " + std::to_string(s.m_clientIdx);
+                        // The declaring seat's result comes before the others lay down: the wait
+                        // ends with the player's own Declare, or with the deal's end.
+                        if (laidDown || s.m_rummyTableState >= 4)
                             return true;
-                        if (!laidDown && window->dataHelper()->isClientToAct())
-                            if (Poker::scl::IWindow* button = declareButton(*window))
-                                laidDown = programtest::click(button);
+                        if (!laidDown && toAct && button != nullptr)
+                            laidDown = programtest::click(button);
                         return false;
                     },
                     std::chrono::seconds(60));
@@ -390,7 +402,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_TRUE(grouped);
     EXPECT_TRUE(handShot);
     EXPECT_TRUE(declared) << draws << " draws, " << discards << " discards";
-    EXPECT_TRUE(laidDown);
+    EXPECT_TRUE(laidDown) << "waited for the player's turn to lay down with Declare; last seen: " << laySeen;
     EXPECT_TRUE(resultsShown);
     EXPECT_TRUE(endShot);
     EXPECT_NE(conversation.find("PlayEx"), std::string::npos);

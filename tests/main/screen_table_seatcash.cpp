@@ -118,14 +118,17 @@ bool away(const COwnSeat& own)
     return own.seated && (own.flags & Poker::CBaseSeat::kSittingOut) != 0;
 }
 
-// The seat-cash dialog's button pressed with the mouse; the dialog applies it on a posted call,
-// so the edit is waited on for the amount.
-bool chooseAmount(CSeatCashDialog& dialog, int buttonId, int64_t amount, int32_t moneyType)
+// The shown seat-cash dialog's button pressed with the mouse; the dialog applies it on a posted
+// call, so the edit is waited on for the amount (the dialog looked up at each look).
+bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 {
     const lum::base::CStringUtf8 expected = Poker::utils::formatDecimal(amount, moneyType);
-    return programtest::click(Poker::scl::WIN(dialog.button(buttonId))) &&
-           waitUntil([&] { return Poker::scl::WIN(dialog.moneyEdit())->text() == expected; },
-                     std::chrono::seconds(10));
+    const auto dialog = [] { return topWindow<CSeatCashDialog>(true); };
+    return dialog() != nullptr && programtest::click(Poker::scl::WIN(dialog()->button(buttonId))) &&
+           waitUntil(
+               [&]
+               { return dialog() != nullptr && Poker::scl::WIN(dialog()->moneyEdit())->text() == expected; },
+               std::chrono::seconds(10));
 }
 
 } // namespace
@@ -202,26 +205,35 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                                      std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            CSeatCashDialog* dialog = topWindow<CSeatCashDialog>(true);
-            if (dialog == nullptr)
+            // The dialog closes itself when its countdown runs out: looked up at each step.
+            const auto dialog = [] { return topWindow<CSeatCashDialog>(true); };
+            if (dialog() == nullptr)
                 return 6;
             programtest::traceStep("seat-cash dialog");
             rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
-            shownMin = dialog->buyInRange().minAmount;
-            shownMax = dialog->buyInRange().maxAmount;
-            waitUntil([&] { return (firstCountdown = shownCountdown(*dialog)) > 0; }, roomtest::kLimit);
+            shownMin = dialog()->buyInRange().minAmount;
+            shownMax = dialog()->buyInRange().maxAmount;
+            waitUntil([&] { return dialog() != nullptr && (firstCountdown = shownCountdown(*dialog())) > 0; },
+                      roomtest::kLimit);
             waitUntil(
                 [&]
                 {
-                    laterCountdown = shownCountdown(*dialog);
+                    laterCountdown = dialog() != nullptr ? shownCountdown(*dialog()) : -1;
                     return laterCountdown >= 0 && laterCountdown < firstCountdown;
                 },
                 roomtest::kLimit);
-            intermediate = dialog->intermediateMoney(1);
+            intermediate = dialog() != nullptr ? dialog()->intermediateMoney(1) : 0;
             intermediateChosen =
-                chooseAmount(*dialog, CSeatCashDialog::kIntermediate1Id, intermediate, table.m_moneyType);
-            dialogShot = programtest::saveShot(dialog, "seat-cash");
-            programtest::click(Poker::scl::WIN(dialog->button(1)));
+                chooseAmount(CSeatCashDialog::kIntermediate1Id, intermediate, table.m_moneyType);
+            const bool answered = programtest::withTopWindow<CSeatCashDialog>(
+                [&](CSeatCashDialog& shown)
+                {
+                    dialogShot = programtest::saveShot(&shown, "seat-cash");
+                    return programtest::click(Poker::scl::WIN(shown.button(1)));
+                });
+            if (!answered)
+                ADD_FAILURE()
+                    << "the seat-cash dialog closed (its countdown ran out?) before its OK was clicked";
             seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
             if (!seated)
                 return 7;
@@ -261,14 +273,20 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             addDialogShown =
                 waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
             if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
-            {
                 addDialogForAdding = adding->addChips();
-                // The balance the amounts are counted from arrives after the dialog opens.
-                waitUntil([&] { return (added = adding->intermediateMoney(1)) > 0; }, roomtest::kLimit);
-                addChosen =
-                    chooseAmount(*adding, CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
-                programtest::click(Poker::scl::WIN(adding->button(1)));
-            }
+            // The balance the amounts are counted from arrives after the dialog opens; the dialog is
+            // looked up at each look.
+            waitUntil(
+                [&]
+                {
+                    CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true);
+                    return adding != nullptr && (added = adding->intermediateMoney(1)) > 0;
+                },
+                roomtest::kLimit);
+            addChosen = chooseAmount(CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
+            programtest::withTopWindow<CSeatCashDialog>(
+                [](CSeatCashDialog& adding)
+                { return programtest::click(Poker::scl::WIN(adding.button(1))); });
             grown = waitUntil(
                 [&]
                 {

@@ -224,11 +224,17 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                                      std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            CSeatCashDialog* seatCash = topWindow<CSeatCashDialog>(true);
-            if (seatCash == nullptr)
+            // The seat-cash dialog's OK, found and clicked in one step once enabled (the dialog closes
+            // itself when its countdown runs out).
+            if (!waitUntil(
+                    [&]
+                    {
+                        return programtest::withTopWindow<CSeatCashDialog>(
+                            [](CSeatCashDialog& seatCash)
+                            { return programtest::click(Poker::scl::WIN(seatCash.button(1))); });
+                    },
+                    roomtest::kLimit))
                 return 6;
-            waitUntil([&] { return Poker::scl::WIN(seatCash->button(1))->isEnabled(); }, roomtest::kLimit);
-            programtest::click(Poker::scl::WIN(seatCash->button(1)));
             if (!waitUntil([&] { return ownStack(*window) > 0; }, roomtest::kLimit))
                 return 7;
 
@@ -290,33 +296,49 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                                           ? programtest::widgetOf(Poker::scl::WIN(menu->cardFacePanel()))
                                           : nullptr);
             chooserShown = !chooser.isNull() && chooser->isVisible();
-            returnEnabled = waitUntil([&] { return returnButton->isEnabled(); }, roomtest::kLimit);
-            programtest::click(returnButton);
+            // The menu and its button looked up again for the click.
+            const auto returnItem = [&]() -> Poker::scl::IWindow*
+            {
+                CTableMenuPanel* shown = tableMenu(*window);
+                return shown != nullptr ? shown->item(41713) : nullptr;
+            };
+            returnEnabled = waitUntil([&] { return returnItem() != nullptr && returnItem()->isEnabled(); },
+                                      roomtest::kLimit);
+            programtest::click(returnItem());
             dialogShown =
                 waitUntil([] { return topWindow<CSeatReturnCashDialog>(true) != nullptr; }, roomtest::kLimit);
-            CSeatReturnCashDialog* dialog = topWindow<CSeatReturnCashDialog>(true);
-            if (dialog == nullptr)
+            // The return dialog is looked up at each step, never kept across a turn of the event loop.
+            const auto dialog = [] { return topWindow<CSeatReturnCashDialog>(true); };
+            if (dialog() == nullptr)
                 return 10;
             programtest::traceStep("return dialog");
-            offered = dialog->returnable();
-            minimum = dialog->minimumBuyIn();
+            offered = dialog()->returnable();
+            minimum = dialog()->minimumBuyIn();
 
             // The player types the amount over the offered one and presses OK.
-            QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog->amountEdit()));
+            QPointer<QWidget> edit = programtest::widgetOf(Poker::scl::WIN(&dialog()->amountEdit()));
             if (edit == nullptr)
                 return 11;
             const lum::base::CStringUtf8 amount = Poker::utils::formatDecimal(kReturned, table.m_moneyType);
             QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(edit, QString::fromUtf8(amount.c_str()));
-            typed = Poker::scl::WIN(&dialog->amountEdit())->text() == amount;
+            if (edit)
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            if (edit)
+                QTest::keyClicks(edit, QString::fromUtf8(amount.c_str()));
+            typed = dialog() != nullptr && Poker::scl::WIN(&dialog()->amountEdit())->text() == amount;
             // The menu has left (its slide out done) and its card-face chooser with it.
             menuGone = waitUntil([&] { return !anyTableMenu(*window); }, roomtest::kLimit);
             chooserGone = chooser.isNull() || !chooser->isVisible();
-            QTest::qWait(200);
-            dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(dialog), "flow-seat-return");
-            programtest::traceStep("dialog shot");
-            programtest::click(Poker::scl::WIN(&dialog->okButton()));
+            waitUntil([] { return false; }, std::chrono::milliseconds(200));
+            const bool answered = programtest::withTopWindow<CSeatReturnCashDialog>(
+                [&](CSeatReturnCashDialog& shown)
+                {
+                    dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(&shown), "flow-seat-return");
+                    programtest::traceStep("dialog shot");
+                    return programtest::click(Poker::scl::WIN(&shown.okButton()));
+                });
+            if (!answered)
+                ADD_FAILURE() << "the seat-return dialog closed before its OK was clicked";
 
             lowered = waitUntil(
                 [&]

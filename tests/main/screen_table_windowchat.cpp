@@ -179,23 +179,28 @@ std::string joined(const std::vector<std::string>& texts)
     return all;
 }
 
-// The emoticons button beside the chat field, clicked; the pop-up it opened, once shown (none:
-// nullptr).
-Poker::forms::CEmoticonsPanel* clickEmoticons(Poker::forms::CTableDialog& window)
+// The window's shown emoticons pop-up, now (none: nullptr).
+Poker::forms::CEmoticonsPanel* shownEmoticons(Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* emoticons = dynamic_cast<Poker::forms::CEmoticonsPanel*>(panel);
+            emoticons != nullptr && programtest::shown(emoticons))
+            return emoticons;
+    return nullptr;
+}
+
+// The emoticons button beside the chat field, clicked; whether the pop-up it opened shows with its
+// pictures.
+bool clickEmoticons(Poker::forms::CTableDialog& window)
 {
     programtest::click(window.controlAt("/btn_emoticons"));
-    Poker::forms::CEmoticonsPanel* popup = nullptr;
-    programtest::waitUntil(
+    return programtest::waitUntil(
         [&]
         {
-            for (Poker::gui::IPokerPanel* panel : window.panels())
-                if (auto* emoticons = dynamic_cast<Poker::forms::CEmoticonsPanel*>(panel);
-                    emoticons != nullptr && programtest::shown(emoticons))
-                    popup = emoticons;
-            return popup != nullptr;
+            Poker::forms::CEmoticonsPanel* popup = shownEmoticons(window);
+            return popup != nullptr && !popup->emoticonButtons().empty();
         },
         std::chrono::seconds(10));
-    return popup;
 }
 
 TEST(TableWindowChatFlow, TheEmoticonsButtonOpensThePopUpAndItsPictureGoesIntoTheField)
@@ -217,10 +222,12 @@ TEST(TableWindowChatFlow, TheEmoticonsButtonOpensThePopUpAndItsPictureGoesIntoTh
             seated = window != nullptr;
             if (window == nullptr)
                 return 4;
-            Poker::forms::CEmoticonsPanel* popup = clickEmoticons(*window);
+            opened = clickEmoticons(*window);
             boxTexts = boxes.texts();
-            opened = popup != nullptr && !popup->emoticonButtons().empty();
-            if (!opened)
+            // The pop-up looked up again for the picture and the click (it closes when it loses the
+            // focus).
+            Poker::forms::CEmoticonsPanel* popup = shownEmoticons(*window);
+            if (!opened || popup == nullptr || popup->emoticonButtons().empty())
                 return 5;
             shot = programtest::saveWithPanels(*window, "table-window-emoticons");
             programtest::click(Poker::scl::WIN(popup->emoticonButtons().front().get()));

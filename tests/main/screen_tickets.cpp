@@ -96,30 +96,28 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
             waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
             before = balance();
 
-            Poker::scl::IWindow* button = nullptr;
+            // The lobby's cashier button, found and clicked in one step.
             waitUntil(
                 [&]
                 {
-                    button = lobbyCashierButton(windows.m_window->lobby());
-                    return programtest::shown(button) && button->isEnabled();
+                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            programtest::click(button);
-            Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
-            if (cashier == nullptr)
+            if (Poker::forms::CCashierHTMLDialog::instance() == nullptr)
                 return 5;
-            Poker::scl::IWindow* ticketsButton = nullptr;
-            waitUntil(
-                [&]
-                {
+            // The cashier's tickets button, looked up when it is used.
+            const auto ticketsButton = []() -> Poker::scl::IWindow*
+            {
+                Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+                if (cashier != nullptr)
                     for (const auto& b : cashier->actionButtons())
                         if (Poker::scl::WIN(b.get())->ctrlID() ==
                             Poker::forms::CCashierButtonEventProcessor::kTournamentTicketsId)
-                            ticketsButton = Poker::scl::WIN(b.get());
-                    return programtest::shown(ticketsButton);
-                },
-                roomtest::kLimit);
-            if (ticketsButton == nullptr)
+                            return Poker::scl::WIN(b.get());
+                return nullptr;
+            };
+            if (!waitUntil([&] { return programtest::shown(ticketsButton()); }, roomtest::kLimit))
                 return 6;
             // The tickets dialog runs modally over the cashier, the result dialog over it: the
             // player's steps, one per turn of the event loop.
@@ -135,7 +133,6 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
                         tickets->ticketTournaments().size() == 2)
                     {
                         listed = tickets->tickets().size();
-                        QTest::qWait(300);
                         shot = programtest::saveShot(tickets, "tickets");
                         int row = -1;
                         for (size_t i = 0; i < tickets->tickets().size(); ++i)
@@ -151,7 +148,14 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
                             return;
                         selected = true;
                         step = 2;
-                        QTimer::singleShot(0, [redeem] { programtest::click(redeem); });
+                        programtest::postClick(
+                            []() -> Poker::scl::IWindow*
+                            {
+                                auto* shown = topWindow<CTournamentTicketsDialog>(true);
+                                return shown != nullptr ? Poker::scl::WIN(shown->button(
+                                                              CTournamentTicketsDialog::kRedeemId))
+                                                        : nullptr;
+                            });
                     }
                     else if (step == 2)
                     {
@@ -159,10 +163,13 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
                         if (result == nullptr)
                             return;
                         resultShown = true;
-                        QTest::qWait(200);
                         step = 3;
-                        QTimer::singleShot(0, [result]
-                                           { programtest::click(Poker::scl::WIN(result->okButton())); });
+                        programtest::postClick(
+                            []() -> Poker::scl::IWindow*
+                            {
+                                auto* shown = topWindow<CTicketRedemptionResultDialog>(true);
+                                return shown != nullptr ? Poker::scl::WIN(shown->okButton()) : nullptr;
+                            });
                     }
                     else if (step == 3 && tickets != nullptr &&
                              topWindow<CTicketRedemptionResultDialog>(true) == nullptr &&
@@ -175,7 +182,7 @@ TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRai
                     }
                 });
             driver.start();
-            QTimer::singleShot(0, [ticketsButton] { programtest::click(ticketsButton); });
+            programtest::postClick(ticketsButton);
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             driver.stop();
             if (step != 4)

@@ -14,6 +14,8 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
@@ -23,13 +25,19 @@
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
@@ -237,6 +245,87 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
 {
     QWidget* widget = widgetOf(window);
     return widget != nullptr && widget->grab().save(screenshotPath(name));
+}
+
+// The program closes and deletes its windows on its own (a posted delete, a list refresh): a flow
+// looks a window up when it acts on it, as a player finds it on screen, and never keeps it across a
+// turn of the event loop.
+
+// Finds the first shown top-level window of the kind and acts on it in the same turn (act takes
+// the window and says whether it acted); whether the window was there and act acted.
+template <class TWindow, class TAct> bool withTopWindow(TAct&& act)
+{
+    TWindow* window = topWindow<TWindow>(true);
+    return window != nullptr && act(*window);
+}
+
+// Saves the picture of the first shown top-level window of the kind; false when none shows.
+template <class TWindow> bool saveTopWindowShot(const char* name)
+{
+    return withTopWindow<TWindow>([name](TWindow& window) { return saveShot(&window, name); });
+}
+
+// Clicks the menu bar's title until its menu shows, as a player clicks again on a menu that did not
+// open (on a busy machine the bar may not take the first click: its window not yet active); whether
+// the menu shows. A failure names what it waited for and what it saw.
+inline bool openBarMenu(QMenuBar& bar, QAction& title, std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    QMenu* menu = title.menu();
+    int clicks = 0;
+    QElapsedTimer sinceClick;
+    const bool opened = waitUntil(
+        [&]
+        {
+            if (menu == nullptr || menu->isVisible())
+                return menu != nullptr;
+            if (clicks == 0 || sinceClick.elapsed() > 2000)
+            {
+                QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.actionGeometry(&title).center());
+                sinceClick.start();
+                ++clicks;
+            }
+            return menu->isVisible();
+        },
+        limit);
+    if (!opened)
+    {
+        QWidget* active = QApplication::activeWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "waited for the menu \"" << title.text().toStdString() << "\" to open after "
+                      << clicks << " clicks on its title; active window "
+                      << (active != nullptr ? active->metaObject()->className() : "none") << ", modal "
+                      << (modal != nullptr ? modal->metaObject()->className() : "none");
+    }
+    return opened;
+}
+
+// Clicks, on a later turn of the event loop, the control that find returns then (a modal form the
+// click opens runs inside that turn); nothing when find finds none. The control is never carried
+// over to that turn.
+inline void postClick(std::function<Poker::scl::IWindow*()> find)
+{
+    QTimer::singleShot(0, [find = std::move(find)] { click(find()); });
+}
+
+// The button (CTablesListItemBuiltInPanel::kPlay, kJoinWaitList, ...) of the table's row panel in
+// the lobby's list, shown (none: nullptr). The lobby replaces its row panels whenever it refreshes
+// the list: use it at once, never after another turn of the event loop.
+inline Poker::scl::IWindow* tableRowButton(Poker::forms::CMainLobby& lobby, uint32_t tableId, int buttonId)
+{
+    const auto found = lobby.tableItemPanels().find(tableId);
+    auto* panel = found == lobby.tableItemPanels().end()
+                      ? nullptr
+                      : dynamic_cast<Poker::forms::CTablesListItemBuiltInPanel*>(found->second);
+    Poker::scl::IWindow* button = panel != nullptr ? Poker::scl::WIN(&panel->button(buttonId)) : nullptr;
+    QWidget* widget = widgetOf(button);
+    return widget != nullptr && widget->isVisible() ? button : nullptr;
+}
+
+// Finds the table's row button in the lobby's list and clicks it in one step; false when it is not
+// shown and enabled now.
+inline bool clickTableRowButton(Poker::forms::CMainLobby& lobby, uint32_t tableId, int buttonId)
+{
+    return click(tableRowButton(lobby, tableId, buttonId));
 }
 
 // The tournament registration dialog, each time it shows: the player presses its OK once it is
