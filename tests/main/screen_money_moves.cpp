@@ -2,9 +2,12 @@
 // the cashier's page shows in the lobby's "Real money", the cashier corner and the next buy-in's
 // "Available balance" ("cashier-balance.png"); registering for a sit-and-go and unregistering
 // move the lobby's figure both ways; after the room's restart the player logs in to the same money.
+// At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
+// ("sng-table-chips.png").
 
 #include "tableflowsupport.h"
 
+#include "cdm/stores/ctournamentsstore.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -39,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace screenmoneymovestest
@@ -611,6 +615,97 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
     EXPECT_TRUE(secondShown) << "the lobby shows " << secondLabel << " after the restart, the deposit left "
                              << deposited << " cents";
     EXPECT_TRUE(historyKept) << "the deposit in the financial history after the restart";
+}
+
+TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
+{
+    static constexpr uint32_t kHeadsUp = 201; // heads-up, a bot waits in it; real money
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults");
+    std::ofstream(controlFile) << "";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--control", controlFile},
+        {{kPlayer, kPassword, "", ""}});
+    bool seated = false;
+    bool turned = false;
+    bool shot = false;
+    std::string stacks;
+    std::string buttons;
+    std::string caption;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            model->requestTournamentsList(-1, manager.requester());
+            if (!waitUntil(
+                    [&] { return model->tournamentsStore()->getTournamentInfo(kHeadsUp).m_id == kHeadsUp; },
+                    roomtest::kLimit))
+                return 5;
+            // The room enters the player; the sit-and-go starts with its bot.
+            std::ofstream(controlFile) << "register@" << kHeadsUp << ":" << kPlayer << "\n";
+            const auto table = []() -> Poker::forms::CTableDialog*
+            {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
+                            Poker::scl::IWindow::windowFromQObject(top));
+                        poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+                        poker->dataHelper()->tableInfo().m_tour == kHeadsUp)
+                        return poker;
+                return nullptr;
+            };
+            seated = waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = table();
+                    if (window == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    return state.m_clientIdx < state.m_seats.size() && state.m_gameId != 0;
+                },
+                roomtest::kLimit);
+            // At the player's turn: the stacks, the buttons with their amounts and the caption.
+            turned = waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = table();
+                    if (window == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    if (state.m_clientIdx >= state.m_seats.size() || state.m_activeIdx != state.m_clientIdx)
+                        return false;
+                    buttons.clear();
+                    for (const auto& button : window->actionButtons())
+                        if (button && button->isWindow() && !button->isHidden())
+                            buttons += text(Poker::scl::WIN(button.get())->text()) + " | ";
+                    if (buttons.empty())
+                        return false;
+                    stacks.clear();
+                    for (const Poker::CClientSeat& seat : state.m_seats)
+                        if (seat.isOccupied())
+                            stacks += text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
+                    caption = widgetOf(window)->windowTitle().toStdString();
+                    return true;
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CTableDialog* window = table())
+                shot = programtest::saveWithPanels(*window, "sng-table-chips");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(turned) << "the player's turn with its buttons";
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(stacks.empty());
+    for (const std::string* shown : {&stacks, &buttons, &caption})
+        EXPECT_EQ(shown->find('$'), std::string::npos) << "tournament chips, not dollars: " << *shown;
+    for (const std::string* shown : {&stacks, &buttons})
+        EXPECT_EQ(shown->find("0."), std::string::npos) << "tournament chips have no cents: " << *shown;
 }
 
 } // namespace screenmoneymovestest
