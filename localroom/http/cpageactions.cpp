@@ -36,7 +36,8 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
 {
     const bool registration = path == "site/registration/create";
     const bool deposit = path == "cashier/deposit/credit";
-    if (method != "POST" || (!registration && !deposit))
+    const bool balance = path == "cashier/deposit/balance";
+    if (method != "POST" || (!registration && !deposit && !balance))
         return false;
     contentType = "application/json";
     const CRoomHooks hooks = m_bridge.hooks();
@@ -62,8 +63,18 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         content = errorAnswer("no-session");
         return true;
     }
-    const std::string amountText = field(parts, body, "amount");
     const std::string moneyText = field(parts, body, "moneyType");
+    if (balance)
+    {
+        long long amount = -1;
+        if (hooks.balance && moneyText.size() == 1)
+            m_bridge.runOnRoom([&] { amount = hooks.balance(session.playerId, moneyText[0]); });
+        status = amount >= 0 ? 200 : 422;
+        content = amount >= 0 ? "{\"ok\":true,\"balance\":" + std::to_string(amount) + "}"
+                              : errorAnswer("no-balance");
+        return true;
+    }
+    const std::string amountText = field(parts, body, "amount");
     char* end = nullptr;
     errno = 0;
     const long long amount = std::strtoll(amountText.c_str(), &end, 10);
@@ -74,13 +85,16 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         content = errorAnswer("bad-amount");
         return true;
     }
-    bool credited = false;
-    if (hooks.deposit)
-        m_bridge.runOnRoom([&] { credited = hooks.deposit(session.playerId, moneyText[0], amount); });
+    std::string refused = "not-credited";
+    if (hooks.deposit &&
+        !m_bridge.runOnRoom([&] { refused = hooks.deposit(session.playerId, moneyText[0], amount); }))
+        refused = "room-busy";
+    const bool credited = refused.empty();
     status = credited ? 200 : 422;
-    content = credited ? "{\"ok\":true}" : errorAnswer("not-credited");
-    std::cout << "localroom: page deposit " << (credited ? "credited " + std::to_string(amount) : "refused")
-              << " for " << session.login << std::endl;
+    content = credited ? "{\"ok\":true}" : errorAnswer(refused);
+    std::cout << "localroom: page deposit "
+              << (credited ? "credited " + std::to_string(amount) : "refused: " + refused) << " for "
+              << session.login << std::endl;
     return true;
 }
 

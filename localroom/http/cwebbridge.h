@@ -30,8 +30,11 @@ struct CRoomHooks
     std::function<std::string(const std::string& login, const std::string& password,
                               const std::string& eMail)>
         createAccount;
-    // Credits the player's purse of the money type; false when there is no such player or money.
-    std::function<bool(std::uint32_t playerId, std::int32_t moneyType, long long amount)> deposit;
+    // Credits the player's purse of the money type; empty when it was credited, else the reason it
+    // was not ("no-money-type", "deposit-limit", ...).
+    std::function<std::string(std::uint32_t playerId, std::int32_t moneyType, long long amount)> deposit;
+    // The player's balance of the money type in minor units; -1 when there is no such money.
+    std::function<long long(std::uint32_t playerId, std::int32_t moneyType)> balance;
     // Bought insurance time: the player's open offer at the table runs the seconds longer; false
     // when there is no such offer.
     std::function<bool(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)>

@@ -605,6 +605,23 @@ bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& 
     return true;
 }
 
+std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtCashTables() const
+{
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> chips;
+    for (const auto& [id, table] : m_tables)
+    {
+        if (table->closed() || table->settings().tournament)
+            continue;
+        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+        {
+            const long long stack = table->stackOf(p.m_playerId);
+            if (stack > 0)
+                chips[p.m_playerId][table->settings().info.m_moneyType] += stack;
+        }
+    }
+    return chips;
+}
+
 bool CGameServer::closeTable(std::uint32_t tableId)
 {
     // A tournament's table ends with its tournament.

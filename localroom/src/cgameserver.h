@@ -97,6 +97,18 @@ public:
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
+    // Per player and money type, the chips on the seats of open cash tables (what the room owes
+    // back when the tables go with it).
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> chipsAtCashTables() const;
+    // The entries into scheduled tournaments: tournament id to player id to the price paid.
+    const std::map<std::uint32_t, std::map<std::uint32_t, long long>>& scheduledEntries() const
+    {
+        return m_scheduledEntries;
+    }
+    void restoreScheduledEntries(std::map<std::uint32_t, std::map<std::uint32_t, long long>> entries)
+    {
+        m_scheduledEntries = std::move(entries);
+    }
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     // The table's record written over out (a list's element, filled in place).

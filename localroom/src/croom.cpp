@@ -89,7 +89,8 @@ std::int64_t fileStamp(const std::string& path)
 } // namespace
 
 CRoom::CRoom(const CRoomSettings& settings)
-    : m_settings(settings), m_faults(settings.faults), m_accounts(settings.dir + "/accounts.txt")
+    : m_settings(settings), m_faults(settings.faults), m_accounts(settings.dir + "/accounts.txt"),
+      m_moneyStore(settings.dir + "/money.txt")
 {
     makeDirectories(m_settings.dir);
     const std::string documents = m_settings.dataDir + "/configureclient/";
@@ -150,6 +151,74 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.lastGameId = reserveGameIds();
     game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);
+    loadMoney();
+}
+
+void CRoom::loadMoney()
+{
+    CStoredMoney money;
+    if (!m_moneyStore.load(money))
+        return;
+    for (auto& [playerId, balances] : money.purses)
+    {
+        m_purses[playerId] = balances;
+        m_bookedPurses[playerId] = balances;
+    }
+    m_ledgers = std::move(money.ledgers);
+    m_nextTransactionId = std::max(m_nextTransactionId, money.nextTransactionId);
+    m_savedPurses = m_purses;
+    m_savedEntries = money.entries;
+    m_gameServer->restoreScheduledEntries(std::move(money.entries));
+    std::cout << "localroom: money of " << m_purses.size() << " account(s) read from " << m_moneyStore.path()
+              << std::endl;
+}
+
+void CRoom::saveMoneyIfChanged()
+{
+    // The chips on the seats change without a booking: they are looked at once a second.
+    const std::int64_t now = nowMs();
+    if (!m_moneyChanged && now - m_moneyCheckedMs < 1000)
+        return;
+    m_moneyCheckedMs = now;
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> purses;
+    for (const auto& [playerId, balances] : m_purses)
+    {
+        // Only accounts' money is kept; bots start afresh.
+        if (m_accounts.findByPlayerId(playerId) != nullptr)
+            purses[playerId] = balances;
+    }
+    for (const auto& [playerId, chips] : m_gameServer->chipsAtCashTables())
+    {
+        const auto it = purses.find(playerId);
+        if (it == purses.end())
+            continue;
+        for (const auto& [moneyType, amount] : chips)
+            it->second[moneyType] += amount;
+    }
+    const auto& entries = m_gameServer->scheduledEntries();
+    if (!m_moneyChanged && purses == m_savedPurses && entries == m_savedEntries)
+        return;
+    CStoredMoney money;
+    money.purses = purses;
+    for (const auto& [playerId, records] : m_ledgers)
+    {
+        if (m_accounts.findByPlayerId(playerId) != nullptr)
+            money.ledgers[playerId] = records;
+    }
+    money.nextTransactionId = m_nextTransactionId;
+    money.entries = entries;
+    try
+    {
+        m_moneyStore.save(money);
+        m_savedPurses = std::move(purses);
+        m_savedEntries = entries;
+        m_moneyChanged = false;
+    }
+    catch (const std::exception& e)
+    {
+        // Tried again at the next change; the file on disk stays the last good one.
+        m_log.event(0, "room", "money-not-saved", e.what());
+    }
 }
 
 // Game ids stay unique when the room is started again in its folder: each start takes the
@@ -339,6 +408,10 @@ void CRoom::descriptorsShort(const CEndpoint& endpoint, const std::string& what)
 
 void CRoom::runOnce(int timeoutMs)
 {
+    // Changes made between two steps (the web side's deposits) are told and kept before the wait.
+    reconcileLedger("room");
+    tellChangedPurses();
+    saveMoneyIfChanged();
     std::int64_t now = nowMs();
     const bool accepting = now >= m_acceptResumeMs;
     std::vector<pollfd> fds;
@@ -381,6 +454,8 @@ void CRoom::runOnce(int timeoutMs)
     applyRoomEvents();
     m_gameServer->tick();
     reconcileLedger("table");
+    tellChangedPurses();
+    saveMoneyIfChanged();
     for (auto it = m_connections.begin(); it != m_connections.end();)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
@@ -599,6 +674,8 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
         sendResult(connection, message, 1, "the local room could not handle " + typeName);
     }
     reconcileLedger(typeName);
+    tellChangedPurses();
+    saveMoneyIfChanged();
     m_stallMs = 0;
     // A request may have changed any table: the game server looks at all of them again, but for
     // the frequent requests that only read.
@@ -935,6 +1012,7 @@ void CRoom::addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long 
     rec.m_bb = before;
     rec.m_ba = after;
     m_ledgers[playerId].push_back(rec);
+    m_moneyChanged = true;
 }
 
 long long CRoom::book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
@@ -964,6 +1042,32 @@ void CRoom::reconcileLedger(const std::string& cause)
             known = amount;
         }
     }
+}
+
+void CRoom::purseTold(std::uint32_t playerId)
+{
+    m_toldPurses[playerId] = purse(playerId);
+}
+
+void CRoom::tellChangedPurses()
+{
+    std::set<std::uint32_t> changed;
+    for (const auto& [playerId, balances] : m_purses)
+    {
+        const auto told = m_toldPurses.find(playerId);
+        if (told != m_toldPurses.end() && told->second != balances)
+            changed.insert(playerId);
+    }
+    if (changed.empty())
+        return;
+    for (const auto& c : m_connections)
+    {
+        if (c->role() == ERole::Lobby && c->state() == CRoomConnection::csOpen && c->session().loggedIn &&
+            changed.count(c->session().playerId) != 0)
+            sendUserDetails(*this, *c, 0);
+    }
+    for (std::uint32_t playerId : changed)
+        m_toldPurses[playerId] = m_purses[playerId];
 }
 
 std::vector<Poker::CTransHistoryRec> CRoom::ledger(std::uint32_t playerId)

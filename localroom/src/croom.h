@@ -4,6 +4,7 @@
 #include "cconversationlog.h"
 #include "cfaultknobs.h"
 #include "cgameserver.h"
+#include "cmoneystore.h"
 #include "chandlertable.h"
 #include "croomconnection.h"
 #include "croomdescription.h"
@@ -152,6 +153,8 @@ public:
                    const std::string& notes);
     // The player's transactions, oldest first.
     std::vector<Poker::CTransHistoryRec> ledger(std::uint32_t playerId);
+    // The player's lobbies were told the purse as it is now (by "UserDetails").
+    void purseTold(std::uint32_t playerId);
     // The player's profile; made from the account's login on first use.
     CPlayerProfile& profile(std::uint32_t playerId);
     // The login whose profile holds the e-mail address (any case); empty when none does.
@@ -215,6 +218,15 @@ private:
     void writeClientSettings(const std::string& dir) const;
     // Notes in the ledgers every purse change made since the last call.
     void reconcileLedger(const std::string& cause);
+    // Sends "UserDetails" to the lobbies of every logged-in player whose purse changed since they
+    // were last told, as a room does after every money move.
+    void tellChangedPurses();
+    // Reads the accounts' money kept by an earlier start (throws on a store that cannot be read).
+    void loadMoney();
+    // Writes the accounts' money when it changed since the last write: the purses with the chips
+    // on cash-table seats counted back in (the tables do not outlive the room), the ledgers and the
+    // entries into scheduled tournaments.
+    void saveMoneyIfChanged();
     void addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
                         std::int32_t type, const std::string& notes);
     std::uint32_t reserveGameIds() const;
@@ -232,7 +244,13 @@ private:
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_toldPurses; // as the lobbies know them
     std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
+    CMoneyStore m_moneyStore;
+    bool m_moneyChanged = false;
+    std::int64_t m_moneyCheckedMs = 0;
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedPurses; // as last written
+    std::map<std::uint32_t, std::map<std::uint32_t, long long>> m_savedEntries;
     std::uint32_t m_nextTransactionId = 1;
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
     std::map<std::uint32_t, CPlayerProfile> m_profiles;

@@ -215,6 +215,7 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     }
     for (const auto& [moneyType, amount] : room.purse(session.playerId))
         details->append("cashInfoList", Poker::CCashInfo(moneyType, amount));
+    room.purseTold(session.playerId);
     room.send(connection, std::move(details));
 }
 

@@ -229,12 +229,20 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
     hooks.deposit = [&room](std::uint32_t playerId, std::int32_t moneyType, long long amount)
     {
         if (room.accounts().findByPlayerId(playerId) == nullptr || amount <= 0)
-            return false;
+            return std::string("no-player");
         auto& purse = room.purse(playerId);
         if (purse.find(moneyType) == purse.end())
-            return false;
+            return std::string("no-money-type");
         room.book(playerId, moneyType, amount, 'D', "deposit");
-        return true;
+        return std::string();
+    };
+    hooks.balance = [&room](std::uint32_t playerId, std::int32_t moneyType)
+    {
+        if (room.accounts().findByPlayerId(playerId) == nullptr)
+            return -1LL;
+        const auto& purse = room.purse(playerId);
+        const auto it = purse.find(moneyType);
+        return it == purse.end() ? -1LL : it->second;
     };
     hooks.prolongInsurance = [&room](std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)
     { return room.gameServer().prolongInsurance(playerId, tableId, seconds); };

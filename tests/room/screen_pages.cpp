@@ -242,7 +242,7 @@ TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
     ASSERT_GT(before, 0);
     ASSERT_TRUE(load("cashier/main/?embedded=1&auth=" + auth + "&widget-cashier%5BdefaultPage%5D=deposit"));
     eval("pokerWidgets.send( 'change-page', {widgetType: 'cashier', data: {page: 'deposit'}} );");
-    eval("document.getElementById('amount').value = '5000';");
+    eval("document.getElementById('amount').value = '50.00';");
     screenshot("room-page-cashier");
     eval("document.getElementById('deposit-now').click();");
     ASSERT_TRUE(waitUntil([&] { return page->closes == 1; })) << eval("document.body.innerText");

@@ -257,7 +257,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--room", "@"},
                  "'lateReg'"},
         BadStart{"FixedChanceNotANumber", "", "", {"--fixed-chance", "-1"}, "--fixed-chance takes"},
-        BadStart{"MissingDocuments", "", "", {"--data", "/nonexistent"}, "converters.xml"}),
+        BadStart{"MissingDocuments", "", "", {"--data", "/nonexistent"}, "converters.xml"},
+        // The accounts' money is never started afresh over a store the room cannot read.
+        BadStart{
+            "MoneyNotAStore", "money.txt", "purse\t1001\t82\t5000\n", {}, "money.txt:1: not a money store"},
+        BadStart{"MoneyEmpty", "money.txt", "", {}, "money.txt:1: empty file"},
+        BadStart{"MoneyLineCut",
+                 "money.txt",
+                 "# localroom money 1\npurse\t1001\t82\t5000\npurse\t1001\t80",
+                 {},
+                 "money.txt:3: the last line is cut off"},
+        BadStart{"MoneyBadAmount",
+                 "money.txt",
+                 "# localroom money 1\npurse\t1001\t82\t50.00\n",
+                 {},
+                 "money.txt:2: bad purse"},
+        BadStart{"MoneyUnknownRecord",
+                 "money.txt",
+                 "# localroom money 1\nloan\t1001\n",
+                 {},
+                 "unknown record 'loan'"},
+        BadStart{"MoneyBadTransaction",
+                 "money.txt",
+                 "# localroom money 1\nrec\t1001\t1\t68\t0\t82\t500\t0\t500\tstamp\tbad \\q escape\n",
+                 {},
+                 "money.txt:2: bad transaction"}),
     [](const ::testing::TestParamInfo<BadStart>& info) { return std::string(info.param.name); });
 
 TEST(RoomFiles, AddAccountRefusesBadLoginsAndEmptyPasswords)

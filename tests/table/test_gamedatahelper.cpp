@@ -230,15 +230,16 @@ TEST_F(GameDataHelperTest, AmountsInBigBlindsWhereTheTableAllows)
         {"no big blind: 1", table('H', 'R', 0, 0, 0), 150, 0, "150.00 BB"},
         {"the table's", table('H', 'R', 0, 300, 0), 150, -5, "0.50 BB"},
         {"ante only", table('K', 'R', 0, 100, 0), 150, 100, "$1.50"},
-        {"money tournament", table('H', 'R', 7, 100, 0), 150, 100, "$1.50"},
+        // A real-money tournament's table counts tournament chips.
+        {"money tournament", table('H', 'R', 7, 100, 0), 150, 100, "150"},
         {"flag A", table('H', 'R', 0, 100, CTableInfoPermanent::flagAnteOnly), 150, 100, "$1.50"},
         {"stud", table('S', 'R', 0, 100, 0), 150, 100, "$1.50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(str(CGameDataHelperBase::formatFunds(c.amount, c.table, c.bigBlind, true)), c.expected)
             << c.name;
-    EXPECT_EQ(str(CGameDataHelperBase::formatFunds(5, table('H', 'R', 7, 100, 0), 100, true)), "$0.05")
-        << "tournament money keeps its zero decimals unforced";
+    EXPECT_EQ(str(CGameDataHelperBase::formatFunds(5, table('H', 'R', 7, 100, 0), 100, true)), "5")
+        << "tournament chips, not the tournament's money";
     EXPECT_EQ(str(CGameDataHelperBase::formatFunds(500, table('H', 'R', 0, 100, 0), 100, true)), "5.00 BB");
 
     m_options.setConvertTableFundsToBB(false);

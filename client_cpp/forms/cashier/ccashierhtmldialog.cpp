@@ -183,6 +183,10 @@ void CCashierHTMLDialog::switchPage(int page, const CStringUtf8& nick)
 
 void CCashierHTMLDialog::refreshContent()
 {
+    // The room tells the balance again ("UserDetails"); every place that shows it follows.
+    ICashierFormsServices& services = cashierFormsServices();
+    if (services.isLoggedIn())
+        services.requestBalance(static_cast<const cc::IQueuedNotificationSink*>(this));
     runScriptTemplate("refreshContent", {});
 }
 

@@ -223,7 +223,7 @@ CStringUtf8 CGameDataHelper::stakesText(const CSkinLS& skin) const
     const int64_t point = m_tableInfo.m_smallBlind;
     CStringUtf8 text = formatPlaceholders(
         CLocalizedStringBundle::instanceGetText("common-string.table-stakes-chinese-fmt-ext"),
-        utils::formatFunds(point, m_tableInfo.m_moneyType, true, true, false));
+        utils::formatFunds(point, amountMoneyType(m_tableInfo), true, true, false));
     if (point == 0)
     {
         // Nothing to divide the buy-in by: the limit in points is left out.

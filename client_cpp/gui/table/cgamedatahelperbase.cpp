@@ -197,7 +197,7 @@ CStringUtf8 CGameDataHelperBase::stakesText(const CSkinLS& skin) const
 {
     const char* id = m_tableInfo.m_gameType == 'K' ? "common-string.table-stakes-ante-only-fmt"
                                                    : "common-string.table-stakes-fmt";
-    const int32_t money = m_tableInfo.m_moneyType;
+    const int32_t money = amountMoneyType(m_tableInfo);
     return formatPlaceholders(skin.getText(id),
                               utils::formatFunds(m_tableInfo.m_smallBlind, money, true, true, false),
                               utils::formatFunds(m_tableInfo.m_bigBlind, money, true, true, false));
@@ -542,11 +542,11 @@ CStringUtf8 CGameDataHelperBase::formatFunds(int64_t amount, const CTableInfoPer
         int64_t bb = bigBlind > 0 ? bigBlind : table.m_bigBlind;
         if (bb <= 0)
             bb = 1;
-        return amountInBBText(amount, bb, lookupCurrencyInfo(table.m_moneyType)) + " BB";
+        return amountInBBText(amount, bb, lookupCurrencyInfo(amountMoneyType(table))) + " BB";
     }
     // Cash tables show the zero fraction ("$5.00"); a currency without shown decimals has none.
     const bool zeroFraction = table.m_tour == 0 && lookupCurrencyInfo(table.m_moneyType).m_precShow > 0;
-    return utils::formatFunds(amount, table.m_moneyType, currencyFormat, true, zeroFraction);
+    return utils::formatFunds(amount, amountMoneyType(table), currencyFormat, true, zeroFraction);
 }
 
 CStringUtf8 CGameDataHelperBase::formatInBigBlinds(int64_t amount, int64_t bigBlind,

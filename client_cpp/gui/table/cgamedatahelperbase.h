@@ -149,6 +149,12 @@ public:
     int64_t stakeUnit() const;
     // The amount in big blinds (" BB") when the player asked for it and the table allows it,
     // else in the table's money.
+    // The money type the table's amounts are in: tournament chips at a tournament's table, else
+    // the table's money.
+    static int32_t amountMoneyType(const CTableInfoPermanent& table)
+    {
+        return table.m_tour != 0 ? int32_t('T') : table.m_moneyType;
+    }
     static lum::base::CStringUtf8 formatFunds(int64_t amount, const CTableInfoPermanent& table,
                                               int64_t bigBlind, bool currencyFormat);
     lum::base::CStringUtf8 formatFunds(int64_t amount, bool currencyFormat = true) const

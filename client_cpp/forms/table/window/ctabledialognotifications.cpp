@@ -352,7 +352,10 @@ CStringUtf8 CTableDialogCommon::levelAnnouncement(const cdm::CTournamentLevelInf
 {
     const int32_t game = gameType();
     const auto funds = [this](int64_t amount)
-    { return utils::formatFunds(amount, m_tableInfo.m_moneyType, true, true, false); };
+    {
+        return utils::formatFunds(amount, gui::CGameDataHelperBase::amountMoneyType(m_tableInfo), true, true,
+                                  false);
+    };
     if (CGameParameters::isChineseFamilyGame(game))
     {
         CStringUtf8 stakes = formatPlaceholders(getText("common-string.table-stakes-chinese-fmt-ext"),

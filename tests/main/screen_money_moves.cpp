@@ -1,0 +1,711 @@
+// The program against the local room: the balance follows the money's moves. A deposit through
+// the cashier's page shows in the lobby's "Real money", the cashier corner and the next buy-in's
+// "Available balance" ("cashier-balance.png"); registering for a sit-and-go and unregistering
+// move the lobby's figure both ways; after the room's restart the player logs in to the same money.
+// At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
+// ("sng-table-chips.png").
+
+#include "tableflowsupport.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mytournaments/cmytournamentsdialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+#include "scl/ui/widgets/qtbannercontainer.h"
+#include "utils/pokerformatter.h"
+
+#include "records/ctranshistoryrec.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace screenmoneymovestest
+{
+
+namespace
+{
+
+using Poker::forms::CCashierHTMLDialog;
+using programtest::CTableWindows;
+using programtest::topWindow;
+using programtest::waitUntil;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGoSix = 202; // 5.00 + 0.50, six seats that bots do not fill
+constexpr int kMyTournamentsCommand = 40148;
+
+// A room whose sit-and-go waits for players: entered and left again before it starts.
+const char* const kWaitingSitAndGoRoom =
+    "<room><tournament id=\"202\" name=\"Sit&amp;Go Six\" type=\"G\" game=\"H\" pot=\"U\" money=\"R\" "
+    "buyin=\"500\" fee=\"50\" registered=\"0\" maxPlayers=\"6\" tableSize=\"6\" bots=\"0\"/></room>";
+
+std::string text(const lum::base::CStringUtf8& value)
+{
+    return std::string(value.c_str(), value.size());
+}
+
+// The room's own figure of the player's money of the type, asked over a second session (no
+// answer: -1).
+long long roomBalance(roomtest::Client& session, int32_t moneyType)
+{
+    auto ask = session.make("GetPlayerBalanceWithTableStacks");
+    ask->set<int>("moneyType", moneyType);
+    const roomtest::Message reply = session.waitForReply(session.send(ask));
+    return reply ? reply->get<long long>("balance") : -1;
+}
+
+// Real money as the lobby writes it ("$2,550.00"), while the program runs (it knows the currencies).
+std::string money(long long amount)
+{
+    return Poker::utils::formatFunds(amount, 'R', true, true).toStdString();
+}
+
+bool showsMoney(const std::string& shown, long long amount)
+{
+    std::string whole = money(amount);
+    if (whole.size() > 3 && whole.compare(whole.size() - 3, 3, ".00") == 0)
+        whole.resize(whole.size() - 3);
+    return shown.find(whole) != std::string::npos;
+}
+
+// The lobby's "Real money" figure.
+std::string lobbyRealMoney(Poker::forms::CMainLobby& lobby)
+{
+    lum::base::CStringUtf8 shown;
+    if (Poker::scl::IStatic* real = lobby.playerStatic(40138))
+        Poker::scl::WIN(real)->getText(shown);
+    return shown.toStdString();
+}
+
+// The cashier corner's "Balance:" line (empty when the corner has none).
+std::string cornerBalance(Poker::forms::CMainLobby& lobby)
+{
+    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+    if (corner == nullptr || !programtest::shown(Poker::scl::WIN(&corner->balanceLabel())))
+        return std::string();
+    return text(Poker::scl::WIN(&corner->balanceLabel())->text());
+}
+
+// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
+Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
+{
+    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+    if (corner == nullptr)
+        return Poker::scl::WIN(&lobby.cashierButton());
+    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
+    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
+}
+
+// The cashier's page has loaded from an address holding the text.
+bool pageShows(CCashierHTMLDialog& cashier, const char* address)
+{
+    return waitUntil(
+        [&]
+        {
+            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
+            auto* view =
+                widget && widget->container()
+                    ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
+                    : nullptr;
+            if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
+                return false;
+            return text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
+        },
+        roomtest::kLimit);
+}
+
+std::string pageText(CCashierHTMLDialog& cashier, const char* id)
+{
+    return text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
+        ("(document.getElementById('" + std::string(id) + "') || {}).textContent || ''").c_str())));
+}
+
+// Answers the questions that come up: Yes in the skin's message boxes, OK in other dialogs.
+class CQuestionAnswerer
+{
+public:
+    CQuestionAnswerer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             if (modal == nullptr || !modal->isVisible())
+                                 return;
+                             auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                 Poker::scl::IWindow::windowFromQObject(modal));
+                             if (box == nullptr)
+                                 return;
+                             const std::string asked = std::string(box->m_text.c_str()) + " | ";
+                             if (m_texts.find(asked) == std::string::npos)
+                                 m_texts += asked;
+                             auto* yes = box->m_yesNo != 0 ? qobject_cast<QAbstractButton*>(
+                                                                 widgetOf(Poker::scl::WIN(&box->yesButton())))
+                                                           : nullptr;
+                             if (yes != nullptr && yes->isVisible())
+                                 yes->click();
+                             else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                                 dialog->accept();
+                         });
+        m_timer.start();
+    }
+    const std::string& texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    std::string m_texts;
+};
+
+// The registration dialog, each time it shows: the player presses its OK once it is enabled.
+class CRegistrationConfirmer
+{
+public:
+    CRegistrationConfirmer()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         []
+                         {
+                             auto* dialog =
+                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = widgetOf(ok);
+                             if (widget && widget->isVisible() && widget->isEnabled())
+                                 programtest::click(ok);
+                         });
+        m_driver.start();
+    }
+
+private:
+    QTimer m_driver;
+};
+
+// The combined tournament lobby's panel of the tournament, when its window shows.
+Poker::forms::ITournamentLobbyCombinedPanel* tournamentLobbyPanel(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
+                Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
+            return dynamic_cast<Poker::forms::ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel());
+    return nullptr;
+}
+
+bool shownAndEnabled(Poker::scl::IButton* button)
+{
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
+// item in it; false when the bar, the menu or a visible, enabled item is missing.
+bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    QMenuBar* bar = window ? window->menuBar() : nullptr;
+    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (bar == nullptr || !bar->isVisible() || action == nullptr)
+        return false;
+    for (QAction* title : bar->actions())
+    {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isVisible() ||
+            !action->isEnabled())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+    }
+    return false;
+}
+
+int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    long long before = -1;
+    long long after = -1;
+    std::string pageBalance;
+    bool pageShowsBalance = false;
+    bool shot = false;
+    bool lobbyFollows = false;
+    bool cornerFollows = false;
+    bool buyInFollows = false;
+    std::string lobbyShown;
+    std::string cornerShown;
+    std::string buyInShown;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
+            waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
+            Poker::scl::IWindow* button = nullptr;
+            waitUntil(
+                [&]
+                {
+                    button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled();
+                },
+                roomtest::kLimit);
+            programtest::click(button);
+            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+                return 5;
+            // The page shows the room's balance and asks the amount in money.
+            pageShowsBalance = waitUntil(
+                [&]
+                {
+                    pageBalance = pageText(*cashier, "balance");
+                    return showsMoney(pageBalance, before);
+                },
+                roomtest::kLimit);
+            QTest::qWait(200);
+            shot = programtest::saveShot(cashier, "cashier-balance");
+            cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '50.00';");
+            cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");
+            waitUntil(
+                [&]
+                {
+                    after = roomBalance(*session, 'R');
+                    return after == before + 5000;
+                },
+                roomtest::kLimit);
+            lobbyFollows = waitUntil(
+                [&]
+                {
+                    lobbyShown = lobbyRealMoney(lobby);
+                    cornerShown = cornerBalance(lobby);
+                    return showsMoney(lobbyShown, after);
+                },
+                roomtest::kLimit);
+            cornerFollows = cornerShown.empty() || showsMoney(cornerShown, after);
+            // The next buy-in at a real-money table offers the new balance.
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H',
+                                          [](const Poker::CTableInfo& t) {
+                                              return programtest::isOpenTableWithBots(t) &&
+                                                     t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
+                                          });
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 6;
+            manager.gameOptions()->setAnimation(false);
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                      roomtest::kLimit);
+            uint64_t seat = 255;
+            waitUntil(
+                [&]
+                {
+                    if (topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    Poker::forms::CTableDialog* open = programtest::tableWindow(table.m_tableId);
+                    if (open == nullptr)
+                        return false;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
+                    if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
+                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    return waitUntil([] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            buyInFollows = waitUntil(
+                [&]
+                {
+                    auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true);
+                    if (dialog == nullptr)
+                        return false;
+                    buyInShown = text(Poker::scl::WIN(dialog->balanceLine())->text());
+                    return showsMoney(buyInShown, after);
+                },
+                std::chrono::seconds(10));
+            if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true))
+                dialog->closeForm(0);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(pageShowsBalance) << "the cashier page shows " << pageBalance << ", the room holds " << before
+                                  << " cents";
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(after, before + 5000) << "the page's 50.00 is 5000 cents";
+    EXPECT_TRUE(lobbyFollows) << "the lobby shows " << lobbyShown << ", the room holds " << after << " cents";
+    EXPECT_TRUE(cornerFollows) << "the cashier corner shows " << cornerShown << ", the room holds " << after
+                               << " cents";
+    EXPECT_TRUE(buyInFollows) << "the buy-in offers " << buyInShown << ", the room holds " << after
+                              << " cents";
+}
+
+TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureBothWays)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}}, kWaitingSitAndGoRoom);
+    roomtest::Room& room = setup.room();
+    long long before = -1;
+    long long registered = -1;
+    long long unregistered = -1;
+    bool down = false;
+    bool up = false;
+    std::string shownDown;
+    std::string shownUp;
+    std::string questions;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
+            waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
+            waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            if (!waitUntil([&] { return rowOf(lobby, kSitAndGoSix) >= 0; }, roomtest::kLimit))
+                return 5;
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+            if (!view || !view->model())
+                return 6;
+            const QPoint point =
+                view->visualRect(view->model()->index(rowOf(lobby, kSitAndGoSix), 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            using Poker::forms::ITournamentLobbyCombinedPanel;
+            if (!waitUntil([] { return tournamentLobbyPanel(kSitAndGoSix) != nullptr; }, roomtest::kLimit))
+                return 7;
+            waitUntil(
+                [&]
+                {
+                    auto* panel = tournamentLobbyPanel(kSitAndGoSix);
+                    return panel != nullptr &&
+                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+                },
+                roomtest::kLimit);
+            {
+                CRegistrationConfirmer confirmer;
+                programtest::click(
+                    Poker::scl::WIN(tournamentLobbyPanel(kSitAndGoSix)
+                                        ->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+                waitUntil([&] { return model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
+            }
+            registered = roomBalance(*session, 'R');
+            down = waitUntil(
+                [&]
+                {
+                    shownDown = lobbyRealMoney(lobby);
+                    return registered < before && showsMoney(shownDown, registered);
+                },
+                roomtest::kLimit);
+            // The player leaves it again from the list of his tournaments, the row's Unregister.
+            CQuestionAnswerer answerer;
+            if (!clickMenuBarItem(lobby, kMyTournamentsCommand))
+                return 8;
+            waitUntil(
+                [&]
+                {
+                    auto* list = Poker::forms::CMyTournamentsDialog::instance();
+                    if (list == nullptr || !list->isWindow() || !list->isVisible())
+                        return false;
+                    const int row = list->tournaments().GetIdxById(kSitAndGoSix);
+                    return row >= 0 && size_t(row) < list->rowUnregisterButtons().size() &&
+                           shownAndEnabled(list->rowUnregisterButtons()[size_t(row)].get());
+                },
+                roomtest::kLimit);
+            if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
+            {
+                const int row = list->tournaments().GetIdxById(kSitAndGoSix);
+                if (row >= 0 && size_t(row) < list->rowUnregisterButtons().size())
+                    programtest::click(Poker::scl::WIN(list->rowUnregisterButtons()[size_t(row)].get()));
+            }
+            waitUntil([&] { return !model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
+            unregistered = roomBalance(*session, 'R');
+            up = waitUntil(
+                [&]
+                {
+                    shownUp = lobbyRealMoney(lobby);
+                    return unregistered == before && showsMoney(shownUp, unregistered);
+                },
+                roomtest::kLimit);
+            questions = answerer.texts();
+            if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
+            {
+                programtest::click(Poker::scl::WIN(list->closeButton()));
+                waitUntil([&] { return !(list->isWindow() && list->isVisible()); }, roomtest::kLimit);
+                // The window goes while the program's data model and pump still exist.
+                delete list;
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(registered, before - 550) << "the buy-in and fee";
+    EXPECT_TRUE(down) << "after registering the lobby shows " << shownDown << ", the room holds "
+                      << registered << " cents";
+    EXPECT_EQ(unregistered, before);
+    EXPECT_TRUE(up) << "after unregistering the lobby shows " << shownUp << ", the room holds "
+                    << unregistered << " cents"
+                    << " (questions: " << questions << ")";
+}
+
+TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    long long before = -1;
+    long long deposited = -1;
+    bool firstShown = false;
+    bool secondShown = false;
+    std::string secondLabel;
+    long long afterRestart = -1;
+    bool historyKept = false;
+    bool loggedInAgain = false;
+    const int first = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
+            Poker::scl::IWindow* button = nullptr;
+            waitUntil(
+                [&]
+                {
+                    button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled();
+                },
+                roomtest::kLimit);
+            programtest::click(button);
+            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+                return 5;
+            cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '12.34';");
+            cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");
+            waitUntil(
+                [&]
+                {
+                    deposited = roomBalance(*session, 'R');
+                    return deposited == before + 1234;
+                },
+                roomtest::kLimit);
+            firstShown =
+                waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), deposited); }, roomtest::kLimit);
+            if (CCashierHTMLDialog::instance() != nullptr)
+                CCashierHTMLDialog::closeCashier();
+            // The room goes down at once, as a crash would take it, and starts again in its folder;
+            // the player logs in again once the program is connected to it.
+            session.reset();
+            room.killAndRestart();
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+            loggedInAgain = waitUntil(
+                [&]
+                {
+                    if (model->isAuthorized())
+                        return true;
+                    if (windows.m_window->statusText() == "Ready")
+                    {
+                        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
+                        return waitUntil([&] { return model->isAuthorized(); }, std::chrono::seconds(10));
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            session = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            afterRestart = roomBalance(*session, 'R');
+            secondShown = waitUntil(
+                [&]
+                {
+                    secondLabel = lobbyRealMoney(lobby);
+                    return showsMoney(secondLabel, deposited);
+                },
+                roomtest::kLimit);
+            auto ask = session->make("GetTransactions");
+            const roomtest::Message reply = session->waitForReply(session->send(ask));
+            if (reply)
+            {
+                const auto& recs = reply->elements<Poker::CTransHistoryRec>("recs");
+                for (std::size_t i = 0; i < recs.count(); ++i)
+                    historyKept =
+                        historyKept || (recs.at(i).m_amount == 1234 && text(recs.at(i).m_notes) == "deposit");
+            }
+            return 0;
+        });
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(loggedInAgain) << "a login after the room's restart";
+    EXPECT_EQ(deposited, before + 1234) << "the page's 12.34";
+    EXPECT_TRUE(firstShown);
+    EXPECT_EQ(afterRestart, deposited) << "the room's figure after its restart";
+    EXPECT_TRUE(secondShown) << "the lobby shows " << secondLabel << " after the restart, the deposit left "
+                             << deposited << " cents";
+    EXPECT_TRUE(historyKept) << "the deposit in the financial history after the restart";
+}
+
+TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
+{
+    static constexpr uint32_t kHeadsUp = 201; // heads-up, a bot waits in it; real money
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults");
+    std::ofstream(controlFile) << "";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--control", controlFile},
+        {{kPlayer, kPassword, "", ""}});
+    bool seated = false;
+    bool turned = false;
+    bool shot = false;
+    std::string stacks;
+    std::string buttons;
+    std::string caption;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            model->requestTournamentsList(-1, manager.requester());
+            if (!waitUntil(
+                    [&] { return model->tournamentsStore()->getTournamentInfo(kHeadsUp).m_id == kHeadsUp; },
+                    roomtest::kLimit))
+                return 5;
+            // The room enters the player; the sit-and-go starts with its bot.
+            std::ofstream(controlFile) << "register@" << kHeadsUp << ":" << kPlayer << "\n";
+            const auto table = []() -> Poker::forms::CTableDialog*
+            {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
+                            Poker::scl::IWindow::windowFromQObject(top));
+                        poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+                        poker->dataHelper()->tableInfo().m_tour == kHeadsUp)
+                        return poker;
+                return nullptr;
+            };
+            seated = waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = table();
+                    if (window == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    return state.m_clientIdx < state.m_seats.size() && state.m_gameId != 0;
+                },
+                roomtest::kLimit);
+            // At the player's turn: the stacks, the buttons with their amounts and the caption.
+            turned = waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = table();
+                    if (window == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    if (state.m_clientIdx >= state.m_seats.size() || state.m_activeIdx != state.m_clientIdx)
+                        return false;
+                    buttons.clear();
+                    for (const auto& button : window->actionButtons())
+                        if (button && button->isWindow() && !button->isHidden())
+                            buttons += text(Poker::scl::WIN(button.get())->text()) + " | ";
+                    if (buttons.empty())
+                        return false;
+                    stacks.clear();
+                    for (const Poker::CClientSeat& seat : state.m_seats)
+                        if (seat.isOccupied())
+                            stacks += text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
+                    caption = widgetOf(window)->windowTitle().toStdString();
+                    return true;
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CTableDialog* window = table())
+                shot = programtest::saveWithPanels(*window, "sng-table-chips");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(turned) << "the player's turn with its buttons";
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(stacks.empty());
+    for (const std::string* shown : {&stacks, &buttons, &caption})
+        EXPECT_EQ(shown->find('$'), std::string::npos) << "tournament chips, not dollars: " << *shown;
+    for (const std::string* shown : {&stacks, &buttons})
+        EXPECT_EQ(shown->find("0."), std::string::npos) << "tournament chips have no cents: " << *shown;
+}
+
+} // namespace screenmoneymovestest
