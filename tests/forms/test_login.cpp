@@ -83,6 +83,15 @@ TEST_F(LoginDialogTest, AcceptedLoginKindsFormThePlaceholder)
         services.kinds = {c.nick, c.email, c.phone};
         auto dialog = open();
         EXPECT_EQ(c.text, str(dialog->acceptedLoginsText()));
+        // The label and the field's placeholder name the same logins.
+        const std::string label = str(WIN(dialog->userIdLabel())->text());
+        EXPECT_EQ(*c.text ? std::string(c.text) : std::string("Player name"), label);
+        auto* edit = qobject_cast<QLineEdit*>(WIN(dialog->loginEdit())->qObject());
+        ASSERT_NE(nullptr, edit);
+        if (*c.text)
+        {
+            EXPECT_EQ(label, edit->placeholderText().toStdString());
+        }
     }
 }
 

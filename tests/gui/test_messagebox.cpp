@@ -1,7 +1,7 @@
 // The skinned message box: buttons and results, the lines its text does not need folded
 // away, the check box, loading again and a failed start.
-#include "sessiondouble.h"
 #include "../support/skintree.h"
+#include "sessiondouble.h"
 
 #include "clientcore/notify/cnotificationpump.h"
 #include "gui/base/cresfsdataprovider.h"
@@ -9,7 +9,9 @@
 #include "gui/base/cskinsmanagers.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/base/sclcontroltext.h"
+#include "scl/private/qtcustomlabel.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/widgets/cwidgetstatic.h"
 
 #include <QImage>
 #include <QPainter>
@@ -173,6 +175,17 @@ TEST_F(MessageBox, YesNoBoxAnswersFiveOrSix)
         (yes ? box->yesButton() : box->noButton()).click();
         EXPECT_EQ(box->modalResult(), yes ? 5 : 6);
     }
+}
+
+// The label reads a lone "&" as a mnemonic mark ("Spin _Go"): the box hands it over doubled, so
+// the text shows as it was given.
+TEST_F(MessageBox, AnAmpersandInTheTextShowsAsItIs)
+{
+    auto box = open(1, "You are registered in 1 Spin & Go tournament(s).", false);
+    ASSERT_TRUE(box->isWindow());
+    ASSERT_NE(box->textStatic().label(), nullptr);
+    EXPECT_EQ(box->textStatic().label()->text().trimmed().toStdString(),
+              "You are registered in 1 Spin && Go tournament(s).");
 }
 
 TEST_F(MessageBox, LinesTheTextDoesNotNeedFoldAway)

@@ -116,7 +116,10 @@ void CLoginDialog::LoadSkin()
     const CStringUtf8& path = m_skinPath;
     try
     {
-        loader.loadStatic(this, -1, path + "/st_user_id", 0, getText("dlg.login.st-user-id"), *m_stUserId);
+        // The label names what the room takes as a login, as the field's placeholder does.
+        const CStringUtf8 accepted = acceptedLoginsText();
+        loader.loadStatic(this, -1, path + "/st_user_id", 0,
+                          accepted.empty() ? getText("dlg.login.st-user-id") : accepted, *m_stUserId);
         loader.loadStatic(this, -1, path + "/st_password", 0, getText("dlg.login.st-password"),
                           *m_stPassword);
     }

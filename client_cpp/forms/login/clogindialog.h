@@ -62,6 +62,7 @@ public:
 
     scl::IButton* loginButton() const { return m_btnLogin.get(); }
     scl::IEdit* loginEdit() const { return m_edtUsername.get(); }
+    scl::IStatic* userIdLabel() const { return m_stUserId.get(); }
     scl::IEdit* passwordEdit() const { return m_edtPassword.get(); }
     scl::IEdit* codeEdit() const { return m_edtTfa.get(); }
     ILanguageButtonPanel* languagePanel() const { return m_languagePanel; }

@@ -149,7 +149,8 @@ void CMessageBoxDialog::LoadSkin()
     loadLines();
     loadStaticControl(m_stTop, "/st_top", CStringUtf8());
     loadStaticControl(m_stBottom, "/st_bottom", CStringUtf8());
-    loadStaticControl(m_stText, "/st_text", CMessageBoxFormData::m_text);
+    // The static reads "&" as a mnemonic mark: the box shows the text as it is.
+    loadStaticControl(m_stText, "/st_text", scl::IStatic::escapeAmpersands(CMessageBoxFormData::m_text));
     if (scl::IWindow* background = backgroundControl(); background && background->isWindow())
         background->stackUnder(&m_stText);
     if (m_chkCheckBox.isWindow())
@@ -183,8 +184,8 @@ void CMessageBoxDialog::InitDialog()
         if (lineHeight <= 0)
             return;
         const scl::CPosition textPos = m_stText.position();
-        const scl::CSize needed =
-            m_stText.calcTextSize(CMessageBoxFormData::m_text, std::max(textPos.width, 0));
+        const scl::CSize needed = m_stText.calcTextSize(
+            scl::IStatic::escapeAmpersands(CMessageBoxFormData::m_text), std::max(textPos.width, 0));
         const size_t needLines = size_t((needed.height + lineHeight - 1) / lineHeight);
         for (size_t n = needLines; n < m_stLines.size(); ++n)
             AddExpandingControl(m_stLines[n].get());
