@@ -1,6 +1,7 @@
 // The poker table window in a real window under Xvfb: "table-6max.png" (an empty 6-max cash
 // table), "table-9max-tournament.png", "table-6max-de.png" (German) and "table-6max-chat.png" (the
-// chat opened, a dealer line and a player's line with their times).
+// chat opened, a dealer line and a player's line with their times); "table-6max-jackpot.png" (the
+// jackpot logo and amount of a jackpot table).
 #include "tabledialogfixture.h"
 #include "windowshot.h"
 
@@ -40,6 +41,14 @@ TEST_F(TableDialogScreen, AnEmptySixSeatCashTable)
 TEST_F(TableDialogScreen, ANineSeatTournamentTable)
 {
     shoot(m_host.tournamentTable(7, 9), "table-9max-tournament");
+}
+
+TEST_F(TableDialogScreen, ASixSeatCashTableWithItsJackpot)
+{
+    m_host.m_services.m_jackpotAmount = 2512345;
+    Poker::CTableInfoPermanent table = m_host.cashTable(6);
+    table.m_flags |= 0x8;
+    shoot(table, "table-6max-jackpot");
 }
 
 TEST_F(TableDialogScreen, TheSixSeatTableInGerman)

@@ -417,6 +417,22 @@ TEST_F(TableDialogTest, TheJackpotStaticsFollowTheTableFlags)
     }
 }
 
+TEST_F(TableDialogTest, TheJackpotLabelShowsTheRoomsJackpotAndFollowsTheLobbyState)
+{
+    m_host.m_services.m_jackpotAmount = 2500000;
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_flags |= 0x8;
+    CTableDialog* window = m_host.open(table);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(at(*window, "/jackpot-label"), nullptr);
+    EXPECT_EQ(window->controlAt("/jackpot-label")->text().toStdString(), "$25000");
+
+    m_host.m_services.m_jackpotAmount = 2512345;
+    const Poker::cdm::CNotification state(Poker::cdm::CNotification::ntLobbyStateUpdated);
+    window->handleNotification(&state);
+    EXPECT_EQ(window->controlAt("/jackpot-label")->text().toStdString(), "$25123.45");
+}
+
 TEST_F(TableDialogTest, TheBetControlsAreEmbeddedWithoutANodeAndSeparateBesideAHorizontalWindow)
 {
     CRecordingStakeControls::CLog log;

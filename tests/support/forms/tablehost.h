@@ -69,6 +69,8 @@ public:
     int64_t balance(int32_t /*moneyType*/) override { return m_balance; }
     bool antiBotSwitchOn() override { return m_antiBotSwitch; }
     bool antiBotPassed() override { return m_antiBotPassed; }
+    int64_t jackpotAmount() override { return m_jackpotAmount; }
+    int32_t jackpotMoneyType() override { return m_jackpotMoneyType; }
     int favouriteSeatPosition(uint64_t /*seats*/) override { return m_favouriteSeat; }
     void postNotification(int kind, uint32_t objectId) override;
     // --- player actions and seat options: "PlayEx <table> <entry> <action> <funds>[ <card index>...]",
@@ -88,6 +90,8 @@ public:
     int64_t m_balance = 0;
     bool m_antiBotSwitch = true;
     bool m_antiBotPassed = false;
+    int64_t m_jackpotAmount = 0;
+    int32_t m_jackpotMoneyType = 'R';
     int m_favouriteSeat = -1;
     // The game server gameServer() answers with (none: an empty reference).
     std::shared_ptr<Poker::cdm::CServerCB> m_gameServer;

@@ -307,6 +307,15 @@ void CTableDialog::loadJackpot()
     }
 }
 
+void CTableDialog::onLobbyStateUpdated()
+{
+    auto* label = scl::WIN(m_stJackpotLabel.get());
+    ITableWindowServices* s = services();
+    if (s == nullptr || !hasWindowOf(label))
+        return;
+    label->setText(utils::formatFunds(s->jackpotAmount(), s->jackpotMoneyType(), true, true, false));
+}
+
 void CTableDialog::loadChineseControls()
 {
     gui::CResLoader& l = resLoader();

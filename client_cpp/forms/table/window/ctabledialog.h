@@ -95,6 +95,8 @@ public:
     void releaseGoldHandPanel();
     void onNTCustomTextMessage(const cdm::CNotification* notification) override;
     void onNTJackpotAwarded(const cdm::CNotification* notification) override;
+    // The jackpot label shows the room's current jackpot.
+    void onLobbyStateUpdated() override;
 
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;

@@ -155,6 +155,8 @@ public:
         cc::CAppManager* manager = cc::CAppManager::instance();
         return manager == nullptr || manager->antiBotAnswered();
     }
+    int64_t jackpotAmount() override { return m_model.credentials().lobbyState().badBeatJackpot; }
+    int32_t jackpotMoneyType() override { return m_model.miniConfig().jackpotMoneyType(); }
     void postNotification(int kind, uint32_t objectId) override
     {
         auto notification = std::make_unique<cdm::CNotification>(kind);

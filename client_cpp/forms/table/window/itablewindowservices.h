@@ -71,6 +71,9 @@ public:
     // The anti-bot check: the data model's switch, and the application's passed flag.
     virtual bool antiBotSwitchOn() = 0;
     virtual bool antiBotPassed() = 0;
+    // The room's bad-beat jackpot from the last lobby state, and the money type it is shown in.
+    virtual int64_t jackpotAmount() = 0;
+    virtual int32_t jackpotMoneyType() = 0;
     // The favourite own-seat position the manager keeps for the seat count (-1: none).
     virtual int favouriteSeatPosition(uint64_t seats) = 0;
     // A notification of the kind about the object on the data model's queue.
