@@ -226,10 +226,10 @@ TEST(QuietTerminalFlow, DISABLED_NoSecretNoFailedHandshakeNoScriptErrorNoWarning
                 if (Poker::cc::IAppSessionModel* session = manager.sessionModel())
                     token = session->sessionAuth().toStdString();
                 // The lobby's banners load the room's pages; a game type chosen is told to its banner.
+                programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
                 bannerTold = programtest::waitUntil(
                     [&]
                     {
-                        clickCaption(lobby, "Tournaments");
                         calls = bannerCalls(lobby);
                         return calls.find("\"SetPanelType\",\"args\":[\"mtt\"]") != std::string::npos;
                     },
