@@ -17,6 +17,8 @@
 #include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -184,14 +187,15 @@ std::string faultOf(const std::string& line, const std::string& token, const std
 
 } // namespace
 
-// Disabled while two faults remain in this flow: an XCB focus request on a window that is not
-// viewable ("BadMatch ... SetInputFocus") shortly after the web engine starts, and the lobby's banner
-// pages that do not load here (they do in the tournament lobby's flow). Run it with
-// --gtest_also_run_disabled_tests.
-TEST(QuietTerminalFlow, DISABLED_NoSecretNoFailedHandshakeNoScriptErrorNoWarningNoEmptyOrErrorLine)
+TEST(QuietTerminalFlow, NoSecretNoFailedHandshakeNoScriptErrorNoWarningNoEmptyOrErrorLine)
 {
     nettest::TempDir scratch;
     programtest::CRoomWithContent setup({"--bot-delay-ms", "200", "--hand-pause-ms", "400"}, {kPlayer});
+    // The room's own pages (the banners among them) in the folder its web side serves, as run.sh has
+    // them.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     const std::string outputFile = scratch.file("terminal.txt");
     std::string token;
     bool loggedIn = false;
@@ -217,7 +221,23 @@ TEST(QuietTerminalFlow, DISABLED_NoSecretNoFailedHandshakeNoScriptErrorNoWarning
                 Poker::cc::CAppManager& manager = *windows.m_manager;
                 Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
                 {
-                    programtest::CLoginFormCloser closer;
+                    // The login form is closed once it is on the screen, as a player sees it first
+                    // (closing it before the display server has shown it is no player's act).
+                    QTimer closer;
+                    closer.setInterval(20);
+                    QObject::connect(&closer, &QTimer::timeout,
+                                     []
+                                     {
+                                         if (!programtest::loginOpen())
+                                             return;
+                                         Poker::forms::CLoginDialog* dialog =
+                                             Poker::forms::CLoginDialog::openDialog();
+                                         QWindow* shown =
+                                             qobject_cast<QWidget*>(dialog->qObject())->windowHandle();
+                                         if (shown != nullptr && shown->isExposed())
+                                             dialog->closeForm(2);
+                                     });
+                    closer.start();
                     loggedIn = programtest::loginThroughModel(windows, kPlayer.login.c_str(),
                                                               kPlayer.password.c_str());
                 }
