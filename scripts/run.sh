@@ -38,6 +38,11 @@ export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home
 export XDG_RUNTIME_DIR=$home/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The program's documents (the saved hand histories) stay under the run's home too.
+if [ ! -f "$XDG_CONFIG_HOME/user-dirs.dirs" ]; then
+  mkdir -p "$home/documents"
+  printf 'XDG_DOCUMENTS_DIR="%s"\n' "$home/documents" >"$XDG_CONFIG_HOME/user-dirs.dirs"
+fi
 
 room_log=$workdir/room.out
 # The room's pages, upload services, web API and update files, copied beside it with its data.

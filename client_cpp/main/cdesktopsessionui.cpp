@@ -9,6 +9,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappwindows.h"
 #include "clientcore/web/canalyticsclient.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/formskin.h"
 #include "forms/handhistory/creportskinnabledialog.h"
@@ -88,17 +89,37 @@ void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)
     forms::CReportSkinnableDialog::show(m_manager.dataModel(), m_manager.notificationPump(), report);
 }
 
-void CDesktopSessionUi::showTournamentMessageBox(uint32_t /*tournamentId*/, const CStringUtf8& caption,
+void CDesktopSessionUi::showTournamentMessageBox(uint32_t tournamentId, const CStringUtf8& caption,
                                                  const CStringUtf8& text)
 {
-    forms::CSkinnableMessageBoxDialog::showAsync(nullptr, m_manager.dataModel(), m_manager.notificationPump(),
+    // Over the tournament's table window, brought forward.
+    scl::IForm* owner = nullptr;
+    for (cc::IAppPokerDialog* dialog : m_manager.tableDialogs().dialogs())
+        if (dialog->isCommonWindow() && dialog->tournamentId() == tournamentId)
+        {
+            dialog->bringToFront();
+            if (auto* poker = dynamic_cast<gui::IPokerDialog*>(dialog))
+                owner = poker->dialogForm();
+            else
+                owner = dynamic_cast<scl::IForm*>(dialog);
+            if (owner != nullptr)
+                break;
+        }
+    if (owner == nullptr)
+        if (gui::IPokerDialog* lobby = m_tournamentLobbies.findPokerDialog(
+                gui::CPokerDialogsHolder::makeDialogId(tournamentId), true))
+            owner = lobby->dialogForm();
+    if (owner == nullptr)
+        if (auto* main = dynamic_cast<gui::IPokerDialog*>(m_manager.mainDialog()))
+            owner = main->dialogForm();
+    forms::CSkinnableMessageBoxDialog::showAsync(owner, m_manager.dataModel(), m_manager.notificationPump(),
                                                  "/tourskinmsgbox", text, caption, {}, false);
 }
 
 void CDesktopSessionUi::showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout)
 {
-    forms::CWaitListConfirmationDialog::open(m_manager.dataModel(), m_manager.notificationPump(), timeout, tableId,
-                                             seatIdx);
+    forms::CWaitListConfirmationDialog::open(m_manager.dataModel(), m_manager.notificationPump(), timeout,
+                                             tableId, seatIdx);
 }
 
 void CDesktopSessionUi::showActivateAccountDialog()
@@ -111,10 +132,34 @@ void CDesktopSessionUi::showActivateAccountDialog()
     dialog.exec();
 }
 
-void CDesktopSessionUi::showRestorePasswordDialog(const CStringUtf8& /*nick*/, bool /*mode*/)
+void CDesktopSessionUi::showRestorePasswordDialog(const CStringUtf8& nick, bool mode)
 {
-    forms::CRestorePasswordHTMLDialog dialog(m_manager.dataModel(), m_manager.notificationPump());
-    dialog.doModal(nullptr);
+    // Over the dialog the player is in (the login, which is modal) or the main window.
+    gui::IPokerDialog* owner = nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        owner = dynamic_cast<gui::IPokerDialog*>(scl::IWindow::windowFromQObject(modal));
+    if (owner == nullptr)
+        owner = dynamic_cast<gui::IPokerDialog*>(m_manager.mainDialog());
+    forms::IBanneredFormBase::QueryItems items{
+        {"lang", owner ? owner->stringBundle().suffix() : CLocalizedStringBundle::instance().suffix()},
+        {"aff", CStringUtf8()}};
+    if (!nick.empty())
+        items.emplace_back("widget-forgot-password[nick]", nick);
+    if (mode)
+        items.emplace_back("widget-forgot-password[mode]", "1");
+    if (m_restorePassword)
+    {
+        m_restorePassword->destroyWindow();
+        m_restorePassword.reset();
+    }
+    auto page = std::make_unique<forms::CRestorePasswordHTMLDialog>(m_manager.dataModel(),
+                                                                    m_manager.notificationPump());
+    page->setBannerQueryItems(items);
+    page->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
+    if (!page->isWindow())
+        return;
+    scl::WIN(page.get())->showWindow(true);
+    m_restorePassword = std::move(page);
 }
 
 bool CDesktopSessionUi::askTournamentPassword(const Poker::CTournamentInfoEx& tournament,
@@ -255,9 +300,16 @@ void CDesktopSessionUi::bringTournamentDialogForward(uint32_t tournamentId)
     m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), true);
 }
 
+CDesktopSessionUi::CDesktopSessionUi(cc::CAppManager& manager, CUrlOpener opener)
+    : m_manager(manager), m_opener(std::move(opener))
+{
+}
+
 CDesktopSessionUi::~CDesktopSessionUi()
 {
     closeTournamentLobbies();
+    if (m_restorePassword)
+        m_restorePassword->destroyWindow();
 }
 
 void CDesktopSessionUi::closeTournamentLobbies()
@@ -280,7 +332,8 @@ bool CDesktopSessionUi::createTournamentLobby(uint32_t tournamentId, bool /*play
 
 bool CDesktopSessionUi::hasTournamentLobby(uint32_t tournamentId)
 {
-    return m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), false) != nullptr;
+    return m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), false) !=
+           nullptr;
 }
 
 // --- main window -----------------------------------------------------------------------------

@@ -10,10 +10,13 @@ namespace Poker::cc
 class CAppManager;
 }
 
+#include <memory>
+
 namespace Poker::forms
 {
+class CRestorePasswordHTMLDialog;
 class CTableWindowsUi;
-}
+} // namespace Poker::forms
 
 namespace Poker::main
 {
@@ -27,10 +30,7 @@ class IDesktopMainWindow;
 class CDesktopSessionUi : public cc::IAppSessionUi
 {
 public:
-    explicit CDesktopSessionUi(cc::CAppManager& manager, CUrlOpener opener = CUrlOpener())
-        : m_manager(manager), m_opener(std::move(opener))
-    {
-    }
+    explicit CDesktopSessionUi(cc::CAppManager& manager, CUrlOpener opener = CUrlOpener());
     // The tournament lobby windows go with the answers that opened them.
     ~CDesktopSessionUi() override;
     // Closes the tournament lobby windows (before the data model stops: they hold its servers).
@@ -67,7 +67,9 @@ public:
                  std::function<void(int)> done) override;
     // Closes the main window through its own closing; the program ends with the result as exit code.
     void closeMainWindow(int result) override;
-    // The tournament's message in the skinned "/tourskinmsgbox", not waited for.
+    // The tournament's message in the skinned "/tourskinmsgbox", not waited for, over the
+    // tournament's table window (brought forward) or its lobby when one is open, else over the
+    // main window.
     void showTournamentMessageBox(uint32_t tournamentId, const lum::base::CStringUtf8& caption,
                                   const lum::base::CStringUtf8& text) override;
     // Closes the main window without a question (or, without one, ends the event loop); exit code 0.
@@ -82,7 +84,8 @@ public:
     bool askTournamentPassword(const Poker::CTournamentInfoEx& tournament,
                                lum::base::CStringUtf8& password) override;
     void showActivateAccountDialog() override;
-    // The room's password recovery page.
+    // The room's password recovery page, modeless over the modal dialog the player is in (the
+    // login) or the main window, with the nick and the reset mode as query items; one at a time.
     void showRestorePasswordDialog(const lum::base::CStringUtf8& nick, bool mode) override;
     void showLoginTfaCodeDialog() override;
     // True when the skin has no two-factor code dialog (the login dialog takes the code).
@@ -105,6 +108,9 @@ public:
                             const lum::base::CStringUtf8& action) override;
     void sendAnalyticsScreenView(const lum::base::CStringUtf8& screen) override;
 
+    // The open password recovery page (null: none was opened).
+    forms::CRestorePasswordHTMLDialog* restorePasswordPage() const { return m_restorePassword.get(); }
+
 private:
     // The manager's main dialog when it is a desktop window; null otherwise.
     IDesktopMainWindow* mainWindow() const;
@@ -114,6 +120,7 @@ private:
     forms::CTableWindowsUi* m_tableWindows = nullptr;
     // The open tournament lobby windows by tournament id.
     gui::CPokerDialogsHolder m_tournamentLobbies;
+    std::unique_ptr<forms::CRestorePasswordHTMLDialog> m_restorePassword;
 };
 
 } // namespace Poker::main

@@ -23,6 +23,7 @@
 #include "gui/base/avatars.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "scl/base/cqtmessagelog.h"
 #include "scl/base/sclqstring.h"
 #include "scl/private/web/sclweb.h"
 #include "scl/private/web/webtrust.h"
@@ -171,6 +172,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         if (seams.stepLog)
             seams.stepLog(name);
     };
+    // Qt's and the web engine's messages go to the log, masked, from here on.
+    const scl::CQtMessageLog qtMessageLog;
     step("switches");
     useFormMessageBoxes = true;
     platformKind = "desktop";

@@ -1,6 +1,8 @@
 #include "main/externalurl.h"
 
+#include "scl/base/cqtmessagelog.h"
 #include "scl/base/sclqstring.h"
+#include "scl/base/secretmask.h"
 #include "scl/ui/ihyperlink.h"
 
 #include "lum/logging/clogger.h"
@@ -29,7 +31,18 @@ bool openWebAddress(const lum::base::CStringUtf8& url, const CUrlOpener& opener)
         return false;
     }
     // A page no desktop browser took opens in the program's own web window (or says it could not).
-    const bool opened = opener ? opener(address) : QDesktopServices::openUrl(address);
+    if (opener)
+        return opener(address) || scl::showInBrowserFallback(address);
+    // Without a desktop browser Qt warns with the whole address (the session token with it); here
+    // that is an answer: one line, the address masked.
+    const scl::CQtMessageCapture capture;
+    const bool opened = QDesktopServices::openUrl(address);
+    if (!opened)
+        LUM_LOG_INFO(s_urlLogger,
+                     "No desktop browser took the page " +
+                         scl::fromQString(scl::maskSecrets(address.toString())) +
+                         (capture.text().isEmpty() ? lum::base::CStringUtf8()
+                                                   : " (" + scl::fromQString(capture.text()) + ")"));
     return opened || scl::showInBrowserFallback(address);
 }
 

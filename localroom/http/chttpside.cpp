@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
@@ -150,11 +151,31 @@ std::string CHttpSide::caCertificateFile() const
     return CCertificateAuthority(m_certDir).caCertificateFile();
 }
 
+namespace
+{
+// The server's chain ends with the room's authority: a client that trusts the authority by its key
+// (the web engine of the program) finds it in the chain.
+bool addAuthorityToChain(SSL_CTX& ctx, const std::string& caPem)
+{
+    FILE* file = std::fopen(caPem.c_str(), "r");
+    if (file == nullptr)
+        return false;
+    X509* authority = PEM_read_X509(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    if (authority == nullptr)
+        return false;
+    const bool added = SSL_CTX_add1_chain_cert(&ctx, authority) == 1;
+    X509_free(authority);
+    return added;
+}
+} // namespace
+
 void CHttpSide::start(int httpPort, int httpsPort)
 {
     CCertificateAuthority authority(m_certDir);
     authority.ensure();
     const std::string pem = authority.serverFile();
+    const std::string caPem = authority.caCertificateFile();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
@@ -164,12 +185,12 @@ void CHttpSide::start(int httpPort, int httpsPort)
     m_http->server = std::make_unique<httplib::Server>();
     m_https = std::make_unique<CServer>();
     m_https->server = std::make_unique<httplib::SSLServer>(
-        [pem](SSL_CTX& ctx)
+        [pem, caPem](SSL_CTX& ctx)
         {
             return SSL_CTX_set_min_proto_version(&ctx, TLS1_2_VERSION) == 1 &&
                    SSL_CTX_use_certificate_chain_file(&ctx, pem.c_str()) == 1 &&
                    SSL_CTX_use_PrivateKey_file(&ctx, pem.c_str(), SSL_FILETYPE_PEM) == 1 &&
-                   SSL_CTX_check_private_key(&ctx) == 1;
+                   SSL_CTX_check_private_key(&ctx) == 1 && addAuthorityToChain(ctx, caPem);
         });
     if (!m_https->server->is_valid())
         throw std::runtime_error("the HTTPS side cannot use the certificate " + pem);

@@ -33,6 +33,8 @@ constexpr int kCommandAutoBlindsOn = 10;
 constexpr int kCommandAutoBlindsOff = 11;
 constexpr std::uint32_t kBuyInRangeSeconds = 60;
 constexpr int kStepsPerTick = 4;
+// "GoToTable" for a player without a seat: the client reads 255 as "no seat of his own".
+constexpr int kGoToNoSeat = 255;
 // A table's due time when it waits for nothing.
 constexpr std::int64_t kNothingDue = std::numeric_limits<std::int64_t>::max();
 constexpr int kCommandPoolParticipation = 14;
@@ -221,7 +223,7 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
         auto reply = m_room.replyTo(m, "GoToTable");
         reply->set("info", table.info());
         const std::size_t seat = loggedIn ? table.dealer().seatOf(player) : CRummyDealer::kNoSeat;
-        reply->set<int>("seatIdx", seat == CRummyDealer::kNoSeat ? -1 : static_cast<int>(seat));
+        reply->set<int>("seatIdx", seat == CRummyDealer::kNoSeat ? kGoToNoSeat : static_cast<int>(seat));
         reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
         m_room.send(c, std::move(reply));
     }
@@ -1253,11 +1255,13 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CHold hold(*this);
                      auto reply = m_room.replyTo(m, "GoToTable");
                      reply->set("info", table->info());
-                     // The player's seat, else the seat held for him, so the window takes it.
+                     // The player's seat, else the seat held for him, so the window takes it;
+                     // else no seat.
                      const std::size_t seat = table->dealer().seatOf(c.session().playerId);
-                     reply->set<int>("seatIdx", seat == CDealer::kNoSeat
-                                                    ? table->reservedSeatOf(c.session().playerId)
-                                                    : static_cast<int>(seat));
+                     const int reserved = table->reservedSeatOf(c.session().playerId);
+                     reply->set<int>("seatIdx", seat != CDealer::kNoSeat ? static_cast<int>(seat)
+                                                : reserved >= 0          ? reserved
+                                                                         : kGoToNoSeat);
                      reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
                      m_room.send(c, std::move(reply));
                      sendTableState(c, *table, 0);

@@ -265,6 +265,30 @@ TEST_F(SoundsTest, APlayerThatEndsAtOnceIsDroppedAndPlayIsFalse)
     EXPECT_EQ(provider.pooledPlayers(), 1u); // not finished: kept
 }
 
+TEST_F(SoundsTest, WithoutAnAudioOutputNothingPlaysAndNoPlayerIsKept)
+{
+    int asked = 0;
+    CTableSoundProvider provider(&m_table, &m_client,
+                                 [&asked]
+                                 {
+                                     ++asked;
+                                     return std::unique_ptr<Poker::cc::ISoundPlayer>();
+                                 });
+    provider.loadSoundScheme();
+    EXPECT_FALSE(provider.play(13));
+    EXPECT_FALSE(provider.play(8));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(provider.pooledPlayers(), 0u);
+}
+
+// The media players' own answer: asked once per run, the same every time.
+TEST(MediaSoundPlayer, TheAudioOutputIsLookedForOnce)
+{
+    const bool first = Poker::cc::hasAudioOutput();
+    EXPECT_EQ(Poker::cc::hasAudioOutput(), first);
+    EXPECT_EQ(Poker::cc::makeMediaSoundPlayer() != nullptr, first);
+}
+
 TEST_F(SoundsTest, ResetRestoresTheDefaults)
 {
     {
@@ -363,8 +387,8 @@ void writeTone(const QString& path)
 // The real player over Qt Multimedia plays a file to its end where the machine can play sound.
 TEST(MediaSoundPlayer, PlaysARealFileToItsEnd)
 {
-    if (QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty())
-        GTEST_SKIP() << "this machine has no audio output device";
+    if (!Poker::cc::hasAudioOutput())
+        GTEST_SKIP() << "this machine has no audio output";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("tone.wav");

@@ -128,9 +128,9 @@ public:
             std::string tag = record.substr(1, 5);
             tag.erase(tag.find_last_not_of(' ') + 1);
             std::string message = record.substr(at + marker.size());
-            if (message.size() >= 2 && message.compare(message.size() - 2, 2, "\n\n") == 0)
+            if (!message.empty() && message.back() == '\n')
             {
-                message.resize(message.size() - 2);
+                message.resize(message.size() - 1);
             }
             lines.push_back(tag + " " + message);
         }

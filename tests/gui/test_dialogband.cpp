@@ -287,16 +287,23 @@ TEST_F(DialogBand, PanelCutsItsBackgroundAtOnceAndKeepsItsNewPlace)
     auto* picture = dynamic_cast<IStatic*>(panel->backgroundControl());
     ASSERT_NE(picture, nullptr);
 
+    const CSize minimum = panel->minSize();
+    ASSERT_LT(minimum.height, panel->expandDelta()) << "a panel's minimum is smaller than its band";
     panel->ResizeControls();
     ASSERT_EQ(picture->images().rows(), 2); // not posted for a panel
     EXPECT_EQ(picture->images().cell(0, 0).qPixmap().toImage().pixel(5, 45), QColor(Qt::red).rgba());
     EXPECT_EQ(panel->position().height, 110);
     EXPECT_EQ(panel->originalPosition().height, 110);
     EXPECT_EQ(WIN(controls[2].get())->windowRect().top(), 60);
+    // The fold takes no more off the minimum than it holds.
+    EXPECT_EQ(panel->minSize().height, 0);
+    EXPECT_GE(panel->effectiveMinSize().height, 0);
+    EXPECT_GE(qobject_cast<QWidget*>(panel->qObject())->minimumHeight(), 0);
 
     panel->ResizeControls();
     EXPECT_EQ(picture->images().rows(), 1);
     EXPECT_EQ(panel->originalPosition().height, 150);
+    EXPECT_EQ(panel->minSize(), minimum);
 
     // A resize by its own animation, shorter than its background: the background is cut.
     panel->PanelShown();

@@ -73,7 +73,7 @@ protected:
             const size_t at = record.find(" [Lum.Config] ");
             if (at != std::string::npos)
                 found.push_back(record.substr(1, 5) + " " +
-                                record.substr(at + 14, record.size() - at - 14 - 2));
+                                record.substr(at + 14, record.size() - at - 14 - 1));
         }
         return found;
     }

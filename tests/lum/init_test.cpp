@@ -80,7 +80,7 @@ protected:
             const size_t at = record.find(logger);
             if (at != std::string::npos)
                 found.push_back(record.substr(1, 5) + " " +
-                                record.substr(at + tag, record.size() - at - tag - 2));
+                                record.substr(at + tag, record.size() - at - tag - 1));
         }
         return found;
     }

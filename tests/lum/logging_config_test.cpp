@@ -219,7 +219,7 @@ TEST_F(LoggingConfig, FileAppenderAppendsOrTruncates)
     logger.log(LevelInfo, "four");
     m_manager.shutdown();
     EXPECT_EQ(countRecords(), 1u);
-    EXPECT_NE(lumtest::readAll(path).find("[F] four\n\n"), std::string::npos);
+    EXPECT_NE(lumtest::readAll(path).find("[F] four\n"), std::string::npos);
 }
 
 TEST_F(LoggingConfig, RelativeFileNamesUseTheBaseDirectory)
@@ -243,7 +243,7 @@ TEST_F(LoggingConfig, DefaultConfigurationWritesToStandardOutput)
     LUM_LOG_INFO(logger, "shown");
     fflush(stdout);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "-INFO :<*" + out.substr(9, 4) + "> 2026-03-10 12:00:00 [Client.Main] shown\n\n\n");
+    EXPECT_EQ(out, "-INFO :<*" + out.substr(9, 4) + "> 2026-03-10 12:00:00 [Client.Main] shown\n");
 }
 
 TEST_F(LoggingConfig, SaveDefaultConfiguration)

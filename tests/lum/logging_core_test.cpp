@@ -44,7 +44,7 @@ TEST_P(LogRecord, ExactBytes)
                                            GetParam().thread, "2026-03-10 12:34:56");
     ASSERT_TRUE(item);
     EXPECT_EQ(std::string(item->text(), item->length()), GetParam().expected);
-    EXPECT_EQ(item->length(), 40u + 14u + 11u);
+    EXPECT_EQ(item->length(), 39u + 14u + 11u);
     EXPECT_EQ(item->text()[item->length()], '\0');
     EXPECT_EQ(item->capacity(), 11u + 14u + 80u);
     EXPECT_EQ(item->level(), GetParam().level);
@@ -53,22 +53,22 @@ TEST_P(LogRecord, ExactBytes)
 INSTANTIATE_TEST_SUITE_P(
     Levels, LogRecord,
     ::testing::Values(
-        RecordCase{0, 123456789, "-DEBUG:<*6789> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
-        RecordCase{1, 42, "-INFO :<*0042> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
-        RecordCase{2, 0, "-WARN :<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
-        RecordCase{3, 10000, "-ERROR:<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
-        RecordCase{4, 9999, "-FATAL:<*9999> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
+        RecordCase{0, 123456789, "-DEBUG:<*6789> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"},
+        RecordCase{1, 42, "-INFO :<*0042> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"},
+        RecordCase{2, 0, "-WARN :<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"},
+        RecordCase{3, 10000, "-ERROR:<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"},
+        RecordCase{4, 9999, "-FATAL:<*9999> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"},
         RecordCase{5, 18446744073709551615ull,
-                   "-NONE :<*1615> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"}));
+                   "-NONE :<*1615> 2026-03-10 12:34:56 [CDM.Connection] hello world\n"}));
 
 TEST(LogRecordText, LongMessageIsCutAtOneMillionBytes)
 {
     const std::string message(2000000, 'x');
     const auto item = CLoggingItem::create(nullptr, "L", 1, message.c_str(), 1, "2026-03-10 12:34:56");
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->length(), 40u + 1u + 1000000u);
+    EXPECT_EQ(item->length(), 39u + 1u + 1000000u);
     const std::string text(item->text(), item->length());
-    EXPECT_EQ(text.substr(text.size() - 4), "xx\n\n");
+    EXPECT_EQ(text.substr(text.size() - 4), "xxx\n");
 }
 
 TEST(LogRecordText, CutNeverSplitsACharacter)
@@ -79,7 +79,7 @@ TEST(LogRecordText, CutNeverSplitsACharacter)
     message += "tail";
     const auto item = CLoggingItem::create(nullptr, "L", 1, message.c_str(), 1, "2026-03-10 12:34:56");
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->length(), 40u + 1u + 999999u);
+    EXPECT_EQ(item->length(), 39u + 1u + 999999u);
     EXPECT_TRUE(CStringUtf8::isValidUtf8(item->text()));
 }
 
@@ -91,7 +91,7 @@ TEST(LogRecordText, InvalidUtf8IsReplaced)
                                            1, "2026-03-10 12:34:56");
     ASSERT_TRUE(item);
     const std::string text(item->text(), item->length());
-    EXPECT_EQ(text, "-INFO :<*0001> 2026-03-10 12:34:56 [L] a?b?(\xF0\x9F\x98\x80\n\n");
+    EXPECT_EQ(text, "-INFO :<*0001> 2026-03-10 12:34:56 [L] a?b?(\xF0\x9F\x98\x80\n");
     EXPECT_TRUE(CStringUtf8::isValidUtf8(item->text()));
 }
 
@@ -146,7 +146,7 @@ TEST_F(ManagerTest, RecordsBeforeConfigurationReachTheFirstAppender)
     const auto records = capture("a")->records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 7), "-WARN :");
-    EXPECT_NE(records[0].find(" 2026-03-10 12:00:00 [Client.Table] early\n\n"), std::string::npos);
+    EXPECT_NE(records[0].find(" 2026-03-10 12:00:00 [Client.Table] early\n"), std::string::npos);
     EXPECT_TRUE(capture("b")->records().empty());
 
     logger.log(LevelInfo, "later");
@@ -219,7 +219,7 @@ TEST_F(ManagerTest, ShutdownHandsUnwrittenRecordsToStandardError)
     ::testing::internal::CaptureStderr();
     m_manager.shutdown();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("[X] never configured\n\n"), std::string::npos);
+    EXPECT_NE(err.find("[X] never configured\n"), std::string::npos);
     EXPECT_TRUE(m_manager.isFinalized());
     EXPECT_TRUE(m_manager.startupBuffer().isEmpty());
     // After shutdown records are kept in memory, never lost into freed appenders.
@@ -252,7 +252,7 @@ TEST_F(ManagerTest, AsynchronousDeliveryKeepsEachThreadsOrder)
     for (const std::string& record : records)
     {
         const int who = record.find("[T1]") != std::string::npos ? 0 : 1;
-        const std::string tail = "] " + std::to_string(next[who]) + "\n\n";
+        const std::string tail = "] " + std::to_string(next[who]) + "\n";
         EXPECT_EQ(record.substr(record.size() - tail.size()), tail);
         ++next[who];
     }
@@ -269,7 +269,7 @@ TEST_F(ManagerTest, AsynchronousSingleThreadIsInOrder)
     const auto records = capture("a")->records();
     ASSERT_EQ(records.size(), 50u);
     for (int i = 0; i < 50; ++i)
-        EXPECT_NE(records[i].find("] " + std::to_string(i) + "\n\n"), std::string::npos);
+        EXPECT_NE(records[i].find("] " + std::to_string(i) + "\n"), std::string::npos);
 }
 
 // Counts what it is given in a counter that outlives it, so records written while the
@@ -332,7 +332,7 @@ TEST_F(ManagerTest, LeavingAsynchronousModeWhileThreadsLogLosesNoRecord)
             for (const std::string& record : capture("a")->records())
             {
                 const int who = record[record.find("[T") + 2] - '0';
-                const std::string tail = "] " + std::to_string(next[who]++ % kPerThread) + "\n\n";
+                const std::string tail = "] " + std::to_string(next[who]++ % kPerThread) + "\n";
                 ASSERT_EQ(record.substr(record.size() - tail.size()), tail);
             }
         }

@@ -130,7 +130,7 @@ TEST_F(ThreadEntry, StandardExceptionGivesOneErrorRecord)
     const std::string& record = records[0];
     EXPECT_EQ(record.substr(0, 7), "-ERROR:");
     const std::string expected = std::string(" stopped by Exception Exception ") +
-                                 typeid(lum::base::ELogicError).name() + " caught. Message: boom\n\n";
+                                 typeid(lum::base::ELogicError).name() + " caught. Message: boom\n";
     ASSERT_GE(record.size(), expected.size());
     EXPECT_EQ(record.substr(record.size() - expected.size()), expected);
     EXPECT_NE(record.find("] Thread "), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(ThreadEntry, OtherExceptionIsUnknown)
     runToEnd([] { throw 42; });
     const auto records = systemRecords();
     ASSERT_EQ(records.size(), 1u);
-    const std::string tail = " stopped by Exception Unknown exception caught.\n\n";
+    const std::string tail = " stopped by Exception Unknown exception caught.\n";
     EXPECT_EQ(records[0].substr(records[0].size() - tail.size()), tail);
 }
 

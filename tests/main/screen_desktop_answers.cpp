@@ -1,6 +1,8 @@
 // The desktop's answers to the manager in the program against the local room, in real windows:
 // the room's refused version asks to update ("flow-protocol-update.png"), Yes opens the product's
-// site and the program ends with the box's code; the room's server-down message shows its box; a
+// site and the program ends with the box's code; a login the room answers with "reset required" opens
+// the password recovery page modeless with the nick and the mode ("flow-restore-password.png"); the
+// room's server-down message shows its box; a
 // server certificate the program does not trust shows its box and OK ends the program with -1;
 // outside links reach the opener only as web pages; the player whom the room's knob enters in a
 // sit-and-go is seated and its window shows the table ("flow-sitandgo-seated.png"); with the room
@@ -16,6 +18,7 @@
 #include "clientcore/web/canalyticsclient.h"
 #include "clientcore/web/productsite.h"
 #include "config/clocalizedstringbundle.h"
+#include "forms/login/accountwebdialogs.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
@@ -23,12 +26,16 @@
 #include "records/ctableinfo.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +144,73 @@ TEST(DesktopAnswersFlow, ANewerProtocolAsksToUpdateAndYesOpensTheSite)
     EXPECT_NE(question.find("Kav Poker"), std::string::npos) << question;
     EXPECT_TRUE(shot);
     EXPECT_EQ(opened, (std::vector<QString>{QUrl(QString::fromUtf8(Poker::cc::kProductSite)).toString()}));
+}
+
+TEST(DesktopAnswersFlow, AResetRequiredLoginOpensTheRecoveryPageModelessWithTheNickAndTheMode)
+{
+    programtest::CRoomWithContent setup({}, {{"resetter", kPassword, "reset", ""}});
+    std::vector<QString> opened;
+    QString address;
+    bool modeless = false;
+    bool lobbyUsable = false;
+    bool pageShown = false;
+    bool shot = false;
+    const int code = runProgram(
+        setup, opened, false,
+        [&](CTableWindows& windows)
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            programtest::waitUntil([&] { return windows.m_window->statusText() == "Ready"; },
+                                   roomtest::kLimit);
+            manager.dataModel()->login("resetter", kPassword, lum::base::CStringUtf8(), '_',
+                                       manager.requester());
+            Poker::forms::CRestorePasswordHTMLDialog* page = nullptr;
+            if (!programtest::waitUntil(
+                    [&] {
+                        return (page = programtest::topWindow<Poker::forms::CRestorePasswordHTMLDialog>(
+                                    true)) != nullptr;
+                    },
+                    roomtest::kLimit))
+                return 4;
+            QWidget* widget = programtest::widgetOf(Poker::scl::WIN(page));
+            modeless = widget != nullptr && !widget->isModal() && widget->windowModality() == Qt::NonModal &&
+                       QApplication::activeModalWidget() != widget;
+            // The lobby under it still takes the player's input.
+            auto* lobbyWidget = programtest::widgetOf(Poker::scl::WIN(&windows.m_window->lobby()));
+            lobbyUsable =
+                lobbyWidget != nullptr && !QApplication::activeModalWidget() && lobbyWidget->isEnabled();
+            address = page->banner() ? QString::fromUtf8(page->banner()->m_currentUrl.c_str()) : QString();
+            // The room's page shown in it before the picture.
+            pageShown = programtest::waitUntil(
+                [&]
+                {
+                    return page->banner() &&
+                           page->banner()->evaluateJavaScript("document.location.pathname.indexOf("
+                                                              "'restore-password') >= 0 && "
+                                                              "document.readyState") == "complete";
+                },
+                roomtest::kLimit);
+            // The web view draws on the screen, not into a widget's grab.
+            const QRect frame = widget->frameGeometry();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                       .save(programtest::screenshotPath("flow-restore-password"));
+            page->closeForm(0);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(modeless);
+    EXPECT_TRUE(lobbyUsable);
+    EXPECT_TRUE(pageShown);
+    EXPECT_TRUE(shot);
+    const QUrl url(address);
+    EXPECT_TRUE(url.path().contains("account/restore-password")) << address.toStdString();
+    std::map<std::string, std::string> items;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        items[key.toStdString()] = value.toStdString();
+    EXPECT_EQ(items["widget-forgot-password[nick]"], "resetter") << address.toStdString();
+    EXPECT_EQ(items["widget-forgot-password[mode]"], "1") << address.toStdString();
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST(DesktopAnswersFlow, TheServerDownMessageShowsItsBoxAndOnlyWebLinksOpen)

@@ -275,7 +275,7 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
     ASSERT_TRUE(goTo);
     ASSERT_EQ(std::string(goTo->type().name().c_str()), "GoToTable");
     EXPECT_EQ(goTo->get<Poker::CTableInfo>("info").m_tableId, c.tableId);
-    EXPECT_EQ(goTo->get<int>("seatIdx"), -1);
+    EXPECT_EQ(goTo->get<int>("seatIdx"), 255) << "no seat of his own";
     const Message tableState = game->waitForType("TableState");
     ASSERT_TRUE(tableState);
     EXPECT_EQ(tableState->elements<Poker::CTablePlayerInfo>("seats").count(), 5u);

@@ -1,6 +1,7 @@
 #pragma once
 // Widget banners over recording web views: every view a banner makes records the pages, HTML
-// and scripts it is given (and answers scripts with `answer`); installed while it lives.
+// and scripts it is given (and answers scripts with `answer`; a probe "typeof <name>" is kept apart
+// in `probes` and answered "function" while `definesFunctions` holds); installed while it lives.
 
 #include "scl/ui/widgets/cbanneruidelegate.h"
 #include "scl/ui/widgets/ibannerwebview.h"
@@ -36,6 +37,11 @@ public:
     }
     lum::base::CStringUtf8 evaluateJavaScript(const QString& script) override
     {
+        if (script.startsWith(QStringLiteral("typeof ")))
+        {
+            probes.push_back(script);
+            return definesFunctions ? "function" : "undefined";
+        }
         scripts.push_back(script);
         return answer;
     }
@@ -47,8 +53,10 @@ public:
     std::vector<QString> loads;
     std::vector<QString> htmls;
     std::vector<QString> scripts;
+    std::vector<QString> probes;
     QUrl page;
     lum::base::CStringUtf8 answer = "ok";
+    bool definesFunctions = true;
 
 private:
     QWidget* m_widget;

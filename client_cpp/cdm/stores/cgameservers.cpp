@@ -109,9 +109,11 @@ CGameServers::ServerPtr CGameServers::findServerForTable(uint32_t tableId) const
     CServerAddress address;
     if (addressOfServerId(table.m_gameServerId, address))
         return findByAddress(address);
-    LUM_LOG_WARN(s_gameServersLogger,
-                 "getServerForTable not found serverId=" + CStringUtf8::fromUInt32(table.m_gameServerId) +
-                     " for tableId=" + CStringUtf8::fromUInt32(tableId));
+    // Normal until the servers list names the table's server: callers that need it ask for the
+    // list (resolveTable) or report the failure themselves (getServerForTableOrThrow).
+    LUM_LOG_DEBUG(s_gameServersLogger,
+                  "getServerForTable not found serverId=" + CStringUtf8::fromUInt32(table.m_gameServerId) +
+                      " for tableId=" + CStringUtf8::fromUInt32(tableId));
     return nullptr;
 }
 

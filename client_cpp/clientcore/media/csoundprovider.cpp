@@ -1,8 +1,12 @@
 #include "clientcore/media/csoundprovider.h"
 
 #include "clientcore/settings/cappsettings.h"
+#include "scl/base/cqtmessagelog.h"
 #include "scl/base/sclqstring.h"
 
+#include "lum/logging/clogger.h"
+
+#include <QAudioDeviceInfo>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -16,6 +20,8 @@ namespace Poker::cc
 
 namespace
 {
+
+lum::base::logging::CLogger s_soundLogger("CC.Sound");
 
 int32_t s_masterVolume = 100;
 bool s_muted = false;
@@ -61,8 +67,34 @@ private:
 
 } // namespace
 
+bool hasAudioOutput()
+{
+    static const bool found = []
+    {
+        bool output = false;
+        QString reason;
+        {
+            // The audio back end reports a missing audio server as a warning of its own: here it is
+            // the answer, logged once below with what it said.
+            const Poker::scl::CQtMessageCapture capture;
+            output = !QAudioDeviceInfo::defaultOutputDevice().isNull();
+            reason = capture.text();
+        }
+        if (!output)
+            LUM_LOG_INFO(
+                s_soundLogger,
+                "No audio output" +
+                    (reason.isEmpty() ? CStringUtf8() : " (" + Poker::scl::fromQString(reason) + ")") +
+                    ": the sounds stay silent");
+        return output;
+    }();
+    return found;
+}
+
 std::unique_ptr<ISoundPlayer> makeMediaSoundPlayer()
 {
+    if (!hasAudioOutput())
+        return nullptr;
     return std::make_unique<CMediaSoundPlayer>();
 }
 
@@ -175,7 +207,10 @@ bool CSoundProviderBase::play(int32_t soundId)
         }
     if (player == nullptr)
     {
-        m_players.push_back(m_factory());
+        std::unique_ptr<ISoundPlayer> made = m_factory();
+        if (!made)
+            return false;
+        m_players.push_back(std::move(made));
         player = m_players.back().get();
     }
     const bool playing = player->play(path, static_cast<int>(volume * (s_masterVolume / 100.0)));

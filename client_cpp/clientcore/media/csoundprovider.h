@@ -37,7 +37,14 @@ public:
     virtual bool isFinished() const = 0;
 };
 
+// Makes a player; null when there is nothing to play on (the sound then stays silent).
 using SoundPlayerFactory = std::function<std::unique_ptr<ISoundPlayer>()>;
+
+// Whether the system has an audio output (an audio server or device), asked once per run: without
+// one, that is logged once and the media players are never made.
+bool hasAudioOutput();
+// A player over QMediaPlayer, or null without an audio output.
+std::unique_ptr<ISoundPlayer> makeMediaSoundPlayer();
 
 // The player's settings of one sound, under "Sounds/Custom/<name>/".
 class CCustomSound
@@ -125,8 +132,5 @@ public:
     // Plays the sound of an action: its code + 12.
     bool playActionSound(int32_t actionCode) { return play(actionCode + 12); }
 };
-
-// A player over QMediaPlayer.
-std::unique_ptr<ISoundPlayer> makeMediaSoundPlayer();
 
 } // namespace Poker::cc

@@ -81,9 +81,18 @@ void CGameTypeBannerPanel::pushValue(int timerId)
 {
     const bool panelType = timerId == m_panelTypeTimerId;
     killTimer(timerId);
+    const CStringUtf8 name = panelType ? "SetPanelType" : "SetJackPot";
+    // The page is called once it has loaded and defines the function: the default page the
+    // banner shows before the room's page, or a page still loading, is asked again later.
+    if (!bannerWindowExists())
+        loadBanner();
+    if (m_banner == nullptr || m_banner->evaluateJavaScript("typeof " + name) != "function")
+    {
+        setTimer(timerId, kRetryMs, true);
+        return;
+    }
     const CStringUtf8 answer =
-        runScriptTemplate(panelType ? "SetPanelType" : "SetJackPot",
-                          {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)});
+        runScriptTemplate(name, {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)});
     // A page not loaded yet, a template the skin lacks or a page that returns nothing: again later.
     if (answer.empty())
         setTimer(timerId, kRetryMs, true);

@@ -6,6 +6,7 @@
 #include "scl/base/sclimage.h"
 #include "scl/base/sclqstring.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -88,8 +89,13 @@ void loadDefaultAvatar(scl::CImage& image, const CResLoader& loader)
 bool loadAvatarImage(uint32_t avatarId, scl::CImage& image, const CResLoader& loader)
 {
     image.clear();
+    // A picture not downloaded yet (or not at all) is normal: the default avatar stands in.
     if (!avatarCacheFolder().empty())
-        image.load(avatarFilePath(avatarCacheFolder(), avatarId));
+    {
+        const CStringUtf8 path = avatarFilePath(avatarCacheFolder(), avatarId);
+        if (QFileInfo::exists(QString::fromUtf8(path.c_str(), static_cast<int>(path.size()))))
+            image.load(path);
+    }
     if (image.isEmpty())
     {
         image.clear();

@@ -2,6 +2,7 @@
 
 #include "gui/table/ctablegraphicsscenebase.h"
 
+#include <QPropertyAnimation>
 #include <QtGlobal>
 
 namespace Poker::gui
@@ -39,7 +40,16 @@ void CQtCustomAnimationGroup::updateState(QAbstractAnimation::State newState,
                                           QAbstractAnimation::State oldState)
 {
     if (oldState == QAbstractAnimation::Stopped)
+    {
         m_endReported = false;
+        // A motion whose item went before the run began has nothing to move: it goes, stopped,
+        // rather than being started without its target.
+        if (newState != QAbstractAnimation::Stopped)
+            for (int i = animationCount() - 1; i >= 0; --i)
+                if (auto* motion = qobject_cast<QPropertyAnimation*>(animationAt(i));
+                    motion != nullptr && motion->targetObject() == nullptr)
+                    delete motion;
+    }
     QParallelAnimationGroup::updateState(newState, oldState);
 }
 

@@ -247,6 +247,9 @@ protected:
     std::vector<scl::IWindow*> m_expandingControls;
     scl::IWindow* m_expandingBoundary = nullptr;
     int m_expandDelta = 0;
+    // What the last fold took off the minimum height (no more than it held above 0); an unfold
+    // gives that back (-1: no fold yet, an unfold adds the whole band).
+    int m_minHeightFolded = -1;
     bool m_resizeWithBand = true;
     std::unique_ptr<scl::IStatic> m_logoStatic;
     std::unique_ptr<scl::IStatic> m_captionStatic;

@@ -152,9 +152,14 @@ void IPokerDialog::ResizeControls()
         auto* selfPanel = dynamic_cast<IPokerPanel*>(this);
         scl::CPosition position = selfPanel ? selfPanel->position() : window->windowRect();
         const int sign = folding ? -1 : 1;
-        m_minSize.height += sign * skinDelta;
+        // A minimum smaller than the band (a panel's) does not go below nothing.
+        const int minDelta = folding                 ? std::clamp(m_minSize.height, 0, std::max(skinDelta, 0))
+                             : m_minHeightFolded < 0 ? skinDelta
+                                                     : m_minHeightFolded;
+        m_minHeightFolded = folding ? minDelta : -1;
+        m_minSize.height += sign * minDelta;
         m_originalSize.height += sign * skinDelta;
-        m_effectiveMinSize.height += sign * skinDelta;
+        m_effectiveMinSize.height += sign * minDelta;
         position.height += sign * m_expandDelta;
         if (folding)
             ApplyMinSize();

@@ -28,10 +28,17 @@ public:
     {
         if (w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == on)
             return;
-        const bool visible = w->isVisible();
-        w->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
-        if (visible)
-            w->show();
+        Qt::WindowFlags flags = w->windowFlags();
+        flags.setFlag(Qt::WindowMaximizeButtonHint, on);
+        // A shown window keeps its native window: setting the widget's flags would re-create it
+        // (hidden and shown again in one go, while the display server may still be mapping it).
+        if (QWindow* window = w->windowHandle(); window != nullptr && w->isVisible())
+        {
+            w->overrideWindowFlags(flags);
+            window->setFlags(flags);
+            return;
+        }
+        w->setWindowFlags(flags);
     }
     void enterState(QWidget* w, bool fullScreen) override
     {

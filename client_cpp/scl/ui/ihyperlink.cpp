@@ -1,6 +1,8 @@
 #include "scl/ui/ihyperlink.h"
 
 #include "lum/logging/clogger.h"
+#include "scl/base/cqtmessagelog.h"
+#include "scl/base/secretmask.h"
 #include "scl/ui/quick/cquickhyperlink.h"
 #include "scl/ui/widgets/cwidgethyperlink.h"
 
@@ -117,7 +119,21 @@ bool openUrlInBrowser(const QUrl& url)
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
+    bool opened = false;
+    if (urlOpener())
+        opened = urlOpener()(url);
+    else
+    {
+        // Without a desktop browser Qt warns with the whole address (the session token with it);
+        // here that is an answer: one line, the address masked.
+        const CQtMessageCapture capture;
+        opened = QDesktopServices::openUrl(url);
+        if (!opened)
+            LUM_LOG_INFO(
+                s_hyperlinkLogger,
+                "No desktop browser took the page " + fromQString(maskSecrets(url.toString())) +
+                    (capture.text().isEmpty() ? CStringUtf8() : " (" + fromQString(capture.text()) + ")"));
+    }
     // The wait cursor goes away on its own, without holding up the GUI thread.
     QTimer::singleShot(1000, [] { QApplication::restoreOverrideCursor(); });
     return opened || showInBrowserFallback(url);

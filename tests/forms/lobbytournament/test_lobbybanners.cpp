@@ -1,7 +1,8 @@
 // The lobby's web banners over recording web views (offscreen): the game-type banner's panel type and
-// jackpot pushed into its page (at once, a second after loading, again while the page answers with
-// nothing, the newest text by a pending push, never the same text twice), the promotions view that
-// loads its page at its first showing, and the page loaded again when the room is ready.
+// jackpot pushed into its page (at once, a second after loading, only once the page defines the
+// function, again while the page answers with nothing, the newest text by a pending push, never the same text
+// twice), the promotions view that loads its page at its first showing, and the page loaded again when the
+// room is ready.
 #include "webformsfixture.h"
 
 #include "timerdriver.h"
@@ -116,6 +117,24 @@ TEST_P(LobbyBanners, APageThatAnswersNothingIsAskedAgainEveryHalfSecond)
     ASSERT_TRUE(Poker::testsupport::fireTimer(panel, CGameTypeBannerPanel::kJackPotTimerId));
     EXPECT_EQ(scripts(), Strings(4, "SetJackPot(\"250000\")"));
     EXPECT_FALSE(Poker::testsupport::fireTimer(panel, CGameTypeBannerPanel::kJackPotTimerId));
+}
+
+TEST_P(LobbyBanners, APageThatDoesNotDefineTheFunctionYetIsNotCalledButAskedAgain)
+{
+    // The banner's default page, or the room's page still loading: calling would throw in the page.
+    CGameTypeBannerPanel& panel = banner();
+    m_view->definesFunctions = false;
+    panel.setPanelType("cash");
+    panel.setJackPot("100");
+    EXPECT_TRUE(scripts().empty());
+    EXPECT_EQ(m_view->probes, (std::vector<QString>{"typeof SetPanelType", "typeof SetJackPot"}));
+    EXPECT_EQ(interval(panel, CGameTypeBannerPanel::kPanelTypeTimerId), 500);
+    EXPECT_EQ(interval(panel, CGameTypeBannerPanel::kJackPotTimerId), 500);
+    m_view->definesFunctions = true;
+    ASSERT_TRUE(Poker::testsupport::fireTimer(panel, CGameTypeBannerPanel::kPanelTypeTimerId));
+    ASSERT_TRUE(Poker::testsupport::fireTimer(panel, CGameTypeBannerPanel::kJackPotTimerId));
+    EXPECT_EQ(scripts(), (Strings{"SetPanelType(\"cash\")", "SetJackPot(\"100\")"}));
+    EXPECT_EQ(interval(panel, CGameTypeBannerPanel::kPanelTypeTimerId), 0);
 }
 
 TEST_P(LobbyBanners, OnAShownBannerAValueGoesAtOnceAndTheSameTextStartsNothing)

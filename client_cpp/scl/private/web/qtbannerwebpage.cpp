@@ -2,10 +2,13 @@
 
 #include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
+#include "scl/base/secretmask.h"
 #include "scl/private/web/cwebenginebannerview.h"
 #include "scl/private/web/webtrust.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cbanneruidelegate.h"
 
+#include <QUrl>
 #include <QWebEngineCertificateError>
 #include <QWebEngineView>
 
@@ -15,6 +18,7 @@ namespace Poker::scl
 namespace
 {
 lum::base::logging::CLogger s_bannerPageLogger("SCL.BannerPage");
+lum::base::logging::CLogger s_consoleLogger("SCL.WebConsole");
 
 int navigationTypeOf(QWebEnginePage::NavigationType type)
 {
@@ -90,14 +94,30 @@ void QtBannerWebPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QStr
 
 bool QtBannerWebPage::certificateError(const QWebEngineCertificateError& error)
 {
-    // The room's own authority, which the system does not know, certifies its pages.
-    if (error.url().scheme() == QLatin1String("https") &&
-        web::verifyPageChain(error.certificateChain(), error.url().host()))
+    // The room's own authority, which the system does not know, certifies the room's pages; only
+    // theirs: a page of any other host keeps the web engine's verdict.
+    const QUrl& url = error.url();
+    if (url.scheme() == QLatin1String("https") && IBanner::isTrustedOrigin(url) &&
+        web::verifyPageChain(error.certificateChain(), url.host()))
         return true;
     LUM_LOG_WARN(s_bannerPageLogger,
-                 lum::base::CStringUtf8("Refused a page whose certificate failed its check: ") +
-                     fromQString(error.errorDescription()));
+                 lum::base::CStringUtf8("Refused a page of ") + fromQString(url.host()) +
+                     " whose certificate failed its check: " + fromQString(error.errorDescription()));
     return false;
+}
+
+void QtBannerWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                               int lineNumber, const QString& sourceID)
+{
+    const int logLevel = level == ErrorMessageLevel     ? lum::base::logging::LevelError
+                         : level == WarningMessageLevel ? lum::base::logging::LevelWarn
+                                                        : lum::base::logging::LevelDebug;
+    if (!s_consoleLogger.isEnabled(logLevel))
+        return;
+    const QString source = QUrl(sourceID).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    s_consoleLogger.log(logLevel,
+                        fromQString(maskSecrets(message) + QStringLiteral(" (") + source + QLatin1Char(':') +
+                                    QString::number(lineNumber) + QLatin1Char(')')));
 }
 
 void QtBannerWebPage::onWindowCloseRequested()

@@ -38,6 +38,9 @@ protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
     bool certificateError(const QWebEngineCertificateError& error) override;
+    // A page's console line goes to the log (logger "SCL.WebConsole"), its secrets masked.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                  const QString& sourceID) override;
 
 private:
     void onWindowCloseRequested();

@@ -3,6 +3,7 @@
 #include "lum/logging/clogger.h"
 #include "scl/private/web/cquickwebenginebannerview.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/private/web/webtrust.h"
 #include "scl/ui/quick/cquickbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"
 
@@ -73,12 +74,34 @@ void prepareWebEngine()
 
 namespace
 {
+// The web engine verifies the room's pages against the authority that certifies the room (the
+// program's own connections trust it; the system does not): the engine accepts a chain that holds
+// its key. Set before the engine starts with the first profile; later roots need a new run.
+void trustRoomAuthority()
+{
+    static bool done = false;
+    if (done)
+        return;
+    const QList<QByteArray> hashes = pageTrustKeyHashes();
+    if (hashes.isEmpty())
+        return;
+    done = true;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.isEmpty())
+        flags += ' ';
+    flags += "--ignore-certificate-errors-spki-list=" + hashes.join(',');
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    LUM_LOG_INFO(s_logger, lum::base::CStringUtf8("The web pages trust the room's authority (") +
+                               lum::base::CStringUtf8::fromInt32(hashes.size()) + " key)");
+}
+
 // The banners' profile, made on the first page while the application installing the banners runs:
 // the web engine starts with the first page rather than before the program's first window.
 QWebEngineProfile* ensureProfile()
 {
     if (s_profile || !s_profileApp || s_profileApp != QCoreApplication::instance())
         return s_profile;
+    trustRoomAuthority();
     // Off the record: nothing of the pages is stored on disk.
     auto* profile = new QWebEngineProfile(s_profileApp);
     s_profile = profile;

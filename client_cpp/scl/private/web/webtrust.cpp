@@ -1,5 +1,6 @@
 #include "scl/private/web/webtrust.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 
 #include <openssl/x509.h>
@@ -108,6 +109,27 @@ bool verifyPageChain(const QList<QSslCertificate>& chain, const QString& host)
     else
         X509_VERIFY_PARAM_set1_ip_asc(param, name.constData());
     return X509_verify_cert(context.get()) == 1;
+}
+
+QList<QByteArray> pageTrustKeyHashes()
+{
+    QList<QByteArray> hashes;
+    for (const QSslCertificate& root : pageTrustRoots())
+    {
+        const auto x = toX509(root);
+        X509_PUBKEY* key = x ? X509_get_X509_PUBKEY(x.get()) : nullptr;
+        const int size = key ? i2d_X509_PUBKEY(key, nullptr) : 0;
+        if (size <= 0)
+            continue;
+        QByteArray der(size, Qt::Uninitialized);
+        auto* out = reinterpret_cast<unsigned char*>(der.data());
+        if (i2d_X509_PUBKEY(key, &out) != size)
+            continue;
+        const QByteArray hash = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toBase64();
+        if (!hashes.contains(hash))
+            hashes.push_back(hash);
+    }
+    return hashes;
 }
 
 } // namespace Poker::scl::web

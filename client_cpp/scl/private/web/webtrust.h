@@ -15,5 +15,8 @@ void setPageTrustRoots(const QList<QSslCertificate>& roots);
 QList<QSslCertificate> pageTrustRoots();
 // The chain (server certificate first) verifies against the trust roots and names the host.
 bool verifyPageChain(const QList<QSslCertificate>& chain, const QString& host);
+// The base64 SHA-256 of each trust root's public key (its DER SubjectPublicKeyInfo), as the web
+// engine's list of keys it accepts in a chain takes them.
+QList<QByteArray> pageTrustKeyHashes();
 
 } // namespace Poker::scl::web

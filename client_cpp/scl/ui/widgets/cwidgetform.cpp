@@ -64,7 +64,9 @@ void CWidgetForm::setWindowState(int state)
 
 void CWidgetForm::activateWindow()
 {
-    if (QWidget* w = qWidget())
+    // Only a shown window takes the focus: asking for it on a hidden one (just hidden, its unmap
+    // not yet seen) fails in the display server.
+    if (QWidget* w = qWidget(); w != nullptr && w->isVisible())
         w->activateWindow();
 }
 
@@ -228,7 +230,9 @@ void CWidgetForm::removeMenuBar()
         menu->setEventProcessor(nullptr);
     }
     main->setMenuBar(nullptr);
-    if (h != 0)
+    // The bar's height leaves the minimum only where the minimum held it (a minimum set with the
+    // bar in place); the window's own small minimum stays.
+    if (h != 0 && main->minimumHeight() > h)
         main->setMinimumHeight(main->minimumHeight() - h);
     suspendEventWatcher();
     setClientSize(backgroundWidth(), backgroundHeight());

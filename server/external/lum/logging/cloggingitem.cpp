@@ -108,7 +108,7 @@ std::shared_ptr<CLoggingItem> CLoggingItem::create(const CLogger* logger,
     *out++ = ']';
     *out++ = ' ';
     out += copySanitized(bytes, available, MaxMessageLength, out);
-    *out++ = '\n';
+    // One line per record: no empty line between records.
     *out++ = '\n';
     *out = '\0';
     item->m_length = FixedLength + n + m;

@@ -12,13 +12,13 @@ namespace lum::base::logging
 class CLogger;
 
 // One formatted record:
-// "-" TAG ":" "<*" NNNN "> " YYYY-MM-DD HH:MM:SS " [" logger "] " message "\n\n"
+// "-" TAG ":" "<*" NNNN "> " YYYY-MM-DD HH:MM:SS " [" logger "] " message "\n"
 class CLoggingItem
 {
 public:
     // Longest message kept; longer ones are cut at a character boundary.
     static constexpr size_t MaxMessageLength = 1000000;
-    static constexpr size_t FixedLength = 40;
+    static constexpr size_t FixedLength = 39;
 
     // Builds a record. Invalid UTF-8 in the message is replaced by '?'. Returns
     // null when the text buffer cannot be obtained. The level must be 0..5.
