@@ -86,6 +86,7 @@ TEST_F(ReferenceDocumentsTest, Flags)
                                            "AutoplayForAllinPlayers",
                                            "EnableRunningTournamentCancelling",
                                            "UseEmailAsLoginAtAuthentication",
+                                           "UseNickAsLoginAtAuthentication",
                                            "P2PTransferFeeEnabled",
                                            "AcceptStraddleIsDefaultAutoAct",
                                            "AutoMuckCards",
@@ -136,7 +137,7 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 71u);
+    EXPECT_EQ(options.options().size(), 74u);
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));

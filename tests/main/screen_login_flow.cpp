@@ -587,10 +587,14 @@ TEST(LoginFlow, ForgotOpensTheRoomsRecoveryPage)
         }
         case 1:
         {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* page = dynamic_cast<Poker::forms::CRestorePasswordHTMLDialog*>(
-                Poker::scl::IWindow::windowFromQObject(modal));
-            if (!page || !modal->isVisible() || !page->banner())
+            // The page opens modeless over the form.
+            Poker::forms::CRestorePasswordHTMLDialog* page = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* shown = dynamic_cast<Poker::forms::CRestorePasswordHTMLDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(top));
+                    shown && top->isVisible())
+                    page = shown;
+            if (!page || !page->banner())
                 return false;
             skinPath = page->skinPath().toStdString();
             address = page->banner()->m_currentUrl.toStdString();

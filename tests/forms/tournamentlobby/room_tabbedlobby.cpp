@@ -73,6 +73,8 @@ protected:
         m_sources = std::make_unique<Poker::utils::CDataModelLobbySources>(model());
         Poker::utils::setLobbyDataSources(m_sources.get());
         Poker::forms::setFormsAppServices(&m_app);
+        // The lobby asks for the tournaments list; a new account enters no tournament that would bring it.
+        model().requestTournamentsList(-1, m_manager.requester());
         ASSERT_TRUE(until([&] { return tournament(kHeadsUp).m_id == kHeadsUp; }));
         m_host = std::make_unique<kavtest::CHostWindow>(GetParam(), &model(), m_manager.notificationPump());
     }

@@ -116,6 +116,8 @@ protected:
         ASSERT_TRUE(roomapptest::logIn(m_room, m_manager));
         m_sources = std::make_unique<Poker::utils::CDataModelLobbySources>(model());
         Poker::utils::setLobbyDataSources(m_sources.get());
+        // The lobby asks for the tournaments list; a new account enters no tournament that would bring it.
+        model().requestTournamentsList(-1, m_manager.requester());
         ASSERT_TRUE(until(
             [&]
             { return tournament(kHeadsUp).m_id == kHeadsUp && tournament(kScheduled).m_id == kScheduled; }));

@@ -44,6 +44,8 @@ protected:
     {
         ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
         ASSERT_TRUE(roomapptest::logIn(m_room, m_manager));
+        // The lobby asks for the tournaments list; a new account enters no tournament that would bring it.
+        model().requestTournamentsList(-1, m_manager.requester());
         ASSERT_TRUE(until([&] { return model().tournamentsStore()->getTournamentInfo(102).m_id == 102; }));
     }
     void TearDown() override
