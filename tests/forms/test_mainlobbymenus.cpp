@@ -114,7 +114,7 @@ TEST_F(MainLobbyMenus, TheBarHasFiveMenusInTheirOrderWithCollapsedSeparators)
     EXPECT_EQ(entries(bar->items()[1]->subMenu()),
               (std::vector<int>{40102, -2, 40108, 40110, 40121, -2, 40199, 40193}));
     EXPECT_EQ(entries(bar->items()[2]->subMenu()),
-              (std::vector<int>{40119, -2, 40118, 40115, -2, 40147, -2, 40148, -2, 40150, 40151}));
+              (std::vector<int>{40119, 40120, -2, 40118, 40115, -2, 40147, -2, 40148, -2, 40150, 40151}));
     // Five separators, none doubled, none for the ids that make nothing; then help (no language menu).
     EXPECT_EQ(entries(bar->items()[3]->subMenu()),
               (std::vector<int>{40103, 40104, 40117, 40145, -2, 40171, 40172, -2, 40113, 40152, 40179,

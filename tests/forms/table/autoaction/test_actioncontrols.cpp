@@ -89,14 +89,14 @@ TEST_F(ActionControlsTest, TheButtonsShowTheAllowedActionsWithTheirAmounts)
     window.SetActionControls(false);
     EXPECT_TRUE(window.m_calls.empty());
 
-    // A call at or above the most the player can put in reads the all-in text and that amount.
+    // A call at or above the stack reads the all-in text and the whole stack the click puts in.
     s.m_callFunds = 2000;
     s.m_maxRaiseFunds = 990;
     s.m_availableActions = {1, 3};
     window.show(s, true);
     window.SetActionControls(true);
     EXPECT_EQ(window.buttons(), (std::vector<std::string>{"1:" + pa(1) + "|",
-                                                          "3:" + allIn(window) + "|" + money(window, 990)}));
+                                                          "3:" + allIn(window) + "|" + money(window, 1000)}));
     EXPECT_TRUE(window.m_calls.empty()) << "silent";
 }
 
