@@ -4,6 +4,7 @@
 // ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
 // page; no cashier window outlives the program.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -41,17 +42,8 @@ namespace screencashiertest
 namespace
 {
 
-// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
-Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
-{
-    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
-    if (corner == nullptr)
-        return Poker::scl::WIN(&lobby.cashierButton());
-    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
-    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
-}
-
 using Poker::forms::CCashierHTMLDialog;
+using programtest::lobbyCashierButton;
 using programtest::topWindow;
 using programtest::waitUntil;
 

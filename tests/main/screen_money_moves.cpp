@@ -5,6 +5,7 @@
 // At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
 // ("sng-table-chips.png").
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -52,7 +53,14 @@ namespace
 {
 
 using Poker::forms::CCashierHTMLDialog;
+using programtest::clickCaption;
+using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
+using programtest::lobbyCashierButton;
+using programtest::lobbyWindow;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
 using programtest::topWindow;
 using programtest::waitUntil;
 using programtest::widgetOf;
@@ -112,16 +120,6 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
     if (corner == nullptr || !programtest::shown(Poker::scl::WIN(&corner->balanceLabel())))
         return std::string();
     return text(Poker::scl::WIN(&corner->balanceLabel())->text());
-}
-
-// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
-Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
-{
-    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
-    if (corner == nullptr)
-        return Poker::scl::WIN(&lobby.cashierButton());
-    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
-    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
 }
 
 // The cashier's page has loaded from an address holding the text.
@@ -184,95 +182,6 @@ private:
     QTimer m_timer;
     std::string m_texts;
 };
-
-// The registration dialog, each time it shows: the player presses its OK once it is enabled.
-class CRegistrationConfirmer
-{
-public:
-    CRegistrationConfirmer()
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         []
-                         {
-                             auto* dialog =
-                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                             if (dialog == nullptr)
-                                 return;
-                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                             QWidget* widget = widgetOf(ok);
-                             if (widget && widget->isVisible() && widget->isEnabled())
-                                 programtest::click(ok);
-                         });
-        m_driver.start();
-    }
-
-private:
-    QTimer m_driver;
-};
-
-// The combined tournament lobby's panel of the tournament, when its window shows.
-Poker::forms::ITournamentLobbyCombinedPanel* tournamentLobbyPanel(uint32_t tournamentId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
-                Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
-            return dynamic_cast<Poker::forms::ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel());
-    return nullptr;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
-
-// A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
-// item in it; false when the bar, the menu or a visible, enabled item is missing.
-bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
-{
-    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
-    QMenuBar* bar = window ? window->menuBar() : nullptr;
-    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
-    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-    if (bar == nullptr || !bar->isVisible() || action == nullptr)
-        return false;
-    for (QAction* title : bar->actions())
-    {
-        QMenu* menu = title->menu();
-        if (menu == nullptr || !menu->actions().contains(action))
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isVisible() ||
-            !action->isEnabled())
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
-    }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
 
 } // namespace
 
@@ -441,20 +350,20 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             using Poker::forms::ITournamentLobbyCombinedPanel;
-            if (!waitUntil([] { return tournamentLobbyPanel(kSitAndGoSix) != nullptr; }, roomtest::kLimit))
+            if (!waitUntil([] { return panelOf(lobbyWindow(kSitAndGoSix)) != nullptr; }, roomtest::kLimit))
                 return 7;
             waitUntil(
                 [&]
                 {
-                    auto* panel = tournamentLobbyPanel(kSitAndGoSix);
+                    auto* panel = panelOf(lobbyWindow(kSitAndGoSix));
                     return panel != nullptr &&
                            shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
                 },
                 roomtest::kLimit);
             {
-                CRegistrationConfirmer confirmer;
+                programtest::CRegistrationConfirmer confirmer;
                 programtest::click(
-                    Poker::scl::WIN(tournamentLobbyPanel(kSitAndGoSix)
+                    Poker::scl::WIN(panelOf(lobbyWindow(kSitAndGoSix))
                                         ->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
                 waitUntil([&] { return model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
             }

@@ -4,6 +4,7 @@
 // name ("tourney-players-named.png"); its Satellites tab lists the Sunday Starter Satellite
 // ("tourney-satellites.png"), whose row opens the satellite's own lobby.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -33,62 +34,19 @@ namespace
 
 using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::lobbyWindow;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
+using programtest::tabOf;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // 42 entrants of the room's own
 constexpr uint32_t kSatellite = 205;     // the Sunday Starter Satellite
-
-ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby =
-                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
-            return lobby;
-    return nullptr;
-}
-
-ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
-{
-    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
-}
-
-template <typename T> T* tabOf(ITournamentLobbyCombinedPanel* panel, int tabId)
-{
-    for (const auto& entry : panel->tabs().childPanels())
-        if (entry.first == tabId)
-            return dynamic_cast<T*>(entry.second);
-    return nullptr;
-}
-
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
 
 // The texts of the shown grid's rows, as the player reads them: each row's cells joined by " | ".
 std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
