@@ -140,6 +140,23 @@ bool pageShows(CCashierHTMLDialog& cashier, const char* address)
         roomtest::kLimit);
 }
 
+// The player clicks the lobby's cashier button once it shows enabled; the cashier once its main
+// page has loaded (null: it did not).
+CCashierHTMLDialog* openCashier(Poker::forms::CMainLobby& lobby)
+{
+    Poker::scl::IWindow* button = nullptr;
+    waitUntil(
+        [&]
+        {
+            button = lobbyCashierButton(lobby);
+            return programtest::shown(button) && button->isEnabled();
+        },
+        roomtest::kLimit);
+    programtest::click(button);
+    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    return cashier != nullptr && pageShows(*cashier, "/cashier/main/") ? cashier : nullptr;
+}
+
 std::string pageText(CCashierHTMLDialog& cashier, const char* id)
 {
     return text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
@@ -216,17 +233,8 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
             waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
-            Poker::scl::IWindow* button = nullptr;
-            waitUntil(
-                [&]
-                {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
-                },
-                roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+            CCashierHTMLDialog* cashier = openCashier(lobby);
+            if (cashier == nullptr)
                 return 5;
             // The page shows the room's balance and asks the amount in money.
             pageShowsBalance = waitUntil(
@@ -451,17 +459,8 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             auto session =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
-            Poker::scl::IWindow* button = nullptr;
-            waitUntil(
-                [&]
-                {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
-                },
-                roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+            CCashierHTMLDialog* cashier = openCashier(lobby);
+            if (cashier == nullptr)
                 return 5;
             cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '12.34';");
             cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");

@@ -81,6 +81,20 @@ bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
     return true;
 }
 
+// The player shows the lobby's Tournaments view and double clicks the tournament's row; 0, with
+// opened telling whether its lobby window showed, or the code the test ends with (5: the row is not
+// listed, 6: it could not be double clicked).
+int openTournamentLobby(Poker::forms::CMainLobby& lobby, uint32_t tournamentId, bool& opened)
+{
+    programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
+    if (!programtest::waitUntil([&] { return rowOf(lobby, tournamentId) >= 0; }, roomtest::kLimit))
+        return 5;
+    if (!doubleClickRow(lobby, tournamentId))
+        return 6;
+    opened = programtest::waitUntil([&] { return lobbyWindow(tournamentId) != nullptr; }, roomtest::kLimit);
+    return 0;
+}
+
 } // namespace
 
 TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePlayersTab)
@@ -102,13 +116,8 @@ TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePl
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
-            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
-                return 5;
-            if (!doubleClickRow(lobby, kSundayStarter))
-                return 6;
-            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
-                                            roomtest::kLimit);
+            if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
+                return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
             if (panel == nullptr)
                 return 7;
@@ -193,13 +202,8 @@ TEST(TournamentEntrantsFlow, TheSatellitesTabListsTheSatelliteAndOpensItsLobby)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
-            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
-                return 5;
-            if (!doubleClickRow(lobby, kSundayStarter))
-                return 6;
-            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
-                                            roomtest::kLimit);
+            if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
+                return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
             if (panel == nullptr)
                 return 7;
