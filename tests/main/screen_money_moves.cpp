@@ -5,6 +5,7 @@
 // At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
 // ("sng-table-chips.png").
 
+#include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
@@ -58,10 +59,12 @@ using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
 using programtest::lobbyCashierButton;
 using programtest::lobbyWindow;
+using programtest::pageShows;
 using programtest::panelOf;
 using programtest::rowOf;
 using programtest::shownAndEnabled;
 using programtest::topWindow;
+using programtest::utf8Text;
 using programtest::waitUntil;
 using programtest::widgetOf;
 
@@ -74,11 +77,6 @@ constexpr int kMyTournamentsCommand = 40148;
 const char* const kWaitingSitAndGoRoom =
     "<room><tournament id=\"202\" name=\"Sit&amp;Go Six\" type=\"G\" game=\"H\" pot=\"U\" money=\"R\" "
     "buyin=\"500\" fee=\"50\" registered=\"0\" maxPlayers=\"6\" tableSize=\"6\" bots=\"0\"/></room>";
-
-std::string text(const lum::base::CStringUtf8& value)
-{
-    return std::string(value.c_str(), value.size());
-}
 
 // The room's own figure of the player's money of the type, asked over a second session (no
 // answer: -1).
@@ -119,25 +117,7 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
     auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
     if (corner == nullptr || !programtest::shown(Poker::scl::WIN(&corner->balanceLabel())))
         return std::string();
-    return text(Poker::scl::WIN(&corner->balanceLabel())->text());
-}
-
-// The cashier's page has loaded from an address holding the text.
-bool pageShows(CCashierHTMLDialog& cashier, const char* address)
-{
-    return waitUntil(
-        [&]
-        {
-            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
-            auto* view =
-                widget && widget->container()
-                    ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
-                    : nullptr;
-            if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
-                return false;
-            return text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
-        },
-        roomtest::kLimit);
+    return utf8Text(Poker::scl::WIN(&corner->balanceLabel())->text());
 }
 
 // The player clicks the lobby's cashier button once it shows enabled; the cashier once its main
@@ -159,7 +139,7 @@ CCashierHTMLDialog* openCashier(Poker::forms::CMainLobby& lobby)
 
 std::string pageText(CCashierHTMLDialog& cashier, const char* id)
 {
-    return text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
+    return utf8Text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
         ("(document.getElementById('" + std::string(id) + "') || {}).textContent || ''").c_str())));
 }
 
@@ -300,7 +280,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                     auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true);
                     if (dialog == nullptr)
                         return false;
-                    buyInShown = text(Poker::scl::WIN(dialog->balanceLine())->text());
+                    buyInShown = utf8Text(Poker::scl::WIN(dialog->balanceLine())->text());
                     return showsMoney(buyInShown, after);
                 },
                 std::chrono::seconds(10));
@@ -510,8 +490,8 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             {
                 const auto& recs = reply->elements<Poker::CTransHistoryRec>("recs");
                 for (std::size_t i = 0; i < recs.count(); ++i)
-                    historyKept =
-                        historyKept || (recs.at(i).m_amount == 1234 && text(recs.at(i).m_notes) == "deposit");
+                    historyKept = historyKept ||
+                                  (recs.at(i).m_amount == 1234 && utf8Text(recs.at(i).m_notes) == "deposit");
             }
             return 0;
         });
@@ -590,13 +570,13 @@ TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
                     buttons.clear();
                     for (const auto& button : window->actionButtons())
                         if (button && button->isWindow() && !button->isHidden())
-                            buttons += text(Poker::scl::WIN(button.get())->text()) + " | ";
+                            buttons += utf8Text(Poker::scl::WIN(button.get())->text()) + " | ";
                     if (buttons.empty())
                         return false;
                     stacks.clear();
                     for (const Poker::CClientSeat& seat : state.m_seats)
                         if (seat.isOccupied())
-                            stacks += text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
+                            stacks += utf8Text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
                     caption = widgetOf(window)->windowTitle().toStdString();
                     return true;
                 },
