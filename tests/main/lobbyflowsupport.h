@@ -14,12 +14,14 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTest>
 
 namespace programtest
@@ -51,6 +53,20 @@ inline bool shownAndEnabled(Poker::scl::IButton* button)
 {
     QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
     return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// Double-clicks the tournament's row in the lobby's shown grid, as a player does.
+inline bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
 }
 
 // The tournament's combined lobby window while it shows with its panel.

@@ -34,6 +34,7 @@ using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
 using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
 using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
@@ -93,14 +94,8 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
             listed = programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit);
             if (!listed)
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            // A player's double click: the first press and release, then the second press.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             opened =
                 programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit);
             ITournamentLobbyCombinedDialog* window = lobbyWindow(kSitAndGo);

@@ -57,6 +57,7 @@ using Poker::forms::CCashierHTMLDialog;
 using programtest::clickCaption;
 using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
 using programtest::lobbyCashierButton;
 using programtest::lobbyWindow;
 using programtest::pageShows;
@@ -329,14 +330,8 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
             waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!waitUntil([&] { return rowOf(lobby, kSitAndGoSix) >= 0; }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGoSix))
                 return 6;
-            const QPoint point =
-                view->visualRect(view->model()->index(rowOf(lobby, kSitAndGoSix), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             using Poker::forms::ITournamentLobbyCombinedPanel;
             if (!waitUntil([] { return panelOf(lobbyWindow(kSitAndGoSix)) != nullptr; }, roomtest::kLimit))
                 return 7;

@@ -35,6 +35,7 @@ using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
 using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
 using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
@@ -125,13 +126,8 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             if (!programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
                 return 7;
             programtest::waitUntil(

@@ -36,6 +36,7 @@ using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
 using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
 using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
@@ -65,20 +66,6 @@ std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& p
         rows.push_back(row);
     }
     return rows;
-}
-
-// Double-clicks the tournament's row in the lobby's shown grid, as a player does.
-bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    const int row = rowOf(lobby, tournamentId);
-    if (!view || !view->model() || row < 0)
-        return false;
-    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    return true;
 }
 
 // The player shows the lobby's Tournaments view and double clicks the tournament's row; 0, with

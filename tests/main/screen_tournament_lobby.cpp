@@ -30,6 +30,7 @@ namespace
 using Poker::forms::CTournamentLobby;
 using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
 using programtest::rowOf;
 using programtest::shownAndEnabled;
 using programtest::widgetOf;
@@ -110,14 +111,8 @@ TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegiste
             listed = programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit);
             if (!listed)
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            // A player's double click: the first press and release, then the second press.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
             CTournamentLobby* window = lobbyWindow();
             if (window == nullptr)
