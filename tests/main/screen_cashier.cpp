@@ -4,6 +4,8 @@
 // ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
 // page; no cashier window outlives the program.
 
+#include "cashierflowsupport.h"
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -41,50 +43,20 @@ namespace screencashiertest
 namespace
 {
 
-// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
-Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
-{
-    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
-    if (corner == nullptr)
-        return Poker::scl::WIN(&lobby.cashierButton());
-    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
-    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
-}
-
 using Poker::forms::CCashierHTMLDialog;
+using programtest::lobbyCashierButton;
+using programtest::pageShows;
 using programtest::topWindow;
+using programtest::utf8Text;
 using programtest::waitUntil;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
-std::string text(const lum::base::CStringUtf8& value)
-{
-    return std::string(value.c_str(), value.size());
-}
-
-// The cashier's page has loaded from an address holding the text.
-bool pageShows(CCashierHTMLDialog& cashier, const char* address)
-{
-    return waitUntil(
-        [&]
-        {
-            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
-            auto* view =
-                widget && widget->container()
-                    ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
-                    : nullptr;
-            if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
-                return false;
-            return text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
-        },
-        roomtest::kLimit);
-}
-
 // What the page was asked to do, as the room's pages record it.
 std::string calls(CCashierHTMLDialog& cashier)
 {
-    return text(cashier.banner()->evaluateJavaScript("JSON.stringify(window.__calls)"));
+    return utf8Text(cashier.banner()->evaluateJavaScript("JSON.stringify(window.__calls)"));
 }
 
 // A point over a seat of another player (none: -1, -1) and his nick.
@@ -103,7 +75,7 @@ Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, std::string& nic
             if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
                 uint64_t(at) == s.m_clientIdx)
                 continue;
-            nick = text(s.m_seats[size_t(at)].m_nick);
+            nick = utf8Text(s.m_seats[size_t(at)].m_nick);
             return point;
         }
     return Poker::scl::CPoint(-1, -1);
@@ -384,7 +356,7 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     if (step == 5 && history != nullptr)
                     {
                         for (const auto& row : history->rows())
-                            if (text(row.m_notes).rfind("to friend", 0) == 0 && row.m_amount == -1000)
+                            if (utf8Text(row.m_notes).rfind("to friend", 0) == 0 && row.m_amount == -1000)
                                 historyListed = true;
                         if (historyListed)
                         {

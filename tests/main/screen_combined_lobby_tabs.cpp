@@ -3,6 +3,7 @@
 // runs, the lobby's Levels tab lists the rising levels ("tab-levels.png") and the Tables tab's Go to
 // table opens the tournament's table window.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -33,109 +34,20 @@ namespace
 
 using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
+using programtest::lobbyWindow;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
+using programtest::tabOf;
+using programtest::tournamentTable;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
-
-ITournamentLobbyCombinedDialog* lobbyWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby =
-                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == kSitAndGo && lobby->lobbyPanel())
-            return lobby;
-    return nullptr;
-}
-
-// The visible table window of a table of the sit-and-go.
-Poker::forms::CTableDialog* tournamentTable()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* table =
-                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
-            table->dataHelper()->tableInfo().m_tour == kSitAndGo)
-            return table;
-    return nullptr;
-}
-
-ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
-{
-    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
-}
-
-// The tab's panel once its button was clicked.
-template <typename T> T* tabOf(ITournamentLobbyCombinedPanel* panel, int tabId)
-{
-    for (const auto& entry : panel->tabs().childPanels())
-        if (entry.first == tabId)
-            return dynamic_cast<T*>(entry.second);
-    return nullptr;
-}
-
-// A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
-
-// The registration dialog, each time it shows: the player presses its OK once it is enabled.
-class CRegistrationConfirmer
-{
-public:
-    CRegistrationConfirmer()
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         [this]
-                         {
-                             auto* dialog =
-                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                             if (dialog == nullptr)
-                                 return;
-                             m_seen = true;
-                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                             QWidget* widget = widgetOf(ok);
-                             if (widget && widget->isVisible() && widget->isEnabled())
-                             {
-                                 programtest::saveShot(dialog, "flow-combined-lobby-tabs-register-dialog");
-                                 m_pressed = programtest::click(ok);
-                             }
-                         });
-        m_driver.start();
-    }
-    bool seen() const { return m_seen; }
-    bool pressed() const { return m_pressed; }
-
-private:
-    QTimer m_driver;
-    bool m_seen = false;
-    bool m_pressed = false;
-};
 
 } // namespace
 
@@ -164,15 +76,11 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
-            ITournamentLobbyCombinedDialog* window = lobbyWindow();
+            opened =
+                programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit);
+            ITournamentLobbyCombinedDialog* window = lobbyWindow(kSitAndGo);
             ITournamentLobbyCombinedPanel* panel = panelOf(window);
             if (panel == nullptr)
                 return 7;
@@ -181,7 +89,7 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
                 [&]
                 { return shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)); },
                 roomtest::kLimit);
-            CRegistrationConfirmer confirmer;
+            programtest::CRegistrationConfirmer confirmer("flow-combined-lobby-tabs-register-dialog");
             programtest::click(
                 Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
             registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
@@ -214,8 +122,8 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
             if (tablesListed)
             {
                 goToClicked = programtest::click(Poker::scl::WIN(tables->goToButton()));
-                tableShown =
-                    programtest::waitUntil([] { return tournamentTable() != nullptr; }, roomtest::kLimit);
+                tableShown = programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
+                                                    roomtest::kLimit);
             }
             return 0;
         });

@@ -4,6 +4,7 @@
 // find-tournament dialog, whose id reaches that tournament's lobby; the Game menu's My
 // tournaments… opens the player's tournaments window.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/findtournament/cfindtournament.h"
@@ -33,25 +34,15 @@ namespace lobbydetailsfollowflowtest
 namespace
 {
 
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::rowOf;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 202;      // the six-seat sit-and-go
 constexpr uint32_t kSundayStarter = 101; // found by its id
-
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
 
 // A click on the row of the lobby's shown grid; false when the grid or row is not there.
 bool clickRow(Poker::forms::CMainLobby& lobby, int row)
@@ -63,14 +54,6 @@ bool clickRow(Poker::forms::CMainLobby& lobby, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       view->visualRect(view->model()->index(row, 0)).center());
     return true;
-}
-
-int tournamentRow(Poker::forms::CMainLobby& lobby, uint32_t id)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == id)
-            return static_cast<int>(i);
-    return -1;
 }
 
 bool detailsShown(Poker::forms::CMainLobby& lobby)
@@ -190,7 +173,7 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
                 return 4;
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             sitAndGoDetails = programtest::waitUntil(
-                [&] { return clickRow(lobby, tournamentRow(lobby, kSitAndGo)) && detailsShown(lobby); },
+                [&] { return clickRow(lobby, rowOf(lobby, kSitAndGo)) && detailsShown(lobby); },
                 roomtest::kLimit);
             cashChosen =
                 programtest::waitUntil([&] { return clickCaption(lobby, "Cash games"); }, roomtest::kLimit);

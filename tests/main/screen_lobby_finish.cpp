@@ -224,6 +224,21 @@ std::vector<std::string> shownTexts(QWidget* form)
     return texts;
 }
 
+// The login form gone and the lobby showing the player logged in (the login form typer stays with
+// the caller, to answer the form again should it come back).
+bool lobbyLoggedIn(CTableWindows& windows)
+{
+    return programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                  roomtest::kLimit);
+}
+
+// The login form gone and the room's session authorized.
+bool roomAuthorized(CTableWindows& windows)
+{
+    return programtest::waitUntil(
+        [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); }, roomtest::kLimit);
+}
+
 // The room's own pages (the casino page and the banners among them), as ./scripts/run.sh serves them.
 void copyRoomPages(programtest::CRoomWithContent& setup)
 {
@@ -247,8 +262,7 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
-                                              roomtest::kLimit);
+            loggedIn = lobbyLoggedIn(windows);
             // The first list shown after the login: the play-money button is on screen, the list
             // holds play-money tables exactly when the button says they are shown, and the count
             // over the list is the count under it.
@@ -294,8 +308,7 @@ TEST(LobbyFinishFlow, RulesOffersAndTheAvatarAnswerWithoutADesktopBrowser)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
-                                              roomtest::kLimit);
+            loggedIn = lobbyLoggedIn(windows);
             CNoDesktopBrowser noBrowser;
             CAnswerRecorder answers;
             // Each click, then what answered it (a page window or a message).
@@ -362,8 +375,7 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
-                                              roomtest::kLimit);
+            loggedIn = lobbyLoggedIn(windows);
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
             QAbstractButton* casino = captioned(form, "Casino");
             pressed = casino != nullptr && casino->isEnabled();
@@ -427,9 +439,7 @@ TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
                 return 4;
             Poker::forms::CMainLobbyExtended& lobby = window->extendedLobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil(
-                [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); },
-                roomtest::kLimit);
+            loggedIn = roomAuthorized(windows);
             const auto listed = [&]
             {
                 std::string names;
@@ -487,8 +497,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
-                                              roomtest::kLimit);
+            loggedIn = lobbyLoggedIn(windows);
             auto* button = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
             if (button == nullptr || !programtest::click(Poker::scl::WIN(button->languageButton())))
                 return 4;
@@ -554,9 +563,7 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
             if (lobby == nullptr)
                 return 4;
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil(
-                [&] { return windows.m_manager->dataModel()->isAuthorized() && !loginOpen(); },
-                roomtest::kLimit);
+            loggedIn = roomAuthorized(windows);
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 5;
             // The account pages, then their table settings button.
@@ -623,8 +630,7 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
-                                              roomtest::kLimit);
+            loggedIn = lobbyLoggedIn(windows);
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
             const auto chatShown = []
             {

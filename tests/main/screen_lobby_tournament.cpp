@@ -4,6 +4,7 @@
 // the sit-and-go the panel offers the seat. In the Tournaments view the Omaha tournament registers the same
 // way and the panel's Unregister withdraws the entry.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/mainlobby/cmainlobby.h"
@@ -29,34 +30,15 @@ namespace
 {
 
 using Poker::forms::CMainLobbyTournamentDetailsPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::rowOf;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 202;  // six seats: the room fills it with bots and starts it on a registration
 constexpr uint32_t kScheduled = 102; // the real-money Omaha tournament, registering until next year
-
-// A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
 
 // A player's click on the tournament's row of the shown list; false when it is not listed.
 bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)

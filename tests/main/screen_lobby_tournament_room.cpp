@@ -4,6 +4,7 @@
 // through the details panel's Unregister and entered again by the fast registration, which spends
 // the account's ticket for it without a dialog.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
@@ -33,6 +34,7 @@ namespace
 {
 
 using Poker::forms::CMainLobbyTournamentDetailsPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
 using programtest::widgetOf;
 
@@ -58,18 +60,6 @@ std::string roomWithWaitingSitAndGo()
     if (end != std::string::npos)
         xml.insert(end, "  <entry tournament=\"101\"/>\n");
     return xml;
-}
-
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
 }
 
 bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)

@@ -5,6 +5,8 @@
 // At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
 // ("sng-table-chips.png").
 
+#include "cashierflowsupport.h"
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -52,8 +54,18 @@ namespace
 {
 
 using Poker::forms::CCashierHTMLDialog;
+using programtest::clickCaption;
+using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
+using programtest::lobbyCashierButton;
+using programtest::lobbyWindow;
+using programtest::pageShows;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
 using programtest::topWindow;
+using programtest::utf8Text;
 using programtest::waitUntil;
 using programtest::widgetOf;
 
@@ -66,11 +78,6 @@ constexpr int kMyTournamentsCommand = 40148;
 const char* const kWaitingSitAndGoRoom =
     "<room><tournament id=\"202\" name=\"Sit&amp;Go Six\" type=\"G\" game=\"H\" pot=\"U\" money=\"R\" "
     "buyin=\"500\" fee=\"50\" registered=\"0\" maxPlayers=\"6\" tableSize=\"6\" bots=\"0\"/></room>";
-
-std::string text(const lum::base::CStringUtf8& value)
-{
-    return std::string(value.c_str(), value.size());
-}
 
 // The room's own figure of the player's money of the type, asked over a second session (no
 // answer: -1).
@@ -111,40 +118,29 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
     auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
     if (corner == nullptr || !programtest::shown(Poker::scl::WIN(&corner->balanceLabel())))
         return std::string();
-    return text(Poker::scl::WIN(&corner->balanceLabel())->text());
+    return utf8Text(Poker::scl::WIN(&corner->balanceLabel())->text());
 }
 
-// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
-Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
+// The player clicks the lobby's cashier button once it shows enabled; the cashier once its main
+// page has loaded (null: it did not).
+CCashierHTMLDialog* openCashier(Poker::forms::CMainLobby& lobby)
 {
-    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
-    if (corner == nullptr)
-        return Poker::scl::WIN(&lobby.cashierButton());
-    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
-    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
-}
-
-// The cashier's page has loaded from an address holding the text.
-bool pageShows(CCashierHTMLDialog& cashier, const char* address)
-{
-    return waitUntil(
+    Poker::scl::IWindow* button = nullptr;
+    waitUntil(
         [&]
         {
-            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
-            auto* view =
-                widget && widget->container()
-                    ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
-                    : nullptr;
-            if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
-                return false;
-            return text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
+            button = lobbyCashierButton(lobby);
+            return programtest::shown(button) && button->isEnabled();
         },
         roomtest::kLimit);
+    programtest::click(button);
+    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    return cashier != nullptr && pageShows(*cashier, "/cashier/main/") ? cashier : nullptr;
 }
 
 std::string pageText(CCashierHTMLDialog& cashier, const char* id)
 {
-    return text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
+    return utf8Text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
         ("(document.getElementById('" + std::string(id) + "') || {}).textContent || ''").c_str())));
 }
 
@@ -185,95 +181,6 @@ private:
     std::string m_texts;
 };
 
-// The registration dialog, each time it shows: the player presses its OK once it is enabled.
-class CRegistrationConfirmer
-{
-public:
-    CRegistrationConfirmer()
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         []
-                         {
-                             auto* dialog =
-                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                             if (dialog == nullptr)
-                                 return;
-                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                             QWidget* widget = widgetOf(ok);
-                             if (widget && widget->isVisible() && widget->isEnabled())
-                                 programtest::click(ok);
-                         });
-        m_driver.start();
-    }
-
-private:
-    QTimer m_driver;
-};
-
-// The combined tournament lobby's panel of the tournament, when its window shows.
-Poker::forms::ITournamentLobbyCombinedPanel* tournamentLobbyPanel(uint32_t tournamentId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
-                Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
-            return dynamic_cast<Poker::forms::ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel());
-    return nullptr;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
-
-// A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
-// item in it; false when the bar, the menu or a visible, enabled item is missing.
-bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
-{
-    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
-    QMenuBar* bar = window ? window->menuBar() : nullptr;
-    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
-    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-    if (bar == nullptr || !bar->isVisible() || action == nullptr)
-        return false;
-    for (QAction* title : bar->actions())
-    {
-        QMenu* menu = title->menu();
-        if (menu == nullptr || !menu->actions().contains(action))
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isVisible() ||
-            !action->isEnabled())
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
-    }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn)
@@ -307,17 +214,8 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
             waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
-            Poker::scl::IWindow* button = nullptr;
-            waitUntil(
-                [&]
-                {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
-                },
-                roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+            CCashierHTMLDialog* cashier = openCashier(lobby);
+            if (cashier == nullptr)
                 return 5;
             // The page shows the room's balance and asks the amount in money.
             pageShowsBalance = waitUntil(
@@ -383,7 +281,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                     auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true);
                     if (dialog == nullptr)
                         return false;
-                    buyInShown = text(Poker::scl::WIN(dialog->balanceLine())->text());
+                    buyInShown = utf8Text(Poker::scl::WIN(dialog->balanceLine())->text());
                     return showsMoney(buyInShown, after);
                 },
                 std::chrono::seconds(10));
@@ -432,29 +330,23 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
             waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!waitUntil([&] { return rowOf(lobby, kSitAndGoSix) >= 0; }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGoSix))
                 return 6;
-            const QPoint point =
-                view->visualRect(view->model()->index(rowOf(lobby, kSitAndGoSix), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             using Poker::forms::ITournamentLobbyCombinedPanel;
-            if (!waitUntil([] { return tournamentLobbyPanel(kSitAndGoSix) != nullptr; }, roomtest::kLimit))
+            if (!waitUntil([] { return panelOf(lobbyWindow(kSitAndGoSix)) != nullptr; }, roomtest::kLimit))
                 return 7;
             waitUntil(
                 [&]
                 {
-                    auto* panel = tournamentLobbyPanel(kSitAndGoSix);
+                    auto* panel = panelOf(lobbyWindow(kSitAndGoSix));
                     return panel != nullptr &&
                            shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
                 },
                 roomtest::kLimit);
             {
-                CRegistrationConfirmer confirmer;
+                programtest::CRegistrationConfirmer confirmer;
                 programtest::click(
-                    Poker::scl::WIN(tournamentLobbyPanel(kSitAndGoSix)
+                    Poker::scl::WIN(panelOf(lobbyWindow(kSitAndGoSix))
                                         ->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
                 waitUntil([&] { return model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
             }
@@ -542,17 +434,8 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             auto session =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
-            Poker::scl::IWindow* button = nullptr;
-            waitUntil(
-                [&]
-                {
-                    button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled();
-                },
-                roomtest::kLimit);
-            programtest::click(button);
-            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+            CCashierHTMLDialog* cashier = openCashier(lobby);
+            if (cashier == nullptr)
                 return 5;
             cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '12.34';");
             cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");
@@ -602,8 +485,8 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             {
                 const auto& recs = reply->elements<Poker::CTransHistoryRec>("recs");
                 for (std::size_t i = 0; i < recs.count(); ++i)
-                    historyKept =
-                        historyKept || (recs.at(i).m_amount == 1234 && text(recs.at(i).m_notes) == "deposit");
+                    historyKept = historyKept ||
+                                  (recs.at(i).m_amount == 1234 && utf8Text(recs.at(i).m_notes) == "deposit");
             }
             return 0;
         });
@@ -682,13 +565,13 @@ TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
                     buttons.clear();
                     for (const auto& button : window->actionButtons())
                         if (button && button->isWindow() && !button->isHidden())
-                            buttons += text(Poker::scl::WIN(button.get())->text()) + " | ";
+                            buttons += utf8Text(Poker::scl::WIN(button.get())->text()) + " | ";
                     if (buttons.empty())
                         return false;
                     stacks.clear();
                     for (const Poker::CClientSeat& seat : state.m_seats)
                         if (seat.isOccupied())
-                            stacks += text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
+                            stacks += utf8Text(window->dataHelper()->formatFunds(seat.m_cash)) + " | ";
                     caption = widgetOf(window)->windowTitle().toStdString();
                     return true;
                 },

@@ -6,6 +6,7 @@
 // question for the registering one ("flow-unregister-on-close.png"), whose Yes with the
 // unregister-all box checked unregisters it before the program ends.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -47,6 +48,7 @@ namespace screenmytournamentstest
 namespace
 {
 
+using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
 
 const char* const kPlayer = "player";
@@ -89,29 +91,6 @@ int runMyTournamentsProgram(programtest::CRoomWithContent& setup,
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     return Poker::main::run(1, argv, seams);
-}
-
-// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
-// item in it; false when the bar, the menu or a visible, enabled item is missing.
-bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
-{
-    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
-    QMenuBar* bar = window ? window->menuBar() : nullptr;
-    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
-    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-    if (bar == nullptr || !bar->isVisible() || action == nullptr)
-        return false;
-    for (QAction* title : bar->actions())
-    {
-        QMenu* menu = title->menu();
-        if (menu == nullptr || !menu->actions().contains(action))
-            continue;
-        if (!programtest::openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
-    }
-    return false;
 }
 
 bool registeredInSitAndGo(Poker::cdm::CClientDataModel& model)

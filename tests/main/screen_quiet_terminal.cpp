@@ -5,6 +5,7 @@
 // the standard output and error) nor the log holds the session token or the password, a failed TLS
 // handshake, a page's script error, a Qt warning, an empty line or an ERROR line.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/mainlobby/clobbybannerpanels.h"
@@ -37,6 +38,7 @@ namespace screenquietterminaltest
 namespace
 {
 
+using programtest::clickCaption;
 using programtest::CTableWindows;
 
 const roomtest::AccountSpec kPlayer{"player", "pa55word-7319", "", ""};
@@ -118,19 +120,6 @@ private:
     QByteArray m_browser;
     QByteArray m_default;
 };
-
-// A click on the lobby's visible, enabled button with that caption; whether there was one.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
 
 // What the game-type banner's page was told, as it recorded it.
 std::string bannerCalls(Poker::forms::CMainLobby& lobby)

@@ -4,6 +4,7 @@
 // with the room. The nickname panel of the same logged-in session asks the room's web API whether
 // a name is free.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "hostwindow.h"
@@ -40,33 +41,12 @@ namespace
 
 using Poker::forms::CResponsibleGamingDialog;
 using Poker::forms::CSessionDurationLimitPanel;
+using programtest::clickMenuBarItem;
 using programtest::CTableWindows;
 
 const roomtest::AccountSpec kPlayer{"player", "pa55word", "", ""};
 constexpr int kResponsibleGamingCommand = 40193;
 constexpr int kOneHour = 3600;
-
-// Opens the bar's menu that holds the command with a click on its title, then clicks the item.
-bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
-{
-    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
-    QMenuBar* bar = window ? window->menuBar() : nullptr;
-    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
-    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-    if (bar == nullptr || !bar->isVisible() || action == nullptr)
-        return false;
-    for (QAction* title : bar->actions())
-    {
-        QMenu* menu = title->menu();
-        if (menu == nullptr || !menu->actions().contains(action))
-            continue;
-        if (!programtest::openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
-    }
-    return false;
-}
 
 // Plays the player in the modal limits dialog: the picture of its first page, then the session
 // page with one hour ticked and sent; the message box that answers gets OK. Clicks that may open a

@@ -4,6 +4,7 @@
 // in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"); the
 // finished run's lobby keeps its result while the lobby lists the next run under an id of its own.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -32,47 +33,19 @@ namespace
 
 using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
+using programtest::lobbyWindow;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
+using programtest::tournamentTable;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 201; // heads-up: the player and a bot
-
-ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby =
-                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
-            return lobby;
-    return nullptr;
-}
-
-ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
-{
-    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
-}
-
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
 
 // The id the lobby's list shows for the heads-up sit-and-go now (0: not listed).
 uint32_t listedHeadsUp(Poker::forms::CMainLobby& lobby)
@@ -81,24 +54,6 @@ uint32_t listedHeadsUp(Poker::forms::CMainLobby& lobby)
         if (std::string(lobby.tournaments().FltAt(i).m_name.c_str()) == "Sit&Go Heads-up")
             return lobby.tournaments().FltAt(i).m_id;
     return 0;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
-
-// The visible table window of the sit-and-go.
-Poker::forms::CTableDialog* tournamentTable()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* table =
-                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
-            table->dataHelper()->tableInfo().m_tour == kSitAndGo)
-            return table;
-    return nullptr;
 }
 
 // At the player's turn the button for the blind asked, else check, else call, pressed once per
@@ -171,13 +126,8 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             if (!programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
                 return 7;
             programtest::waitUntil(
@@ -196,8 +146,8 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                 Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
             registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
                                                 roomtest::kLimit);
-            tableShown =
-                programtest::waitUntil([] { return tournamentTable() != nullptr; }, roomtest::kLimit);
+            tableShown = programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
+                                                roomtest::kLimit);
             if (!tableShown)
                 return 9;
             // Played to the end: the player checks or calls at every turn until the finish box shows.
@@ -209,7 +159,7 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                     box = finishBox(boxText);
                     if (box != nullptr)
                         return true;
-                    if (Poker::forms::CTableDialog* table = tournamentTable())
+                    if (Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo))
                         checkOrCall(*table, pressed);
                     return false;
                 },

@@ -2,6 +2,7 @@
 // tickets from the room ("tickets.png"); the player picks the convertible one with a click on its
 // row and redeems it: the result dialog shows, the ticket leaves the list and the balance rises.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -29,21 +30,12 @@ namespace
 
 using Poker::forms::CTicketRedemptionResultDialog;
 using Poker::forms::CTournamentTicketsDialog;
+using programtest::lobbyCashierButton;
 using programtest::topWindow;
 using programtest::waitUntil;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-
-// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
-Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
-{
-    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
-    if (corner == nullptr)
-        return Poker::scl::WIN(&lobby.cashierButton());
-    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
-    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
-}
 
 // A click in the middle of the row's first visible cell.
 bool clickRow(Poker::scl::CGrid& grid, int row)

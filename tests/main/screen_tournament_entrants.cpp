@@ -4,6 +4,7 @@
 // name ("tourney-players-named.png"); its Satellites tab lists the Sunday Starter Satellite
 // ("tourney-satellites.png"), whose row opens the satellite's own lobby.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -33,62 +34,20 @@ namespace
 
 using Poker::forms::ITournamentLobbyCombinedDialog;
 using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
+using programtest::lobbyWindow;
+using programtest::panelOf;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
+using programtest::tabOf;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // 42 entrants of the room's own
 constexpr uint32_t kSatellite = 205;     // the Sunday Starter Satellite
-
-ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* lobby =
-                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
-            return lobby;
-    return nullptr;
-}
-
-ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
-{
-    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
-}
-
-template <typename T> T* tabOf(ITournamentLobbyCombinedPanel* panel, int tabId)
-{
-    for (const auto& entry : panel->tabs().childPanels())
-        if (entry.first == tabId)
-            return dynamic_cast<T*>(entry.second);
-    return nullptr;
-}
-
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
 
 // The texts of the shown grid's rows, as the player reads them: each row's cells joined by " | ".
 std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
@@ -109,18 +68,18 @@ std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& p
     return rows;
 }
 
-// Double-clicks the tournament's row in the lobby's shown grid, as a player does.
-bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+// The player shows the lobby's Tournaments view and double clicks the tournament's row; 0, with
+// opened telling whether its lobby window showed, or the code the test ends with (5: the row is not
+// listed, 6: it could not be double clicked).
+int openTournamentLobby(Poker::forms::CMainLobby& lobby, uint32_t tournamentId, bool& opened)
 {
-    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    const int row = rowOf(lobby, tournamentId);
-    if (!view || !view->model() || row < 0)
-        return false;
-    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
+    if (!programtest::waitUntil([&] { return rowOf(lobby, tournamentId) >= 0; }, roomtest::kLimit))
+        return 5;
+    if (!doubleClickRow(lobby, tournamentId))
+        return 6;
+    opened = programtest::waitUntil([&] { return lobbyWindow(tournamentId) != nullptr; }, roomtest::kLimit);
+    return 0;
 }
 
 } // namespace
@@ -144,13 +103,8 @@ TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePl
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
-            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
-                return 5;
-            if (!doubleClickRow(lobby, kSundayStarter))
-                return 6;
-            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
-                                            roomtest::kLimit);
+            if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
+                return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
             if (panel == nullptr)
                 return 7;
@@ -235,13 +189,8 @@ TEST(TournamentEntrantsFlow, TheSatellitesTabListsTheSatelliteAndOpensItsLobby)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
-            if (!programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit))
-                return 5;
-            if (!doubleClickRow(lobby, kSundayStarter))
-                return 6;
-            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
-                                            roomtest::kLimit);
+            if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
+                return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
             if (panel == nullptr)
                 return 7;

@@ -2,6 +2,7 @@
 // Sit & Go view opens its tournament lobby ("tournlobby-registering.png"); Register there opens
 // the registration dialog, whose OK registers the player, and the lobby then offers Unregister.
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
@@ -27,7 +28,11 @@ namespace
 {
 
 using Poker::forms::CTournamentLobby;
+using programtest::clickCaption;
 using programtest::CTableWindows;
+using programtest::doubleClickRow;
+using programtest::rowOf;
+using programtest::shownAndEnabled;
 using programtest::widgetOf;
 
 const char* const kPlayer = "player";
@@ -53,72 +58,11 @@ int countLobbyWindows()
     return count;
 }
 
-// A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
-        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool shownAndEnabled(Poker::scl::IButton* button)
-{
-    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled();
-}
-
 std::string labelText(CTournamentLobby& window, const char* path)
 {
     Poker::scl::IStatic* label = window.label(path);
     return label ? Poker::scl::WIN(label)->text().toStdString() : std::string();
 }
-
-// The registration dialog, each time it shows: the player presses its OK once it is enabled.
-class CRegistrationConfirmer
-{
-public:
-    CRegistrationConfirmer()
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         [this]
-                         {
-                             auto* dialog =
-                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                             if (dialog == nullptr)
-                                 return;
-                             m_seen = true;
-                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                             QWidget* widget = widgetOf(ok);
-                             if (widget && widget->isVisible() && widget->isEnabled())
-                             {
-                                 programtest::saveShot(dialog, "flow-tournlobby-register-dialog");
-                                 m_pressed = programtest::click(ok);
-                             }
-                         });
-        m_driver.start();
-    }
-    bool seen() const { return m_seen; }
-    bool pressed() const { return m_pressed; }
-
-private:
-    QTimer m_driver;
-    bool m_seen = false;
-    bool m_pressed = false;
-};
 
 void withoutCombinedLobby(const QString& content)
 {
@@ -167,14 +111,8 @@ TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegiste
             listed = programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit);
             if (!listed)
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
+            if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            // A player's double click: the first press and release, then the second press.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
             CTournamentLobby* window = lobbyWindow();
             if (window == nullptr)
@@ -194,7 +132,7 @@ TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegiste
             // A second open of the same tournament brings the one window forward.
             manager.sessionUi()->createTournamentLobby(kSitAndGo, false);
             windowsAfterSecondOpen = countLobbyWindows();
-            CRegistrationConfirmer confirmer;
+            programtest::CRegistrationConfirmer confirmer("flow-tournlobby-register-dialog");
             clicked = programtest::click(Poker::scl::WIN(window->button(CTournamentLobby::idRegister)));
             registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
                                                 roomtest::kLimit);

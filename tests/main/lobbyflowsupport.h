@@ -1,0 +1,143 @@
+// What the program tests in the lobbies share: the player's clicks on the main lobby's buttons and
+// rows, and the combined tournament lobby's window, panel and tabs found on screen.
+#pragma once
+
+#include "tableflowsupport.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/window/ctabledialog.h"
+#include "forms/tournamentlobby/itabbedlobbypanelbase.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+
+namespace programtest
+{
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+inline bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+// The tournament's row in the lobby's filtered tournament list; -1 when it is not listed.
+inline int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+inline bool shownAndEnabled(Poker::scl::IButton* button)
+{
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// Double-clicks the tournament's row in the lobby's shown grid, as a player does.
+inline bool doubleClickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// The tournament's combined lobby window while it shows with its panel.
+inline Poker::forms::ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
+                Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == tournamentId && lobby->lobbyPanel())
+            return lobby;
+    return nullptr;
+}
+
+inline Poker::forms::ITournamentLobbyCombinedPanel*
+panelOf(Poker::forms::ITournamentLobbyCombinedDialog* lobby)
+{
+    return lobby ? dynamic_cast<Poker::forms::ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
+}
+
+// The tab's panel once its button was clicked.
+template <typename T> T* tabOf(Poker::forms::ITournamentLobbyCombinedPanel* panel, int tabId)
+{
+    for (const auto& entry : panel->tabs().childPanels())
+        if (entry.first == tabId)
+            return dynamic_cast<T*>(entry.second);
+    return nullptr;
+}
+
+// The visible table window of a table of the tournament.
+inline Poker::forms::CTableDialog* tournamentTable(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* table =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
+            table->dataHelper()->tableInfo().m_tour == tournamentId)
+            return table;
+    return nullptr;
+}
+
+// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
+inline Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
+{
+    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+    if (corner == nullptr)
+        return Poker::scl::WIN(&lobby.cashierButton());
+    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
+    return shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
+}
+
+// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
+// item in it; false when the bar, the menu or a visible, enabled item is missing.
+inline bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    QMenuBar* bar = window ? window->menuBar() : nullptr;
+    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (bar == nullptr || !bar->isVisible() || action == nullptr)
+        return false;
+    for (QAction* title : bar->actions())
+    {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action))
+            continue;
+        if (!openBarMenu(*bar, *title) || !action->isVisible() || !action->isEnabled())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace programtest
