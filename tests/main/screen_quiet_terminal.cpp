@@ -18,6 +18,7 @@
 #include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -252,8 +253,24 @@ TEST(QuietTerminalFlow, NoSecretNoFailedHandshakeNoScriptErrorNoWarningNoEmptyOr
                     lobby.activate();
                     if (programtest::click(Poker::scl::WIN(button)))
                         pressed.push_back(id);
-                    programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
-                                           roomtest::kLimit);
+                    // A page or message the button opened over the lobby is closed, as a player
+                    // would, before the next button.
+                    programtest::waitUntil(
+                        []
+                        {
+                            QWidget* modal = QApplication::activeModalWidget();
+                            if (modal == nullptr)
+                                return true;
+                            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->escapeButton())
+                                box->escapeButton()->click();
+                            else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                                     box && !box->buttons().isEmpty())
+                                box->buttons().first()->click();
+                            else
+                                modal->close();
+                            return false;
+                        },
+                        roomtest::kLimit);
                 }
                 // A table with Sound on (the setting's default) deals a few hands.
                 const Poker::CTableInfoPermanent table = programtest::waitForTable(
