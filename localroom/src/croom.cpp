@@ -586,7 +586,11 @@ void CRoom::serveConnections()
             m_typeCost[message->typeId()] = cost;
         }
         if (readable)
+        {
+            // The log holds the requests of this turn before their replies can reach the client.
+            m_log.flush();
             connection.pumpWrite(nowMs());
+        }
         if (!last.empty())
             noteSlow(connection, last, std::chrono::steady_clock::now() - began, threadCpuUs() - beganCpuUs);
         closed += wasOpen && connection.state() == CRoomConnection::csFinished ? 1 : 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Widget banners over recording web views: every view a banner makes records the pages, HTML
 // and scripts it is given (and answers scripts with `answer`; a probe "typeof <name>" is kept apart
-// in `probes` and answered "function" while `definesFunctions` holds); installed while it lives.
+// in `probes` and answered "function" while `definesFunctions` holds, and a call guarded by such a
+// probe runs only then); installed while it lives.
 
 #include "scl/ui/widgets/cbanneruidelegate.h"
 #include "scl/ui/widgets/ibannerwebview.h"
@@ -41,6 +42,19 @@ public:
         {
             probes.push_back(script);
             return definesFunctions ? "function" : "undefined";
+        }
+        // A call guarded in the same evaluation: "if (typeof <name> === 'function') { <call> }".
+        const QString guard = QStringLiteral("if (typeof ");
+        const QString test = QStringLiteral(" === 'function') { ");
+        if (script.startsWith(guard) && script.endsWith(QStringLiteral(" }")) && script.contains(test))
+        {
+            const int nameEnd = script.indexOf(test);
+            probes.push_back("typeof " + script.mid(guard.size(), nameEnd - guard.size()));
+            if (!definesFunctions)
+                return lum::base::CStringUtf8();
+            const int bodyStart = nameEnd + test.size();
+            scripts.push_back(script.mid(bodyStart, script.size() - 2 - bodyStart));
+            return answer;
         }
         scripts.push_back(script);
         return answer;

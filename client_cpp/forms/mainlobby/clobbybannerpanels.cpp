@@ -83,17 +83,21 @@ void CGameTypeBannerPanel::pushValue(int timerId)
     killTimer(timerId);
     const CStringUtf8 name = panelType ? "SetPanelType" : "SetJackPot";
     // The page is called once it has loaded and defines the function: the default page the
-    // banner shows before the room's page, or a page still loading, is asked again later.
+    // banner shows before the room's page, or a page still loading, is asked again later. The
+    // check and the call run in one evaluation, so a page replaced in between never takes the call.
     if (!bannerWindowExists())
         loadBanner();
-    if (m_banner == nullptr || m_banner->evaluateJavaScript("typeof " + name) != "function")
+    const auto found = scriptTemplates().find(name);
+    CStringUtf8 script;
+    if (m_banner == nullptr || found == scriptTemplates().end() ||
+        !formatScript(found->second, {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)}, script))
     {
         setTimer(timerId, kRetryMs, true);
         return;
     }
     const CStringUtf8 answer =
-        runScriptTemplate(name, {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)});
-    // A page not loaded yet, a template the skin lacks or a page that returns nothing: again later.
+        m_banner->evaluateJavaScript("if (typeof " + name + " === 'function') { " + script + " }");
+    // A page not loaded yet or a page that returns nothing: again later.
     if (answer.empty())
         setTimer(timerId, kRetryMs, true);
 }
