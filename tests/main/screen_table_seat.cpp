@@ -201,8 +201,10 @@ TEST(TableSeatFlow, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
             programtest::CLoginFormCloser closer;
             programtest::loginThroughModel(windows, kPlayer, kPassword);
             // Badugi (Muck) and fixed-limit Hold'em (Caldey): empty tables of two kinds.
-            for (const auto& [game, name] : {std::pair<char, const char*>{'B', "Muck"}, {'H', "Caldey"}})
+            for (const auto& entry : {std::pair<char, const char*>{'B', "Muck"}, {'H', "Caldey"}})
             {
+                const char game = entry.first;
+                const char* const name = entry.second;
                 Seen s;
                 s.name = name;
                 const Poker::CTableInfoPermanent table = programtest::waitForTable(
