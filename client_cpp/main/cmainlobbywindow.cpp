@@ -443,12 +443,12 @@ void CMainLobbyWindow::openUrl(const lum::base::CStringUtf8& url)
         forms::showPageNotOpened();
 }
 
-void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
+void CMainLobbyWindow::showLoginDialog(forms::ILobbyWindow& lobby)
 {
     cdm::CClientDataModel* model = m_manager.dataModel();
     if (!model || model->isAuthorized())
         return;
-    utils::runLoginDialog(model, m_manager.notificationPump(), &lobby);
+    utils::runLoginDialog(model, m_manager.notificationPump(), &lobby.lobbyDialog());
     if (!model->isAuthorized())
         return;
     // The nick may follow the authorization; the login's own name stands in until then.
@@ -456,41 +456,36 @@ void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
     setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createCashierButtonPanel(forms::CMainLobby& lobby)
+gui::IPokerPanel* CMainLobbyWindow::createCashierButtonPanel(forms::ILobbyWindow& lobby)
 {
-    return forms::createLobbyCashierPanel(lobby);
+    return forms::createLobbyCashierPanel(lobby.lobbyDialog());
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createCasinoPanel(forms::CMainLobby& lobby)
+gui::IPokerPanel* CMainLobbyWindow::createCasinoPanel(forms::ILobbyWindow& lobby)
 {
-    const lum::base::CStringUtf8 path = lobby.skinPath() + "/casino_panel";
+    const lum::base::CStringUtf8 path = lobby.lobbyDialog().skinPath() + "/casino_panel";
     if (!forms::clientResLoader().hasNode(path))
         return nullptr;
-    forms::CMainLobby* target = &lobby;
+    forms::ILobbyWindow* target = &lobby;
     return new forms::CCasinoGamesListHTMLPanel(
         m_manager.dataModel(), m_manager.notificationPump(), path,
         [target](const forms::CCasinoCategories& categories, bool fromPanel)
-        {
-            std::vector<forms::CMainLobby::CCasinoCategory> records;
-            for (const auto& [id, name] : categories)
-                records.push_back({id, name});
-            target->buildCasinoTabs(records, fromPanel);
-        });
+        { target->showCasinoCategories(categories, fromPanel); });
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createJackpotPanel(forms::CMainLobby& lobby)
+gui::IPokerPanel* CMainLobbyWindow::createJackpotPanel(forms::ILobbyWindow& lobby)
 {
-    return forms::createLobbyJackpotPanel(lobby);
+    return forms::createLobbyJackpotPanel(lobby.lobbyDialog());
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
+gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::ILobbyWindow&)
 {
     forms::ILanguageButtonPanel* panel = forms::ILanguageButtonPanel::create(
         0, m_manager.dataModel(), m_manager.notificationPump(), "/mainlobby/language_button_panel");
     return panel ? panel->asPanel() : nullptr;
 }
 
-bool CMainLobbyWindow::openHandHistory(forms::CMainLobby&)
+bool CMainLobbyWindow::openHandHistory(forms::ILobbyWindow&)
 {
     forms::CHandHistoryDialog* dialog =
         forms::CHandHistoryDialog::instance(m_manager.dataModel(), m_manager.notificationPump());
@@ -500,37 +495,42 @@ bool CMainLobbyWindow::openHandHistory(forms::CMainLobby&)
     return true;
 }
 
-bool CMainLobbyWindow::runHandNumberDialog(forms::CMainLobby& lobby)
+bool CMainLobbyWindow::runHandNumberDialog(forms::ILobbyWindow& lobby)
 {
-    forms::runHandNumberDialog(m_manager.dataModel(), m_manager.notificationPump(), &lobby,
-                               qobject_cast<QWidget*>(lobby.qObject()), static_cast<const void*>(&lobby));
+    gui::IPokerDialog& dialog = lobby.lobbyDialog();
+    scl::IWindow* window = dialog.dialogWindow();
+    // The report is asked for by the lobby object itself (its whole address), as its other requests.
+    forms::runHandNumberDialog(m_manager.dataModel(), m_manager.notificationPump(), dialog.dialogForm(),
+                               window ? qobject_cast<QWidget*>(window->qObject()) : nullptr,
+                               dynamic_cast<const void*>(&lobby));
     return true;
 }
 
 // --- tournament entries: the registration, ticket and invitation dialogs over the lobby
 
-int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby,
+int CMainLobbyWindow::runTournamentRegistration(forms::ILobbyWindow& lobby,
                                                 const Poker::CTournamentInfoEx& tournament,
                                                 unsigned spinCount)
 {
-    return forms::runTournamentRegistration(&lobby, tournament, Poker::CGrantTicketInfo(), spinCount);
+    return forms::runTournamentRegistration(&lobby.lobbyDialog(), tournament, Poker::CGrantTicketInfo(),
+                                            spinCount);
 }
 
-int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby,
+int CMainLobbyWindow::runSelectTicketTournament(forms::ILobbyWindow& lobby,
                                                 const Poker::CGrantTicketInfo& ticket)
 {
-    return forms::runSelectTicketTournament(&lobby, ticket);
+    return forms::runSelectTicketTournament(&lobby.lobbyDialog(), ticket);
 }
 
-bool CMainLobbyWindow::openResponsibleGaming(forms::CMainLobby& lobby)
+bool CMainLobbyWindow::openResponsibleGaming(forms::ILobbyWindow& lobby)
 {
-    forms::CResponsibleGamingDialog::run(&lobby);
+    forms::CResponsibleGamingDialog::run(lobby.lobbyDialog().dialogForm());
     return true;
 }
 
 // --- the player's tournaments: the my-tournaments windows and the unregister question
 
-bool CMainLobbyWindow::openMyTournaments(forms::CMainLobby& /*lobby*/, bool spinOnly)
+bool CMainLobbyWindow::openMyTournaments(forms::ILobbyWindow& /*lobby*/, bool spinOnly)
 {
     forms::CMyTournamentsDialog* dialog =
         spinOnly ? forms::CMySpinTournamentsDialog::open() : forms::CMyTournamentsDialog::open();
@@ -543,37 +543,37 @@ bool CMainLobbyWindow::openMyTournaments(forms::CMainLobby& /*lobby*/, bool spin
     return true;
 }
 
-std::optional<int> CMainLobbyWindow::runUnregisterDialog(forms::CMainLobby& lobby, bool quitting)
+std::optional<int> CMainLobbyWindow::runUnregisterDialog(forms::ILobbyWindow& lobby, bool quitting)
 {
-    return forms::runUnregisterFromTournaments(&lobby, quitting);
+    return forms::runUnregisterFromTournaments(lobby.lobbyDialog().dialogForm(), quitting);
 }
 
-void CMainLobbyWindow::openTicketsDialog(forms::CMainLobby& lobby)
+void CMainLobbyWindow::openTicketsDialog(forms::ILobbyWindow& lobby)
 {
-    if (!forms::openTicketsDialog(&lobby))
+    if (!forms::openTicketsDialog(lobby.lobbyDialog().dialogForm()))
         LUM_LOG_WARN(s_mainLobbyWindowLogger, "The tickets dialog could not be made");
 }
 
-int CMainLobbyWindow::runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+int CMainLobbyWindow::runInvitePlayerToTournament(forms::ILobbyWindow& lobby, uint32_t playerId,
                                                   const lum::base::CStringUtf8& nick)
 {
-    return forms::runInvitePlayerToTournament(&lobby, playerId, nick);
+    return forms::runInvitePlayerToTournament(&lobby.lobbyDialog(), playerId, nick);
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createWalletPanel(forms::CMainLobby& lobby)
+gui::IPokerPanel* CMainLobbyWindow::createWalletPanel(forms::ILobbyWindow& lobby)
 {
-    return new forms::CWalletPanel(m_manager.dataModel(), m_manager.notificationPump(), &lobby);
+    return new forms::CWalletPanel(m_manager.dataModel(), m_manager.notificationPump(), &lobby.lobbyHolder());
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createCustomTextMessagePanel(forms::CMainLobby& lobby,
+gui::IPokerPanel* CMainLobbyWindow::createCustomTextMessagePanel(forms::ILobbyWindow& lobby,
                                                                  const lum::base::CStringUtf8& text,
                                                                  int flags)
 {
     return forms::CCustomTextMessagePanelBase::create(0, m_manager.dataModel(), m_manager.notificationPump(),
-                                                      &lobby, 0, text, flags, false);
+                                                      &lobby.lobbyHolder(), 0, text, flags, false);
 }
 
-gui::IPokerPanel* CMainLobbyWindow::createGameTypeBanner(forms::CMainLobby& /*lobby*/,
+gui::IPokerPanel* CMainLobbyWindow::createGameTypeBanner(forms::ILobbyWindow& /*lobby*/,
                                                          const lum::base::CStringUtf8& path)
 {
     return new forms::CGameTypeBannerPanel(m_manager.dataModel(), m_manager.notificationPump(), path);

@@ -82,7 +82,7 @@ public:
     lum::base::CStringUtf8 currencyFullName(int32_t moneyType) const override;
     bool isLoginOffered() const override;
     void setLoginOffered() override;
-    void showLoginDialog(forms::CMainLobby& lobby) override;
+    void showLoginDialog(forms::ILobbyWindow& lobby) override;
     void openTable(uint32_t tableId) override;
     bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override;
     void takeSeat(uint32_t tableId) override;
@@ -111,41 +111,41 @@ public:
     bool hasDialog(const lum::base::CStringUtf8& id) const override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
-    gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createLanguagePanel(forms::ILobbyWindow& lobby) override;
     // The room's casino games page, whose categories become the lobby's casino tabs.
-    gui::IPokerPanel* createCasinoPanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createCasinoPanel(forms::ILobbyWindow& lobby) override;
     // The cashier corner and the jackpot carousel.
-    gui::IPokerPanel* createCashierButtonPanel(forms::CMainLobby& lobby) override;
-    gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createCashierButtonPanel(forms::ILobbyWindow& lobby) override;
+    gui::IPokerPanel* createJackpotPanel(forms::ILobbyWindow& lobby) override;
     // The spin-and-go buy-in panel of the lobby's spin-and-go view (cmainlobbywindowspin.cpp).
-    gui::IPokerPanel* createSpinAndGoPanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createSpinAndGoPanel(forms::ILobbyWindow& lobby) override;
     // The extended lobby's treasure chest corner (cmainlobbywindowextended.cpp).
     gui::IPokerPanel* createGiftPanel(gui::IPokerDialog& lobby) override;
-    std::optional<int> runUnregisterDialog(forms::CMainLobby& lobby, bool quitting) override;
+    std::optional<int> runUnregisterDialog(forms::ILobbyWindow& lobby, bool quitting) override;
     // The one lobby chat, made on first use and shown through the manager.
-    void openLobbyChat(forms::CMainLobby& lobby) override;
+    void openLobbyChat(forms::ILobbyWindow& lobby) override;
     // The hand history window and the hand-number dialog.
-    bool openHandHistory(forms::CMainLobby& lobby) override;
-    bool runHandNumberDialog(forms::CMainLobby& lobby) override;
-    int runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+    bool openHandHistory(forms::ILobbyWindow& lobby) override;
+    bool runHandNumberDialog(forms::ILobbyWindow& lobby) override;
+    int runTournamentRegistration(forms::ILobbyWindow& lobby, const Poker::CTournamentInfoEx& tournament,
                                   unsigned spinCount) override;
-    int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
+    int runSelectTicketTournament(forms::ILobbyWindow& lobby, const Poker::CGrantTicketInfo& ticket) override;
     // The responsible-gaming limits, modal over the lobby.
-    bool openResponsibleGaming(forms::CMainLobby& lobby) override;
+    bool openResponsibleGaming(forms::ILobbyWindow& lobby) override;
     // The my-tournaments window (the spin-and-go one with spinOnly), brought to the front.
-    bool openMyTournaments(forms::CMainLobby& lobby, bool spinOnly) override;
-    void openTicketsDialog(forms::CMainLobby& lobby) override;
-    int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+    bool openMyTournaments(forms::ILobbyWindow& lobby, bool spinOnly) override;
+    void openTicketsDialog(forms::ILobbyWindow& lobby) override;
+    int runInvitePlayerToTournament(forms::ILobbyWindow& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;
     // The forms of the lobby's menus and buttons (cmainlobbywindowforms.cpp).
     bool openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm form) override;
     // The wallet over the lobby ("/wallet_panel").
-    gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createWalletPanel(forms::ILobbyWindow& lobby) override;
     // The room's text message in the lobby, shown for the seconds of its flags.
-    gui::IPokerPanel* createCustomTextMessagePanel(forms::CMainLobby& lobby,
+    gui::IPokerPanel* createCustomTextMessagePanel(forms::ILobbyWindow& lobby,
                                                    const lum::base::CStringUtf8& text, int flags) override;
     // The banner above the lobby's lists on the skin node at path.
-    gui::IPokerPanel* createGameTypeBanner(forms::CMainLobby& lobby,
+    gui::IPokerPanel* createGameTypeBanner(forms::ILobbyWindow& lobby,
                                            const lum::base::CStringUtf8& path) override;
 
     // --- over any lobby window: the extended lobby's services (cextendedlobbywindow.cpp)

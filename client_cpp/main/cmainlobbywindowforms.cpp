@@ -417,7 +417,7 @@ bool CMainLobbyWindow::openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form
     }
 }
 
-void CMainLobbyWindow::openLobbyChat(forms::CMainLobby& /*lobby*/)
+void CMainLobbyWindow::openLobbyChat(forms::ILobbyWindow& /*lobby*/)
 {
     // The Chat button shows the chat and, while it is shown, closes it.
     if (forms::CLobbyChatDialog* chat = forms::CLobbyChatDialog::instance();

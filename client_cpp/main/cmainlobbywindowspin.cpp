@@ -4,14 +4,14 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/lobbygames/cspinandgopanel.h"
-#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ilobbywindow.h"
 
 namespace Poker::main
 {
 
-gui::IPokerPanel* CMainLobbyWindow::createSpinAndGoPanel(forms::CMainLobby& lobby)
+gui::IPokerPanel* CMainLobbyWindow::createSpinAndGoPanel(forms::ILobbyWindow& lobby)
 {
-    forms::CMainLobby* target = &lobby;
+    forms::ILobbyWindow* target = &lobby;
     return new forms::CSpinAndGoPanel(m_manager.dataModel(), m_manager.notificationPump(),
                                       [target] { target->refreshList(); });
 }

@@ -81,7 +81,7 @@ public:
     }
     bool isLoginOffered() const override { return loginOffered; }
     void setLoginOffered() override { loginOffered = true; }
-    void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
+    void showLoginDialog(Poker::forms::ILobbyWindow&) override { ++loginDialogs; }
     void openTable(uint32_t tableId) override { openedTables.push_back(tableId); }
     bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override
     {
@@ -227,25 +227,25 @@ private:
 class CFactory : public Poker::forms::IMainLobbyFactory
 {
 public:
-    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::ILobbyWindow&) override
     {
         ++languagePanels;
         return Poker::forms::ILanguageButtonPanel::create(0, session, pump,
                                                           "/mainlobby/language_button_panel")
             ->asPanel();
     }
-    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::ILobbyWindow&) override
     {
         if (!withCasino)
             return nullptr;
         casinoPanel = new CPathPanel(session, pump, "/mainlobby/casino_panel");
         return casinoPanel;
     }
-    Poker::gui::IPokerPanel* createJackpotPanel(Poker::forms::CMainLobby&) override
+    Poker::gui::IPokerPanel* createJackpotPanel(Poker::forms::ILobbyWindow&) override
     {
         return withJackpot ? new CPathPanel(session, pump, "/mainlobby/jackpot-background") : nullptr;
     }
-    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool quitting) override
+    std::optional<int> runUnregisterDialog(Poker::forms::ILobbyWindow&, bool quitting) override
     {
         ++unregisterDialogs;
         lastQuitting = quitting;
@@ -253,28 +253,28 @@ public:
             throw std::runtime_error("no dialog");
         return unregisterResult;
     }
-    void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
+    void openLobbyChat(Poker::forms::ILobbyWindow&) override { ++chatOpenings; }
     bool openLobbyForm(Poker::gui::CWidgetPokerDialog&, ELobbyForm form) override
     {
         openedForms.push_back(form);
         return true;
     }
-    bool openMyTournaments(Poker::forms::CMainLobby&, bool spinOnly) override
+    bool openMyTournaments(Poker::forms::ILobbyWindow&, bool spinOnly) override
     {
         myTournaments.push_back(spinOnly);
         return true;
     }
-    bool openHandHistory(Poker::forms::CMainLobby&) override
+    bool openHandHistory(Poker::forms::ILobbyWindow&) override
     {
         ++handHistoryOpenings;
         return true;
     }
-    bool runHandNumberDialog(Poker::forms::CMainLobby&) override
+    bool runHandNumberDialog(Poker::forms::ILobbyWindow&) override
     {
         ++handNumberRuns;
         return true;
     }
-    bool openResponsibleGaming(Poker::forms::CMainLobby&) override
+    bool openResponsibleGaming(Poker::forms::ILobbyWindow&) override
     {
         ++responsibleGamingRuns;
         return true;
@@ -287,7 +287,7 @@ public:
         int gameType;
         bool myTournaments;
     };
-    int runFilterDialog(Poker::forms::CMainLobby&, EFilterDialog kind, Poker::utils::TTFilter* filter,
+    int runFilterDialog(Poker::forms::ILobbyWindow&, EFilterDialog kind, Poker::utils::TTFilter* filter,
                         int gameType, bool myTournaments) override
     {
         dialogRuns.push_back({kind, filter, gameType, myTournaments});
@@ -295,7 +295,7 @@ public:
             dialogAction(*filter);
         return dialogResult;
     }
-    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::CMainLobby&,
+    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::ILobbyWindow&,
                                                           const lum::base::CStringUtf8& text,
                                                           int flags) override
     {

@@ -293,10 +293,13 @@ TEST_F(RoomMainMenu, TheBetsAndSeatsPageCountsTheRoomsTables)
 class CLobbyPanels : public Poker::forms::IMainLobbyFactory
 {
 public:
-    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override { return nullptr; }
-    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
-    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool) override { return std::nullopt; }
-    void openLobbyChat(Poker::forms::CMainLobby&) override {}
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::ILobbyWindow&) override { return nullptr; }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::ILobbyWindow&) override { return nullptr; }
+    std::optional<int> runUnregisterDialog(Poker::forms::ILobbyWindow&, bool) override
+    {
+        return std::nullopt;
+    }
+    void openLobbyChat(Poker::forms::ILobbyWindow&) override {}
 };
 
 TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)

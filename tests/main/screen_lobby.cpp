@@ -210,20 +210,20 @@ class CRecordingLobbyFactory : public Poker::forms::IMainLobbyFactory
 {
 public:
     explicit CRecordingLobbyFactory(Poker::forms::IMainLobbyFactory& program) : m_program(program) {}
-    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby& lobby) override
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::ILobbyWindow& lobby) override
     {
         return m_program.createLanguagePanel(lobby);
     }
-    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby& lobby) override
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::ILobbyWindow& lobby) override
     {
         return m_program.createCasinoPanel(lobby);
     }
-    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby& lobby, bool quitting) override
+    std::optional<int> runUnregisterDialog(Poker::forms::ILobbyWindow& lobby, bool quitting) override
     {
         return m_program.runUnregisterDialog(lobby, quitting);
     }
-    void openLobbyChat(Poker::forms::CMainLobby& lobby) override { m_program.openLobbyChat(lobby); }
-    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::CMainLobby& lobby,
+    void openLobbyChat(Poker::forms::ILobbyWindow& lobby) override { m_program.openLobbyChat(lobby); }
+    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::ILobbyWindow& lobby,
                                                           const lum::base::CStringUtf8& text,
                                                           int flags) override
     {

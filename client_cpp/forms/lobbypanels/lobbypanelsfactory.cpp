@@ -3,7 +3,6 @@
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
-#include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cresloader.h"
@@ -11,7 +10,7 @@
 namespace Poker::forms
 {
 
-gui::IPokerPanel* createLobbyJackpotPanel(CMainLobby& lobby)
+gui::IPokerPanel* createLobbyJackpotPanel(gui::IPokerDialog& lobby)
 {
     const lum::base::CStringUtf8 path = lobby.skinPath() + "/jackpot-container-panel";
     if (!lobby.resLoader().hasNode(path))
@@ -21,7 +20,7 @@ gui::IPokerPanel* createLobbyJackpotPanel(CMainLobby& lobby)
     return panel ? panel->containerPanel() : nullptr;
 }
 
-gui::IPokerPanel* createLobbyCashierPanel(CMainLobby& lobby)
+gui::IPokerPanel* createLobbyCashierPanel(gui::IPokerDialog& lobby)
 {
     return new CCashierButtonPanel(lobby.notificationSink().dataModelPtr(), lobby.notificationPump());
 }

@@ -4,19 +4,19 @@
 
 namespace Poker::gui
 {
+class IPokerDialog;
 class IPokerPanel;
-}
+} // namespace Poker::gui
 
 namespace Poker::forms
 {
 
-class CMainLobby;
 struct CTableWindowFactory;
 
 // The carousel of every jackpot type at "<lobby>/jackpot-container-panel"; null when the skin
 // has no such node.
-gui::IPokerPanel* createLobbyJackpotPanel(CMainLobby& lobby);
-gui::IPokerPanel* createLobbyCashierPanel(CMainLobby& lobby);
+gui::IPokerPanel* createLobbyJackpotPanel(gui::IPokerDialog& lobby);
+gui::IPokerPanel* createLobbyCashierPanel(gui::IPokerDialog& lobby);
 // The table windows' carousel (the table's jackpot types, the table's skin).
 void registerJackpotContainer(CTableWindowFactory& factory);
 void unregisterJackpotContainer(CTableWindowFactory& factory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/mainlobby/ilobbywindow.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbydispatch.h"
@@ -72,7 +73,8 @@ class CMainLobby : public gui::CWidgetPokerDialog,
                    public scl::IEditEvents,
                    public scl::IRichEditEvents,
                    public scl::IBannerEvents,
-                   public scl::IStaticEvents
+                   public scl::IStaticEvents,
+                   public ILobbyWindow
 {
 public:
     // Timer ids.
@@ -166,7 +168,7 @@ public:
     // The process-wide filter of the view with the choices of the lobby's controls written in.
     utils::TTFilter* viewFilter();
     virtual void requestLists(bool periodic);
-    virtual void refreshList();
+    void refreshList() override;
     void onTablesListReceived(const cdm::CNotification* notification);
     void onNTTableUpdated(const cdm::CNotification* notification);
     void updateTournamentRow(const CTournamentInfoEx& record);
@@ -423,8 +425,12 @@ public:
     void webViewCloseRequested(scl::IBanner* banner) override;
 
     // --- what the tests and the program read
-    cdm::IClientSessionState* lobbySession() const { return m_lobbySession; }
-    cc::CNotificationPump* lobbyPump() const { return m_notificationPump; }
+    cdm::IClientSessionState* lobbySession() const override { return m_lobbySession; }
+    cc::CNotificationPump* lobbyPump() const override { return m_notificationPump; }
+    // --- ILobbyWindow
+    gui::IPokerDialog& lobbyDialog() override { return *this; }
+    gui::CPokerDialogsHolder& lobbyHolder() override { return *this; }
+    void showCasinoCategories(const CCasinoCategories& categories, bool fromPanel) override;
     scl::CButtonsGroup& moneyTypeTabs() { return m_moneyTypeTabs; }
     scl::CButtonsGroup& potTypeTabs() { return m_potTypeTabs; }
     scl::CButtonsGroup& scheduledTypeTabs() { return m_scheduledTypeTabs; }

@@ -2,6 +2,7 @@
 
 #include "forms/mainlobby/gametypelistview.h"
 #include "forms/mainlobby/gametypetabbutton.h"
+#include "forms/mainlobby/ilobbywindow.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "gui/base/cplayerrating.h"
 #include "gui/base/cresizablelayout.h"
@@ -49,7 +50,8 @@ class CMainLobbyBase : public gui::CWidgetPokerDialog,
                        public scl::IEditEvents,
                        public scl::IRichEditEvents,
                        public scl::IBannerEvents,
-                       public scl::IStaticEvents
+                       public scl::IStaticEvents,
+                       public ILobbyWindow
 {
 public:
     static constexpr int kGameTypeTabCount = 30;
@@ -259,7 +261,11 @@ public:
     int statsInterval() const { return m_statsInterval; }
     IMainLobbyModel* lobbyModel() const;
     // The session the lobby was made with (its panels are made with it).
-    cdm::IClientSessionState* lobbySession() const { return m_lobbySession; }
+    cdm::IClientSessionState* lobbySession() const override { return m_lobbySession; }
+    // --- ILobbyWindow
+    cc::CNotificationPump* lobbyPump() const override { return m_notificationPump; }
+    gui::IPokerDialog& lobbyDialog() override { return *this; }
+    gui::CPokerDialogsHolder& lobbyHolder() override { return *this; }
     // The skin strings hold "dlg.mainlobby.btn-gt-with-count": the tabs show counts and the lobby
     // asks for the full lists once to count them.
     bool hasCountFlag() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/mainlobby/ilobbywindow.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbydispatch.h"
@@ -64,7 +65,8 @@ class CMainLobbyExtended : public gui::CWidgetPokerDialog,
                            public scl::IEditEvents,
                            public scl::IRichEditEvents,
                            public scl::IBannerEvents,
-                           public scl::IStaticEvents
+                           public scl::IStaticEvents,
+                           public ILobbyWindow
 {
 public:
     // Timer ids.
@@ -184,6 +186,12 @@ public:
 
     CMainLobbyExtended(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     ~CMainLobbyExtended() override;
+
+    // --- ILobbyWindow
+    gui::IPokerDialog& lobbyDialog() override { return *this; }
+    gui::CPokerDialogsHolder& lobbyHolder() override { return *this; }
+    cdm::IClientSessionState* lobbySession() const override { return m_session; }
+    cc::CNotificationPump* lobbyPump() const override { return m_notificationPump; }
 
     // --- the dialog framework
     lum::base::CStringUtf8 skinPath() const override { return "/mainlobby_extended"; }

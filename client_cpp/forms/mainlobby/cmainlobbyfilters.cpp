@@ -58,7 +58,7 @@ utils::TTFilter* slotFilter(int slot, IFilterPanel* panel)
 
 // --- the factory's filter panels and dialogs
 
-gui::IPokerPanel* IMainLobbyFactory::createFilterPanel(CMainLobby& lobby, EFilterPanel kind,
+gui::IPokerPanel* IMainLobbyFactory::createFilterPanel(ILobbyWindow& lobby, EFilterPanel kind,
                                                        const std::function<void(utils::TTFilter*)>& changed,
                                                        const std::function<void(IFilterPanel*)>& layout)
 {
@@ -84,11 +84,11 @@ gui::IPokerPanel* IMainLobbyFactory::createFilterPanel(CMainLobby& lobby, EFilte
     return nullptr;
 }
 
-int IMainLobbyFactory::runFilterDialog(CMainLobby& lobby, EFilterDialog kind, utils::TTFilter* filter,
+int IMainLobbyFactory::runFilterDialog(ILobbyWindow& lobby, EFilterDialog kind, utils::TTFilter* filter,
                                        int gameType, bool myTournaments)
 {
-    return runLobbyFilterDialog(lobby.lobbySession(), lobby.lobbyPump(), lobby.dialogForm(), kind, filter,
-                                gameType, myTournaments);
+    return runLobbyFilterDialog(lobby.lobbySession(), lobby.lobbyPump(), lobby.lobbyDialog().dialogForm(),
+                                kind, filter, gameType, myTournaments);
 }
 
 int runLobbyFilterDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump, scl::IForm* parent,

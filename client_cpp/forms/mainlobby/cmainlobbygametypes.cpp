@@ -929,6 +929,14 @@ void CMainLobby::sngTypeTabPressed(int ctrlId)
     writeLobbySetting("Lobby/SnGType", ctrlId);
 }
 
+void CMainLobby::showCasinoCategories(const CCasinoCategories& categories, bool fromPanel)
+{
+    std::vector<CCasinoCategory> records;
+    for (const auto& [id, name] : categories)
+        records.push_back({id, name});
+    buildCasinoTabs(records, fromPanel);
+}
+
 void CMainLobby::buildCasinoTabs(const std::vector<CCasinoCategory>& categories, bool fromPanel)
 {
     int position = -1;

@@ -46,7 +46,7 @@ class TTFilter;
 namespace Poker::forms
 {
 
-class CMainLobby;
+class ILobbyWindow;
 class IFilterPanel;
 
 // What the lobby asks of the application manager while it runs and closes.
@@ -85,7 +85,7 @@ public:
     virtual bool isLoginOffered() const { return false; }
     virtual void setLoginOffered() {}
     // The login dialog over the lobby.
-    virtual void showLoginDialog(CMainLobby& /*lobby*/) {}
+    virtual void showLoginDialog(ILobbyWindow& /*lobby*/) {}
     // The table's window opened (or brought forward) by the application manager.
     virtual void openTable(uint32_t /*tableId*/) {}
     // The player's window on the table is open (the entry counts for a fast-fold table only).
@@ -183,19 +183,19 @@ public:
 
     // The language button panel (an ILanguageButtonPanel) on the lobby's node
     // "/mainlobby/language_button_panel".
-    virtual gui::IPokerPanel* createLanguagePanel(CMainLobby& lobby) = 0;
+    virtual gui::IPokerPanel* createLanguagePanel(ILobbyWindow& lobby) = 0;
     // The casino games list panel.
-    virtual gui::IPokerPanel* createCasinoPanel(CMainLobby& lobby) = 0;
+    virtual gui::IPokerPanel* createCasinoPanel(ILobbyWindow& lobby) = 0;
     // Runs the unregister-from-tournaments dialog modally over the lobby: its result (1: go on), or
     // none when the factory has no such dialog. Throws what building it throws.
-    virtual std::optional<int> runUnregisterDialog(CMainLobby& lobby, bool quitting) = 0;
+    virtual std::optional<int> runUnregisterDialog(ILobbyWindow& lobby, bool quitting) = 0;
     // Opens the lobby chat window.
-    virtual void openLobbyChat(CMainLobby& lobby) = 0;
+    virtual void openLobbyChat(ILobbyWindow& lobby) = 0;
     // The embedded and corner panels; null while none exists (the lobby then uses its stand-ins).
-    virtual gui::IPokerPanel* createSpinAndGoPanel(CMainLobby& /*lobby*/) { return nullptr; }
-    virtual gui::IPokerPanel* createWalletPanel(CMainLobby& /*lobby*/) { return nullptr; }
-    virtual gui::IPokerPanel* createCashierButtonPanel(CMainLobby& /*lobby*/) { return nullptr; }
-    virtual gui::IPokerPanel* createJackpotPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createSpinAndGoPanel(ILobbyWindow& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createWalletPanel(ILobbyWindow& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createCashierButtonPanel(ILobbyWindow& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createJackpotPanel(ILobbyWindow& /*lobby*/) { return nullptr; }
     // The lobby's filter panels, not yet loaded; the default makes the panels of the lobby views.
     enum EFilterPanel
     {
@@ -207,7 +207,7 @@ public:
         filterSitAndGo,
         filterRapidTables
     };
-    virtual gui::IPokerPanel* createFilterPanel(CMainLobby& lobby, EFilterPanel kind,
+    virtual gui::IPokerPanel* createFilterPanel(ILobbyWindow& lobby, EFilterPanel kind,
                                                 const std::function<void(utils::TTFilter*)>& changed,
                                                 const std::function<void(IFilterPanel*)>& layoutChanged);
     // Runs the filter dialog of a view modally over the lobby on the filter: its result (1: OK). The
@@ -218,35 +218,36 @@ public:
         dialogTournaments,
         dialogSitAndGo
     };
-    virtual int runFilterDialog(CMainLobby& lobby, EFilterDialog kind, utils::TTFilter* filter, int gameType,
-                                bool myTournaments);
+    virtual int runFilterDialog(ILobbyWindow& lobby, EFilterDialog kind, utils::TTFilter* filter,
+                                int gameType, bool myTournaments);
     // The lobby's custom text message panel with its text and flags, not yet loaded; null: none.
-    virtual gui::IPokerPanel*
-    createCustomTextMessagePanel(CMainLobby& /*lobby*/, const lum::base::CStringUtf8& /*text*/, int /*flags*/)
+    virtual gui::IPokerPanel* createCustomTextMessagePanel(ILobbyWindow& /*lobby*/,
+                                                           const lum::base::CStringUtf8& /*text*/,
+                                                           int /*flags*/)
     {
         return nullptr;
     }
     // The hand history window, or the hand-number dialog modally over the lobby, for a logged-in
     // player; false when the factory has none.
-    virtual bool openHandHistory(CMainLobby& /*lobby*/) { return false; }
-    virtual bool runHandNumberDialog(CMainLobby& /*lobby*/) { return false; }
+    virtual bool openHandHistory(ILobbyWindow& /*lobby*/) { return false; }
+    virtual bool runHandNumberDialog(ILobbyWindow& /*lobby*/) { return false; }
     // Tournament entries over the lobby: the registration dialog (the registrations made after
     // Register; spins for a spin-and-go stake), a ticket's tournament choice, the tickets dialog and
     // the invitation of a found player. The results are the dialogs'; 0 while the factory has none.
-    virtual int runTournamentRegistration(CMainLobby& /*lobby*/,
+    virtual int runTournamentRegistration(ILobbyWindow& /*lobby*/,
                                           const Poker::CTournamentInfoEx& /*tournament*/,
                                           unsigned /*spinCount*/)
     {
         return 0;
     }
-    virtual int runSelectTicketTournament(CMainLobby& /*lobby*/, const Poker::CGrantTicketInfo& /*ticket*/)
+    virtual int runSelectTicketTournament(ILobbyWindow& /*lobby*/, const Poker::CGrantTicketInfo& /*ticket*/)
     {
         return 0;
     }
-    virtual bool openResponsibleGaming(CMainLobby& /*lobby*/) { return false; }
-    virtual bool openMyTournaments(CMainLobby& /*lobby*/, bool /*spinOnly*/) { return false; }
-    virtual void openTicketsDialog(CMainLobby& /*lobby*/) {}
-    virtual int runInvitePlayerToTournament(CMainLobby& /*lobby*/, uint32_t /*playerId*/,
+    virtual bool openResponsibleGaming(ILobbyWindow& /*lobby*/) { return false; }
+    virtual bool openMyTournaments(ILobbyWindow& /*lobby*/, bool /*spinOnly*/) { return false; }
+    virtual void openTicketsDialog(ILobbyWindow& /*lobby*/) {}
+    virtual int runInvitePlayerToTournament(ILobbyWindow& /*lobby*/, uint32_t /*playerId*/,
                                             const lum::base::CStringUtf8& /*nick*/)
     {
         return 0;
@@ -285,7 +286,7 @@ public:
     };
     virtual bool openLobbyForm(gui::CWidgetPokerDialog& /*lobby*/, ELobbyForm /*form*/) { return false; }
     // The game-type banner panel on the skin node at path.
-    virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
+    virtual gui::IPokerPanel* createGameTypeBanner(ILobbyWindow& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)
     {
         return nullptr;

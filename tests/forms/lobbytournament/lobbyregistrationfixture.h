@@ -40,14 +40,16 @@ inline std::unique_ptr<Poker::CMessage> ticketsReplyOf(const std::vector<Poker::
 class CRegistrationFactory : public lobbytest::CFactory
 {
 public:
-    Poker::gui::IPokerPanel* createGameTypeBanner(CMainLobby&, const lum::base::CStringUtf8& path) override
+    Poker::gui::IPokerPanel* createGameTypeBanner(Poker::forms::ILobbyWindow&,
+                                                  const lum::base::CStringUtf8& path) override
     {
         bannerPaths.push_back(path.toStdString());
         return withBanner ? new Poker::forms::CGameTypeBannerPanel(session, pump, path) : nullptr;
     }
     bool withBanner = false;
     std::vector<std::string> bannerPaths;
-    int runTournamentRegistration(CMainLobby&, const Poker::CTournamentInfoEx& t, unsigned) override
+    int runTournamentRegistration(Poker::forms::ILobbyWindow&, const Poker::CTournamentInfoEx& t,
+                                  unsigned) override
     {
         dialogs.push_back(t.m_id);
         return 1;
