@@ -3,6 +3,7 @@
 // calling against the room's bot, the blinds rising every hand). The finish reaches him
 // in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"); the
 // finished run's lobby keeps its result while the lobby lists the next run under an id of its own.
+// While it runs, its lobby's "Running for" and "Server time" follow the clock ("sng-running-clock.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -11,10 +12,12 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
+#include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
@@ -99,7 +102,105 @@ QWidget* finishBox(std::string& text)
     return nullptr;
 }
 
+// The player opens the heads-up's lobby from the Sit & Go view and registers there; whether the
+// sit-and-go's table showed (it starts as the player joins its bot).
+bool registerAndStart(CTableWindows& windows)
+{
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+    if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit) ||
+        !doubleClickRow(lobby, kSitAndGo) ||
+        !programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
+        return false;
+    programtest::waitUntil(
+        [&]
+        {
+            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+            return panel && shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+        },
+        roomtest::kLimit);
+    programtest::CRegistrationConfirmer confirmer;
+    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+    if (panel == nullptr)
+        return false;
+    programtest::click(Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+    return programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; }, roomtest::kLimit);
+}
+
+// The text of a label of the lobby's information panel as shown ("" when hidden or not there).
+std::string infoText(ITournamentLobbyCombinedPanel& panel, const char* node)
+{
+    auto* info = dynamic_cast<Poker::forms::ITournamentCommonInfoPanel*>(panel.infoPanel());
+    Poker::scl::IStatic* label = info ? info->label(node) : nullptr;
+    QWidget* widget = label ? widgetOf(Poker::scl::WIN(label)) : nullptr;
+    return widget && widget->isVisible() ? Poker::scl::WIN(label)->text().toStdString() : std::string();
+}
+
+std::string serverTimeText(ITournamentLobbyCombinedPanel& panel)
+{
+    Poker::scl::IStatic* label = panel.timeLabel();
+    QWidget* widget = label ? widgetOf(Poker::scl::WIN(label)) : nullptr;
+    return widget && widget->isVisible() ? Poker::scl::WIN(label)->text().toStdString() : std::string();
+}
+
 } // namespace
+
+TEST(SitAndGoClockFlow, ARunningSitAndGosLobbyCountsItsRunningTimeAndShowsTheServerTime)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--move-seconds", "600"},
+        {{kPlayer, kPassword, "", ""}});
+    bool started = false;
+    std::string firstRunning;
+    std::string laterRunning;
+    std::string firstTime;
+    std::string laterTime;
+    std::string statusLine;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            started = registerAndStart(windows);
+            if (!started)
+                return 5;
+            // The lobby shows the running sit-and-go: its running time and the server's time of day.
+            const auto read = [&statusLine](std::string& running, std::string& time)
+            {
+                ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+                running = panel ? infoText(*panel, "/lblrunningtime") : std::string();
+                time = panel ? serverTimeText(*panel) : std::string();
+                statusLine = panel ? infoText(*panel, "/lblstatus") : std::string();
+                return !running.empty() && !time.empty();
+            };
+            programtest::waitUntil([&] { return read(firstRunning, firstTime); }, roomtest::kLimit);
+            // Both move on with the clock (the player makes no move: the sit-and-go keeps running),
+            // and the status line tells the same running time, in its first minute to the second.
+            programtest::waitUntil(
+                [&]
+                {
+                    read(laterRunning, laterTime);
+                    return !firstRunning.empty() && laterRunning != firstRunning && laterTime != firstTime &&
+                           !laterTime.empty();
+                },
+                roomtest::kLimit);
+            shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
+                                         "sng-running-clock");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(started) << "the heads-up's table after the registration";
+    EXPECT_FALSE(firstRunning.empty()) << "\"Running for\" of the running sit-and-go";
+    EXPECT_NE(laterRunning, firstRunning)
+        << "the running time moves on: " << firstRunning << " then " << laterRunning;
+    EXPECT_FALSE(firstTime.empty()) << "the \"Server time\" value";
+    EXPECT_NE(laterTime, firstTime) << "the server time moves on";
+    EXPECT_EQ(statusLine, "Running for " + laterRunning) << "the status line's running time";
+    EXPECT_TRUE(shot);
+}
 
 TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRunIsListedApart)
 {
