@@ -1,9 +1,11 @@
 // The program against the local room, with the skin's combined tournament lobby: the player registers
 // for the heads-up sit-and-go from its lobby and plays it to the end at its table (checking and
 // calling against the room's bot, the blinds rising every hand). The finish reaches him
-// in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"); the
-// finished run's lobby keeps its result while the lobby lists the next run under an id of its own.
-// While it runs, its lobby's "Running for" and "Server time" follow the clock ("sng-running-clock.png").
+// in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"), and
+// the lobby's real-money figure moves with the buy-in and the prize; the finished run's lobby keeps
+// its result while the lobby lists the next run under an id of its own.
+// While it runs, its lobby's "Running for", status line and "Server time" follow the clock
+// ("sng-running-clock.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -19,6 +21,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -57,6 +60,24 @@ uint32_t listedHeadsUp(Poker::forms::CMainLobby& lobby)
         if (std::string(lobby.tournaments().FltAt(i).m_name.c_str()) == "Sit&Go Heads-up")
             return lobby.tournaments().FltAt(i).m_id;
     return 0;
+}
+
+// The lobby's real-money figure as shown.
+std::string realMoneyText(Poker::forms::CMainLobby& lobby)
+{
+    lum::base::CStringUtf8 text;
+    if (Poker::scl::IStatic* real = lobby.playerStatic(40138))
+        Poker::scl::WIN(real)->getText(text);
+    return text.toStdString();
+}
+
+// An amount as the lobby's figure starts: whole amounts without cents.
+std::string moneyText(int64_t amount)
+{
+    std::string text = Poker::utils::formatFunds(amount, 'R', true, true).toStdString();
+    if (text.size() > 3 && text.compare(text.size() - 3, 3, ".00") == 0)
+        text.resize(text.size() - 3);
+    return text;
 }
 
 // At the player's turn the button for the blind asked, else check, else call, pressed once per
@@ -102,31 +123,6 @@ QWidget* finishBox(std::string& text)
     return nullptr;
 }
 
-// The player opens the heads-up's lobby from the Sit & Go view and registers there; whether the
-// sit-and-go's table showed (it starts as the player joins its bot).
-bool registerAndStart(CTableWindows& windows)
-{
-    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-    programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
-    if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit) ||
-        !doubleClickRow(lobby, kSitAndGo) ||
-        !programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
-        return false;
-    programtest::waitUntil(
-        [&]
-        {
-            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-            return panel && shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
-        },
-        roomtest::kLimit);
-    programtest::CRegistrationConfirmer confirmer;
-    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-    if (panel == nullptr)
-        return false;
-    programtest::click(Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
-    return programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; }, roomtest::kLimit);
-}
-
 // The text of a label of the lobby's information panel as shown ("" when hidden or not there).
 std::string infoText(ITournamentLobbyCombinedPanel& panel, const char* node)
 {
@@ -145,63 +141,6 @@ std::string serverTimeText(ITournamentLobbyCombinedPanel& panel)
 
 } // namespace
 
-TEST(SitAndGoClockFlow, ARunningSitAndGosLobbyCountsItsRunningTimeAndShowsTheServerTime)
-{
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--move-seconds", "600"},
-        {{kPlayer, kPassword, "", ""}});
-    bool started = false;
-    std::string firstRunning;
-    std::string laterRunning;
-    std::string firstTime;
-    std::string laterTime;
-    std::string statusLine;
-    bool shot = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
-        {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            started = registerAndStart(windows);
-            if (!started)
-                return 5;
-            // The lobby shows the running sit-and-go: its running time and the server's time of day.
-            const auto read = [&statusLine](std::string& running, std::string& time)
-            {
-                ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-                running = panel ? infoText(*panel, "/lblrunningtime") : std::string();
-                time = panel ? serverTimeText(*panel) : std::string();
-                statusLine = panel ? infoText(*panel, "/lblstatus") : std::string();
-                return !running.empty() && !time.empty();
-            };
-            programtest::waitUntil([&] { return read(firstRunning, firstTime); }, roomtest::kLimit);
-            // Both move on with the clock (the player makes no move: the sit-and-go keeps running),
-            // and the status line tells the same running time, in its first minute to the second.
-            programtest::waitUntil(
-                [&]
-                {
-                    read(laterRunning, laterTime);
-                    return !firstRunning.empty() && laterRunning != firstRunning && laterTime != firstTime &&
-                           !laterTime.empty();
-                },
-                roomtest::kLimit);
-            shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
-                                         "sng-running-clock");
-            return 0;
-        });
-    EXPECT_EQ(status, 0);
-    ASSERT_TRUE(started) << "the heads-up's table after the registration";
-    EXPECT_FALSE(firstRunning.empty()) << "\"Running for\" of the running sit-and-go";
-    EXPECT_NE(laterRunning, firstRunning)
-        << "the running time moves on: " << firstRunning << " then " << laterRunning;
-    EXPECT_FALSE(firstTime.empty()) << "the \"Server time\" value";
-    EXPECT_NE(laterTime, firstTime) << "the server time moves on";
-    EXPECT_EQ(statusLine, "Running for " + laterRunning) << "the status line's running time";
-    EXPECT_TRUE(shot);
-}
-
 TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRunIsListedApart)
 {
     programtest::CRoomWithContent setup(
@@ -215,6 +154,17 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     bool shot = false;
     char finishedState = 0;
     uint32_t nextRun = 0;
+    int64_t before = -1;
+    int64_t price = 0;
+    int64_t prizePool = 0;
+    std::string expectedMoney;
+    std::string shownMoney;
+    std::string firstRunning;
+    std::string laterRunning;
+    std::string firstTime;
+    std::string laterTime;
+    std::string statusLine;
+    bool clockShot = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -231,6 +181,12 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                 return 6;
             if (!programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
                 return 7;
+            before = model->account().money('R');
+            {
+                const Poker::CTournamentInfoEx info = model->tournamentsStore()->getTournamentInfo(kSitAndGo);
+                price = info.m_buyIn + info.m_fee;
+                prizePool = int64_t(info.m_maxPl) * info.m_buyIn; // heads-up: the winner takes it all
+            }
             programtest::waitUntil(
                 [&]
                 {
@@ -251,6 +207,28 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                                                 roomtest::kLimit);
             if (!tableShown)
                 return 9;
+            // While it runs, its lobby shows the running time and the server's time of day; both move
+            // on with the clock, and the status line tells the same running time (to the second in
+            // its first minute).
+            const auto readClock = [&statusLine](std::string& running, std::string& time)
+            {
+                ITournamentLobbyCombinedPanel* lobbyPanel = panelOf(lobbyWindow(kSitAndGo));
+                running = lobbyPanel ? infoText(*lobbyPanel, "/lblrunningtime") : std::string();
+                time = lobbyPanel ? serverTimeText(*lobbyPanel) : std::string();
+                statusLine = lobbyPanel ? infoText(*lobbyPanel, "/lblstatus") : std::string();
+                return !running.empty() && !time.empty();
+            };
+            programtest::waitUntil([&] { return readClock(firstRunning, firstTime); }, roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    readClock(laterRunning, laterTime);
+                    return !firstRunning.empty() && laterRunning != firstRunning && laterTime != firstTime &&
+                           !laterTime.empty();
+                },
+                roomtest::kLimit);
+            clockShot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
+                                              "sng-running-clock");
             // Played to the end: the player checks or calls at every turn until the finish box shows.
             std::set<std::pair<uint32_t, size_t>> pressed;
             QWidget* box = nullptr;
@@ -270,6 +248,16 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
             skinned = dynamic_cast<Poker::forms::CSkinnableMessageBoxDialog*>(
                           Poker::scl::IWindow::windowFromQObject(box)) != nullptr;
             shot = box->grab().save(programtest::screenshotPath("sng-finish-box"));
+            // The lobby's figure: the buy-in paid, the prize won by the winner.
+            const bool won = boxText.find("place 1 of 2") != std::string::npos;
+            expectedMoney = moneyText(before - price + (won ? prizePool : 0));
+            programtest::waitUntil(
+                [&]
+                {
+                    shownMoney = realMoneyText(lobby);
+                    return shownMoney.rfind(expectedMoney, 0) == 0;
+                },
+                roomtest::kLimit);
             // The finished run keeps its lobby and result; the list shows the next run apart.
             programtest::waitUntil(
                 [&]
@@ -302,6 +290,16 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     }
     else
         EXPECT_NE(boxText.find("place 2 of 2"), std::string::npos) << boxText;
+    EXPECT_FALSE(firstRunning.empty()) << "\"Running for\" of the running sit-and-go";
+    EXPECT_NE(laterRunning, firstRunning)
+        << "the running time moves on: " << firstRunning << " then " << laterRunning;
+    EXPECT_FALSE(firstTime.empty()) << "the \"Server time\" value";
+    EXPECT_NE(laterTime, firstTime) << "the server time moves on";
+    EXPECT_EQ(statusLine, "Running for " + laterRunning) << "the status line's running time";
+    EXPECT_TRUE(clockShot);
+    EXPECT_GE(before, 0);
+    EXPECT_EQ(shownMoney.rfind(expectedMoney, 0), 0u)
+        << "the lobby shows " << shownMoney << ", expected " << expectedMoney << " (" << boxText << ")";
     EXPECT_EQ(finishedState, 'D') << "the finished run's lobby keeps its result";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
