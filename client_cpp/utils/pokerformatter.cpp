@@ -103,9 +103,10 @@ bool safeTimeDiff(const CStringUtf8& a, const CStringUtf8& b, int64_t& out)
     }
 }
 
+// Whole minutes from a minute on; a shorter period keeps its seconds (cut, it would read 0).
 int wholeMinutes(int64_t seconds)
 {
-    return static_cast<int>(seconds / 60 * 60);
+    return static_cast<int>(seconds < 60 && seconds > -60 ? seconds : seconds / 60 * 60);
 }
 
 // The walk of the registration question and the count-of-total rows: "%N" gives the

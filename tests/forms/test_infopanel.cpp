@@ -7,6 +7,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/icontrol.h"
+#include "utils/pokerformatter.h"
 
 using namespace Poker::forms;
 using formstest::str;
@@ -133,6 +134,7 @@ TEST_P(TournamentInfoPanel, CountersAndTheServerClock)
     Poker::CTournamentInfoEx u = tournament(5, 'R');
     u.m_numPlayersLeft = 17;
     u.m_numPlayersRegistered = 45;
+    u.m_start = "2026-03-05 10:58:00"; // two minutes before the server's now
     sources.tournaments.setTournamentInfo(u);
     sources.tournaments.setTableIds(5, {301, 302, 303});
     model.m_clockDifference = 3600; // the local clock leads the server's by an hour
@@ -142,6 +144,10 @@ TEST_P(TournamentInfoPanel, CountersAndTheServerClock)
     EXPECT_EQ(text(panel, "/lblseated"), "17");
     EXPECT_EQ(text(panel, "/lblonline"), "45");
     EXPECT_EQ(text(panel, "/lbltime"), str(skin(panel).formatTime("2026-03-05 11:00:00", "HH:mm:ss")));
+    // The running time counts on the server's clock too.
+    EXPECT_EQ(text(panel, "/lblrunningtime"),
+              str(lum::base::formatPlaceholders(skin(panel).getText("dlg.tournament-lobby.running-time"),
+                                                Poker::utils::formatTimePeriod(skin(panel), 120, false))));
 }
 
 TEST_P(TournamentInfoPanel, BountyLabelsOnlyWithABounty)

@@ -2,7 +2,8 @@
 // chosen in the view on screen (a sit-and-go's details give way to a cash table's once the player
 // switches to Cash games and chooses a table); the Game menu's Find tournament… opens the
 // find-tournament dialog, whose id reaches that tournament's lobby; the Game menu's My
-// tournaments… opens the player's tournaments window.
+// tournaments… opens the player's tournaments window ("flow-my-tournaments-menu.png"); a full
+// table's "Join waiting list" in the details sends the request ("flow-lobby-join-wait-list.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -207,6 +208,67 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
     EXPECT_EQ(shownName, tableName) << "the chosen table's details";
 }
 
+// A full cash table chosen in Cash games: the details' "Join waiting list" sends the request.
+TEST(LobbyDetailsFollowFlow, AFullTablesJoinWaitingListInTheDetailsSendsTheRequest)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool cashChosen = false;
+    bool fullChosen = false;
+    bool clicked = false;
+    bool sent = false;
+    std::string caption;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            cashChosen =
+                programtest::waitUntil([&] { return clickCaption(lobby, "Cash games"); }, roomtest::kLimit);
+            // The full table's row chosen, then the details' button once it offers the wait list.
+            const auto fullRow = [&lobby]
+            {
+                for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                    if (lobby.tables().FltAt(i).m_name == "Brecqhou")
+                        return int(i);
+                return -1;
+            };
+            fullChosen = programtest::waitUntil(
+                [&]
+                {
+                    const int row = fullRow();
+                    return row >= 0 && clickRow(lobby, row) &&
+                           labelText(lobby.tableNameLabel()).find("Brecqhou") != std::string::npos;
+                },
+                roomtest::kLimit);
+            clicked = programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* waitList = Poker::scl::WIN(lobby.button(10810));
+                    QWidget* widget = widgetOf(waitList);
+                    if (!programtest::shown(waitList) || !widget || !widget->isEnabled())
+                        return false;
+                    caption = waitList->text().toStdString();
+                    return programtest::click(waitList);
+                },
+                roomtest::kLimit);
+            sent = programtest::waitUntil(
+                [&] { return setup.room().conversation().find("\"JoinWaitList\"") != std::string::npos; },
+                roomtest::kLimit);
+            programtest::saveShot(lobby.dialogWindow(), "flow-lobby-join-wait-list");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(cashChosen) << "the Cash games button";
+    ASSERT_TRUE(fullChosen) << "the full table Brecqhou chosen, its details shown";
+    ASSERT_TRUE(clicked) << "the details' wait-list button shown and enabled";
+    EXPECT_EQ(caption, "Join waiting list");
+    EXPECT_TRUE(sent) << "the join request reached the room";
+}
+
 TEST(LobbyDetailsFollowFlow, TheGameMenuFindsATournamentByItsIdAndOpensMyTournaments)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
@@ -239,6 +301,9 @@ TEST(LobbyDetailsFollowFlow, TheGameMenuFindsATournamentByItsIdAndOpensMyTournam
             myShown = programtest::waitUntil(
                 [] { return programtest::topWindow<Poker::forms::CMyTournamentsDialog>(true) != nullptr; },
                 roomtest::kLimit);
+            if (myShown)
+                programtest::saveShot(programtest::topWindow<Poker::forms::CMyTournamentsDialog>(true),
+                                      "flow-my-tournaments-menu");
             return 0;
         });
     EXPECT_EQ(status, 0);

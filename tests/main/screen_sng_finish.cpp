@@ -1,8 +1,11 @@
 // The program against the local room, with the skin's combined tournament lobby: the player registers
 // for the heads-up sit-and-go from its lobby and plays it to the end at its table (checking and
 // calling against the room's bot, the blinds rising every hand). The finish reaches him
-// in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"); the
-// finished run's lobby keeps its result while the lobby lists the next run under an id of its own.
+// in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"), and
+// the lobby's real-money figure moves with the buy-in and the prize; the finished run's lobby keeps
+// its result while the lobby lists the next run under an id of its own.
+// While it runs, its lobby's "Running for", status line and "Server time" follow the clock
+// ("sng-running-clock.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -11,11 +14,14 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
+#include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -54,6 +60,24 @@ uint32_t listedHeadsUp(Poker::forms::CMainLobby& lobby)
         if (std::string(lobby.tournaments().FltAt(i).m_name.c_str()) == "Sit&Go Heads-up")
             return lobby.tournaments().FltAt(i).m_id;
     return 0;
+}
+
+// The lobby's real-money figure as shown.
+std::string realMoneyText(Poker::forms::CMainLobby& lobby)
+{
+    lum::base::CStringUtf8 text;
+    if (Poker::scl::IStatic* real = lobby.playerStatic(40138))
+        Poker::scl::WIN(real)->getText(text);
+    return text.toStdString();
+}
+
+// An amount as the lobby's figure starts: whole amounts without cents.
+std::string moneyText(int64_t amount)
+{
+    std::string text = Poker::utils::formatFunds(amount, 'R', true, true).toStdString();
+    if (text.size() > 3 && text.compare(text.size() - 3, 3, ".00") == 0)
+        text.resize(text.size() - 3);
+    return text;
 }
 
 // At the player's turn the button for the blind asked, else check, else call, pressed once per
@@ -99,6 +123,22 @@ QWidget* finishBox(std::string& text)
     return nullptr;
 }
 
+// The text of a label of the lobby's information panel as shown ("" when hidden or not there).
+std::string infoText(ITournamentLobbyCombinedPanel& panel, const char* node)
+{
+    auto* info = dynamic_cast<Poker::forms::ITournamentCommonInfoPanel*>(panel.infoPanel());
+    Poker::scl::IStatic* label = info ? info->label(node) : nullptr;
+    QWidget* widget = label ? widgetOf(Poker::scl::WIN(label)) : nullptr;
+    return widget && widget->isVisible() ? Poker::scl::WIN(label)->text().toStdString() : std::string();
+}
+
+std::string serverTimeText(ITournamentLobbyCombinedPanel& panel)
+{
+    Poker::scl::IStatic* label = panel.timeLabel();
+    QWidget* widget = label ? widgetOf(Poker::scl::WIN(label)) : nullptr;
+    return widget && widget->isVisible() ? Poker::scl::WIN(label)->text().toStdString() : std::string();
+}
+
 } // namespace
 
 TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRunIsListedApart)
@@ -114,6 +154,17 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     bool shot = false;
     char finishedState = 0;
     uint32_t nextRun = 0;
+    int64_t before = -1;
+    int64_t price = 0;
+    int64_t prizePool = 0;
+    std::string expectedMoney;
+    std::string shownMoney;
+    std::string firstRunning;
+    std::string laterRunning;
+    std::string firstTime;
+    std::string laterTime;
+    std::string statusLine;
+    bool clockShot = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -130,6 +181,12 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                 return 6;
             if (!programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
                 return 7;
+            before = model->account().money('R');
+            {
+                const Poker::CTournamentInfoEx info = model->tournamentsStore()->getTournamentInfo(kSitAndGo);
+                price = info.m_buyIn + info.m_fee;
+                prizePool = int64_t(info.m_maxPl) * info.m_buyIn; // heads-up: the winner takes it all
+            }
             programtest::waitUntil(
                 [&]
                 {
@@ -150,6 +207,28 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                                                 roomtest::kLimit);
             if (!tableShown)
                 return 9;
+            // While it runs, its lobby shows the running time and the server's time of day; both move
+            // on with the clock, and the status line tells the same running time (to the second in
+            // its first minute).
+            const auto readClock = [&statusLine](std::string& running, std::string& time)
+            {
+                ITournamentLobbyCombinedPanel* lobbyPanel = panelOf(lobbyWindow(kSitAndGo));
+                running = lobbyPanel ? infoText(*lobbyPanel, "/lblrunningtime") : std::string();
+                time = lobbyPanel ? serverTimeText(*lobbyPanel) : std::string();
+                statusLine = lobbyPanel ? infoText(*lobbyPanel, "/lblstatus") : std::string();
+                return !running.empty() && !time.empty();
+            };
+            programtest::waitUntil([&] { return readClock(firstRunning, firstTime); }, roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    readClock(laterRunning, laterTime);
+                    return !firstRunning.empty() && laterRunning != firstRunning && laterTime != firstTime &&
+                           !laterTime.empty();
+                },
+                roomtest::kLimit);
+            clockShot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
+                                              "sng-running-clock");
             // Played to the end: the player checks or calls at every turn until the finish box shows.
             std::set<std::pair<uint32_t, size_t>> pressed;
             QWidget* box = nullptr;
@@ -169,6 +248,16 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
             skinned = dynamic_cast<Poker::forms::CSkinnableMessageBoxDialog*>(
                           Poker::scl::IWindow::windowFromQObject(box)) != nullptr;
             shot = box->grab().save(programtest::screenshotPath("sng-finish-box"));
+            // The lobby's figure: the buy-in paid, the prize won by the winner.
+            const bool won = boxText.find("place 1 of 2") != std::string::npos;
+            expectedMoney = moneyText(before - price + (won ? prizePool : 0));
+            programtest::waitUntil(
+                [&]
+                {
+                    shownMoney = realMoneyText(lobby);
+                    return shownMoney.rfind(expectedMoney, 0) == 0;
+                },
+                roomtest::kLimit);
             // The finished run keeps its lobby and result; the list shows the next run apart.
             programtest::waitUntil(
                 [&]
@@ -201,6 +290,16 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     }
     else
         EXPECT_NE(boxText.find("place 2 of 2"), std::string::npos) << boxText;
+    EXPECT_FALSE(firstRunning.empty()) << "\"Running for\" of the running sit-and-go";
+    EXPECT_NE(laterRunning, firstRunning)
+        << "the running time moves on: " << firstRunning << " then " << laterRunning;
+    EXPECT_FALSE(firstTime.empty()) << "the \"Server time\" value";
+    EXPECT_NE(laterTime, firstTime) << "the server time moves on";
+    EXPECT_EQ(statusLine, "Running for " + laterRunning) << "the status line's running time";
+    EXPECT_TRUE(clockShot);
+    EXPECT_GE(before, 0);
+    EXPECT_EQ(shownMoney.rfind(expectedMoney, 0), 0u)
+        << "the lobby shows " << shownMoney << ", expected " << expectedMoney << " (" << boxText << ")";
     EXPECT_EQ(finishedState, 'D') << "the finished run's lobby keeps its result";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";

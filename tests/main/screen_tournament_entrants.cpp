@@ -19,6 +19,7 @@
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -126,16 +127,26 @@ TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePl
                     auto* players = tabOf<Poker::forms::ITournamentLobbyPlayersPanel>(
                         panel, ITournamentLobbyCombinedPanel::idPlayersTab);
                     rows = players ? shownRows(*players) : std::vector<std::string>();
-                    // The flags the grid draws in its country column.
+                    // The flags the grid draws in its country column: an id without the grid's
+                    // image draws a blank cell.
                     flags.clear();
                     if (Poker::scl::CGrid* grid = players ? players->gridInView() : nullptr)
                         for (int r = 0; r < int(rows.size()); ++r)
                             for (const Poker::scl::CGridIconInfo& icon :
                                  players->gridRowColIcons(grid, r, "country-flag"))
-                                flags.insert(icon.id.c_str());
+                                flags.insert(std::string(icon.id.c_str()) +
+                                             (grid->findIcon(icon.id).image ? "" : " (blank)"));
                     return rows.size() >= 43;
                 },
                 roomtest::kLimit);
+            // The player scrolls down to his own row, its flag among the others.
+            if (auto* players = tabOf<Poker::forms::ITournamentLobbyPlayersPanel>(
+                    panel, ITournamentLobbyCombinedPanel::idPlayersTab))
+                if (auto* view = qobject_cast<QTableView*>(widgetOf(players->gridInView())))
+                    if (QScrollBar* bar = view->verticalScrollBar(); bar && bar->isVisible())
+                        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+                            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                              QPoint(bar->width() / 2, bar->height() - bar->width() * 3 / 2));
             shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSundayStarter)),
                                          "tourney-players-named");
             return 0;
@@ -167,7 +178,7 @@ TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePl
     EXPECT_TRUE(own) << "the player's own row by his name\n" << all;
     EXPECT_EQ(names.size(), 42u) << "the room's 42 entrants, each named apart\n" << all;
     // The room's entrants come from six countries, the player from his profile's, each with its
-    // flag ("??": a country the client does not know).
+    // flag image ("??": a country the client does not know).
     EXPECT_EQ(flags, (std::set<std::string>{"DE", "FR", "AT", "IT", "ES", "NL", "GB"}));
     EXPECT_TRUE(shot);
 }

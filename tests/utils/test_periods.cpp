@@ -177,6 +177,11 @@ TEST_F(TimeStatus, RunningWithLateRegistration)
 {
     CTournamentInfoEx running = statusTournament('R', "2026-03-05 11:50:00");
     EXPECT_EQ(str(tournamentTimeStatusText(running, skin)), "running M(10)");
+    // Under a minute the seconds themselves: cut to whole minutes they would read no time at all.
+    const CTournamentInfoEx justStarted = statusTournament('R', "2026-03-05 11:59:08");
+    EXPECT_EQ(str(tournamentTimeStatusText(justStarted, skin)), "running S(52)");
+    const CTournamentInfoEx startsNow = statusTournament('G', "2026-03-05 12:00:40");
+    EXPECT_EQ(str(tournamentTimeStatusText(startsNow, skin)), "starts in S(40)");
     running.m_flags = 0x200;
     running.m_lateRegistrationTimeLimit = 300;
     EXPECT_EQ(str(tournamentTimeStatusText(running, skin)), "late registration");

@@ -486,7 +486,14 @@ void CMainLobby::onTimerFired(scl::CTimer* timer)
         scl::CGrid* grid = visibleGrid(m_activeTabIndex);
         const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
         if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
-            model->requestTableState(m_tables.FltAt(static_cast<size_t>(row)).m_tableId, requester);
+        {
+            const CTableInfo& table = m_tables.FltAt(static_cast<size_t>(row));
+            model->requestTableState(table.m_tableId, requester);
+            // A full table's wait list is joined at its game server: the details' button waits for it.
+            if (model->isLoggedIn() && table.m_seats == table.m_plrs &&
+                !model->isTableServerConnected(table.m_tableId))
+                model->connectTableServer(table.m_tableId);
+        }
     }
     gui::CWidgetPokerDialog::onTimerFired(timer);
 }

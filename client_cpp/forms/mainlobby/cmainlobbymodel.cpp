@@ -5,8 +5,11 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
+#include "lum/logging/clogger.h"
 #include "serializer/cprotocol.h"
 #include "utils/qtpokerutils.h"
+
+#include <exception>
 
 namespace Poker::forms
 {
@@ -15,6 +18,7 @@ namespace
 {
 
 IMainLobbyModel* s_installedModel = nullptr;
+lum::base::logging::CLogger s_lobbyModelLogger("Forms.MainLobby.Model");
 
 class CDataModelLobbyModel : public IMainLobbyModel
 {
@@ -94,6 +98,20 @@ public:
     bool isTableServerConnected(uint32_t tableId) const override
     {
         return m_model.gameServers().isTableServerConnected(tableId);
+    }
+    void connectTableServer(uint32_t tableId) override
+    {
+        try
+        {
+            // Found as a selection finds it: the servers list is asked for when the address is unknown.
+            m_model.gameServers().getServerForTable(tableId);
+        }
+        catch (const std::exception& e)
+        {
+            LUM_LOG_WARN(s_lobbyModelLogger, "The game server of table " +
+                                                 lum::base::CStringUtf8::fromUInt32(tableId) +
+                                                 " could not be reached: " + e.what());
+        }
     }
     int connectionQuality() const override
     {

@@ -74,6 +74,8 @@ public:
     // What the lobby's controls follow: the game server of a table, the connection quality (0 best
     // to 4 worst), the product's title and whether the configuration names an endpoint.
     virtual bool isTableServerConnected(uint32_t /*tableId*/) const { return false; }
+    // Connects the game server of a table no window has opened (its wait list is asked there).
+    virtual void connectTableServer(uint32_t /*tableId*/) {}
     virtual int connectionQuality() const { return 0; }
     virtual lum::base::CStringUtf8 productTitle() const { return {}; }
     virtual bool hasEndpoint(const lum::base::CStringUtf8& /*key*/) const { return false; }

@@ -293,13 +293,7 @@ void ITournamentCommonInfoPanel::refresh()
 void ITournamentCommonInfoPanel::onInfoTimer()
 {
     if (scl::IStatic* time = shown("/lbltime"))
-    {
-        const utils::IModelServices* services = utils::modelServices();
-        const int64_t offset = services ? services->clockDifference() : 0;
-        const CStringUtf8 serverNow =
-            lum::base::addSecondsToDateTime(lum::base::utcNowAsString(utils::clock()), -offset);
-        scl::WIN(time)->setText(infoDialog().formatTime(serverNow, "HH:mm:ss"));
-    }
+        scl::WIN(time)->setText(infoDialog().formatTime(utils::serverNowAsString(), "HH:mm:ss"));
     updateInfo();
 }
 
@@ -360,7 +354,8 @@ void ITournamentCommonInfoPanel::updateInfo()
     const cdm::CTournamentsStore* store = sources ? sources->tournamentsStore() : nullptr;
     const Poker::CTournamentInfoEx u =
         store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
-    const CStringUtf8 now = lum::base::utcNowAsString(utils::clock());
+    // The room's clock: the tournament's times are the room's.
+    const CStringUtf8 now = utils::serverNowAsString();
     const auto period = [&skin](int64_t seconds)
     { return utils::formatTimePeriod(skin, static_cast<int>(seconds), false); };
     const auto money = [](int64_t amount, int32_t moneyType)

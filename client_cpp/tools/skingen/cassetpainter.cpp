@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -419,6 +420,12 @@ const std::map<QString, CFlagDesign>& flagDesigns()
           {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0), QColor(0xf1, 0xbf, 0),
            QColor(0xaa, 0x15, 0x1b)}}},
         {"cz", {'h', {Qt::white, QColor(0xd7, 0x14, 0x1a)}}},
+        {"gb", {'h', {QColor(0x01, 0x21, 0x69)}}},
+        {"us",
+         {'h',
+          {QColor(0xb2, 0x22, 0x34), Qt::white, QColor(0xb2, 0x22, 0x34), Qt::white, QColor(0xb2, 0x22, 0x34),
+           Qt::white, QColor(0xb2, 0x22, 0x34), Qt::white, QColor(0xb2, 0x22, 0x34), Qt::white,
+           QColor(0xb2, 0x22, 0x34), Qt::white, QColor(0xb2, 0x22, 0x34)}}},
         {"xx", {'h', {QColor(0x9a, 0xa7, 0xb4), QColor(0x6b, 0x7d, 0x90)}}},
     };
     return designs;
@@ -449,6 +456,42 @@ void flag(QPainter& p, const QRectF& r, const QString& code)
         wedge.lineTo(r.bottomLeft());
         wedge.closeSubpath();
         p.fillPath(wedge, QColor(0x11, 0x45, 0x7e));
+    }
+    if (code == "gb")
+    {
+        // The saltires under the crosses, each red stroke on a wider white one.
+        p.save();
+        p.setClipRect(r);
+        const QColor red(0xc8, 0x10, 0x2e);
+        const double unit = r.height() / 10;
+        for (const auto& [pen, width] :
+             {std::pair<QColor, double>(Qt::white, 2 * unit), std::pair<QColor, double>(red, unit)})
+        {
+            p.setPen(QPen(pen, width));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            p.drawLine(r.bottomLeft(), r.topRight());
+        }
+        p.fillRect(QRectF(r.center().x() - 1.5 * unit, r.y(), 3 * unit, r.height()), Qt::white);
+        p.fillRect(QRectF(r.x(), r.center().y() - 1.5 * unit, r.width(), 3 * unit), Qt::white);
+        p.fillRect(QRectF(r.center().x() - unit, r.y(), 2 * unit, r.height()), red);
+        p.fillRect(QRectF(r.x(), r.center().y() - unit, r.width(), 2 * unit), red);
+        p.restore();
+    }
+    if (code == "us")
+    {
+        // The canton over the seven upper stripes, its stars as white dots.
+        const QRectF canton(r.x(), r.y(), r.width() * 0.4, r.height() * 7 / 13);
+        p.fillRect(canton, QColor(0x3c, 0x3b, 0x6e));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const double dot = std::max(0.35, canton.height() / 14);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawEllipse(QPointF(canton.x() + canton.width() * (col + 0.5) / 3,
+                                      canton.y() + canton.height() * (row + 0.5) / 3),
+                              dot, dot);
+        p.restore();
     }
     p.setPen(QPen(QColor(0, 0, 0, 80), 1));
     p.setBrush(Qt::NoBrush);
@@ -1361,7 +1404,9 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            p.setPen(Qt::NoPen);
                            p.setBrush(base);
                            p.drawRoundedRect(r, 8, 8);
-                           const QColor rim = row == 1 ? QColor(0xf2, 0xf4, 0xf7) : col == 1 ? QColor(0xe0, 0xb0, 0x40) : QColor();
+                           const QColor rim = row == 1   ? QColor(0xf2, 0xf4, 0xf7)
+                                              : col == 1 ? QColor(0xe0, 0xb0, 0x40)
+                                                         : QColor();
                            if (rim.isValid())
                            {
                                p.setPen(QPen(rim, 2.5));
