@@ -391,9 +391,16 @@ std::vector<std::unique_ptr<Poker::CMessage>> distilerMessages(CProtocol& protoc
 
 // Framing alone, in memory: 1000 small bodies, already encoded, framed by one distiler onto a
 // socket double and cut out again by another in 4 KiB receive chunks. Bytes are frame bytes.
-// No system call is made: bench_framesockets.cpp measures frames over real sockets.
+// No system call is made: bench_framesockets.cpp measures frames over real sockets. The
+// argument picks the way: 0 sends each frame as it is framed and reads each length and body
+// exactly (rmExact), the way this row measured first; 1 is the client's and the room's way:
+// frames gathered up to 128 KiB per send (as their connections gather them), cut out of a
+// read-ahead buffer (rmReadAhead).
 void BM_FramingInMemory(benchmark::State& state)
 {
+    const bool connectionWay = state.range(0) != 0;
+    const auto mode = connectionWay ? Poker::CRawDistiler::rmReadAhead : Poker::CRawDistiler::rmExact;
+    constexpr std::size_t kGatherBytes = 0x20000;
     CProtocol& protocol = benchProtocol();
     std::vector<std::string> bodies;
     std::size_t frameBytes = 0;
@@ -410,7 +417,7 @@ void BM_FramingInMemory(benchmark::State& state)
     CLoopbackSocket wire(frameBytes);
     wire.chunk = 4096;
     Poker::CRawDistiler writer(protocol);
-    Poker::CRawDistiler reader(protocol);
+    Poker::CRawDistiler reader(protocol, mode);
     const auto before = g_allocations.load();
     for (auto _ : state)
     {
@@ -418,8 +425,11 @@ void BM_FramingInMemory(benchmark::State& state)
         for (const std::string& body : bodies)
         {
             writer.serializeFrame(body.data(), body.size());
-            writer.flush(wire);
+            if (!connectionWay || writer.pendingWriteBytes() >= kGatherBytes)
+                writer.flush(wire);
         }
+        while (writer.hasPendingWrite())
+            writer.flush(wire);
         std::size_t got = 0;
         std::size_t check = 0;
         while (wire.pending() > 0)
@@ -477,7 +487,7 @@ BENCHMARK(BM_SmallReadReused);
 BENCHMARK(BM_SmallSetWriteReused);
 BENCHMARK(BM_Large60CreateSetWrite);
 BENCHMARK(BM_Large60Read);
-BENCHMARK(BM_FramingInMemory);
+BENCHMARK(BM_FramingInMemory)->ArgName("connectionWay")->Arg(0)->Arg(1);
 BENCHMARK(BM_MessagesThroughDistiler);
 
 } // namespace

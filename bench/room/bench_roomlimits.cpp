@@ -106,6 +106,33 @@ std::vector<std::string> roomOf(std::int64_t tables)
     return {"--tables", std::to_string(tables), "--tournaments", "0", "--seed", "7"};
 }
 
+// Pings from another client every 20 ms for the time given (the measured pace): their answer times,
+// the room's peak memory, and when the worst answer's ping was sent (seconds from begin). False
+// when a ping got no answer.
+struct PingRun
+{
+    std::vector<double> answers;
+    double peakMb = 0;
+    double worstAt = 0;
+};
+
+bool pingFor(Room& room, Client& other, Clock::duration length, Clock::time_point begin, PingRun& run)
+{
+    const auto until = Clock::now() + length;
+    while (Clock::now() < until)
+    {
+        const auto sent = Clock::now();
+        if (!other.waitForReply(other.send("ClientPing")))
+            return false;
+        run.answers.push_back(msOf(Clock::now() - sent));
+        if (run.answers.back() >= *std::max_element(run.answers.begin(), run.answers.end()))
+            run.worstAt = std::chrono::duration<double>(sent - begin).count();
+        run.peakMb = std::max(run.peakMb, residentMb(room.process().pid()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 void bigListHoarders(benchmark::State& state)
 {
     initializeOnce();
@@ -114,69 +141,26 @@ void bigListHoarders(benchmark::State& state)
     for (std::int64_t i = 0; i < state.range(1); ++i)
         hoarders.push_back(roomtest::openLobby(room));
     auto other = roomtest::openLobby(room);
-    std::atomic<bool> stop{false};
-    std::atomic<long> written{0};
-    // The hoarders write as fast as the room reads and never read (the kernel's own receive window).
-    std::thread flood(
-        [&]
-        {
-            std::vector<Message> asks;
-            for (auto& h : hoarders)
-                asks.push_back(listRequest(*h, 'H'));
-            std::vector<bool> gone(hoarders.size(), false);
-            while (!stop)
-            {
-                bool wrote = false;
-                for (std::size_t i = 0; i < hoarders.size(); ++i)
-                {
-                    if (gone[i])
-                        continue;
-                    try
-                    {
-                        if (hoarders[i]->trySend(asks[i]))
-                        {
-                            wrote = true;
-                            ++written;
-                        }
-                    }
-                    catch (const std::exception&)
-                    {
-                        gone[i] = true; // closed by the room
-                    }
-                }
-                if (!wrote)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    std::vector<double> answers;
-    double peak = 0;
-    double worstAt = 0;
-    const auto begin = Clock::now();
-    for (auto _ : state)
+    PingRun run;
+    long written = 0;
     {
-        const auto until = Clock::now() + std::chrono::seconds(15);
-        while (Clock::now() < until)
+        // The hoarders write as fast as the room reads and never read (the kernel's own receive
+        // window).
+        roomtest::Flood flood(hoarders, [](Client& c) { return listRequest(c, 'H'); });
+        const auto begin = Clock::now();
+        for (auto _ : state)
         {
-            const auto sent = Clock::now();
-            if (!other->waitForReply(other->send("ClientPing")))
-            {
+            if (!pingFor(room, *other, std::chrono::seconds(15), begin, run))
                 state.SkipWithError("the other client got no answer");
-                break;
-            }
-            answers.push_back(msOf(Clock::now() - sent));
-            if (answers.back() >= *std::max_element(answers.begin(), answers.end()))
-                worstAt = std::chrono::duration<double>(sent - begin).count();
-            peak = std::max(peak, residentMb(room.process().pid()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        written = flood.written();
     }
-    stop = true;
-    flood.join();
+    const auto& answers = run.answers;
     state.counters["worst_ms"] = answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end());
     state.counters["median_ms"] = median(answers);
-    state.counters["worst_at_s"] = worstAt;
-    state.counters["peak_MB"] = peak;
-    state.counters["requests"] = static_cast<double>(written.load());
+    state.counters["worst_at_s"] = run.worstAt;
+    state.counters["peak_MB"] = run.peakMb;
+    state.counters["requests"] = static_cast<double>(written);
 }
 
 void bigListReader(benchmark::State& state)
@@ -198,31 +182,21 @@ void bigListReader(benchmark::State& state)
                 lists.push_back(msOf(Clock::now() - sent));
             }
         });
-    std::vector<double> answers;
-    double peak = 0;
+    PingRun run;
+    const auto begin = Clock::now();
     for (auto _ : state)
     {
-        const auto until = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < until)
-        {
-            const auto sent = Clock::now();
-            if (!other->waitForReply(other->send("ClientPing")))
-            {
-                state.SkipWithError("the other client got no answer");
-                break;
-            }
-            answers.push_back(msOf(Clock::now() - sent));
-            peak = std::max(peak, residentMb(room.process().pid()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        if (!pingFor(room, *other, std::chrono::seconds(10), begin, run))
+            state.SkipWithError("the other client got no answer");
     }
     stop = true;
     read.join();
+    const auto& answers = run.answers;
     state.counters["worst_ms"] = answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end());
     state.counters["median_ms"] = median(answers);
     state.counters["list_median_ms"] = median(lists);
     state.counters["lists"] = static_cast<double>(lists.size());
-    state.counters["peak_MB"] = peak;
+    state.counters["peak_MB"] = run.peakMb;
 }
 
 void refusedAllTypes(benchmark::State& state)

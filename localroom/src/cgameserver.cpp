@@ -514,14 +514,19 @@ void CGameServer::liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo
 
 std::uint64_t CGameServer::livePlayers(const Poker::CTableInfo& table) const
 {
+    return livePlayers(table.m_tableId, table.m_plrs);
+}
+
+std::uint64_t CGameServer::livePlayers(std::uint32_t tableId, std::uint64_t described) const
+{
     if (!m_rummyTables.empty())
     {
-        const auto rummy = m_rummyTables.find(table.m_tableId);
+        const auto rummy = m_rummyTables.find(tableId);
         if (rummy != m_rummyTables.end())
             return rummy->second->playerCount();
     }
-    const CGameTable* found = tableById(table.m_tableId);
-    return found != nullptr ? found->playerCount() : table.m_plrs;
+    const CGameTable* found = tableById(tableId);
+    return found != nullptr ? found->playerCount() : described;
 }
 
 void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
@@ -614,11 +619,16 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
     {
         if (table->closed() || table->settings().tournament)
             continue;
-        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+        // By seat, without making each player's record: this walks every table of the room.
+        const CDealer& dealer = table->dealer();
+        for (std::size_t seat = 0; seat < dealer.seatCount(); ++seat)
         {
-            const long long stack = table->stackOf(p.m_playerId);
+            const std::uint32_t player = dealer.playerAt(seat);
+            if (player == 0)
+                continue;
+            const long long stack = table->stackOf(player);
             if (stack > 0)
-                chips[p.m_playerId][table->settings().info.m_moneyType] += stack;
+                chips[player][table->settings().info.m_moneyType] += stack;
         }
     }
     return chips;

@@ -115,6 +115,8 @@ public:
     void liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const;
     // The players the table's live record shows, without making the record.
     std::uint64_t livePlayers(const Poker::CTableInfo& table) const;
+    // The same for the table of the id, described with that many players.
+    std::uint64_t livePlayers(std::uint32_t tableId, std::uint64_t described) const;
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
     // The same, marked registered when the player (0: none) holds an entry that is still live.
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const;

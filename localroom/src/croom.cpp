@@ -871,12 +871,15 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
         if (c->session().loggedIn)
             ++loggedIn;
     }
+    // Over the tables' counts, not their records: at 100,000 tables the records are tens of
+    // megabytes, their counts two.
+    const auto& counts = m_description.tableCounts();
     int seated = 0;
     int nonEmpty = 0;
-    for (const auto& t : m_description.tables())
+    for (const auto& t : counts)
     {
-        seated += static_cast<int>(t.m_plrs);
-        nonEmpty += t.m_plrs > 0 ? 1 : 0;
+        seated += static_cast<int>(t.players);
+        nonEmpty += t.players > 0 ? 1 : 0;
     }
     m->set<bool>("chatDisabled", false);
     m->set<bool>("softPaused", false);
@@ -906,20 +909,35 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
     m->set<int>("sessionsEffective", lobbySessions);
     m->set<int>("playingPlayersEffective", seated);
     // One line per game family (1 Hold'em, 2 Omaha, 3 Chinese poker, 4 the others) and money type.
-    std::map<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail> details;
-    for (const auto& t : m_description.tables())
+    // A handful of lines, found by a walk from the last one used (tables of a kind mostly follow
+    // each other), then put in order of family and money type.
+    std::vector<std::pair<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail>> details;
+    std::size_t last = 0;
+    for (const auto& t : counts)
     {
         // Game type and money type are the described ones; the players are the table's now.
-        const int family = t.m_gameType == 'H' || t.m_gameType == '6'                          ? 1
-                           : t.m_gameType == 'O' || t.m_gameType == 'P' || t.m_gameType == 'X' ? 2
-                           : t.m_gameType == 'I'                                               ? 3
-                                                                                               : 4;
-        Poker::CLobbyStatDetail& d = details[{family, t.m_moneyType}];
-        d.m_dt = family;
-        d.m_mt = t.m_moneyType;
+        const int family = t.gameType == 'H' || t.gameType == '6'                        ? 1
+                           : t.gameType == 'O' || t.gameType == 'P' || t.gameType == 'X' ? 2
+                           : t.gameType == 'I'                                           ? 3
+                                                                                         : 4;
+        const std::pair<int, std::int32_t> key{family, t.moneyType};
+        if (last >= details.size() || details[last].first != key)
+        {
+            last = 0;
+            while (last < details.size() && details[last].first != key)
+                ++last;
+            if (last == details.size())
+            {
+                details.emplace_back(key, Poker::CLobbyStatDetail());
+                details.back().second.m_dt = family;
+                details.back().second.m_mt = t.moneyType;
+            }
+        }
+        Poker::CLobbyStatDetail& d = details[last].second;
         ++d.m_n_tables;
-        d.m_n_players += static_cast<std::uint32_t>(m_gameServer->livePlayers(t));
+        d.m_n_players += static_cast<std::uint32_t>(m_gameServer->livePlayers(t.tableId, t.players));
     }
+    std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [key, d] : details)
     {
         // The players come from the room's country list, as many countries as there are players.

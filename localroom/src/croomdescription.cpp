@@ -497,6 +497,7 @@ std::uint32_t CRoomDescription::addTable(Poker::CTableInfo table)
     table.m_gameServerId = m_gameServerId;
     m_tablesByType[table.m_gameType].push_back(m_tables.size());
     m_tables.push_back(table);
+    m_tableCounts.push_back(STableCounts{table.m_plrs, table.m_tableId, table.m_gameType, table.m_moneyType});
     return id;
 }
 
@@ -516,8 +517,14 @@ void CRoomDescription::setGameServerId(std::uint32_t id)
 void CRoomDescription::countTables()
 {
     m_tablesByType.clear();
+    m_tableCounts.clear();
+    m_tableCounts.reserve(m_tables.size());
     for (std::size_t i = 0; i < m_tables.size(); ++i)
-        m_tablesByType[m_tables[i].m_gameType].push_back(i);
+    {
+        const Poker::CTableInfo& t = m_tables[i];
+        m_tablesByType[t.m_gameType].push_back(i);
+        m_tableCounts.push_back(STableCounts{t.m_plrs, t.m_tableId, t.m_gameType, t.m_moneyType});
+    }
 }
 
 std::size_t CRoomDescription::tableCountOf(std::int32_t gameType) const

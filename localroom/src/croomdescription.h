@@ -107,6 +107,16 @@ public:
     std::vector<std::int32_t> gameTypes() const;
 
     const std::vector<Poker::CTableInfo>& tables() const { return m_tables; }
+    // What the lobby's statistics take of each table, in the order of tables(): a few bytes a
+    // table instead of its whole record.
+    struct STableCounts
+    {
+        std::uint64_t players; // as described
+        std::uint32_t tableId;
+        std::int32_t gameType;
+        std::int32_t moneyType;
+    };
+    const std::vector<STableCounts>& tableCounts() const { return m_tableCounts; }
     const std::vector<Poker::CTournamentInfo>& tournaments() const { return m_tournaments; }
     const std::vector<CRoomClub>& clubs() const { return m_clubs; }
     CTournamentExtras extras(std::uint32_t tournamentId) const;
@@ -123,6 +133,7 @@ private:
 
     std::vector<Poker::CTableInfo> m_tables;
     std::map<std::int32_t, std::vector<std::size_t>> m_tablesByType; // positions in m_tables
+    std::vector<STableCounts> m_tableCounts;                         // one per m_tables entry
     std::vector<Poker::CTournamentInfo> m_tournaments;
     std::vector<CRoomClub> m_clubs;
     std::map<std::uint32_t, CTournamentExtras> m_extras;

@@ -175,6 +175,21 @@ TEST_F(ReadAheadTest, BadLengthsFailUntilReset)
     }
 }
 
+// The largest length a frame may announce is taken, whether the frame is cut as its bytes arrive
+// or found whole in the buffer behind another.
+TEST_F(ReadAheadTest, TheLargestFrameIsCutWholeOrArriving)
+{
+    const std::string largest = bodyOf(CRawDistiler::kMaxFrameBody, 'm');
+    m_socket.feed(frameOf("a") + frameOf(largest) + frameOf("b") + frameOf(largest) + frameOf("c"));
+    const std::vector<std::string> frames = drain(m_reader, m_socket);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[0], "a");
+    EXPECT_TRUE(frames[1] == largest);
+    EXPECT_EQ(frames[2], "b");
+    EXPECT_TRUE(frames[3] == largest);
+    EXPECT_EQ(frames[4], "c");
+}
+
 TEST_F(ReadAheadTest, SocketFailureKeepsThePartialFrame)
 {
     const std::string frame = frameOf(bodyOf(30, 'p'));

@@ -418,4 +418,65 @@ std::uint32_t sendLogin(Client& client, const std::string& login, const std::str
     return client.send(m);
 }
 
+Flood::Flood(const std::vector<std::unique_ptr<Client>>& clients,
+             const std::function<Message(Client&)>& request)
+    : m_clients(clients)
+{
+    std::vector<Message> requests;
+    for (const auto& client : clients)
+        requests.push_back(request(*client));
+    m_thread = std::thread([this, r = std::move(requests)]() mutable { run(std::move(r)); });
+}
+
+Flood::~Flood()
+{
+    m_stop = true;
+    m_thread.join();
+}
+
+bool Flood::waitAllClosed(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [this] { return m_closed == m_clients.size(); });
+}
+
+void Flood::run(std::vector<Message> requests)
+{
+    std::vector<bool> gone(m_clients.size(), false);
+    std::size_t closed = 0;
+    std::vector<pollfd> waiting;
+    while (!m_stop && closed < m_clients.size())
+    {
+        bool wrote = false;
+        waiting.clear();
+        for (std::size_t i = 0; i < m_clients.size(); ++i)
+        {
+            if (gone[i])
+                continue;
+            try
+            {
+                if (m_clients[i]->trySend(requests[i]))
+                {
+                    wrote = true;
+                    ++m_written;
+                }
+                else
+                    waiting.push_back(pollfd{m_clients[i]->descriptor(), POLLOUT, 0});
+            }
+            catch (const std::exception&)
+            {
+                gone[i] = true; // closed by the room
+                ++closed;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_closed = closed;
+                m_changed.notify_all();
+            }
+        }
+        // Nothing taken: wait until a socket takes more or the room closes one (POLLERR,
+        // POLLHUP); the limit only lets the destructor's stop be seen.
+        if (!wrote && !waiting.empty())
+            ::poll(waiting.data(), waiting.size(), 50);
+    }
+}
+
 } // namespace roomtest

@@ -11,10 +11,14 @@
 #include "lum/Net/csslcontext.h"
 #include "lum/Net/csslsocket.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace roomtest
@@ -148,5 +152,34 @@ std::unique_ptr<Client> openLobby(Room& room);
 std::unique_ptr<Client> loggedInClient(Room& room, int port, bool lobby, const AccountSpec& account);
 std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
                         const std::string& code = std::string());
+
+// Clients that write their request again and again, as fast as the room reads, and never read a
+// reply, from a thread of their own until the flood is destroyed. Between writes the thread waits
+// until a client's socket takes more or is closed; a client the room closes drops out.
+class Flood
+{
+public:
+    Flood(const std::vector<std::unique_ptr<Client>>& clients,
+          const std::function<Message(Client&)>& request);
+    ~Flood();
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    // Requests written so far.
+    long written() const { return m_written; }
+    // Waits until every client has been closed by the room or the time ran out; true when all were.
+    bool waitAllClosed(std::chrono::milliseconds limit);
+
+private:
+    void run(std::vector<Message> requests);
+
+    const std::vector<std::unique_ptr<Client>>& m_clients;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_written{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_closed = 0;
+    std::thread m_thread;
+};
 
 } // namespace roomtest

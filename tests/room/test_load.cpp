@@ -11,6 +11,7 @@
 #include <atomic>
 #include <fstream>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -316,38 +317,8 @@ TEST(Load, ClientsHoardingTheLongListsOfABigRoomArePausedByBytesAndClosed)
     for (int i = 0; i < 4; ++i)
         hoarders.push_back(openLobby(room));
     auto other = openLobby(room);
-    std::atomic<bool> stop{false};
-    std::thread flood(
-        [&]
-        {
-            std::vector<Message> asks;
-            for (auto& h : hoarders)
-                asks.push_back(tablesRequest(*h));
-            std::vector<bool> gone(hoarders.size(), false);
-            while (!stop)
-            {
-                bool wrote = false;
-                for (std::size_t i = 0; i < hoarders.size(); ++i)
-                {
-                    try
-                    {
-                        wrote = !gone[i] && hoarders[i]->trySend(asks[i]) ? true : wrote;
-                    }
-                    catch (const std::exception&)
-                    {
-                        gone[i] = true; // closed by the room
-                    }
-                }
-                if (!wrote)
-                {
-                    std::vector<pollfd> fds;
-                    for (std::size_t i = 0; i < hoarders.size(); ++i)
-                        fds.push_back(
-                            pollfd{hoarders[i]->descriptor(), static_cast<short>(gone[i] ? 0 : POLLOUT), 0});
-                    ::poll(fds.data(), fds.size(), 5);
-                }
-            }
-        });
+    std::optional<Flood> flood;
+    flood.emplace(hoarders, [](Client& c) { return tablesRequest(c); });
 
     long peakKiB = 0;
     std::size_t answered = 0;
@@ -363,8 +334,7 @@ TEST(Load, ClientsHoardingTheLongListsOfABigRoomArePausedByBytesAndClosed)
         if (countOf(log, "replies not read") >= hoarders.size())
             break;
     }
-    stop = true;
-    flood.join();
+    flood.reset();
     std::printf("%zu answers to the other client; room memory at most %ld KiB\n", answered, peakKiB);
 
     EXPECT_EQ(hoarders.size(), countOf(log, "replies not read")) << "every hoarder closed, once";
@@ -437,8 +407,8 @@ long longestTurnMs(const std::string& log)
     return longest;
 }
 
-// Pings from another client every 20 ms while the condition holds (at most kLimit): the worst
-// answer and the room's peak memory.
+// Pings from another client every 20 ms until waitDone(pace), which waits at most the pace for
+// what ends the run, says it came (at most kLimit): the worst answer and the room's peak memory.
 struct CPingRun
 {
     Clock::duration worst{};
@@ -446,11 +416,12 @@ struct CPingRun
     std::size_t answers = 0;
 };
 
-template <class Until> CPingRun pingWhile(Room& room, Client& other, Until done)
+template <class WaitDone> CPingRun pingWhile(Room& room, Client& other, WaitDone waitDone)
 {
+    constexpr std::chrono::milliseconds kPace{20};
     CPingRun run;
     const auto deadline = Clock::now() + kLimit;
-    while (!done() && Clock::now() < deadline)
+    while (Clock::now() < deadline)
     {
         const auto sent = Clock::now();
         if (!other.waitForReply(other.send("ClientPing")))
@@ -461,7 +432,8 @@ template <class Until> CPingRun pingWhile(Room& room, Client& other, Until done)
         run.worst = std::max(run.worst, Clock::now() - sent);
         ++run.answers;
         run.peakKiB = std::max(run.peakKiB, residentKiB(room.process().pid()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waitDone(kPace))
+            break;
     }
     return run;
 }
@@ -520,41 +492,21 @@ TEST(Load, FortyClientsHoardingTheHoldemListOfABigRoomLeaveAnotherAnswered)
     for (int i = 0; i < 40; ++i)
         hoarders.push_back(openLobby(room));
     auto other = openLobby(room);
-    std::atomic<bool> stop{false};
-    std::thread flood(
+    CPingRun run;
+    {
+        Flood flood(hoarders, [](Client& c) { return tablesRequest(c); });
+        run = pingWhile(room, *other,
+                        [&](std::chrono::milliseconds pace) { return flood.waitAllClosed(pace); });
+    }
+    // The log is written once a step: its lines may follow the closes a little.
+    std::string log;
+    nettest::pumpUntil(
         [&]
         {
-            std::vector<Message> asks;
-            for (auto& h : hoarders)
-                asks.push_back(tablesRequest(*h));
-            std::vector<bool> gone(hoarders.size(), false);
-            while (!stop)
-            {
-                bool wrote = false;
-                for (std::size_t i = 0; i < hoarders.size(); ++i)
-                {
-                    try
-                    {
-                        wrote = !gone[i] && hoarders[i]->trySend(asks[i]) ? true : wrote;
-                    }
-                    catch (const std::exception&)
-                    {
-                        gone[i] = true; // closed by the room
-                    }
-                }
-                if (!wrote)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    std::string log;
-    const CPingRun run = pingWhile(room, *other,
-                                   [&]
-                                   {
-                                       log = room.conversation();
-                                       return countOf(log, "replies not read") >= hoarders.size();
-                                   });
-    stop = true;
-    flood.join();
+            log = room.conversation();
+            return countOf(log, "replies not read") >= hoarders.size();
+        },
+        {}, kLimit);
     std::printf("%zu answers to the other client, the worst in %lld ms; room memory at most %ld KiB; the "
                 "longest turn %ld ms\n",
                 run.answers, ms(run.worst), run.peakKiB, longestTurnMs(log));
@@ -588,7 +540,13 @@ TEST(Load, OneClientReadingTheHoldemListOfAHundredThousandTablesLeavesAnotherAns
             }
         });
     const auto until = Clock::now() + std::chrono::seconds(5);
-    const CPingRun run = pingWhile(room, *other, [&] { return Clock::now() >= until; });
+    // Nothing ends this run but its measured five seconds: the pings keep their pace.
+    const CPingRun run = pingWhile(room, *other,
+                                   [&](std::chrono::milliseconds pace)
+                                   {
+                                       std::this_thread::sleep_for(pace);
+                                       return Clock::now() >= until;
+                                   });
     stop = true;
     read.join();
     const std::string log = room.conversation();

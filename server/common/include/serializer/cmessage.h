@@ -120,8 +120,7 @@ public:
     template <class T> void set(const char* name, const T& value) { holder<ValueHolder<T>>(name).set(value); }
     void set(const char* name, const char* text)
     {
-        lum::base::CStringUtf8 value(text);
-        holder<CVHolder<lum::base::CStringUtf8>>(name).set(std::move(value));
+        holder<CVHolder<lum::base::CStringUtf8>>(name).setText(text);
     }
 
     template <class T> const T& get(const char* name) const { return holder<ValueHolder<T>>(name).value(); }

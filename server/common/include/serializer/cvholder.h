@@ -4,6 +4,7 @@
 #include "serializer/cholder.h"
 #include "serializer/cserializer.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Poker
@@ -27,6 +28,14 @@ public:
     void set(T&& value)
     {
         m_value = std::move(value);
+        m_isSet = true;
+    }
+    // Text straight into the held string, checked as CStringUtf8 checks it; a failed check
+    // changes nothing.
+    void setText(const char* text)
+    {
+        static_assert(std::is_same_v<T, lum::base::CStringUtf8>, "a text holder");
+        m_value = text;
         m_isSet = true;
     }
     CVHolder& operator=(const T& value)
