@@ -98,6 +98,7 @@ CRoom::CRoom(const CRoomSettings& settings)
         throw std::runtime_error("cannot read " + documents + "converters.xml");
     if (!readTextFile(documents + "miniconfig.xml", m_miniConfigXml))
         throw std::runtime_error("cannot read " + documents + "miniconfig.xml");
+    applyAntibotPace();
 
     if (m_settings.generate)
         m_description.generate(m_settings.tables, m_settings.tournaments, m_settings.seed);
@@ -327,6 +328,30 @@ void CRoom::start()
               << "localroom: app " << kHost << ":" << m_appPort << "\n"
               << "localroom: game " << kHost << ":" << m_gamePort << "\n"
               << "localroom: ready" << std::endl;
+}
+
+void CRoom::applyAntibotPace()
+{
+    // The document's values of the three keys give way to the room's settings.
+    const auto setValue = [this](const std::string& element, const std::string& key, const std::string& value)
+    {
+        const std::string head = "<" + element + " name=\"" + key + "\" value=\"";
+        const auto at = m_miniConfigXml.find(head);
+        if (at == std::string::npos)
+        {
+            const auto end = m_miniConfigXml.rfind("</mini-config>");
+            if (end != std::string::npos)
+                m_miniConfigXml.insert(end, "  " + head + value + "\"/>\n");
+            return;
+        }
+        const auto valueAt = at + head.size();
+        const auto quote = m_miniConfigXml.find('"', valueAt);
+        if (quote != std::string::npos)
+            m_miniConfigXml.replace(valueAt, quote - valueAt, value);
+    };
+    setValue("property-bool", "AntibotEnabled", m_settings.antibotPrompts > 0 ? "true" : "false");
+    setValue("property-uint", "AntibotPromptsPerSession", std::to_string(m_settings.antibotPrompts));
+    setValue("property-uint", "AntibotPromptSeconds", std::to_string(m_settings.antibotSeconds));
 }
 
 void CRoom::useHttpPorts(int /*httpPort*/, int httpsPort)

@@ -49,6 +49,8 @@ struct CRoomSettings
     std::int64_t handPauseMs = 2000; // between two hands
     std::uint32_t handsPerLevel = 6; // sit-and-go blind levels
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
+    std::uint32_t antibotPrompts = 1;  // anti-bot prompts a run of the client shows (0: switched off)
+    std::uint32_t antibotSeconds = 60; // seconds in play before a table asks
     bool quickBots = false;          // bots never wait out a time meant for people (tests)
     CFaultKnobs faults;
     std::string controlFile;     // fault lines, re-read when the file changes
@@ -143,6 +145,8 @@ public:
     const CFaultKnobs& faults() const { return m_faults; }
     const CFlowLimits& flow() const { return m_settings.flow; }
     const std::string& miniConfigXml() const { return m_miniConfigXml; }
+    // The mini configuration's anti-bot switch and pace from the settings.
+    void applyAntibotPace();
     CConversationLog& log() { return m_log; }
     // The player's balance per money type; every player starts with the same purse. Every change
     // of a purse reaches the player's ledger: those made through book() with their own type and

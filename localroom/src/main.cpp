@@ -51,6 +51,9 @@ const char* const kUsage =
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
     "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --offer-seconds N    how long a seat offered to a waiting player is kept (default 30)\n"
+    "  --antibot-prompts N  \"Are you there?\" prompts a run of the client shows at most (default 1;\n"
+    "                       0: none)\n"
+    "  --antibot-seconds N  seconds in play before a table asks (default 60)\n"
     "  --quick-bots         bots never wait out a time meant for people: a rummy deal of bots alone\n"
     "                       follows the one before without the pause, and a pool or deals table\n"
     "                       whose seated players are all bots starts its match without the\n"
@@ -291,7 +294,8 @@ int main(int argc, char** argv)
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-                 arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance")
+                 arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
+                 arg == "--antibot-prompts" || arg == "--antibot-seconds")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -334,6 +338,10 @@ int main(int argc, char** argv)
                     static_cast<std::int64_t>(std::clamp(number, 1ULL, 3600ULL)) * 1000;
             else if (arg == "--fixed-chance")
                 settings.fixedChance = static_cast<std::int64_t>(number);
+            else if (arg == "--antibot-prompts")
+                settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
+            else if (arg == "--antibot-seconds")
+                settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else

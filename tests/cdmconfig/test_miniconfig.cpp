@@ -89,6 +89,22 @@ TEST_F(MiniConfigTest, RootWithTheMandatoryChildrenOnlyLoadsDefaultsAndWarnsPerK
                  "in /mini-config"));
 }
 
+TEST_F(MiniConfigTest, TheAntiBotPaceIsOptionalAndReadQuietly)
+{
+    LogCapture log("Poker.MiniConfig");
+    loadMini(config, minimalBody());
+    EXPECT_EQ(config.antibotPromptSeconds(), 60u);
+    EXPECT_EQ(config.antibotPromptsPerSession(), 0u);
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("AntibotPrompt"), std::string::npos) << line;
+
+    loadMini(config, minimalBody() + R"(
+        <property-uint name="AntibotPromptSeconds" value="300"/>
+        <property-uint name="AntibotPromptsPerSession" value="1"/>)");
+    EXPECT_EQ(config.antibotPromptSeconds(), 300u);
+    EXPECT_EQ(config.antibotPromptsPerSession(), 1u);
+}
+
 TEST_F(MiniConfigTest, ReadersOfEachKind)
 {
     loadMini(config, minimalBody() + R"(

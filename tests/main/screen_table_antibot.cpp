@@ -1,6 +1,8 @@
 // The program against the local room: a minute after the seated player's hand began (the table
-// window's wall clock moved on), the anti-bot prompt comes up over the table ("table-anti-bot.png");
-// the right code closes it and the program remembers the answer.
+// window's wall clock moved on), the anti-bot prompt comes up in front of the table with the
+// keyboard on its code's field ("table-anti-bot.png"); the code typed and Return close it, and no
+// table asks again in the run. A prompt left open while the player's turn comes: the room folds
+// the hand, the dealer's line says why, and the room's default of one prompt a session holds.
 
 #include "tableflowsupport.h"
 
@@ -9,7 +11,11 @@
 #include "forms/table/panels/cantibotcodedialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "lum/base/datetime.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +30,11 @@ namespace
 {
 
 using Poker::forms::CAntiBotCodeDialog;
-using programtest::CTableWindows;
 
 const char* const kPlayer = "human";
 const char* const kPassword = "hum4n0id";
 constexpr uint32_t kTable = 5;
+const char* const kFoldLine = "Your hand was folded while";
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
@@ -38,33 +44,56 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 std::atomic<int64_t> s_clockAhead{0};
 
-} // namespace
-
-TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
+// What the flow saw of the prompts.
+struct CSeen
 {
-    // The bots check, else call; the player has time to think.
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "200", "--hand-pause-ms", "500", "--move-seconds", "600", "--fixed-chance", "20"},
-        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    int prompts = 0;
+    bool open = false;
+    bool inFront = false;
+    bool onTop = false;
+    bool keyboard = false;
+    bool toActAtPrompt = false;
+    bool answered = false;
+    bool seated = false;
+    bool foldLine = false;
+    int handsAfter = 0;
+    std::string info;
+    std::string chat;
+    bool shot = false;
+};
+
+std::string chatText(Poker::forms::CTableDialog* window)
+{
+    auto* view =
+        window != nullptr ? dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow")) : nullptr;
+    return view != nullptr ? view->textWithImageNames().toStdString() : std::string();
+}
+
+bool playerToAct(const Poker::CClientGameStateBase& s)
+{
+    return s.m_clientIdx < s.m_seats.size() && s.m_activeIdx == s.m_clientIdx &&
+           !s.m_availableActions.empty();
+}
+
+// Logs in, sits at the table and plays (check, else call) while no prompt shows; once in a hand the
+// table's clock runs a minute ahead, and after the first prompt closed a minute more with every new
+// hand. answer says whether the prompt is answered (else it is left open until the dealer's line
+// tells the fold, then cancelled with Escape). Ends after three hands past the first prompt.
+void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& seen)
+{
+    programtest::CRoomWithContent setup(roomArgs, {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    s_clockAhead = 0;
     Poker::forms::CTableDialogCommon::setWallClockSource(
         [] { return lum::base::systemClock().nowMicroseconds() + s_clockAhead.load(); });
-    bool seated = false;
-    bool prompted = false;
-    bool shot = false;
-    bool remembered = false;
-    bool answeredBefore = true;
-    std::string info;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
         {
-            programtest::CTableWindows* windows = &program;
-            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cc::CAppManager& manager = *program.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
                 return 4;
-            answeredBefore = manager.antiBotAnswered();
             model->requestTablesList('H', true, manager.requester());
             if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
                                         roomtest::kLimit))
@@ -74,46 +103,100 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
             if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
                                         roomtest::kLimit))
                 return 5;
-            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
             model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            seen.seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    return window != nullptr && window->isPlayerSeated();
+                },
+                roomtest::kLimit);
 
-            // The prompt runs modally: a timer answers it from inside its loop.
-            QTimer answer;
-            answer.setInterval(50);
-            QObject::connect(&answer, &QTimer::timeout,
-                             [&]
-                             {
-                                 auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
-                                 if (dialog == nullptr || prompted)
-                                     return;
-                                 prompted = true;
-                                 info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
-                                 shot = programtest::saveShot(dialog, "table-anti-bot");
-                                 Poker::scl::WIN(&dialog->codeEdit())
-                                     ->setText(lum::base::CStringUtf8::fromInt64(dialog->code()));
-                                 dialog->closeForm(1);
-                             });
-            answer.start();
+            // The prompt runs modally: a timer meets it from inside its loop, as the player would.
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(
+                &watch, &QTimer::timeout,
+                [&]
+                {
+                    auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
+                    if (dialog == nullptr)
+                    {
+                        seen.open = false;
+                        return;
+                    }
+                    QWidget* form = programtest::widgetOf(dialog);
+                    QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog->codeEdit()));
+                    if (!seen.open)
+                    {
+                        seen.open = true;
+                        ++seen.prompts;
+                        if (seen.prompts > 1)
+                            return;
+                        // Once its first turns have run, the prompt is looked at.
+                        programtest::waitUntil([&] { return QApplication::activeWindow() == form; },
+                                               std::chrono::seconds(2));
+                        seen.inFront = QApplication::activeWindow() == form;
+                        seen.onTop =
+                            form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                        QWidget* focus = QApplication::focusWidget();
+                        seen.keyboard = focus != nullptr && (focus == edit || edit->isAncestorOf(focus));
+                        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                        seen.toActAtPrompt =
+                            window != nullptr && playerToAct(window->dataHelper()->drawingStateBase());
+                        seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                        seen.shot = programtest::saveShot(dialog, "table-anti-bot");
+                        if (answer)
+                        {
+                            // The player types the code where the keyboard is and presses Return.
+                            QWidget* typing = focus != nullptr ? focus : edit;
+                            QTest::keyClicks(typing, QString::number(dialog->code()));
+                            QTest::keyClick(typing, Qt::Key_Return);
+                        }
+                        return;
+                    }
+                    if (!answer && seen.prompts == 1 &&
+                        chatText(programtest::tableWindow(kTable)).find(kFoldLine) != std::string::npos)
+                    {
+                        seen.foldLine = true;
+                        QWidget* focus = QApplication::focusWidget();
+                        QTest::keyClick(focus != nullptr ? focus : edit, Qt::Key_Escape);
+                    }
+                });
+            watch.start();
 
-            // The player checks, posts or calls; once in a hand, the table's clock runs a minute ahead.
-            std::unique_ptr<Poker::CClientGameStateBase> state =
-                window->dataHelper()->drawingStateBase().clone();
+            std::unique_ptr<Poker::CClientGameStateBase> state;
             uint64_t actedAt = ~uint64_t(0);
+            uint32_t lastGame = 0;
             programtest::waitUntil(
                 [&]
                 {
-                    if (prompted && !CAntiBotCodeDialog::isShown())
-                        return true;
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr || CAntiBotCodeDialog::isShown())
+                        return false;
+                    if (!state)
+                        state = window->dataHelper()->drawingStateBase().clone();
                     if (!window->dataHelper()->latestGameState(*state))
                         return false;
                     const Poker::CClientGameStateBase& s = *state;
-                    if (s.m_clientIdx < s.m_seats.size() && s_clockAhead.load() == 0 && s.m_gameId != 0)
+                    const bool inHand = s.m_clientIdx < s.m_seats.size() && s.m_gameId != 0;
+                    if (inHand && s_clockAhead.load() == 0)
                         s_clockAhead = int64_t(61) * 1000000;
+                    if (inHand && s.m_gameId != lastGame)
+                    {
+                        lastGame = s.m_gameId;
+                        if (seen.prompts > 0)
+                        {
+                            ++seen.handsAfter;
+                            s_clockAhead += int64_t(61) * 1000000;
+                        }
+                    }
+                    if (seen.handsAfter > 3)
+                        return true;
                     const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
                                          (uint64_t(s.m_desk.cards(0).size()) << 8) ^
                                          s.m_availableActions.size();
-                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
+                    if (!playerToAct(s) || key == actedAt)
                         return false;
                     int action = 1;
                     for (int preferred : {2, 7, 6, 3})
@@ -126,20 +209,51 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
                     actedAt = key;
                     return false;
                 },
-                std::chrono::seconds(90));
-            answer.stop();
-            remembered =
-                programtest::waitUntil([&] { return manager.antiBotAnswered(); }, std::chrono::seconds(5));
+                std::chrono::seconds(150));
+            watch.stop();
+            seen.answered = manager.antiBotAnswered();
+            seen.chat = chatText(programtest::tableWindow(kTable));
             return 0;
         });
-    EXPECT_EQ(status, 0);
     Poker::forms::CTableDialogCommon::setWallClockSource(nullptr);
-    EXPECT_FALSE(answeredBefore);
-    EXPECT_TRUE(seated);
-    ASSERT_TRUE(prompted) << "no anti-bot prompt a minute into play";
-    EXPECT_NE(info.find("15"), std::string::npos) << info;
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(remembered) << "the right code sets the program's answered flag";
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace
+
+TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTableAsksAgain)
+{
+    // The bots check, else call; the player has time to think; the room would allow five prompts.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "500", "--move-seconds", "600", "--fixed-chance",
+                 "20", "--antibot-prompts", "5"},
+                true, seen);
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
+    EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
+    EXPECT_TRUE(seen.onTop) << "the prompt does not stay in front";
+    EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_NE(seen.info.find("15"), std::string::npos) << seen.info;
+    EXPECT_TRUE(seen.shot);
+    EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
+    EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
+    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
+}
+
+TEST(TableAntiBotFlow, APromptLeftOpenFoldsTheHandWithTheDealersWordAndTheRoomAsksOnceASession)
+{
+    // The bots bet at will; the player's turn runs out in two seconds while the prompt is open.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "500", "--move-seconds", "2"}, false, seen);
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_TRUE(seen.foldLine) << "no dealer's line about the hand folded while the prompt was open: "
+                               << seen.chat;
+    EXPECT_FALSE(seen.answered);
+    EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
+    EXPECT_EQ(seen.prompts, 1) << "the room's one prompt a session was exceeded";
 }
 
 } // namespace screentableantibottest

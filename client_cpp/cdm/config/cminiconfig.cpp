@@ -82,6 +82,8 @@ struct CMiniConfig::Values
     int32_t jackpotMoneyType = 'R';
     int32_t prizeDistribution = 'T';
     int32_t chineseOpenFaceScoringMethod = 'O';
+    uint32_t antibotPromptSeconds = 60;
+    uint32_t antibotPromptsPerSession = 0;
     std::vector<double> clubTournamentAllowedAddonMultiplier{1.0, 2.0, 3.0, 0.0};
     std::vector<int32_t> allowedChineseScoringMethods{'O', 'T', 'W'};
     std::vector<RateItem> rateTable;
@@ -426,6 +428,16 @@ void CMiniConfig::readValues(const CXmlElem& root, Values& values)
     }
     KAV_MINI_CONFIG_UINT_KEYS(KAV_READ)
 #undef KAV_READ
+    for (const auto& [key, target] :
+         {std::pair<const char*, uint32_t*>{"AntibotPromptSeconds", &values.antibotPromptSeconds},
+          {"AntibotPromptsPerSession", &values.antibotPromptsPerSession}})
+    {
+        const CXmlElem element = root.findChild("property-uint", "name", key);
+        if (!element.isNull())
+        {
+            *target = config::uintAttribute(element, "value");
+        }
+    }
     loadFloatValue(root, "P2PTransferFeePart", values.p2pTransferFeePart);
     loadFundsValue(root, "P2PTransferFeeMaxFunds", values.p2pTransferFeeMaxFunds);
     values.prizeDistribution = loadEnumValue(root, "PrizeDistribution", prizeDistributionConverter(), 'T');
@@ -558,6 +570,8 @@ KAV_DEFINE_GETTER(int64_t, p2pTransferFeeMaxFunds)
 KAV_DEFINE_GETTER(int32_t, jackpotMoneyType)
 KAV_DEFINE_GETTER(int32_t, prizeDistribution)
 KAV_DEFINE_GETTER(int32_t, chineseOpenFaceScoringMethod)
+KAV_DEFINE_GETTER(uint32_t, antibotPromptSeconds)
+KAV_DEFINE_GETTER(uint32_t, antibotPromptsPerSession)
 KAV_DEFINE_GETTER(std::vector<double>, clubTournamentAllowedAddonMultiplier)
 KAV_DEFINE_GETTER(std::vector<int32_t>, allowedChineseScoringMethods)
 KAV_DEFINE_GETTER(std::vector<CMiniConfig::RateItem>, rateTable)

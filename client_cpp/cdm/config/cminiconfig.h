@@ -210,6 +210,11 @@ public:
     int32_t jackpotMoneyType() const;
     int32_t prizeDistribution() const;
     int32_t chineseOpenFaceScoringMethod() const;
+    // The room's pace of the anti-bot prompt, both optional and read without a warning:
+    // "AntibotPromptSeconds", the seconds in play before a table asks (60 when absent), and
+    // "AntibotPromptsPerSession", the prompts a run of the client shows at most (0 = no cap).
+    uint32_t antibotPromptSeconds() const;
+    uint32_t antibotPromptsPerSession() const;
     std::vector<double> clubTournamentAllowedAddonMultiplier() const;
     std::vector<int32_t> allowedChineseScoringMethods() const;
     std::vector<RateItem> rateTable() const;

@@ -172,6 +172,9 @@ public:
     // Set for the rest of the run once a table's anti-bot prompt was answered.
     bool antiBotAnswered() const { return m_antiBotAnswered; }
     void setAntiBotAnswered() { m_antiBotAnswered = true; }
+    // The anti-bot prompts shown in this run, answered or not.
+    int antiBotPromptsShown() const { return m_antiBotPromptsShown; }
+    void countAntiBotPrompt() { ++m_antiBotPromptsShown; }
 
     // --- player options (cappmanageroptions.cpp); null before the start and after the stop ---
     CAppGameOptions* gameOptions() const;
@@ -490,6 +493,7 @@ private:
     int m_closePauseMs = 500;
     bool m_versionErrorSet = false;
     bool m_antiBotAnswered = false;
+    int m_antiBotPromptsShown = 0;
     lum::base::CStringUtf8 m_versionError;
     std::unique_ptr<CAppOptionsServices> m_optionsServices;
     IGameOptionsModel* m_gameOptionsModelDouble = nullptr;

@@ -10,6 +10,8 @@
 #include "lum/base/conversions.h"
 #include "utils/lobbydatasources.h"
 
+#include <QTimer>
+
 namespace Poker::forms
 {
 
@@ -73,6 +75,16 @@ void CAntiBotCodeDialog::InitDialog()
 {
     if (!startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); }))
         return;
+    // In front of every window until answered, with the keyboard on the code's field: a prompt
+    // behind its table counts down unseen while the room folds the player's hands.
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    QTimer::singleShot(0, scl::WIN(this)->qObject(),
+                       [this]
+                       {
+                           bringToFront();
+                           if (scl::WIN(m_edtCode.get())->isWindow())
+                               scl::WIN(m_edtCode.get())->setFocus();
+                       });
     scl::WIN(m_edtCode.get())->setFocus();
     setTimer(kCountdownTimer, 1000, true);
     countdown();

@@ -87,6 +87,8 @@ void registerTableSidePanels(CTableWindowFactory& factory)
     factory.antiBotPrompt = [](CTableDialog& window, int attempt)
     {
         const gui::CGameDataHelperBase* helper = window.dataHelper();
+        // The prompt comes over its table: the table first comes forward.
+        window.bringToFront();
         CAntiBotCodeDialog dialog(window.notificationSink().dataModelPtr(), window.notificationPump(),
                                   helper != nullptr ? helper->tableInfo().m_tableId : 0, attempt,
                                   window.playerEntryIdx());

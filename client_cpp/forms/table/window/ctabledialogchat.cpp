@@ -206,6 +206,21 @@ void CTableDialogCommon::handleChatMessage(const Poker::CMessage& message)
         refillChatWindow();
 }
 
+void CTableDialogCommon::addDealerLine(const CStringUtf8& text)
+{
+    if (!m_dataHelper || text.empty())
+        return;
+    Poker::CChatMessageInfo record;
+    record.m_message = text;
+    record.m_creationTime = lum::base::utcNowString();
+    utils::CChatProcessor processor(this, m_dataHelper.get());
+    processor.addMessage(record, !disableDealerChatMessages(), *m_chatWindow);
+    addChatMessage(record);
+    ++m_chatLineCount;
+    if (!processor.plainText().empty())
+        showSeatBalloon(record, processor.plainText());
+}
+
 void CTableDialogCommon::showAnnouncement(const CStringUtf8& text)
 {
     if (scl::IWindow* popup = scl::WIN(m_popupInfo.get()); hasWindowOf(popup))

@@ -155,6 +155,18 @@ public:
         cc::CAppManager* manager = cc::CAppManager::instance();
         return manager == nullptr || manager->antiBotAnswered();
     }
+    int64_t antiBotWaitSeconds() override { return m_model.miniConfig().antibotPromptSeconds(); }
+    bool antiBotPromptLeft() override
+    {
+        const uint32_t cap = m_model.miniConfig().antibotPromptsPerSession();
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        return cap == 0 || manager == nullptr || manager->antiBotPromptsShown() < int(cap);
+    }
+    void antiBotPromptShown() override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->countAntiBotPrompt();
+    }
     int64_t jackpotAmount() override { return m_model.credentials().lobbyState().badBeatJackpot; }
     int32_t jackpotMoneyType() override { return m_model.miniConfig().jackpotMoneyType(); }
     void postNotification(int kind, uint32_t objectId) override

@@ -336,6 +336,10 @@ public:
     virtual bool applySitOutCheckbox();
     virtual void showAntiBotPrompt(int attemptsLeft);
     virtual void handleChatMessage(const Poker::CMessage& message);
+    // A line of the dealer in the table's chat and balloon, written by the window itself.
+    void addDealerLine(const lum::base::CStringUtf8& text);
+    // While the prompt is open: a hand of the player's the room folded is told in the dealer's line.
+    void tellAntiBotFold();
     virtual void updateTournamentLevelTexts();
     virtual void showAnnouncement(const lum::base::CStringUtf8& text);
     virtual void updateSharePrizeTexts();
@@ -392,6 +396,10 @@ protected:
     bool m_tournamentSeated = false;
     int m_antiBotAttemptsLeft = 3;
     int64_t m_antiBotStartTime = 0;
+    // While this window's prompt is open: the last hand whose fold was told in the dealer's line,
+    // or one already folded when the prompt came (0: none).
+    bool m_antiBotPromptOpen = false;
+    uint32_t m_antiBotPromptHand = 0;
     bool m_rebuyTimerShown = false;
     bool m_statisticsTimerStarted = false;
     bool m_seatDoubleClicked = false;

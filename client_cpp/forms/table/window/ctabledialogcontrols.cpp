@@ -2,6 +2,7 @@
 // controls, the sit-out box and the away state, the option bytes carried between table windows,
 // the action buttons and their layout, the seat context menu's states, the time bank caption and
 // the anti-bot prompt.
+#include "forms/table/panels/cantibotcodedialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/window/ctablewindowfactory.h"
@@ -669,14 +670,34 @@ bool CTableDialogCommon::isInRange(int64_t value, int64_t minimum, int64_t maxim
 
 void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
 {
+    // The call was posted a turn ago: the player may be to act now, another table's prompt may
+    // be open or answered. The player's turn puts the prompt off to the next state.
+    ITableWindowServices* services = this->services();
+    if (services == nullptr || services->antiBotPassed() || !services->antiBotPromptLeft())
+        return;
+    if (CAntiBotCodeDialog::isShown() || (m_dataHelper && m_dataHelper->isClientToAct()))
+    {
+        m_antiBotAttemptsLeft = attemptsLeft;
+        return;
+    }
+    services->antiBotPromptShown();
     const bool hadWindow = isWindow();
     QPointer<QObject> guard(hadWindow ? qObject() : nullptr);
     int result = 0;
     const CTableWindowFactory& factory = tableWindowFactory();
+    m_antiBotPromptOpen = true;
+    // A hand folded before the prompt came is not told.
+    const CClientGameStateBase& state = drawingState();
+    m_antiBotPromptHand = state.m_clientIdx < state.m_seats.size() &&
+                                  (state.m_seats[state.m_clientIdx].m_stateFlags & CBaseSeat::kFolded) != 0
+                              ? state.m_gameId
+                              : 0;
     if (auto* window = dynamic_cast<CTableDialog*>(this); window != nullptr && factory.antiBotPrompt)
         result = factory.antiBotPrompt(*window, 3 - attemptsLeft);
     if (hadWindow && guard.isNull())
         return;
+    m_antiBotPromptOpen = false;
+    m_antiBotPromptHand = 0;
     if (result == 5)
     {
         if (ITableControlsServices* controls = controlsServices())

@@ -470,8 +470,29 @@ void CTableDialogCommon::onNTRebuyResult(const cdm::CNotification* n)
 
 // --- the game ----------------------------------------------------------------------------------
 
+void CTableDialogCommon::tellAntiBotFold()
+{
+    // The room's newest state, not the drawn one: the drawing may pass over the folded seat.
+    std::unique_ptr<CClientGameStateBase> latest = drawingState().clone();
+    if (!latest || !m_dataHelper->latestGameState(*latest))
+        return;
+    const CClientGameStateBase& s = *latest;
+    if (s.m_gameId == 0 || s.m_gameId == m_antiBotPromptHand || s.m_clientIdx >= s.m_seats.size())
+        return;
+    // The room folded a hand while the prompt held the table (the hand the prompt came in counts
+    // when it was not folded before).
+    const uint32_t flags = s.m_seats[s.m_clientIdx].m_stateFlags;
+    if ((flags & CBaseSeat::kDealt) != 0 && (flags & CBaseSeat::kFolded) != 0)
+    {
+        m_antiBotPromptHand = s.m_gameId;
+        addDealerLine(getText("dlg.table.anti-bot-fold"));
+    }
+}
+
 void CTableDialogCommon::onNTGameUpdated(const cdm::CNotification* /*n*/)
 {
+    if (m_antiBotPromptOpen && m_dataHelper)
+        tellAntiBotFold();
     if (isTournament())
         updateTournamentLevelTexts();
     reclaimSeat();
@@ -771,13 +792,14 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         const int64_t now = wallClockMicroseconds();
         if (m_antiBotStartTime <= 0)
             m_antiBotStartTime = now;
-        else if (m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
-                 now - m_antiBotStartTime >= int64_t(60) * 1000000 && !m_dataHelper->isClientToAct())
+        else if (ITableWindowServices* services = this->services();
+                 services != nullptr && m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
+                 now - m_antiBotStartTime >= services->antiBotWaitSeconds() * 1000000 &&
+                 !m_dataHelper->isClientToAct())
         {
-            ITableWindowServices* services = this->services();
-            if (services != nullptr && !services->antiBotPassed())
+            if (!services->antiBotPassed())
             {
-                if (services->antiBotSwitchOn())
+                if (services->antiBotSwitchOn() && services->antiBotPromptLeft())
                 {
                     const int attempts = m_antiBotAttemptsLeft;
                     postCall([this, attempts] { showAntiBotPrompt(attempts); }, true);

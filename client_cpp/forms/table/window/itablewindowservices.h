@@ -71,6 +71,11 @@ public:
     // The anti-bot check: the data model's switch, and the application's passed flag.
     virtual bool antiBotSwitchOn() = 0;
     virtual bool antiBotPassed() = 0;
+    // The room's pace of the check: the seconds in play before a table asks, whether the run may
+    // show one more prompt, and the count of one shown.
+    virtual int64_t antiBotWaitSeconds() { return 60; }
+    virtual bool antiBotPromptLeft() { return true; }
+    virtual void antiBotPromptShown() {}
     // The room's bad-beat jackpot from the last lobby state, and the money type it is shown in.
     virtual int64_t jackpotAmount() = 0;
     virtual int32_t jackpotMoneyType() = 0;
