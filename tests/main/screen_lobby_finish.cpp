@@ -280,8 +280,10 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
                            (shownMoney ? "on" : "off") + ", " + std::to_string(play) + " play-money of " +
                            std::to_string(lobby.tables().FltCount()) + " listed, header \"" + header +
                            "\", footer \"" + footer + "\"";
+                    const std::string count = std::to_string(lobby.tables().FltCount());
                     return money != nullptr && lobby.tables().FltCount() > 0 && (play > 0) == shownMoney &&
-                           footer == "Tables: " + std::to_string(lobby.tables().FltCount());
+                           footer == "Tables: " + count &&
+                           textOf(Poker::scl::WIN(lobby.staticAt("/lbltables"))) == count;
                 },
                 std::chrono::seconds(20));
             shot = qobject_cast<QWidget*>(lobby.qObject())
@@ -387,19 +389,32 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
                 {
                     bool panelShown = false;
                     bool panelMade = false;
+                    QRect page;
                     for (QWidget* child : form->findChildren<QWidget*>())
                         if (dynamic_cast<Poker::forms::CCasinoGamesListHTMLPanel*>(
                                 Poker::scl::IWindow::windowFromQObject(child)) != nullptr)
                         {
                             panelMade = true;
                             panelShown = panelShown || child->isVisible();
+                            for (QWidget* view : child->findChildren<QWidget*>())
+                                if (view->isVisible() &&
+                                    QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                                    page = QRect(view->mapTo(form, QPoint(0, 0)), view->size());
                         }
                     seen = std::string("panel ") + (panelMade ? (panelShown ? "shown" : "hidden") : "none");
                     for (const char* caption : {"All games", "Table games", "Live casino"})
                         seen +=
                             std::string(", ") + caption + (captioned(form, caption) ? " shown" : " missing");
-                    return panelShown && captioned(form, "All games") && captioned(form, "Table games") &&
-                           captioned(form, "Live casino");
+                    // The page starts right under the category tabs, at their left edge.
+                    QAbstractButton* all = captioned(form, "All games");
+                    const QRect tabs = all ? QRect(all->mapTo(form, QPoint(0, 0)), all->size()) : QRect();
+                    const bool underTabs = all != nullptr && page.isValid() && page.top() >= tabs.bottom() &&
+                                           page.top() - tabs.bottom() <= 16 && page.left() == tabs.left();
+                    seen += ", tabs at " + std::to_string(tabs.left()) + "," + std::to_string(tabs.top()) +
+                            "-" + std::to_string(tabs.bottom()) + ", page at " + std::to_string(page.left()) +
+                            "," + std::to_string(page.top());
+                    return panelShown && all && captioned(form, "Table games") &&
+                           captioned(form, "Live casino") && underTabs;
                 },
                 roomtest::kLimit);
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));

@@ -277,6 +277,7 @@ void CMainLobby::updateListCaption()
     }
     else if (isTablesTab(t))
     {
+        showListTableCounts();
         enText(scl::WIN(m_lblTablesList.get()),
                lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltableslist"),
                                              CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));
