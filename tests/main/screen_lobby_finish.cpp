@@ -16,6 +16,7 @@
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/web/casinoforms.h"
@@ -247,6 +248,22 @@ void copyRoomPages(programtest::CRoomWithContent& setup)
                             QString::fromStdString(setup.docs()) + "/");
 }
 
+// Whether the widget is drawn over the other: a native window over any plain widget, else the
+// later of the two children of their nearest common parent.
+bool drawnOver(QWidget* widget, QWidget* other)
+{
+    if (widget->internalWinId() != 0 && other->internalWinId() == 0 && widget->window() != widget)
+        return true;
+    for (QWidget* a = widget; a != nullptr && a->parentWidget() != nullptr; a = a->parentWidget())
+        for (QWidget* b = other; b != nullptr && b->parentWidget() != nullptr; b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget())
+            {
+                const QObjectList& order = a->parentWidget()->children();
+                return order.indexOf(a) > order.indexOf(b);
+            }
+    return false;
+}
+
 } // namespace
 
 TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
@@ -425,6 +442,99 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(pressed) << "the Casino tab is on screen";
     EXPECT_TRUE(tabs) << seen;
+    EXPECT_TRUE(shot);
+}
+
+// One press on More opens its menu, and the room's banners leave every row and the version line
+// unobscured ("lobby-more-menu.png").
+TEST(LobbyFinishFlow, OnePressOpensTheMoreMenuWithEveryRowUnobscured)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    bool loggedIn = false;
+    bool pressed = false;
+    bool open = false;
+    bool clear = false;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = lobbyLoggedIn(windows);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            // The room's banner is on screen before the player opens the menu.
+            programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* view : form->findChildren<QWidget*>())
+                        if (view->isVisible() &&
+                            QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            pressed = programtest::click(lobby.findChildWindow(12868));
+            // The menu stands still with its rows; then each row's middle and the version line's
+            // are the menu's own.
+            QRect last;
+            open = programtest::waitUntil(
+                [&]
+                {
+                    auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+                    QWidget* menu = panel ? widgetOf(Poker::scl::WIN(panel)) : nullptr;
+                    QWidget* list = panel ? widgetOf(Poker::scl::WIN(&panel->menuList())) : nullptr;
+                    if (menu == nullptr || list == nullptr || !list->isVisible() ||
+                        panel->menuItemHandlers().empty())
+                    {
+                        seen = "no menu";
+                        return false;
+                    }
+                    const QRect place(menu->mapTo(menu->window(), QPoint(0, 0)), menu->size());
+                    const bool still = place == last;
+                    last = place;
+                    if (!still)
+                    {
+                        seen = "menu moving";
+                        return false;
+                    }
+                    seen.clear();
+                    const int height = panel->menuList().defaultCellDesc().size.height;
+                    const auto mine = [&](QWidget* own, const QPoint& local, const std::string& what)
+                    {
+                        QWidget* top = own->window();
+                        const QPoint at = own->mapTo(top, local);
+                        for (QWidget* other : top->findChildren<QWidget*>())
+                            if (other->isVisible() && !other->isAncestorOf(own) && other != own &&
+                                !own->isAncestorOf(other) && !menu->isAncestorOf(other) &&
+                                QRect(other->mapTo(top, QPoint(0, 0)), other->size()).contains(at) &&
+                                drawnOver(other, menu))
+                                seen += what + " under " + other->metaObject()->className() + "; ";
+                    };
+                    for (size_t row = 0; row < panel->menuItemHandlers().size(); ++row)
+                        mine(list, QPoint(list->width() / 2, int(row) * height + height / 2),
+                             "row " + std::to_string(row));
+                    QWidget* version = widgetOf(Poker::scl::WIN(&panel->versionLine()));
+                    if (version == nullptr || !version->isVisible())
+                        seen += "no version line; ";
+                    else
+                        mine(version, version->rect().center(), "version line");
+                    clear = seen.empty();
+                    return true;
+                },
+                roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = form->window()->grab().save(programtest::screenshotPath("lobby-more-menu"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(pressed) << "the More button is on screen";
+    EXPECT_TRUE(open) << seen;
+    EXPECT_TRUE(clear) << seen;
     EXPECT_TRUE(shot);
 }
 
