@@ -255,12 +255,11 @@ void CMainLobby::updateLobbyStats()
 
 void CMainLobby::clearLobbyStats()
 {
-    for (scl::IStatic* label :
-         {m_lblOnline.get(), m_lblSeated.get(), m_lblTableName.get(), m_lblTableInfo.get()})
+    // Until the room is ready again the figures stay empty, the list's counts among them.
+    m_tablesCounted = false;
+    for (scl::IStatic* label : {m_lblTables.get(), m_lblOnline.get(), m_lblSeated.get(),
+                                m_lblTablesNonEmpty.get(), m_lblTableName.get(), m_lblTableInfo.get()})
         setLabel(label, CStringUtf8());
-    if (!m_tablesCounted)
-        for (scl::IStatic* label : {m_lblTables.get(), m_lblTablesNonEmpty.get()})
-            setLabel(label, CStringUtf8());
 }
 
 void CMainLobby::showListTableCounts()
