@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -536,6 +537,83 @@ TEST(LobbyFinishFlow, OnePressOpensTheMoreMenuWithEveryRowUnobscured)
     EXPECT_TRUE(open) << seen;
     EXPECT_TRUE(clear) << seen;
     EXPECT_TRUE(shot);
+}
+
+// The lobby's headings stand over what they name: "Details" over the chosen table's name (not
+// over empty rows before a table is chosen), "Announcements" right over the announcements box.
+TEST(LobbyFinishFlow, TheHeadingsStandOverWhatTheyName)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool beforeChoice = false;
+    bool announcements = false;
+    bool chosen = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = lobbyLoggedIn(windows);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            const auto shownAt = [&](const char* node) -> QRect
+            {
+                QWidget* w = widgetOf(Poker::scl::WIN(lobby.staticAt(node)));
+                return w != nullptr && w->isVisible() ? QRect(w->mapTo(form, QPoint(0, 0)), w->size())
+                                                      : QRect();
+            };
+            // The list is in and no table is chosen: no "Details" over the empty name rows.
+            beforeChoice = programtest::waitUntil(
+                [&]
+                {
+                    seen =
+                        "details " + std::string(shownAt("/lbltabledetails").isValid() ? "shown" : "hidden") +
+                        ", table name \"" + textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) + "\"";
+                    return lobby.tables().FltCount() > 0 && !shownAt("/lbltabledetails").isValid();
+                },
+                roomtest::kLimit);
+            // "Announcements" right over its box.
+            const QRect heading = shownAt("/lblannouncements");
+            QWidget* boxWidget = widgetOf(Poker::scl::WIN(lobby.findChildWindow(10807)));
+            const QRect box = boxWidget != nullptr && boxWidget->isVisible()
+                                  ? QRect(boxWidget->mapTo(form, QPoint(0, 0)), boxWidget->size())
+                                  : QRect();
+            announcements = heading.isValid() && box.isValid() && heading.left() == box.left() &&
+                            box.top() > heading.bottom() && box.top() - heading.bottom() <= 8;
+            seen += "; announcements at " + std::to_string(heading.left()) + "," +
+                    std::to_string(heading.top()) + "-" + std::to_string(heading.bottom()) + ", box at " +
+                    std::to_string(box.left()) + "," + std::to_string(box.top());
+            // The player chooses the first table: "Details" comes over its name.
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+            if (view == nullptr || view->model() == nullptr)
+                return 4;
+            const std::string first = lobby.tables().FltAt(0).m_name.toStdString();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(view->model()->index(0, 0)).center());
+            chosen = programtest::waitUntil(
+                [&]
+                {
+                    const QRect details = shownAt("/lbltabledetails");
+                    const QRect name = shownAt("/lbltablename");
+                    return details.isValid() && name.isValid() && name.top() >= details.bottom() &&
+                           textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) == first;
+                },
+                std::chrono::seconds(10));
+            if (!chosen)
+                seen += "; after the choice: details " +
+                        std::string(shownAt("/lbltabledetails").isValid() ? "shown" : "hidden") +
+                        ", name \"" + textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) +
+                        "\", first \"" + first + "\"";
+            programtest::saveShot(&lobby, "lobby-headings");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(beforeChoice) << seen;
+    EXPECT_TRUE(announcements) << seen;
+    EXPECT_TRUE(chosen) << seen;
 }
 
 // The extended lobby's "Hide empty tables" box ticked by the player takes the empty table out of
