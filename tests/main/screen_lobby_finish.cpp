@@ -616,6 +616,62 @@ TEST(LobbyFinishFlow, TheHeadingsStandOverWhatTheyName)
     EXPECT_TRUE(chosen) << seen;
 }
 
+// The tiled lobby opens on a tab that lists tables, counted alike over and under the list, and no
+// two of its tabs overlap ("tiled-first-tab.png").
+TEST(LobbyFinishFlow, TheTiledLobbyOpensOnATabWithTablesAndNoTabsOverlap)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool listed = false;
+    std::string overlaps;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = roomAuthorized(windows);
+            auto* form = qobject_cast<QWidget*>(lobby->qObject());
+            // The first list shown holds tables.
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    // The count over the list is the count under it.
+                    const std::string count = std::to_string(lobby->tables().FltCount());
+                    const std::string header = textOf(lobby->findChildWindow(10816));
+                    bool footer = false;
+                    for (const std::string& text : shownTexts(form))
+                        footer = footer || text == "Tables: " + count;
+                    seen = count + " listed of " + std::to_string(lobby->tables().AllCount()) +
+                           ", header \"" + header + "\", footer " + (footer ? "agrees" : "differs");
+                    return lobby->tables().FltCount() > 0 && header == count && footer;
+                },
+                roomtest::kLimit);
+            // No two shown buttons of one row of tabs share a pixel.
+            std::vector<QAbstractButton*> buttons;
+            for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->parentWidget() == form)
+                    buttons.push_back(b);
+            for (size_t i = 0; i < buttons.size(); ++i)
+                for (size_t j = i + 1; j < buttons.size(); ++j)
+                    if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                        overlaps += "\"" + buttons[i]->text().toStdString() + "\" and \"" +
+                                    buttons[j]->text().toStdString() + "\"; ";
+            shot = programtest::saveShot(lobby, "tiled-first-tab");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_EQ(overlaps, "");
+    EXPECT_TRUE(shot);
+}
+
 // The extended lobby's "Hide empty tables" box ticked by the player takes the empty table out of
 // the Hold'em list ("extended-hide-empty.png").
 TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
