@@ -24,6 +24,8 @@
 #include "forms_mobile/imainmenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -736,6 +741,95 @@ TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
     EXPECT_TRUE(ticked) << "the box is on screen";
     EXPECT_TRUE(hidden) << seen;
     EXPECT_TRUE(shot);
+}
+
+// The extended lobby's menus hold the main lobby's "Find tournament" and responsible-gaming
+// commands, and the player's click on "Find tournament" opens the tournament search.
+TEST(LobbyFinishFlow, TheExtendedLobbysMenusFindTournamentsAndSetLimits)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    std::string items;
+    bool clicked = false;
+    std::string opened = "nothing";
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window);
+            if (window == nullptr)
+                return 4;
+            Poker::forms::CMainLobbyExtended& lobby = window->extendedLobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = roomAuthorized(windows);
+            auto* main = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = main ? main->menuBar() : nullptr;
+            if (bar == nullptr || lobby.menuBar() == nullptr)
+                return 5;
+            // Each command's item in one of the bar's menus, shown and enabled once logged in.
+            const auto actionOf = [&](int id) -> QAction*
+            {
+                Poker::scl::IMenuItem* item = lobby.menuBar()->findItem(id);
+                return item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            };
+            const auto titleOf = [&](QAction* action) -> QAction*
+            {
+                for (QAction* title : bar->actions())
+                    if (title->menu() != nullptr && title->menu()->actions().contains(action))
+                        return title;
+                return nullptr;
+            };
+            programtest::waitUntil(
+                [&]
+                {
+                    items.clear();
+                    for (int id : {40120, 40193})
+                    {
+                        QAction* action = actionOf(id);
+                        items += std::to_string(id) +
+                                 (action == nullptr            ? " missing"
+                                  : titleOf(action) == nullptr ? " in no menu"
+                                  : !action->isEnabled()       ? " disabled"
+                                                         : " \"" + action->text().toStdString() + "\"") +
+                                 "; ";
+                    }
+                    return items.find("missing") == std::string::npos &&
+                           items.find("in no menu") == std::string::npos &&
+                           items.find("disabled") == std::string::npos;
+                },
+                roomtest::kLimit);
+            // The search opens modal: noted and closed as the player would.
+            QTimer closer;
+            closer.setInterval(50);
+            QObject::connect(&closer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal == nullptr || modal == main || !modal->isVisible())
+                                     return;
+                                 opened = modal->metaObject()->className();
+                                 modal->close();
+                             });
+            closer.start();
+            QAction* find = actionOf(40120);
+            QAction* title = find ? titleOf(find) : nullptr;
+            if (title != nullptr && programtest::openBarMenu(*bar, *title) && find->isEnabled())
+            {
+                QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                  title->menu()->actionGeometry(find).center());
+                clicked = true;
+            }
+            programtest::waitUntil([&] { return opened != "nothing"; }, std::chrono::seconds(10));
+            return 0;
+        },
+        {"--lobby=extended"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(items.find("missing"), std::string::npos) << items;
+    EXPECT_EQ(items.find("in no menu"), std::string::npos) << items;
+    EXPECT_EQ(items.find("disabled"), std::string::npos) << items;
+    EXPECT_TRUE(clicked) << "Find tournament on the menu";
+    EXPECT_NE(opened, "nothing");
 }
 
 // German chosen on the lobby's language button turns every label, button and status text of the
