@@ -148,14 +148,15 @@ protected:
     CExFactory m_exFactory;
 };
 
+// The layout table, with the main lobby's responsible-gaming and find-tournament items.
 TEST_F(ExtendedLobbyCommands, TheMenuBarFollowsTheLayoutTable)
 {
     CMainLobbyExtended& lobby = start();
     ASSERT_NE(lobby.menuBar(), nullptr);
     const std::vector<std::vector<int>> expected = {
         {40101, 40111, -1, 40105, -1, 0},
-        {40102, -1, 40108, 40110, 40121, -1},
-        {40119, -1, 40118, -1, 40147, -1, 40148, -1, 40150, 40151},
+        {40102, -1, 40108, 40110, 40121, -1, 40193},
+        {40119, 40120, -1, 40118, -1, 40147, -1, 40148, -1, 40150, 40151},
         {40103, 40104, 40117, 40145, -1, 40171, 40172, -1, 40113, 40152,
          40179, -1,    40173, 40174, -1, 40164, 40165, -1, 40176, 40196},
         {40156, 40155, 40149}};

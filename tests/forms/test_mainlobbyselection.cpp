@@ -280,9 +280,10 @@ TEST_F(MainLobbySelection, TheFiguresArePlainDigitsAndEmptyBeforeTheConfiguratio
     m_model.figures.badBeatJackpot = 0;
     lobby.queueNotification(
         std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntLobbyStateUpdated).get());
-    EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(0))), "12345");
+    // The table figures count the tables list (one empty table), as the count under the list does.
+    EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(0))), "1");
     EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(1))), "7");
-    EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(3))), "2");
+    EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(3))), "0");
     EXPECT_EQ(textOf(WIN(&lobby.jackpotLabel())), Poker::utils::formatFunds(0, 'R', true, true).c_str());
     // The next request is armed again; when it fires the lobby asks for the figures.
     ASSERT_NE(lobby.findTimer(CMainLobby::kLobbyStatsTimer), nullptr);

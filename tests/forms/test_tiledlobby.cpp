@@ -637,7 +637,8 @@ TEST_F(TiledLobby, LobbyLossKeepsTablesAndClearsStatistics)
     lobby.setView(1, 'H');
     lobby.onTablesReceived('H');
     lobby.queueNotification(note(CNotification::ntLobbyStateUpdated).get());
-    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(0))->text(), "12");
+    // The tables figure counts the list's one table, as the count under the list does.
+    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(0))->text(), "1");
     EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(1))->text(), "40");
     EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(2))->text(), "30");
     EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(3))->text(),

@@ -16,6 +16,7 @@
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/web/casinoforms.h"
@@ -23,6 +24,8 @@
 #include "forms_mobile/imainmenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"
 
 #include <QAbstractButton>
@@ -30,6 +33,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -247,6 +254,22 @@ void copyRoomPages(programtest::CRoomWithContent& setup)
                             QString::fromStdString(setup.docs()) + "/");
 }
 
+// Whether the widget is drawn over the other: a native window over any plain widget, else the
+// later of the two children of their nearest common parent.
+bool drawnOver(QWidget* widget, QWidget* other)
+{
+    if (widget->internalWinId() != 0 && other->internalWinId() == 0 && widget->window() != widget)
+        return true;
+    for (QWidget* a = widget; a != nullptr && a->parentWidget() != nullptr; a = a->parentWidget())
+        for (QWidget* b = other; b != nullptr && b->parentWidget() != nullptr; b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget())
+            {
+                const QObjectList& order = a->parentWidget()->children();
+                return order.indexOf(a) > order.indexOf(b);
+            }
+    return false;
+}
+
 } // namespace
 
 TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
@@ -280,8 +303,10 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
                            (shownMoney ? "on" : "off") + ", " + std::to_string(play) + " play-money of " +
                            std::to_string(lobby.tables().FltCount()) + " listed, header \"" + header +
                            "\", footer \"" + footer + "\"";
+                    const std::string count = std::to_string(lobby.tables().FltCount());
                     return money != nullptr && lobby.tables().FltCount() > 0 && (play > 0) == shownMoney &&
-                           footer == "Tables: " + std::to_string(lobby.tables().FltCount());
+                           footer == "Tables: " + count &&
+                           textOf(Poker::scl::WIN(lobby.staticAt("/lbltables"))) == count;
                 },
                 std::chrono::seconds(20));
             shot = qobject_cast<QWidget*>(lobby.qObject())
@@ -387,19 +412,32 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
                 {
                     bool panelShown = false;
                     bool panelMade = false;
+                    QRect page;
                     for (QWidget* child : form->findChildren<QWidget*>())
                         if (dynamic_cast<Poker::forms::CCasinoGamesListHTMLPanel*>(
                                 Poker::scl::IWindow::windowFromQObject(child)) != nullptr)
                         {
                             panelMade = true;
                             panelShown = panelShown || child->isVisible();
+                            for (QWidget* view : child->findChildren<QWidget*>())
+                                if (view->isVisible() &&
+                                    QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                                    page = QRect(view->mapTo(form, QPoint(0, 0)), view->size());
                         }
                     seen = std::string("panel ") + (panelMade ? (panelShown ? "shown" : "hidden") : "none");
                     for (const char* caption : {"All games", "Table games", "Live casino"})
                         seen +=
                             std::string(", ") + caption + (captioned(form, caption) ? " shown" : " missing");
-                    return panelShown && captioned(form, "All games") && captioned(form, "Table games") &&
-                           captioned(form, "Live casino");
+                    // The page starts right under the category tabs, at their left edge.
+                    QAbstractButton* all = captioned(form, "All games");
+                    const QRect tabs = all ? QRect(all->mapTo(form, QPoint(0, 0)), all->size()) : QRect();
+                    const bool underTabs = all != nullptr && page.isValid() && page.top() >= tabs.bottom() &&
+                                           page.top() - tabs.bottom() <= 16 && page.left() == tabs.left();
+                    seen += ", tabs at " + std::to_string(tabs.left()) + "," + std::to_string(tabs.top()) +
+                            "-" + std::to_string(tabs.bottom()) + ", page at " + std::to_string(page.left()) +
+                            "," + std::to_string(page.top());
+                    return panelShown && all && captioned(form, "Table games") &&
+                           captioned(form, "Live casino") && underTabs;
                 },
                 roomtest::kLimit);
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
@@ -410,6 +448,232 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(pressed) << "the Casino tab is on screen";
     EXPECT_TRUE(tabs) << seen;
+    EXPECT_TRUE(shot);
+}
+
+// One press on More opens its menu, and the room's banners leave every row and the version line
+// unobscured ("lobby-more-menu.png").
+TEST(LobbyFinishFlow, OnePressOpensTheMoreMenuWithEveryRowUnobscured)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    bool loggedIn = false;
+    bool pressed = false;
+    bool open = false;
+    bool clear = false;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = lobbyLoggedIn(windows);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            // The room's banner is on screen before the player opens the menu.
+            programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* view : form->findChildren<QWidget*>())
+                        if (view->isVisible() &&
+                            QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            pressed = programtest::click(lobby.findChildWindow(12868));
+            // The menu stands still with its rows; then each row's middle and the version line's
+            // are the menu's own.
+            QRect last;
+            open = programtest::waitUntil(
+                [&]
+                {
+                    auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+                    QWidget* menu = panel ? widgetOf(Poker::scl::WIN(panel)) : nullptr;
+                    QWidget* list = panel ? widgetOf(Poker::scl::WIN(&panel->menuList())) : nullptr;
+                    if (menu == nullptr || list == nullptr || !list->isVisible() ||
+                        panel->menuItemHandlers().empty())
+                    {
+                        seen = "no menu";
+                        return false;
+                    }
+                    const QRect place(menu->mapTo(menu->window(), QPoint(0, 0)), menu->size());
+                    const bool still = place == last;
+                    last = place;
+                    if (!still)
+                    {
+                        seen = "menu moving";
+                        return false;
+                    }
+                    seen.clear();
+                    const int height = panel->menuList().defaultCellDesc().size.height;
+                    const auto mine = [&](QWidget* own, const QPoint& local, const std::string& what)
+                    {
+                        QWidget* top = own->window();
+                        const QPoint at = own->mapTo(top, local);
+                        for (QWidget* other : top->findChildren<QWidget*>())
+                            if (other->isVisible() && !other->isAncestorOf(own) && other != own &&
+                                !own->isAncestorOf(other) && !menu->isAncestorOf(other) &&
+                                QRect(other->mapTo(top, QPoint(0, 0)), other->size()).contains(at) &&
+                                drawnOver(other, menu))
+                                seen += what + " under " + other->metaObject()->className() + "; ";
+                    };
+                    for (size_t row = 0; row < panel->menuItemHandlers().size(); ++row)
+                        mine(list, QPoint(list->width() / 2, int(row) * height + height / 2),
+                             "row " + std::to_string(row));
+                    QWidget* version = widgetOf(Poker::scl::WIN(&panel->versionLine()));
+                    if (version == nullptr || !version->isVisible())
+                        seen += "no version line; ";
+                    else
+                        mine(version, version->rect().center(), "version line");
+                    clear = seen.empty();
+                    return true;
+                },
+                roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = form->window()->grab().save(programtest::screenshotPath("lobby-more-menu"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(pressed) << "the More button is on screen";
+    EXPECT_TRUE(open) << seen;
+    EXPECT_TRUE(clear) << seen;
+    EXPECT_TRUE(shot);
+}
+
+// The lobby's headings stand over what they name: "Details" over the chosen table's name (not
+// over empty rows before a table is chosen), "Announcements" right over the announcements box.
+TEST(LobbyFinishFlow, TheHeadingsStandOverWhatTheyName)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool beforeChoice = false;
+    bool announcements = false;
+    bool chosen = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = lobbyLoggedIn(windows);
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            const auto shownAt = [&](const char* node) -> QRect
+            {
+                QWidget* w = widgetOf(Poker::scl::WIN(lobby.staticAt(node)));
+                return w != nullptr && w->isVisible() ? QRect(w->mapTo(form, QPoint(0, 0)), w->size())
+                                                      : QRect();
+            };
+            // The list is in and no table is chosen: no "Details" over the empty name rows.
+            beforeChoice = programtest::waitUntil(
+                [&]
+                {
+                    seen =
+                        "details " + std::string(shownAt("/lbltabledetails").isValid() ? "shown" : "hidden") +
+                        ", table name \"" + textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) + "\"";
+                    return lobby.tables().FltCount() > 0 && !shownAt("/lbltabledetails").isValid();
+                },
+                roomtest::kLimit);
+            // "Announcements" right over its box.
+            const QRect heading = shownAt("/lblannouncements");
+            QWidget* boxWidget = widgetOf(Poker::scl::WIN(lobby.findChildWindow(10807)));
+            const QRect box = boxWidget != nullptr && boxWidget->isVisible()
+                                  ? QRect(boxWidget->mapTo(form, QPoint(0, 0)), boxWidget->size())
+                                  : QRect();
+            announcements = heading.isValid() && box.isValid() && heading.left() == box.left() &&
+                            box.top() > heading.bottom() && box.top() - heading.bottom() <= 8;
+            seen += "; announcements at " + std::to_string(heading.left()) + "," +
+                    std::to_string(heading.top()) + "-" + std::to_string(heading.bottom()) + ", box at " +
+                    std::to_string(box.left()) + "," + std::to_string(box.top());
+            // The player chooses the first table: "Details" comes over its name.
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+            if (view == nullptr || view->model() == nullptr)
+                return 4;
+            const std::string first = lobby.tables().FltAt(0).m_name.toStdString();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(view->model()->index(0, 0)).center());
+            chosen = programtest::waitUntil(
+                [&]
+                {
+                    const QRect details = shownAt("/lbltabledetails");
+                    const QRect name = shownAt("/lbltablename");
+                    return details.isValid() && name.isValid() && name.top() >= details.bottom() &&
+                           textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) == first;
+                },
+                std::chrono::seconds(10));
+            if (!chosen)
+                seen += "; after the choice: details " +
+                        std::string(shownAt("/lbltabledetails").isValid() ? "shown" : "hidden") +
+                        ", name \"" + textOf(Poker::scl::WIN(lobby.staticAt("/lbltablename"))) +
+                        "\", first \"" + first + "\"";
+            programtest::saveShot(&lobby, "lobby-headings");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(beforeChoice) << seen;
+    EXPECT_TRUE(announcements) << seen;
+    EXPECT_TRUE(chosen) << seen;
+}
+
+// The tiled lobby opens on a tab that lists tables, counted alike over and under the list, and no
+// two of its tabs overlap ("tiled-first-tab.png").
+TEST(LobbyFinishFlow, TheTiledLobbyOpensOnATabWithTablesAndNoTabsOverlap)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    bool listed = false;
+    std::string overlaps;
+    bool shot = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = roomAuthorized(windows);
+            auto* form = qobject_cast<QWidget*>(lobby->qObject());
+            // The first list shown holds tables.
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    // The count over the list is the count under it.
+                    const std::string count = std::to_string(lobby->tables().FltCount());
+                    const std::string header = textOf(lobby->findChildWindow(10816));
+                    bool footer = false;
+                    for (const std::string& text : shownTexts(form))
+                        footer = footer || text == "Tables: " + count;
+                    seen = count + " listed of " + std::to_string(lobby->tables().AllCount()) +
+                           ", header \"" + header + "\", footer " + (footer ? "agrees" : "differs");
+                    return lobby->tables().FltCount() > 0 && header == count && footer;
+                },
+                roomtest::kLimit);
+            // No two shown buttons of one row of tabs share a pixel.
+            std::vector<QAbstractButton*> buttons;
+            for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->parentWidget() == form)
+                    buttons.push_back(b);
+            for (size_t i = 0; i < buttons.size(); ++i)
+                for (size_t j = i + 1; j < buttons.size(); ++j)
+                    if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                        overlaps += "\"" + buttons[i]->text().toStdString() + "\" and \"" +
+                                    buttons[j]->text().toStdString() + "\"; ";
+            shot = programtest::saveShot(lobby, "tiled-first-tab");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_EQ(overlaps, "");
     EXPECT_TRUE(shot);
 }
 
@@ -477,6 +741,95 @@ TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
     EXPECT_TRUE(ticked) << "the box is on screen";
     EXPECT_TRUE(hidden) << seen;
     EXPECT_TRUE(shot);
+}
+
+// The extended lobby's menus hold the main lobby's "Find tournament" and responsible-gaming
+// commands, and the player's click on "Find tournament" opens the tournament search.
+TEST(LobbyFinishFlow, TheExtendedLobbysMenusFindTournamentsAndSetLimits)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    bool loggedIn = false;
+    std::string items;
+    bool clicked = false;
+    std::string opened = "nothing";
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window);
+            if (window == nullptr)
+                return 4;
+            Poker::forms::CMainLobbyExtended& lobby = window->extendedLobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = roomAuthorized(windows);
+            auto* main = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = main ? main->menuBar() : nullptr;
+            if (bar == nullptr || lobby.menuBar() == nullptr)
+                return 5;
+            // Each command's item in one of the bar's menus, shown and enabled once logged in.
+            const auto actionOf = [&](int id) -> QAction*
+            {
+                Poker::scl::IMenuItem* item = lobby.menuBar()->findItem(id);
+                return item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            };
+            const auto titleOf = [&](QAction* action) -> QAction*
+            {
+                for (QAction* title : bar->actions())
+                    if (title->menu() != nullptr && title->menu()->actions().contains(action))
+                        return title;
+                return nullptr;
+            };
+            programtest::waitUntil(
+                [&]
+                {
+                    items.clear();
+                    for (int id : {40120, 40193})
+                    {
+                        QAction* action = actionOf(id);
+                        items += std::to_string(id) +
+                                 (action == nullptr            ? " missing"
+                                  : titleOf(action) == nullptr ? " in no menu"
+                                  : !action->isEnabled()       ? " disabled"
+                                                         : " \"" + action->text().toStdString() + "\"") +
+                                 "; ";
+                    }
+                    return items.find("missing") == std::string::npos &&
+                           items.find("in no menu") == std::string::npos &&
+                           items.find("disabled") == std::string::npos;
+                },
+                roomtest::kLimit);
+            // The search opens modal: noted and closed as the player would.
+            QTimer closer;
+            closer.setInterval(50);
+            QObject::connect(&closer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal == nullptr || modal == main || !modal->isVisible())
+                                     return;
+                                 opened = modal->metaObject()->className();
+                                 modal->close();
+                             });
+            closer.start();
+            QAction* find = actionOf(40120);
+            QAction* title = find ? titleOf(find) : nullptr;
+            if (title != nullptr && programtest::openBarMenu(*bar, *title) && find->isEnabled())
+            {
+                QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                  title->menu()->actionGeometry(find).center());
+                clicked = true;
+            }
+            programtest::waitUntil([&] { return opened != "nothing"; }, std::chrono::seconds(10));
+            return 0;
+        },
+        {"--lobby=extended"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(items.find("missing"), std::string::npos) << items;
+    EXPECT_EQ(items.find("in no menu"), std::string::npos) << items;
+    EXPECT_EQ(items.find("disabled"), std::string::npos) << items;
+    EXPECT_TRUE(clicked) << "Find tournament on the menu";
+    EXPECT_NE(opened, "nothing");
 }
 
 // German chosen on the lobby's language button turns every label, button and status text of the

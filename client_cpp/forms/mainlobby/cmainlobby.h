@@ -365,6 +365,9 @@ public:
     // --- statistics, connection state, clock
     void updateLobbyStats();
     void clearLobbyStats();
+    // The header's table figures counted from the tables list for the money choice, so that they
+    // agree with the count under the list.
+    void showListTableCounts();
     void onNTLobbyStateUpdated();
     // Shows the state of the lobby server (lobby) or the game server in its pane and images.
     void showServerState(bool lobby, int32_t state);
@@ -744,6 +747,8 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The header's table figures come from the tables list (set once a list was counted).
+    bool m_tablesCounted = false;
     // The money tab was pushed while the room's default money was unknown (its currencies not in).
     bool m_moneyTypeAwaitsDefault = false;
     scl::CColor m_playMoneyButtonColor = scl::CColor(0u);

@@ -350,6 +350,9 @@ protected:
     bool m_playMoneyMode = true;
     // The money tab was pushed while the room's default money was unknown (its currencies not in).
     bool m_moneyTypeAwaitsDefault = false;
+    // The header's table count from the tables list (set once a tables list was counted).
+    bool m_tablesCounted = false;
+    uint64_t m_countedTables = 0;
     scl::CColor m_playMoneyTextColor = scl::CColor(0u);
     utils::TTContainer<CTableInfo> m_tables;
     utils::TTContainer<CTournamentInfo> m_tournaments;

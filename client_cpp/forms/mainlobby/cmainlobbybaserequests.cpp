@@ -11,6 +11,7 @@
 #include "utils/combolists.h"
 #include "utils/pokerformatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Poker::forms
@@ -85,6 +86,7 @@ void CMainLobbyBase::stopListRefreshTimer()
 
 void CMainLobbyBase::clearLobbyStats()
 {
+    m_tablesCounted = false;
     for (const CStaticPtr* label : {&m_lblTables, &m_lblOnline, &m_lblSeated})
         tiledrequests::setLabel(*label, CStringUtf8());
 }
@@ -98,8 +100,24 @@ void CMainLobbyBase::showLobbyStats()
         return;
     }
     const cdm::CLobbyStateInfo stats = model->lobbyState();
-    tiledrequests::setLabel(m_lblTables,
-                            CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activeTables), 10));
+    // The tables the lists hold for the money choice, as the count under the list counts them; the
+    // room's own figure until a tables list came in.
+    if (utils::TTFilter* filter =
+            isTournamentsView() || m_currentListView.listKind == 0 ? nullptr : currentFilter())
+    {
+        m_countedTables = 0;
+        for (size_t i = 0; i < m_tables.AllCount(); ++i)
+        {
+            const int32_t money = m_tables.AllAt(i).m_moneyType;
+            m_countedTables +=
+                filter->matchMoneyType(money) && !(filter->m_hidePlayMoney && money == 'P') ? 1 : 0;
+        }
+        m_tablesCounted = true;
+    }
+    tiledrequests::setLabel(
+        m_lblTables,
+        CStringUtf8::fromUInt64(
+            m_tablesCounted ? m_countedTables : static_cast<uint64_t>(std::max(stats.activeTables, 0)), 10));
     tiledrequests::setLabel(m_lblOnline, CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.sessions), 10));
     tiledrequests::setLabel(m_lblSeated,
                             CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activePlayers), 10));

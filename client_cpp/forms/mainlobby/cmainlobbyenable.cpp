@@ -221,6 +221,16 @@ void CMainLobby::EnableControls()
 
     updateListCaption();
 
+    // The details heading stands over a chosen table's name, never over empty rows.
+    if (isTablesTab(m_activeTabIndex) && enExists(scl::WIN(m_lblTableDetails.get())) &&
+        enExists(scl::WIN(m_lblTableName.get())))
+    {
+        scl::IWindow* name = scl::WIN(m_lblTableName.get());
+        CStringUtf8 text;
+        name->getText(text);
+        enShow(scl::WIN(m_lblTableDetails.get()), !name->isHidden() && !text.empty());
+    }
+
     // The connection quality: the image matrix has one row per level, the best at the bottom.
     if (enExists(scl::WIN(m_stConnectionState.get())) && model)
     {
@@ -277,6 +287,7 @@ void CMainLobby::updateListCaption()
     }
     else if (isTablesTab(t))
     {
+        showListTableCounts();
         enText(scl::WIN(m_lblTablesList.get()),
                lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltableslist"),
                                              CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));

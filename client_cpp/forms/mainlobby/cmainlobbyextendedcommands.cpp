@@ -125,6 +125,12 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
     case 40119:
         loginFirst([this] { openForm(IMainLobbyFactory::formFindPlayer); });
         return;
+    case 40120:
+        openForm(IMainLobbyFactory::formTournamentSearch);
+        return;
+    case 40193:
+        loginFirst([this] { openForm(IMainLobbyFactory::formResponsibleGaming); });
+        return;
     case 40148:
         if (IMainLobbyFactory* factory = mainLobbyFactory();
             !factory || !factory->openMyTournamentsOver(*this))

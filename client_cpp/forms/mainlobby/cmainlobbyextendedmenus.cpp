@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <vector>
+
 namespace Poker::forms
 {
 
@@ -180,8 +182,20 @@ void CMainLobbyExtended::buildMenuBar()
     if (!m_menuBar)
         return;
     m_menuBar->clear();
+    // The main lobby's extra items go along: the responsible-gaming limits in the Account menu, a
+    // tournament search after the player search.
+    std::vector<unsigned> layout;
+    layout.reserve(CMainLobby::kMainMenuLayout.size() + 2);
+    for (const unsigned id : CMainLobby::kMainMenuLayout)
+    {
+        layout.push_back(id);
+        if (id == 40199)
+            layout.push_back(40193);
+        else if (id == 40119)
+            layout.push_back(40120);
+    }
     fillLobbyMenuBar(
-        *m_menuBar, kind, CMainLobby::kMainMenuLayout.data(), CMainLobby::kMainMenuLayout.size(),
+        *m_menuBar, kind, layout.data(), layout.size(),
         [this](unsigned id) { return gui::CSkinLS::getText(menuCommandTextId(int(id))); }, exMakesItem, this,
         gui::CSkinLS::getText("common-string.tournament.fast-registration-info"));
     if (!isWindow())

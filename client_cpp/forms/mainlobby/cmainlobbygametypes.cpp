@@ -986,6 +986,15 @@ void CMainLobby::buildCasinoTabs(const std::vector<CCasinoCategory>& categories,
                 throw lum::base::xml::EXmlNullNode();
             loader.loadButton(this, kCasinoTabId + static_cast<int>(i), path, kTabButton, text, *button);
             scl::WIN(button.get())->setCtrlTag(category.id + "|" + category.name);
+            // Tabs the page names after the load stand below the menu bar, as the loaded controls do.
+            if (const int bar = scl::CWidgetForm::menuBarHeight(); fromPanel && bar != 0)
+            {
+                scl::CPosition place = scl::CTRL(button.get())->originalPosition();
+                place.y += bar;
+                scl::CTRL(button.get())->setOriginalPosition(place);
+                scl::WIN(button.get())->setWindowRect(place);
+                scl::CTRL(button.get())->recalcPosition();
+            }
         }
         catch (const EXmlException&)
         {

@@ -230,10 +230,13 @@ void CMainLobby::updateLobbyStats()
     const cdm::CLobbyStateInfo state = model->lobbyState();
     const auto figure = [](int32_t value)
     { return CStringUtf8::fromUInt32(static_cast<uint32_t>(value), 10); };
-    setLabel(m_lblTables.get(), figure(state.tablesEffective));
+    if (!m_tablesCounted)
+    {
+        setLabel(m_lblTables.get(), figure(state.tablesEffective));
+        setLabel(m_lblTablesNonEmpty.get(), figure(state.tablesNonEmpty));
+    }
     setLabel(m_lblOnline.get(), figure(state.sessionsEffective));
     setLabel(m_lblSeated.get(), figure(state.playingPlayersEffective));
-    setLabel(m_lblTablesNonEmpty.get(), figure(state.tablesNonEmpty));
     if (selHasWindow(scl::WIN(m_stJackpotLabel.get())))
     {
         const int32_t jackpotMoney = mainLobbyManager() ? mainLobbyManager()->jackpotMoneyType() : 'R';
@@ -252,9 +255,33 @@ void CMainLobby::updateLobbyStats()
 
 void CMainLobby::clearLobbyStats()
 {
+    // Until the room is ready again the figures stay empty, the list's counts among them.
+    m_tablesCounted = false;
     for (scl::IStatic* label : {m_lblTables.get(), m_lblOnline.get(), m_lblSeated.get(),
                                 m_lblTablesNonEmpty.get(), m_lblTableName.get(), m_lblTableInfo.get()})
         setLabel(label, CStringUtf8());
+}
+
+void CMainLobby::showListTableCounts()
+{
+    utils::TTFilter* filter = viewFilter();
+    if (filter == nullptr)
+        return;
+    filter->m_playMoney = playMoneyChoice(*filter);
+    size_t tables = 0;
+    size_t nonEmpty = 0;
+    for (size_t i = 0; i < m_tables.AllCount(); ++i)
+    {
+        const CTableInfo& table = m_tables.AllAt(i);
+        if (!filter->matchMoneyType(table.m_moneyType) ||
+            (filter->m_hidePlayMoney && table.m_moneyType == 'P'))
+            continue;
+        ++tables;
+        nonEmpty += table.m_plrs > 0 ? 1 : 0;
+    }
+    m_tablesCounted = true;
+    setLabel(m_lblTables.get(), CStringUtf8::fromUInt64(tables, 10));
+    setLabel(m_lblTablesNonEmpty.get(), CStringUtf8::fromUInt64(nonEmpty, 10));
 }
 
 void CMainLobby::onNTLobbyStateUpdated()
