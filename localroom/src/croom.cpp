@@ -167,17 +167,17 @@ void CRoom::loadMoney()
     m_ledgers = std::move(money.ledgers);
     m_nextTransactionId = std::max(m_nextTransactionId, money.nextTransactionId);
     m_savedPurses = m_purses;
-    m_savedEntries = money.entries;
-    m_gameServer->restoreScheduledEntries(std::move(money.entries));
+    m_gameServer->restoreTournamentMoney(money);
+    m_savedTournamentMoney = keptTournamentMoney();
     std::cout << "localroom: money of " << m_purses.size() << " account(s) read from " << m_moneyStore.path()
               << std::endl;
 }
 
-void CRoom::saveMoneyIfChanged()
+void CRoom::saveMoneyIfChanged(bool lookNow)
 {
     // The chips on the seats change without a booking: they are looked at once a second.
     const std::int64_t now = nowMs();
-    if (!m_moneyChanged && now - m_moneyCheckedMs < 1000)
+    if (!m_moneyChanged && !lookNow && now - m_moneyCheckedMs < 1000)
         return;
     m_moneyCheckedMs = now;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> purses;
@@ -195,10 +195,12 @@ void CRoom::saveMoneyIfChanged()
         for (const auto& [moneyType, amount] : chips)
             it->second[moneyType] += amount;
     }
-    const auto& entries = m_gameServer->scheduledEntries();
-    if (!m_moneyChanged && purses == m_savedPurses && entries == m_savedEntries)
+    std::string tournamentMoney = keptTournamentMoney();
+    if (!m_moneyChanged && purses == m_savedPurses && tournamentMoney == m_savedTournamentMoney)
         return;
     CStoredMoney money;
+    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
+                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
     money.purses = purses;
     for (const auto& [playerId, records] : m_ledgers)
     {
@@ -206,12 +208,11 @@ void CRoom::saveMoneyIfChanged()
             money.ledgers[playerId] = records;
     }
     money.nextTransactionId = m_nextTransactionId;
-    money.entries = entries;
     try
     {
         m_moneyStore.save(money);
         m_savedPurses = std::move(purses);
-        m_savedEntries = entries;
+        m_savedTournamentMoney = std::move(tournamentMoney);
         m_moneyChanged = false;
     }
     catch (const std::exception& e)
@@ -219,6 +220,14 @@ void CRoom::saveMoneyIfChanged()
         // Tried again at the next change; the file on disk stays the last good one.
         m_log.event(0, "room", "money-not-saved", e.what());
     }
+}
+
+std::string CRoom::keptTournamentMoney() const
+{
+    CStoredMoney money;
+    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
+                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
+    return CMoneyStore::format(money);
 }
 
 // Game ids stay unique when the room is started again in its folder: each start takes the
@@ -679,7 +688,9 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
     }
     reconcileLedger(typeName);
     tellChangedPurses();
-    saveMoneyIfChanged();
+    // Entries and tickets change without a purse's move: kept at once too.
+    saveMoneyIfChanged(typeName == "RegisterInTournament" || typeName == "UnregisterInTournament" ||
+                       typeName == "ConvertGrantTicketToMoney");
     m_stallMs = 0;
     // A request may have changed any table: the game server looks at all of them again, but for
     // the frequent requests that only read.

@@ -225,6 +225,112 @@ std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId
     return it->second;
 }
 
+void CGameServer::keptTournamentMoney(CStoredMoney& into,
+                                      const std::function<bool(std::uint32_t)>& kept) const
+{
+    for (const auto& [tournamentId, players] : m_scheduledEntries)
+    {
+        for (const auto& [playerId, paid] : players)
+        {
+            if (!kept(playerId))
+                continue;
+            into.entries[tournamentId][playerId] = paid;
+            const auto ticket = m_entryTickets.find({tournamentId, playerId});
+            if (ticket != m_entryTickets.end())
+                into.entryTickets[{tournamentId, playerId}] = ticket->second;
+        }
+    }
+    for (const auto& [playerId, tickets] : m_tickets)
+    {
+        if (!kept(playerId))
+            continue;
+        auto& out = into.tickets[playerId];
+        for (const CTicket& t : tickets)
+            out.push_back({t.tournamentId, t.info});
+    }
+    for (const auto& [id, sng] : m_sitAndGos)
+    {
+        // A spin starts at its registration; a scheduled tournament's entries are kept above.
+        if (sng->started() || sng->finished() || m_spins.count(id) != 0 || scheduled(listedId(id)) != nullptr)
+            continue;
+        for (const auto& [playerId, nick] : sng->players())
+        {
+            if (!kept(playerId))
+                continue;
+            CStoredMoney::CSitAndGoEntry& entry = into.sitAndGoEntries[listedId(id)][playerId];
+            entry.moneyType = sng->info().m_moneyType;
+            const auto ticket = m_entryTickets.find({id, playerId});
+            if (ticket != m_entryTickets.end())
+                into.entryTickets[{listedId(id), playerId}] = ticket->second;
+            else
+                entry.paid = sng->paidBy(playerId);
+        }
+    }
+}
+
+void CGameServer::restoreTournamentMoney(CStoredMoney& money)
+{
+    m_scheduledEntries = std::move(money.entries);
+    for (const auto& [playerId, tickets] : money.tickets)
+    {
+        auto& held = m_tickets[playerId];
+        for (const CStoredMoney::CTicket& t : tickets)
+        {
+            CTicket ticket;
+            ticket.tournamentId = t.tournamentId;
+            ticket.info = t.info;
+            held.push_back(ticket);
+            m_nextTicketId = std::max(m_nextTicketId, t.info.m_id + 1);
+        }
+    }
+    for (const auto& [entry, ticketId] : money.entryTickets)
+    {
+        const auto players = m_scheduledEntries.find(entry.first);
+        if (players != m_scheduledEntries.end() && players->second.count(entry.second) != 0)
+            m_entryTickets[entry] = ticketId;
+    }
+    for (const auto& [listed, players] : money.sitAndGoEntries)
+    {
+        for (const auto& [playerId, stored] : players)
+        {
+            const auto ticket = money.entryTickets.find({listed, playerId});
+            const auto it = m_sitAndGos.find(runOf(listed));
+            const CAccount* account = m_room.accounts().findByPlayerId(playerId);
+            std::string reason;
+            if (it == m_sitAndGos.end() || m_spins.count(it->first) != 0 || scheduled(listed) != nullptr)
+                reason = "the sit-and-go is no longer in the room";
+            else if (account == nullptr)
+                reason = "no such account";
+            else if (it->second->registerPlayer(playerId, account->login, reason))
+            {
+                long long paid = stored.paid;
+                if (ticket != money.entryTickets.end())
+                {
+                    m_entryTickets[{it->first, playerId}] = ticket->second;
+                    for (const CTicket& t : m_tickets[playerId])
+                        paid = t.info.m_id == ticket->second ? t.info.m_amount : paid;
+                }
+                it->second->notePaid(playerId, paid);
+                continue;
+            }
+            // What paid the entry goes back: the ticket, else the money.
+            m_room.log().event(0, "game", "entry-returned",
+                               std::to_string(listed) + ": player " + std::to_string(playerId) + ": " +
+                                   reason);
+            if (ticket != money.entryTickets.end())
+            {
+                for (CTicket& t : m_tickets[playerId])
+                {
+                    if (t.info.m_id == ticket->second)
+                        t.info.m_status = 'A';
+                }
+            }
+            else if (stored.paid > 0)
+                m_room.book(playerId, stored.moneyType, stored.paid, 'C', "sit-and-go entry returned");
+        }
+    }
+}
+
 CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uint32_t ticketId,
                                                 std::uint32_t tournamentId)
 {

@@ -582,4 +582,101 @@ TEST_F(TournamentServices, PlayNowWithSitDownSeatsThePlayer)
     EXPECT_EQ(balance(*lobby), before - buyIn);
 }
 
+// The tickets, the entries they paid and a sit-and-go's registration that has not started are the
+// player's after the room goes down and starts again: nothing is given twice, nothing is lost.
+TEST(TournamentMoneyKept, TicketsAndEntriesOutliveTheRoomsRestart)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << R"(<room>
+  <tournament id="202" name="Six" type="G" game="H" pot="U" money="R" buyin="500" fee="50"
+              maxPlayers="6" tableSize="6" bots="0"/>
+  <tournament id="102" name="Midweek" type="S" game="O" pot="P" money="R" buyin="500" fee="50"
+              start="2027-01-12 20:00:00" maxPlayers="500" tableSize="6"/>
+  <ticket tournament="202" name="Six ticket" amount="550" status="A"/>
+  <ticket tournament="202" name="Spare ticket" amount="550" status="A"/>
+  <ticket tournament="102" name="Midweek ticket" amount="550" status="A"/>
+</room>
+)";
+    const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0ther", "", ""};
+    Room room({"--room", file, "--bot-delay-ms", "0"}, {player, other});
+    auto ask = [](Client& c, const char* type, std::uint32_t tournament, std::uint32_t ticket)
+    {
+        auto m = c.make(type);
+        if (m->type().hasField("tournamentId"))
+            m->set<unsigned int>("tournamentId", tournament);
+        if (m->type().hasField("grantTicketId"))
+            m->set<unsigned int>("grantTicketId", ticket);
+        if (m->type().hasField("moneyType"))
+            m->set<int>("moneyType", 'R');
+        return c.waitForReply(c.send(m));
+    };
+    auto tickets = [&](Client& c)
+    {
+        std::map<std::string, Poker::CGrantTicketInfo> out;
+        const Message reply = ask(c, "GrantTicketListRequest", 0, 0);
+        const auto& items = reply->elements<Poker::CGrantTicketInfo>("items");
+        for (std::size_t i = 0; i < items.count(); ++i)
+            out[items.at(i).m_name.c_str()] = items.at(i);
+        return out;
+    };
+    auto registered = [&](Client& c, std::uint32_t id)
+    {
+        const Message info = ask(c, "GetLobbyTournamentInfo", id, 0);
+        return info->get<Poker::CTournamentInfoEx>("info").m_playerRegistered;
+    };
+    auto balance = [&](Client& c)
+    { return ask(c, "GetPlayerBalanceWithTableStacks", 0, 0)->get<long long>("balance"); };
+
+    long long before = 0;
+    long long otherBefore = 0;
+    std::map<std::string, Poker::CGrantTicketInfo> held;
+    {
+        auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+        auto second = loggedInClient(room, room.lobbyPort(), true, other);
+        before = balance(*lobby);
+        otherBefore = balance(*second);
+        held = tickets(*lobby);
+        ASSERT_EQ(held.size(), 3u);
+        ASSERT_EQ(ask(*lobby, "RegisterInTournament", 202, held["Six ticket"].m_id)->get<int>("resultCode"),
+                  0);
+        ASSERT_EQ(
+            ask(*lobby, "RegisterInTournament", 102, held["Midweek ticket"].m_id)->get<int>("resultCode"), 0);
+        ASSERT_EQ(ask(*second, "RegisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+        EXPECT_EQ(balance(*second), otherBefore - 550);
+        // The room keeps the entries as they are made.
+        ASSERT_TRUE(nettest::pumpUntil(
+            [&]
+            {
+                const std::string kept = readFile(room.dir() + "/money.txt");
+                return kept.find("sng\t202\t") != std::string::npos &&
+                       kept.find("paidby\t102\t") != std::string::npos;
+            },
+            {}, kLimit));
+    }
+    room.killAndRestart();
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+    auto second = loggedInClient(room, room.lobbyPort(), true, other);
+    const auto after = tickets(*lobby);
+    ASSERT_EQ(after.size(), 3u) << "the room's tickets are not given a second time";
+    for (const auto& [name, t] : held)
+        EXPECT_EQ(after.at(name).m_id, t.m_id) << name;
+    EXPECT_EQ(after.at("Six ticket").m_status, 'U');
+    EXPECT_EQ(after.at("Midweek ticket").m_status, 'U');
+    EXPECT_EQ(after.at("Spare ticket").m_status, 'A');
+    EXPECT_TRUE(registered(*lobby, 202));
+    EXPECT_TRUE(registered(*lobby, 102));
+    EXPECT_TRUE(registered(*second, 202));
+    EXPECT_EQ(balance(*second), otherBefore - 550);
+    // Leaving gives back what paid: the tickets and the money.
+    EXPECT_EQ(ask(*lobby, "UnregisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(ask(*lobby, "UnregisterInTournament", 102, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(ask(*second, "UnregisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(tickets(*lobby).at("Six ticket").m_status, 'A');
+    EXPECT_EQ(tickets(*lobby).at("Midweek ticket").m_status, 'A');
+    EXPECT_EQ(balance(*lobby), before);
+    EXPECT_EQ(balance(*second), otherBefore);
+}
+
 } // namespace tournamentservices
