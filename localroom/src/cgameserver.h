@@ -278,6 +278,8 @@ private:
     // A listed scheduled tournament open for entries, or null.
     const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
+    // Why the player's limits refuse an entry into the tournament (empty: they allow it).
+    std::string entryLimitRefusal(std::uint32_t playerId, const Poker::CTournamentInfo& info);
     bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
     // Scheduled tournaments that started: id to the end of their late registration (clock seconds).
     std::map<std::uint32_t, std::int64_t> m_lateRegistrationEnds;

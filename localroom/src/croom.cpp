@@ -1127,6 +1127,88 @@ std::string CRoom::loginByEMail(const std::string& eMail)
     return std::string();
 }
 
+namespace
+{
+
+std::string utcHoursFromNow(long long hours)
+{
+    const std::time_t at = std::time(nullptr) + static_cast<std::time_t>(hours) * 3600;
+    std::tm parts{};
+    gmtime_r(&at, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// Real money as the room's texts write it ("$1,234.50").
+std::string dollars(long long cents)
+{
+    const long long whole = (cents < 0 ? -cents : cents) / 100;
+    std::string digits = std::to_string(whole);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    const long long fraction = (cents < 0 ? -cents : cents) % 100;
+    return std::string(cents < 0 ? "-" : "") + "$" + digits + "." + (fraction < 10 ? "0" : "") +
+           std::to_string(fraction);
+}
+
+} // namespace
+
+std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
+                                std::int32_t potType)
+{
+    const auto found = m_limits.find(playerId);
+    if (found == m_limits.end())
+        return std::string();
+    const Poker::CPlayerLimitsInfo& l = found->second;
+    if (l.m_selfExcludeActive && std::string(l.m_selfExcludeEndDate.c_str()) > utcHoursFromNow(0))
+        return "You have restricted your play until " + std::string(l.m_selfExcludeEndDate.c_str()) + " UTC.";
+    switch (move)
+    {
+    case ELimitedMove::CashSeat:
+    {
+        const bool fixed = potType == 'F';
+        const bool active = fixed ? l.m_lowBetLimitFLActive : l.m_lowBetLimitNLPLActive;
+        const long long most = fixed ? l.m_lowBetLimitFLAmount : l.m_lowBetLimitNLPLAmount;
+        if (active && amount > most)
+            return "Your cash table limit allows tables up to a small blind of " + dollars(most) + ".";
+        break;
+    }
+    case ELimitedMove::SitAndGoEntry:
+    case ELimitedMove::ScheduledEntry:
+    {
+        const bool sng = move == ELimitedMove::SitAndGoEntry;
+        const bool active = sng ? l.m_sngBuyinLimitActive : l.m_mttBuyinLimitActive;
+        const long long most = sng ? l.m_sngBuyinLimitAmount : l.m_mttBuyinLimitAmount;
+        const std::string kind = sng ? "sit-and-go" : "tournament";
+        if (active && most == 0)
+            return "Your limits bar " + kind + " registrations.";
+        if (active && amount > most)
+            return "Your " + kind + " buy-in limit is " + dollars(most) + ".";
+        break;
+    }
+    case ELimitedMove::Deposit:
+    {
+        if (!l.m_weeklyDepositLimitActive)
+            break;
+        // The deposits of the last seven days count.
+        const std::string since = utcHoursFromNow(-7 * 24);
+        long long week = 0;
+        for (const Poker::CTransHistoryRec& r : m_ledgers[playerId])
+        {
+            if (r.m_type == 'D' && r.m_moneyType == 'R' && r.m_amount > 0 &&
+                std::string(r.m_stamp.c_str()) >= since)
+                week += r.m_amount;
+        }
+        if (week + amount > l.m_weeklyDepositLimitAmount)
+            return "Your weekly deposit limit is " + dollars(l.m_weeklyDepositLimitAmount) + "; " +
+                   dollars(week) + " deposited in the last seven days.";
+        break;
+    }
+    }
+    return std::string();
+}
+
 Poker::CPlayerLimitsInfo& CRoom::limits(std::uint32_t playerId)
 {
     auto it = m_limits.find(playerId);

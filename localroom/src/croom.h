@@ -161,6 +161,17 @@ public:
     std::string loginByEMail(const std::string& eMail);
     // The player's responsible-gaming limits (real money), kept while the room runs.
     Poker::CPlayerLimitsInfo& limits(std::uint32_t playerId);
+    enum class ELimitedMove
+    {
+        CashSeat,       // amount: the table's small blind
+        SitAndGoEntry,  // amount: buy-in and fee
+        ScheduledEntry, // amount: buy-in and fee
+        Deposit         // amount: the deposit
+    };
+    // Why the limits the room confirmed to the player refuse the real-money move (empty: they
+    // allow it). A self-restriction in force refuses every move; potType: the cash table's.
+    std::string limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
+                             std::int32_t potType = 'N');
     // Issues a new activation code for the login: stored hashed with the account, noted in the
     // owner-only code file of the room's folder. False when there is no such account.
     bool issueActivationCode(const std::string& login);

@@ -138,6 +138,16 @@ const Poker::CTournamentInfo* CGameServer::scheduled(std::uint32_t tournamentId)
     return nullptr;
 }
 
+std::string CGameServer::entryLimitRefusal(std::uint32_t playerId, const Poker::CTournamentInfo& info)
+{
+    if (info.m_moneyType != 'R')
+        return std::string();
+    const bool sitAndGo = info.m_tournamentType == 'G' && scheduled(listedId(info.m_id)) == nullptr;
+    return m_room.limitRefusal(
+        playerId, sitAndGo ? CRoom::ELimitedMove::SitAndGoEntry : CRoom::ELimitedMove::ScheduledEntry,
+        info.m_buyIn + std::max(0LL, info.m_fee));
+}
+
 bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m,
                                     const Poker::CTournamentInfo& t)
 {
@@ -155,6 +165,8 @@ bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m
         reason = "already registered";
     else if (ticketId != 0 && ticket == nullptr)
         reason = "this ticket cannot be used for this tournament";
+    else if (std::string limit = entryLimitRefusal(player, t); !limit.empty())
+        reason = limit;
     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(t.m_id)))
         reason = "the room refused this entry";
     else if (price > balance)
@@ -976,6 +988,14 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                          reason = "no Spin & Go at this buy-in";
                      else if (count == 0 || count > kMaxSpinsPerRequest)
                          reason = "1 to " + std::to_string(kMaxSpinsPerRequest) + " tournaments at once";
+                     else if (std::string limit =
+                                  spin.m_moneyType != 'R'
+                                      ? std::string()
+                                      : m_room.limitRefusal(c.session().playerId,
+                                                            CRoom::ELimitedMove::SitAndGoEntry,
+                                                            item->buyIn + item->entryFee);
+                              !limit.empty())
+                         reason = limit;
                      else if ((item->buyIn + item->entryFee) * count > balance)
                          reason = "not enough money";
                      reply->set<bool>("success", reason.empty());
