@@ -800,6 +800,7 @@ void CGameTable::startNextHand()
     m_record.gameId = m_dealer.gameId();
     m_record.tableId = id();
     m_record.tournamentId = m_settings.info.m_tour;
+    m_record.moneyType = m_settings.info.m_moneyType;
     m_record.tableName = m_settings.info.m_name.c_str();
     m_record.gameType = m_settings.rules.gameType;
     m_record.start = lum::base::utcNowString(m_clock).c_str();

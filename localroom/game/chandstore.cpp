@@ -17,6 +17,21 @@ std::string cardsText(const std::vector<int>& cards)
     return cards.empty() ? std::string("-") : std::string(Poker::cardsAsStringNoNLS(cards).c_str());
 }
 
+// An amount of the hand as the lobby writes it: tournament chips and play money as a grouped count
+// ("1,490"), real money in dollars ("$1.60").
+std::string amountText(long long amount, const CHandRecord& hand)
+{
+    const bool dollars = hand.tournamentId == 0 && hand.moneyType == 'R';
+    const long long size = amount < 0 ? -amount : amount;
+    std::string digits = std::to_string(dollars ? size / 100 : size);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    std::string text = std::string(amount < 0 ? "-" : "") + (dollars ? "$" : "") + digits;
+    if (dollars)
+        text += (size % 100 < 10 ? ".0" : ".") + std::to_string(size % 100);
+    return text;
+}
+
 std::uint32_t share(std::uint32_t part, std::uint32_t whole)
 {
     return whole == 0 ? 0 : static_cast<std::uint32_t>((100ULL * part + whole / 2) / whole);
@@ -81,8 +96,8 @@ std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, 
         r.m_tableName = lum::base::CStringUtf8(h.tableName);
         r.m_gameStart = lum::base::CStringUtf8(h.start);
         r.m_gameEnd = lum::base::CStringUtf8(h.end);
-        r.m_result = lum::base::CStringUtf8(p->net > 0   ? "won " + std::to_string(p->net)
-                                            : p->net < 0 ? "lost " + std::to_string(-p->net)
+        r.m_result = lum::base::CStringUtf8(p->net > 0   ? "won " + amountText(p->net, h)
+                                            : p->net < 0 ? "lost " + amountText(-p->net, h)
                                                          : std::string("even"));
         r.m_gamePot = h.pot;
         r.m_replayReady = h.replays.count(playerId) != 0;
@@ -121,12 +136,12 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         const bool visible = p.playerId == playerId || p.shown;
         html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeMarkup(p.nick) + "</td><td>" +
                 (visible ? cardsText(p.cards) : std::string("hidden")) + "</td><td>" +
-                (p.net > 0 ? "+" : "") + std::to_string(p.net) + "</td></tr>\n";
+                (p.net > 0 ? "+" : "") + amountText(p.net, *h) + "</td></tr>\n";
         if (p.net > 0)
             winners.push_back(escapeMarkup(p.nick));
     }
-    html += "</table>\n<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + std::to_string(h->pot) +
-            ", rake: " + std::to_string(h->rake) + "</p>\n";
+    html += "</table>\n<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountText(h->pot, *h) +
+            ", rake: " + amountText(h->rake, *h) + "</p>\n";
     for (const std::string& w : winners)
         html += "<p>Winner: " + w + "</p>\n";
     html += "</body></html>\n";

@@ -31,6 +31,7 @@ struct CHandRecord
     std::uint32_t gameId = 0;
     std::uint32_t tableId = 0;
     std::uint32_t tournamentId = 0;
+    std::int32_t moneyType = 'R'; // of the table (a tournament's counts chips)
     std::string tableName;
     int gameType = 'H';
     std::string start;

@@ -904,6 +904,8 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
         reason = info.m_maxEntries > 1 ? "no more re-entries" : "already registered";
     else if (ticketId != 0 && ticket == nullptr)
         reason = "this ticket cannot be used for this tournament";
+    else if (std::string limit = entryLimitRefusal(player, info); !limit.empty())
+        reason = limit;
     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
         reason = "the room refused this entry";
     else if (price > balance)
@@ -1369,7 +1371,19 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                 return;
             }
             const long long cash = m.get<long long>("cash");
-            auto& balance = m_room.purse(c.session().playerId)[table->settings().info.m_moneyType];
+            const Poker::CTableInfo& info = table->settings().info;
+            auto& balance = m_room.purse(c.session().playerId)[info.m_moneyType];
+            // The limits the player set hold for a new seat at a real-money table.
+            if (info.m_moneyType == 'R' && table->dealer().seatOf(c.session().playerId) == CDealer::kNoSeat)
+            {
+                const std::string limit = m_room.limitRefusal(
+                    c.session().playerId, CRoom::ELimitedMove::CashSeat, info.m_smallBlind, info.m_potType);
+                if (!limit.empty())
+                {
+                    m_room.sendResult(c, m, 1, limit);
+                    return;
+                }
+            }
             if (cash < 0 || cash > balance)
             {
                 m_room.sendResult(c, m, 1, "not enough money");
@@ -1665,6 +1679,8 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                          reason = "a Spin & Go is entered by its own registration";
                      else if (ticketId != 0 && ticket == nullptr)
                          reason = "this ticket cannot be used for this tournament";
+                     else if (std::string limit = entryLimitRefusal(player, info); !limit.empty())
+                         reason = limit;
                      else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
                          reason = "the room refused this entry";
                      else if (price > balance)

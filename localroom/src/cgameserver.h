@@ -30,6 +30,7 @@ namespace localroom
 
 class CRoom;
 class CRoomConnection;
+struct CStoredMoney;
 
 struct CGameServerSettings
 {
@@ -100,15 +101,13 @@ public:
     // Per player and money type, the chips on the seats of open cash tables (what the room owes
     // back when the tables go with it).
     std::map<std::uint32_t, std::map<std::int32_t, long long>> chipsAtCashTables() const;
-    // The entries into scheduled tournaments: tournament id to player id to the price paid.
-    const std::map<std::uint32_t, std::map<std::uint32_t, long long>>& scheduledEntries() const
-    {
-        return m_scheduledEntries;
-    }
-    void restoreScheduledEntries(std::map<std::uint32_t, std::map<std::uint32_t, long long>> entries)
-    {
-        m_scheduledEntries = std::move(entries);
-    }
+    // What the room keeps of the tournaments' money across starts, for the players kept: the
+    // entries into scheduled tournaments, the tickets, the tickets that paid entries and the
+    // registrations in sit-and-gos that have not started (by their listed ids).
+    void keptTournamentMoney(CStoredMoney& into, const std::function<bool(std::uint32_t)>& kept) const;
+    // Puts back what an earlier start kept. A sit-and-go registration that no longer fits (the
+    // sit-and-go gone from the room, started or full) gets its money or ticket back, noted in the log.
+    void restoreTournamentMoney(CStoredMoney& money);
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     // The table's record written over out (a list's element, filled in place).
@@ -281,6 +280,8 @@ private:
     // A listed scheduled tournament open for entries, or null.
     const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
+    // Why the player's limits refuse an entry into the tournament (empty: they allow it).
+    std::string entryLimitRefusal(std::uint32_t playerId, const Poker::CTournamentInfo& info);
     bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
     // Scheduled tournaments that started: id to the end of their late registration (clock seconds).
     std::map<std::uint32_t, std::int64_t> m_lateRegistrationEnds;

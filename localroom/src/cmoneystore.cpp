@@ -136,6 +136,24 @@ std::string CMoneyStore::format(const CStoredMoney& money)
         for (const auto& [playerId, paid] : players)
             out += "entry\t" + std::to_string(tournamentId) + "\t" + std::to_string(playerId) + "\t" +
                    std::to_string(paid) + "\n";
+    for (const auto& [playerId, tickets] : money.tickets)
+    {
+        out += "tickets\t" + std::to_string(playerId) + "\n";
+        for (const CStoredMoney::CTicket& t : tickets)
+            out += "ticket\t" + std::to_string(playerId) + "\t" + std::to_string(t.info.m_id) + "\t" +
+                   std::to_string(t.tournamentId) + "\t" + std::to_string(t.info.m_status) + "\t" +
+                   std::to_string(t.info.m_amount) + "\t" + std::to_string(t.info.m_moneyType) + "\t" +
+                   (t.info.m_isConvertible ? "1" : "0") + "\t" +
+                   escapedMoneyText(t.info.m_expirationDate.c_str()) + "\t" +
+                   escapedMoneyText(t.info.m_name.c_str()) + "\n";
+    }
+    for (const auto& [entry, ticketId] : money.entryTickets)
+        out += "paidby\t" + std::to_string(entry.first) + "\t" + std::to_string(entry.second) + "\t" +
+               std::to_string(ticketId) + "\n";
+    for (const auto& [tournamentId, players] : money.sitAndGoEntries)
+        for (const auto& [playerId, entry] : players)
+            out += "sng\t" + std::to_string(tournamentId) + "\t" + std::to_string(playerId) + "\t" +
+                   std::to_string(entry.moneyType) + "\t" + std::to_string(entry.paid) + "\n";
     return out;
 }
 
@@ -214,6 +232,57 @@ CStoredMoney CMoneyStore::parse(const std::string& text, const std::string& name
                 !moneyNumber(f[3], 0, kMaxMoney, c))
                 fail("bad tournament entry");
             money.entries[static_cast<std::uint32_t>(a)][static_cast<std::uint32_t>(b)] = c;
+        }
+        else if (f[0] == "tickets")
+        {
+            if (f.size() != 2 || !moneyNumber(f[1], 1, kMaxId, a))
+                fail("bad tickets line");
+            money.tickets[static_cast<std::uint32_t>(a)];
+        }
+        else if (f[0] == "ticket")
+        {
+            long long values[7] = {};
+            const long long lows[7] = {1, 1, 0, 0, 0, 0, 0};
+            const long long highs[7] = {kMaxId, kMaxId, kMaxId, 255, kMaxMoney, 255, 1};
+            bool good = f.size() == 10;
+            for (std::size_t i = 0; good && i < 7; ++i)
+                good = moneyNumber(f[i + 1], lows[i], highs[i], values[i]);
+            std::string expiration;
+            std::string ticketName;
+            if (!good || !unescapedMoneyText(f[8], expiration) || !unescapedMoneyText(f[9], ticketName))
+                fail("bad ticket");
+            auto held = money.tickets.find(static_cast<std::uint32_t>(values[0]));
+            if (held == money.tickets.end())
+                fail("a ticket before its player's tickets line");
+            CStoredMoney::CTicket t;
+            t.info.m_id = static_cast<std::uint32_t>(values[1]);
+            t.tournamentId = static_cast<std::uint32_t>(values[2]);
+            t.info.m_status = static_cast<std::int32_t>(values[3]);
+            t.info.m_amount = values[4];
+            t.info.m_moneyType = static_cast<std::int32_t>(values[5]);
+            t.info.m_isConvertible = values[6] != 0;
+            t.info.m_expirationDate = lum::base::CStringUtf8(expiration);
+            t.info.m_name = lum::base::CStringUtf8(ticketName);
+            held->second.push_back(t);
+        }
+        else if (f[0] == "paidby")
+        {
+            if (f.size() != 4 || !moneyNumber(f[1], 1, kMaxId, a) || !moneyNumber(f[2], 1, kMaxId, b) ||
+                !moneyNumber(f[3], 1, kMaxId, c))
+                fail("bad ticket entry");
+            money.entryTickets[{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)}] =
+                static_cast<std::uint32_t>(c);
+        }
+        else if (f[0] == "sng")
+        {
+            long long moneyType = 0;
+            if (f.size() != 5 || !moneyNumber(f[1], 1, kMaxId, a) || !moneyNumber(f[2], 1, kMaxId, b) ||
+                !moneyNumber(f[3], 0, 255, moneyType) || !moneyNumber(f[4], 0, kMaxMoney, c))
+                fail("bad sit-and-go entry");
+            CStoredMoney::CSitAndGoEntry& entry =
+                money.sitAndGoEntries[static_cast<std::uint32_t>(a)][static_cast<std::uint32_t>(b)];
+            entry.moneyType = static_cast<std::int32_t>(moneyType);
+            entry.paid = c;
         }
         else
             fail("unknown record '" + f[0].substr(0, 32) + "'");

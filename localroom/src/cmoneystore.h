@@ -1,10 +1,12 @@
 #pragma once
 
+#include "records/cgrantticketinfo.h"
 #include "records/ctranshistoryrec.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localroom
@@ -20,6 +22,23 @@ struct CStoredMoney
     std::uint32_t nextTransactionId = 1;
     // Scheduled tournament id to player id to what the entry cost.
     std::map<std::uint32_t, std::map<std::uint32_t, long long>> entries;
+    struct CTicket
+    {
+        std::uint32_t tournamentId = 0;
+        Poker::CGrantTicketInfo info;
+    };
+    // Player id to tickets, for every player the room's tickets were given to (an empty list too).
+    std::map<std::uint32_t, std::vector<CTicket>> tickets;
+    // (tournament id, player id) to the ticket that paid the entry; a sit-and-go by its listed id.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> entryTickets;
+    struct CSitAndGoEntry
+    {
+        std::int32_t moneyType = 'R';
+        long long paid = 0; // 0: a ticket paid it
+    };
+    // Listed sit-and-go id to player id to what the registration took, for the sit-and-gos that
+    // have not started.
+    std::map<std::uint32_t, std::map<std::uint32_t, CSitAndGoEntry>> sitAndGoEntries;
 };
 
 // The accounts' money in one text file readable by the owner only, replaced whole at every save
@@ -29,7 +48,12 @@ struct CStoredMoney
 //   purse, player id, money type (its code), balance;
 //   rec, player id, transaction id, type, sub-type, money type, amount, balance before, balance
 //   after, stamp, notes (tab, line break and backslash written as \t, \n and \\);
-//   entry, tournament id, player id, price paid.
+//   entry, tournament id, player id, price paid;
+//   tickets, player id (the room's tickets were given to the player);
+//   ticket, player id, ticket id, tournament id, status, amount, money type, convertible (0/1),
+//   expiration, name (escaped as the notes);
+//   paidby, tournament id, player id, ticket id;
+//   sng, listed sit-and-go id, player id, money type, money paid.
 class CMoneyStore
 {
 public:

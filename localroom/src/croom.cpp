@@ -168,17 +168,17 @@ void CRoom::loadMoney()
     m_ledgers = std::move(money.ledgers);
     m_nextTransactionId = std::max(m_nextTransactionId, money.nextTransactionId);
     m_savedPurses = m_purses;
-    m_savedEntries = money.entries;
-    m_gameServer->restoreScheduledEntries(std::move(money.entries));
+    m_gameServer->restoreTournamentMoney(money);
+    m_savedTournamentMoney = keptTournamentMoney();
     std::cout << "localroom: money of " << m_purses.size() << " account(s) read from " << m_moneyStore.path()
               << std::endl;
 }
 
-void CRoom::saveMoneyIfChanged()
+void CRoom::saveMoneyIfChanged(bool lookNow)
 {
     // The chips on the seats change without a booking: they are looked at once a second.
     const std::int64_t now = nowMs();
-    if (!m_moneyChanged && now - m_moneyCheckedMs < 1000)
+    if (!m_moneyChanged && !lookNow && now - m_moneyCheckedMs < 1000)
         return;
     m_moneyCheckedMs = now;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> purses;
@@ -196,10 +196,12 @@ void CRoom::saveMoneyIfChanged()
         for (const auto& [moneyType, amount] : chips)
             it->second[moneyType] += amount;
     }
-    const auto& entries = m_gameServer->scheduledEntries();
-    if (!m_moneyChanged && purses == m_savedPurses && entries == m_savedEntries)
+    std::string tournamentMoney = keptTournamentMoney();
+    if (!m_moneyChanged && purses == m_savedPurses && tournamentMoney == m_savedTournamentMoney)
         return;
     CStoredMoney money;
+    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
+                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
     money.purses = purses;
     for (const auto& [playerId, records] : m_ledgers)
     {
@@ -207,12 +209,11 @@ void CRoom::saveMoneyIfChanged()
             money.ledgers[playerId] = records;
     }
     money.nextTransactionId = m_nextTransactionId;
-    money.entries = entries;
     try
     {
         m_moneyStore.save(money);
         m_savedPurses = std::move(purses);
-        m_savedEntries = entries;
+        m_savedTournamentMoney = std::move(tournamentMoney);
         m_moneyChanged = false;
     }
     catch (const std::exception& e)
@@ -220,6 +221,14 @@ void CRoom::saveMoneyIfChanged()
         // Tried again at the next change; the file on disk stays the last good one.
         m_log.event(0, "room", "money-not-saved", e.what());
     }
+}
+
+std::string CRoom::keptTournamentMoney() const
+{
+    CStoredMoney money;
+    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
+                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
+    return CMoneyStore::format(money);
 }
 
 // Game ids stay unique when the room is started again in its folder: each start takes the
@@ -704,7 +713,9 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
     }
     reconcileLedger(typeName);
     tellChangedPurses();
-    saveMoneyIfChanged();
+    // Entries and tickets change without a purse's move: kept at once too.
+    saveMoneyIfChanged(typeName == "RegisterInTournament" || typeName == "UnregisterInTournament" ||
+                       typeName == "ConvertGrantTicketToMoney");
     m_stallMs = 0;
     // A request may have changed any table: the game server looks at all of them again, but for
     // the frequent requests that only read.
@@ -1155,6 +1166,88 @@ std::string CRoom::loginByEMail(const std::string& eMail)
         const CAccount* account = m_accounts.findByPlayerId(playerId);
         if (account != nullptr && !p.eMail.empty() && lower(p.eMail) == wanted)
             return account->login;
+    }
+    return std::string();
+}
+
+namespace
+{
+
+std::string utcHoursFromNow(long long hours)
+{
+    const std::time_t at = std::time(nullptr) + static_cast<std::time_t>(hours) * 3600;
+    std::tm parts{};
+    gmtime_r(&at, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// Real money as the room's texts write it ("$1,234.50").
+std::string dollars(long long cents)
+{
+    const long long whole = (cents < 0 ? -cents : cents) / 100;
+    std::string digits = std::to_string(whole);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    const long long fraction = (cents < 0 ? -cents : cents) % 100;
+    return std::string(cents < 0 ? "-" : "") + "$" + digits + "." + (fraction < 10 ? "0" : "") +
+           std::to_string(fraction);
+}
+
+} // namespace
+
+std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
+                                std::int32_t potType)
+{
+    const auto found = m_limits.find(playerId);
+    if (found == m_limits.end())
+        return std::string();
+    const Poker::CPlayerLimitsInfo& l = found->second;
+    if (l.m_selfExcludeActive && std::string(l.m_selfExcludeEndDate.c_str()) > utcHoursFromNow(0))
+        return "You have restricted your play until " + std::string(l.m_selfExcludeEndDate.c_str()) + " UTC.";
+    switch (move)
+    {
+    case ELimitedMove::CashSeat:
+    {
+        const bool fixed = potType == 'F';
+        const bool active = fixed ? l.m_lowBetLimitFLActive : l.m_lowBetLimitNLPLActive;
+        const long long most = fixed ? l.m_lowBetLimitFLAmount : l.m_lowBetLimitNLPLAmount;
+        if (active && amount > most)
+            return "Your cash table limit allows tables up to a small blind of " + dollars(most) + ".";
+        break;
+    }
+    case ELimitedMove::SitAndGoEntry:
+    case ELimitedMove::ScheduledEntry:
+    {
+        const bool sng = move == ELimitedMove::SitAndGoEntry;
+        const bool active = sng ? l.m_sngBuyinLimitActive : l.m_mttBuyinLimitActive;
+        const long long most = sng ? l.m_sngBuyinLimitAmount : l.m_mttBuyinLimitAmount;
+        const std::string kind = sng ? "sit-and-go" : "tournament";
+        if (active && most == 0)
+            return "Your limits bar " + kind + " registrations.";
+        if (active && amount > most)
+            return "Your " + kind + " buy-in limit is " + dollars(most) + ".";
+        break;
+    }
+    case ELimitedMove::Deposit:
+    {
+        if (!l.m_weeklyDepositLimitActive)
+            break;
+        // The deposits of the last seven days count.
+        const std::string since = utcHoursFromNow(-7 * 24);
+        long long week = 0;
+        for (const Poker::CTransHistoryRec& r : m_ledgers[playerId])
+        {
+            if (r.m_type == 'D' && r.m_moneyType == 'R' && r.m_amount > 0 &&
+                std::string(r.m_stamp.c_str()) >= since)
+                week += r.m_amount;
+        }
+        if (week + amount > l.m_weeklyDepositLimitAmount)
+            return "Your weekly deposit limit is " + dollars(l.m_weeklyDepositLimitAmount) + "; " +
+                   dollars(week) + " deposited in the last seven days.";
+        break;
+    }
     }
     return std::string();
 }

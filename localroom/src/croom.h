@@ -4,8 +4,8 @@
 #include "cconversationlog.h"
 #include "cfaultknobs.h"
 #include "cgameserver.h"
-#include "cmoneystore.h"
 #include "chandlertable.h"
+#include "cmoneystore.h"
 #include "croomconnection.h"
 #include "croomdescription.h"
 
@@ -165,6 +165,17 @@ public:
     std::string loginByEMail(const std::string& eMail);
     // The player's responsible-gaming limits (real money), kept while the room runs.
     Poker::CPlayerLimitsInfo& limits(std::uint32_t playerId);
+    enum class ELimitedMove
+    {
+        CashSeat,       // amount: the table's small blind
+        SitAndGoEntry,  // amount: buy-in and fee
+        ScheduledEntry, // amount: buy-in and fee
+        Deposit         // amount: the deposit
+    };
+    // Why the limits the room confirmed to the player refuse the real-money move (empty: they
+    // allow it). A self-restriction in force refuses every move; potType: the cash table's.
+    std::string limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
+                             std::int32_t potType = 'N');
     // Issues a new activation code for the login: stored hashed with the account, noted in the
     // owner-only code file of the room's folder. False when there is no such account.
     bool issueActivationCode(const std::string& login);
@@ -229,8 +240,11 @@ private:
     void loadMoney();
     // Writes the accounts' money when it changed since the last write: the purses with the chips
     // on cash-table seats counted back in (the tables do not outlive the room), the ledgers and the
-    // entries into scheduled tournaments.
-    void saveMoneyIfChanged();
+    // entries into scheduled tournaments, the tickets and the sit-and-gos' registrations; lookNow:
+    // also within a second of the last look.
+    void saveMoneyIfChanged(bool lookNow = false);
+    // The tournament part of the store (entries, tickets, registrations) as it would be written.
+    std::string keptTournamentMoney() const;
     void addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
                         std::int32_t type, const std::string& notes);
     std::uint32_t reserveGameIds() const;
@@ -248,13 +262,13 @@ private:
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them
-    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_toldPurses; // as the lobbies know them
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_toldPurses;   // as the lobbies know them
     std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
     CMoneyStore m_moneyStore;
     bool m_moneyChanged = false;
     std::int64_t m_moneyCheckedMs = 0;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedPurses; // as last written
-    std::map<std::uint32_t, std::map<std::uint32_t, long long>> m_savedEntries;
+    std::string m_savedTournamentMoney; // entries, tickets and registrations as last written
     std::uint32_t m_nextTransactionId = 1;
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
     std::map<std::uint32_t, CPlayerProfile> m_profiles;

@@ -362,16 +362,12 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                       room.send(c, std::move(reply));
                       return;
                   }
+                  // The nicks a transfer can reach: the room's accounts (the bots have none).
                   std::map<std::string, std::uint32_t> found;
                   for (const auto& [login, account] : room.accounts().accounts())
                   {
                       if (lowered(login).find(pattern) != std::string::npos)
                           found.emplace(login, account.playerId);
-                  }
-                  for (const auto& [id, nick] : room.gameServer().seatedNicks())
-                  {
-                      if (lowered(nick).find(pattern) != std::string::npos)
-                          found.emplace(nick, id);
                   }
                   std::size_t count = 0;
                   for (const auto& [nick, id] : found)

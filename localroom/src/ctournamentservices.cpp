@@ -138,6 +138,16 @@ const Poker::CTournamentInfo* CGameServer::scheduled(std::uint32_t tournamentId)
     return nullptr;
 }
 
+std::string CGameServer::entryLimitRefusal(std::uint32_t playerId, const Poker::CTournamentInfo& info)
+{
+    if (info.m_moneyType != 'R')
+        return std::string();
+    const bool sitAndGo = info.m_tournamentType == 'G' && scheduled(listedId(info.m_id)) == nullptr;
+    return m_room.limitRefusal(
+        playerId, sitAndGo ? CRoom::ELimitedMove::SitAndGoEntry : CRoom::ELimitedMove::ScheduledEntry,
+        info.m_buyIn + std::max(0LL, info.m_fee));
+}
+
 bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m,
                                     const Poker::CTournamentInfo& t)
 {
@@ -155,6 +165,8 @@ bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m
         reason = "already registered";
     else if (ticketId != 0 && ticket == nullptr)
         reason = "this ticket cannot be used for this tournament";
+    else if (std::string limit = entryLimitRefusal(player, t); !limit.empty())
+        reason = limit;
     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(t.m_id)))
         reason = "the room refused this entry";
     else if (price > balance)
@@ -223,6 +235,112 @@ std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId
         }
     }
     return it->second;
+}
+
+void CGameServer::keptTournamentMoney(CStoredMoney& into,
+                                      const std::function<bool(std::uint32_t)>& kept) const
+{
+    for (const auto& [tournamentId, players] : m_scheduledEntries)
+    {
+        for (const auto& [playerId, paid] : players)
+        {
+            if (!kept(playerId))
+                continue;
+            into.entries[tournamentId][playerId] = paid;
+            const auto ticket = m_entryTickets.find({tournamentId, playerId});
+            if (ticket != m_entryTickets.end())
+                into.entryTickets[{tournamentId, playerId}] = ticket->second;
+        }
+    }
+    for (const auto& [playerId, tickets] : m_tickets)
+    {
+        if (!kept(playerId))
+            continue;
+        auto& out = into.tickets[playerId];
+        for (const CTicket& t : tickets)
+            out.push_back({t.tournamentId, t.info});
+    }
+    for (const auto& [id, sng] : m_sitAndGos)
+    {
+        // A spin starts at its registration; a scheduled tournament's entries are kept above.
+        if (sng->started() || sng->finished() || m_spins.count(id) != 0 || scheduled(listedId(id)) != nullptr)
+            continue;
+        for (const auto& [playerId, nick] : sng->players())
+        {
+            if (!kept(playerId))
+                continue;
+            CStoredMoney::CSitAndGoEntry& entry = into.sitAndGoEntries[listedId(id)][playerId];
+            entry.moneyType = sng->info().m_moneyType;
+            const auto ticket = m_entryTickets.find({id, playerId});
+            if (ticket != m_entryTickets.end())
+                into.entryTickets[{listedId(id), playerId}] = ticket->second;
+            else
+                entry.paid = sng->paidBy(playerId);
+        }
+    }
+}
+
+void CGameServer::restoreTournamentMoney(CStoredMoney& money)
+{
+    m_scheduledEntries = std::move(money.entries);
+    for (const auto& [playerId, tickets] : money.tickets)
+    {
+        auto& held = m_tickets[playerId];
+        for (const CStoredMoney::CTicket& t : tickets)
+        {
+            CTicket ticket;
+            ticket.tournamentId = t.tournamentId;
+            ticket.info = t.info;
+            held.push_back(ticket);
+            m_nextTicketId = std::max(m_nextTicketId, t.info.m_id + 1);
+        }
+    }
+    for (const auto& [entry, ticketId] : money.entryTickets)
+    {
+        const auto players = m_scheduledEntries.find(entry.first);
+        if (players != m_scheduledEntries.end() && players->second.count(entry.second) != 0)
+            m_entryTickets[entry] = ticketId;
+    }
+    for (const auto& [listed, players] : money.sitAndGoEntries)
+    {
+        for (const auto& [playerId, stored] : players)
+        {
+            const auto ticket = money.entryTickets.find({listed, playerId});
+            const auto it = m_sitAndGos.find(runOf(listed));
+            const CAccount* account = m_room.accounts().findByPlayerId(playerId);
+            std::string reason;
+            if (it == m_sitAndGos.end() || m_spins.count(it->first) != 0 || scheduled(listed) != nullptr)
+                reason = "the sit-and-go is no longer in the room";
+            else if (account == nullptr)
+                reason = "no such account";
+            else if (it->second->registerPlayer(playerId, account->login, reason))
+            {
+                long long paid = stored.paid;
+                if (ticket != money.entryTickets.end())
+                {
+                    m_entryTickets[{it->first, playerId}] = ticket->second;
+                    for (const CTicket& t : m_tickets[playerId])
+                        paid = t.info.m_id == ticket->second ? t.info.m_amount : paid;
+                }
+                it->second->notePaid(playerId, paid);
+                continue;
+            }
+            // What paid the entry goes back: the ticket, else the money.
+            m_room.log().event(0, "game", "entry-returned",
+                               std::to_string(listed) + ": player " + std::to_string(playerId) + ": " +
+                                   reason);
+            if (ticket != money.entryTickets.end())
+            {
+                for (CTicket& t : m_tickets[playerId])
+                {
+                    if (t.info.m_id == ticket->second)
+                        t.info.m_status = 'A';
+                }
+            }
+            else if (stored.paid > 0)
+                m_room.book(playerId, stored.moneyType, stored.paid, 'C', "sit-and-go entry returned");
+        }
+    }
 }
 
 CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uint32_t ticketId,
@@ -870,6 +988,14 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                          reason = "no Spin & Go at this buy-in";
                      else if (count == 0 || count > kMaxSpinsPerRequest)
                          reason = "1 to " + std::to_string(kMaxSpinsPerRequest) + " tournaments at once";
+                     else if (std::string limit =
+                                  spin.m_moneyType != 'R'
+                                      ? std::string()
+                                      : m_room.limitRefusal(c.session().playerId,
+                                                            CRoom::ELimitedMove::SitAndGoEntry,
+                                                            item->buyIn + item->entryFee);
+                              !limit.empty())
+                         reason = limit;
                      else if ((item->buyIn + item->entryFee) * count > balance)
                          reason = "not enough money";
                      reply->set<bool>("success", reason.empty());

@@ -236,6 +236,14 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
         auto& purse = room.purse(playerId);
         if (purse.find(moneyType) == purse.end())
             return std::string("no-money-type");
+        if (moneyType == 'R')
+        {
+            const std::string limit =
+                room.limitRefusal(playerId, localroom::CRoom::ELimitedMove::Deposit, amount);
+            if (!limit.empty())
+                return std::string(limit.rfind("You have restricted", 0) == 0 ? "self-restricted"
+                                                                              : "deposit-limit");
+        }
         room.book(playerId, moneyType, amount, 'D', "deposit");
         return std::string();
     };

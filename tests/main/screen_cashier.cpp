@@ -95,6 +95,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     bool cashierShot = false;
     bool vipOpened = false;
     bool vipShot = false;
+    std::string vipLevel;
     std::string botNick;
     bool transferAsked = false;
     std::string transferCalls;
@@ -147,6 +148,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                                  if (vipSeen.elapsed() < 300)
                                      return;
                                  vipOpened = true;
+                                 vipLevel = utf8Text(Poker::scl::WIN(vip->currentStatus())->text());
                                  vipShot = programtest::saveShot(vip, "flow-vip-status");
                                  vip->closeForm(0);
                              });
@@ -238,6 +240,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     EXPECT_EQ(cashiers, 1);
     EXPECT_TRUE(vipOpened) << "the cashier's VIP button";
     EXPECT_TRUE(vipShot);
+    EXPECT_EQ(vipLevel, "Member") << "the VIP status names the player's own level, as the lobby does";
     EXPECT_FALSE(botNick.empty());
     EXPECT_TRUE(transferAsked) << transferCalls;
     EXPECT_NE(transferCalls.find("\"transfer\""), std::string::npos) << transferCalls;

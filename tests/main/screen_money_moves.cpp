@@ -181,6 +181,90 @@ private:
     std::string m_texts;
 };
 
+// The player opens the sit-and-go's lobby from the Sit & Go list and clicks its Register; true
+// once the program holds the registration.
+bool registerForSitAndGo(Poker::forms::CMainLobby& lobby, Poker::cdm::CClientDataModel& model,
+                         uint32_t tournamentId)
+{
+    using Poker::forms::ITournamentLobbyCombinedPanel;
+    waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+    if (!waitUntil([&] { return rowOf(lobby, tournamentId) >= 0; }, roomtest::kLimit) ||
+        !doubleClickRow(lobby, tournamentId))
+        return false;
+    if (!waitUntil(
+            [&]
+            {
+                auto* panel = panelOf(lobbyWindow(tournamentId));
+                return panel != nullptr &&
+                       shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+            },
+            roomtest::kLimit))
+        return false;
+    programtest::CRegistrationConfirmer confirmer;
+    programtest::click(Poker::scl::WIN(
+        panelOf(lobbyWindow(tournamentId))->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+    return waitUntil([&] { return model.isRegisteredInTournament(tournamentId); }, roomtest::kLimit);
+}
+
+// The player leaves the tournament from the list of his tournaments (the row's Unregister) and
+// closes the list; true once the program no longer holds the registration.
+bool unregisterFromMyTournaments(Poker::forms::CMainLobby& lobby, Poker::cdm::CClientDataModel& model,
+                                 uint32_t tournamentId)
+{
+    if (!clickMenuBarItem(lobby, kMyTournamentsCommand))
+        return false;
+    waitUntil(
+        [&]
+        {
+            auto* list = Poker::forms::CMyTournamentsDialog::instance();
+            if (list == nullptr || !list->isWindow() || !list->isVisible())
+                return false;
+            const int row = list->tournaments().GetIdxById(tournamentId);
+            return row >= 0 && size_t(row) < list->rowUnregisterButtons().size() &&
+                   shownAndEnabled(list->rowUnregisterButtons()[size_t(row)].get());
+        },
+        roomtest::kLimit);
+    if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
+    {
+        const int row = list->tournaments().GetIdxById(tournamentId);
+        if (row >= 0 && size_t(row) < list->rowUnregisterButtons().size())
+            programtest::click(Poker::scl::WIN(list->rowUnregisterButtons()[size_t(row)].get()));
+    }
+    const bool left =
+        waitUntil([&] { return !model.isRegisteredInTournament(tournamentId); }, roomtest::kLimit);
+    if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
+    {
+        programtest::click(Poker::scl::WIN(list->closeButton()));
+        waitUntil([&] { return !(list->isWindow() && list->isVisible()); }, roomtest::kLimit);
+        // The window goes while the program's data model and pump still exist.
+        delete list;
+    }
+    return left;
+}
+
+// The room goes down at once, as a crash would take it, and starts again in its folder; the player
+// logs in again once the program is connected to it. True once logged in.
+bool restartRoomAndLogInAgain(roomtest::Room& room, CTableWindows& windows)
+{
+    room.killAndRestart();
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    Poker::cdm::CClientDataModel* model = manager.dataModel();
+    waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+    return waitUntil(
+        [&]
+        {
+            if (model->isAuthorized())
+                return true;
+            if (windows.m_window->statusText() == "Ready")
+            {
+                model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
+                return waitUntil([&] { return model->isAuthorized(); }, std::chrono::seconds(10));
+            }
+            return false;
+        },
+        roomtest::kLimit);
+}
+
 } // namespace
 
 TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn)
@@ -327,29 +411,8 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
             waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
-            waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
-            if (!waitUntil([&] { return rowOf(lobby, kSitAndGoSix) >= 0; }, roomtest::kLimit))
+            if (!registerForSitAndGo(lobby, *model, kSitAndGoSix))
                 return 5;
-            if (!doubleClickRow(lobby, kSitAndGoSix))
-                return 6;
-            using Poker::forms::ITournamentLobbyCombinedPanel;
-            if (!waitUntil([] { return panelOf(lobbyWindow(kSitAndGoSix)) != nullptr; }, roomtest::kLimit))
-                return 7;
-            waitUntil(
-                [&]
-                {
-                    auto* panel = panelOf(lobbyWindow(kSitAndGoSix));
-                    return panel != nullptr &&
-                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
-                },
-                roomtest::kLimit);
-            {
-                programtest::CRegistrationConfirmer confirmer;
-                programtest::click(
-                    Poker::scl::WIN(panelOf(lobbyWindow(kSitAndGoSix))
-                                        ->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
-                waitUntil([&] { return model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
-            }
             registered = roomBalance(*session, 'R');
             down = waitUntil(
                 [&]
@@ -360,26 +423,8 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
                 roomtest::kLimit);
             // The player leaves it again from the list of his tournaments, the row's Unregister.
             CQuestionAnswerer answerer;
-            if (!clickMenuBarItem(lobby, kMyTournamentsCommand))
+            if (!unregisterFromMyTournaments(lobby, *model, kSitAndGoSix))
                 return 8;
-            waitUntil(
-                [&]
-                {
-                    auto* list = Poker::forms::CMyTournamentsDialog::instance();
-                    if (list == nullptr || !list->isWindow() || !list->isVisible())
-                        return false;
-                    const int row = list->tournaments().GetIdxById(kSitAndGoSix);
-                    return row >= 0 && size_t(row) < list->rowUnregisterButtons().size() &&
-                           shownAndEnabled(list->rowUnregisterButtons()[size_t(row)].get());
-                },
-                roomtest::kLimit);
-            if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
-            {
-                const int row = list->tournaments().GetIdxById(kSitAndGoSix);
-                if (row >= 0 && size_t(row) < list->rowUnregisterButtons().size())
-                    programtest::click(Poker::scl::WIN(list->rowUnregisterButtons()[size_t(row)].get()));
-            }
-            waitUntil([&] { return !model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
             unregistered = roomBalance(*session, 'R');
             up = waitUntil(
                 [&]
@@ -389,13 +434,6 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
                 },
                 roomtest::kLimit);
             questions = answerer.texts();
-            if (auto* list = Poker::forms::CMyTournamentsDialog::instance())
-            {
-                programtest::click(Poker::scl::WIN(list->closeButton()));
-                waitUntil([&] { return !(list->isWindow() && list->isVisible()); }, roomtest::kLimit);
-                // The window goes while the program's data model and pump still exist.
-                delete list;
-            }
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -450,26 +488,8 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
                 waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), deposited); }, roomtest::kLimit);
             if (CCashierHTMLDialog::instance() != nullptr)
                 CCashierHTMLDialog::closeCashier();
-            // The room goes down at once, as a crash would take it, and starts again in its folder;
-            // the player logs in again once the program is connected to it.
             session.reset();
-            room.killAndRestart();
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
-            loggedInAgain = waitUntil(
-                [&]
-                {
-                    if (model->isAuthorized())
-                        return true;
-                    if (windows.m_window->statusText() == "Ready")
-                    {
-                        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
-                        return waitUntil([&] { return model->isAuthorized(); }, std::chrono::seconds(10));
-                    }
-                    return false;
-                },
-                roomtest::kLimit);
+            loggedInAgain = restartRoomAndLogInAgain(room, windows);
             session = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             afterRestart = roomBalance(*session, 'R');
             secondShown = waitUntil(
@@ -498,6 +518,68 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
     EXPECT_TRUE(secondShown) << "the lobby shows " << secondLabel << " after the restart, the deposit left "
                              << deposited << " cents";
     EXPECT_TRUE(historyKept) << "the deposit in the financial history after the restart";
+}
+
+TEST(MoneyMovesFlow, ASitAndGoRegistrationOutlivesTheRoomsRestart)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}}, kWaitingSitAndGoRoom);
+    roomtest::Room& room = setup.room();
+    long long before = -1;
+    long long registered = -1;
+    long long afterRestart = -1;
+    long long unregistered = -1;
+    bool entered = false;
+    bool loggedInAgain = false;
+    bool stillRegistered = false;
+    bool left = false;
+    bool shownBack = false;
+    std::string shown;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
+            waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
+            entered = registerForSitAndGo(lobby, *model, kSitAndGoSix);
+            registered = roomBalance(*session, 'R');
+            session.reset();
+            loggedInAgain = restartRoomAndLogInAgain(room, windows);
+            session = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            afterRestart = roomBalance(*session, 'R');
+            // The entry the player paid for is still his: he can leave it and get the buy-in back.
+            stillRegistered =
+                waitUntil([&] { return model->isRegisteredInTournament(kSitAndGoSix); }, roomtest::kLimit);
+            if (!stillRegistered)
+                return 5;
+            CQuestionAnswerer answerer;
+            left = unregisterFromMyTournaments(lobby, *model, kSitAndGoSix);
+            unregistered = roomBalance(*session, 'R');
+            shownBack = waitUntil(
+                [&]
+                {
+                    shown = lobbyRealMoney(lobby);
+                    return showsMoney(shown, before);
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(registered, before - 550) << "the buy-in and fee";
+    EXPECT_TRUE(loggedInAgain) << "a login after the room's restart";
+    EXPECT_EQ(afterRestart, registered);
+    EXPECT_TRUE(stillRegistered) << "the registration after the room's restart";
+    EXPECT_TRUE(left) << "unregistering after the restart";
+    EXPECT_EQ(unregistered, before) << "the buy-in and fee back after the restart";
+    EXPECT_TRUE(shownBack) << "the lobby shows " << shown << ", the player had " << before << " cents";
 }
 
 TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)

@@ -11,15 +11,19 @@
 
 #include "clientcore/appmanager/ccanchangenickinfo.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/responsiblegaming/ccashtablelimitpanel.h"
 #include "forms/responsiblegaming/cchangenickpanel.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/responsiblegaming/csessiondurationlimitpanel.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
+#include "records/cplayerlimitsinfo.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/imenuitem.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,142 @@ private:
     bool m_pictured = false;
 };
 
+// Answers OK in a message box on the screen (a skinned or a native one, modal or not); its text,
+// empty when none shows.
+std::string answerShownBox()
+{
+    QWidgetList shown = QApplication::topLevelWidgets();
+    shown.prepend(QApplication::activeModalWidget());
+    for (QWidget* top : shown)
+    {
+        if (top == nullptr || !top->isVisible())
+            continue;
+        if (auto* native = qobject_cast<QMessageBox*>(top))
+        {
+            const std::string text = native->text().toStdString();
+            native->accept();
+            return text;
+        }
+        auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+        if (box != nullptr && box->m_yesNo == 0 && programtest::click(Poker::scl::WIN(&box->okButton())))
+            return box->m_text.toStdString();
+    }
+    return std::string();
+}
+
+// Sets a cash table limit in the modal limits dialog as a player does: its cash table tab, the
+// box ticked, the drop-down opened (pictured open: "limits-dropdown.png"), the lowest stake chosen
+// and sent; a box that answers gets OK.
+class CStakeLimitPlayer
+{
+public:
+    CStakeLimitPlayer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start();
+    }
+
+    bool shot = false;
+    bool sent = false;
+    int64_t limit = 0;
+
+private:
+    void step()
+    {
+        if (!answerShownBox().empty())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        auto* dialog = dynamic_cast<CResponsibleGamingDialog*>(Poker::scl::IWindow::windowFromQObject(modal));
+        if (dialog == nullptr || sent)
+            return;
+        auto* page = dynamic_cast<Poker::forms::CCashTableLimitPanel*>(
+            dialog->page(CResponsibleGamingDialog::kTabCashTableLimit));
+        if (page == nullptr || !programtest::shown(Poker::scl::WIN(page->limitBox())))
+        {
+            programtest::click(
+                Poker::scl::WIN(dialog->tabButton(CResponsibleGamingDialog::kTabCashTableLimit)));
+            return;
+        }
+        if (!page->limitBox()->checkState())
+        {
+            if (QWidget* box = programtest::widgetOf(Poker::scl::WIN(page->limitBox())))
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+            return;
+        }
+        auto* list = qobject_cast<QComboBox*>(programtest::widgetOf(Poker::scl::WIN(page->limitList())));
+        if (list == nullptr || !list->isEnabled() || list->count() < 2)
+            return;
+        if (!m_opened)
+        {
+            // Opened with a click on its arrow; pictured on the next tick, once drawn.
+            m_opened = true;
+            QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(list->width() - 12, list->height() / 2));
+            return;
+        }
+        QWidget* popup = list->view() != nullptr ? list->view()->window() : nullptr;
+        if (!m_pictured)
+        {
+            if (popup == nullptr || !popup->isVisible())
+                return;
+            m_pictured = true;
+            // The dialog with the open list drawn over it where it shows.
+            QWidget* form = programtest::widgetOf(dialog->dialogWindow());
+            if (form != nullptr)
+            {
+                QPixmap picture = form->grab();
+                QPainter painter(&picture);
+                painter.drawPixmap(form->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+                painter.end();
+                shot = picture.save(programtest::screenshotPath("limits-dropdown"));
+            }
+            // The lowest stake, the list's second item, chosen in the open list.
+            list->view()->setCurrentIndex(list->model()->index(1, list->modelColumn()));
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            return;
+        }
+        if (page->limit() <= 0)
+            return;
+        limit = page->limit();
+        sent = true;
+        programtest::postClick(
+            []() -> Poker::scl::IWindow*
+            {
+                auto* shown = dynamic_cast<CResponsibleGamingDialog*>(
+                    Poker::scl::IWindow::windowFromQObject(QApplication::activeModalWidget()));
+                return shown != nullptr ? Poker::scl::WIN(shown->sendButton()) : nullptr;
+            });
+    }
+
+    QTimer m_timer;
+    bool m_opened = false;
+    bool m_pictured = false;
+};
+
+// The text of each message box that shows, answered with OK.
+class CBoxReader
+{
+public:
+    CBoxReader()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             if (const std::string text = answerShownBox(); !text.empty())
+                                 texts += text + " | ";
+                         });
+        m_timer.start();
+    }
+    std::string texts;
+
+private:
+    QTimer m_timer;
+};
+
 // Types into the line edit as a player would.
 void typeInto(Poker::scl::IEdit* edit, const char* text)
 {
@@ -240,6 +381,127 @@ TEST(ResponsibleGamingFlow, TheAccountMenuOpensTheLimitsAndASessionLimitReachesT
     EXPECT_TRUE(limitStored) << setup.room().conversation();
     EXPECT_TRUE(nickChecked);
     EXPECT_TRUE(nickAsked);
+}
+
+// A cash table limit set in the limits dialog holds: the room refuses the seat at higher stakes,
+// and the program shows the room's text.
+TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
+{
+    // One table at $1/$2 with a bot in it.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300"}, {kPlayer},
+        "<room><table id=\"7\" name=\"High\" game=\"H\" pot=\"U\" money=\"R\" sb=\"100\" bb=\"200\" "
+        "seats=\"6\" players=\"1\"/></room>");
+    bool loggedIn = false, shot = false, sent = false, buyInShown = false, refused = false;
+    int64_t limit = 0;
+    int64_t roomLimit = -1;
+    std::string refusal;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                   roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(kResponsibleGamingCommand);
+                    return item != nullptr && item->isEnabled();
+                },
+                roomtest::kLimit);
+            {
+                CStakeLimitPlayer player;
+                QTimer::singleShot(0, [&] { clickMenuBarItem(lobby, kResponsibleGamingCommand); });
+                programtest::waitUntil(
+                    [&] { return player.sent && QApplication::activeModalWidget() == nullptr; },
+                    roomtest::kLimit);
+                shot = player.shot;
+                sent = player.sent;
+                limit = player.limit;
+            }
+            if (!sent)
+                return 4;
+            // The room confirmed the limit: its own figure, asked over a second session.
+            {
+                auto session =
+                    roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true, kPlayer);
+                programtest::waitUntil(
+                    [&]
+                    {
+                        auto ask = session->make("GetPlayerLimits");
+                        ask->set<int>("moneyType", 'R');
+                        const roomtest::Message reply = session->waitForReply(session->send(ask));
+                        if (reply && reply->type().hasField("playerLimits"))
+                            roomLimit =
+                                reply->get<Poker::CPlayerLimitsInfo>("playerLimits").m_lowBetLimitNLPLAmount;
+                        return roomLimit == limit;
+                    },
+                    roomtest::kLimit);
+            }
+            // The $1/$2 table: a free seat clicked, the buy-in dialog's OK.
+            windows.m_manager->gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == 7 && t.m_plrs > 0; });
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 5;
+            programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                                   roomtest::kLimit);
+            CBoxReader boxes;
+            uint64_t seat = 255;
+            buyInShown = programtest::waitUntil(
+                [&]
+                {
+                    if (programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    Poker::forms::CTableDialog* open = programtest::tableWindow(7);
+                    if (open == nullptr)
+                        return false;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
+                    if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
+                        programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
+                    return programtest::waitUntil(
+                        [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& dialog)
+                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
+            refused = programtest::waitUntil(
+                [&]
+                {
+                    refusal = boxes.texts;
+                    return refusal.find("small blind") != std::string::npos;
+                },
+                roomtest::kLimit);
+            // The buy-in starts over; the player leaves it.
+            programtest::waitUntil(
+                [&]
+                {
+                    if (auto* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+                        dialog->closeForm(0);
+                    return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) == nullptr;
+                },
+                std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(shot) << "limits-dropdown.png";
+    EXPECT_TRUE(sent);
+    EXPECT_GT(limit, 0);
+    EXPECT_LT(limit, 100) << "the lowest stake is below the table's small blind";
+    EXPECT_EQ(roomLimit, limit) << "the limit the room holds";
+    EXPECT_TRUE(buyInShown);
+    EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
 }
 
 } // namespace screenresponsiblegamingtest

@@ -120,6 +120,11 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
         EXPECT_TRUE(recs.at(i).m_replayReady);
         EXPECT_EQ(recs.at(i).m_handCards.cards().size(), 2u);
         EXPECT_GT(recs.at(i).m_gamePot, 0);
+        // The result reads as money, as the lobby writes it ("lost $0.10").
+        const std::string result = recs.at(i).m_result.c_str();
+        EXPECT_TRUE(result == "even" || result.rfind("won $", 0) == 0 || result.rfind("lost $", 0) == 0)
+            << result;
+        EXPECT_EQ(result.find('.') == std::string::npos, result == "even") << result;
     }
     EXPECT_EQ(listed, finished);
 
@@ -184,6 +189,7 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
         EXPECT_NE(html.find("Winner: " + std::string(last.m_seats[best].m_nick.c_str())), std::string::npos)
             << html;
         EXPECT_NE(html.find("Holdem &lt;1&gt;"), std::string::npos) << html;
+        EXPECT_NE(html.find("Pot: $"), std::string::npos) << html;
         // Every hand the replay keeps hidden is hidden in the report too.
         std::size_t hiddenCells = 0;
         for (auto at = html.find(">hidden<"); at != std::string::npos; at = html.find(">hidden<", at + 1))

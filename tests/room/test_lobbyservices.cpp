@@ -421,7 +421,8 @@ TEST_F(LobbyServices, LookUpsFindABotsTablesNoneForAnUnknownNickAndNicksByPart)
         nicks.insert(light.at(i).m_nick.c_str());
         EXPECT_NE(light.at(i).m_id, 0u);
     }
-    EXPECT_EQ(nicks, (std::set<std::string>{"Bot1", "Bot2", "Bot3", "Bot4", "bobby"}));
+    // Accounts only: a transfer to a bot is refused, so the completion never offers one.
+    EXPECT_EQ(nicks, (std::set<std::string>{"bobby"}));
 }
 
 Message transfer(Client& client, const std::string& nick, long long amount, int moneyType)

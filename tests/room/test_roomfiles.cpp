@@ -281,7 +281,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "money.txt",
                  "# localroom money 1\nrec\t1001\t1\t68\t0\t82\t500\t0\t500\tstamp\tbad \\q escape\n",
                  {},
-                 "money.txt:2: bad transaction"}),
+                 "money.txt:2: bad transaction"},
+        BadStart{"MoneyTicketOfNoPlayer",
+                 "money.txt",
+                 "# localroom money 1\nticket\t1001\t1\t202\t65\t550\t82\t0\t2027-12-31\tSix\n",
+                 {},
+                 "money.txt:2: a ticket before its player's tickets line"},
+        BadStart{"MoneyBadSitAndGoEntry",
+                 "money.txt",
+                 "# localroom money 1\nsng\t202\t1001\t550\n",
+                 {},
+                 "money.txt:2: bad sit-and-go entry"}),
     [](const ::testing::TestParamInfo<BadStart>& info) { return std::string(info.param.name); });
 
 TEST(RoomFiles, AddAccountRefusesBadLoginsAndEmptyPasswords)

@@ -582,4 +582,181 @@ TEST_F(TournamentServices, PlayNowWithSitDownSeatsThePlayer)
     EXPECT_EQ(balance(*lobby), before - buyIn);
 }
 
+// The tickets, the entries they paid and a sit-and-go's registration that has not started are the
+// player's after the room goes down and starts again: nothing is given twice, nothing is lost.
+TEST(TournamentMoneyKept, TicketsAndEntriesOutliveTheRoomsRestart)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << R"(<room>
+  <tournament id="202" name="Six" type="G" game="H" pot="U" money="R" buyin="500" fee="50"
+              maxPlayers="6" tableSize="6" bots="0"/>
+  <tournament id="102" name="Midweek" type="S" game="O" pot="P" money="R" buyin="500" fee="50"
+              start="2027-01-12 20:00:00" maxPlayers="500" tableSize="6"/>
+  <ticket tournament="202" name="Six ticket" amount="550" status="A"/>
+  <ticket tournament="202" name="Spare ticket" amount="550" status="A"/>
+  <ticket tournament="102" name="Midweek ticket" amount="550" status="A"/>
+</room>
+)";
+    const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0ther", "", ""};
+    Room room({"--room", file, "--bot-delay-ms", "0"}, {player, other});
+    auto ask = [](Client& c, const char* type, std::uint32_t tournament, std::uint32_t ticket)
+    {
+        auto m = c.make(type);
+        if (m->type().hasField("tournamentId"))
+            m->set<unsigned int>("tournamentId", tournament);
+        if (m->type().hasField("grantTicketId"))
+            m->set<unsigned int>("grantTicketId", ticket);
+        if (m->type().hasField("moneyType"))
+            m->set<int>("moneyType", 'R');
+        return c.waitForReply(c.send(m));
+    };
+    auto tickets = [&](Client& c)
+    {
+        std::map<std::string, Poker::CGrantTicketInfo> out;
+        const Message reply = ask(c, "GrantTicketListRequest", 0, 0);
+        const auto& items = reply->elements<Poker::CGrantTicketInfo>("items");
+        for (std::size_t i = 0; i < items.count(); ++i)
+            out[items.at(i).m_name.c_str()] = items.at(i);
+        return out;
+    };
+    auto registered = [&](Client& c, std::uint32_t id)
+    {
+        const Message info = ask(c, "GetLobbyTournamentInfo", id, 0);
+        return info->get<Poker::CTournamentInfoEx>("info").m_playerRegistered;
+    };
+    auto balance = [&](Client& c)
+    { return ask(c, "GetPlayerBalanceWithTableStacks", 0, 0)->get<long long>("balance"); };
+
+    long long before = 0;
+    long long otherBefore = 0;
+    std::map<std::string, Poker::CGrantTicketInfo> held;
+    {
+        auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+        auto second = loggedInClient(room, room.lobbyPort(), true, other);
+        before = balance(*lobby);
+        otherBefore = balance(*second);
+        held = tickets(*lobby);
+        ASSERT_EQ(held.size(), 3u);
+        ASSERT_EQ(ask(*lobby, "RegisterInTournament", 202, held["Six ticket"].m_id)->get<int>("resultCode"),
+                  0);
+        ASSERT_EQ(
+            ask(*lobby, "RegisterInTournament", 102, held["Midweek ticket"].m_id)->get<int>("resultCode"), 0);
+        ASSERT_EQ(ask(*second, "RegisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+        EXPECT_EQ(balance(*second), otherBefore - 550);
+        // The room keeps the entries as they are made.
+        ASSERT_TRUE(nettest::pumpUntil(
+            [&]
+            {
+                const std::string kept = readFile(room.dir() + "/money.txt");
+                return kept.find("sng\t202\t") != std::string::npos &&
+                       kept.find("paidby\t102\t") != std::string::npos;
+            },
+            {}, kLimit));
+    }
+    room.killAndRestart();
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+    auto second = loggedInClient(room, room.lobbyPort(), true, other);
+    const auto after = tickets(*lobby);
+    ASSERT_EQ(after.size(), 3u) << "the room's tickets are not given a second time";
+    for (const auto& [name, t] : held)
+        EXPECT_EQ(after.at(name).m_id, t.m_id) << name;
+    EXPECT_EQ(after.at("Six ticket").m_status, 'U');
+    EXPECT_EQ(after.at("Midweek ticket").m_status, 'U');
+    EXPECT_EQ(after.at("Spare ticket").m_status, 'A');
+    EXPECT_TRUE(registered(*lobby, 202));
+    EXPECT_TRUE(registered(*lobby, 102));
+    EXPECT_TRUE(registered(*second, 202));
+    EXPECT_EQ(balance(*second), otherBefore - 550);
+    // Leaving gives back what paid: the tickets and the money.
+    EXPECT_EQ(ask(*lobby, "UnregisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(ask(*lobby, "UnregisterInTournament", 102, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(ask(*second, "UnregisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(tickets(*lobby).at("Six ticket").m_status, 'A');
+    EXPECT_EQ(tickets(*lobby).at("Midweek ticket").m_status, 'A');
+    EXPECT_EQ(balance(*lobby), before);
+    EXPECT_EQ(balance(*second), otherBefore);
+}
+
+// The limits the room confirmed hold: a seat at stakes above the cash table limit is refused with
+// result 1 and the room's text, as are entries above the buy-in limits; a self-restriction bars
+// seats and entries; a table, a sit-and-go and a tournament within the limits take the player.
+TEST(RoomLimits, ConfirmedLimitsRefuseSeatsAndEntriesAboveThem)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << R"(<room>
+  <table id="1" name="Micro" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="1"/>
+  <table id="2" name="High" game="H" pot="U" money="R" sb="100" bb="200" seats="6" players="1"/>
+  <tournament id="201" name="Small" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
+              maxPlayers="6" tableSize="6" bots="0"/>
+  <tournament id="202" name="Big" type="G" game="H" pot="U" money="R" buyin="1000" fee="100"
+              maxPlayers="6" tableSize="6" bots="0"/>
+  <tournament id="102" name="Midweek" type="S" game="O" pot="P" money="R" buyin="500" fee="50"
+              start="2027-01-12 20:00:00" maxPlayers="500" tableSize="6"/>
+</room>
+)";
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", file, "--bot-delay-ms", "0", "--move-seconds", "600"}, {player});
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+    auto game = loggedInClient(room, room.gamePort(), false, player);
+    auto ask = [](Client& c, const Message& m) { return c.waitForReply(c.send(m)); };
+    auto limit = [&](int operation, bool active, long long value)
+    {
+        auto m = lobby->make("ClientChangePlayerLimits");
+        m->set<int>("operation", operation);
+        m->set<bool>("active", active);
+        m->set<long long>("value", value);
+        m->set<int>("moneyType", 'R');
+        return ask(*lobby, m)->get<int>("resultCode");
+    };
+    auto sit = [&](std::uint32_t tableId, long long cash)
+    {
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", tableId);
+        ask(*game, select);
+        auto m = game->make("SitDown");
+        m->set<unsigned int>("tableId", tableId);
+        m->set<int>("seatIdx", -1);
+        m->set<long long>("cash", cash);
+        return ask(*game, m);
+    };
+    auto enter = [&](std::uint32_t tournamentId)
+    {
+        auto m = lobby->make("RegisterInTournament");
+        m->set<unsigned int>("tournamentId", tournamentId);
+        return ask(*lobby, m);
+    };
+    auto textOf = [](const Message& m)
+    { return std::string(m->get<lum::base::CStringUtf8>("text").c_str()); };
+
+    ASSERT_EQ(limit(3, true, 5), 0) << "the cash table limit: small blind $0.05";
+    ASSERT_EQ(limit(5, true, 500), 0) << "the sit-and-go buy-in limit: $5.00";
+    ASSERT_EQ(limit(4, true, 0), 0) << "no scheduled tournaments";
+    const Message high = sit(2, 10000);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(high->get<int>("resultCode"), 1);
+    EXPECT_NE(textOf(high).find("small blind of $0.05"), std::string::npos) << textOf(high);
+    const Message big = enter(202);
+    EXPECT_EQ(big->get<int>("resultCode"), 1);
+    EXPECT_NE(textOf(big).find("$5.00"), std::string::npos) << textOf(big);
+    const Message midweek = enter(102);
+    EXPECT_EQ(midweek->get<int>("resultCode"), 1);
+    EXPECT_NE(textOf(midweek).find("bar tournament registrations"), std::string::npos) << textOf(midweek);
+    const Message micro = sit(1, 1000);
+    EXPECT_EQ(micro->get<int>("resultCode"), 0) << textOf(micro);
+    const Message small = enter(201);
+    EXPECT_EQ(small->get<int>("resultCode"), 0) << textOf(small);
+
+    // A day's self-restriction bars every seat and entry, within the limits too.
+    ASSERT_EQ(limit(1, true, 24), 0);
+    auto unregister = lobby->make("UnregisterInTournament");
+    unregister->set<unsigned int>("tournamentId", 201);
+    ASSERT_EQ(ask(*lobby, unregister)->get<int>("resultCode"), 0);
+    const Message barred = enter(201);
+    EXPECT_EQ(barred->get<int>("resultCode"), 1);
+    EXPECT_NE(textOf(barred).find("restricted your play"), std::string::npos) << textOf(barred);
+}
+
 } // namespace tournamentservices

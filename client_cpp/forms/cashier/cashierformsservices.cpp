@@ -131,6 +131,15 @@ public:
         cdm::CClientDataModel* model = managerDataModel();
         return model ? model->account().vipStatus() : 0;
     }
+    CStringUtf8 playerLevelName() override
+    {
+        cdm::CClientDataModel* model = managerDataModel();
+        if (model == nullptr)
+            return CStringUtf8();
+        const auto levels = model->playerLevels();
+        const auto level = levels.find(static_cast<uint32_t>(model->account().info().playerLevel));
+        return level == levels.end() ? CStringUtf8() : level->second.m_name;
+    }
     CStringUtf8 playerRateText(const CStringUtf8& name) override
     {
         const Poker::CValueTextConverter& converter = Poker::playerRateConverter();

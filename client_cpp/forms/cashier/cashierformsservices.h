@@ -76,6 +76,8 @@ public:
     virtual std::vector<CVipLevel> vipLevels() = 0;
     // The player's VIP status (0: none).
     virtual int32_t vipStatus() = 0;
+    // The name of the player's level as the lobby shows it ("Member"); empty when unknown.
+    virtual lum::base::CStringUtf8 playerLevelName() { return lum::base::CStringUtf8(); }
     // The text the room's "PlayerRate" converter gives for a level's name.
     virtual lum::base::CStringUtf8 playerRateText(const lum::base::CStringUtf8& name) = 0;
     // The UTC time now as "yyyy-MM-dd HH:mm:ss".

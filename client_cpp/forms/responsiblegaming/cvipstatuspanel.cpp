@@ -137,7 +137,9 @@ void CVipStatusPanel::refresh()
     const auto nameOf = [&names](int64_t level)
     { return level > 0 && size_t(level) < names.size() ? names[size_t(level)] : CStringUtf8(); };
     const bool images = m_rating.images().rows() > 0 && m_rating.images().cols() > 0;
-    scl::WIN(m_stCurrentStatus.get())->setText(nameOf(status));
+    // Without a VIP status of the rate table the player's own level names where he stands.
+    const CStringUtf8 current = nameOf(status);
+    scl::WIN(m_stCurrentStatus.get())->setText(current.empty() ? services.playerLevelName() : current);
     if (images)
     {
         // Level 0 has no picture: no cell lies below the first.

@@ -621,6 +621,9 @@ public:
     // A "SitDown" of this window refused with code 1 or 6: the text shown and the buy-in asked again
     // with the dialog; true when it was one.
     bool handleSitDownRefused(const cdm::CNotification* notification);
+    // The requester of the window's "SitDown" requests: the pointer its notification sink routes a
+    // refusal by.
+    const void* sitDownRequester() const;
     // Whether the player may resume the club table after a buy-in (the pause text shown when not).
     void checkClubResume();
     bool clubResumeNotAllowed() const { return m_clubResumeNotAllowed; }

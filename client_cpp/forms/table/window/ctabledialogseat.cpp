@@ -314,7 +314,7 @@ void CTableDialogCommon::sitDownAutomatically(int64_t amount, const CStringUtf8&
         if (!s->sitDownConversion(m_tableInfo.m_moneyType, amount, conversion))
             conversion = cdm::CSitDownConversion();
         s->sitDown(m_tableInfo.m_tableId, 1, int32_t(m_takingSeatIndex), amount, password, conversion, 0,
-                   this);
+                   sitDownRequester());
     }
     m_seatCashDialogOpen = false;
     m_buyInForNewSeat = false;
@@ -327,7 +327,7 @@ void CTableDialogCommon::sitDown(bool useConversion, const cdm::CCurrencyExchang
     {
         const uint32_t club = m_tableInfo.m_club != 0 ? s->tablePaymentClub(m_tableInfo.m_tableId) : 0;
         s->sitDown(m_tableInfo.m_tableId, entryCount, int32_t(m_takingSeatIndex), amount, password,
-                   conversionOf(useConversion, rate.m_cf, rate.m_er, rate.m_prec), club, this);
+                   conversionOf(useConversion, rate.m_cf, rate.m_er, rate.m_prec), club, sitDownRequester());
     }
     m_buyInForNewSeat = false;
 }
@@ -398,6 +398,13 @@ void CTableDialogCommon::seatCashDialogClosed(const CSeatCashResult& result)
         m_autoRebuyAmount = result.autoRebuyAmountInBb;
     }
     enableControlsNow();
+}
+
+const void* CTableDialogCommon::sitDownRequester() const
+{
+    // The window's notification sink knows the window by its dialog interface: a refusal sent to
+    // that pointer reaches onRequestFailed, which shows the room's text.
+    return static_cast<const gui::IPokerDialog*>(this);
 }
 
 bool CTableDialogCommon::handleSitDownRefused(const cdm::CNotification* notification)
