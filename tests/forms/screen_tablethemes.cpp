@@ -81,7 +81,7 @@ TEST_F(TableThemesScreen, TheSkinSwitcherOverTheHost)
                            {
                                // A busy X server may expose the window late; grab() paints the
                                // widget itself, so the picture does not depend on it.
-                               QTest::qWaitForWindowExposed(over, 20000);
+                               static_cast<void>(QTest::qWaitForWindowExposed(over, 20000));
                                QTest::qWait(100);
                                const QPoint at = hostWidget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0)));
                                overHost = hostWidget->rect().contains(QRect(at, over->size()));
