@@ -74,9 +74,15 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
             if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
                                         roomtest::kLimit))
                 return 5;
-            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            // The window is looked up at each look (tableWindow), never kept across a turn.
+            const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
             model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            seated = programtest::waitUntil(
+                [&] {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
 
             // The prompt runs modally: a timer answers it from inside its loop.
             QTimer answer;
@@ -97,15 +103,23 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
             answer.start();
 
             // The player checks, posts or calls; once in a hand, the table's clock runs a minute ahead.
-            std::unique_ptr<Poker::CClientGameStateBase> state =
-                window->dataHelper()->drawingStateBase().clone();
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    state = window.dataHelper()->drawingStateBase().clone();
+                    return true;
+                });
+            if (!state)
+                return 5;
             uint64_t actedAt = ~uint64_t(0);
             programtest::waitUntil(
                 [&]
                 {
                     if (prompted && !CAntiBotCodeDialog::isShown())
                         return true;
-                    if (!window->dataHelper()->latestGameState(*state))
+                    if (!withWindow([&](Poker::forms::CTableDialog& window)
+                                    { return window.dataHelper()->latestGameState(*state); }))
                         return false;
                     const Poker::CClientGameStateBase& s = *state;
                     if (s.m_clientIdx < s.m_seats.size() && s_clockAhead.load() == 0 && s.m_gameId != 0)
@@ -128,8 +142,7 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
                 },
                 std::chrono::seconds(90));
             answer.stop();
-            remembered =
-                programtest::waitUntil([&] { return manager.antiBotAnswered(); }, std::chrono::seconds(5));
+            remembered = programtest::waitUntil([&] { return manager.antiBotAnswered(); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
