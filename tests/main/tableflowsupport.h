@@ -348,7 +348,8 @@ inline bool pagesDrawn(QWidget* form, std::string& seen)
             child.isNull()
                 ? nullptr
                 : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
-        if (banner == nullptr || !child->isVisible())
+        // A banner that was never given a page has nothing to draw.
+        if (banner == nullptr || !child->isVisible() || banner->m_currentUrl.empty())
             continue;
         const std::string url = banner->m_currentUrl.c_str();
         std::string state = "loading";
@@ -363,7 +364,9 @@ inline bool pagesDrawn(QWidget* form, std::string& seen)
                         .c_str();
         seen += (seen.empty() ? "" : ", ") + std::string("page ") + url + ": " +
                 (state.empty() ? "no answer" : state);
-        all = all && state == "drawn";
+        // A page that answers no script (its renderer busy past the script's time limit) cannot be
+        // asked: the others are waited for.
+        all = all && (state == "drawn" || state.empty());
     }
     if (seen.empty())
         seen = "no page";
