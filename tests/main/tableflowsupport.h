@@ -352,16 +352,15 @@ inline bool pagesDrawn(QWidget* form, std::string& seen)
         if (banner == nullptr || !child->isVisible() || banner->m_currentUrl.empty())
             continue;
         const std::string url = banner->m_currentUrl.c_str();
-        std::string state = "loading";
-        if (!banner->m_loading)
-            state = banner
-                        ->evaluateJavaScript(
-                            "document.readyState !== 'complete' ? document.readyState"
-                            " : window.kavFrameDrawn ? 'drawn'"
-                            " : (window.kavFrameAsked || (window.kavFrameAsked = true,"
-                            " requestAnimationFrame(function () { requestAnimationFrame(function () {"
-                            " window.kavFrameDrawn = true; }); })), 'waiting for a frame')")
-                        .c_str();
+        // The page on show is asked (a banner may hold its next page's load back for long).
+        std::string state = banner
+                                ->evaluateJavaScript(
+                                    "document.readyState !== 'complete' ? document.readyState"
+                                    " : window.kavFrameDrawn ? 'drawn'"
+                                    " : (window.kavFrameAsked || (window.kavFrameAsked = true,"
+                                    " requestAnimationFrame(function () { requestAnimationFrame(function () {"
+                                    " window.kavFrameDrawn = true; }); })), 'waiting for a frame')")
+                                .c_str();
         seen += (seen.empty() ? "" : ", ") + std::string("page ") + url + ": " +
                 (state.empty() ? "no answer" : state);
         // A page that answers no script (its renderer busy past the script's time limit) cannot be
