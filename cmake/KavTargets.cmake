@@ -323,19 +323,25 @@ function(kav_add_subfolders)
 endfunction()
 
 # kav_add_screen_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>]
-#                     [SEPARATE <case>...])
+#                     [SHARDS <n>] [SEPARATE <case>...])
 # One GoogleTest executable run as one CTest test in a real window under its own Xvfb
 # server (scripts/run-under-xvfb.sh: a display of its own, so parallel runs never share
 # one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
 # path the test reads from KAV_SCREENSHOT_DIR. Each further scale in SCALES runs the
 # test once more as <name>_x<n> with QT_SCALE_FACTOR=<n> and KAV_SCREENSHOT_SUFFIX=@<n>x.
+# With SHARDS <n> (default 1) each of those runs is <n> CTest tests <test>.1of<n> ..
+# <test>.<n>of<n> (<test>: <name> or <name>_x<s>), each running every <n>th case in a process and
+# Xvfb server of its own (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), as kav_add_test's shards do: a
+# flow program of several cases against the room stays well under TIMEOUT (default 300 s, which
+# catches a hang) on a busy machine. A shard that selects no case fails; the shards start before
+# other tests (COST) when CTest has no timings yet.
 # Each case named in SEPARATE (Suite.Name) is left out of those runs and runs at scale 1 as the
 # CTest test of that name in a process and Xvfb server of its own: for a case that needs what a
 # process starts once (the web engine draws pages only in a process's first program run).
 # Screen tests run in the release stage (kav_test_built); in a build of the other stage the
 # program is left out of the build (EXCLUDE_FROM_ALL) and no test is registered.
 function(kav_add_screen_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LABEL;SOURCES;LIBS;SCALES;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SCALES;SEPARATE" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
@@ -350,12 +356,15 @@ function(kav_add_screen_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
   if(NOT built)
     return()
   endif()
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   file(MAKE_DIRECTORY ${shots})
-  # A run that selects no case (a misspelt SEPARATE name) fails.
+  # A run that selects no case (a misspelt SEPARATE name, more shards than cases) fails.
   set(none "\\[==========\\] 0 tests from 0 test suites ran")
   set(others "")
   if(ARG_SEPARATE)
@@ -372,11 +381,25 @@ function(kav_add_screen_test name)
       set(test ${name}_x${scale})
       set(env "KAV_SCREENSHOT_DIR=${shots};QT_SCALE_FACTOR=${scale};KAV_SCREENSHOT_SUFFIX=@${scale}x")
     endif()
-    add_test(NAME ${test}
-             COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
-             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "${env}${others}")
+    if(ARG_SHARDS EQUAL 1)
+      add_test(NAME ${test}
+               COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
+               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${env}${others}")
+    else()
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(shard ${test}.${number}of${ARG_SHARDS})
+        add_test(NAME ${shard}
+                 COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${shard} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+          ENVIRONMENT "${env}${others};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+          FAIL_REGULAR_EXPRESSION "${none}" COST ${ARG_SHARDS})
+      endforeach()
+    endif()
   endforeach()
   foreach(case IN LISTS ARG_SEPARATE)
     add_test(NAME ${case}

@@ -18,22 +18,33 @@ inline std::string utf8Text(const lum::base::CStringUtf8& value)
     return std::string(value.c_str(), value.size());
 }
 
-// The cashier's page has loaded from an address holding the text.
-inline bool pageShows(Poker::forms::CCashierHTMLDialog& cashier, const char* address)
+// The open cashier's page has loaded from an address holding the text. The cashier is looked up
+// at each look (CCashierHTMLDialog::instance()), never kept across a turn of the event loop.
+inline bool pageShows(const char* address)
 {
     return waitUntil(
         [&]
         {
-            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
+            Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+            if (cashier == nullptr)
+                return false;
+            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier->banner());
             auto* view =
                 widget && widget->container()
                     ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
                     : nullptr;
             if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
                 return false;
-            return utf8Text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
+            return utf8Text(cashier->banner()->evaluateJavaScript("document.readyState")) == "complete";
         },
         roomtest::kLimit);
+}
+
+// Waits until the open cashier's page has drawn (pagesDrawn), before its picture.
+inline bool waitForCashierDrawn()
+{
+    return waitForPagesDrawn([] { return widgetOf(Poker::forms::CCashierHTMLDialog::instance()); },
+                             "the cashier");
 }
 
 } // namespace programtest

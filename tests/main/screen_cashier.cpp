@@ -94,6 +94,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     bool cashierShown = false;
     bool cashierShot = false;
     bool vipOpened = false;
+    std::string vipSeen = "no VIP dialog";
     bool vipShot = false;
     std::string vipLevel;
     std::string botNick;
@@ -124,8 +125,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             // across a turn of the event loop.
             if (CCashierHTMLDialog::instance() == nullptr)
                 return 5;
-            cashierShown = pageShows(*CCashierHTMLDialog::instance(), "/cashier/main/");
-            waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            cashierShown = pageShows("/cashier/main/") && programtest::waitForCashierDrawn();
             cashierShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier");
             // A second click keeps the one cashier.
             const CCashierHTMLDialog* first = CCashierHTMLDialog::instance();
@@ -133,19 +133,15 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             cashiers = first != nullptr && CCashierHTMLDialog::instance() == first ? 1 : 2;
 
             // The VIP button: the dialog opens over the cashier; the player closes it.
-            // Pictured and closed 300 ms after it shows (drawn), on the dialog found at that tick.
+            // Pictured and closed once its pages have drawn, on the dialog found at that tick.
             QTimer watcher;
             watcher.setInterval(50);
-            QElapsedTimer vipSeen;
             QObject::connect(&watcher, &QTimer::timeout,
                              [&]
                              {
                                  auto* vip = topWindow<Poker::forms::CVipStatusDialog>(true);
-                                 if (vip == nullptr || vipOpened)
-                                     return;
-                                 if (!vipSeen.isValid())
-                                     vipSeen.start();
-                                 if (vipSeen.elapsed() < 300)
+                                 if (vip == nullptr || vipOpened ||
+                                     !programtest::pagesDrawn(programtest::widgetOf(vip), vipSeen))
                                      return;
                                  vipOpened = true;
                                  vipLevel = utf8Text(Poker::scl::WIN(vip->currentStatus())->text());
@@ -169,25 +165,45 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                 programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
             if (table.m_tableId == 0)
                 return 6;
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(windows, table) == nullptr)
                 return 7;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                      roomtest::kLimit);
-            Poker::scl::IMenu* menu = window->contextMenu();
+            // The table's window is looked up whenever the player acts on it.
+            const uint32_t tableId = table.m_tableId;
+            waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
             const bool menuShown = waitUntil(
                 [&]
                 {
-                    const Poker::scl::CPoint at = botPoint(*window, botNick);
-                    if (at.x < 0)
-                        return false;
-                    const QPoint local(at.x, at.y);
-                    QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
-                    QApplication::sendEvent(widget, &event);
-                    return waitUntil([&] { return window->contextMenuShown(); }, std::chrono::seconds(2));
+                    const auto rightClickBot = [&](Poker::forms::CTableDialog& window)
+                    {
+                        const Poker::scl::CPoint at = botPoint(window, botNick);
+                        if (at.x < 0)
+                            return false;
+                        QWidget* widget = programtest::widgetOf(&window);
+                        const QPoint local(at.x, at.y);
+                        QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+                        QApplication::sendEvent(widget, &event);
+                        return true;
+                    };
+                    return programtest::withTableWindow(tableId, rightClickBot) &&
+                           waitUntil(
+                               [&]
+                               {
+                                   return programtest::withTableWindow(tableId,
+                                                                       [](Poker::forms::CTableDialog& window)
+                                                                       { return window.contextMenuShown(); });
+                               },
+                               std::chrono::seconds(2));
                 },
                 roomtest::kLimit);
+            Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+            Poker::scl::IMenu* menu = window != nullptr ? window->contextMenu() : nullptr;
             auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
             Poker::scl::IMenuItem* item = menu != nullptr ? menu->findItem(40211) : nullptr;
             auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
@@ -202,7 +218,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                     return transferCalls.find("change-transfer-nick") != std::string::npos;
                 },
                 roomtest::kLimit);
-            waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            programtest::waitForCashierDrawn();
             transferShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier-transfer");
 
             // The seat-cash dialog's cashier link.
@@ -212,9 +228,16 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                 {
                     if (topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
                         return true;
-                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
-                    if (at.x >= 0 && !window->seatCashDialogOpen())
-                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& open)
+                        {
+                            const Poker::scl::CPoint at = programtest::freeSeatPoint(open, seat);
+                            if (at.x < 0 || open.seatCashDialogOpen())
+                                return false;
+                            programtest::clickAt(programtest::widgetOf(&open), QPoint(at.x, at.y));
+                            return true;
+                        });
                     return waitUntil([] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
                                      std::chrono::seconds(3));
                 },
@@ -238,7 +261,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     EXPECT_TRUE(cashierShown) << "the room's cashier page";
     EXPECT_TRUE(cashierShot);
     EXPECT_EQ(cashiers, 1);
-    EXPECT_TRUE(vipOpened) << "the cashier's VIP button";
+    EXPECT_TRUE(vipOpened) << "the cashier's VIP button: waited for its dialog drawn, saw " << vipSeen;
     EXPECT_TRUE(vipShot);
     EXPECT_EQ(vipLevel, "Member") << "the VIP status names the player's own level, as the lobby does";
     EXPECT_FALSE(botNick.empty());
@@ -284,8 +307,7 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     return programtest::shown(button) && button->isEnabled() && programtest::click(button);
                 },
                 roomtest::kLimit);
-            if (CCashierHTMLDialog::instance() == nullptr ||
-                !pageShows(*CCashierHTMLDialog::instance(), "/cashier/main/"))
+            if (CCashierHTMLDialog::instance() == nullptr || !pageShows("/cashier/main/"))
                 return 5;
             // The cashier's button, looked up when it is clicked.
             const auto action = [](int id) -> Poker::scl::IWindow*

@@ -110,7 +110,9 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
                            caption.find("Heads-up") != std::string::npos;
                 },
                 roomtest::kLimit);
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn([&]
+                                           { return programtest::widgetOf(window->dialog().dialogWindow()); },
+                                           "the combined tournament lobby");
             shot = programtest::saveShot(window->dialog().dialogWindow(), "combined-lobby-G");
             // A second open of the same tournament brings the one window forward.
             manager.sessionUi()->createTournamentLobby(kSitAndGo, false);

@@ -106,7 +106,9 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
             if (levels)
                 programtest::waitUntil([&] { return !levels->levels().empty(); }, roomtest::kLimit);
             levelRows = levels ? levels->levels().size() : 0;
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn([&]
+                                           { return programtest::widgetOf(window->dialog().dialogWindow()); },
+                                           "the combined tournament lobby on its Levels tab");
             levelsShot = programtest::saveShot(window->dialog().dialogWindow(), "tab-levels");
             // The Tables tab: the heads-up's table, opened by Go to table.
             programtest::click(

@@ -204,7 +204,7 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                                    roomtest::kLimit);
             {
                 programtest::waitUntil([&] { return loginOffered && !programtest::loginOpen(); },
-                                       std::chrono::seconds(5));
+                                       roomtest::kLimit);
                 loginOffered = false;
                 typeAccount = true;
                 QTimer::singleShot(0, [&] { programtest::click(Poker::scl::WIN(lobby->button(40101))); });
@@ -255,7 +255,7 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                 QMenu* menu = title->menu();
                 if (programtest::openBarMenu(*bar, *title))
                 {
-                    QTest::qWait(200);
+                    programtest::waitForMenuOnScreen(*menu);
                     optionsShot = grabScreen(lobbyWidget, "flow-extended-options-menu");
                     menu->hide();
                 }
@@ -265,7 +265,8 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
             programtest::click(Poker::scl::WIN(lobby->button(10959)));
             infoShown = programtest::waitUntil([&] { return panelShown(lobby->playMoneyInfoPanel()); },
                                                roomtest::kLimit);
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn([&] { return lobbyWidget; },
+                                           "the extended lobby with the play-money note");
             infoShot = programtest::saveShot(lobby, "flow-extended-play-money-info");
             return 0;
         });

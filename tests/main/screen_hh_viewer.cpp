@@ -94,7 +94,11 @@ uint32_t playOneHand(roomtest::Room& room)
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", kTable);
     game->waitForReply(game->send(leave));
-    for (int attempt = 0; attempt < 50; ++attempt)
+    // Asked again every tenth of a second until the room's history lists the hand (a busy room
+    // writes it late).
+    QElapsedTimer asking;
+    asking.start();
+    while (asking.elapsed() < roomtest::kLimit.count())
     {
         auto history = lobby->make("GetHandsHistory");
         history->set<unsigned int>("tableId", 0);
@@ -131,9 +135,11 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
     if (list == nullptr || menu == nullptr || !list->isVisible() || panel->menuList().cellDescCount() == 0)
         return false;
     // The menu slides in: the player clicks once it stands still.
-    const QRect place = menu->geometry();
-    QTest::qWait(50);
-    if (menu->geometry() != place || place.top() < 0)
+    if (auto* sliding = dynamic_cast<Poker::gui::IPokerDialog*>(lobby.moreMenuPanel());
+        sliding != nullptr && sliding->panelAnimation() != nullptr &&
+        sliding->panelAnimation()->isAnimating())
+        return false;
+    if (menu->geometry().top() < 0)
         return false;
     const int height = panel->menuList().defaultCellDesc().size.height;
     for (size_t row = 0; row < rows.size(); ++row)

@@ -289,7 +289,7 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
             if (auto* panel = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1)))
                 if (!panel->isCollapsed())
                     panel->buttonClicked(panel->collapseButton());
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return widget; }, "the lobby's tournament list");
             shot = widget->grab().save(programtest::screenshotPath("lobby-tournament-list"));
             openings = typer.openings();
             return 0;
@@ -656,7 +656,7 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
             panelShown = programtest::waitUntil(
                 [&] { return programtest::tableRowButton(lobby, tableId, Row::kWatch) != nullptr; },
                 roomtest::kLimit);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return widget; }, "the lobby's tables");
             shot = widget->grab().save(programtest::screenshotPath("lobby-tables"));
             if (!panelShown)
                 return 0;
@@ -833,7 +833,7 @@ TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
                 Poker::scl::IWindow* list = Poker::scl::WIN(&wallet->ticketsList());
                 ticketsListed = list->isWindow() && !list->isHidden();
             }
-            QTest::qWait(400);
+            programtest::waitForPagesDrawn([&] { return widget; }, "the lobby with the wallet");
             shot = widget->grab().save(programtest::screenshotPath("flow-wallet"));
             click(lobby, 12865);
             closed = programtest::waitUntil([&] { return lobby.walletPanel() == nullptr; }, roomtest::kLimit);

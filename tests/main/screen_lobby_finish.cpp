@@ -352,12 +352,11 @@ TEST(LobbyFinishFlow, RulesOffersAndTheAvatarAnswerWithoutADesktopBrowser)
                                 return false;
                         return QApplication::activeModalWidget() == nullptr;
                     },
-                    std::chrono::seconds(10));
+                    roomtest::kLimit);
                 const size_t before = answers.seen().size();
                 if (!clickIt())
                     return "(not on screen)";
-                programtest::waitUntil([&] { return answers.seen().size() > before; },
-                                       std::chrono::seconds(10));
+                programtest::waitUntil([&] { return answers.seen().size() > before; }, roomtest::kLimit);
                 return answers.seen().size() > before ? answers.seen()[before] : "nothing";
             };
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
@@ -440,7 +439,7 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
                            captioned(form, "Live casino") && underTabs;
                 },
                 roomtest::kLimit);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's casino page");
             shot = form->grab().save(programtest::screenshotPath("lobby-casino"));
             return 0;
         });
@@ -728,7 +727,7 @@ TEST(LobbyFinishFlow, TheExtendedLobbysHideEmptyTablesBoxHidesTheEmptyTable)
                     return seen.find("Holdem Busy") != std::string::npos &&
                            seen.find("Holdem Empty") == std::string::npos;
                 },
-                std::chrono::seconds(10));
+                roomtest::kLimit);
             shot = programtest::saveShot(&lobby, "extended-hide-empty");
             // Untick: the next test of this home starts as the player found it.
             programtest::click(Poker::scl::WIN(lobby.checkBox(10821)));
@@ -866,7 +865,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                             return programtest::click(Poker::scl::WIN(box.get()));
                     return false;
                 },
-                std::chrono::seconds(10));
+                roomtest::kLimit);
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
             german = programtest::waitUntil(
                 [&]
@@ -885,7 +884,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                         english += std::string("; over the clock: ") + over->metaObject()->className();
                     return captioned(form, "Turniere") != nullptr && english.empty() && clockClear;
                 },
-                std::chrono::seconds(10));
+                roomtest::kLimit);
             shot = form->grab().save(programtest::screenshotPath("lobby-german"));
             return 0;
         });
@@ -951,10 +950,16 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 roomtest::kLimit);
             if (!settings)
                 return 6;
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
-            Poker::scl::CTouchedListViewCellData row;
-            menu->listViewCellData(menu->list(), 0, 0, false, row);
-            firstRow = row.leftText.toStdString();
+            // The settings page's list has its rows: the first names the table looks.
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::CTouchedListViewCellData row;
+                    menu->listViewCellData(menu->list(), 0, 0, false, row);
+                    firstRow = row.leftText.toStdString();
+                    return firstRow == "Table looks…";
+                },
+                roomtest::kLimit);
             shot = programtest::saveShot(lobby, "settings-table-skins");
             return 0;
         },
@@ -997,7 +1002,7 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
                     QTest::mouseClick(button, Qt::LeftButton);
             };
             clickChat();
-            opened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            opened = programtest::waitUntil(chatShown, roomtest::kLimit);
             if (opened)
             {
                 QWidget* chat = widgetOf(Poker::forms::CLobbyChatDialog::instance());
@@ -1005,12 +1010,12 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
                     chat != nullptr && chat->focusWidget() != nullptr ? chat->focusWidget() : chat;
                 if (focus != nullptr)
                     QTest::keyClick(focus, Qt::Key_Escape);
-                escaped = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+                escaped = programtest::waitUntil([&] { return !chatShown(); }, roomtest::kLimit);
             }
             clickChat();
-            reopened = programtest::waitUntil(chatShown, std::chrono::seconds(10));
+            reopened = programtest::waitUntil(chatShown, roomtest::kLimit);
             clickChat();
-            toggled = programtest::waitUntil([&] { return !chatShown(); }, std::chrono::seconds(5));
+            toggled = programtest::waitUntil([&] { return !chatShown(); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);

@@ -196,7 +196,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                            gridWidget->mapTo(lobbyWidget, QPoint(0, 0)).y();
             if (QMenu* options = openMenu(lobby, 3))
             {
-                QTest::qWait(200);
+                programtest::waitForMenuOnScreen(*options);
                 const QRect frame = lobbyWidget->frameGeometry();
                 optionsShot = QGuiApplication::primaryScreen()
                                   ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())

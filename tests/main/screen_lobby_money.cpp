@@ -138,7 +138,8 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
             loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
                                               roomtest::kLimit);
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby after the login");
             atLogin = listed(lobby);
             qobject_cast<QWidget*>(lobby.qObject())
                 ->grab()
@@ -150,20 +151,19 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
             atLogin += "| tournaments: " + std::to_string(playMoneyTournaments(lobby)) + " of " +
                        std::to_string(lobby.tournaments().FltCount());
             pressed = clickLobby(lobby, 10957);
-            back = programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; },
-                                          std::chrono::seconds(5));
+            back = programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; }, roomtest::kLimit);
             afterPress = std::to_string(playMoneyTournaments(lobby));
             // Pressed again, they go.
             clickLobby(lobby, 10957);
             away = programtest::waitUntil(
                 [&] { return playMoneyTournaments(lobby) == 0 && lobby.tournaments().FltCount() > 0; },
-                std::chrono::seconds(5));
+                roomtest::kLimit);
             afterSecond = std::to_string(playMoneyTournaments(lobby));
             // The sit-and-go list follows the same choice.
             clickLobby(lobby, 10957);
             clickCaption(lobby, "Sit & Go");
-            tournamentsBack = programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; },
-                                                     std::chrono::seconds(10));
+            tournamentsBack =
+                programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; }, roomtest::kLimit);
             // Back to the cash tables: the footer counts the rows listed.
             clickCaption(lobby, "Cash games");
             counted = programtest::waitUntil(
@@ -173,8 +173,9 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
                     return lobby.tables().FltCount() > 0 &&
                            caption == "Tables: " + std::to_string(lobby.tables().FltCount());
                 },
-                std::chrono::seconds(5));
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby's cash tables");
             shot = qobject_cast<QWidget*>(lobby.qObject())
                        ->grab()
                        .save(programtest::screenshotPath("lobby-footer-count"));
@@ -235,12 +236,19 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                                               return programtest::isOpenTableWithBots(t) &&
                                                      t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
                                           });
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
+            // The window is looked up whenever the player acts on it, never kept across a turn.
             model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
                                   manager.requester());
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(table.m_tableId,
+                                                        [](Poker::forms::CTableDialog& window)
+                                                        { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
             if (!seated)
                 return 6;
             // The player leaves with the window's Leave button and answers its question with Yes
@@ -273,10 +281,14 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                     }
                 });
             answer.start();
+            Poker::forms::CTableDialog* window = programtest::tableWindow(table.m_tableId);
+            if (window == nullptr)
+                return 6;
             question = QString::fromUtf8(window->getText("confirmation-message.table.leave").c_str())
                            .trimmed()
                            .toStdString();
             left = programtest::click(Poker::scl::WIN(window->leaveButton()));
+            window = nullptr; // closed by the leave
             // The room has the chips back: it tells the player's sessions (a "UserDetails" of its
             // own), and the lobby shows the room's figure.
             programtest::waitUntil(

@@ -139,7 +139,8 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
                 },
                 roomtest::kLimit);
             moved = shownJackpot(lobby.jackpotPanel());
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby's side panels");
             lobbyShot = qobject_cast<QWidget*>(lobby.qObject())
                             ->grab()
                             .save(programtest::screenshotPath("flow-lobby-side-panels"));
@@ -158,19 +159,23 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
                 windows, 'H',
                 [](const Poker::CTableInfo& t)
                 { return (t.m_flags & Poker::CTableInfoPermanent::kJackpotFlags) != 0; });
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
+            // The window is looked up at each look (tableWindow), never kept across a turn.
             tableShown = programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(table.m_tableId);
+                    if (window == nullptr)
+                        return false;
                     tableJackpot = shownJackpot(window->jackpotContainerPanel());
                     return programtest::shown(Poker::scl::WIN(window->jackpotContainerPanel())) &&
                            tableJackpot.size() > 2 && tableJackpot.back() != ':';
                 },
                 roomtest::kLimit);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
-            tableShot = programtest::saveShot(window, "flow-table-jackpots");
+            programtest::waitForTableDrawn(table.m_tableId, "the jackpot table");
+            tableShot =
+                programtest::saveShot(programtest::tableWindow(table.m_tableId), "flow-table-jackpots");
             return 0;
         });
     EXPECT_EQ(status, 0);

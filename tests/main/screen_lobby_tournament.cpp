@@ -149,7 +149,8 @@ TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSea
                 roomtest::kLimit);
             if (!panelShown)
                 return 6;
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby with the tournament's details");
             shot = programtest::saveShot(&lobby, "lobby-tournament-details");
             {
                 CRegistrationConfirmer confirmer;

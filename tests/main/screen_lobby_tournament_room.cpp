@@ -210,7 +210,8 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                     return name && Poker::scl::WIN(name)->text().contains("Sunday");
                 },
                 roomtest::kLimit);
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby's game-type banner");
             shot = programtest::saveShot(&lobby, "lobby-banner");
             // Out through the panel's Unregister, in again by the fast registration: no dialog.
             if (!programtest::waitUntil([&] { return clickButton("/btn_unregister_from_tournament"); },

@@ -121,9 +121,9 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
     return utf8Text(Poker::scl::WIN(&corner->balanceLabel())->text());
 }
 
-// The player clicks the lobby's cashier button once it shows enabled; the cashier once its main
-// page has loaded (null: it did not).
-CCashierHTMLDialog* openCashier(Poker::forms::CMainLobby& lobby)
+// The player clicks the lobby's cashier button once it shows enabled; whether the cashier's main
+// page has loaded. The cashier is looked up (CCashierHTMLDialog::instance) when it is used.
+bool openCashier(Poker::forms::CMainLobby& lobby)
 {
     Poker::scl::IWindow* button = nullptr;
     waitUntil(
@@ -135,13 +135,28 @@ CCashierHTMLDialog* openCashier(Poker::forms::CMainLobby& lobby)
         roomtest::kLimit);
     programtest::click(button);
     CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-    return cashier != nullptr && pageShows(*cashier, "/cashier/main/") ? cashier : nullptr;
+    return cashier != nullptr && pageShows("/cashier/main/");
 }
 
-std::string pageText(CCashierHTMLDialog& cashier, const char* id)
+// Runs the script in the open cashier's page; its answer (none: empty).
+std::string inCashierPage(const std::string& script)
 {
-    return utf8Text(cashier.banner()->evaluateJavaScript(lum::base::CStringUtf8(
-        ("(document.getElementById('" + std::string(id) + "') || {}).textContent || ''").c_str())));
+    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    return cashier != nullptr && cashier->banner() != nullptr
+               ? utf8Text(cashier->banner()->evaluateJavaScript(lum::base::CStringUtf8(script.c_str())))
+               : std::string();
+}
+
+std::string pageText(const char* id)
+{
+    return inCashierPage("(document.getElementById('" + std::string(id) + "') || {}).textContent || ''");
+}
+
+// Types the amount into the open cashier's page and presses its deposit button.
+void depositThroughPage(const char* amount)
+{
+    inCashierPage("document.getElementById('amount').value = '" + std::string(amount) + "';");
+    inCashierPage("document.getElementById('deposit-now').click();");
 }
 
 // Answers the questions that come up: Yes in the skin's message boxes, OK in other dialogs.
@@ -298,21 +313,19 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
             waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
-            CCashierHTMLDialog* cashier = openCashier(lobby);
-            if (cashier == nullptr)
+            if (!openCashier(lobby))
                 return 5;
             // The page shows the room's balance and asks the amount in money.
             pageShowsBalance = waitUntil(
                 [&]
                 {
-                    pageBalance = pageText(*cashier, "balance");
+                    pageBalance = pageText("balance");
                     return showsMoney(pageBalance, before);
                 },
                 roomtest::kLimit);
-            QTest::qWait(200);
-            shot = programtest::saveShot(cashier, "cashier-balance");
-            cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '50.00';");
-            cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");
+            programtest::waitForCashierDrawn();
+            shot = programtest::saveShot(CCashierHTMLDialog::instance(), "cashier-balance");
+            depositThroughPage("50.00");
             waitUntil(
                 [&]
                 {
@@ -336,13 +349,18 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                                               return programtest::isOpenTableWithBots(t) &&
                                                      t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
                                           });
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(windows, table) == nullptr)
                 return 6;
             manager.gameOptions()->setAnimation(false);
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                      roomtest::kLimit);
+            // The window is looked up at each look (tableWindow), never kept across a turn.
+            waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        table.m_tableId, [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
             uint64_t seat = 255;
             waitUntil(
                 [&]
@@ -354,7 +372,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                         return false;
                     const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
                     if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
-                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                        programtest::clickAt(programtest::widgetOf(open), QPoint(at.x, at.y));
                     return waitUntil([] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
                                      std::chrono::seconds(3));
                 },
@@ -368,7 +386,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                     buyInShown = utf8Text(Poker::scl::WIN(dialog->balanceLine())->text());
                     return showsMoney(buyInShown, after);
                 },
-                std::chrono::seconds(10));
+                roomtest::kLimit);
             if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true))
                 dialog->closeForm(0);
             return 0;
@@ -472,11 +490,9 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             auto session =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
-            CCashierHTMLDialog* cashier = openCashier(lobby);
-            if (cashier == nullptr)
+            if (!openCashier(lobby))
                 return 5;
-            cashier->banner()->evaluateJavaScript("document.getElementById('amount').value = '12.34';");
-            cashier->banner()->evaluateJavaScript("document.getElementById('deposit-now').click();");
+            depositThroughPage("12.34");
             waitUntil(
                 [&]
                 {

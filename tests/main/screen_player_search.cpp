@@ -178,20 +178,36 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
                                    roomtest::kLimit);
 
             // The account pages over the table: a real click on its account button.
-            Poker::forms::CTableDialog* window = programtest::tableWindow(kBotTable);
-            if (window == nullptr)
+            // The table's window and its account frame are looked up at each step, never kept across
+            // a turn of the event loop.
+            const auto control = [](const char* path) -> Poker::scl::IWindow*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kBotTable);
+                return window != nullptr ? window->controlAt(path) : nullptr;
+            };
+            if (!programtest::withTableWindow(kBotTable,
+                                              [](Poker::forms::CTableDialog& window)
+                                              {
+                                                  window.activate();
+                                                  return true;
+                                              }))
                 return 4;
-            window->activate();
-            programtest::waitUntil([&] { return programtest::shown(window->controlAt("/btnaccount")); },
+            programtest::waitUntil([&] { return programtest::shown(control("/btnaccount")); },
                                    roomtest::kLimit);
-            programtest::click(window->controlAt("/btnaccount"));
-            // The account frame is looked up at each step, never kept across a turn of the event loop.
-            const auto frame = [&] { return accountPanel(*window); };
+            programtest::click(control("/btnaccount"));
+            const auto frame = []() -> CPlayerAccountNavControllerPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kBotTable);
+                return window != nullptr ? accountPanel(*window) : nullptr;
+            };
             accountOpened = programtest::waitUntil([&] { return frame() != nullptr; }, roomtest::kLimit);
             if (!accountOpened)
                 return 5;
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(600));
-            accountShot = programtest::saveWithPanels(*window, "flow-account-table");
+            programtest::waitForPagesDrawn([&] { return frame() != nullptr ? widgetOf(frame()) : nullptr; },
+                                           "the account pages over the table");
+            accountShot = programtest::withTableWindow(
+                kBotTable, [](Poker::forms::CTableDialog& window)
+                { return programtest::saveWithPanels(window, "flow-account-table"); });
             // The table settings button pushes the main menu's settings page ("flow-account-settings.png").
             if (frame() == nullptr)
                 return 6;
@@ -210,16 +226,18 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
                     return false;
                 },
                 roomtest::kLimit);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(600));
-            settingsShot = programtest::saveWithPanels(*window, "flow-account-settings");
+            programtest::waitForPagesDrawn([&] { return frame() != nullptr ? widgetOf(frame()) : nullptr; },
+                                           "the account's settings page over the table");
+            settingsShot = programtest::withTableWindow(
+                kBotTable, [](Poker::forms::CTableDialog& window)
+                { return programtest::saveWithPanels(window, "flow-account-settings"); });
             // A press on the frame's bar, outside its pages, closes it.
             if (frame() == nullptr)
                 return 7;
             QWidget* frameWidget = widgetOf(frame());
             const Poker::scl::CPosition area = Poker::scl::WIN(frame()->viewArea())->windowRect();
             programtest::clickAt(frameWidget, QPoint(area.left() + area.width / 2, area.top() / 2));
-            accountClosed =
-                programtest::waitUntil([&] { return accountPanel(*window) == nullptr; }, roomtest::kLimit);
+            accountClosed = programtest::waitUntil([&] { return frame() == nullptr; }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);

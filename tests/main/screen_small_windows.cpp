@@ -147,7 +147,8 @@ TEST(SmallWindowsFlow, TheRoomsCustomTextShowsInTheLobbyAndItsCashierLinkOpensTh
                 roomtest::kLimit);
             if (!shown)
                 return 5;
-            waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby with the custom text");
             shot = programtest::saveShot(&lobby, "flow-custom-text");
             Poker::forms::CCustomTextMessagePanelBase* panel = panelOf();
             auto* label = panel != nullptr
@@ -215,9 +216,7 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
                                 std::chrono::seconds(90));
             if (!offered)
                 return 6;
-            // Drawn, then pictured and answered in one step (the offer closes itself when its time
-            // runs out).
-            waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            // Pictured and answered in one step (the offer closes itself when its time runs out).
             const bool answered = programtest::withTopWindow<Offer>(
                 [&](Offer& offer)
                 {

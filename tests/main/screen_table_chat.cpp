@@ -8,6 +8,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tableflowsupport.h"
 #include "tablewindowstest.h"
 
 #include "main/cmainlobbywindow.h"
@@ -158,30 +159,40 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             return 4;
         manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
         opened = programtest::waitUntil([&] { return pokerWindow() != nullptr; }, roomtest::kLimit);
-        Poker::forms::CTableDialog* window = pokerWindow();
-        if (window == nullptr)
+        if (!opened)
             return 5;
+        // The window and its chat panel are looked up at each use (a skin load of the window makes
+        // the panel anew): never kept across a turn of the event loop.
+        const auto window = [] { return pokerWindow(); };
+        const auto chatPanel = [&]() -> Poker::forms::CTableChatPanel*
+        {
+            Poker::forms::CTableDialog* w = window();
+            if (w == nullptr)
+                return nullptr;
+            auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(w->tableChatPanel());
+            return selector ? selector->tableChatPanel()
+                            : dynamic_cast<Poker::forms::CTableChatPanel*>(w->tableChatPanel());
+        };
 
         model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
                               manager.requester());
 
         // The player opens the chat with the window's expand-chat button (again when a skin load
         // of the window made it anew, hidden).
-        Poker::forms::CTableChatPanel* chat = nullptr;
         const auto chatShown = [&]
         {
-            auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
-            chat = selector ? selector->tableChatPanel()
-                            : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
+            Poker::forms::CTableChatPanel* chat = chatPanel();
             // On the screen: the panel and every window it lies in are shown.
             QWidget* shown = chat != nullptr ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(chat)) : nullptr;
             return shown != nullptr && shown->isVisible();
         };
         const auto openChat = [&]
         {
-            programtest::waitUntil([&] { return window->tableChatPanel() != nullptr; }, roomtest::kLimit);
-            if (!chatShown())
-                click(window->controlAt("/btnexpandchat"));
+            programtest::waitUntil([&]
+                                   { return window() != nullptr && window()->tableChatPanel() != nullptr; },
+                                   roomtest::kLimit);
+            if (!chatShown() && window() != nullptr)
+                click(window()->controlAt("/btnexpandchat"));
             return programtest::waitUntil(chatShown, roomtest::kLimit);
         };
         chatOpened = openChat();
@@ -191,9 +202,10 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         seated = programtest::waitUntil(
             [&]
             {
-                return window->dataHelper()->drawingStateBase().m_clientIdx !=
+                return window() != nullptr && chatPanel() != nullptr &&
+                       window()->dataHelper()->drawingStateBase().m_clientIdx !=
                            Poker::gui::CGameDataHelperBase::kNoSeat &&
-                       Poker::scl::WIN(&chat->chatEdit())->isEnabled();
+                       Poker::scl::WIN(&chatPanel()->chatEdit())->isEnabled();
             },
             std::chrono::seconds(20));
         if (!seated)
@@ -203,8 +215,13 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         }
 
         chatOpened = openChat();
+        if (!chatOpened)
+        {
+            driver.stop();
+            return 6;
+        }
         // A line typed into the edit, an emoticon picked from the pop-up.
-        QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
+        QWidget* edit = widgetOf(Poker::scl::WIN(&chatPanel()->chatEdit()));
         // The keys go to the text browser inside the edit's widget.
         QWidget* typing = qobject_cast<QTextBrowser*>(edit);
         if (typing == nullptr)
@@ -214,23 +231,27 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         QApplication::setActiveWindow(edit->window());
         typing->setFocus();
         QTest::keyClicks(typing, "nice hand ");
-        typedText = chat->chatEdit().textWithImageNames().toStdString();
+        typedText = chatPanel()->chatEdit().textWithImageNames().toStdString();
         typed = typedText == "nice hand ";
         // The clicks need the chat's buttons on the screen.
         {
-            QWidget* send = widgetOf(Poker::scl::WIN(&chat->sendButton()));
+            QWidget* send = widgetOf(Poker::scl::WIN(&chatPanel()->sendButton()));
             onScreen = send != nullptr && send->isVisible();
         }
         if (!onScreen)
         {
-            shot = qobject_cast<QWidget*>(window->qObject())
-                       ->grab()
-                       .save(programtest::screenshotPath("table-chat-room"));
+            shot = programtest::saveShot(window(), "table-chat-room");
             driver.stop();
             return 0;
         }
         chatOpened = openChat();
+        if (!chatOpened)
         {
+            driver.stop();
+            return 6;
+        }
+        {
+            Poker::forms::CTableChatPanel* chat = chatPanel();
             // What the player sees of the chat's buttons (for a failed click).
             const auto state = [](Poker::scl::IWindow* w)
             {
@@ -248,26 +269,34 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
                       state(Poker::scl::WIN(&chat->sendButton())) + "; panel " +
                       state(dynamic_cast<Poker::scl::IWindow*>(chat)) + "] ";
         }
-        clicks += click(Poker::scl::WIN(&chat->emoticonsButton())) ? "emoticons " : "no-emoticons ";
-        programtest::waitUntil([&] { return chat->emoticonsPanel() != nullptr; }, roomtest::kLimit);
-        if (auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());
-            popup && !popup->emoticonButtons().empty())
+        clicks += click(Poker::scl::WIN(&chatPanel()->emoticonsButton())) ? "emoticons " : "no-emoticons ";
+        // The pop-up's first emoticon, looked up at each look.
+        const auto firstEmoticon = [&]() -> Poker::scl::IWindow*
         {
-            // The pop-up slides in: its button takes the click once it shows.
-            Poker::scl::IWindow* first = Poker::scl::WIN(popup->emoticonButtons().front().get());
-            programtest::waitUntil(
-                [&]
-                {
-                    QWidget* w = widgetOf(first);
-                    return w != nullptr && w->isVisible();
-                },
-                roomtest::kLimit);
-            clicks += click(first) ? "first " : "no-first ";
-        }
+            Poker::forms::CTableChatPanel* chat = chatPanel();
+            auto* popup = chat != nullptr
+                              ? dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel())
+                              : nullptr;
+            return popup != nullptr && !popup->emoticonButtons().empty()
+                       ? Poker::scl::WIN(popup->emoticonButtons().front().get())
+                       : nullptr;
+        };
+        // The pop-up slides in: its button takes the click once it shows.
+        programtest::waitUntil(
+            [&]
+            {
+                QWidget* w = widgetOf(firstEmoticon());
+                return w != nullptr && w->isVisible();
+            },
+            roomtest::kLimit);
+        clicks += click(firstEmoticon()) ? "first " : "no-first ";
         // The first emoticon of the pop-up follows the typed text.
         picked = programtest::waitUntil(
             [&]
             {
+                Poker::forms::CTableChatPanel* chat = chatPanel();
+                if (chat == nullptr)
+                    return false;
                 pickedText = chat->chatEdit().textWithImageNames().toStdString();
                 return chat->emoticonsPanel() == nullptr && pickedText.rfind("nice hand ", 0) == 0 &&
                        pickedText.size() > std::string("nice hand ").size();
@@ -275,23 +304,36 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             roomtest::kLimit);
 
         chatOpened = openChat();
-        clicks += click(Poker::scl::WIN(&chat->sendButton())) ? "send" : "no-send";
+        if (chatPanel() == nullptr)
+        {
+            driver.stop();
+            return 6;
+        }
+        clicks += click(Poker::scl::WIN(&chatPanel()->sendButton())) ? "send" : "no-send";
         echoed = programtest::waitUntil(
             [&]
             {
-                return chat->chatWindow().textWithImageNames().toStdString().find("player: " + pickedText) !=
-                       std::string::npos;
+                Poker::forms::CTableChatPanel* chat = chatPanel();
+                return chat != nullptr && chat->chatWindow().textWithImageNames().toStdString().find(
+                                              "player: " + pickedText) != std::string::npos;
             },
             roomtest::kLimit);
-        cleared = programtest::waitUntil([&] { return !chat->chatEdit().hasText(); }, roomtest::kLimit);
-        chatText = chat->chatWindow().textWithImageNames().toStdString();
-        // The emoticon comes back as its picture, not as its text.
-        echoedHtml = chat->chatWindow().html().toStdString();
-        echoedPicture = echoedHtml.find("<img") != std::string::npos;
-        QTest::qWait(1500);
-        shot = qobject_cast<QWidget*>(window->qObject())
-                   ->grab()
-                   .save(programtest::screenshotPath("table-chat-room"));
+        cleared = programtest::waitUntil(
+            [&]
+            {
+                Poker::forms::CTableChatPanel* chat = chatPanel();
+                return chat != nullptr && !chat->chatEdit().hasText();
+            },
+            roomtest::kLimit);
+        if (Poker::forms::CTableChatPanel* chat = chatPanel())
+        {
+            chatText = chat->chatWindow().textWithImageNames().toStdString();
+            // The emoticon comes back as its picture, not as its text.
+            echoedHtml = chat->chatWindow().html().toStdString();
+            echoedPicture = echoedHtml.find("<img") != std::string::npos;
+        }
+        programtest::waitForTableDrawn(table.m_tableId, "the table with the echoed chat line");
+        shot = programtest::saveShot(window(), "table-chat-room");
 
         // A second player, a scripted client of the room, sits at the table and greets it: the
         // line reaches the window's chat and a balloon over that player's seat.
@@ -308,15 +350,18 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
                         sat->get<lum::base::CStringUtf8>("text").toStdString();
         const auto rivalSeat = [&]
         {
-            const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+            if (window() == nullptr)
+                return -1;
+            const Poker::CClientGameStateBase& state = window()->dataHelper()->drawingStateBase();
             for (uint64_t seat = 0; seat < state.m_seats.size(); ++seat)
                 if (state.m_seats[seat].m_nick == kRival)
                     return int(seat);
             return -1;
         };
         rivalSeated = programtest::waitUntil([&] { return rivalSeat() >= 0; }, roomtest::kLimit);
-        for (const auto& seat : window->dataHelper()->drawingStateBase().m_seats)
-            seatNicks += seat.m_nick.toStdString() + ",";
+        if (window() != nullptr)
+            for (const auto& seat : window()->dataHelper()->drawingStateBase().m_seats)
+                seatNicks += seat.m_nick.toStdString() + ",";
         // The dealer's lines would light the dealer's balloon too: the player's is the one looked at.
         auto greeting = rival->make("Chat");
         greeting->set<unsigned int>("tableId", table.m_tableId);
@@ -330,24 +375,35 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
                 const int seat = rivalSeat();
                 if (seat < 0)
                     return false;
-                const auto* graphics = window->graphicsData();
+                const auto* graphics = window()->graphicsData();
                 const int place = graphics->mapSeatIndex(seat);
                 balloonText = place >= 0 && size_t(place) < graphics->m_chatPopupTexts.size()
                                   ? graphics->m_chatPopupTexts[size_t(place)].toStdString()
                                   : std::string();
                 return balloonText.find("good luck all") != std::string::npos &&
-                       window->findTimer(Poker::forms::CTableDialogCommon::kFirstSeatBalloonTimer + place) !=
-                           nullptr;
+                       window()->findTimer(Poker::forms::CTableDialogCommon::kFirstSeatBalloonTimer +
+                                           place) != nullptr;
             },
             roomtest::kLimit);
-        if (auto* own = dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow")))
+        if (auto* own = window() != nullptr
+                            ? dynamic_cast<Poker::scl::IRichEdit*>(window()->controlAt("/chatwindow"))
+                            : nullptr)
             windowChatText = own->textWithImageNames().toStdString();
         // The second player's line in the lobby chat raises the lobby count of the selector.
-        if (auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel()))
+        const auto chatSelector = [&]
+        {
+            return window() != nullptr
+                       ? dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window()->tableChatPanel())
+                       : nullptr;
+        };
+        if (chatSelector() != nullptr)
         {
             // The count the label shows (0 while hidden).
             const auto shownCount = [&]
             {
+                Poker::forms::CTableChatSelectorPanel* selector = chatSelector();
+                if (selector == nullptr)
+                    return -1;
                 Poker::scl::IWindow* label = Poker::scl::WIN(&selector->lobbyUnreadLabel());
                 lum::base::CStringUtf8 text;
                 if (label->isWindow() && !label->isHidden())
@@ -372,12 +428,25 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
                 roomtest::kLimit);
         }
         // The chat panel closed, so that the balloon over the seats shows.
-        if (auto* selector = dynamic_cast<Poker::gui::IPokerPanel*>(window->tableChatPanel()))
+        if (auto* selector = window() != nullptr
+                                 ? dynamic_cast<Poker::gui::IPokerPanel*>(window()->tableChatPanel())
+                                 : nullptr)
             selector->ClosePanel(0);
-        QTest::qWait(800);
-        windowShot = qobject_cast<QWidget*>(window->qObject())
-                         ->grab()
-                         .save(programtest::screenshotPath("table-window-chat"));
+        std::string panelSeen;
+        const bool panelClosed = programtest::waitUntil(
+            [&]
+            {
+                auto* panel = window() != nullptr
+                                  ? dynamic_cast<Poker::scl::IWindow*>(window()->tableChatPanel())
+                                  : nullptr;
+                QWidget* widget = widgetOf(panel);
+                panelSeen = widget == nullptr ? "gone" : widget->isVisible() ? "shown" : "hidden";
+                return widget == nullptr || !widget->isVisible();
+            },
+            roomtest::kLimit);
+        EXPECT_TRUE(panelClosed) << "waited for the table's chat panel to close; saw it " << panelSeen;
+        programtest::waitForTableDrawn(table.m_tableId, "the table with the balloon over the rival's seat");
+        windowShot = programtest::saveShot(window(), "table-window-chat");
         driver.stop();
         return 0;
     };

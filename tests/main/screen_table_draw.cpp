@@ -121,7 +121,17 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             if (window == nullptr)
                 return 5;
             model->requestSitDown(kTable, 1, -1, 1000, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            // The window is looked up at each look (tableWindow), never kept across a turn.
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTable, [](Poker::forms::CTableDialog& w)
+                                                        { return w.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            window = programtest::tableWindow(kTable);
+            if (window == nullptr)
+                return 5;
 
             // The blinds and the betting rounds by the table's actions, until the player's draw.
             std::unique_ptr<Poker::CClientGameStateBase> state =
@@ -134,6 +144,9 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             drawTurn = programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr)
+                        return false;
                     const Poker::CClientGameStateBase& drawn = window->dataHelper()->drawingStateBase();
                     if (drawn.m_activeIdx == drawn.m_clientIdx &&
                         drawn.m_availableActions.count(kDrawCards) != 0)
@@ -166,7 +179,11 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                 conversationTail = all.substr(all.size() > 6000 ? all.size() - 6000 : 0);
                 return 0;
             }
-            QTest::qWait(800); // the deal's cards settle
+            // The deal's cards have come to rest where the player clicks them.
+            programtest::waitForTableDrawn(kTable, "the dealt cards at rest", true);
+            window = programtest::tableWindow(kTable);
+            if (window == nullptr)
+                return 5;
 
             // Two cards picked where they lie on the table.
             QWidget* form = programtest::widgetOf(window);
@@ -186,18 +203,36 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                     expectedIndexes += (expectedIndexes.empty() ? "" : ",") + std::to_string(place);
                 }
             }
-            QTest::qWait(700); // past the controls' refresh interval
-            window->EnableControls();
-            QTest::qWait(300);
-            Poker::gui::CWidgetActionButton* drawButton = nullptr;
-            for (const auto& button : window->actionButtons())
-                if (button->isWindow() && !button->isHidden() && button->action() == kDrawCards)
-                    drawButton = button.get();
-            if (drawButton == nullptr)
+            // The draw button names the picked cards once the window's controls take them in.
+            const auto drawButton = []() -> Poker::gui::CWidgetActionButton*
+            {
+                Poker::forms::CTableDialog* shown = programtest::tableWindow(kTable);
+                if (shown == nullptr)
+                    return nullptr;
+                for (const auto& button : shown->actionButtons())
+                    if (button->isWindow() && !button->isHidden() && button->action() == kDrawCards)
+                        return button.get();
+                return nullptr;
+            };
+            const bool named = programtest::waitUntil(
+                [&]
+                {
+                    if (Poker::forms::CTableDialog* shown = programtest::tableWindow(kTable))
+                        shown->EnableControls();
+                    Poker::gui::CWidgetActionButton* button = drawButton();
+                    caption =
+                        button != nullptr ? button->text().toStdString() : std::string("no draw button");
+                    return button != nullptr &&
+                           caption.substr(0, caption.find('\n')) == "Draw " + std::to_string(selected);
+                },
+                roomtest::kLimit);
+            if (drawButton() == nullptr)
                 return 6;
-            caption = drawButton->text().toStdString();
-            shot = programtest::saveWithPanels(*window, "table-draw");
-            clicked = programtest::click(drawButton);
+            EXPECT_TRUE(named) << "waited for the draw button to name " << selected << " cards; saw "
+                               << caption;
+            if (Poker::forms::CTableDialog* shown = programtest::tableWindow(kTable))
+                shot = programtest::saveWithPanels(*shown, "table-draw");
+            clicked = programtest::click(drawButton());
             programtest::waitUntil([&] { return !(draw = loggedDraw(room.conversation())).empty(); },
                                    roomtest::kLimit);
             return 0;

@@ -90,16 +90,29 @@ TEST(TableGoldHandFlow, TheRoomsScenarioOpensItsPageOverTheTable)
             manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
             opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
                                             roomtest::kLimit);
-            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-            if (window == nullptr)
+            if (!opened)
                 return 6;
-            QTest::qWait(1000);
+            // The table's window and its panel, looked up at each look.
+            const auto panelShown = []() -> CGoldHandTablePanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                return window != nullptr ? goldHandPanel(*window) : nullptr;
+            };
+            // The room has the window's selection of the table: it counts it among the table's
+            // watchers, whom the knob's scenario goes to.
+            const std::string selected = "\"dir\":\"in\",\"type\":\"SelectTable\"";
+            if (!programtest::waitUntil(
+                    [&] { return setup.room().conversation().find(selected) != std::string::npos; },
+                    roomtest::kLimit))
+            {
+                ADD_FAILURE() << "waited for the window's SelectTable in the room's conversation; saw none";
+                return 6;
+            }
 
             // The room's knob: the scenario to everyone watching the table.
             std::ofstream(control) << "gold-hand@1\n";
-            panelOpened =
-                programtest::waitUntil([&] { return goldHandPanel(*window) != nullptr; }, roomtest::kLimit);
-            CGoldHandTablePanel* panel = goldHandPanel(*window);
+            panelOpened = programtest::waitUntil([&] { return panelShown() != nullptr; }, roomtest::kLimit);
+            CGoldHandTablePanel* panel = panelShown();
             if (panel == nullptr)
                 return 7;
             scenario = panel->scenario().c_str();
@@ -107,18 +120,29 @@ TEST(TableGoldHandFlow, TheRoomsScenarioOpensItsPageOverTheTable)
             handedOver = programtest::waitUntil(
                 [&]
                 {
-                    CGoldHandTablePanel* shown = goldHandPanel(*window);
+                    CGoldHandTablePanel* shown = panelShown();
                     return shown != nullptr &&
                            shown->findTimer(CGoldHandTablePanel::kScenarioTimerId) == nullptr;
                 },
                 roomtest::kLimit);
-            QTest::qWait(500);
-            if (CGoldHandTablePanel* shown = goldHandPanel(*window);
-                shown != nullptr && shown->banner() != nullptr)
-                pageText = shown->banner()
-                               ->evaluateJavaScript("document.getElementById('scenario').textContent")
-                               .c_str();
-            shot = programtest::saveShot(window, "table-goldhand");
+            // The page shows the scenario it was handed, and has drawn it.
+            programtest::waitUntil(
+                [&]
+                {
+                    CGoldHandTablePanel* shown = panelShown();
+                    pageText =
+                        shown != nullptr && shown->banner() != nullptr
+                            ? shown->banner()
+                                  ->evaluateJavaScript("document.getElementById('scenario').textContent")
+                                  .c_str()
+                            : "";
+                    return pageText == "Scenario: " + scenario;
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn(
+                [&] { return programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panelShown())); },
+                "the gold-hand panel");
+            shot = programtest::saveShot(programtest::tableWindow(kTable), "table-goldhand");
             return 0;
         });
     EXPECT_EQ(status, 0);

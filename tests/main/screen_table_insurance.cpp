@@ -78,22 +78,56 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
                                                        nullptr, true);
             opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
                                             roomtest::kLimit);
-            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-            if (window == nullptr)
+            if (!opened)
                 return 5;
+            // The window, its panel and their buttons are looked up at each look: never kept across
+            // a turn of the event loop.
+            const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
+            const auto offerPanel = []() -> CInsuranceMiniPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                return window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+            };
+            const auto panelButton = [&](int id) -> Poker::scl::IWindow*
+            {
+                CInsuranceMiniPanel* panel = offerPanel();
+                return panel != nullptr ? Poker::scl::WIN(&panel->button(id)) : nullptr;
+            };
+            // The player's click on the panel's button, or the button's own handler when the click
+            // does not reach it.
+            const auto pressPanelButton = [&](int id)
+            {
+                if (programtest::click(panelButton(id)))
+                    return;
+                if (CInsuranceMiniPanel* panel = offerPanel())
+                    panel->buttonClicked(&panel->button(id));
+            };
             model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            seated = programtest::waitUntil(
+                [&] {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
 
             // The blind, then all in; the bot calls and the run-out stops after the flop.
-            std::unique_ptr<Poker::CClientGameStateBase> state =
-                window->dataHelper()->drawingStateBase().clone();
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    state = window.dataHelper()->drawingStateBase().clone();
+                    return true;
+                });
+            if (!state)
+                return 5;
             uint64_t actedAt = ~uint64_t(0);
             offered = programtest::waitUntil(
                 [&]
                 {
-                    if (Poker::forms::findInsurancePanel(*window) != nullptr)
+                    if (offerPanel() != nullptr)
                         return true;
-                    if (!window->dataHelper()->latestGameState(*state))
+                    if (!withWindow([&](Poker::forms::CTableDialog& window)
+                                    { return window.dataHelper()->latestGameState(*state); }))
                         return false;
                     const Poker::CClientGameStateBase& s = *state;
                     // One request per turn: the hand, its board and the actions offered.
@@ -112,45 +146,61 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
                     return false;
                 },
                 std::chrono::seconds(60));
-            CInsuranceMiniPanel* panel = Poker::forms::findInsurancePanel(*window);
+            CInsuranceMiniPanel* panel = offerPanel();
             if (panel == nullptr)
                 return 0;
             max = panel->offer().m_max;
             offerText = Poker::scl::WIN(&panel->outsLabel())->text().toStdString();
             // The table shows the held run-out: the flop under the offer.
             flopDrawn = programtest::waitUntil(
-                [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
-                std::chrono::seconds(15));
+                [&]
+                {
+                    return withWindow(
+                        [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; });
+                },
+                roomtest::kLimit);
             // The panel lists the room's time products and shows the button that buys time.
-            Poker::scl::IWindow* prolong = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kProlongId));
-            prolongShown =
-                programtest::waitUntil([&] { return programtest::shown(prolong); }, roomtest::kLimit);
-            QTest::qWait(1500); // the bets' chips reach the pot
-            shot = programtest::saveWithPanels(*window, "table-insurance");
+            prolongShown = programtest::waitUntil(
+                [&] { return programtest::shown(panelButton(CInsuranceMiniPanel::kProlongId)); },
+                roomtest::kLimit);
+            // The bets' chips have reached the pot.
+            programtest::waitForTableDrawn(kTable, "the all-in's table under the offer", true);
+            withWindow([&](Poker::forms::CTableDialog& window)
+                       { return shot = programtest::saveWithPanels(window, "table-insurance"); });
 
             // Bought time: the room offers again with the time left and the panel counts down anew.
-            const unsigned left = panel->currentOffer().m_timeout;
-            if (prolongShown && !programtest::click(prolong))
-                panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kProlongId));
+            const unsigned left = offerPanel() != nullptr ? offerPanel()->currentOffer().m_timeout : 0;
+            if (prolongShown)
+                pressPanelButton(CInsuranceMiniPanel::kProlongId);
             bought = programtest::waitUntil(
                 [&] { return room.conversation().find(" bought 30 s") != std::string::npos; },
                 roomtest::kLimit);
-            restarted =
-                programtest::waitUntil([&] { return panel->offer().m_timeout > left; }, roomtest::kLimit);
-            prolongBack = programtest::waitUntil([&] { return prolong->isEnabled(); }, roomtest::kLimit);
+            restarted = programtest::waitUntil(
+                [&]
+                {
+                    CInsuranceMiniPanel* shown = offerPanel();
+                    return shown != nullptr && shown->offer().m_timeout > left;
+                },
+                roomtest::kLimit);
+            prolongBack = programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* prolong = panelButton(CInsuranceMiniPanel::kProlongId);
+                    return prolong != nullptr && prolong->isEnabled();
+                },
+                roomtest::kLimit);
 
             // "max" buys the largest amount; the room's answer closes the panel.
-            Poker::scl::IWindow* maxButton = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kMaxId));
-            maxShown = programtest::shown(maxButton);
-            if (!programtest::click(maxButton))
-                panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kMaxId));
+            maxShown = programtest::shown(panelButton(CInsuranceMiniPanel::kMaxId));
+            pressPanelButton(CInsuranceMiniPanel::kMaxId);
             const std::string insured = "insured " + std::to_string(max) + " to win";
             sent = programtest::waitUntil(
                 [&] { return room.conversation().find(insured) != std::string::npos; }, roomtest::kLimit);
             closed = programtest::waitUntil(
                 [&]
                 {
-                    CInsuranceMiniPanel* open = Poker::forms::findInsurancePanel(*window);
+                    CInsuranceMiniPanel* open = offerPanel();
                     return open == nullptr || open->isClosing();
                 },
                 roomtest::kLimit);

@@ -164,7 +164,8 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             if (other == nullptr)
                 return 6;
             programtest::traceStep("themes: second table open");
-            QTest::qWait(300);
+            programtest::waitForTableDrawn(table.m_tableId, "the first table");
+            programtest::waitForTableDrawn(second.m_tableId, "the second table");
             feltsBefore = feltColour(*window) + "/" + feltColour(*other);
             programtest::traceStep("themes: felts before");
             window->activate();
@@ -179,7 +180,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                     roomtest::kLimit))
                 return 8;
             programtest::traceStep("themes: menu");
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            programtest::waitForTableDrawn(table.m_tableId, "the table menu come in");
             // The menu looked up for the click: it may have slid out meanwhile.
             Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
             if (menu == nullptr || !programtest::click(menu->item(11716)))
@@ -202,7 +203,8 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             if (!themesOpen)
                 return 10;
             programtest::traceStep("themes: options open");
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(shownOptions()); },
+                                           "the table themes page");
             Poker::forms::COptionsDialog* options = shownOptions();
             auto* page = options != nullptr ? dynamic_cast<Poker::forms::CSkinsManagerDialog*>(options->page(
                                                   Poker::forms::COptionsDialog::kTabTableThemes))
@@ -226,10 +228,10 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                           Poker::gui::CClientFeltSkinsManager::instance().getManager(0);
             // The window reloads its look: its drawing data are made again from its managers.
             redrawn = programtest::waitUntil([&] { return window->graphicsData() != lookBefore; },
-                                             std::chrono::seconds(20));
+                                             roomtest::kLimit);
             programtest::traceStep("themes: redrawn");
             // The window shows the blue felt; the other table keeps its look and its green felt.
-            programtest::waitUntil([&] { return feltColour(*window) == "blue"; }, std::chrono::seconds(10));
+            programtest::waitUntil([&] { return feltColour(*window) == "blue"; }, roomtest::kLimit);
             programtest::traceStep("themes: blue");
             feltsAfter = feltColour(*window) + "/" + feltColour(*other);
             otherKept = other->graphicsData() == otherLook;
@@ -307,7 +309,7 @@ TEST(TableLooksFlow, ABotsPlayerMenuShowsTheRoomsStatistics)
                 roomtest::kLimit);
             if (statistics)
             {
-                QTest::qWait(600);
+                programtest::waitForTableDrawn(table.m_tableId, "the player menu with the statistics");
                 statisticsShot = programtest::saveShot(window, "flow-player-menu-stats");
             }
             return 0;

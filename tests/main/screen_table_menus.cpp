@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace screentablemenustest
 {
 
@@ -91,53 +93,97 @@ TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
                 programtest::waitForTable(*windows, 'H', programtest::isOpenTableWithBots);
             if (table.m_tableId == 0)
                 return 4;
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(*windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(*windows, table) == nullptr)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            watched =
-                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                                       std::chrono::seconds(60));
+            // The window, its panels and buttons are looked up at each use, never kept across a turn.
+            const uint32_t tableId = table.m_tableId;
+            const auto withWindow = [tableId](auto&& act)
+            { return programtest::withTableWindow(tableId, act); };
+            const auto menuShown = [&](auto* kind)
+            {
+                using TPanel = std::remove_pointer_t<decltype(kind)>;
+                return withWindow([](Poker::forms::CTableDialog& window)
+                                  { return panelOf<TPanel>(window) != nullptr; });
+            };
+            watched = programtest::waitUntil(
+                [&]
+                {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                std::chrono::seconds(60));
 
             // The player clicks a bot's seat: its player menu.
             uint64_t seat = 255;
-            Poker::scl::CPoint at(-1, -1);
             playerMenu = programtest::waitUntil(
                 [&]
                 {
-                    at = otherPlayerPoint(*window, seat);
-                    if (at.x < 0)
-                        return false;
-                    seatPlayer = window->dataHelper()->drawingStateBase().m_seats[seat].m_playerId;
-                    programtest::clickAt(widget, QPoint(at.x, at.y));
-                    return programtest::waitUntil(
-                        [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) != nullptr; },
-                        std::chrono::seconds(3));
+                    const bool clicked = withWindow(
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const Poker::scl::CPoint at = otherPlayerPoint(window, seat);
+                            if (at.x < 0)
+                                return false;
+                            seatPlayer = window.dataHelper()->drawingStateBase().m_seats[seat].m_playerId;
+                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                            return true;
+                        });
+                    return clicked && programtest::waitUntil(
+                                          [&] {
+                                              return menuShown(
+                                                  static_cast<Poker::forms::CTablePlayerMenuPanel*>(nullptr));
+                                          },
+                                          std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            if (auto* menu = panelOf<Poker::forms::CTablePlayerMenuPanel>(*window))
+            if (playerMenu)
             {
-                menuPlayer = menu->playerId();
-                QTest::qWait(800);
-                shot = programtest::saveShot(window, "table-player-menu-room");
+                withWindow(
+                    [&](Poker::forms::CTableDialog& window)
+                    {
+                        auto* menu = panelOf<Poker::forms::CTablePlayerMenuPanel>(window);
+                        menuPlayer = menu != nullptr ? menu->playerId() : 0;
+                        return menu != nullptr;
+                    });
+                programtest::waitForTableDrawn(tableId, "the bot's player menu over the table");
+                shot = programtest::saveShot(programtest::tableWindow(tableId), "table-player-menu-room");
                 // A second press of the seat closes it (the seat lies outside the panel or under it).
-                window->playerMenuButtonClicked(seat);
+                withWindow(
+                    [&](Poker::forms::CTableDialog& window)
+                    {
+                        window.playerMenuButtonClicked(seat);
+                        return true;
+                    });
                 playerMenuClosed = programtest::waitUntil(
-                    [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr; },
+                    [&] { return !menuShown(static_cast<Poker::forms::CTablePlayerMenuPanel*>(nullptr)); },
                     roomtest::kLimit);
             }
 
             // The menu button: the table menu; pressed again, it closes.
-            auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
-            if (menuButton == nullptr)
+            const auto menuButton = [&]() -> Poker::scl::IButton*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"))
+                                         : nullptr;
+            };
+            if (menuButton() == nullptr)
                 return 6;
-            programtest::click(Poker::scl::WIN(menuButton));
+            programtest::click(Poker::scl::WIN(menuButton()));
             tableMenu = programtest::waitUntil(
-                [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; }, roomtest::kLimit);
-            QTest::qWait(500);
-            window->buttonClicked(menuButton);
+                [&] { return menuShown(static_cast<Poker::forms::CTableMenuPanel*>(nullptr)); },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(tableId, "the table menu come in");
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    Poker::scl::IButton* button = menuButton();
+                    if (button != nullptr)
+                        window.buttonClicked(button);
+                    return button != nullptr;
+                });
             tableMenuClosed = programtest::waitUntil(
-                [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) == nullptr; }, roomtest::kLimit);
+                [&] { return !menuShown(static_cast<Poker::forms::CTableMenuPanel*>(nullptr)); },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);

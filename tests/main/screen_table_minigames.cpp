@@ -34,6 +34,8 @@ const char* const kPassword = "pa55word";
 // on the screen only).
 bool saveSideBySide(QWidget* table, QWidget* games, const char* name)
 {
+    if (table == nullptr || games == nullptr)
+        return false;
     const QRect both = table->frameGeometry().united(games->frameGeometry());
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
@@ -88,8 +90,8 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
             {
                 Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
                 const Poker::scl::CPosition own = Poker::scl::WIN(games)->windowRect();
-                const Poker::scl::CPosition owner = w->windowRect();
-                beside = own.x >= owner.x + owner.width - 20;
+                const Poker::scl::CPosition owner = w != nullptr ? w->windowRect() : Poker::scl::CPosition();
+                beside = w != nullptr && own.x >= owner.x + owner.width - 20;
                 pageLoaded = waitUntil(
                     [&]
                     {
@@ -116,9 +118,13 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
                         return !pageText.empty();
                     },
                     roomtest::kLimit);
-                QTest::qWait(500); // the page draws for the picture
-                shot = saveSideBySide(programtest::widgetOf(w), programtest::widgetOf(Poker::scl::WIN(games)),
-                                      "table-mini-games");
+                programtest::waitForPagesDrawn(
+                    [] { return programtest::widgetOf(topWindow<CCasinoMiniGamesDialog>(true)); },
+                    "the casino mini-games window");
+                // Both windows looked up again: the waits above turned the event loop.
+                CCasinoMiniGamesDialog* shown = topWindow<CCasinoMiniGamesDialog>(true);
+                shot = saveSideBySide(programtest::widgetOf(programtest::tableWindow(tableId)),
+                                      programtest::widgetOf(Poker::scl::WIN(shown)), "table-mini-games");
             }
             hideOffered = programtest::shown(control("/btn-hide-mini-games")) &&
                           !programtest::shown(control("/btn-show-mini-games"));

@@ -140,7 +140,7 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
             if (!notesOpened || note == nullptr)
                 return 6;
             QTest::keyClicks(note, kNote);
-            QTest::qWait(300);
+            programtest::waitForTableDrawn(table.m_tableId, "the table with the bot's note");
             notesShot = programtest::saveShot(window, "table-notes");
 
             // A right click on another bot: the context menu for that seat.
@@ -163,7 +163,7 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
             if (!menuShown || qmenu == nullptr)
                 return 7;
             secondBot = menuBot;
-            QTest::qWait(300);
+            programtest::waitForMenuOnScreen(*qmenu);
             menuShot = saveWithMenu(widget, qmenu, "table-context-menu");
 
             // Its note item: the player clicks it.
@@ -181,7 +181,7 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
                     return playerMenu != nullptr ? playerMenu->playerId() == secondBot
                                                  : window->notePlayerId() == secondBot;
                 },
-                std::chrono::seconds(10));
+                roomtest::kLimit);
             // The first bot's note is saved a few seconds after the last key.
             programtest::waitUntil(
                 [&]
@@ -190,7 +190,7 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
                         stored = saved->text().toStdString();
                     return stored.find(kNote) != std::string::npos;
                 },
-                std::chrono::seconds(15));
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);

@@ -64,13 +64,11 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
             opened = programtest::waitUntil(
                 [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
                 roomtest::kLimit);
-            QTest::qWait(100);
-            if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
-            {
-                pokerWindow = true;
-                QTest::qWait(200);
-                shot = programtest::saveShot(poker, "flow-table-open");
-            }
+            pokerWindow = programtest::waitUntil(
+                [] { return programtest::topWindow<Poker::forms::CTableDialog>() != nullptr; },
+                roomtest::kLimit);
+            if (pokerWindow && programtest::waitForTableDrawn(table.m_tableId, "the opened table"))
+                shot = programtest::saveShot(programtest::tableWindow(table.m_tableId), "flow-table-open");
             return 0;
         });
     EXPECT_EQ(status, 0);

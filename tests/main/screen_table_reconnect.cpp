@@ -6,6 +6,7 @@
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tableflowsupport.h"
 #include "tablewindowstest.h"
 
 #include "main/cprogram.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -153,17 +153,34 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
             return 4;
         manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
         opened = programtest::waitUntil([&] { return pokerWindow() != nullptr; }, roomtest::kLimit);
-        Poker::forms::CTableDialog* window = pokerWindow();
-        if (window == nullptr)
+        if (!opened)
             return 5;
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        const auto gameId = [window] { return window->dataHelper()->drawingStateBase().m_gameId; };
+        // The window is looked up at each look (pokerWindow()): the room closes the table at the
+        // end and the window goes with it.
+        const auto gameId = []
+        {
+            Poker::forms::CTableDialog* window = pokerWindow();
+            return window != nullptr ? window->dataHelper()->drawingStateBase().m_gameId : 0u;
+        };
+        const auto connectionLost = []
+        {
+            Poker::forms::CTableDialog* window = pokerWindow();
+            return window != nullptr && window->isConnectionLost();
+        };
+        const auto saveWindowShot = [](const char* name)
+        {
+            Poker::forms::CTableDialog* window = pokerWindow();
+            return window != nullptr && programtest::saveShot(window, name);
+        };
 
         // Bot hands go by at the table. The player turns the table's animation off (its menu's
         // option): the window then draws each state as it comes, at the room's pace.
-        if (window->isAnimationEnabled())
-            window->optionMenuItemClicked(40103);
-        animationOff = !window->isAnimationEnabled();
+        if (Poker::forms::CTableDialog* window = pokerWindow())
+        {
+            if (window->isAnimationEnabled())
+                window->optionMenuItemClicked(40103);
+            animationOff = !window->isAnimationEnabled();
+        }
         uint32_t seen = 0;
         int hands = 0;
         programtest::traceStep("before watched");
@@ -182,25 +199,28 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         // The room cuts every game connection.
         const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
         nettest::writeFile(control, "cut@game\n");
-        Poker::scl::IWindow* message = Poker::scl::WIN(window->tableMessageLabel());
         programtest::traceStep("before lost");
         lost = programtest::waitUntil(
             [&]
             {
+                Poker::forms::CTableDialog* window = pokerWindow();
+                Poker::scl::IWindow* message =
+                    window != nullptr ? Poker::scl::WIN(window->tableMessageLabel()) : nullptr;
                 lostText = message != nullptr && message->isWindow() && !message->isHidden()
                                ? message->text().toStdString()
                                : std::string();
-                return window->isConnectionLost() && !lostText.empty();
+                return connectionLost() && !lostText.empty();
             },
             roomtest::kLimit);
         if (lost)
-            lostShot = widget->grab().save(programtest::screenshotPath("table-disconnected"));
+            lostShot = saveWindowShot("table-disconnected");
 
         // The connection comes back: the table is selected again and play goes on.
         programtest::traceStep("before selectedAgain");
         selectedAgain = programtest::waitUntil(
-            [&] {
-                return !window->isConnectionLost() &&
+            [&]
+            {
+                return pokerWindow() != nullptr && !connectionLost() &&
                        countOf(room.conversation(), "SelectTable") > selectsBefore;
             },
             std::chrono::seconds(60));
@@ -208,17 +228,19 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         programtest::traceStep("before playsAgain");
         playsAgain = programtest::waitUntil([&] { return gameId() != 0 && gameId() != before; },
                                             std::chrono::seconds(120));
-        QTest::qWait(1500);
-        observingShot = widget->grab().save(programtest::screenshotPath("table-observing"));
+        if (Poker::forms::CTableDialog* window = pokerWindow())
+            programtest::waitForTableDrawn(window->dataHelper()->tableInfo().m_tableId,
+                                           "the table playing again");
+        observingShot = saveWindowShot("table-observing");
 
         // The room closes the table: the window says so and goes.
         nettest::writeFile(control, "cut@game\nclose-table@" + std::to_string(table.m_tableId) + "\n");
-        QPointer<QObject> alive(window->qObject());
         programtest::traceStep("before closedBox");
         closedBox = programtest::waitUntil(
             [&]
             {
-                if (alive.isNull() || !window->isWindow())
+                Poker::forms::CTableDialog* window = pokerWindow();
+                if (window == nullptr)
                     return false;
                 closing = window->isTableClosed() ? "handled" : "not handled";
                 return window->isTableClosed() && (window->hasNativeMessageBoxes() || boxShows(kClosedText));

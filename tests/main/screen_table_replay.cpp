@@ -199,7 +199,6 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         const int oldest = int(std::find(rows.begin(), rows.end(), std::to_string(hands[0])) - rows.begin());
         selector()->grid().selectRow(oldest);
         selector()->gridSelChanged(&selector()->grid(), oldest, -1);
-        programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
         selectorShot = selector() != nullptr && save(selector(), "game-selector");
         // Show turns usable once the selector has taken in the selection.
         showPressed = programtest::waitUntil(

@@ -101,8 +101,11 @@ uint32_t playOneHand(roomtest::Room& room, std::string& listedAs)
         const auto& s = m->get<Poker::CClientGameState>("gameState");
         later = s.m_gameId > played && s.m_tableState == 3;
     }
-    // The hand is over for the room once its history lists it.
-    for (int attempt = 0; attempt < 50; ++attempt)
+    // The hand is over for the room once its history lists it: asked again every tenth of a second
+    // (a busy room writes it late).
+    QElapsedTimer asking;
+    asking.start();
+    while (asking.elapsed() < roomtest::kLimit.count())
     {
         auto history = lobby->make("GetHandsHistory");
         history->set<unsigned int>("tableId", kTable);
@@ -236,7 +239,8 @@ TEST(TableReplayRequestFlow, AHandWithoutStatesComesFromTheRoomAndReplays)
                            open->dataHelper()->drawingStateBase().m_tableState == 3;
                 },
                 std::chrono::seconds(60));
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(replay()); },
+                                           "the replay at its end");
             shot = programtest::saveShot(replay(), "replay-requested");
             return 0;
         });

@@ -51,14 +51,19 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
-// The window's button at the node pressed as a click reaches it.
-bool press(Poker::forms::CTableDialog& window, const char* node)
+// The button at the node of the table's window (looked up now) pressed as a click reaches it.
+bool press(uint32_t tableId, const char* node)
 {
-    auto* button = dynamic_cast<Poker::scl::IButton*>(window.controlAt(node));
-    if (button == nullptr || !Poker::scl::WIN(button)->isWindow())
-        return false;
-    window.buttonClicked(button);
-    return true;
+    return programtest::withTableWindow(tableId,
+                                        [node](Poker::forms::CTableDialog& window)
+                                        {
+                                            auto* button =
+                                                dynamic_cast<Poker::scl::IButton*>(window.controlAt(node));
+                                            if (button == nullptr || !Poker::scl::WIN(button)->isWindow())
+                                                return false;
+                                            window.buttonClicked(button);
+                                            return true;
+                                        });
 }
 
 } // namespace
@@ -100,23 +105,26 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
             manager.tableDialogs().requestTableDlgShow(full, 0, nullptr, true);
             fullOpened =
                 programtest::waitUntil([&] { return tableWindow(kFullTable) != nullptr; }, roomtest::kLimit);
-            Poker::forms::CTableDialog* window = tableWindow(kFullTable);
-            if (window == nullptr)
+            if (!fullOpened)
                 return 5;
+            // The windows are looked up at each look (tableWindow), never kept across a turn.
             joinOffered = programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::CTableDialog* window = tableWindow(kFullTable);
+                    if (window == nullptr)
+                        return false;
                     Poker::scl::IWindow* text = window->controlAt("/label-wait-list-state");
                     label = shown(text) ? text->text().toStdString() : std::string();
                     return shown(window->controlAt("/btn-join-wait-list")) &&
                            label.rfind("Join the waiting list as number", 0) == 0;
                 },
                 roomtest::kLimit);
-            QTest::qWait(1000);
-            shot = qobject_cast<QWidget*>(window->qObject())
-                       ->grab()
-                       .save(programtest::screenshotPath("table-waitlist"));
-            press(*window, "/btn-join-wait-list");
+            programtest::waitForTableDrawn(kFullTable, "the full table with its wait-list button");
+            shot = programtest::withTableWindow(
+                kFullTable, [](Poker::forms::CTableDialog& window)
+                { return widgetOf(&window)->grab().save(programtest::screenshotPath("table-waitlist")); });
+            press(kFullTable, "/btn-join-wait-list");
             // The room answers the join with 0.
             listed =
                 room.waitForConversation("\"JoinWaitList\"") &&
@@ -128,8 +136,7 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
             // The open table: seated through the data model, then the stand-up button.
             manager.tableDialogs().requestTableDlgShow(open, 0, nullptr, true);
             programtest::waitUntil([&] { return tableWindow(kOpenTable) != nullptr; }, roomtest::kLimit);
-            window = tableWindow(kOpenTable);
-            if (window == nullptr)
+            if (tableWindow(kOpenTable) == nullptr)
                 return 6;
             model->requestSitDown(open.m_tableId, 1, -1, open.m_minBuyinAmount, lum::base::CStringUtf8(),
                                   manager.requester());
@@ -137,7 +144,9 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
             seated = programtest::waitUntil(
                 [&]
                 {
-                    seat = window->dataHelper()->drawingStateBase().m_clientIdx;
+                    Poker::forms::CTableDialog* window = tableWindow(kOpenTable);
+                    seat = window != nullptr ? window->dataHelper()->drawingStateBase().m_clientIdx
+                                             : Poker::gui::CGameDataHelperBase::kNoSeat;
                     return seat != Poker::gui::CGameDataHelperBase::kNoSeat;
                 },
                 std::chrono::seconds(20));
@@ -164,9 +173,11 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
                                      yes->click();
                                  });
                 answer.start();
-                Poker::scl::IWindow* standUp = window->controlAt("/btn-standup");
+                Poker::forms::CTableDialog* window = tableWindow(kOpenTable);
+                Poker::scl::IWindow* standUp =
+                    window != nullptr ? window->controlAt("/btn-standup") : nullptr;
                 standUpState = standUp == nullptr ? "none" : standUp->isWindow() ? "window" : "no window";
-                pressed = press(*window, "/btn-standup");
+                pressed = press(kOpenTable, "/btn-standup");
                 asked = programtest::waitUntil([&] { return !questions.empty(); }, roomtest::kLimit);
                 standUpState += " questions: " + questions.join(" | ").toStdString();
                 // The room's latest state for the table no longer holds the player (the window draws it
@@ -175,7 +186,8 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
                     [&]
                     {
                         Poker::CClientGameStateBase s;
-                        return window->dataHelper()->latestGameState(s) &&
+                        Poker::forms::CTableDialog* w = tableWindow(kOpenTable);
+                        return w != nullptr && w->dataHelper()->latestGameState(s) &&
                                s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
                                seat < s.m_seats.size() && s.m_seats[seat].m_playerId != model->playerId();
                     },
@@ -183,10 +195,13 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
                 answer.stop();
             }
             // The lobby button shows the exit panel first.
-            press(*window, "/btngoto");
+            press(kOpenTable, "/btngoto");
             exitPanel = programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::CTableDialog* window = tableWindow(kOpenTable);
+                    if (window == nullptr)
+                        return false;
                     for (Poker::gui::IPokerPanel* panel : window->panels())
                         if (dynamic_cast<Poker::forms::CTableExitPanel*>(panel) != nullptr)
                             return true;

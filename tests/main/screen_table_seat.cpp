@@ -119,15 +119,21 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
             if (table.m_tableId == 0)
                 return 4;
             manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-            opened = programtest::waitUntil(
-                [&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; }, roomtest::kLimit);
-            Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
-            if (window == nullptr)
+            // The table's window is looked up whenever the player acts on it.
+            const uint32_t tableId = table.m_tableId;
+            const auto withWindow = [tableId](auto&& act)
+            { return programtest::withTableWindow(tableId, act); };
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
+                                            roomtest::kLimit);
+            if (!opened)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            watched =
-                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                                       std::chrono::seconds(60));
+            watched = programtest::waitUntil(
+                [&]
+                {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                std::chrono::seconds(60));
 
             // The player clicks a free seat; the seat-cash dialog asks for the buy-in.
             dialogShown = programtest::waitUntil(
@@ -135,33 +141,60 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                 {
                     if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
                         return true;
-                    const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
-                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                    {
-                        target = clickAt(widget, QPoint(at.x, at.y));
-                        pressedAt = std::to_string(window->leftPressPoint().x) + "," +
-                                    std::to_string(window->leftPressPoint().y) + " for " +
-                                    std::to_string(at.x) + "," + std::to_string(at.y);
-                        clicked = true;
-                    }
+                    withWindow(
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const Poker::scl::CPoint at = freeSeatPoint(window, seat);
+                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
+                                return false;
+                            target = clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                            pressedAt = std::to_string(window.leftPressPoint().x) + "," +
+                                        std::to_string(window.leftPressPoint().y) + " for " +
+                                        std::to_string(at.x) + "," + std::to_string(at.y);
+                            clicked = true;
+                            return true;
+                        });
                     return programtest::waitUntil(
                         [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
                         std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
-            {
-                QTest::qWait(300);
-                if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+            // Its OK, clicked once it shows enabled.
+            std::string okSeen = "no seat-cash dialog";
+            const bool okClicked = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>();
+                    auto* ok =
+                        dialog != nullptr
+                            ? qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject())
+                            : nullptr;
+                    if (dialog != nullptr)
+                        okSeen = ok == nullptr     ? "no OK button"
+                                 : ok->isVisible() ? "OK disabled"
+                                                   : "OK hidden";
+                    if (ok == nullptr || !ok->isVisible() || !ok->isEnabled())
+                        return false;
                     ok->click();
-            }
-            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
-            if (seated)
-            {
-                ownSeat = window->dataHelper()->drawingStateBase().m_clientIdx;
-                QTest::qWait(1500);
-                seatedShot = widget->grab().save(programtest::screenshotPath("table-seated"));
-            }
+                    return true;
+                },
+                roomtest::kLimit);
+            EXPECT_TRUE(okClicked || !dialogShown) << "waited for the seat-cash dialog's OK; saw " << okSeen;
+            seated = programtest::waitUntil(
+                [&] {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            if (seated && programtest::waitForTableDrawn(tableId, "the table after the player sat down"))
+                withWindow(
+                    [&](Poker::forms::CTableDialog& window)
+                    {
+                        ownSeat = window.dataHelper()->drawingStateBase().m_clientIdx;
+                        seatedShot = programtest::widgetOf(&window)->grab().save(
+                            programtest::screenshotPath("table-seated"));
+                        return true;
+                    });
             conversation = room.conversation();
             return 0;
         });

@@ -128,7 +128,7 @@ bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
            waitUntil(
                [&]
                { return dialog() != nullptr && Poker::scl::WIN(dialog()->moneyEdit())->text() == expected; },
-               std::chrono::seconds(10));
+               roomtest::kLimit);
 }
 
 } // namespace

@@ -329,7 +329,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             // The menu has left (its slide out done) and its card-face chooser with it.
             menuGone = waitUntil([&] { return !anyTableMenu(*window); }, roomtest::kLimit);
             chooserGone = chooser.isNull() || !chooser->isVisible();
-            waitUntil([] { return false; }, std::chrono::milliseconds(200));
+            programtest::waitForTableDrawn(tableId, "the table under the return dialog");
             const bool answered = programtest::withTopWindow<CSeatReturnCashDialog>(
                 [&](CSeatReturnCashDialog& shown)
                 {
@@ -357,7 +357,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 },
                 roomtest::kLimit);
             waitUntil([&] { return drawnStack(*window) == ownStack(*window); }, roomtest::kLimit);
-            QTest::qWait(200);
+            programtest::waitForTableDrawn(tableId, "the table after the return");
             doneShot = programtest::saveWithPanels(*window, "flow-seat-return-done");
             programtest::traceStep("done");
             conversation = room.conversation();

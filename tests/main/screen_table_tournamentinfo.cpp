@@ -119,14 +119,17 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
             // The second seat is taken: the sit-and-go starts and the manager opens its table.
             opened = programtest::waitUntil([] { return tournamentWindow() != nullptr; },
                                             std::chrono::seconds(60));
-            Poker::forms::CTableDialog* window = tournamentWindow();
-            if (window == nullptr)
+            if (!opened)
                 return 5;
-            // The window opened on the seating selects its table: both players sit there, the
-            // player in the own seat.
+            // The window is looked up at each look (tournamentWindow()), never kept across a turn.
+            // It opened on the seating and selects its table: both players sit there, the player in
+            // the own seat.
             seatedShown = programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::CTableDialog* window = tournamentWindow();
+                    if (window == nullptr)
+                        return false;
                     const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
                     size_t occupied = 0;
                     for (const Poker::CClientSeat& seat : state.m_seats)
@@ -134,16 +137,24 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
                     return occupied == 2 && state.m_clientIdx != Poker::CClientGameStateBase::kNoSeat;
                 },
                 roomtest::kLimit);
-            QTest::qWait(1000);
-            Poker::scl::IWindow* button = control(*window, 11757);
-            clicked = programtest::click(button);
+            // The player clicks the tournament button once it shows enabled.
+            clicked = programtest::waitUntil(
+                []
+                {
+                    Poker::forms::CTableDialog* window = tournamentWindow();
+                    Poker::scl::IWindow* button = window != nullptr ? control(*window, 11757) : nullptr;
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
+                },
+                roomtest::kLimit);
             if (!clicked)
-                window->tournamentInfoButtonClicked();
+                if (Poker::forms::CTableDialog* window = tournamentWindow())
+                    window->tournamentInfoButtonClicked();
             // The level comes with the tournament; the places paid with the room's prize distribution.
             listed = programtest::waitUntil(
                 [&]
                 {
-                    CTableTournamentInfoPanel* panel = infoPanel(*window);
+                    Poker::forms::CTableDialog* window = tournamentWindow();
+                    CTableTournamentInfoPanel* panel = window != nullptr ? infoPanel(*window) : nullptr;
                     if (panel == nullptr)
                         return false;
                     rows = keys(*panel);
@@ -152,8 +163,11 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
                            blinds != "0/0";
                 },
                 roomtest::kLimit);
-            QTest::qWait(500);
-            shot = programtest::saveWithPanels(*window, "table-tournament-info");
+            if (Poker::forms::CTableDialog* window = tournamentWindow())
+                programtest::waitForTableDrawn(window->dataHelper()->tableInfo().m_tableId,
+                                               "the sit-and-go's table");
+            if (Poker::forms::CTableDialog* window = tournamentWindow())
+                shot = programtest::saveWithPanels(*window, "table-tournament-info");
             return 0;
         });
     EXPECT_EQ(status, 0);

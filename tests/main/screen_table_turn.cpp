@@ -111,7 +111,7 @@ TEST(TableTurnFlow, NoActionButtonComesUpUnderASeatControl)
             if (window == nullptr)
                 return 4;
             QWidget* form = widgetOf(window);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            programtest::waitForTableDrawn(kTable, "the table at the player's turn");
             shot = programtest::saveWithPanels(*window, "table-turn-controls");
             // The seat controls a player presses between turns, at their places in every state (the
             // return-from-away buttons stand for the actions while the player sits out: no turn).

@@ -108,7 +108,7 @@ TEST(TableWindowChatFlow, ALineTypedInTheChatFieldIsSentOnReturnAndKeypadEnter)
             QWidget* form = qobject_cast<QWidget*>(window->qObject());
             form->activateWindow();
             QApplication::setActiveWindow(form);
-            programtest::waitUntil([&] { return form->isActiveWindow(); }, std::chrono::seconds(5));
+            programtest::waitUntil([&] { return form->isActiveWindow(); }, roomtest::kLimit);
             // The player clicks into the field, types and presses Return.
             programtest::click(edit);
             typing->setFocus();
@@ -200,7 +200,7 @@ bool clickEmoticons(Poker::forms::CTableDialog& window)
             Poker::forms::CEmoticonsPanel* popup = shownEmoticons(window);
             return popup != nullptr && !popup->emoticonButtons().empty();
         },
-        std::chrono::seconds(10));
+        roomtest::kLimit);
 }
 
 TEST(TableWindowChatFlow, TheEmoticonsButtonOpensThePopUpAndItsPictureGoesIntoTheField)
@@ -278,7 +278,7 @@ TEST(TableWindowChatFlow, APopUpMissingFromTheSkinShowsTheSkinsTextNotAPath)
                                     CBoxWatcher boxes;
                                     programtest::click(window->controlAt("/btn_emoticons"));
                                     boxShown = programtest::waitUntil([&] { return !boxes.texts().empty(); },
-                                                                      std::chrono::seconds(10));
+                                                                      roomtest::kLimit);
                                     boxTexts = boxes.texts();
                                     return 0;
                                 });

@@ -114,26 +114,34 @@ TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegiste
             if (!doubleClickRow(lobby, kSitAndGo))
                 return 6;
             opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
-            CTournamentLobby* window = lobbyWindow();
-            if (window == nullptr)
+            if (!opened)
                 return 7;
+            // The tournament lobby is looked up at each look (lobbyWindow()), never kept across a turn.
             registerShown = programtest::waitUntil(
                 [&]
                 {
+                    CTournamentLobby* window = lobbyWindow();
+                    if (window == nullptr)
+                        return false;
                     name = labelText(*window, "/lblinfotournname");
                     return shownAndEnabled(window->button(CTournamentLobby::idRegister)) &&
                            name.find("Heads-up") != std::string::npos;
                 },
                 roomtest::kLimit);
-            // Time for the banners' local pages to draw (the picture only; nothing waits on it).
-            QTest::qWait(2500);
-            caption = widgetOf(window)->windowTitle().toStdString();
-            shot = programtest::saveShot(window, "tournlobby-registering");
+            // The banners' local pages have drawn, for the picture.
+            programtest::waitForPagesDrawn([] { return widgetOf(lobbyWindow()); }, "the tournament lobby");
+            if (CTournamentLobby* window = lobbyWindow())
+            {
+                caption = widgetOf(window)->windowTitle().toStdString();
+                shot = programtest::saveShot(window, "tournlobby-registering");
+            }
             // A second open of the same tournament brings the one window forward.
             manager.sessionUi()->createTournamentLobby(kSitAndGo, false);
             windowsAfterSecondOpen = countLobbyWindows();
             programtest::CRegistrationConfirmer confirmer("flow-tournlobby-register-dialog");
-            clicked = programtest::click(Poker::scl::WIN(window->button(CTournamentLobby::idRegister)));
+            CTournamentLobby* window = lobbyWindow();
+            clicked = window != nullptr &&
+                      programtest::click(Poker::scl::WIN(window->button(CTournamentLobby::idRegister)));
             registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
                                                 roomtest::kLimit);
             dialogSeen = confirmer.seen();

@@ -22,7 +22,10 @@
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/ui/cviewstackcontroller.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/iform.h"
 
 #include <QAction>
@@ -33,9 +36,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +268,133 @@ template <class TWindow, class TAct> bool withTopWindow(TAct&& act)
 template <class TWindow> bool saveTopWindowShot(const char* name)
 {
     return withTopWindow<TWindow>([name](TWindow& window) { return saveShot(&window, name); });
+}
+
+// Finds the table's window and acts on it in the same turn (act takes the window and says whether it
+// acted); whether the window was there and act acted.
+template <class TAct> bool withTableWindow(uint32_t tableId, TAct&& act)
+{
+    Poker::forms::CTableDialog* window = tableWindow(tableId);
+    return window != nullptr && act(*window);
+}
+
+// A panel of the window (a menu, the notes) still slides or fades in or out.
+inline bool panelMoving(const Poker::forms::CTableDialogCommon& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(panel);
+            dialog != nullptr && dialog->panelAnimation() != nullptr &&
+            dialog->panelAnimation()->isAnimating())
+            return true;
+    return false;
+}
+
+// The table's window shows and no panel over it moves (a menu, the notes sliding in or out); with
+// gameAtRest also no animation step of the game runs (chips on their way to the pot, cards dealt):
+// only at a table that waits for the player, as bots that play without pause keep it moving. What
+// it saw goes to seen.
+inline bool tableDrawn(uint32_t tableId, std::string& seen, bool gameAtRest = false)
+{
+    Poker::forms::CTableDialog* window = tableWindow(tableId);
+    QWidget* widget = widgetOf(window);
+    if (widget == nullptr || window->dataHelper() == nullptr)
+        seen = "no window of table " + std::to_string(tableId);
+    else if (!widget->isVisible())
+        seen = "the window of table " + std::to_string(tableId) + " hidden";
+    else if (gameAtRest && window->dataHelper()->isAnimating())
+        seen = "an animation step of game " +
+               std::to_string(window->dataHelper()->drawingStateBase().m_gameId) + " running";
+    else if (panelMoving(*window))
+        seen = "a panel of the window moving";
+    else
+        return true;
+    return false;
+}
+
+// Waits until the table's window is drawn (tableDrawn), as a player sees it come to rest before a
+// picture or a click on what it draws; whether it was. A failure names what it waited for and what
+// it saw.
+inline bool waitForTableDrawn(uint32_t tableId, const char* what, bool gameAtRest = false,
+                              std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    std::string seen;
+    const bool drawn = waitUntil([&] { return tableDrawn(tableId, seen, gameAtRest); }, limit);
+    if (!drawn)
+        ADD_FAILURE() << "waited for " << what << ": the table's window at rest; saw " << seen;
+    return drawn;
+}
+
+// The web pages shown in the form (its shown banners) have loaded and drawn a frame since: each
+// page's document is complete and two animation frames passed after it was first asked about
+// (the page's own clock: a hidden or unloaded page draws none). A form without pages holds at
+// once. What it saw goes to seen.
+inline bool pagesDrawn(QWidget* form, std::string& seen)
+{
+    seen.clear();
+    if (form == nullptr || !form->isVisible())
+    {
+        seen = form == nullptr ? "no window" : "the window hidden";
+        return false;
+    }
+    // A page's answer runs the event loop, which may delete the form's controls: each is held by a
+    // guarded pointer, and a banner is not touched after its page answered.
+    std::vector<QPointer<QWidget>> children;
+    for (QWidget* child : form->findChildren<QWidget*>())
+        children.emplace_back(child);
+    bool all = true;
+    for (const QPointer<QWidget>& child : children)
+    {
+        auto* banner =
+            child.isNull()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        // A banner that was never given a page has nothing to draw.
+        if (banner == nullptr || !child->isVisible() || banner->m_currentUrl.empty())
+            continue;
+        const std::string url = banner->m_currentUrl.c_str();
+        // The page on show is asked (a banner may hold its next page's load back for long).
+        std::string state = banner
+                                ->evaluateJavaScript(
+                                    "document.readyState !== 'complete' ? document.readyState"
+                                    " : window.kavFrameDrawn ? 'drawn'"
+                                    " : (window.kavFrameAsked || (window.kavFrameAsked = true,"
+                                    " requestAnimationFrame(function () { requestAnimationFrame(function () {"
+                                    " window.kavFrameDrawn = true; }); })), 'waiting for a frame')")
+                                .c_str();
+        seen += (seen.empty() ? "" : ", ") + std::string("page ") + url + ": " +
+                (state.empty() ? "no answer" : state);
+        // A page that answers no script (its renderer busy past the script's time limit) cannot be
+        // asked: the others are waited for.
+        all = all && (state == "drawn" || state.empty());
+    }
+    if (seen.empty())
+        seen = "no page";
+    return all;
+}
+
+// Waits until the form that find returns (looked up at each look) shows its pages drawn
+// (pagesDrawn); whether it did. A failure names what it waited for and what it saw.
+inline bool waitForPagesDrawn(const std::function<QWidget*()>& find, const char* what,
+                              std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    std::string seen;
+    const bool drawn = waitUntil([&] { return pagesDrawn(find(), seen); }, limit);
+    if (!drawn)
+        ADD_FAILURE() << "waited for the pages of " << what << " to draw; saw " << seen;
+    return drawn;
+}
+
+// Waits until the shown menu's window is on screen (exposed), so that a picture of the screen
+// holds it; whether it was. A failure names the menu and what it saw.
+inline bool waitForMenuOnScreen(QMenu& menu, std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    const auto exposed = [&menu]
+    { return menu.isVisible() && menu.windowHandle() != nullptr && menu.windowHandle()->isExposed(); };
+    const bool onScreen = waitUntil(exposed, limit);
+    if (!onScreen)
+        ADD_FAILURE() << "waited for the menu \"" << menu.title().toStdString() << "\" on screen; saw it "
+                      << (menu.isVisible() ? "shown, not exposed" : "hidden");
+    return onScreen;
 }
 
 // Clicks the menu bar's title until its menu shows, as a player clicks again on a menu that did not
