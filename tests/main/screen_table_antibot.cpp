@@ -135,7 +135,7 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             return;
                         // Once its first turns have run, the prompt is looked at.
                         programtest::waitUntil([&] { return QApplication::activeWindow() == form; },
-                                               std::chrono::seconds(2));
+                                               roomtest::kLimit);
                         seen.inFront = QApplication::activeWindow() == form;
                         seen.onTop =
                             form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
