@@ -582,6 +582,12 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                         action = sized;
                     else if (action == 0)
                         action = can.count(kCheck) != 0 ? kCheck : kCall;
+                    // A bot's big bet is folded to while the two sized bets are still to come: a
+                    // call of the whole stack could leave the player nothing to bet with.
+                    const int64_t ownStack = s->m_seats[s->m_clientIdx].m_cash;
+                    if (action == kCall && (!presetDone || !sliderDone) && s->m_callFunds >= ownStack &&
+                        can.count(kFold) != 0)
+                        action = kFold;
                     QWidget* button = CPlayer::actionButton(*second, action);
                     if (button == nullptr)
                         return false;

@@ -5,6 +5,7 @@
 
 #include "lum/Net/enetexception.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -129,6 +130,10 @@ void Room::killAndRestart()
 void Room::start(const std::vector<std::string>& portArgs)
 {
     std::vector<std::string> args = {roomExecutable(), "--dir", m_dir.path(), "--stop-on-eof"};
+    // The anti-bot prompt comes a set time into play, so a slow run would meet it where a quick one
+    // does not: only a test that asks for prompts gets them.
+    if (std::find(m_extraArgs.begin(), m_extraArgs.end(), "--antibot-prompts") == m_extraArgs.end())
+        args.insert(args.end(), {"--antibot-prompts", "0"});
     args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
     args.insert(args.end(), portArgs.begin(), portArgs.end());
     m_process = std::make_unique<nettest::PeerProcess>(args);
