@@ -1,8 +1,8 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
-// "lobby-tournaments.png" (special tournaments), the filter panels open, "lobby-casino.png" (category tabs)
-// and "lobby-covered.png",
-// the screen with a dialog over the banner, which then shows its still image; the banner stays still while a
-// second covering dialog is shown; "lobby-more-menu.png", the more menu open for a logged-out player.
+// "lobby-tournaments.png" (special tournaments), the filter panels open, "mainlobby-casino-tabs.png"
+// (category tabs) and "lobby-covered.png", the screen with a dialog over the banner, which then shows its
+// still image; the banner stays still while a second covering dialog is shown; "mainlobby-more-menu.png", the
+// more menu open for a logged-out player.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
 #include "mainlobbymodel.h"
@@ -123,7 +123,7 @@ TEST_F(MainLobbyScreen, TheCasinoLobbyWithItsCategoryTabs)
     lobby.buildCasinoTabs({{"all", "All"}, {"slots", "Slots"}, {"table", "Table"}, {"live", "Live"}}, true);
     lobby.buttonClicked(lobby.button(12801));
     EXPECT_EQ(lobby.activeTabIndex(), -1);
-    EXPECT_FALSE(saveLobby(lobby, "lobby-casino").isEmpty());
+    EXPECT_FALSE(saveLobby(lobby, "mainlobby-casino-tabs").isEmpty());
 }
 
 TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
@@ -193,7 +193,7 @@ TEST_F(MainLobbyScreen, TheMoreMenuOverTheLobby)
             return still;
         },
         5000));
-    EXPECT_FALSE(saveLobby(lobby, "lobby-more-menu").isEmpty());
+    EXPECT_FALSE(saveLobby(lobby, "mainlobby-more-menu").isEmpty());
     m_lobby.reset();
     Poker::forms::setMainLobbyModel(nullptr);
 }
