@@ -21,6 +21,23 @@ std::string text(const Poker::CMessage& m, const char* field)
     return m.get<CStringUtf8>(field).c_str();
 }
 
+// The mini configuration as the room sends it: the file, with the anti-bot prompt switched off as
+// the test harness starts the room ("--antibot-prompts 0").
+std::string miniConfigOfTestRoom()
+{
+    std::string xml = readFile(sourceFile("localroom/data/configureclient/miniconfig.xml"));
+    const auto replace = [&xml](const std::string& from, const std::string& to)
+    {
+        const auto at = xml.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    };
+    replace("name=\"AntibotEnabled\" value=\"true\"", "name=\"AntibotEnabled\" value=\"false\"");
+    replace("name=\"AntibotPromptsPerSession\" value=\"1\"", "name=\"AntibotPromptsPerSession\" value=\"0\"");
+    return xml;
+}
+
 class Opening : public ::testing::Test
 {
 protected:
@@ -65,8 +82,7 @@ TEST_F(Opening, LobbyAnswersTheVersionThenSendsStateAndTheReferenceConfiguration
     const Poker::CMessage& configure = *opening[2];
     EXPECT_EQ(text(configure, "convertersXML"),
               readFile(sourceFile("localroom/data/configureclient/converters.xml")));
-    EXPECT_EQ(text(configure, "miniConfigXML"),
-              readFile(sourceFile("localroom/data/configureclient/miniconfig.xml")));
+    EXPECT_EQ(text(configure, "miniConfigXML"), miniConfigOfTestRoom());
     EXPECT_EQ(text(configure, "serverUTCTime").size(), 19u);
 
     EXPECT_EQ(opening[3]->get<unsigned int>("srcMsgId"), currencies);
