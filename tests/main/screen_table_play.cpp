@@ -511,10 +511,26 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
             {
                 Poker::forms::ITableStakeControls* stakes = second->stakeControls();
                 Poker::forms::CTableStakeControlsContainer* controls = stakes ? stakes->container() : nullptr;
+                if (pendingSizing != 0 && stakes != nullptr && controls != nullptr &&
+                    !stakes->controlsVisible())
+                {
+                    const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(*second->dataHelper());
+                    if (h.isClientToAct() && h.drawingState().m_availableActions.count(pendingAction) != 0)
+                    {
+                        // A pop-up that closed before its amount was chosen (a new state of the
+                        // same turn closes it) is opened again as the player would: the action's
+                        // button once more.
+                        auto* panel = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(stakes);
+                        if (panel != nullptr && panel->isPopup() && !panel->isClosing() && panel->isHidden())
+                            if (QWidget* button = CPlayer::actionButton(*second, pendingAction))
+                                missedClicks += clickOn(button);
+                        return false;
+                    }
+                    // The turn the panel was asked for has gone: the size waits for a later turn.
+                    pendingSizing = 0;
+                }
                 if (pendingSizing != 0 && stakes != nullptr && controls != nullptr)
                 {
-                    if (!stakes->controlsVisible())
-                        return false;
                     const CClientGameState& s =
                         static_cast<const Poker::gui::CGameDataHelper&>(*second->dataHelper()).drawingState();
                     if (pendingSizing == 1)
