@@ -87,8 +87,8 @@ std::string countryName(const std::string& code)
     return code;
 }
 
-// The entries still in play are ranked by their chips, most first (an equal count keeps the
-// listed order), after the places of those already out: their expected place, from 0.
+// The entries still in play get their expected place (from 0, ahead of every entry already out) by
+// their chips, most first; an equal count keeps the listed order.
 void rankInPlay(std::vector<Poker::CPlayerInTournamentInfo>& players)
 {
     std::vector<Poker::CPlayerInTournamentInfo*> inPlay;
