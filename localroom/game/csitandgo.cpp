@@ -171,7 +171,7 @@ CGameTableSettings CSitAndGo::tableSettings(std::uint32_t tableId, const CGameTa
     return s;
 }
 
-void CSitAndGo::start(CGameTable& table, std::size_t freeSeats)
+void CSitAndGo::start(CGameTable& table, const lum::base::CStringUtf8& now, std::size_t freeSeats)
 {
     m_started = true;
     m_info.m_state = 'R';
@@ -179,7 +179,7 @@ void CSitAndGo::start(CGameTable& table, std::size_t freeSeats)
     const std::size_t bots = m_seats - std::min(m_seats, m_players.size() + freeSeats);
     const std::size_t taken = m_players.size() + bots;
     m_prizePool = static_cast<long long>(taken) * m_info.m_buyIn;
-    m_startedAt = lum::base::utcNowString();
+    m_startedAt = now;
     // A sit-and-go starts when it fills: its record carries that moment; a scheduled one keeps its time.
     if (m_info.m_start.empty())
         m_info.m_start = m_startedAt;

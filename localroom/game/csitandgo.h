@@ -43,8 +43,9 @@ public:
     // The table settings for the tournament's table.
     CGameTableSettings tableSettings(std::uint32_t tableId, const CGameTableSettings& base) const;
     // Seats the registered players and fills the other seats with bots, but for freeSeats kept
-    // for late entries. Every seat taken counts as an entry; a record without a start gets now.
-    void start(CGameTable& table, std::size_t freeSeats = 0);
+    // for late entries. Every seat taken counts as an entry; a record without a start gets now,
+    // the room's time.
+    void start(CGameTable& table, const lum::base::CStringUtf8& now, std::size_t freeSeats = 0);
     // An entry after the start (late registration, or a re-entry of a player who is out): the
     // player sits at a free seat with the starting chips and the prize pool grows by the buy-in.
     // At most maxEntries per player; false with the reason.

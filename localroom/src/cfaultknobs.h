@@ -28,7 +28,7 @@ enum class EFault
     SpinFail,    // answer spin registrations with "success" false and a text
     StackDeck,   // the first hand of the tournament's next table deals the given cards first
     StackTable,  // the next hand of the cash table deals the given cards first
-    Clock,       // while set: the tournaments' clock runs the given seconds ahead of the system's
+    Clock,       // while set: the room's clock (tournaments, the server time) runs the seconds ahead
     Insurance,   // while set: the cash table with the id offers all-in insurance
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored

@@ -805,10 +805,7 @@ void CGameServer::announceToPlayer(std::uint32_t playerId, bool lobby,
 
 std::int64_t CGameServer::tournamentNowS() const
 {
-    std::int64_t offset = 0;
-    if (const std::string* knob = m_room.faults().argumentOf(EFault::Clock))
-        offset = std::stoll(*knob);
-    return lum::base::systemClock().nowMicroseconds() / 1000000 + offset;
+    return lum::base::systemClock().nowMicroseconds() / 1000000 + m_room.clockOffsetS();
 }
 
 void CGameServer::runSchedule()
@@ -966,7 +963,7 @@ void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
             m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
         }
     }
-    sng.start(t, freeSeats);
+    sng.start(t, m_room.nowString(), freeSeats);
     const Poker::CTableInfo info = t.info();
     for (const auto& [player, nick] : sng.players())
     {

@@ -996,8 +996,19 @@ std::unique_ptr<Poker::CMessage> CRoom::configureClient() const
         m->set("convertersXML", lum::base::CStringUtf8(m_convertersXml));
         m->set("miniConfigXML", lum::base::CStringUtf8(m_miniConfigXml));
     }
-    m->set("serverUTCTime", lum::base::utcNowString());
+    m->set("serverUTCTime", nowString());
     return m;
+}
+
+std::int64_t CRoom::clockOffsetS() const
+{
+    const std::string* knob = m_faults.argumentOf(EFault::Clock);
+    return knob != nullptr ? std::stoll(*knob) : 0;
+}
+
+lum::base::CStringUtf8 CRoom::nowString() const
+{
+    return lum::base::addSecondsToDateTime(lum::base::utcNowString(), clockOffsetS());
 }
 
 Poker::CServerInfo CRoom::appServerInfo() const

@@ -143,6 +143,9 @@ public:
     CAccountStore& accounts() { return m_accounts; }
     const CRoomDescription& description() const { return m_description; }
     const CFaultKnobs& faults() const { return m_faults; }
+    // The room's clock: the system's, moved by the clock knob while it is set.
+    std::int64_t clockOffsetS() const;
+    lum::base::CStringUtf8 nowString() const;
     const CFlowLimits& flow() const { return m_settings.flow; }
     const std::string& miniConfigXml() const { return m_miniConfigXml; }
     // The mini configuration's anti-bot switch and pace from the settings.

@@ -87,6 +87,21 @@ std::string countryName(const std::string& code)
     return code;
 }
 
+// The entries still in play get their expected place (from 0, ahead of every entry already out) by
+// their chips, most first; an equal count keeps the listed order.
+void rankInPlay(std::vector<Poker::CPlayerInTournamentInfo>& players)
+{
+    std::vector<Poker::CPlayerInTournamentInfo*> inPlay;
+    for (Poker::CPlayerInTournamentInfo& p : players)
+        if (p.m_place == -1)
+            inPlay.push_back(&p);
+    std::stable_sort(inPlay.begin(), inPlay.end(),
+                     [](const Poker::CPlayerInTournamentInfo* a, const Poker::CPlayerInTournamentInfo* b)
+                     { return a->m_cash > b->m_cash; });
+    for (std::size_t i = 0; i < inPlay.size(); ++i)
+        inPlay[i]->m_expectedPlace = inPlay[i]->m_expectedPlaceTo = static_cast<std::int32_t>(i);
+}
+
 } // namespace
 
 std::uint32_t CGameServer::roomEntrantCount(std::uint32_t tournamentId) const
@@ -583,6 +598,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                          return;
                      info.m_playerRegistered = false;
                      auto reply = m_room.replyTo(m, "LobbyTournamentInfo");
+                     std::vector<Poker::CPlayerInTournamentInfo> players;
                      const auto sng = m_sitAndGos.find(info.m_id);
                      if (sng != m_sitAndGos.end())
                      {
@@ -618,7 +634,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                      if (const CSitAndGo::COut* gone = sng->second->outOf(player))
                                          p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
-                             reply->append("players", p);
+                             players.push_back(p);
                          }
                          // The bots that went out, with their places.
                          for (const auto& [out, place] : sng->second->places())
@@ -634,7 +650,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_playerCountry = CStringUtf8(countryOf(out));
                              p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                              p.m_outLevel = static_cast<std::int32_t>(gone->level);
-                             reply->append("players", p);
+                             players.push_back(p);
                          }
                          // The bots that took the seats left are entrants too.
                          if (playing != nullptr)
@@ -650,7 +666,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                  p.m_playerCountry = CStringUtf8(countryOf(seated.m_playerId));
                                  p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
                                  p.m_tableId = playing->id();
-                                 reply->append("players", p);
+                                 players.push_back(p);
                              }
                          for (const auto& [tableId, tournament] : m_tournamentOfTable)
                          {
@@ -674,7 +690,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                          {
                              Poker::CPlayerInTournamentInfo p = roomEntrant(info, k);
                              p.m_recordId = ++index;
-                             reply->append("players", p);
+                             players.push_back(p);
                          }
                          for (const auto& [player, paid] : m_scheduledEntries[info.m_id])
                          {
@@ -686,9 +702,12 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_nick = CStringUtf8(account == nullptr ? std::string() : account->login);
                              p.m_playerCountry = CStringUtf8(countryOf(player));
                              p.m_cash = m_settings.sitAndGoChips;
-                             reply->append("players", p);
+                             players.push_back(p);
                          }
                      }
+                     rankInPlay(players);
+                     for (const Poker::CPlayerInTournamentInfo& p : players)
+                         reply->append("players", p);
                      reply->set("info", info);
                      deliver(c.id(), std::move(reply));
                  });

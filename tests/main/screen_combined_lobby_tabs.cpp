@@ -1,7 +1,9 @@
 // The program against the local room, with the skin's combined tournament lobby: the player opens the
 // heads-up sit-and-go's lobby by a double click in the lobby's Sit & Go view and registers; once it
 // runs, the lobby's Levels tab lists the rising levels ("tab-levels.png") and the Tables tab's Go to
-// table opens the tournament's table window.
+// table opens the tournament's table window. A watcher of a running six-seat sit-and-go, while the
+// cash table he opened still waits for the room, opens its table by a double click in the Tables
+// tab, and its free seats offer him no seat ("sng-watcher-free-seat.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -14,12 +16,16 @@
 #include "forms/tournamentlobby/itournamentlobbylevelspanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablespanel.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "gui/table/ctablegraphicsscenebase.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -48,6 +54,33 @@ using programtest::widgetOf;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+constexpr uint32_t kSixSeats = 202; // bots fill it once a person enters
+constexpr int kSelectTableRequest = 9;
+
+// The texts the table's scene shows.
+std::vector<std::string> drawnTexts(Poker::forms::CTableDialog& window)
+{
+    std::vector<std::string> texts;
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    if (scene == nullptr || scene->scene() == nullptr)
+        return texts;
+    for (QGraphicsItem* item : scene->scene()->items())
+        if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible())
+            texts.push_back(
+                static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)->graphicsText().rawText().c_str());
+    return texts;
+}
+
+// A double click on the row of the lobby's shown grid; false when the grid or row is not there.
+bool doubleClickGridRow(QTableView* view, int row)
+{
+    if (!view || !view->isVisible() || !view->model() || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
 
 } // namespace
 
@@ -139,6 +172,109 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
     EXPECT_TRUE(tablesListed) << "the heads-up's table in the Tables tab with Go to table enabled";
     EXPECT_TRUE(goToClicked) << "the Go to table button";
     EXPECT_TRUE(tableShown) << "the tournament's table window";
+}
+
+TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpensAndIsOfferedNoSeat)
+{
+    // Another account's entry starts the six-seat sit-and-go with bots at once; the blinds rise
+    // every hand until seats empty. The room holds every table's opening for a few seconds.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--hands-per-level", "1", "--move-seconds", "1",
+         "--fault", "register@" + std::to_string(kSixSeats) + ":other", "--fault", "stall@SelectTable:4"},
+        {{kPlayer, kPassword, "", ""}, {"other", "0ther-pw", "", ""}});
+    bool opened = false;
+    bool running = false;
+    bool listed = false;
+    bool pendingAtDoubleClick = false;
+    bool tableShown = false;
+    std::string seen;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return rowOf(lobby, kSixSeats) >= 0; }, roomtest::kLimit))
+                return 5;
+            if (!doubleClickRow(lobby, kSixSeats))
+                return 6;
+            opened =
+                programtest::waitUntil([] { return lobbyWindow(kSixSeats) != nullptr; }, roomtest::kLimit);
+            running = programtest::waitUntil(
+                [&]
+                {
+                    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSixSeats));
+                    return panel && panel->infoPanelState() == 'R';
+                },
+                roomtest::kLimit);
+            if (!running)
+                return 7;
+            if (ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSixSeats)))
+                programtest::click(
+                    Poker::scl::WIN(panel->tabs().findButton(ITournamentLobbyCombinedPanel::idTablesTab)));
+            const auto tablesTab = []
+            {
+                return tabOf<Poker::forms::ITournamentLobbyTablesPanel>(
+                    panelOf(lobbyWindow(kSixSeats)), ITournamentLobbyCombinedPanel::idTablesTab);
+            };
+            listed = programtest::waitUntil([&] { return tablesTab() && !tablesTab()->tables().empty(); },
+                                            roomtest::kLimit);
+            if (!listed)
+                return 8;
+            // A cash table double clicked in the lobby: the room keeps its opening waiting.
+            lobby.activate();
+            programtest::waitUntil([&] { return clickCaption(lobby, "Cash games"); }, roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+                    return lobby.tables().FltCount() > 0 &&
+                           doubleClickGridRow(qobject_cast<QTableView*>(widgetOf(grid)), 0);
+                },
+                roomtest::kLimit);
+            // While it waits, the double click on the tournament table's row still opens that table.
+            pendingAtDoubleClick = windows.m_manager->dataModel()->hasPendingRequest(kSelectTableRequest, 0);
+            if (auto* tables = tablesTab())
+                doubleClickGridRow(qobject_cast<QTableView*>(widgetOf(&tables->tablesGrid())), 0);
+            tableShown = programtest::waitUntil([] { return tournamentTable(kSixSeats) != nullptr; },
+                                                roomtest::kLimit);
+            if (!tableShown)
+                return 9;
+            // Watched as the blinds rise: the first seat that empties reads as free, not as a seat
+            // to take.
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* table = tournamentTable(kSixSeats);
+                    if (table == nullptr)
+                        return false;
+                    seen.clear();
+                    bool emptySeat = false;
+                    for (const std::string& text : drawnTexts(*table))
+                    {
+                        seen += "[" + text + "]";
+                        emptySeat = emptySeat || text == "Seat free" || text == "Sit here";
+                    }
+                    if (emptySeat)
+                        shot = programtest::saveShot(table, "sng-watcher-free-seat");
+                    return emptySeat;
+                },
+                std::chrono::milliseconds(120000));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(opened) << "the six-seat sit-and-go's lobby after the double click";
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(listed) << "its table in the Tables tab";
+    EXPECT_TRUE(pendingAtDoubleClick) << "the cash table's opening waiting at the double click";
+    EXPECT_TRUE(tableShown) << "the tournament's table after the double click on its row";
+    EXPECT_NE(seen.find("[Seat free]"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("[Sit here]"), std::string::npos) << seen;
+    EXPECT_TRUE(shot);
 }
 
 } // namespace combinedlobbytabsflowtest

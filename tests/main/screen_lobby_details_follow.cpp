@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace lobbydetailsfollowflowtest
 {
@@ -61,6 +63,29 @@ bool detailsShown(Poker::forms::CMainLobby& lobby)
 {
     QWidget* panel = widgetOf(dynamic_cast<Poker::scl::IWindow*>(lobby.tournamentDetailsPanel()));
     return panel != nullptr && panel->isVisible();
+}
+
+// The names in the details' players grid on screen (the chosen table's seated players).
+std::vector<std::string> shownTablePlayers(Poker::forms::CMainLobby& lobby)
+{
+    std::vector<std::string> names;
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QTableView* view : form ? form->findChildren<QTableView*>() : QList<QTableView*>())
+    {
+        Poker::scl::IWindow* grid = Poker::scl::IWindow::windowFromQObject(view);
+        if (grid == nullptr || (grid->ctrlID() != 10936 && grid->ctrlID() != 10988) || !view->isVisible() ||
+            view->model() == nullptr)
+            continue;
+        // A row's name: its first cell with text (the first column may hold only an icon).
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+        {
+            std::string name;
+            for (int c = 0; c < view->model()->columnCount() && name.empty(); ++c)
+                name = view->model()->data(view->model()->index(r, c)).toString().toStdString();
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 std::string labelText(Poker::scl::IStatic& label)
@@ -164,6 +189,8 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
     bool detailsAfter = true;
     std::string tableName;
     std::string shownName;
+    size_t seated = 0;
+    std::vector<std::string> players;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -185,6 +212,7 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
                     if (lobby.tables().FltCount() == 0 || !clickRow(lobby, 0))
                         return false;
                     tableName = lobby.tables().FltAt(0).m_name.c_str();
+                    seated = lobby.tables().FltAt(0).m_plrs;
                     return true;
                 },
                 roomtest::kLimit);
@@ -194,7 +222,8 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
                 {
                     shownName = labelText(lobby.tableNameLabel());
                     detailsAfter = detailsShown(lobby);
-                    return !detailsAfter && shownName == tableName;
+                    players = shownTablePlayers(lobby);
+                    return !detailsAfter && shownName == tableName && players.size() == seated;
                 },
                 roomtest::kLimit);
             programtest::saveShot(lobby.dialogWindow(), "flow-lobby-details-follow");
@@ -206,6 +235,9 @@ TEST(LobbyDetailsFollowFlow, ASitAndGosDetailsGiveWayToTheTableChosenInCashGames
     ASSERT_TRUE(tableChosen) << "a cash table row";
     EXPECT_FALSE(detailsAfter) << "the sit-and-go's details over the cash tables";
     EXPECT_EQ(shownName, tableName) << "the chosen table's details";
+    EXPECT_GT(seated, 0u);
+    EXPECT_EQ(players.size(), seated) << "the chosen table's seated players in the details";
+    EXPECT_EQ(std::count(players.begin(), players.end(), std::string()), 0) << "a player row without a name";
 }
 
 // A full cash table chosen in Cash games: the details' "Join waiting list" sends the request.

@@ -1,11 +1,11 @@
 // The program against the local room, with the skin's combined tournament lobby: the player registers
-// for the heads-up sit-and-go from its lobby and plays it to the end at its table (checking and
-// calling against the room's bot, the blinds rising every hand). The finish reaches him
+// for the heads-up sit-and-go from its lobby and plays it to the end at its table: the room's deck is
+// stacked, he goes all in with the slider at his first turn and the bot calls. The finish reaches him
 // in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"), and
 // the lobby's real-money figure moves with the buy-in and the prize; the finished run's lobby keeps
 // its result while the lobby lists the next run under an id of its own.
-// While it runs, its lobby's "Running for", status line and "Server time" follow the clock
-// ("sng-running-clock.png").
+// The room's clock runs three hours ahead of the machine's: while the sit-and-go runs, its lobby's
+// "Running for", status line and "Server time" follow the room's clock ("sng-running-clock.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -13,17 +13,23 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
+#include "forms/table/play/ctablestakecontrolscontainer.h"
+#include "forms/table/play/ctablestakecontrolspanel.h"
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QTableView>
 
@@ -46,6 +52,7 @@ using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
 using programtest::shownAndEnabled;
+using programtest::tabOf;
 using programtest::tournamentTable;
 using programtest::widgetOf;
 
@@ -80,31 +87,118 @@ std::string moneyText(int64_t amount)
     return text;
 }
 
-// At the player's turn the button for the blind asked, else check, else call, pressed once per
-// turn; whether one was.
-bool checkOrCall(Poker::forms::CTableDialog& window, std::set<std::pair<uint32_t, size_t>>& pressed)
+// A real-money amount as the room writes a prize ("$4.00").
+std::string dollarsAndCents(int64_t cents)
 {
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
-        return false;
-    int action = 0;
-    for (int wanted : {7, 6, 2, 3}) // big blind, small blind, check, call
-        if (action == 0 && s.m_availableActions.count(wanted) != 0)
-            action = wanted;
-    // One press per turn: the street, the actions offered and the own bet tell turns apart.
-    const size_t step = size_t(s.m_roundN) * 1000000 + s.m_availableActions.size() * 1000 +
-                        size_t(s.m_seats[s.m_clientIdx].m_bet % 1000);
-    if (action == 0 || !pressed.insert({s.m_gameId, step}).second)
-        return false;
-    for (const auto& button : window.actionButtons())
-        if (button && button->isWindow() && !button->isHidden() && button->action() == action &&
-            programtest::click(button.get()))
-            return true;
-    pressed.erase({s.m_gameId, step});
-    return false;
+    const std::string rest = std::to_string(cents % 100);
+    return "$" + std::to_string(cents / 100) + "." + std::string(2 - rest.size(), '0') + rest;
 }
 
-// The finish box on screen: the skinned tournament box, else an information box, with its text.
+constexpr int kRaise = 9;
+constexpr int64_t kRoomClockAhead = 3 * 3600; // the room's clock ahead of the machine's
+
+// The shown, enabled action button of the action, or null.
+QWidget* actionButton(Poker::forms::CTableDialog& window, int action)
+{
+    for (const auto& button : window.actionButtons())
+        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
+            if (QWidget* widget = widgetOf(button.get());
+                widget && widget->isVisible() && widget->isEnabled())
+                return widget;
+    return nullptr;
+}
+
+bool clickWidget(QWidget* widget)
+{
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    return true;
+}
+
+// The player at his table: at his first turn with a raise offered he goes all in (the raise
+// button, the bet-size slider to its end, the raise or the pop-up's OK); at any other turn the
+// button for the blind asked, else check, else call, pressed once per turn. One step per call.
+class CShover
+{
+public:
+    void act(Poker::forms::CTableDialog& window)
+    {
+        const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+        if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+            return;
+        Poker::forms::ITableStakeControls* stakes = window.stakeControls();
+        Poker::forms::CTableStakeControlsContainer* controls = stakes ? stakes->container() : nullptr;
+        auto* panel = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(stakes);
+        const bool popup = panel != nullptr && panel->isPopup();
+        if (m_step == 0 && s.m_availableActions.count(kRaise) != 0 && controls != nullptr)
+        {
+            m_stack = s.m_seats[s.m_clientIdx].m_cash + s.m_seats[s.m_clientIdx].m_bet;
+            // A pop-up opens on the raise button; an embedded panel takes the amount first.
+            if (!popup || clickWidget(actionButton(window, kRaise)))
+                m_step = 1;
+            return;
+        }
+        if (m_step == 1)
+        {
+            if (controls == nullptr || !stakes->controlsVisible())
+                return;
+            auto* slider =
+                qobject_cast<QAbstractSlider*>(Poker::scl::WIN(&controls->cashSlider())->qObject());
+            if (slider == nullptr || !slider->isVisible() || !slider->isEnabled())
+                return;
+            slider->setFocus();
+            QTest::keyClick(slider, Qt::Key_End);
+            m_entered = controls->enteredAmount();
+            if (m_entered < m_stack)
+                return;
+            QWidget* send =
+                popup ? widgetOf(Poker::scl::WIN(&panel->okButton())) : actionButton(window, kRaise);
+            if (clickWidget(send))
+                m_step = 2;
+            return;
+        }
+        int action = 0;
+        for (int wanted : {7, 6, 2, 3}) // big blind, small blind, check, call
+            if (action == 0 && s.m_availableActions.count(wanted) != 0)
+                action = wanted;
+        // One press per turn: the street, the actions offered and the own bet tell turns apart.
+        const size_t step = size_t(s.m_roundN) * 1000000 + s.m_availableActions.size() * 1000 +
+                            size_t(s.m_seats[s.m_clientIdx].m_bet % 1000);
+        if (action == 0 || !m_pressed.insert({s.m_gameId, step}).second)
+            return;
+        if (!clickWidget(actionButton(window, action)))
+            m_pressed.erase({s.m_gameId, step});
+    }
+    // Whether the all-in went out, and the amount the slider gave against the stack.
+    bool shoved() const { return m_step == 2; }
+    std::string describe() const
+    {
+        return "step " + std::to_string(m_step) + ", slider " + std::to_string(m_entered) + " of " +
+               std::to_string(m_stack);
+    }
+
+private:
+    int m_step = 0;
+    int64_t m_stack = 0;
+    int64_t m_entered = 0;
+    std::set<std::pair<uint32_t, size_t>> m_pressed;
+};
+
+// The room's time of day as the lobby shows it, now and a minute before ("HH:mm").
+std::set<std::string> roomTimesOfDay()
+{
+    const QDateTime room = QDateTime::currentDateTimeUtc().addSecs(kRoomClockAhead).toLocalTime();
+    return {room.toString("HH:mm").toStdString(), room.addSecs(-60).toString("HH:mm").toStdString()};
+}
+
+bool showsRoomTime(const std::string& text)
+{
+    return text.size() >= 5 && roomTimesOfDay().count(text.substr(0, 5)) != 0;
+}
+
+// The finish box on screen: the skinned tournament box, else an information box (the program's or
+// the skin's), with its text.
 QWidget* finishBox(std::string& text)
 {
     if (auto* box = programtest::topWindow<Poker::forms::CSkinnableMessageBoxDialog>(true))
@@ -114,13 +208,39 @@ QWidget* finishBox(std::string& text)
             return widgetOf(box);
     }
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
-        {
+    {
+        if (!top->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(top))
             text = box->text().toStdString();
-            if (text.find("finished in place") != std::string::npos)
-                return box;
-        }
+        else if (auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
+                     Poker::scl::IWindow::windowFromQObject(top)))
+            text = data->m_text.toStdString();
+        else
+            continue;
+        if (text.find("finished in place") != std::string::npos)
+            return top;
+    }
     return nullptr;
+}
+
+// The texts of the players tab's rows, each row's cells joined by " | ".
+std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
+{
+    std::vector<std::string> rows;
+    Poker::scl::CGrid* grid = players.gridInView();
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
+        return rows;
+    const QAbstractItemModel& model = *view->model();
+    for (int r = 0; r < model.rowCount(); ++r)
+    {
+        std::string row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // The text of a label of the lobby's information panel as shown ("" when hidden or not there).
@@ -141,10 +261,26 @@ std::string serverTimeText(ITournamentLobbyCombinedPanel& panel)
 
 } // namespace
 
-TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRunIsListedApart)
+// A stacked first hand: the player, first in the seats and on the button, is dealt the first and
+// third cards, the bot the second and fourth, then the board.
+struct CFinishCase
 {
+    const char* name;
+    const char* deck;
+    bool won;
+};
+
+class SitAndGoFinishFlow : public ::testing::TestWithParam<CFinishCase>
+{
+};
+
+TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRunIsListedApart)
+{
+    const CFinishCase& finish = GetParam();
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--hands-per-level", "1", "--move-seconds", "600"},
+        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--hands-per-level", "1", "--move-seconds", "600",
+         "--fixed-chance", "20", "--fault", "clock@" + std::to_string(kRoomClockAhead), "--fault",
+         "stack-deck@" + std::to_string(kSitAndGo) + ":" + finish.deck},
         {{kPlayer, kPassword, "", ""}});
     bool registered = false;
     bool tableShown = false;
@@ -153,6 +289,7 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     std::string boxText;
     bool shot = false;
     char finishedState = 0;
+    std::string finishedPlaces;
     uint32_t nextRun = 0;
     int64_t before = -1;
     int64_t price = 0;
@@ -165,6 +302,7 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
     std::string laterTime;
     std::string statusLine;
     bool clockShot = false;
+    CShover player;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -207,10 +345,11 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                                                 roomtest::kLimit);
             if (!tableShown)
                 return 9;
-            // While it runs, its lobby shows the running time and the server's time of day; both move
-            // on with the clock, and the status line tells the same running time (to the second in
+            // While it runs (the table waits for the player's first move), its lobby shows the
+            // running time and the room's time of day in its header; both move on with
+            // the room's clock, and the status line tells the same running time (to the second in
             // its first minute).
-            const auto readClock = [&statusLine](std::string& running, std::string& time)
+            const auto readClock = [&](std::string& running, std::string& time)
             {
                 ITournamentLobbyCombinedPanel* lobbyPanel = panelOf(lobbyWindow(kSitAndGo));
                 running = lobbyPanel ? infoText(*lobbyPanel, "/lblrunningtime") : std::string();
@@ -223,14 +362,14 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                 [&]
                 {
                     readClock(laterRunning, laterTime);
-                    return !firstRunning.empty() && laterRunning != firstRunning && laterTime != firstTime &&
-                           !laterTime.empty();
+                    return !firstRunning.empty() && laterRunning != firstRunning && !laterTime.empty() &&
+                           laterTime != firstTime && showsRoomTime(laterTime) &&
+                           statusLine == "Running for " + laterRunning;
                 },
                 roomtest::kLimit);
             clockShot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
                                               "sng-running-clock");
-            // Played to the end: the player checks or calls at every turn until the finish box shows.
-            std::set<std::pair<uint32_t, size_t>> pressed;
+            // Played to the end: all in at the first turn, then check or call until the finish box.
             QWidget* box = nullptr;
             boxShown = programtest::waitUntil(
                 [&]
@@ -239,7 +378,7 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                     if (box != nullptr)
                         return true;
                     if (Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo))
-                        checkOrCall(*table, pressed);
+                        player.act(*table);
                     return false;
                 },
                 std::chrono::milliseconds(180000));
@@ -247,10 +386,10 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                 return 10;
             skinned = dynamic_cast<Poker::forms::CSkinnableMessageBoxDialog*>(
                           Poker::scl::IWindow::windowFromQObject(box)) != nullptr;
-            shot = box->grab().save(programtest::screenshotPath("sng-finish-box"));
+            shot = box->grab().save(
+                programtest::screenshotPath(finish.won ? "sng-finish-box" : "sng-finish-box-second"));
             // The lobby's figure: the buy-in paid, the prize won by the winner.
-            const bool won = boxText.find("place 1 of 2") != std::string::npos;
-            expectedMoney = moneyText(before - price + (won ? prizePool : 0));
+            expectedMoney = moneyText(before - price + (finish.won ? prizePool : 0));
             programtest::waitUntil(
                 [&]
                 {
@@ -275,34 +414,68 @@ TEST(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNextRu
                     return nextRun != 0 && nextRun != kSitAndGo;
                 },
                 roomtest::kLimit);
+            // The finished run's Players tab still ranks the player.
+            if (ITournamentLobbyCombinedPanel* finished = panelOf(lobbyWindow(kSitAndGo)))
+                programtest::click(Poker::scl::WIN(
+                    finished->tabs().findButton(ITournamentLobbyCombinedPanel::idPlayersTab)));
+            programtest::waitUntil(
+                [&]
+                {
+                    auto* players = tabOf<Poker::forms::ITournamentLobbyPlayersPanel>(
+                        panelOf(lobbyWindow(kSitAndGo)), ITournamentLobbyCombinedPanel::idPlayersTab);
+                    finishedPlaces.clear();
+                    for (const std::string& row : players ? shownRows(*players) : std::vector<std::string>())
+                        if (row.find(std::string(" | ") + kPlayer + " | ") != std::string::npos)
+                            finishedPlaces = row;
+                    return !finishedPlaces.empty();
+                },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(registered);
     EXPECT_TRUE(tableShown) << "the sit-and-go's table window";
+    EXPECT_TRUE(player.shoved()) << "the all-in: " << player.describe();
     ASSERT_TRUE(boxShown) << "a box with the finish";
     EXPECT_TRUE(shot);
     // The winner's box is the skinned tournament box with his prize; the loser's names his place.
-    if (boxText.find("place 1 of 2") != std::string::npos)
+    if (finish.won)
     {
+        EXPECT_NE(boxText.find("place 1 of 2"), std::string::npos) << boxText;
         EXPECT_TRUE(skinned) << boxText;
-        EXPECT_NE(boxText.find("Your prize: "), std::string::npos) << boxText;
+        EXPECT_NE(boxText.find("Your prize: " + dollarsAndCents(prizePool) + "."), std::string::npos)
+            << boxText;
     }
     else
+    {
         EXPECT_NE(boxText.find("place 2 of 2"), std::string::npos) << boxText;
+        EXPECT_EQ(boxText.find("Your prize"), std::string::npos) << boxText;
+    }
     EXPECT_FALSE(firstRunning.empty()) << "\"Running for\" of the running sit-and-go";
     EXPECT_NE(laterRunning, firstRunning)
         << "the running time moves on: " << firstRunning << " then " << laterRunning;
-    EXPECT_FALSE(firstTime.empty()) << "the \"Server time\" value";
+    // Just started by the room's clock: seconds, not hours.
+    EXPECT_EQ(laterRunning.find(" h"), std::string::npos) << laterRunning;
+    EXPECT_NE(laterRunning.find(" s"), std::string::npos) << laterRunning;
+    EXPECT_FALSE(firstTime.empty()) << "the header's \"Server time\" value";
     EXPECT_NE(laterTime, firstTime) << "the server time moves on";
+    EXPECT_TRUE(showsRoomTime(laterTime)) << "the header's server time " << laterTime;
     EXPECT_EQ(statusLine, "Running for " + laterRunning) << "the status line's running time";
     EXPECT_TRUE(clockShot);
     EXPECT_GE(before, 0);
     EXPECT_EQ(shownMoney.rfind(expectedMoney, 0), 0u)
         << "the lobby shows " << shownMoney << ", expected " << expectedMoney << " (" << boxText << ")";
     EXPECT_EQ(finishedState, 'D') << "the finished run's lobby keeps its result";
+    EXPECT_EQ(finishedPlaces.rfind(finish.won ? "1 | " : "2 | ", 0), 0u)
+        << "the player's row in the finished run's Players tab: " << finishedPlaces;
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
 }
+
+// Quad aces for the player; the same cards the other way round for the bot.
+INSTANTIATE_TEST_SUITE_P(Stacked, SitAndGoFinishFlow,
+                         ::testing::Values(CFinishCase{"Won", "Ah,7c,Ad,2d,As,Ac,Kh,9s,3c", true},
+                                           CFinishCase{"Second", "7c,Ah,2d,Ad,As,Ac,Kh,9s,3c", false}),
+                         [](const ::testing::TestParamInfo<CFinishCase>& info) { return info.param.name; });
 
 } // namespace sngfinishflowtest

@@ -17,6 +17,7 @@
 #include "main/lobbychoice.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappsession.h"
@@ -26,6 +27,7 @@
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerstabpanel.h"
 #include "gui/table/ctabledialogbase.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
@@ -36,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -504,6 +507,96 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
     EXPECT_GT(covered, 0);
     EXPECT_TRUE(wrongStills.empty()) << wrongStills.front();
     EXPECT_TRUE(shots);
+}
+
+// The scheduled tournament's tile opens the tournament panel; its Players tab names the entries the
+// panel's header counts as registered, each with its rank ("flow-tiled-players.png").
+TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool panelShown = false;
+    bool tabClicked = false;
+    uint32_t tournamentId = 0;
+    uint32_t registered = 0;
+    std::vector<std::string> names;
+    std::set<std::string> ranks;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
+                                        roomtest::kLimit))
+                return 5;
+            Poker::scl::IButton* tournaments =
+                tabOf(*lobby, [](const auto& v) { return v.isScheduledTournaments(); });
+            if (!tournaments || !programtest::click(Poker::scl::WIN(tournaments)))
+                return 6;
+            if (!programtest::waitUntil([&] { return lobby->tournaments().FltCount() > 0; },
+                                        roomtest::kLimit))
+                return 7;
+            tournamentId = lobby->tournaments().FltAt(0).m_id;
+            if (!tapTile(lobby->tournamentsList(), 0, 0))
+                return 8;
+            const auto panel = [&]
+            { return dynamic_cast<Poker::forms::ITournamentLobbyPanel*>(lobby->tournamentLobbyPanel()); };
+            panelShown = programtest::waitUntil(
+                [&]
+                {
+                    auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->tournamentLobbyPanel());
+                    return dialog && !dialog->isPanelAnimating() && panel() &&
+                           programtest::shown(Poker::scl::WIN(
+                               panel()->tabButton(Poker::forms::ITournamentLobbyPanel::idPlayersTab)));
+                },
+                roomtest::kLimit);
+            if (!panelShown)
+                return 9;
+            tabClicked = programtest::click(
+                Poker::scl::WIN(panel()->tabButton(Poker::forms::ITournamentLobbyPanel::idPlayersTab)));
+            // The rows as the list draws them, once as many as the tournament's registered entries.
+            programtest::waitUntil(
+                [&]
+                {
+                    registered =
+                        model->tournamentsStore()->getTournamentInfo(tournamentId).m_numPlayersRegistered;
+                    auto* tab =
+                        panel() ? dynamic_cast<Poker::forms::ITournamentLobbyPlayersTabPanel*>(
+                                      panel()->tabPanel(Poker::forms::ITournamentLobbyPanel::idPlayersTab))
+                                : nullptr;
+                    names.clear();
+                    ranks.clear();
+                    for (int row = 0; tab && tab->list() && row < tab->rowCount(); ++row)
+                    {
+                        Poker::scl::CTouchedListViewCellData cell;
+                        tab->listViewCellData(tab->list(), row, 0, false, cell);
+                        names.push_back(cell.leftText.c_str());
+                        ranks.insert(cell.leftSubText.c_str());
+                    }
+                    return registered > 1 && names.size() == registered;
+                },
+                roomtest::kLimit);
+            QTest::qWait(200);
+            shot = programtest::saveShot(lobby, "flow-tiled-players");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(panelShown) << "the tournament panel with its Players tab";
+    EXPECT_TRUE(tabClicked);
+    EXPECT_GT(registered, 1u) << "tournament " << tournamentId;
+    EXPECT_EQ(names.size(), registered) << "a row per registered entry";
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string()), 0) << "rows without a name";
+    // Each entry ranked apart, from 1 to the number of entries.
+    std::set<std::string> expected;
+    for (uint32_t rank = 1; rank <= registered; ++rank)
+        expected.insert(std::to_string(rank));
+    EXPECT_EQ(ranks, expected);
+    EXPECT_TRUE(shot);
 }
 
 TEST(TiledLobbyFlow, TheChoiceHoldsForTheNextStartAndMainGoesBack)

@@ -2,13 +2,16 @@
 // the Sunday Starter's lobby by a double click in the lobby's Tournaments view, registers, and reads
 // in its Players tab the other entrants by name with their country's flag, and his own row by his
 // name ("tourney-players-named.png"); its Satellites tab lists the Sunday Starter Satellite
-// ("tourney-satellites.png"), whose row opens the satellite's own lobby.
+// ("tourney-satellites.png"), whose row opens the satellite's own lobby. An account that registered
+// for nothing finds the Sunday Starter open to register and logs out without being asked about
+// registrations.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
@@ -247,6 +250,80 @@ TEST(TournamentEntrantsFlow, TheSatellitesTabListsTheSatelliteAndOpensItsLobby)
     EXPECT_NE(rows.front().find("Sunday Starter Satellite"), std::string::npos) << rows.front();
     EXPECT_TRUE(shot);
     EXPECT_TRUE(satelliteOpened) << "the satellite's own lobby after a double click on its row";
+}
+
+TEST(TournamentEntrantsFlow, AnAccountThatRegisteredForNothingIsInNoTournament)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool opened = false;
+    bool registerOffered = false;
+    bool unregisterOffered = false;
+    bool loggedOut = false;
+    std::string listedOnLogout;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+                if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
+                    return failed;
+                // Its header offers one of the two once the lobby knows the player's entry.
+                programtest::waitUntil(
+                    [&]
+                    {
+                        ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
+                        registerOffered =
+                            panel &&
+                            shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+                        unregisterOffered =
+                            panel &&
+                            shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idUnregister));
+                        return registerOffered || unregisterOffered;
+                    },
+                    roomtest::kLimit);
+            }
+            // The logout asks about registrations only when there are some: the question's list is
+            // noted and the logout goes on without unregistering.
+            QTimer watcher;
+            watcher.setInterval(20);
+            QObject::connect(
+                &watcher, &QTimer::timeout,
+                [&]
+                {
+                    auto* question =
+                        programtest::topWindow<Poker::forms::CUnregisterFromTournamentsDialog>(true);
+                    if (question == nullptr || question->tournaments().FltCount() == 0)
+                        return;
+                    if (listedOnLogout.empty())
+                        for (size_t i = 0; i < question->tournaments().FltCount(); ++i)
+                            listedOnLogout +=
+                                std::string(question->tournaments().FltAt(i).m_name.c_str()) + ";";
+                    // Yes, once it is enabled, lets the logout go on.
+                    programtest::click(Poker::scl::WIN(question->yesButton()));
+                });
+            watcher.start();
+            lobby.activate();
+            programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40111); },
+                                   roomtest::kLimit);
+            loggedOut = programtest::waitUntil(
+                [&] {
+                    return !windows.m_window->isLoggedIn() &&
+                           programtest::shown(Poker::scl::WIN(lobby.button(40101)));
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(opened) << "the Sunday Starter's lobby after the double click";
+    EXPECT_TRUE(registerOffered) << "its Register button";
+    EXPECT_FALSE(unregisterOffered) << "an Unregister button for an entry the player never made";
+    EXPECT_TRUE(loggedOut) << "the lobby's login after Log out";
+    EXPECT_EQ(listedOnLogout, "") << "the logout question's tournaments";
 }
 
 } // namespace tournamententrantsflowtest

@@ -949,13 +949,13 @@ TEST(SitAndGo, BotsPlayItToOneWinnerWithRisingBlindsAndEveryPlaceGiven)
     CGameTableSettings base;
     base.secPerMove = 10;
     CGameTable table(sng.tableSettings(900, base), random, clock, sink, games);
-    sng.start(table);
+    sng.start(table, "2026-03-05 12:00:00");
     EXPECT_FALSE(sng.registerPlayer(43, "late", reason));
-    // The record of the running game: six entries in play (bots too), started now.
+    // The record of the running game: six entries in play (bots too), started at the time given.
     EXPECT_EQ(sng.info().m_state, 'R');
     EXPECT_EQ(sng.info().m_numPlayersRegistered, 6u);
     EXPECT_EQ(sng.info().m_numPlayersLeft, 6u);
-    EXPECT_FALSE(sng.info().m_start.empty());
+    EXPECT_EQ(sng.info().m_start, lum::base::CStringUtf8("2026-03-05 12:00:00"));
     EXPECT_EQ(sng.info().m_start, sng.startedAt());
     EXPECT_TRUE(sng.givenStart().empty());
     table.subscribe(1, 0);
