@@ -4,7 +4,8 @@
 // room's games under their category tabs ("lobby-casino.png"); the extended lobby's "Hide empty
 // tables" box hides the empty table ("extended-hide-empty.png"); German chosen leaves no English
 // text in the lobby ("lobby-german.png"); the settings page has its table-looks row
-// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat.
+// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat; after the player logs
+// out, the main and the extended lobby's status bars name nobody.
 
 #include "tableflowsupport.h"
 
@@ -36,6 +37,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1024,6 +1026,114 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
     EXPECT_TRUE(escaped) << "Escape closes it";
     EXPECT_TRUE(reopened) << "the Chat button opens it again";
     EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
+}
+
+// The texts the status bar shows.
+std::string statusBarTexts(QMainWindow* window)
+{
+    std::string texts;
+    QStatusBar* bar = window ? window->findChild<QStatusBar*>() : nullptr;
+    if (bar == nullptr)
+        return "(no status bar)";
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts += "\"" + label->text().toStdString() + "\" ";
+    return texts;
+}
+
+// After the player logs out (the menu's Log out, the question answered yes), the status bar names
+// nobody: in the main lobby and in the extended lobby.
+TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
+{
+    for (const char* kind : {"main", "extended"})
+    {
+        SCOPED_TRACE(kind);
+        programtest::CRoomWithContent setup({}, {kPlayer});
+        const bool extended = std::string(kind) == "extended";
+        bool loggedIn = false;
+        bool named = false;
+        bool clicked = false;
+        bool loggedOut = false;
+        bool nobody = false;
+        std::string seen;
+        const int status = programtest::runProgram(
+            setup,
+            [&](CTableWindows& windows) -> int
+            {
+                QMainWindow* main = nullptr;
+                Poker::scl::IMenu* menu = nullptr;
+                if (auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window))
+                {
+                    main = qobject_cast<QMainWindow*>(window->extendedLobby().qObject());
+                    menu = window->extendedLobby().menuBar();
+                }
+                else
+                {
+                    main = qobject_cast<QMainWindow*>(windows.m_window->lobby().qObject());
+                    menu = windows.m_window->lobby().mainMenu();
+                }
+                if (main == nullptr || menu == nullptr || main->menuBar() == nullptr)
+                    return 4;
+                {
+                    programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+                    loggedIn = roomAuthorized(windows);
+                    named = programtest::waitUntil(
+                        [&]
+                        {
+                            seen = statusBarTexts(main);
+                            return seen.find(kPlayer.login) != std::string::npos;
+                        },
+                        roomtest::kLimit);
+                }
+                // The logout question is answered yes.
+                QTimer answer;
+                answer.setInterval(20);
+                QObject::connect(&answer, &QTimer::timeout,
+                                 []
+                                 {
+                                     QWidget* modal = QApplication::activeModalWidget();
+                                     auto* box = modal ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                             Poker::scl::IWindow::windowFromQObject(modal))
+                                                       : nullptr;
+                                     QWidget* yes =
+                                         box ? widgetOf(Poker::scl::WIN(&box->yesButton())) : nullptr;
+                                     if (yes != nullptr && yes->isVisible())
+                                         QTest::mouseClick(yes, Qt::LeftButton);
+                                 });
+                answer.start();
+                Poker::scl::IMenuItem* item = menu->findItem(40111);
+                auto* logout = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+                QAction* title = nullptr;
+                for (QAction* t : main->menuBar()->actions())
+                    if (logout != nullptr && t->menu() != nullptr && t->menu()->actions().contains(logout))
+                        title = t;
+                if (title != nullptr && programtest::openBarMenu(*main->menuBar(), *title) &&
+                    logout->isEnabled())
+                {
+                    QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                      title->menu()->actionGeometry(logout).center());
+                    clicked = true;
+                }
+                loggedOut = programtest::waitUntil(
+                    [&] { return !windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
+                nobody = programtest::waitUntil(
+                    [&]
+                    {
+                        seen = statusBarTexts(main);
+                        return seen.find(kPlayer.login) == std::string::npos &&
+                               seen.find("Logged in") == std::string::npos;
+                    },
+                    std::chrono::seconds(5));
+                return 0;
+            },
+            extended ? std::vector<std::string>{"--lobby=extended"} : std::vector<std::string>{});
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(named) << "the status bar names the player: " << seen;
+        EXPECT_TRUE(clicked) << "Log out on the menu";
+        EXPECT_TRUE(loggedOut);
+        EXPECT_TRUE(nobody) << "after the logout: " << seen;
+    }
 }
 
 } // namespace screenlobbyfinishtest
