@@ -24,6 +24,7 @@
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -37,6 +38,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -233,6 +235,31 @@ std::vector<std::string> shownTexts(QWidget* form)
     return texts;
 }
 
+// The lines the form's shown pages (its banners) show; a page not yet loaded or drawn shows none.
+std::vector<std::string> pageLines(QWidget* form)
+{
+    std::vector<std::string> lines;
+    // A page's answer runs the event loop, which may delete the form's controls.
+    std::vector<QPointer<QWidget>> children;
+    for (QWidget* child : form->findChildren<QWidget*>())
+        children.emplace_back(child);
+    for (const QPointer<QWidget>& child : children)
+    {
+        auto* banner =
+            child.isNull()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        if (banner == nullptr || !child->isVisible() || banner->m_currentUrl.empty())
+            continue;
+        const QString text = QString::fromUtf8(
+            banner->evaluateJavaScript("document.readyState === 'complete' ? document.body.innerText : ''")
+                .c_str());
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            lines.push_back(line.trimmed().toStdString());
+    }
+    return lines;
+}
+
 // The login form gone and the lobby showing the player logged in (the login form typer stays with
 // the caller, to answer the form again should it come back).
 bool lobbyLoggedIn(CTableWindows& windows)
@@ -270,6 +297,19 @@ bool drawnOver(QWidget* widget, QWidget* other)
                 return order.indexOf(a) > order.indexOf(b);
             }
     return false;
+}
+
+// The texts the status bar shows.
+std::string statusBarTexts(QMainWindow* window)
+{
+    std::string texts;
+    QStatusBar* bar = window ? window->findChild<QStatusBar*>() : nullptr;
+    if (bar == nullptr)
+        return "(no status bar)";
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts += "\"" + label->text().toStdString() + "\" ";
+    return texts;
 }
 
 } // namespace
@@ -837,7 +877,9 @@ TEST(LobbyFinishFlow, TheExtendedLobbysMenusFindTournamentsAndSetLimits)
 // lobby German, and nothing comes to stand over the clock ("lobby-german.png").
 TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
 {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
     bool loggedIn = false;
     bool chosen = false;
     bool german = false;
@@ -876,6 +918,16 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                     for (const std::string& text : shownTexts(form))
                         if (englishTexts.count(text) != 0)
                             english += "\"" + text + "\" ";
+                    // The room's pages in the lobby (its banners) speak German too: asked once the
+                    // lobby's own texts are German (the pages are made anew with the skin).
+                    if (!english.empty() || captioned(form, "Turniere") == nullptr)
+                        return false;
+                    const std::vector<std::string> lines = pageLines(form);
+                    for (const std::string& line : lines)
+                        if (englishTexts.count(line) != 0 || line.find("guaranteed") != std::string::npos)
+                            english += "page \"" + line + "\" ";
+                    if (lines.empty())
+                        english += "(no page shown yet) ";
                     // Nothing stands over the clock after the switch.
                     QWidget* clock = widgetOf(Poker::scl::WIN(lobby.staticAt("/lbltime")));
                     QWidget* over = clock != nullptr
@@ -884,9 +936,18 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                     clockClear = clock != nullptr && (over == clock || clock->isAncestorOf(over));
                     if (!clockClear && over != nullptr)
                         english += std::string("; over the clock: ") + over->metaObject()->className();
+                    // The status bar still names the logged-in player, in German.
+                    QStatusBar* bar = form->findChild<QStatusBar*>();
+                    bool named = false;
+                    for (QLabel* label : bar ? bar->findChildren<QLabel*>() : QList<QLabel*>())
+                        named = named ||
+                                (label->isVisible() && label->text().trimmed() == "Angemeldet als player");
+                    if (!named)
+                        english += "; the status bar: " + statusBarTexts(qobject_cast<QMainWindow*>(form));
                     return captioned(form, "Turniere") != nullptr && english.empty() && clockClear;
                 },
                 roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
             shot = form->grab().save(programtest::screenshotPath("lobby-german"));
             return 0;
         });
@@ -1026,19 +1087,6 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
     EXPECT_TRUE(escaped) << "Escape closes it";
     EXPECT_TRUE(reopened) << "the Chat button opens it again";
     EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
-}
-
-// The texts the status bar shows.
-std::string statusBarTexts(QMainWindow* window)
-{
-    std::string texts;
-    QStatusBar* bar = window ? window->findChild<QStatusBar*>() : nullptr;
-    if (bar == nullptr)
-        return "(no status bar)";
-    for (QLabel* label : bar->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts += "\"" + label->text().toStdString() + "\" ";
-    return texts;
 }
 
 // After the player logs out (the menu's Log out, the question answered yes), the status bar names
