@@ -22,8 +22,11 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cgrid.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -578,6 +581,71 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(noDialog) << "fast registration opens no registration dialog";
     EXPECT_TRUE(registered) << "euros " << eurosBefore << " -> " << eurosAfter << "; " << seen;
+}
+
+// The Buy-in column of the extended lobby's tournament lists holds each buy-in whole ("$5 + $0.50"
+// of the Midweek Omaha, the sit-and-gos' buy-ins) ("extended-tournaments.png").
+TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    std::string cut;
+    std::vector<std::string> seen;
+    bool shot = false;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            for (const int tab : {CMainLobbyExtended::kTournamentsTabId, CMainLobbyExtended::kSitAndGoTabId})
+            {
+                programtest::click(Poker::scl::WIN(lobby->button(tab)));
+                std::string texts;
+                programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::CGrid* grid = lobby->currentGrid();
+                        QTableView* view = grid ? grid->tableView() : nullptr;
+                        const int column = grid ? grid->findColumn("buy-in") : -1;
+                        if (view == nullptr || view->model() == nullptr || column < 0 ||
+                            view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
+                            return false;
+                        texts.clear();
+                        const int width = view->horizontalHeader()->sectionSize(column);
+                        for (int row = 0; row < view->model()->rowCount(); ++row)
+                        {
+                            const QModelIndex index = view->model()->index(row, column);
+                            const QString text = index.data(Qt::DisplayRole).toString();
+                            const QVariant font = index.data(Qt::FontRole);
+                            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+                            texts += text.toStdString() + "; ";
+                            if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() > width)
+                                cut += "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
+                        }
+                        return true;
+                    },
+                    roomtest::kLimit);
+                seen.push_back(texts);
+                if (tab == CMainLobbyExtended::kTournamentsTabId)
+                    shot = programtest::saveShot(lobby, "extended-tournaments");
+            }
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("$5 + $0.50"), std::string::npos) << seen[0];
+    EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
+    EXPECT_EQ(cut, "") << "Buy-in cells cut";
+    EXPECT_TRUE(shot);
 }
 
 TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLobby)
