@@ -316,7 +316,9 @@ std::string statusBarTexts(QMainWindow* window)
 
 TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
 {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
     bool loggedIn = false;
     bool settled = false;
     bool shot = false;
@@ -351,9 +353,9 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
                            textOf(Poker::scl::WIN(lobby.staticAt("/lbltables"))) == count;
                 },
                 std::chrono::seconds(20));
-            shot = qobject_cast<QWidget*>(lobby.qObject())
-                       ->grab()
-                       .save(programtest::screenshotPath("lobby-after-login"));
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
+            shot = form->grab().save(programtest::screenshotPath("lobby-after-login"));
             return 0;
         });
     EXPECT_EQ(status, 0);
