@@ -205,6 +205,8 @@ void CAccountStore::load()
                     account.needsPasswordReset = true;
                 else if (flag == "chatcolour")
                     account.chatColour = true;
+                else if (flag == "euro")
+                    account.euro = true;
                 else
                     bad("unknown flag");
                 if (comma == std::string::npos)
@@ -258,6 +260,8 @@ void CAccountStore::save() const
             flags += flags.empty() ? "reset" : ",reset";
         if (account.chatColour)
             flags += flags.empty() ? "chatcolour" : ",chatcolour";
+        if (account.euro)
+            flags += flags.empty() ? "euro" : ",euro";
         text += login + "\t" + std::to_string(account.playerId) + "\t" + (flags.empty() ? "-" : flags) +
                 "\t" + account.passwordHash + "\t" +
                 (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\t" +
@@ -333,6 +337,13 @@ void CAccountStore::setChatColour(const std::string& login, bool allowed)
     const auto it = m_accounts.find(login);
     if (it != m_accounts.end())
         it->second.chatColour = allowed;
+}
+
+void CAccountStore::setEuro(const std::string& login, bool euro)
+{
+    const auto it = m_accounts.find(login);
+    if (it != m_accounts.end())
+        it->second.euro = euro;
 }
 
 bool CAccountStore::changePassword(const std::string& login, const std::string& oldPassword,

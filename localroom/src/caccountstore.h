@@ -29,13 +29,14 @@ struct CAccount
     std::int32_t twoFactorType = '_'; // how the code reaches the player: 'E' mail, 'G' app, 'S' SMS
     std::string activationHash;       // the same form; empty while no activation code was issued
     bool chatColour = false;          // the player may choose the colour of the chat messages
+    bool euro = false;                // the account's own currency is the euro (else the dollar)
 };
 
 // The room's accounts in one text file readable by the owner only. Passwords, two-factor and
 // activation codes are kept only as salted PBKDF2 hashes. One account a line, fields separated by
 // tabs:
-//   login, player id, flags ("-" or a comma list of "activation", "reset", "chatcolour"), password hash,
-//   two-factor hash or "-", two-factor type ('E', 'G', 'S' or "-"), activation hash or "-".
+//   login, player id, flags ("-" or a comma list of "activation", "reset", "chatcolour", "euro"), password
+//   hash, two-factor hash or "-", two-factor type ('E', 'G', 'S' or "-"), activation hash or "-".
 // Files of the first version have the first five fields only.
 class CAccountStore
 {
@@ -57,6 +58,7 @@ public:
     bool addAccount(const std::string& login, const std::string& password);
     void setTwoFactorType(const std::string& login, std::int32_t type);
     void setChatColour(const std::string& login, bool allowed);
+    void setEuro(const std::string& login, bool euro);
     // Replaces the password when the old one matches; false otherwise.
     bool changePassword(const std::string& login, const std::string& oldPassword,
                         const std::string& newPassword);

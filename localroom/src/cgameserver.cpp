@@ -882,10 +882,10 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
 {
     const Poker::CTournamentInfo& info = sng.info();
     const std::uint32_t player = c.session().playerId;
-    auto& balance = m_room.purse(player)[info.m_moneyType];
     const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
     CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, sng.id());
     const long long price = ticket != nullptr ? 0 : info.m_buyIn + std::max(0LL, info.m_fee);
+    CEntryPayment payment;
     CGameTable* table = nullptr;
     for (const auto& [tableId, tournament] : m_tournamentOfTable)
     {
@@ -905,12 +905,12 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
         reason = limit;
     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
         reason = "the room refused this entry";
-    else if (price > balance)
-        reason = "not enough money";
+    else if (std::string unpaid = entryPayment(player, m, info, price, payment); !unpaid.empty())
+        reason = unpaid;
     CHold hold(*this);
     if (reason.empty() && sng.lateEntry(*table, player, c.session().login, info.m_maxEntries, reason))
     {
-        balance -= price;
+        m_room.purse(player)[payment.moneyType] -= payment.amount;
         sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
         if (ticket != nullptr)
             ticket->info.m_status = 'U';
@@ -1667,10 +1667,10 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      CSitAndGo& sng = *it->second;
                      const auto& info = sng.info();
                      const std::uint32_t player = c.session().playerId;
-                     auto& balance = m_room.purse(player)[info.m_moneyType];
                      const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
                      CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, sng.id());
                      const long long price = ticket != nullptr ? 0 : info.m_buyIn + std::max(0LL, info.m_fee);
+                     CEntryPayment payment;
                      std::string reason;
                      if (m_spins.count(sng.id()) != 0)
                          reason = "a Spin & Go is entered by its own registration";
@@ -1680,12 +1680,13 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                          reason = limit;
                      else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
                          reason = "the room refused this entry";
-                     else if (price > balance)
-                         reason = "not enough money";
+                     else if (std::string unpaid = entryPayment(player, m, info, price, payment);
+                              !unpaid.empty())
+                         reason = unpaid;
                      else if (sng.registerPlayer(player, c.session().login, reason))
                      {
                          // A ticket is used up by the entry; money is taken.
-                         balance -= price;
+                         m_room.purse(player)[payment.moneyType] -= payment.amount;
                          sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
                          if (ticket != nullptr)
                          {

@@ -282,6 +282,16 @@ private:
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
     // Why the player's limits refuse an entry into the tournament (empty: they allow it).
     std::string entryLimitRefusal(std::uint32_t playerId, const Poker::CTournamentInfo& info);
+    // What an entry costs the player: the price in the tournament's money, or, when the request
+    // asks for a change at the room's rate and that money falls short, the change's amount in the
+    // source money. Why it cannot be paid (empty: it can).
+    struct CEntryPayment
+    {
+        std::int32_t moneyType = 0;
+        long long amount = 0;
+    };
+    std::string entryPayment(std::uint32_t playerId, const Poker::CMessage& m,
+                             const Poker::CTournamentInfo& info, long long price, CEntryPayment& payment);
     bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
     // Scheduled tournaments that started: id to the end of their late registration (clock seconds).
     std::map<std::uint32_t, std::int64_t> m_lateRegistrationEnds;

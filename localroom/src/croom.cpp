@@ -1058,8 +1058,11 @@ std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
     auto it = m_purses.find(playerId);
     if (it == m_purses.end())
     {
-        // Both real currencies and play chips, each noted as the opening deposit.
-        const std::map<std::int32_t, long long> opening{{'R', 250000}, {'f', 200000}, {'P', 1000000}};
+        // Both real currencies and play chips, each noted as the opening deposit; a euro account
+        // holds no dollars.
+        const CAccount* account = m_accounts.findByPlayerId(playerId);
+        const std::map<std::int32_t, long long> opening{
+            {'R', account != nullptr && account->euro ? 0 : 250000}, {'f', 200000}, {'P', 1000000}};
         it = m_purses.emplace(playerId, opening).first;
         for (const auto& [moneyType, amount] : opening)
             addLedgerEntry(playerId, moneyType, 0, amount, 'D', "opening balance");

@@ -203,9 +203,9 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     details->set<bool>("isGroupActivityAssigned", !p.groupActivity.empty());
     details->set<bool>("active", true);
     details->set<bool>("verified", true);
-    details->set<unsigned int>("preferedCurrencyId", 1);
-    details->set("registerStamp", "2026-01-01 00:00:00");
     const CAccount* account = room.accounts().find(session.login);
+    details->set<unsigned int>("preferedCurrencyId", account != nullptr && account->euro ? 2 : 1);
+    details->set("registerStamp", "2026-01-01 00:00:00");
     // Level flag 2: the player may choose a chat colour.
     details->set<int>("playerLevel", account != nullptr && account->chatColour ? 2 : 0);
     if (account != nullptr && !account->twoFactorHash.empty())
@@ -338,6 +338,26 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
     table.add("SetDeviceGPSCoordinates", [](CRoomConnection&, const Poker::CMessage&) {});
 }
 
+std::vector<Poker::CCurrencyExchangeRateInfo> exchangeRates()
+{
+    Poker::CCurrencyExchangeRateInfo rate;
+    rate.m_id = 1;
+    rate.m_cf = 1;
+    rate.m_ct = 2;
+    rate.m_mtf = 'R';
+    rate.m_mtt = 'f';
+    rate.m_er = 92000; // 0.92000
+    rate.m_prec = 5;
+    Poker::CCurrencyExchangeRateInfo back = rate;
+    back.m_id = 2;
+    back.m_cf = 2;
+    back.m_ct = 1;
+    back.m_mtf = 'f';
+    back.m_mtt = 'R';
+    back.m_er = 108696; // 1.08696
+    return {rate, back};
+}
+
 void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
 {
     table.add("GetCurrencyList",
@@ -365,24 +385,11 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
                   auto reply = room.replyTo(m, "CurrencyExchangeRateList");
-                  Poker::CCurrencyExchangeRateInfo rate;
-                  rate.m_id = 1;
-                  rate.m_cf = 1;
-                  rate.m_ct = 2;
-                  rate.m_mtf = 'R';
-                  rate.m_mtt = 'f';
-                  rate.m_er = 92000; // 0.92000
-                  rate.m_prec = 5;
-                  rate.m_cdt = lum::base::utcNowString();
-                  reply->append("currencyExchangeRates", rate);
-                  Poker::CCurrencyExchangeRateInfo back = rate;
-                  back.m_id = 2;
-                  back.m_cf = 2;
-                  back.m_ct = 1;
-                  back.m_mtf = 'f';
-                  back.m_mtt = 'R';
-                  back.m_er = 108696; // 1.08696
-                  reply->append("currencyExchangeRates", back);
+                  for (Poker::CCurrencyExchangeRateInfo rate : exchangeRates())
+                  {
+                      rate.m_cdt = lum::base::utcNowString();
+                      reply->append("currencyExchangeRates", rate);
+                  }
                   room.send(c, std::move(reply));
               });
 

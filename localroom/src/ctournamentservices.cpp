@@ -163,6 +163,38 @@ std::string CGameServer::entryLimitRefusal(std::uint32_t playerId, const Poker::
         info.m_buyIn + std::max(0LL, info.m_fee));
 }
 
+std::string CGameServer::entryPayment(std::uint32_t playerId, const Poker::CMessage& m,
+                                      const Poker::CTournamentInfo& info, long long price,
+                                      CEntryPayment& payment)
+{
+    auto& purse = m_room.purse(playerId);
+    payment = {info.m_moneyType, price};
+    if (price <= purse[info.m_moneyType])
+        return std::string();
+    if (!m.get<bool>("useCurrencyConversion"))
+        return "not enough money";
+    const std::uint32_t source = m.get<unsigned int>("srcCurrencyId");
+    for (const Poker::CCurrencyExchangeRateInfo& rate : exchangeRates())
+    {
+        if (rate.m_cf != source || rate.m_mtt != info.m_moneyType)
+            continue;
+        // The player accepted a rate; the room changes at its own and refuses another.
+        if (m.get<long long>("acceptedExchangeRate") != rate.m_er ||
+            m.get<unsigned int>("acceptedPrecision") != rate.m_prec || rate.m_er <= 0)
+            return "the exchange rate has changed";
+        long long scale = 1;
+        for (std::uint32_t i = 0; i < rate.m_prec; ++i)
+            scale *= 10;
+        // Rounded up: the change covers the whole price.
+        const __int128 cost = (static_cast<__int128>(price) * scale + rate.m_er - 1) / rate.m_er;
+        if (cost > purse[rate.m_mtf])
+            return "not enough money";
+        payment = {rate.m_mtf, static_cast<long long>(cost)};
+        return std::string();
+    }
+    return "no exchange rate for this currency";
+}
+
 bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m,
                                     const Poker::CTournamentInfo& t)
 {
@@ -172,7 +204,7 @@ bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m
     const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
     CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, t.m_id);
     const long long price = ticket != nullptr ? 0 : t.m_buyIn + std::max(0LL, t.m_fee);
-    auto& balance = m_room.purse(player)[t.m_moneyType];
+    CEntryPayment payment;
     std::string reason;
     if (t.m_state != 'A' && t.m_state != 'G')
         reason = "registration is closed";
@@ -184,14 +216,14 @@ bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m
         reason = limit;
     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(t.m_id)))
         reason = "the room refused this entry";
-    else if (price > balance)
-        reason = "not enough money";
+    else if (std::string unpaid = entryPayment(player, m, t, price, payment); !unpaid.empty())
+        reason = unpaid;
     if (!reason.empty())
     {
         m_room.sendResult(c, m, 1, reason);
         return false;
     }
-    balance -= price;
+    m_room.purse(player)[payment.moneyType] -= payment.amount;
     entries[player] = price;
     if (ticket != nullptr)
     {

@@ -92,13 +92,14 @@ const char* const kUsage =
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
     "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
     "  --make-update        make a new content revision under update/ of the --http-root folder\n"
-    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,chatcolour,tfa[=E|G|S]]\n"
+    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,chatcolour,euro,tfa[=E|G|S]]\n"
     "       [--add-account ...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
     "  two-factor code from the line after; stores them hashed. The two-factor code reaches the\n"
     "  player by mail (E), an authenticator application (G, the default) or SMS (S). An account\n"
     "  flagged for activation gets its activation code when the room starts, noted in\n"
-    "  DIR/activation-codes.txt. A chatcolour account may choose the colour of its chat messages.\n";
+    "  DIR/activation-codes.txt. A chatcolour account may choose the colour of its chat messages. A euro\n"
+    "  account keeps its money in euros (it opens with euros and play chips, no dollars).\n";
 
 std::string programDir(const char* argv0)
 {
@@ -145,6 +146,7 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
         bool activation = false;
         bool reset = false;
         bool chatColour = false;
+        bool euro = false;
         bool twoFactor = false;
         std::int32_t twoFactorType = 'G';
         std::string::size_type start = 0;
@@ -159,6 +161,8 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
                 reset = true;
             else if (flag == "chatcolour")
                 chatColour = true;
+            else if (flag == "euro")
+                euro = true;
             else if (flag == "tfa")
                 twoFactor = true;
             else if (flag == "tfa=E" || flag == "tfa=G" || flag == "tfa=S")
@@ -190,6 +194,7 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
         if (twoFactor)
             store.setTwoFactorType(a.login, twoFactorType);
         store.setChatColour(a.login, chatColour);
+        store.setEuro(a.login, euro);
         std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
     }
     // Nothing is stored unless every account was accepted.

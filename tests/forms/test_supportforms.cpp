@@ -71,6 +71,42 @@ TEST_P(SupportFormsTest, TheNotesShowUnderAFixedCaptionWithTheOwnersLanguage)
     clientStrings().setSuffix("");
 }
 
+// The notes' page is as tall as the notes need, within the skin's height; long notes keep that
+// height (the page scrolls) and the button stays under the page.
+TEST_P(SupportFormsTest, ThePageIsAsTallAsTheNotesWithinTheSkinsHeight)
+{
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += QString("<p>Change %1 of this version.</p>").arg(i);
+    const struct
+    {
+        const char* what;
+        lum::base::CStringUtf8 html;
+        bool full;
+    } cases[] = {{"one line", kNotes, false}, {"forty paragraphs", many.toUtf8().constData(), true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CReleaseNotesDialog* notes = CReleaseNotesDialog::showNotes(&session, &pump, nullptr, c.html);
+        ASSERT_NE(nullptr, notes);
+        QPointer<QWidget> window = widgetOf(scl::WIN(notes));
+        const scl::CPosition page = scl::WIN(notes->banner())->windowRect();
+        const scl::CPosition button = scl::WIN(&notes->closeButton())->windowRect();
+        if (c.full)
+            EXPECT_EQ(420, page.height);
+        else
+        {
+            EXPECT_GE(page.height, notes->notesHeight(page.width));
+            EXPECT_LT(page.height, 200);
+        }
+        EXPECT_GE(button.y, page.y + page.height);
+        EXPECT_LE(button.y + button.height, window->height());
+        window->close();
+        settle();
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
 TEST_P(SupportFormsTest, WithoutTheCloseNodeTheNotesShowWithoutAButton)
 {
     CEditedSkin skin({{"<btn_close><pos x=\"424\" y=\"432\"", "<btn_gone><pos x=\"424\" y=\"432\""},

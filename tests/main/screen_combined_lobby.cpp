@@ -2,7 +2,8 @@
 // the heads-up sit-and-go in the lobby's Sit & Go view opens its combined lobby
 // ("combined-lobby-G.png"); its Register button opens the registration dialog, whose OK registers
 // the player; the header then offers Unregister, and Take seat once the heads-up runs, which
-// brings up its table.
+// brings up its table. The Sunday Starter's header shows its "FEATURED" label clear of every other
+// header text ("combined-lobby-featured.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -18,6 +19,7 @@
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -44,7 +46,8 @@ using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+constexpr uint32_t kSitAndGo = 201;      // heads-up, one bot registered
+constexpr uint32_t kSundayStarter = 101; // drawn with the room's "FEATURED" label
 
 int countLobbyWindows()
 {
@@ -169,6 +172,85 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
     EXPECT_TRUE(running) << "the running tournament's information panel and Take seat";
     EXPECT_TRUE(tableClicked) << "the Take seat button";
     EXPECT_TRUE(tableShown) << "the tournament's table window";
+}
+
+// The Sunday Starter carries the room's "FEATURED" label: its header shows the label whole, and no
+// other text of the header (the buy-in among them) stands under it.
+TEST(CombinedLobbyFlow, TheFeaturedLabelStandsClearOfTheHeadersTexts)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool listed = false;
+    bool opened = false;
+    bool labelShown = false;
+    std::string overlaps = "(not looked at)";
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit);
+            listed =
+                programtest::waitUntil([&] { return rowOf(lobby, kSundayStarter) >= 0; }, roomtest::kLimit);
+            programtest::saveShot(&lobby, "lobby-tournaments-all");
+            if (!listed || !doubleClickRow(lobby, kSundayStarter))
+                return 5;
+            opened = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
+                                            roomtest::kLimit);
+            // The header's shown texts, once the label and the buy-in are in.
+            const auto shownLabels = []
+            {
+                std::vector<QLabel*> labels;
+                ITournamentLobbyCombinedDialog* window = lobbyWindow(kSundayStarter);
+                QWidget* top = window ? widgetOf(window->dialog().dialogWindow()) : nullptr;
+                if (top != nullptr)
+                    for (QLabel* label : top->findChildren<QLabel*>())
+                        if (label->isVisible() && !label->text().trimmed().isEmpty())
+                            labels.push_back(label);
+                return labels;
+            };
+            labelShown = programtest::waitUntil(
+                [&]
+                {
+                    bool featured = false;
+                    bool buyIn = false;
+                    for (QLabel* label : shownLabels())
+                    {
+                        featured = featured || label->text() == "FEATURED";
+                        buyIn = buyIn || label->text() == "$10 + $1";
+                    }
+                    return featured && buyIn;
+                },
+                roomtest::kLimit);
+            overlaps.clear();
+            const std::vector<QLabel*> labels = shownLabels();
+            for (QLabel* featured : labels)
+            {
+                if (featured->text() != "FEATURED")
+                    continue;
+                QWidget* top = featured->window();
+                const QRect own(featured->mapTo(top, QPoint(0, 0)), featured->size());
+                if (featured->fontMetrics().horizontalAdvance(featured->text()) >
+                    featured->contentsRect().width())
+                    overlaps += "the label is cut; ";
+                for (QLabel* other : labels)
+                    if (other != featured &&
+                        QRect(other->mapTo(top, QPoint(0, 0)), other->size()).intersects(own))
+                        overlaps += "\"" + other->text().toStdString() + "\" under it; ";
+            }
+            if (ITournamentLobbyCombinedDialog* window = lobbyWindow(kSundayStarter))
+                shot = programtest::saveShot(window->dialog().dialogWindow(), "combined-lobby-featured");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << "the Sunday Starter in the Tournaments view";
+    EXPECT_TRUE(opened) << "its lobby after the double click";
+    EXPECT_TRUE(labelShown) << "FEATURED and the buy-in in the header";
+    EXPECT_EQ(overlaps, "");
+    EXPECT_TRUE(shot);
 }
 
 } // namespace combinedlobbyflowtest

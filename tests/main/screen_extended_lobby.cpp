@@ -4,7 +4,9 @@
 // ("flow-extended-lobby.png"); Cash games and Spin & Go show their pages ("flow-extended-cash.png",
 // "flow-extended-spin.png"); the options menu ("flow-extended-options-menu.png") and the play-money
 // note ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is
-// registered and unregistered through the lobby's buttons, a full table's wait list joined.
+// registered and unregistered through the lobby's buttons, a full table's wait list joined; with fast
+// registration chosen in the Options menu, a sit-and-go paid in dollars is entered at once by a player
+// whose account keeps euros, changed at the room's rate.
 
 #include "tableflowsupport.h"
 
@@ -18,8 +20,13 @@
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cgrid.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -432,6 +442,210 @@ TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
     EXPECT_TRUE(unregisterShown) << "Unregister enabled";
     EXPECT_TRUE(unregistered);
     EXPECT_TRUE(joinSent) << "the wait-list button's join at the room";
+}
+
+// The Sit & Go Six (dollars, paid in money only: $5.00 + $0.50) waiting for people, no bots; the
+// player's account keeps euros and no dollars, so the entry is paid in euros at the room's rate
+// (1.08696 dollars a euro: 5.06 euros).
+constexpr uint32_t kSitAndGoSix = 202;
+constexpr long long kDollarPrice = 550;
+constexpr long long kEurosForIt = 506;
+
+std::string roomWithWaitingSitAndGoSix()
+{
+    std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string tag = "<tournament id=\"202\"";
+    const size_t at = xml.find(tag);
+    if (at != std::string::npos)
+        xml.insert(at + tag.size(), " bots=\"0\"");
+    return xml;
+}
+
+TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
+{
+    const std::string room = roomWithWaitingSitAndGoSix();
+    ASSERT_NE(room.find("<tournament id=\"202\" bots=\"0\""), std::string::npos);
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "euro", ""}}, room);
+    bool loggedIn = false;
+    bool fastChosen = false;
+    bool listed = false;
+    bool selected = false;
+    bool clicked = false;
+    bool registered = false;
+    bool noDialog = true;
+    long long eurosBefore = -1;
+    long long eurosAfter = -1;
+    long long dollarsBefore = -1;
+    std::string seen;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            // Options, Fast tournament registration: the player's click ticks it.
+            auto* main = qobject_cast<QMainWindow*>(lobby->qObject());
+            QMenuBar* bar = main ? main->menuBar() : nullptr;
+            Poker::scl::IMenuItem* item = lobby->menuBar() ? lobby->menuBar()->findItem(40172) : nullptr;
+            auto* fast = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            if (bar == nullptr || fast == nullptr)
+                return 6;
+            QAction* title = nullptr;
+            for (QAction* t : bar->actions())
+                if (t->menu() != nullptr && t->menu()->actions().contains(fast))
+                    title = t;
+            if (title == nullptr || !programtest::openBarMenu(*bar, *title))
+                return 7;
+            if (!fast->isChecked())
+                QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                  title->menu()->actionGeometry(fast).center());
+            fastChosen = programtest::waitUntil(
+                [&] { return windows.m_manager->gameOptions()->isFastTournamentRegistration(); },
+                roomtest::kLimit);
+            // The registration dialog must not come: fast registration sends the entry at once.
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (auto* d =
+                                         programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>())
+                                 {
+                                     noDialog = false;
+                                     d->closeForm(2);
+                                 }
+                             });
+            watch.start();
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kSitAndGoTabId)));
+            int row = -1;
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    seen = "euros " + std::to_string(model->account().money('f')) + ", listed:";
+                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                    {
+                        seen += " " + std::to_string(lobby->tournaments().FltAt(i).m_id);
+                        if (lobby->tournaments().FltAt(i).m_id == kSitAndGoSix)
+                            row = static_cast<int>(i);
+                    }
+                    return row >= 0 && model->account().money('f') > 0;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 0;
+            dollarsBefore = model->account().money('R');
+            eurosBefore = model->account().money('f');
+            clickRow(*lobby->currentGrid(), row);
+            selected = programtest::waitUntil(
+                [&]
+                {
+                    return lobby->selectedId() == static_cast<int>(kSitAndGoSix) &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
+                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
+                },
+                roomtest::kLimit);
+            if (!selected)
+                return 0;
+            clicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
+            registered = programtest::waitUntil(
+                [&]
+                {
+                    eurosAfter = model->account().money('f');
+                    return model->isRegisteredInTournament(kSitAndGoSix) &&
+                           eurosAfter == eurosBefore - kEurosForIt;
+                },
+                roomtest::kLimit);
+            if (!registered)
+            {
+                const std::string& talk = setup.room().conversation();
+                const size_t at = talk.rfind("RegisterInTournament");
+                seen = at == std::string::npos ? "no registration sent" : talk.substr(at, 600);
+            }
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(fastChosen) << "Options, Fast tournament registration";
+    EXPECT_TRUE(listed) << "the euro sit-and-go in the Sit & Go list: " << seen;
+    EXPECT_LT(dollarsBefore, kDollarPrice) << "the account's dollars fall short";
+    EXPECT_TRUE(selected) << "its row selected, Register enabled";
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(noDialog) << "fast registration opens no registration dialog";
+    EXPECT_TRUE(registered) << "euros " << eurosBefore << " -> " << eurosAfter << "; " << seen;
+}
+
+// The Buy-in column of the extended lobby's tournament lists holds each buy-in whole ("$5 + $0.50"
+// of the Midweek Omaha, the sit-and-gos' buy-ins) ("extended-tournaments.png").
+TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    std::string cut;
+    std::vector<std::string> seen;
+    bool shot = false;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            for (const int tab : {CMainLobbyExtended::kTournamentsTabId, CMainLobbyExtended::kSitAndGoTabId})
+            {
+                programtest::click(Poker::scl::WIN(lobby->button(tab)));
+                std::string texts;
+                programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::CGrid* grid = lobby->currentGrid();
+                        QTableView* view = grid ? grid->tableView() : nullptr;
+                        const int column = grid ? grid->findColumn("buy-in") : -1;
+                        if (view == nullptr || view->model() == nullptr || column < 0 ||
+                            view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
+                            return false;
+                        texts.clear();
+                        const int width = view->horizontalHeader()->sectionSize(column);
+                        for (int row = 0; row < view->model()->rowCount(); ++row)
+                        {
+                            const QModelIndex index = view->model()->index(row, column);
+                            const QString text = index.data(Qt::DisplayRole).toString();
+                            const QVariant font = index.data(Qt::FontRole);
+                            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+                            texts += text.toStdString() + "; ";
+                            if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() > width)
+                                cut += "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
+                        }
+                        return true;
+                    },
+                    roomtest::kLimit);
+                seen.push_back(texts);
+                if (tab == CMainLobbyExtended::kTournamentsTabId)
+                    shot = programtest::saveShot(lobby, "extended-tournaments");
+            }
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("$5 + $0.50"), std::string::npos) << seen[0];
+    EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
+    EXPECT_EQ(cut, "") << "Buy-in cells cut";
+    EXPECT_TRUE(shot);
 }
 
 TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLobby)

@@ -4,7 +4,8 @@
 // room's games under their category tabs ("lobby-casino.png"); the extended lobby's "Hide empty
 // tables" box hides the empty table ("extended-hide-empty.png"); German chosen leaves no English
 // text in the lobby ("lobby-german.png"); the settings page has its table-looks row
-// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat.
+// ("settings-table-skins.png"); Escape and the Chat button close the lobby chat; after the player logs
+// out, the main and the extended lobby's status bars name nobody.
 
 #include "tableflowsupport.h"
 
@@ -23,6 +24,7 @@
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -36,6 +38,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -231,6 +235,31 @@ std::vector<std::string> shownTexts(QWidget* form)
     return texts;
 }
 
+// The lines the form's shown pages (its banners) show; a page not yet loaded or drawn shows none.
+std::vector<std::string> pageLines(QWidget* form)
+{
+    std::vector<std::string> lines;
+    // A page's answer runs the event loop, which may delete the form's controls.
+    std::vector<QPointer<QWidget>> children;
+    for (QWidget* child : form->findChildren<QWidget*>())
+        children.emplace_back(child);
+    for (const QPointer<QWidget>& child : children)
+    {
+        auto* banner =
+            child.isNull()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        if (banner == nullptr || !child->isVisible() || banner->m_currentUrl.empty())
+            continue;
+        const QString text = QString::fromUtf8(
+            banner->evaluateJavaScript("document.readyState === 'complete' ? document.body.innerText : ''")
+                .c_str());
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            lines.push_back(line.trimmed().toStdString());
+    }
+    return lines;
+}
+
 // The login form gone and the lobby showing the player logged in (the login form typer stays with
 // the caller, to answer the form again should it come back).
 bool lobbyLoggedIn(CTableWindows& windows)
@@ -270,11 +299,26 @@ bool drawnOver(QWidget* widget, QWidget* other)
     return false;
 }
 
+// The texts the status bar shows.
+std::string statusBarTexts(QMainWindow* window)
+{
+    std::string texts;
+    QStatusBar* bar = window ? window->findChild<QStatusBar*>() : nullptr;
+    if (bar == nullptr)
+        return "(no status bar)";
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts += "\"" + label->text().toStdString() + "\" ";
+    return texts;
+}
+
 } // namespace
 
 TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
 {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
     bool loggedIn = false;
     bool settled = false;
     bool shot = false;
@@ -309,9 +353,9 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
                            textOf(Poker::scl::WIN(lobby.staticAt("/lbltables"))) == count;
                 },
                 std::chrono::seconds(20));
-            shot = qobject_cast<QWidget*>(lobby.qObject())
-                       ->grab()
-                       .save(programtest::screenshotPath("lobby-after-login"));
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
+            shot = form->grab().save(programtest::screenshotPath("lobby-after-login"));
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -835,7 +879,9 @@ TEST(LobbyFinishFlow, TheExtendedLobbysMenusFindTournamentsAndSetLimits)
 // lobby German, and nothing comes to stand over the clock ("lobby-german.png").
 TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
 {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
     bool loggedIn = false;
     bool chosen = false;
     bool german = false;
@@ -874,6 +920,16 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                     for (const std::string& text : shownTexts(form))
                         if (englishTexts.count(text) != 0)
                             english += "\"" + text + "\" ";
+                    // The room's pages in the lobby (its banners) speak German too: asked once the
+                    // lobby's own texts are German (the pages are made anew with the skin).
+                    if (!english.empty() || captioned(form, "Turniere") == nullptr)
+                        return false;
+                    const std::vector<std::string> lines = pageLines(form);
+                    for (const std::string& line : lines)
+                        if (englishTexts.count(line) != 0 || line.find("guaranteed") != std::string::npos)
+                            english += "page \"" + line + "\" ";
+                    if (lines.empty())
+                        english += "(no page shown yet) ";
                     // Nothing stands over the clock after the switch.
                     QWidget* clock = widgetOf(Poker::scl::WIN(lobby.staticAt("/lbltime")));
                     QWidget* over = clock != nullptr
@@ -882,9 +938,18 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                     clockClear = clock != nullptr && (over == clock || clock->isAncestorOf(over));
                     if (!clockClear && over != nullptr)
                         english += std::string("; over the clock: ") + over->metaObject()->className();
+                    // The status bar still names the logged-in player, in German.
+                    QStatusBar* bar = form->findChild<QStatusBar*>();
+                    bool named = false;
+                    for (QLabel* label : bar ? bar->findChildren<QLabel*>() : QList<QLabel*>())
+                        named = named ||
+                                (label->isVisible() && label->text().trimmed() == "Angemeldet als player");
+                    if (!named)
+                        english += "; the status bar: " + statusBarTexts(qobject_cast<QMainWindow*>(form));
                     return captioned(form, "Turniere") != nullptr && english.empty() && clockClear;
                 },
                 roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
             shot = form->grab().save(programtest::screenshotPath("lobby-german"));
             return 0;
         });
@@ -1024,6 +1089,101 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
     EXPECT_TRUE(escaped) << "Escape closes it";
     EXPECT_TRUE(reopened) << "the Chat button opens it again";
     EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
+}
+
+// After the player logs out (the menu's Log out, the question answered yes), the status bar names
+// nobody: in the main lobby and in the extended lobby.
+TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
+{
+    for (const char* kind : {"main", "extended"})
+    {
+        SCOPED_TRACE(kind);
+        programtest::CRoomWithContent setup({}, {kPlayer});
+        const bool extended = std::string(kind) == "extended";
+        bool loggedIn = false;
+        bool named = false;
+        bool clicked = false;
+        bool loggedOut = false;
+        bool nobody = false;
+        std::string seen;
+        const int status = programtest::runProgram(
+            setup,
+            [&](CTableWindows& windows) -> int
+            {
+                QMainWindow* main = nullptr;
+                Poker::scl::IMenu* menu = nullptr;
+                if (auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window))
+                {
+                    main = qobject_cast<QMainWindow*>(window->extendedLobby().qObject());
+                    menu = window->extendedLobby().menuBar();
+                }
+                else
+                {
+                    main = qobject_cast<QMainWindow*>(windows.m_window->lobby().qObject());
+                    menu = windows.m_window->lobby().mainMenu();
+                }
+                if (main == nullptr || menu == nullptr || main->menuBar() == nullptr)
+                    return 4;
+                {
+                    programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+                    loggedIn = roomAuthorized(windows);
+                    named = programtest::waitUntil(
+                        [&]
+                        {
+                            seen = statusBarTexts(main);
+                            return seen.find(kPlayer.login) != std::string::npos;
+                        },
+                        roomtest::kLimit);
+                }
+                // The logout question is answered yes.
+                QTimer answer;
+                answer.setInterval(20);
+                QObject::connect(&answer, &QTimer::timeout,
+                                 []
+                                 {
+                                     QWidget* modal = QApplication::activeModalWidget();
+                                     auto* box = modal ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                             Poker::scl::IWindow::windowFromQObject(modal))
+                                                       : nullptr;
+                                     QWidget* yes =
+                                         box ? widgetOf(Poker::scl::WIN(&box->yesButton())) : nullptr;
+                                     if (yes != nullptr && yes->isVisible())
+                                         QTest::mouseClick(yes, Qt::LeftButton);
+                                 });
+                answer.start();
+                Poker::scl::IMenuItem* item = menu->findItem(40111);
+                auto* logout = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+                QAction* title = nullptr;
+                for (QAction* t : main->menuBar()->actions())
+                    if (logout != nullptr && t->menu() != nullptr && t->menu()->actions().contains(logout))
+                        title = t;
+                if (title != nullptr && programtest::openBarMenu(*main->menuBar(), *title) &&
+                    logout->isEnabled())
+                {
+                    QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                      title->menu()->actionGeometry(logout).center());
+                    clicked = true;
+                }
+                loggedOut = programtest::waitUntil(
+                    [&] { return !windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
+                nobody = programtest::waitUntil(
+                    [&]
+                    {
+                        seen = statusBarTexts(main);
+                        return seen.find(kPlayer.login) == std::string::npos &&
+                               seen.find("Logged in") == std::string::npos;
+                    },
+                    std::chrono::seconds(5));
+                return 0;
+            },
+            extended ? std::vector<std::string>{"--lobby=extended"} : std::vector<std::string>{});
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(named) << "the status bar names the player: " << seen;
+        EXPECT_TRUE(clicked) << "Log out on the menu";
+        EXPECT_TRUE(loggedOut);
+        EXPECT_TRUE(nobody) << "after the logout: " << seen;
+    }
 }
 
 } // namespace screenlobbyfinishtest

@@ -740,7 +740,8 @@ namespace loginflowtest
 {
 
 // The run's first login asks the room for the client's release notes ("client" "desktop", the
-// version) once and shows them in their window ("release-notes.png").
+// version) once and shows them in their window ("release-notes.png"), no taller than the notes:
+// the page holds them whole with little to spare, the OK button right under it.
 TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
 {
     roomtest::registerCatalogueOnce();
@@ -755,6 +756,12 @@ TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
     QString title;
     QPointer<QWidget> notes;
     std::string asked;
+    int notesHeight = -1;
+    int pageHeight = -1;
+    int pageBottom = -1;
+    int buttonTop = -1;
+    int buttonBottom = -1;
+    int windowHeight = -1;
     const auto drive = [&]() -> bool
     {
         if (asked.empty())
@@ -780,20 +787,71 @@ TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
                 return false;
             step = 2;
         }
+        if (step == 2)
+        {
+            // The notes measured in the page itself once it has loaded them.
+            std::vector<QPointer<QWidget>> children;
+            for (QWidget* child : notes->findChildren<QWidget*>())
+                children.emplace_back(child);
+            for (const QPointer<QWidget>& child : children)
+            {
+                auto* page = child.isNull() ? nullptr
+                                            : dynamic_cast<Poker::scl::IBanner*>(
+                                                  Poker::scl::IWindow::windowFromQObject(child.data()));
+                if (page == nullptr || !child->isVisible())
+                    continue;
+                // The notes' height: the page scrolls (the notes taller than the page) or the
+                // bottom of their last block with its margin.
+                const std::string height =
+                    page->evaluateJavaScript(
+                            "(function () { var b = document.body;"
+                            " if (document.readyState !== 'complete' || !b.innerText.trim()) return '';"
+                            " var e = document.documentElement;"
+                            " if (e.scrollHeight > e.clientHeight) return String(e.scrollHeight);"
+                            " var bottom = 0; for (var i = 0; i < b.children.length; ++i) {"
+                            " var c = b.children[i]; bottom = Math.max(bottom, "
+                            "c.getBoundingClientRect().bottom +"
+                            " parseFloat(getComputedStyle(c).marginBottom)); }"
+                            " return String(Math.ceil(bottom)); })()")
+                        .c_str();
+                if (child.isNull() || notes.isNull() || height.empty())
+                    continue;
+                notesHeight = std::stoi(height);
+                pageHeight = child->height();
+                pageBottom = child->mapTo(notes, QPoint(0, child->height())).y();
+            }
+            if (notesHeight < 0)
+                return false;
+            step = 3;
+        }
         // The page is drawn by the web engine: a moment before the picture.
-        if (step == 2 && ++settled < 50)
+        if (step == 3 && ++settled < 20)
             return false;
         title = notes->windowTitle();
         for (QAbstractButton* button : notes->findChildren<QAbstractButton*>())
-            closeButton = closeButton || (button->isVisible() && button->text() == QLatin1String("OK"));
+            if (button->isVisible() && button->text() == QLatin1String("OK"))
+            {
+                closeButton = true;
+                buttonTop = button->mapTo(notes, QPoint(0, 0)).y();
+                buttonBottom = buttonTop + button->height();
+            }
+        windowHeight = notes->height();
         shot = notes->grab().save(shotPath("release-notes"));
         notes->close();
         return true;
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
-    EXPECT_EQ(2, step);
+    EXPECT_EQ(3, step);
     EXPECT_EQ(QString("WHAT'S NEW"), title);
     EXPECT_TRUE(closeButton);
+    // The notes fit the page, which is no large empty box around them.
+    EXPECT_GT(notesHeight, 0);
+    EXPECT_LE(notesHeight, pageHeight) << "the page scrolls";
+    EXPECT_LE(pageHeight - notesHeight, 48) << "notes " << notesHeight << " px in a page of " << pageHeight;
+    // The OK button right under the page, inside the window.
+    EXPECT_GE(buttonTop, pageBottom);
+    EXPECT_LE(buttonTop - pageBottom, 24) << "page ends at " << pageBottom << ", button at " << buttonTop;
+    EXPECT_LE(buttonBottom, windowHeight);
     EXPECT_TRUE(shot);
     EXPECT_NE(std::string::npos, asked.find("part client=desktop")) << asked;
     EXPECT_NE(std::string::npos, asked.find("part version=")) << asked;

@@ -28,6 +28,7 @@ const AccountSpec kPlayer{"player", "pa55word", "", ""};
 const AccountSpec kSpinner{"spinner", "sp1nner", "", ""};
 const AccountSpec kScheduler{"scheduler", "sched1", "", ""};
 const AccountSpec kSitter{"sitter", "s1tter", "", ""};
+const AccountSpec kEuroPlayer{"europlayer", "eur0s", "euro", ""}; // euros, no dollars
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
@@ -70,7 +71,7 @@ protected:
         std::ofstream(file) << kRoomXml;
         s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600", "--hands-per-level", "2"},
-                          {kPlayer, kSpinner, kScheduler, kSitter});
+                          {kPlayer, kSpinner, kScheduler, kSitter, kEuroPlayer});
     }
     static void TearDownTestSuite()
     {
@@ -88,10 +89,10 @@ protected:
         return c.waitForReply(c.send(m));
     }
 
-    static long long balance(Client& lobby)
+    static long long balance(Client& lobby, int moneyType = 'R')
     {
         const Message reply = ask(lobby, "GetPlayerBalanceWithTableStacks",
-                                  [](Poker::CMessage& m) { m.set<int>("moneyType", 'R'); });
+                                  [moneyType](Poker::CMessage& m) { m.set<int>("moneyType", moneyType); });
         if (typeOf(reply) != "PlayerBalanceWithTableStacks")
             throw std::runtime_error("no balance");
         return reply->get<long long>("balance");
@@ -342,6 +343,58 @@ TEST_F(TournamentServices, ScheduledEntriesTakeMoneyOrATicketAndGiveItBack)
     EXPECT_EQ(tickets(*lobby)[sunday].m_status, 'A');
     EXPECT_EQ(balance(*lobby), before);
     EXPECT_NE(call("RegisterInTournament", 999, 0)->get<int>("resultCode"), 0);
+}
+
+// An entry the player's own currency pays: changed at the room's rate when asked, refused without the
+// change, at another rate or from a currency the room has no rate for.
+TEST_F(TournamentServices, AnEntryInAnotherCurrencyIsChangedAtTheRoomsRateOnly)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kEuroPlayer);
+    const long long euros = balance(*lobby, 'f');
+    ASSERT_EQ(balance(*lobby), 0);
+    struct CCase
+    {
+        const char* what;
+        bool convert;
+        unsigned source;
+        long long rate;
+        unsigned precision;
+        const char* refusal; // null: accepted
+    };
+    const CCase cases[] = {
+        {"no change", false, 0, 0, 0, "not enough money"},
+        {"another rate", true, 2, 100000, 5, "the exchange rate has changed"},
+        {"another precision", true, 2, 108696, 4, "the exchange rate has changed"},
+        {"no rate from play chips", true, 3, 100000, 5, "no exchange rate for this currency"},
+        {"the room's rate", true, 2, 108696, 5, nullptr},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Message reply = ask(*lobby, "RegisterInTournament",
+                                  [&](Poker::CMessage& m)
+                                  {
+                                      m.set<unsigned int>("tournamentId", 102);
+                                      m.set<bool>("useCurrencyConversion", c.convert);
+                                      m.set<unsigned int>("srcCurrencyId", c.source);
+                                      m.set<long long>("acceptedExchangeRate", c.rate);
+                                      m.set<unsigned int>("acceptedPrecision", c.precision);
+                                  });
+        ASSERT_EQ(typeOf(reply), "Result");
+        if (c.refusal != nullptr)
+        {
+            EXPECT_NE(reply->get<int>("resultCode"), 0);
+            EXPECT_EQ(text(reply), c.refusal);
+            EXPECT_EQ(balance(*lobby, 'f'), euros);
+        }
+        else
+        {
+            EXPECT_EQ(reply->get<int>("resultCode"), 0) << text(reply);
+            // $5.50 at 1.08696 dollars a euro, rounded up: 5.06 euros.
+            EXPECT_EQ(balance(*lobby, 'f'), euros - 506);
+            EXPECT_EQ(balance(*lobby), 0);
+        }
+    }
 }
 
 TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)

@@ -5,6 +5,7 @@
 #include "clientcore/appmanager/iappwindows.h"
 #include "clientcore/notify/cnotificationpump.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
@@ -151,7 +152,14 @@ void CAppManager::showStartupStatus(const CNotification& notification)
         m_mainDialog->setStatusText("Disconnected");
         break;
     case CNotification::ntReady:
-        m_mainDialog->setStatusText("Ready");
+        // A lobby ready again while the player is logged in (a new configuration) still names him.
+        if (m_dataModel != nullptr && m_dataModel->isAuthorized())
+        {
+            const lum::base::CStringUtf8 nick = m_dataModel->loggedInNick();
+            m_mainDialog->setStatusText("Logged in as " + (nick.empty() ? m_dataModel->getLogin() : nick));
+        }
+        else
+            m_mainDialog->setStatusText("Ready");
         break;
     default:
         break;

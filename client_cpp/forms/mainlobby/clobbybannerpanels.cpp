@@ -79,6 +79,9 @@ void CGameTypeBannerPanel::onTimerFired(scl::CTimer* timer)
 
 void CGameTypeBannerPanel::pushValue(int timerId)
 {
+    // The running timer fires again once the push under way has its answer.
+    if (m_pushing)
+        return;
     const bool panelType = timerId == m_panelTypeTimerId;
     killTimer(timerId);
     const CStringUtf8 name = panelType ? "SetPanelType" : "SetJackPot";
@@ -95,8 +98,13 @@ void CGameTypeBannerPanel::pushValue(int timerId)
         setTimer(timerId, kRetryMs, true);
         return;
     }
+    m_pushing = true;
+    const std::weak_ptr<bool> alive = m_alive;
     const CStringUtf8 answer =
         m_banner->evaluateJavaScript("if (typeof " + name + " === 'function') { " + script + " }");
+    if (alive.expired())
+        return;
+    m_pushing = false;
     // A page not loaded yet or a page that returns nothing: again later.
     if (answer.empty())
         setTimer(timerId, kRetryMs, true);

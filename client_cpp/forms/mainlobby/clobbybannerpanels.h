@@ -5,6 +5,8 @@
 
 #include "forms/web/cwidgetbannereddialog.h"
 
+#include <memory>
+
 namespace Poker::forms
 {
 
@@ -40,6 +42,10 @@ private:
     lum::base::CStringUtf8 m_panelType;
     int m_jackPotTimerId = kJackPotTimerId;
     lum::base::CStringUtf8 m_jackPot;
+    // A push waits for the page's answer in an event loop: meanwhile no other push starts, and the
+    // push ends quietly should the panel go (a skin reload) before the answer.
+    bool m_pushing = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class CPromotionsBannerPanel : public CWidgetBanneredPanel

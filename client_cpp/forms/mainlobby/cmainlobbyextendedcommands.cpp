@@ -9,6 +9,8 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
+#include "forms/tournamentlobby/itournamentlobbyservices.h"
+#include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/web/chestforms.h"
 #include "forms/web/singlewebdialogs.h"
 #include "gui/base/cresloader.h"
@@ -449,7 +451,13 @@ void CMainLobbyExtended::registerButtonClicked()
         }
         else
         {
-            manager->registerInTournament(info, 0, 0, this);
+            // Paid in money at once: changed from the player's own currency when it falls short.
+            uint32_t source = 0, precision = 0;
+            int64_t rate = 0;
+            const bool convert =
+                tournamentLobbyServices().needsCurrencyConversion(info.m_id, source, rate, precision);
+            tournamentRegistrationServices().registerInTournament(
+                info, 0, 0, static_cast<const gui::IPokerDialog*>(this), convert, source, rate, precision);
         }
         focusCurrentGrid();
         return;

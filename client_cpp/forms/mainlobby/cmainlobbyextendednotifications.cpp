@@ -229,6 +229,9 @@ void CMainLobbyExtended::onAuthorizationChanged()
         if (scl::IWindow* panel = scl::WIN(m_userInfoPanel);
             panel && panel->isWindow() && panel->isHidden() == loggedIn)
             panel->showWindow(loggedIn);
+    // The status bar names no player once the player has logged out.
+    if (!loggedIn && m_statusText.startsWith(CStringUtf8("Logged in as ")))
+        setStatusText(model && model->isReady() ? CStringUtf8("Ready") : CStringUtf8());
     if (currentSection() == sectionMyTournaments)
     {
         refilterCurrentList();

@@ -5,7 +5,12 @@
 #include "lum/logging/clogger.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -72,6 +77,57 @@ void CReleaseNotesDialog::LoadSkin()
         loader.loadButton(this, kCloseId, skinPath() + "/btn_close", kSupportButtonStyle,
                           skinText("common-string.button.ok"), *m_btnClose);
     setBannerHtml(styledHtml(), CStringUtf8());
+}
+
+void CReleaseNotesDialog::InitDialog()
+{
+    CWidgetBanneredDialog::InitDialog();
+    fitToNotes();
+}
+
+int CReleaseNotesDialog::notesHeight(int width) const
+{
+    // The page's own measures: its font at 16 px, 8 px around the body, the blocks' margins.
+    CStringUtf8 face;
+    if (!resLoader().getAttribute(skinPath() + "/page", "face", face) || face.empty())
+        face = "DejaVu Sans";
+    QFont font(QString::fromUtf8(face.c_str()));
+    font.setPixelSize(16);
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(
+        QStringLiteral("p, ul, ol { margin-top: 16px; margin-bottom: 16px; }"
+                       " h1 { font-size: 32px; margin-top: 21px; margin-bottom: 21px; }"
+                       " h2 { font-size: 24px; margin-top: 20px; margin-bottom: 20px; }"
+                       " h3 { font-size: 19px; margin-top: 19px; margin-bottom: 19px; }"));
+    document.setDocumentMargin(8);
+    document.setTextWidth(std::max(width, 1));
+    document.setHtml(QString::fromUtf8(m_html.c_str()));
+    return static_cast<int>(std::ceil(document.size().height()));
+}
+
+void CReleaseNotesDialog::fitToNotes()
+{
+    // The page's own layout differs a little from the measure.
+    constexpr int kSpare = 32;
+    scl::IWindow* page = banner() ? scl::WIN(banner()) : nullptr;
+    scl::IWindow* window = dialogWindow();
+    if (page == nullptr || !page->isWindow() || window == nullptr || !window->isWindow())
+        return;
+    const scl::CPosition rect = page->windowRect();
+    const int cut = rect.height - std::min(rect.height, notesHeight(rect.width) + kSpare);
+    if (cut <= 0)
+        return;
+    page->setWindowRect(rect.x, rect.y, rect.width, rect.height - cut);
+    if (scl::IWindow* button = scl::WIN(m_btnClose.get()); button->isWindow())
+    {
+        const scl::CPosition place = button->windowRect();
+        button->move(place.x, place.y - cut);
+    }
+    m_minSize.height = std::max(0, m_minSize.height - cut);
+    ApplyMinSize();
+    const scl::CPosition client = window->clientRect();
+    window->setClientSize(client.width, client.height - cut);
 }
 
 CStringUtf8 CReleaseNotesDialog::styledHtml() const

@@ -26,6 +26,7 @@ public:
                                           gui::IPokerDialog* owner, const lum::base::CStringUtf8& html);
 
     void LoadSkin() override;
+    void InitDialog() override;
     lum::base::CStringUtf8 captionText() const override;
     void buttonClicked(scl::IButton* button) override;
     bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
@@ -36,7 +37,13 @@ public:
     lum::base::CStringUtf8 styledHtml() const;
     scl::IButton& closeButton() const { return *m_btnClose; }
 
+    // The height the notes take laid out at that width, their margins included.
+    int notesHeight(int width) const;
+
 private:
+    // The page no taller than the notes (within the skin's height), the button right under it.
+    void fitToNotes();
+
     std::unique_ptr<scl::IButton> m_btnClose;
     lum::base::CStringUtf8 m_html;
 };

@@ -43,6 +43,13 @@
     show: function (id, text) {
       var node = document.getElementById(id);
       if (node) node.textContent = text;
+    },
+    // The client names the player's language in "locale" ("de", "en"...).
+    german: function () { return window.kav.query('locale').toLowerCase().indexOf('de') === 0; },
+    // In German, the texts of the elements named (id to text) are replaced.
+    inGerman: function (texts) {
+      if (!window.kav.german()) return;
+      Object.keys(texts).forEach(function (id) { window.kav.show(id, texts[id]); });
     }
   };
 })();
