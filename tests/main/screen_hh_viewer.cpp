@@ -5,15 +5,18 @@
 // manager opens through showGameReport in the report window ("flow-hand-report.png").
 
 #include "../room/roomtestsupport.h"
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
 #include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "records/chandhistoryrec.h"
 #include "scl/ui/ibanner.h"
 
@@ -21,11 +24,14 @@
 #include <QColor>
 #include <QCursor>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace screenhhviewertest
@@ -171,7 +177,9 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     ASSERT_NE(played, 0u) << setup.room().output();
 
     bool loggedIn = false, menuShown = false, viewerOpen = false, listed = false, shotViewer = false;
-    bool reportOpen = false, reportPage = false, shotReport = false;
+    bool reportOpen = false, reportPage = false, shotReport = false, shotMoney = false;
+    std::map<std::string, std::string> cells;
+    std::string reportText;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -206,6 +214,10 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 {
                     shotViewer = programtest::saveShot(&shown, "flow-hh-viewer");
                     const int row = rowOf(shown, played);
+                    // The row's cells as the grid draws them.
+                    for (const char* column : {"result", "winners", "pot"})
+                        cells[column] = shown.gridRowColData(shown.cashGrid(), row, column).c_str();
+                    shotMoney = programtest::saveShot(&shown, "hh-viewer-money");
                     shown.cashGrid()->selectRow(row);
                     shown.gridSelChanged(shown.cashGrid(), row, -1);
                     return click(Poker::scl::WIN(shown.viewButton()));
@@ -225,10 +237,12 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 [&]
                 {
                     Poker::scl::IBanner* banner = report() != nullptr ? report()->banner() : nullptr;
-                    return banner != nullptr &&
-                           banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
-                                   .toStdString()
-                                   .find(number) != std::string::npos;
+                    reportText =
+                        banner != nullptr
+                            ? banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
+                                  .toStdString()
+                            : std::string();
+                    return reportText.find(number) != std::string::npos;
                 },
                 roomtest::kLimit);
             // The page has drawn once the view shows its white body.
@@ -260,9 +274,89 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     }();
     EXPECT_TRUE(reportPage);
     EXPECT_TRUE(shotReport);
+    EXPECT_TRUE(shotMoney);
+    // Money as the lobby writes it: "won $0.15", "lost $0.10" (or "even"), the pot in dollars.
+    const std::string& result = cells["result"];
+    EXPECT_TRUE(result == "even" || ((result.rfind("won $", 0) == 0 || result.rfind("lost $", 0) == 0) &&
+                                     result.find('.') == result.size() - 3))
+        << "the Result column: " << result;
+    EXPECT_EQ(cells["pot"].rfind("$", 0), 0u) << "the Pot column: " << cells["pot"];
+    // The report's betting rounds, in money.
+    for (const char* line :
+         {"Preflop:", "posts the small blind $0.05", "posts the big blind $0.10", "Pot: $"})
+        EXPECT_NE(reportText.find(line), std::string::npos) << line << " in the report:\n" << reportText;
     const std::string log = setup.room().conversation();
     EXPECT_NE(log.find("GetHandsHistory"), std::string::npos);
     EXPECT_NE(log.find("GetGameReport"), std::string::npos);
+}
+
+// Game, Hand by number: the player types a number the room has no hand of his for and presses
+// Search; the room's refusal comes back as a box with its text.
+TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesShowsTheRoomsText)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool loggedIn = false;
+    bool asked = false;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The player's steps in the modal windows, one per turn of the event loop.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    auto* shown = modal != nullptr ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr;
+                    if (auto* number = dynamic_cast<Poker::forms::CHandNumberDialog*>(shown);
+                        number != nullptr && !asked)
+                    {
+                        Poker::scl::WIN(number->numberEdit())->setText("987654321");
+                        asked = true;
+                        QTimer::singleShot(0,
+                                           []
+                                           {
+                                               if (auto* open =
+                                                       topWindow<Poker::forms::CHandNumberDialog>(true))
+                                                   click(Poker::scl::WIN(open->searchButton()));
+                                           });
+                    }
+                    else if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(shown))
+                    {
+                        boxes += std::string(box->m_text.c_str()) + " | ";
+                        click(Poker::scl::WIN(&box->okButton()));
+                    }
+                    else if (auto* plain = qobject_cast<QMessageBox*>(modal))
+                    {
+                        boxes += plain->text().toStdString() + " | ";
+                        plain->accept();
+                    }
+                });
+            driver.start();
+            if (!programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40115); },
+                                        roomtest::kLimit))
+                return 4;
+            programtest::waitUntil([&] { return boxes.find("no hand of yours") != std::string::npos; },
+                                   roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(asked) << "the hand-number dialog";
+    EXPECT_NE(boxes.find("no hand of yours with this game id"), std::string::npos)
+        << "the boxes shown: " << boxes;
 }
 
 } // namespace screenhhviewertest
