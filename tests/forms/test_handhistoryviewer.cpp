@@ -571,6 +571,24 @@ TEST_F(Viewer, AnUnknownTableFiltersAsHoldemWithAThirdOfThePot)
     EXPECT_EQ(m_dialog.cashTablesRows()[0].m_gameId, 21u);
 }
 
+// The Winners column names the winners of a hand the program saw played, else shows the none-value.
+TEST_F(Viewer, TheWinnersColumnNamesTheWinnersOfAHandTheProgramSaw)
+{
+    const std::string t = today();
+    m_services.winners[31] = {"Bot2", "Bot3"};
+    m_dialog.setCashTablesHistory(
+        {hand(31, 99, "Gone", t.c_str(), 3000), hand(32, 99, "Gone", t.c_str(), 500)});
+    ASSERT_EQ(m_dialog.cashTablesRows().size(), 2u);
+    for (int row = 0; row < 2; ++row)
+    {
+        const uint32_t gameId = m_dialog.cashTablesRows()[size_t(row)].m_gameId;
+        EXPECT_EQ(m_dialog.gridRowColData(m_dialog.cashGrid(), row, "winners").toStdString(),
+                  gameId == 31 ? std::string("Bot2, Bot3")
+                               : m_dialog.getText("common-string.none-value").toStdString())
+            << gameId;
+    }
+}
+
 TEST_F(Viewer, TheFilterIsItsOwnAndKeepsItsFoldedState)
 {
     Poker::utils::TTFilterTables lobby("Tables", false, 'R', false, false, false);
