@@ -1287,6 +1287,12 @@ void CDealer::awardPots()
         m_pots.resize(std::max(m_pots.size(), p + 1), 0);
         m_pots[p] = 0;
     }
+    // Each seat that took a share of a pot is announced as a winner of the hand, with all it took.
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (won[i] > 0)
+            emit(CAnimationEvent::playerWin(i, won[i]));
+    }
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         m_lastWinnings[i] = won[i] - before[i];
 }
