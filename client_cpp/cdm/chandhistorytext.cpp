@@ -303,8 +303,8 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     {
         hand = formatPlaceholders("%1 Hand #%2: Tournament (%3)#%4", kSiteName, state.m_gameId,
                                   m_tournament.m_name, m_table.m_tour);
-        hand = formatPlaceholders("%1, %2+%3 %4 %5 - Level %6", hand, amountText(m_tournament.m_buyIn),
-                                  amountText(m_tournament.m_fee), gameTypeText(m_table.m_gameType),
+        hand = formatPlaceholders("%1, %2+%3 %4 %5 - Level %6", hand, moneyText(m_tournament.m_buyIn),
+                                  moneyText(m_tournament.m_fee), gameTypeText(m_table.m_gameType),
                                   potTypeText(m_table.m_potType),
                                   romanNumeral(static_cast<int32_t>(state.m_tournLevel) + 1));
     }
@@ -692,7 +692,7 @@ void CHandHistoryWriter::writeTournamentFinish(CLines& lines, const CSummaries& 
                                         ordinal(found->m_place));
         const long long prize = found->m_mainPrizeAmount + found->m_secondPrizeAmount;
         if (prize > 0)
-            line += formatPlaceholders(" and received %1.", amountText(prize));
+            line += formatPlaceholders(" and received %1.", moneyText(prize));
         lines.push_back(line);
     }
 }

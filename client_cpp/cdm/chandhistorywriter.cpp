@@ -257,13 +257,19 @@ CHandHistoryWriter::CText CHandHistoryWriter::fileName() const
             suffix = safeFileName(formatPlaceholders(" (%1/%2)", entry, m_tournament.m_maxEntries));
         name = formatPlaceholders("HH%1 T%2%3 %4 %5 %6 + %7.txt", day, m_table.m_tour, suffix,
                                   potTypeText(m_table.m_potType), gameType,
-                                  safeFileName(amountText(m_tournament.m_buyIn)),
-                                  safeFileName(amountText(m_tournament.m_fee)));
+                                  safeFileName(moneyText(m_tournament.m_buyIn)),
+                                  safeFileName(moneyText(m_tournament.m_fee)));
     }
     return name;
 }
 
 CHandHistoryWriter::CText CHandHistoryWriter::amountText(long long amount) const
+{
+    return Poker::formatFundsWithCurrency(
+        amount, m_table.m_tour != 0 ? kMoneyTypeTournament : m_table.m_moneyType, true, true, false);
+}
+
+CHandHistoryWriter::CText CHandHistoryWriter::moneyText(long long amount) const
 {
     return Poker::formatFundsWithCurrency(amount, m_table.m_moneyType, true, true, false);
 }

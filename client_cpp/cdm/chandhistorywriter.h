@@ -130,7 +130,10 @@ private:
     void writeSummary(CLines& lines, const CSummaries& summaries, const CClientGameState& current,
                       const std::vector<long long>& sidePots, long long totalPot);
 
+    // An amount of the game: tournament chips at a tournament's table, else the table's money.
     CText amountText(long long amount) const;
+    // Money paid or won (a tournament's buy-in, fee and prizes) in the table's money.
+    CText moneyText(long long amount) const;
     CText playerName(const CClientSeat& seat) const;
     CText handName(const CClientSeat& seat, const CClientGameState& state) const;
     int holeCardCount() const;

@@ -251,6 +251,7 @@ void CDealer::beginHand(std::uint32_t gameId)
     if (m_phase == tpPlaying)
         throw std::logic_error("a hand is running");
     m_events.clear();
+    m_handMoves.clear();
     for (std::size_t i = 0; i < m_seats.size(); ++i)
     {
         CSeat& s = m_seats[i];
@@ -279,6 +280,44 @@ void CDealer::beginHand(std::uint32_t gameId)
     std::fill(m_lastWinnings.begin(), m_lastWinnings.end(), 0);
     m_lastPots.clear();
     m_lastHandPot = m_lastHandRake = 0;
+}
+
+void CDealer::emit(const Poker::CAnimationEvent& event)
+{
+    m_events.push_back(event);
+    if (event.m_type != Poker::atPlayerAction || event.m_seatIdx >= m_seats.size())
+        return;
+    switch (event.m_action)
+    {
+    case paFold:
+    case paCheck:
+    case paCall:
+    case paAnte:
+    case paBringIn:
+    case paSmallBlind:
+    case paBigBlind:
+    case paBet:
+    case paRaise:
+    case paAllIn:
+        m_handMoves.push_back({m_round, m_seats[event.m_seatIdx].nick, event.m_action, event.m_funds});
+        break;
+    default:
+        break;
+    }
+}
+
+std::string CDealer::roundName(int round) const
+{
+    static const char* const kBoard[] = {"Preflop", "Flop", "Turn", "River"};
+    static const char* const kStud[] = {"Third street", "Fourth street", "Fifth street", "Sixth street",
+                                        "Seventh street"};
+    if (m_family == EFamily::Board && round >= 0 && round < 4)
+        return kBoard[round];
+    if (m_family == EFamily::Stud && round >= 0 && round < 5)
+        return kStud[round];
+    if (m_family == EFamily::Draw)
+        return round == 0 ? std::string("Before the draw") : "After draw " + std::to_string(round);
+    return "Round " + std::to_string(round + 1);
 }
 
 void CDealer::putChips(std::size_t seat, long long amount)
@@ -1247,6 +1286,12 @@ void CDealer::awardPots()
         }
         m_pots.resize(std::max(m_pots.size(), p + 1), 0);
         m_pots[p] = 0;
+    }
+    // Each seat that took a share of a pot is announced as a winner of the hand, with all it took.
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (won[i] > 0)
+            emit(CAnimationEvent::playerWin(i, won[i]));
     }
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         m_lastWinnings[i] = won[i] - before[i];

@@ -177,6 +177,18 @@ public:
         std::vector<std::size_t> lowWinners;
     };
     const std::vector<CPotResult>& lastPots() const { return m_lastPots; }
+    // Per hand: the players' moves in order (blinds, bring-in, bets, folds), each with its betting
+    // round and the chips it put in.
+    struct CMove
+    {
+        int round = 0;
+        std::string nick;
+        int action = 0;
+        long long amount = 0;
+    };
+    const std::vector<CMove>& handMoves() const { return m_handMoves; }
+    // The name of a betting round of this game ("Preflop", "Flop", ... for board games).
+    std::string roundName(int round) const;
     // All-in insurance: a board game's run-out between two players stops after the flop and after
     // the turn (the state shows pause 'I' for the seconds given) until continueRunOut().
     void setHoldRunOut(bool hold, std::uint32_t seconds)
@@ -266,7 +278,7 @@ private:
     int reportedRound() const;
     void finishHand();
     void awardPots();
-    void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
+    void emit(const Poker::CAnimationEvent& event);
     int drawCard();
     std::vector<long long> potAmounts() const;
 
@@ -283,6 +295,7 @@ private:
     bool m_drawing = false;
     std::vector<long long> m_pots; // as last gathered: main pot first
     std::vector<Poker::CAnimationEvent> m_events;
+    std::vector<CMove> m_handMoves;
     std::vector<long long> m_lastWinnings;
     std::vector<CPotResult> m_lastPots;
     long long m_deskPot = 0;

@@ -636,6 +636,12 @@ void CGameTable::finishRecording()
     m_record.board = m_dealer.board();
     m_record.pot = m_dealer.lastHandPot();
     m_record.rake = m_dealer.lastHandRake();
+    for (const CDealer::CMove& move : m_dealer.handMoves())
+    {
+        while (m_record.roundNames.size() <= static_cast<std::size_t>(std::max(move.round, 0)))
+            m_record.roundNames.push_back(m_dealer.roundName(static_cast<int>(m_record.roundNames.size())));
+        m_record.moves.push_back({move.round, move.nick, move.action, move.amount});
+    }
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
         if (!m_dealer.isOccupied(i) || !m_dealer.dealtIn(i))

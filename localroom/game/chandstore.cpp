@@ -1,5 +1,7 @@
 #include "chandstore.h"
 
+#include "cdealer.h"
+
 #include "markup.h"
 
 #include "logic/cardutils.h"
@@ -30,6 +32,47 @@ std::string amountText(long long amount, const CHandRecord& hand)
     if (dollars)
         text += (size % 100 < 10 ? ".0" : ".") + std::to_string(size % 100);
     return text;
+}
+
+// One move of a betting round as the report reads it ("player calls $0.10").
+std::string moveText(const CHandRecord::CMove& move, const CHandRecord& hand)
+{
+    const std::string amount = amountText(move.amount, hand);
+    std::string what;
+    switch (move.action)
+    {
+    case paFold:
+        what = "folds";
+        break;
+    case paCheck:
+        what = "checks";
+        break;
+    case paCall:
+        what = "calls " + amount;
+        break;
+    case paAnte:
+        what = "posts the ante " + amount;
+        break;
+    case paBringIn:
+        what = "brings in " + amount;
+        break;
+    case paSmallBlind:
+        what = "posts the small blind " + amount;
+        break;
+    case paBigBlind:
+        what = "posts the big blind " + amount;
+        break;
+    case paBet:
+        what = "bets " + amount;
+        break;
+    case paRaise:
+        what = "raises with " + amount;
+        break;
+    default:
+        what = "goes all in with " + amount;
+        break;
+    }
+    return escapeMarkup(move.nick) + " " + what;
 }
 
 std::uint32_t share(std::uint32_t part, std::uint32_t whole)
@@ -140,7 +183,17 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         if (p.net > 0)
             winners.push_back(escapeMarkup(p.nick));
     }
-    html += "</table>\n<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountText(h->pot, *h) +
+    html += "</table>\n";
+    for (std::size_t round = 0; round < h->roundNames.size(); ++round)
+    {
+        std::string line;
+        for (const auto& move : h->moves)
+            if (move.round == static_cast<int>(round))
+                line += (line.empty() ? "" : ", ") + moveText(move, *h);
+        if (!line.empty())
+            html += "<p><b>" + escapeMarkup(h->roundNames[round]) + ":</b> " + line + "</p>\n";
+    }
+    html += "<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountText(h->pot, *h) +
             ", rake: " + amountText(h->rake, *h) + "</p>\n";
     for (const std::string& w : winners)
         html += "<p>Winner: " + w + "</p>\n";

@@ -40,6 +40,16 @@ struct CHandRecord
     long long rake = 0;
     std::vector<int> board;
     std::vector<CPlayer> players;
+    // The betting rounds: each move in order, with its round's index into roundNames.
+    struct CMove
+    {
+        int round = 0;
+        std::string nick;
+        int action = 0;
+        long long amount = 0;
+    };
+    std::vector<std::string> roundNames;
+    std::vector<CMove> moves;
     // What each person dealt in saw, state by state (their own cards, the others' once shown).
     std::map<std::uint32_t, Poker::CGameReplayInfo> replays;
 };
@@ -60,7 +70,8 @@ public:
     const CHandRecord* handOf(std::uint32_t gameId, std::uint32_t playerId) const;
     // The hand as the player saw it; false when the player did not play it or it is gone.
     bool replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out) const;
-    // A small HTML page of the hand: players, the cards the player may see, board, winners.
+    // A small HTML page of the hand: players, the cards the player may see, the betting rounds,
+    // board, winners.
     bool report(std::uint32_t gameId, std::uint32_t playerId, std::string& html) const;
     // One record per game type the player was dealt in; asker goes into plr1.
     std::vector<Poker::CPlayerStatisticInfo> statistics(std::uint32_t asker, std::uint32_t playerId) const;

@@ -6,6 +6,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
+#include "records/ccurrencyinfo.h"
 #include "records/cplayerintournamentinfo.h"
 
 #include "lum/base/datetime.h"
@@ -672,6 +673,84 @@ TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
         w.writeHand(CStringUtf8((folder / "entries").string()), true);
         EXPECT_EQ(w.fileName().toStdString(),
                   std::string("HH20240131 T5678") + c.suffix + " No Limit Hold'em 10 + 1.txt");
+    }
+}
+
+// The model's currencies: dollars ("$%1", two decimals) and tournament chips (whole numbers).
+void dollarsAndChips(Poker::cdm::CClientDataModel& model)
+{
+    for (const int32_t moneyType : {int32_t('R'), int32_t('T')})
+    {
+        Poker::CCurrencyInfo c;
+        c.m_id = moneyType == 'R' ? 1 : 3;
+        c.m_mt = moneyType;
+        c.m_flags =
+            Poker::CCurrencyInfo::flagActive |
+            (moneyType == 'R' ? Poker::CCurrencyInfo::flagRealMoneyType | Poker::CCurrencyInfo::flagDefault
+                              : 0);
+        c.m_prec = c.m_precShow = moneyType == 'R' ? 2 : 0;
+        c.m_format = moneyType == 'R' ? "$%1" : "%1";
+        model.currencies().applyCurrency(c);
+    }
+}
+
+// At a real-money tournament's table the stacks, blinds, bets and pots are chips; the buy-in, the
+// fee and the prize are money.
+TEST_F(ScriptedHand, ARealMoneyTournamentsHandCountsChipsAndItsBuyInAndPrizeInMoney)
+{
+    dollarsAndChips(model);
+    table.m_tour = 5678;
+    tournament.m_id = 5678;
+    tournament.m_name = "Sunday";
+    tournament.m_buyIn = 500;
+    tournament.m_fee = 50;
+    table.m_smallBlind = 10;
+    table.m_bigBlind = 20;
+    state.m_stepFunds = 0;
+    state.m_tournId = 5678;
+    state.m_seats[0] = seat(11, "Alice", 1490);
+    state.m_seats[2] = seat(12, "Bob", 1500);
+    state.m_seats[3] = seat(13, "Carol", 1510);
+    Poker::CPlayerInTournamentInfo bob;
+    bob.m_recordId = 12;
+    bob.m_id = 12;
+    bob.m_tournamentId = 5678;
+    bob.m_place = 2;
+    bob.m_mainPrizeAmount = 1000;
+    model.tournamentsStore()->setPlayers(5678, {bob});
+    record();
+    act(3, 6, 10, 10);
+    act(0, 7, 20, 20);
+    deal({50, 45});
+    act(2, 8, 60, 60);
+    act(3, 1, 0);
+    act(0, 1, 0);
+    collect();
+    record();
+    state.m_seats[2].m_cash += 90;
+    state.m_desk.m_pot = 0;
+    state.m_tableState = 3;
+    record({CAnimationEvent::potToPlayer(2, 90, 0)});
+    fileName = "HH20240131 T5678 No Limit Hold'em $5 + $0.50.txt";
+    EXPECT_EQ(writer().fileName().toStdString(), fileName);
+    writeBoth();
+    const std::string all = text();
+    ASSERT_FALSE(all.empty()) << "no file " << fileName;
+    EXPECT_NE(all.find("Tournament (Sunday)#5678, $5+$0.50 Hold'em No Limit - Level I (10/20) - "),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Seat 1: Alice (1490 in chips)\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("Total pot 90 | Rake 0"), std::string::npos) << all;
+    EXPECT_NE(all.find("received $10."), std::string::npos) << all;
+    // Past the header's buy-in and the prize's line, no dollar sign: every other amount is chips.
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find("Tournament (Sunday)") == std::string::npos &&
+            line.find("received") == std::string::npos)
+        {
+            EXPECT_EQ(line.find('$'), std::string::npos) << line;
+        }
     }
 }
 

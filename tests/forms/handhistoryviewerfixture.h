@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ public:
     {
         add("tournament-lobby " + std::to_string(id) + (registered ? " registered" : ""));
     }
+    std::vector<lum::base::CStringUtf8> handWinners(uint32_t gameId) override
+    {
+        const auto it = winners.find(gameId);
+        return it != winners.end() ? it->second : std::vector<lum::base::CStringUtf8>();
+    }
 
     void add(const std::string& call) { calls.push_back(call); }
     size_t count(const std::string& call) const
@@ -81,6 +87,8 @@ public:
     std::vector<std::string> calls;
     bool handsPending = false;
     bool tournamentsPending = false;
+    // The winners of the games the program saw, by game.
+    std::map<uint32_t, std::vector<lum::base::CStringUtf8>> winners;
 };
 
 inline CProtocol& protocol()

@@ -12,6 +12,7 @@
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/handhistory/handhistorycells.h"
+#include "records/ccurrencyinfo.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
@@ -203,6 +204,25 @@ TEST_F(Cells, HandCellTexts)
     EXPECT_EQ(Poker::forms::handCellText(known, "pot", m_skin, false, tables),
               Poker::utils::formatFunds(1234, 'P', true, true, false));
     EXPECT_EQ(Poker::forms::handCellText(unknown, "pot", m_skin, false, tables),
+              Poker::utils::formatFunds(1234, 'R', true, true, false));
+    // A real-money tournament's table played for chips: with dollars and chips known, the pot
+    // reads as chips.
+    for (const int32_t moneyType : {int32_t('R'), int32_t('T')})
+    {
+        Poker::CCurrencyInfo c;
+        c.m_id = moneyType;
+        c.m_mt = moneyType;
+        c.m_flags = Poker::CCurrencyInfo::flagActive |
+                    (moneyType == 'R' ? uint32_t(Poker::CCurrencyInfo::flagRealMoneyType) : 0u);
+        c.m_prec = c.m_precShow = moneyType == 'R' ? 2 : 0;
+        c.m_format = moneyType == 'R' ? "$%1" : "%1";
+        m_model.currencies().applyCurrency(c);
+    }
+    addTable(2, "Sunday 1", 'R', 77);
+    const CHandHistoryRec tournament = hand(14, 2, "Sunday 1", "2026-01-02 10:00:00", 1234, {});
+    EXPECT_EQ(Poker::forms::handCellText(tournament, "pot", m_skin, false, tables),
+              Poker::utils::formatFunds(1234, 'T', true, true, false));
+    EXPECT_NE(Poker::forms::handCellText(tournament, "pot", m_skin, false, tables),
               Poker::utils::formatFunds(1234, 'R', true, true, false));
     // Cards as text ("##" for a hidden one) only without pictures.
     EXPECT_EQ(Poker::forms::handCellText(known, "hand_cards", m_skin, false, tables),
@@ -549,6 +569,24 @@ TEST_F(Viewer, AnUnknownTableFiltersAsHoldemWithAThirdOfThePot)
     m_dialog.applyCashTablesFilter();
     ASSERT_EQ(m_dialog.cashTablesRows().size(), 1u);
     EXPECT_EQ(m_dialog.cashTablesRows()[0].m_gameId, 21u);
+}
+
+// The Winners column names the winners of a hand the program saw played, else shows the none-value.
+TEST_F(Viewer, TheWinnersColumnNamesTheWinnersOfAHandTheProgramSaw)
+{
+    const std::string t = today();
+    m_services.winners[31] = {"Bot2", "Bot3"};
+    m_dialog.setCashTablesHistory(
+        {hand(31, 99, "Gone", t.c_str(), 3000), hand(32, 99, "Gone", t.c_str(), 500)});
+    ASSERT_EQ(m_dialog.cashTablesRows().size(), 2u);
+    for (int row = 0; row < 2; ++row)
+    {
+        const uint32_t gameId = m_dialog.cashTablesRows()[size_t(row)].m_gameId;
+        EXPECT_EQ(m_dialog.gridRowColData(m_dialog.cashGrid(), row, "winners").toStdString(),
+                  gameId == 31 ? std::string("Bot2, Bot3")
+                               : m_dialog.getText("common-string.none-value").toStdString())
+            << gameId;
+    }
 }
 
 TEST_F(Viewer, TheFilterIsItsOwnAndKeepsItsFoldedState)

@@ -2,7 +2,8 @@
 // ("flow-cashier.png"), whose VIP button opens the VIP status dialog; at a table, the transfer item
 // of the context menu on a bot switches the cashier to its transfer page with his nick
 // ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
-// page; no cashier window outlives the program.
+// page; no cashier window outlives the program. A transfer to a nick that is no account of the room
+// shows the room's refusal; one to an account moves both balances and lands in both histories.
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -19,13 +20,17 @@
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/seat/cseatcashdialog.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "records/ctranshistoryrec.h"
 #include "scl/private/web/cwebenginebannerview.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/qtbannercontainer.h"
+#include "utils/pokerformatter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -415,6 +420,181 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
     EXPECT_NE(conversation.find("\"type\":\"RequestMoneyTransferToPlayer\""), std::string::npos);
     EXPECT_TRUE(historyListed) << "the transfer in the financial history";
     EXPECT_TRUE(historyShot);
+}
+
+namespace
+{
+
+// The room's figure of the account's real money, asked over a session of its own (none: -1).
+long long roomBalance(roomtest::Client& session)
+{
+    auto ask = session.make("GetPlayerBalanceWithTableStacks");
+    ask->set<int>("moneyType", 'R');
+    const roomtest::Message reply = session.waitForReply(session.send(ask));
+    return reply ? reply->get<long long>("balance") : -1;
+}
+
+// The account's financial history holds a line of the amount whose notes begin with the text.
+bool historyHolds(roomtest::Client& session, long long amount, const std::string& notes)
+{
+    const roomtest::Message reply = session.waitForReply(session.send(session.make("GetTransactions")));
+    if (!reply)
+        return false;
+    const auto& recs = reply->elements<Poker::CTransHistoryRec>("recs");
+    for (std::size_t i = 0; i < recs.count(); ++i)
+        if (recs.at(i).m_amount == amount && utf8Text(recs.at(i).m_notes).rfind(notes, 0) == 0)
+            return true;
+    return false;
+}
+
+// The lobby's "Real money" figure.
+std::string lobbyRealMoney(Poker::forms::CMainLobby& lobby)
+{
+    lum::base::CStringUtf8 shown;
+    if (Poker::scl::IStatic* real = lobby.playerStatic(40138))
+        Poker::scl::WIN(real)->getText(shown);
+    return utf8Text(shown);
+}
+
+} // namespace
+
+// The player sends $10 first to a bot's nick, which is no account: the room refuses and the player
+// reads its text over the transfer dialog; then to the account "friend": the lobby's figure drops by
+// $10, the friend's balance rises by $10, and each history lists its side.
+TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccountIsRefused)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
+    bool lobbyFollows = false, mineListed = false, friendListed = false;
+    std::string refusal;
+    std::string lobbyShown;
+    int step = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto mine = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            auto other =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endly", "", ""});
+            mineBefore = roomBalance(*mine);
+            friendBefore = roomBalance(*other);
+            const std::string before = Poker::utils::formatFunds(mineBefore, 'R', true, true).toStdString();
+            waitUntil([&] { return lobbyRealMoney(lobby).find(before) != std::string::npos; },
+                      roomtest::kLimit);
+            waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
+                },
+                roomtest::kLimit);
+            if (CCashierHTMLDialog::instance() == nullptr || !pageShows("/cashier/main/"))
+                return 5;
+            const auto action = [](int id) -> Poker::scl::IWindow*
+            {
+                CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+                if (cashier == nullptr)
+                    return nullptr;
+                for (const auto& b : cashier->actionButtons())
+                    if (Poker::scl::WIN(b.get())->ctrlID() == id)
+                        return Poker::scl::WIN(b.get());
+                return nullptr;
+            };
+            // The dialogs' OK buttons, clicked on a later turn on the dialog found then (the modal
+            // confirmation runs inside the click).
+            const auto clickOkOf = [](auto* kind)
+            {
+                using TDialog = std::remove_pointer_t<decltype(kind)>;
+                QTimer::singleShot(0,
+                                   []
+                                   {
+                                       if (auto* shown = topWindow<TDialog>(true))
+                                           programtest::click(Poker::scl::WIN(shown->okButton()));
+                                   });
+            };
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 using Poker::forms::CTransferRealMoneyConfirmationDialog;
+                                 using Poker::forms::CTransferRealMoneyDialog;
+                                 auto* transfer = topWindow<CTransferRealMoneyDialog>(true);
+                                 auto* confirm = topWindow<CTransferRealMoneyConfirmationDialog>(true);
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = modal != nullptr
+                                                 ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                       Poker::scl::IWindow::windowFromQObject(modal))
+                                                 : nullptr;
+                                 const auto ask = [&](const char* nick)
+                                 {
+                                     Poker::scl::WIN(transfer->amountEdit())->setText("10");
+                                     Poker::scl::WIN(transfer->nickEdit())->setText(nick);
+                                     clickOkOf(static_cast<CTransferRealMoneyDialog*>(nullptr));
+                                     ++step;
+                                 };
+                                 const bool okEnabled = transfer != nullptr &&
+                                                        Poker::scl::WIN(transfer->okButton())->isEnabled();
+                                 if (step == 0 && okEnabled && confirm == nullptr)
+                                     ask("Bot1");
+                                 else if ((step == 1 || step == 4) && confirm != nullptr &&
+                                          Poker::scl::WIN(confirm->okButton())->isEnabled())
+                                 {
+                                     clickOkOf(static_cast<CTransferRealMoneyConfirmationDialog*>(nullptr));
+                                     ++step;
+                                 }
+                                 else if (step == 2 && box != nullptr)
+                                 {
+                                     refusal = std::string(box->m_text.c_str());
+                                     programtest::click(Poker::scl::WIN(&box->okButton()));
+                                     step = 3;
+                                 }
+                                 else if (step == 3 && box == nullptr && confirm == nullptr && okEnabled)
+                                     ask("friend");
+                                 else if (step == 5 && transfer == nullptr)
+                                     step = 6;
+                             });
+            driver.start();
+            QTimer::singleShot(
+                0,
+                [&] { programtest::click(action(Poker::forms::CCashierButtonEventProcessor::kTransferId)); });
+            waitUntil([&] { return step >= 6; }, roomtest::kLimit);
+            driver.stop();
+            mineAfter = roomBalance(*mine);
+            friendAfter = roomBalance(*other);
+            const std::string after =
+                Poker::utils::formatFunds(mineBefore - 1000, 'R', true, true).toStdString();
+            lobbyFollows = waitUntil(
+                [&]
+                {
+                    lobbyShown = lobbyRealMoney(lobby);
+                    return lobbyShown.find(after) != std::string::npos;
+                },
+                roomtest::kLimit);
+            mineListed = historyHolds(*mine, -1000, "to friend");
+            friendListed = historyHolds(*other, 1000, "from " + std::string(kPlayer));
+            if (CCashierHTMLDialog::instance() != nullptr)
+                CCashierHTMLDialog::closeCashier();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(step, 6) << "the steps of the two transfers";
+    EXPECT_NE(refusal.find("no player with the nick Bot1"), std::string::npos)
+        << "the box over the transfer: " << refusal;
+    EXPECT_EQ(mineAfter, mineBefore - 1000);
+    EXPECT_EQ(friendAfter, friendBefore + 1000);
+    EXPECT_TRUE(lobbyFollows) << "the lobby shows " << lobbyShown << " after sending $10 of " << mineBefore
+                              << " cents";
+    EXPECT_TRUE(mineListed) << "the sender's history";
+    EXPECT_TRUE(friendListed) << "the receiver's history";
 }
 
 } // namespace screencashiertest

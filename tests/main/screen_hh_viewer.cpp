@@ -2,18 +2,29 @@
 // player plays a hand at a Hold'em table through a scripted connection; the program logs in, and
 // the lobby's "more" menu offers the hand history, whose Show button lists the room's
 // "HandsHistory" answer ("flow-hh-viewer.png"). View on the hand asks for its report, which the
-// manager opens through showGameReport in the report window ("flow-hand-report.png").
+// manager opens through showGameReport in the report window ("flow-hand-report.png"). A hand the
+// player plays at the table through the program's own buttons shows its winners by name.
 
 #include "../room/roomtestsupport.h"
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/cgames.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
 #include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "gui/ui/cwidgetactionbutton.h"
+#include "lum/system/cmutexguard.h"
 #include "records/chandhistoryrec.h"
 #include "scl/ui/ibanner.h"
 
@@ -21,11 +32,16 @@
 #include <QColor>
 #include <QCursor>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace screenhhviewertest
@@ -114,6 +130,62 @@ uint32_t playOneHand(roomtest::Room& room)
     return 0;
 }
 
+// At the own seat's turn the table's button for the blind asked, else check, call or fold, pressed
+// with the mouse once per turn (a turn: the hand, its round, the own bet and the action).
+void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx ||
+        window.dataHelper()->isPlayRequestPending())
+        return;
+    for (int action : {7, 6, 2, 3, 1}) // big blind, small blind, check, call, fold
+    {
+        if (s.m_availableActions.count(action) == 0)
+            continue;
+        const std::string turn = std::to_string(s.m_gameId) + "/" + std::to_string(s.m_roundN) + "/" +
+                                 std::to_string(s.m_seats[s.m_clientIdx].m_bet) + "/" +
+                                 std::to_string(action);
+        if (!pressed.insert(turn).second)
+            return;
+        for (const auto& button : window.actionButtons())
+            if (button && button->isWindow() && !button->isHidden() && button->action() == action &&
+                click(button.get()))
+                return;
+        pressed.erase(turn);
+        return;
+    }
+}
+
+// A hand of the table that the program saw played to its end with the player dealt in, and the
+// names of the seats still in it at its end (0: none yet).
+uint32_t finishedOwnHand(Poker::cdm::CClientDataModel& model, std::set<std::string>& contenders)
+{
+    Poker::cdm::CGames& games = model.games();
+    for (uint32_t id : model.tablesStore()->getGameIdsForEntry(kTable, 0))
+    {
+        if (!games.getSummary(id).m_replayReady)
+            continue;
+        lum::base::system::CMutexGuard guard(games.mutex());
+        const Poker::cdm::CStoredGame* game = games.find(id);
+        if (game == nullptr || game->m_states.empty())
+            continue;
+        bool dealt = false;
+        for (const auto& record : game->m_states)
+        {
+            const Poker::CClientGameStateBase& s = *record->m_state;
+            dealt = dealt || (s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].isDealt());
+        }
+        if (!dealt)
+            continue;
+        contenders.clear();
+        for (const auto& seat : game->m_states.back()->m_state->m_seats)
+            if (seat.isDealt() && (seat.m_stateFlags & Poker::CBaseSeat::kFolded) == 0)
+                contenders.insert(seat.m_nick.c_str());
+        return id;
+    }
+    return 0;
+}
+
 int rowOf(CHandHistoryDialog& viewer, uint32_t gameId)
 {
     const auto& rows = viewer.cashTablesRows();
@@ -171,7 +243,13 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     ASSERT_NE(played, 0u) << setup.room().output();
 
     bool loggedIn = false, menuShown = false, viewerOpen = false, listed = false, shotViewer = false;
-    bool reportOpen = false, reportPage = false, shotReport = false;
+    bool reportOpen = false, reportPage = false, shotReport = false, shotMoney = false;
+    bool seated = false;
+    uint32_t seen = 0;
+    std::set<std::string> contenders;
+    std::string seenWinners;
+    std::map<std::string, std::string> cells;
+    std::string reportText;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -179,9 +257,57 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             programtest::CLoginFormCloser closer;
             loggedIn =
                 programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            // The player sits down at the table with quick seating and plays a hand there through
+            // the table's buttons.
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            manager.gameOptions()->setQuickSeatingEnabled(true);
+            manager.gameOptions()->setQuickSeatingAmountInBb(50);
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 8;
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr || window->isPlayerSeated())
+                        return window != nullptr;
+                    uint64_t seat = 255;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                        programtest::clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 9;
+            std::set<std::string> pressed;
+            programtest::waitUntil(
+                [&]
+                {
+                    seen = finishedOwnHand(*manager.dataModel(), contenders);
+                    if (seen != 0)
+                        return true;
+                    if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                        playOwnTurn(*window, pressed);
+                    return false;
+                },
+                roomtest::kLimit);
+            if (seen == 0)
+                return 10;
+
             Poker::forms::CMainLobby* lobby = topWindow<Poker::forms::CMainLobby>(true);
             if (lobby == nullptr)
                 return 3;
+            // Back to the lobby, in front of the table's window.
+            if (QWidget* front = programtest::widgetOf(lobby))
+            {
+                front->window()->raise();
+                front->window()->activateWindow();
+                programtest::waitUntil([&] { return QApplication::activeWindow() == front->window(); },
+                                       roomtest::kLimit);
+            }
             // The lobby's "more" button, then its hand-history row.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
@@ -196,8 +322,24 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 return 5;
             programtest::withTopWindow<CHandHistoryDialog>(
                 [](CHandHistoryDialog& shown) { return click(Poker::scl::WIN(shown.requestButton())); });
+            // Show again while the room has not yet written the hand played at the table.
+            QElapsedTimer asked;
+            asked.start();
             listed = programtest::waitUntil(
-                [&] { return viewer() != nullptr && rowOf(*viewer(), played) >= 0; }, roomtest::kLimit);
+                [&]
+                {
+                    if (viewer() == nullptr)
+                        return false;
+                    if (rowOf(*viewer(), played) >= 0 && rowOf(*viewer(), seen) >= 0)
+                        return true;
+                    if (asked.elapsed() > 2000)
+                    {
+                        click(Poker::scl::WIN(viewer()->requestButton()));
+                        asked.restart();
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
             if (!listed)
                 return 6;
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
@@ -206,6 +348,12 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 {
                     shotViewer = programtest::saveShot(&shown, "flow-hh-viewer");
                     const int row = rowOf(shown, played);
+                    // The row's cells as the grid draws them.
+                    for (const char* column : {"result", "winners", "pot"})
+                        cells[column] = shown.gridRowColData(shown.cashGrid(), row, column).c_str();
+                    seenWinners =
+                        shown.gridRowColData(shown.cashGrid(), rowOf(shown, seen), "winners").c_str();
+                    shotMoney = programtest::saveShot(&shown, "hh-viewer-money");
                     shown.cashGrid()->selectRow(row);
                     shown.gridSelChanged(shown.cashGrid(), row, -1);
                     return click(Poker::scl::WIN(shown.viewButton()));
@@ -225,10 +373,12 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 [&]
                 {
                     Poker::scl::IBanner* banner = report() != nullptr ? report()->banner() : nullptr;
-                    return banner != nullptr &&
-                           banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
-                                   .toStdString()
-                                   .find(number) != std::string::npos;
+                    reportText =
+                        banner != nullptr
+                            ? banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
+                                  .toStdString()
+                            : std::string();
+                    return reportText.find(number) != std::string::npos;
                 },
                 roomtest::kLimit);
             // The page has drawn once the view shows its white body.
@@ -248,7 +398,9 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(menuShown);
     EXPECT_TRUE(viewerOpen);
-    EXPECT_TRUE(listed) << played;
+    EXPECT_TRUE(seated);
+    EXPECT_NE(seen, 0u) << "no hand played at the table to its end";
+    EXPECT_TRUE(listed) << played << " " << seen;
     EXPECT_TRUE(shotViewer);
     EXPECT_TRUE(reportOpen) << [&]
     {
@@ -260,9 +412,99 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     }();
     EXPECT_TRUE(reportPage);
     EXPECT_TRUE(shotReport);
+    EXPECT_TRUE(shotMoney);
+    // Money as the lobby writes it: "won $0.15", "lost $0.10" (or "even"), the pot in dollars.
+    const std::string& result = cells["result"];
+    EXPECT_TRUE(result == "even" || ((result.rfind("won $", 0) == 0 || result.rfind("lost $", 0) == 0) &&
+                                     result.find('.') == result.size() - 3))
+        << "the Result column: " << result;
+    EXPECT_EQ(cells["pot"].rfind("$", 0), 0u) << "the Pot column: " << cells["pot"];
+    // The hand played at the table: its winners by name, each a player still in the hand at its end.
+    std::vector<std::string> winners;
+    std::istringstream names(seenWinners);
+    for (std::string name; std::getline(names, name, ',');)
+        if (const size_t start = name.find_first_not_of(' '); start != std::string::npos)
+            winners.push_back(name.substr(start));
+    EXPECT_FALSE(winners.empty()) << "the Winners column of hand " << seen << ": " << seenWinners;
+    for (const std::string& name : winners)
+        EXPECT_EQ(contenders.count(name), 1u)
+            << "the Winners column of hand " << seen << ": " << seenWinners << " names " << name;
+    // The report's betting rounds, in money.
+    for (const char* line :
+         {"Preflop:", "posts the small blind $0.05", "posts the big blind $0.10", "Pot: $"})
+        EXPECT_NE(reportText.find(line), std::string::npos) << line << " in the report:\n" << reportText;
     const std::string log = setup.room().conversation();
     EXPECT_NE(log.find("GetHandsHistory"), std::string::npos);
     EXPECT_NE(log.find("GetGameReport"), std::string::npos);
+}
+
+// Game, Hand by number: the player types a number the room has no hand of his for and presses
+// Search; the room's refusal comes back as a box with its text.
+TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesShowsTheRoomsText)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool loggedIn = false;
+    bool asked = false;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The player's steps in the modal windows, one per turn of the event loop.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    auto* shown = modal != nullptr ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr;
+                    if (auto* number = dynamic_cast<Poker::forms::CHandNumberDialog*>(shown);
+                        number != nullptr && !asked)
+                    {
+                        Poker::scl::WIN(number->numberEdit())->setText("987654321");
+                        asked = true;
+                        QTimer::singleShot(0,
+                                           []
+                                           {
+                                               if (auto* open =
+                                                       topWindow<Poker::forms::CHandNumberDialog>(true))
+                                                   click(Poker::scl::WIN(open->searchButton()));
+                                           });
+                    }
+                    else if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(shown))
+                    {
+                        boxes += std::string(box->m_text.c_str()) + " | ";
+                        click(Poker::scl::WIN(&box->okButton()));
+                    }
+                    else if (auto* plain = qobject_cast<QMessageBox*>(modal))
+                    {
+                        boxes += plain->text().toStdString() + " | ";
+                        plain->accept();
+                    }
+                });
+            driver.start();
+            if (!programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40115); },
+                                        roomtest::kLimit))
+                return 4;
+            programtest::waitUntil([&] { return boxes.find("no hand of yours") != std::string::npos; },
+                                   roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(asked) << "the hand-number dialog";
+    EXPECT_NE(boxes.find("no hand of yours with this game id"), std::string::npos)
+        << "the boxes shown: " << boxes;
 }
 
 } // namespace screenhhviewertest

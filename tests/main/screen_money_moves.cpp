@@ -3,7 +3,7 @@
 // "Available balance" ("cashier-balance.png"); registering for a sit-and-go and unregistering
 // move the lobby's figure both ways; after the room's restart the player logs in to the same money.
 // At a real-money sit-and-go's table the stacks, the buttons and the caption count tournament chips
-// ("sng-table-chips.png").
+// ("sng-table-chips.png"), and the dealer names the raised blinds in chips.
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -23,6 +23,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
@@ -604,10 +605,12 @@ TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
     nettest::TempDir control;
     const std::string controlFile = control.file("faults");
     std::ofstream(controlFile) << "";
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--control", controlFile},
-        {{kPlayer, kPassword, "", ""}});
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500",
+                                         "--hands-per-level", "1", "--control", controlFile},
+                                        {{kPlayer, kPassword, "", ""}});
     bool seated = false;
+    bool raised = false;
+    std::string dealerLine;
     bool turned = false;
     bool shot = false;
     std::string stacks;
@@ -676,6 +679,45 @@ TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
                 roomtest::kLimit);
             if (Poker::forms::CTableDialog* window = table())
                 shot = programtest::saveWithPanels(*window, "sng-table-chips");
+            std::string lastOffer;
+            // The player checks or calls at each turn; after the hand the blinds rise and the
+            // dealer says so in the table's chat.
+            raised = waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = table();
+                    if (window == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    if (state.m_clientIdx < state.m_seats.size() && state.m_activeIdx == state.m_clientIdx)
+                        for (const auto& button : window->actionButtons())
+                        {
+                            Poker::scl::IWindow* shown = button ? Poker::scl::WIN(button.get()) : nullptr;
+                            if (shown == nullptr || !shown->isWindow() || shown->isHidden())
+                                continue;
+                            const std::string text = utf8Text(shown->text());
+                            // Once per offer: the hand, its round and the button's text.
+                            const std::string offer = std::to_string(state.m_gameId) + "/" +
+                                                      std::to_string(state.m_roundN) + "/" + text;
+                            if ((text.rfind("Check", 0) == 0 || text.rfind("Call", 0) == 0) &&
+                                offer != lastOffer)
+                            {
+                                lastOffer = offer;
+                                programtest::click(shown);
+                                break;
+                            }
+                        }
+                    auto* chat = dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow"));
+                    const std::string text = chat != nullptr ? chat->textWithImageNames().toStdString() : "";
+                    const std::size_t at = text.find("have been raised");
+                    if (at == std::string::npos)
+                        return false;
+                    const std::size_t from = text.rfind('\n', at);
+                    dealerLine = text.substr(from == std::string::npos ? 0 : from + 1,
+                                             at - (from == std::string::npos ? 0 : from + 1) + 16);
+                    return true;
+                },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -683,9 +725,10 @@ TEST(TournamentChipsFlow, ASitAndGoTableShowsChipsNotCurrency)
     EXPECT_TRUE(turned) << "the player's turn with its buttons";
     EXPECT_TRUE(shot);
     EXPECT_FALSE(stacks.empty());
-    for (const std::string* shown : {&stacks, &buttons, &caption})
+    EXPECT_TRUE(raised) << "the dealer's line on the blinds' rise";
+    for (const std::string* shown : {&stacks, &buttons, &caption, &dealerLine})
         EXPECT_EQ(shown->find('$'), std::string::npos) << "tournament chips, not dollars: " << *shown;
-    for (const std::string* shown : {&stacks, &buttons})
+    for (const std::string* shown : {&stacks, &buttons, &dealerLine})
         EXPECT_EQ(shown->find("0."), std::string::npos) << "tournament chips have no cents: " << *shown;
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -115,12 +116,35 @@ public:
             }
             m_last[v] = std::move(state);
         }
+        for (const Poker::CAnimationEvent& event : events)
+            m_sent.push_back({m_dealer.stateFor(CDealer::kNoSeat).m_tableState, event});
     }
+
+    // Every event published, with the table phase of the state it came with.
+    const std::vector<std::pair<int, Poker::CAnimationEvent>>& sent() const { return m_sent; }
+    void clearSent() { m_sent.clear(); }
 
 private:
     CDealer& m_dealer;
     std::vector<std::unique_ptr<Poker::CClientGameState>> m_last;
+    std::vector<std::pair<int, Poker::CAnimationEvent>> m_sent;
 };
+
+// The winners the dealer announced, by seat with the amount; each seat once, and only with a state
+// of the finished hand (where a client takes its winners from).
+std::map<std::size_t, long long> announcedWinners(const Viewers& viewers)
+{
+    std::map<std::size_t, long long> winners;
+    for (const auto& [phase, event] : viewers.sent())
+    {
+        if (event.m_type != Poker::atPlayerWin)
+            continue;
+        EXPECT_EQ(phase, tpFinished) << "a winner announced while the hand runs";
+        EXPECT_TRUE(winners.emplace(event.m_seatIdx, event.m_funds).second)
+            << "seat " << event.m_seatIdx << " announced twice";
+    }
+    return winners;
+}
 
 struct GameCase
 {
@@ -158,6 +182,7 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
     std::size_t draws = 0;
     for (std::uint32_t hand = 1; hand <= 150 && dealer.canStartHand(); ++hand)
     {
+        viewers.clearSent();
         dealer.beginHand(hand);
         viewers.publish();
         dealer.dealHand();
@@ -210,6 +235,25 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
             ASSERT_GE(dealer.cashAt(i), 0);
         showdowns += dealer.lastPots().empty() ? 0 : dealer.lastPots().front().eligible.size() > 1;
         expectPotsFollowTheEvaluator(dealer, c.gameType);
+        // The announced winners are the pots' winners and share out exactly what the pots held.
+        long long paid = 0;
+        std::set<std::size_t> potWinners;
+        for (const auto& pot : dealer.lastPots())
+        {
+            paid += pot.amount;
+            if (pot.amount > 0)
+            {
+                potWinners.insert(pot.highWinners.begin(), pot.highWinners.end());
+                potWinners.insert(pot.lowWinners.begin(), pot.lowWinners.end());
+            }
+        }
+        long long announced = 0;
+        for (const auto& [seat, amount] : announcedWinners(viewers))
+        {
+            EXPECT_EQ(potWinners.count(seat), 1u) << "seat " << seat << " won no pot of hand " << hand;
+            announced += amount;
+        }
+        ASSERT_EQ(announced, paid) << "hand " << hand;
         for (int card : dealer.board())
             ASSERT_TRUE(c.gameType != '6' || Poker::cardRank(card) >= 4) << card;
         // Busted players buy in again so that the table keeps going.
@@ -293,6 +337,8 @@ TEST(DealerPots, SidePotsPayTheBestHandOfEachPot)
     EXPECT_EQ(dealer.cashAt(0), 150);
     EXPECT_EQ(dealer.cashAt(1), 300);
     EXPECT_EQ(dealer.cashAt(2), 300);
+    // The deep stack only took back its uncalled chips: no winner.
+    EXPECT_EQ(announcedWinners(viewers), (std::map<std::size_t, long long>{{0, 150}, {1, 300}}));
 }
 
 // With insurance on, a heads-up all-in stops after the flop and after the turn: nobody may act,
@@ -407,6 +453,7 @@ TEST(DealerPots, EqualHandsSplitWithTheOddChipLeftOfTheButton)
     EXPECT_EQ(dealer.cashAt(2), 14);
     EXPECT_EQ(dealer.cashAt(0), 13);
     EXPECT_EQ(dealer.cashAt(1), 6);
+    EXPECT_EQ(announcedWinners(viewers), (std::map<std::size_t, long long>{{0, 13}, {2, 14}}));
 }
 
 TEST(DealerPots, HighLowSplitsBetweenTheBestHighAndTheBestLow)
@@ -439,6 +486,11 @@ TEST(DealerPots, HighLowSplitsBetweenTheBestHighAndTheBestLow)
     EXPECT_EQ(dealer.lastPots()[0].lowWinners, std::vector<std::size_t>{1});
     EXPECT_EQ(dealer.cashAt(0), 100);
     EXPECT_EQ(dealer.cashAt(1), 100);
+    // Each half's winner is a winner of the hand.
+    const auto winners = announcedWinners(viewers);
+    ASSERT_EQ(winners.size(), 2u);
+    EXPECT_GT(winners.at(0), 0);
+    EXPECT_GT(winners.at(1), 0);
 }
 
 // Seats that do not post automatically are asked for their blinds before the cards.
@@ -523,6 +575,7 @@ TEST(DealerBlinds, HeadsUpADeclinedBlindEndsTheHandAndReturnsThePostedOne)
     EXPECT_EQ(dealer.cashAt(0), 500);
     EXPECT_EQ(dealer.cashAt(1), 500);
     EXPECT_TRUE(dealer.sittingOut(1));
+    EXPECT_TRUE(announcedWinners(viewers).empty()) << "a blind given back is no win";
 }
 
 // Three seats; the first hand's button is seat 0, so the deal starts at seat 1 and goes round.

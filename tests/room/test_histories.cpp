@@ -190,6 +190,20 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
             << html;
         EXPECT_NE(html.find("Holdem &lt;1&gt;"), std::string::npos) << html;
         EXPECT_NE(html.find("Pot: $"), std::string::npos) << html;
+        // The betting rounds: every move the replay shows, by its player, in the report's lines.
+        EXPECT_NE(html.find("<b>Preflop:</b> "), std::string::npos) << html;
+        for (const auto& snapshot : replay.m_snapshots)
+            for (const auto& event : snapshot.m_events)
+                if (event.m_type == Poker::atPlayerAction && event.m_action >= 1 && event.m_action <= 9 &&
+                    event.m_seatIdx < last.m_seats.size())
+                {
+                    const std::string nick = last.m_seats[event.m_seatIdx].m_nick.c_str();
+                    const std::string move = event.m_action == 7   ? " posts the big blind $"
+                                             : event.m_action == 6 ? " posts the small blind $"
+                                             : event.m_action == 1 ? " folds"
+                                                                   : " ";
+                    EXPECT_NE(html.find(nick + move), std::string::npos) << nick << move << "\n" << html;
+                }
         // Every hand the replay keeps hidden is hidden in the report too.
         std::size_t hiddenCells = 0;
         for (auto at = html.find(">hidden<"); at != std::string::npos; at = html.find(">hidden<", at + 1))

@@ -415,6 +415,8 @@ protected:
     virtual void onNotifyFromServer(const Poker::CMessage& message);
     // "GameReport": the session UI opens the report window.
     virtual void showGameReport(const Poker::CMessage& message);
+    // The room refused a hand's report: its text in a box.
+    virtual void onGameReportRefused(const lum::base::CStringUtf8& text);
     virtual void onServerDown(const Poker::CMessage& message);
     virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage& message);
     virtual void onSpinTournamentExtendedInfo(const Poker::CMessage& message);

@@ -32,6 +32,7 @@ enum DispatchMessageType
 {
     mtConfigureClient = 7,
     mtNotifyFromServer = 32,
+    mtGetGameReport = 43,
     mtGameReport = 53,
     mtServerDown = 89,
     mtClientPlayNowRequest = 267,
@@ -301,6 +302,12 @@ void CAppManager::dispatchResponse(const CNotification* n)
     case mtGetPlayerLimits:
         if (mine)
             onPlayerLimitsResponse(n);
+        break;
+    case mtGetGameReport:
+        // Whoever asked (the hand-number dialog is gone by now), the room's refusal is shown.
+        if (const Poker::CMessage* reply = n->message();
+            reply != nullptr && reply->type().name() == "Result" && reply->get<int>("resultCode") != 0)
+            onGameReportRefused(reply->get<CStringUtf8>("text"));
         break;
     default:
         onResponse(n);

@@ -121,6 +121,12 @@ void CAppManager::showGameReport(const Poker::CMessage& message)
         m_sessionUi->showGameReport(message);
 }
 
+void CAppManager::onGameReportRefused(const CStringUtf8& text)
+{
+    if (!text.empty())
+        showSessionBox(IAppSessionUi::boxWarning, messagesText("common-string.server"), text);
+}
+
 void CAppManager::onNotifyFromServer(const Poker::CMessage& message)
 {
     const CStringUtf8 body = message.get<CStringUtf8>("message");

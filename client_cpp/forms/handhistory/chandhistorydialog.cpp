@@ -782,6 +782,16 @@ CStringUtf8 CHandHistoryDialog::gridRowColData(scl::CGrid* grid, int row, const 
             utils::CHandHistoryComparator::tableMoneyType(historyTablesStore(), hand.m_tableId) == 'R' &&
             tableTournament(hand.m_tableId) < 0)
             return utils::formatFunds(hand.m_gamePot, 'T', true, true, false);
+        // The winners by name when the program saw the hand played.
+        if (columnId == "winners")
+            if (IHandHistoryServices* svc = services())
+                if (const std::vector<CStringUtf8> names = svc->handWinners(hand.m_gameId); !names.empty())
+                {
+                    CStringUtf8 text;
+                    for (const CStringUtf8& name : names)
+                        text += (text.empty() ? CStringUtf8() : CStringUtf8(", ")) + name;
+                    return text;
+                }
         return handCellText(hand, columnId, *this, !m_cardImages.isEmpty(), historyTablesStore());
     }
     if (const auto* entries = tournamentRows(grid))

@@ -33,9 +33,15 @@ CStringUtf8 handCellText(const CHandHistoryRec& hand, const CStringUtf8& columnI
     if (columnId == "winners")
         return skin.getText("common-string.none-value");
     if (columnId == "pot")
-        return utils::formatFunds(hand.m_gamePot,
-                                  utils::CHandHistoryComparator::tableMoneyType(tables, hand.m_tableId), true,
-                                  true, false);
+    {
+        // A tournament table's pots are chips.
+        const bool chips = tables != nullptr && tables->hasTable(hand.m_tableId) &&
+                           tables->getTableInfoPermanent(hand.m_tableId).m_tour != 0;
+        return utils::formatFunds(
+            hand.m_gamePot,
+            chips ? int32_t('T') : utils::CHandHistoryComparator::tableMoneyType(tables, hand.m_tableId),
+            true, true, false);
+    }
     return CStringUtf8();
 }
 

@@ -70,6 +70,10 @@ public:
         if (manager != nullptr && manager->sessionUi() != nullptr)
             manager->sessionUi()->createTournamentLobby(tournamentId, registered);
     }
+    std::vector<lum::base::CStringUtf8> handWinners(uint32_t gameId) override
+    {
+        return m_model.games().getSummary(gameId).m_winners;
+    }
 
 private:
     cdm::CClientDataModel& m_model;

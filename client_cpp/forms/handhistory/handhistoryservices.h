@@ -4,8 +4,11 @@
 // a stored game and a tournament's lobby. The program's go through the client data model and the
 // running manager; tests install their own. GUI thread only.
 
+#include "lum/base/cstringutf8.h"
+
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Poker
 {
@@ -41,6 +44,9 @@ public:
     virtual void showTableReplayDialog(const CTableInfoPermanent& table, uint32_t entryIdx,
                                        uint32_t gameId) = 0;
     virtual void showTournamentLobby(uint32_t tournamentId, bool registered) = 0;
+    // The winners of a game the program saw played, by name in the order they were seen; none for
+    // a game it did not see.
+    virtual std::vector<lum::base::CStringUtf8> handWinners(uint32_t /*gameId*/) { return {}; }
 };
 
 // The services of the session (the data model's and the running manager's unless a source is set).
