@@ -878,6 +878,14 @@ void CRoom::send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> m
         connection.send(std::move(message));
 }
 
+void CRoom::send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message, std::uint64_t size)
+{
+    if (m_stallMs > 0)
+        connection.sendAt(std::move(message), nowMs() + m_stallMs, size);
+    else
+        connection.send(std::move(message), size);
+}
+
 void CRoom::sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
                        const std::string& text)
 {
