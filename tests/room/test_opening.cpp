@@ -3,6 +3,7 @@
 
 #include "records/ccountryinfo.h"
 #include "records/ccurrencyinfo.h"
+#include "records/clobbystatdetail.h"
 #include "records/cserverinfo.h"
 
 #include <algorithm>
@@ -199,3 +200,33 @@ TEST(Conversation, LogsEveryMessageInAndOutInOrder)
 }
 
 } // namespace
+
+// A room too large to walk its tables for every session's opening still states them all: the
+// lines of the lobby's statistics count every table, and its seated players, from the first
+// session on and again when asked later.
+TEST(LobbyStatistics, ABigRoomCountsEveryTableFromTheFirstSessionOn)
+{
+    Room room({"--tables", "30000", "--tournaments", "0", "--seed", "7"});
+    auto lobby = openLobby(room);
+    for (int ask = 0; ask < 2; ++ask)
+    {
+        const Message state = lobby->waitForReply(lobby->send("GetLobbyState"));
+        ASSERT_TRUE(state);
+        ASSERT_TRUE(state->type().hasField("lobbyStatDetails"));
+        EXPECT_EQ(state->get<int>("activeTables"), 30000);
+        const auto& details = state->elements<Poker::CLobbyStatDetail>("lobbyStatDetails");
+        ASSERT_GT(details.count(), 1u);
+        std::uint64_t tables = 0;
+        for (std::size_t i = 0; i < details.count(); ++i)
+        {
+            tables += details.at(i).m_n_tables;
+            if (i > 0)
+                EXPECT_LT(std::make_pair(details.at(i - 1).m_dt, details.at(i - 1).m_mt),
+                          std::make_pair(details.at(i).m_dt, details.at(i).m_mt))
+                    << "lines in order of family and money type";
+        }
+        EXPECT_EQ(tables, 30000u);
+        EXPECT_GT(state->get<int>("playingPlayersEffective"), 0);
+        EXPECT_GT(state->get<int>("tablesNonEmpty"), 0);
+    }
+}
