@@ -221,9 +221,11 @@ TEST(LobbyStatistics, ABigRoomCountsEveryTableFromTheFirstSessionOn)
         {
             tables += details.at(i).m_n_tables;
             if (i > 0)
+            {
                 EXPECT_LT(std::make_pair(details.at(i - 1).m_dt, details.at(i - 1).m_mt),
                           std::make_pair(details.at(i).m_dt, details.at(i).m_mt))
                     << "lines in order of family and money type";
+            }
         }
         EXPECT_EQ(tables, 30000u);
         EXPECT_GT(state->get<int>("playingPlayersEffective"), 0);
