@@ -25,7 +25,9 @@ std::string text(const Poker::CMessage& m, const char* field)
 class Opening : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_room = new Room(); }
+    // The room's own anti-bot pace (the harness switches the prompt off otherwise), so that the
+    // configuration it sends is the reference file.
+    static void SetUpTestSuite() { s_room = new Room({"--antibot-prompts", "1"}); }
     static void TearDownTestSuite()
     {
         delete s_room;
