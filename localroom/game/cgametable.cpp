@@ -174,6 +174,8 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
     leaveWaitList(playerId);
     m_nicks[playerId] = nick;
     m_dealer.seatPlayer(target, playerId, nick, cash);
+    if (!isBot(playerId))
+        m_sink.personSeated(*this, playerId);
     // Tournament blinds are forced; at a cash table a person decides.
     m_dealer.setAutoBlinds(target, m_settings.tournament || m_autoBlinds.count(playerId) != 0);
     publish();

@@ -38,6 +38,8 @@ public:
     virtual void seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec) = 0;
     // A player's chips leave the table (stood up, left, or the table closed).
     virtual void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) = 0;
+    // A person (not a bot) took a seat.
+    virtual void personSeated(CGameTable& /*table*/, std::uint32_t /*playerId*/) {}
     // Between two hands, before the next one is dealt (tournaments move levels, drop busted players).
     virtual void betweenHands(CGameTable& table) = 0;
     // A hand ended: what was dealt, and what each person dealt in saw.

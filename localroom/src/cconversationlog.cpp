@@ -98,6 +98,14 @@ void CConversationLog::message(int connection, const char* role, bool incoming,
 {
     if (m_file == nullptr && !m_echo)
         return;
+    this->message(connection, role, incoming, message, message.size());
+}
+
+void CConversationLog::message(int connection, const char* role, bool incoming,
+                               const Poker::CMessage& message, std::uint64_t size)
+{
+    if (m_file == nullptr && !m_echo)
+        return;
     std::string line = "{\"time\":\"" + std::string(lum::base::utcNowString().c_str()) +
                        "\",\"conn\":" + std::to_string(connection) + ",\"role\":\"" + role + "\",\"dir\":\"" +
                        (incoming ? "in" : "out") + "\",\"type\":\"" +
@@ -106,9 +114,10 @@ void CConversationLog::message(int connection, const char* role, bool incoming,
                        ",\"msgId\":" + std::to_string(message.messageId());
     if (message.type().hasField("srcMsgId"))
         line += ",\"srcMsgId\":" + std::to_string(message.get<unsigned int>("srcMsgId"));
-    const bool full = message.size() <= kFullTextLimit;
+    const bool full = size <= kFullTextLimit;
     line += ",\"text\":\"" +
-            jsonEscaped(full ? maskedText(message) : std::string(message.toShortString().c_str())) + "\"}";
+            jsonEscaped(full ? maskedText(message) : std::string(message.toShortString(size).c_str())) +
+            "\"}";
     write(line);
 }
 

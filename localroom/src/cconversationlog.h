@@ -31,6 +31,9 @@ public:
     void setEcho(bool echo) { m_echo = echo; }
 
     void message(int connection, const char* role, bool incoming, const Poker::CMessage& message);
+    // The same with the message's size() taken already.
+    void message(int connection, const char* role, bool incoming, const Poker::CMessage& message,
+                 std::uint64_t size);
     void event(int connection, const char* role, const char* event, const std::string& detail);
 
     // Writes out the lines buffered since the last flush.

@@ -382,6 +382,7 @@ void CGameServer::tick()
         if (table != m_tables.end() && table->second->closed())
         {
             indexTable(table->first, nullptr);
+            m_peopledTables.erase(table->first);
             m_tables.erase(table);
             it = m_tournamentOfTable.erase(it);
         }
@@ -615,16 +616,21 @@ bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& 
 std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtCashTables() const
 {
     std::map<std::uint32_t, std::map<std::int32_t, long long>> chips;
-    for (const auto& [id, table] : m_tables)
+    for (const std::uint32_t id : m_peopledTables)
     {
+        const auto found = m_tables.find(id);
+        if (found == m_tables.end())
+            continue;
+        const CGameTable* table = found->second.get();
         if (table->closed() || table->settings().tournament)
             continue;
-        // By seat, without making each player's record: this walks every table of the room.
+        // By seat, without making each player's record.
         const CDealer& dealer = table->dealer();
         for (std::size_t seat = 0; seat < dealer.seatCount(); ++seat)
         {
+            // Bots hold no money of the room's: their seats are not looked up.
             const std::uint32_t player = dealer.playerAt(seat);
-            if (player == 0)
+            if (player == 0 || table->isBot(player))
                 continue;
             const long long stack = table->stackOf(player);
             if (stack > 0)
@@ -632,6 +638,11 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
         }
     }
     return chips;
+}
+
+void CGameServer::personSeated(CGameTable& table, std::uint32_t /*playerId*/)
+{
+    m_peopledTables.insert(table.id());
 }
 
 bool CGameServer::closeTable(std::uint32_t tableId)

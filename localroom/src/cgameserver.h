@@ -98,8 +98,8 @@ public:
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
-    // Per player and money type, the chips on the seats of open cash tables (what the room owes
-    // back when the tables go with it).
+    // Per player (bots aside) and money type, the chips on the seats of open cash tables (what
+    // the room owes back when the tables go with it).
     std::map<std::uint32_t, std::map<std::int32_t, long long>> chipsAtCashTables() const;
     // What the room keeps of the tournaments' money across starts, for the players kept: the
     // entries into scheduled tournaments, the tickets, the tickets that paid entries and the
@@ -128,6 +128,7 @@ public:
     void replayFailed(CGameTable& table, int subscriber, const std::string& what) override;
     void seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec) override;
     void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) override;
+    void personSeated(CGameTable& table, std::uint32_t playerId) override;
     void betweenHands(CGameTable& table) override;
     void handFinished(CGameTable& table, CHandRecord&& hand) override;
     void insuranceOffered(CGameTable& table, std::uint32_t playerId,
@@ -253,6 +254,9 @@ private:
     bool m_scanAll = true;
     std::size_t m_tableCount = 0;
     std::set<std::uint32_t> m_insured; // cash tables the insurance knob switched on
+    // The tables a person has sat at since they opened: the only ones whose seats can hold
+    // money of the room's (the others hold bots).
+    std::set<std::uint32_t> m_peopledTables;
     // The earliest start of a listed tournament still to start (tournament clock), and the clock
     // at the last look.
     std::int64_t m_nextScheduledS = std::numeric_limits<std::int64_t>::min();

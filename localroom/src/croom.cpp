@@ -37,6 +37,8 @@ namespace
 const char* const kHost = "127.0.0.1";
 // The countries "GetCountries" lists.
 constexpr std::uint32_t kCountryCount = 4;
+// Tables of the lobby's statistics walked in one step.
+constexpr std::size_t kStatsSlice = 10000;
 // While descriptors are short, the listeners rest this long between tries (or until a connection
 // closes), and the shortage is noted at most once in this time.
 constexpr std::int64_t kAcceptPauseMs = 250;
@@ -153,6 +155,8 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);
     loadMoney();
+    if (m_description.tableCounts().size() > kStatsSlice)
+        m_stats = tableStatsNow();
 }
 
 void CRoom::loadMoney()
@@ -485,6 +489,7 @@ void CRoom::runOnce(int timeoutMs)
         reloadControlFile();
     }
     serveConnections();
+    walkTableStats(kStatsSlice);
     applyRoomEvents();
     m_gameServer->tick();
     reconcileLedger("table");
@@ -878,6 +883,14 @@ void CRoom::send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> m
         connection.send(std::move(message));
 }
 
+void CRoom::send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message, std::uint64_t size)
+{
+    if (m_stallMs > 0)
+        connection.sendAt(std::move(message), nowMs() + m_stallMs, size);
+    else
+        connection.send(std::move(message), size);
+}
+
 void CRoom::sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
                        const std::string& text)
 {
@@ -894,6 +907,77 @@ void CRoom::welcome(CRoomConnection& connection)
     send(connection, configureClient());
 }
 
+void CRoom::CTableStats::add(const CRoomDescription::STableCounts& t, std::uint64_t players)
+{
+    seated += static_cast<int>(t.players);
+    nonEmpty += t.players > 0 ? 1 : 0;
+    // One line per game family (1 Hold'em, 2 Omaha, 3 Chinese poker, 4 the others) and money type.
+    // A handful of lines, found by a walk from the last one used (tables of a kind mostly follow
+    // each other); put in order of family and money type once the walk is done.
+    const int family = t.gameType == 'H' || t.gameType == '6'                        ? 1
+                       : t.gameType == 'O' || t.gameType == 'P' || t.gameType == 'X' ? 2
+                       : t.gameType == 'I'                                           ? 3
+                                                                                     : 4;
+    const std::pair<int, std::int32_t> key{family, t.moneyType};
+    if (last >= details.size() || details[last].first != key)
+    {
+        last = 0;
+        while (last < details.size() && details[last].first != key)
+            ++last;
+        if (last == details.size())
+        {
+            details.emplace_back(key, Poker::CLobbyStatDetail());
+            details.back().second.m_dt = family;
+            details.back().second.m_mt = t.moneyType;
+        }
+    }
+    Poker::CLobbyStatDetail& d = details[last].second;
+    ++d.m_n_tables;
+    // Game type and money type are the described ones; the players are the table's now.
+    d.m_n_players += static_cast<std::uint32_t>(players);
+}
+
+CRoom::CTableStats CRoom::tableStatsNow() const
+{
+    // Over the tables' counts, not their records: at 100,000 tables the records are tens of
+    // megabytes, their counts two.
+    CTableStats stats;
+    for (const auto& t : m_description.tableCounts())
+        stats.add(t, m_gameServer->livePlayers(t.tableId, t.players));
+    std::sort(stats.details.begin(), stats.details.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return stats;
+}
+
+void CRoom::walkTableStats(std::size_t slice)
+{
+    const auto& counts = m_description.tableCounts();
+    if (counts.size() <= slice)
+        return;
+    if (m_statsAt == 0)
+    {
+        // A walk begins at most once a second: an idle room does not walk its tables all the time.
+        const std::int64_t now = nowMs();
+        if (now - m_statsBeganMs < 1000)
+            return;
+        m_statsBeganMs = now;
+        m_statsWalk = CTableStats();
+    }
+    const std::size_t end = std::min(counts.size(), m_statsAt + slice);
+    for (; m_statsAt < end; ++m_statsAt)
+    {
+        const auto& t = counts[m_statsAt];
+        m_statsWalk.add(t, m_gameServer->livePlayers(t.tableId, t.players));
+    }
+    if (m_statsAt < counts.size())
+        return;
+    std::sort(m_statsWalk.details.begin(), m_statsWalk.details.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_stats = std::move(m_statsWalk);
+    m_statsWalk = CTableStats();
+    m_statsAt = 0;
+}
+
 std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
 {
     auto m = create("LobbyState");
@@ -907,16 +991,9 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
         if (c->session().loggedIn)
             ++loggedIn;
     }
-    // Over the tables' counts, not their records: at 100,000 tables the records are tens of
-    // megabytes, their counts two.
-    const auto& counts = m_description.tableCounts();
-    int seated = 0;
-    int nonEmpty = 0;
-    for (const auto& t : counts)
-    {
-        seated += static_cast<int>(t.players);
-        nonEmpty += t.players > 0 ? 1 : 0;
-    }
+    const CTableStats stats = m_description.tableCounts().size() > kStatsSlice ? m_stats : tableStatsNow();
+    const int seated = stats.seated;
+    const int nonEmpty = stats.nonEmpty;
     m->set<bool>("chatDisabled", false);
     m->set<bool>("softPaused", false);
     m->set<int>("upTime", static_cast<int>((nowMs() - m_startMs) / 1000));
@@ -944,37 +1021,7 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
     m->set<int>("tablesNonEmpty", nonEmpty);
     m->set<int>("sessionsEffective", lobbySessions);
     m->set<int>("playingPlayersEffective", seated);
-    // One line per game family (1 Hold'em, 2 Omaha, 3 Chinese poker, 4 the others) and money type.
-    // A handful of lines, found by a walk from the last one used (tables of a kind mostly follow
-    // each other), then put in order of family and money type.
-    std::vector<std::pair<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail>> details;
-    std::size_t last = 0;
-    for (const auto& t : counts)
-    {
-        // Game type and money type are the described ones; the players are the table's now.
-        const int family = t.gameType == 'H' || t.gameType == '6'                        ? 1
-                           : t.gameType == 'O' || t.gameType == 'P' || t.gameType == 'X' ? 2
-                           : t.gameType == 'I'                                           ? 3
-                                                                                         : 4;
-        const std::pair<int, std::int32_t> key{family, t.moneyType};
-        if (last >= details.size() || details[last].first != key)
-        {
-            last = 0;
-            while (last < details.size() && details[last].first != key)
-                ++last;
-            if (last == details.size())
-            {
-                details.emplace_back(key, Poker::CLobbyStatDetail());
-                details.back().second.m_dt = family;
-                details.back().second.m_mt = t.moneyType;
-            }
-        }
-        Poker::CLobbyStatDetail& d = details[last].second;
-        ++d.m_n_tables;
-        d.m_n_players += static_cast<std::uint32_t>(m_gameServer->livePlayers(t.tableId, t.players));
-    }
-    std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [key, d] : details)
+    for (auto [key, d] : stats.details)
     {
         // The players come from the room's country list, as many countries as there are players.
         d.m_n_countries = std::min<std::uint32_t>(d.m_n_players, kCountryCount);

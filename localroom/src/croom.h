@@ -10,6 +10,7 @@
 #include "croomdescription.h"
 
 #include "records/ccurrencyexchangerateinfo.h"
+#include "records/clobbystatdetail.h"
 #include "records/cplayerlimitsinfo.h"
 #include "records/cserverinfo.h"
 #include "records/ctranshistoryrec.h"
@@ -123,6 +124,8 @@ public:
     std::unique_ptr<Poker::CMessage> replyTo(const Poker::CMessage& request, const char* typeName) const;
     // Queues a message; the replies of a stalled request type wait their stall out.
     void send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message);
+    // The same with the message's size() taken already.
+    void send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message, std::uint64_t size);
     void sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
                     const std::string& text);
     // A reply made over several steps of the loop (a long list): the call makes one part and is
@@ -294,6 +297,25 @@ private:
     int m_appPort = 0;
     int m_gamePort = 0;
     std::unique_ptr<CGameServer> m_gameServer;
+    // The lobby's statistics over the tables: players seated, tables with players, and a line
+    // per game family and money type.
+    struct CTableStats
+    {
+        int seated = 0;
+        int nonEmpty = 0;
+        std::vector<std::pair<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail>> details;
+        std::size_t last = 0; // the line the last table went to
+        void add(const CRoomDescription::STableCounts& table, std::uint64_t players);
+    };
+    CTableStats tableStatsNow() const;
+    // A room of more tables than one slice walks them a slice a step into m_statsWalk and reads
+    // the last whole walk (m_stats, at most a second and a walk old): a session's opening does
+    // not walk every table. A smaller room walks them when asked.
+    void walkTableStats(std::size_t slice);
+    CTableStats m_stats;
+    CTableStats m_statsWalk;
+    std::size_t m_statsAt = 0;
+    std::int64_t m_statsBeganMs = 0;
     std::int64_t m_startMs = 0;
     std::int64_t m_stallMs = 0; // delay for the replies of the message being handled
     std::int64_t m_controlCheckedMs = 0;

@@ -301,7 +301,8 @@ void CRoomConnection::writeAll()
             if (next.message)
             {
                 const std::size_t before = m_distiler.pendingWriteBytes();
-                if (!m_distiler.append(*next.message))
+                const std::uint64_t size = next.bytes - 4;
+                if (!m_distiler.append(*next.message, size))
                 {
                     // Too large to go behind the pending replies: it goes first once they are sent.
                     flushGathered();
@@ -313,7 +314,7 @@ void CRoomConnection::writeAll()
                 if (m_quiet)
                     ++m_quietOut;
                 else
-                    m_log.message(m_id, roleName(m_role), false, *next.message);
+                    m_log.message(m_id, roleName(m_role), false, *next.message, size);
             }
             else
             {
@@ -377,15 +378,30 @@ void CRoomConnection::send(std::unique_ptr<Poker::CMessage> message)
 {
     if (m_state == csFinished || !message)
         return;
-    const std::size_t bytes = 4 + static_cast<std::size_t>(message->size());
-    enqueue(std::move(message), std::string(), bytes);
+    const std::uint64_t size = message->size();
+    send(std::move(message), size);
+}
+
+void CRoomConnection::send(std::unique_ptr<Poker::CMessage> message, std::uint64_t size)
+{
+    if (m_state == csFinished || !message)
+        return;
+    enqueue(std::move(message), std::string(), 4 + static_cast<std::size_t>(size));
 }
 
 void CRoomConnection::sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs)
 {
     if (m_state == csFinished || !message)
         return;
-    const std::size_t bytes = 4 + static_cast<std::size_t>(message->size());
+    const std::uint64_t size = message->size();
+    sendAt(std::move(message), dueMs, size);
+}
+
+void CRoomConnection::sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs, std::uint64_t size)
+{
+    if (m_state == csFinished || !message)
+        return;
+    const std::size_t bytes = 4 + static_cast<std::size_t>(size);
     m_queuedBytes += bytes;
     m_queuedTotal += bytes;
     m_delayed.push_back(CDelayed{dueMs, std::move(message), bytes});

@@ -151,6 +151,10 @@ public:
 
     void send(std::unique_ptr<Poker::CMessage> message);
     void sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs);
+    // The same with the message's size() taken already: it is not walked again to be counted,
+    // framed or logged.
+    void send(std::unique_ptr<Poker::CMessage> message, std::uint64_t size);
+    void sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs, std::uint64_t size);
     // Bytes written as they are, after what is already queued (the fault frames).
     void sendRaw(const std::string& bytes);
     // Once everything queued so far is written: cut the connection without a TLS close, or end

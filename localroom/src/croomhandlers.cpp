@@ -78,7 +78,7 @@ void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
                         "the list takes " + std::to_string(size) + " bytes, more than one frame carries");
         return;
     }
-    room.send(c, std::move(reply));
+    room.send(c, std::move(reply), size);
 }
 
 // One answer carries at most this many records; a longer list is refused before it is built.
@@ -515,6 +515,7 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                       std::unique_ptr<Poker::CMessage> reply;
                       std::vector<std::size_t> positions;
                       std::size_t next = 0;
+                      bool filled = false;
                   };
                   auto build = std::make_shared<CBuild>();
                   build->reply = room.replyTo(m, "TablesList");
@@ -551,11 +552,16 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                       return;
                   }
                   build->request = m.clone();
+                  // The reply is measured, framed and written in a step of its own: with the last
+                  // part's records it held the loop the longest.
                   room.continueLater(c,
                                      [&room, build, fill, part](CRoomConnection& connection)
                                      {
-                                         if (!fill(*build, part))
+                                         if (!build->filled)
+                                         {
+                                             build->filled = fill(*build, part);
                                              return false;
+                                         }
                                          sendList(room, connection, *build->request, std::move(build->reply));
                                          return true;
                                      });

@@ -3,6 +3,7 @@
 
 #include "serializer/cprotocol.h"
 
+#include <cstring>
 #include <set>
 #include <thread>
 #include <vector>
@@ -207,6 +208,32 @@ TEST_F(ProtocolTest, FieldAccessErrors)
     EXPECT_FALSE(m->type().hasField("foo"));
     // The int-as-char holder is a CVHolder<int> for its callers.
     EXPECT_EQ(m->holder<CVHolder<int>>("resultCode").value(), 0);
+}
+
+// Lookups remember the address a name came from: one buffer holding name after name, and a
+// field's own name, must each find their own field (or none), however often they are asked.
+TEST_F(ProtocolTest, ANameAtAnAddressThatHeldAnotherFindsItsOwnField)
+{
+    const CMessageType& type = *m_protocol.messageType(1);
+    char asked[16];
+    const struct
+    {
+        const char* name;
+        int index;
+    } cases[] = {{"text", 2}, {"resultCode", 1}, {"text", 2}, {"foo", -1},     {"srcMsgId", 0},
+                 {"tex", -1}, {"texts", -1},     {"", -1},    {"srcMsgId", 0}, {"text", 2}};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& c : cases)
+        {
+            std::strcpy(asked, c.name);
+            EXPECT_EQ(type.findField(asked), c.index) << c.name;
+            EXPECT_EQ(type.findField(type.field(2).name()), 2);
+        }
+    auto m = result(1, 0, "x");
+    std::strcpy(asked, "text");
+    EXPECT_STREQ(m->get<CStringUtf8>(asked).c_str(), "x");
+    std::strcpy(asked, "foo");
+    EXPECT_EQ(logicErrorOf([&] { m->field(asked); }), "ERROR: unknown field: Result.foo");
 }
 
 TEST_F(ProtocolTest, SessionShowsInTheTexts)

@@ -3,6 +3,7 @@
 
 #include "records/ccountryinfo.h"
 #include "records/ccurrencyinfo.h"
+#include "records/clobbystatdetail.h"
 #include "records/cserverinfo.h"
 
 #include <algorithm>
@@ -21,27 +22,12 @@ std::string text(const Poker::CMessage& m, const char* field)
     return m.get<CStringUtf8>(field).c_str();
 }
 
-// The mini configuration as the room sends it: the file, with the anti-bot prompt switched off as
-// the test harness starts the room ("--antibot-prompts 0").
-std::string miniConfigOfTestRoom()
-{
-    std::string xml = readFile(sourceFile("localroom/data/configureclient/miniconfig.xml"));
-    const auto replace = [&xml](const std::string& from, const std::string& to)
-    {
-        const auto at = xml.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos)
-            xml.replace(at, from.size(), to);
-    };
-    replace("name=\"AntibotEnabled\" value=\"true\"", "name=\"AntibotEnabled\" value=\"false\"");
-    replace("name=\"AntibotPromptsPerSession\" value=\"1\"", "name=\"AntibotPromptsPerSession\" value=\"0\"");
-    return xml;
-}
-
 class Opening : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_room = new Room(); }
+    // The room's own anti-bot pace (the harness switches the prompt off otherwise), so that the
+    // configuration it sends is the reference file.
+    static void SetUpTestSuite() { s_room = new Room({"--antibot-prompts", "1"}); }
     static void TearDownTestSuite()
     {
         delete s_room;
@@ -82,7 +68,8 @@ TEST_F(Opening, LobbyAnswersTheVersionThenSendsStateAndTheReferenceConfiguration
     const Poker::CMessage& configure = *opening[2];
     EXPECT_EQ(text(configure, "convertersXML"),
               readFile(sourceFile("localroom/data/configureclient/converters.xml")));
-    EXPECT_EQ(text(configure, "miniConfigXML"), miniConfigOfTestRoom());
+    EXPECT_EQ(text(configure, "miniConfigXML"),
+              readFile(sourceFile("localroom/data/configureclient/miniconfig.xml")));
     EXPECT_EQ(text(configure, "serverUTCTime").size(), 19u);
 
     EXPECT_EQ(opening[3]->get<unsigned int>("srcMsgId"), currencies);
@@ -215,3 +202,35 @@ TEST(Conversation, LogsEveryMessageInAndOutInOrder)
 }
 
 } // namespace
+
+// A room too large to walk its tables for every session's opening still states them all: the
+// lines of the lobby's statistics count every table, and its seated players, from the first
+// session on and again when asked later.
+TEST(LobbyStatistics, ABigRoomCountsEveryTableFromTheFirstSessionOn)
+{
+    Room room({"--tables", "30000", "--tournaments", "0", "--seed", "7"});
+    auto lobby = openLobby(room);
+    for (int ask = 0; ask < 2; ++ask)
+    {
+        const Message state = lobby->waitForReply(lobby->send("GetLobbyState"));
+        ASSERT_TRUE(state);
+        ASSERT_TRUE(state->type().hasField("lobbyStatDetails"));
+        EXPECT_EQ(state->get<int>("activeTables"), 30000);
+        const auto& details = state->elements<Poker::CLobbyStatDetail>("lobbyStatDetails");
+        ASSERT_GT(details.count(), 1u);
+        std::uint64_t tables = 0;
+        for (std::size_t i = 0; i < details.count(); ++i)
+        {
+            tables += details.at(i).m_n_tables;
+            if (i > 0)
+            {
+                EXPECT_LT(std::make_pair(details.at(i - 1).m_dt, details.at(i - 1).m_mt),
+                          std::make_pair(details.at(i).m_dt, details.at(i).m_mt))
+                    << "lines in order of family and money type";
+            }
+        }
+        EXPECT_EQ(tables, 30000u);
+        EXPECT_GT(state->get<int>("playingPlayersEffective"), 0);
+        EXPECT_GT(state->get<int>("tablesNonEmpty"), 0);
+    }
+}

@@ -813,3 +813,57 @@ TEST(RoomLimits, ConfirmedLimitsRefuseSeatsAndEntriesAboveThem)
 }
 
 } // namespace tournamentservices
+
+// Chips on a cash seat are the player's money too: a room killed while he sits has kept them, and
+// gives them back when it starts again. The room also has tables no person ever sat at.
+TEST(CashSeatMoneyKept, ChipsOnACashSeatOutliveTheRoomKilledWhileHeSits)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << R"(<room>
+  <table id="1" name="Busy" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="4"/>
+  <table id="2" name="Lone" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="0"/>
+  <table id="3" name="Other" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+</room>
+)";
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", file, "--bot-delay-ms", "0", "--move-seconds", "600"}, {player});
+    auto balance = [](Client& lobby)
+    {
+        auto ask = lobby.make("GetPlayerBalanceWithTableStacks");
+        ask->set<int>("moneyType", 'R');
+        const Message reply = lobby.waitForReply(lobby.send(ask));
+        return reply && reply->type().hasField("balance") ? reply->get<long long>("balance") : -1;
+    };
+    const std::string money = room.dir() + "/money.txt";
+    long long before = 0;
+    {
+        auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+        auto game = loggedInClient(room, room.gamePort(), false, player);
+        before = balance(*lobby);
+        ASSERT_GT(before, 500);
+        const std::string keptBefore = readFile(money);
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 2);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 2);
+        sit->set<int>("seatIdx", 0);
+        sit->set<long long>("cash", 500);
+        const Message seated = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(seated);
+        ASSERT_EQ(seated->get<int>("resultCode"), 0) << seated->get<lum::base::CStringUtf8>("text").c_str();
+        EXPECT_EQ(balance(*lobby), before - 500);
+        // The buy-in is booked, so the room writes its money again.
+        ASSERT_TRUE(nettest::pumpUntil(
+            [&]
+            {
+                const std::string kept = readFile(money);
+                return !kept.empty() && kept != keptBefore;
+            },
+            {}, kLimit));
+    }
+    room.killAndRestart();
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
+    EXPECT_EQ(balance(*lobby), before) << "the chips on the seat were lost with the room";
+}

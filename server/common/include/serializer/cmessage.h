@@ -70,7 +70,9 @@ public:
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 
-    lum::base::CStringUtf8 toShortString() const;
+    lum::base::CStringUtf8 toShortString() const { return toShortString(size()); }
+    // The same with the size the caller has already taken (size()).
+    lum::base::CStringUtf8 toShortString(std::uint64_t size) const;
     // An independent copy with the same type, session and message id; all its fields are set.
     std::unique_ptr<CMessage> clone() const;
 

@@ -4,7 +4,10 @@
 
 #include "lum/base/cstringutf8.h"
 
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,9 +33,25 @@ public:
 
     // Position of the field, compared byte for byte; fails with lum::base::ELogicError
     // "ERROR: unknown field: <type>.<field>" when the type has none of that name.
-    int fieldIndex(const char* name) const;
+    int fieldIndex(const char* name) const
+    {
+        const int index = findField(name);
+        if (index < 0)
+            throwUnknownField(name);
+        return index;
+    }
     // Position of the field, or -1.
-    int findField(const char* name) const noexcept;
+    int findField(const char* name) const noexcept
+    {
+        // The field's own name at the address a caller gave last: no comparison needed.
+        if (name != nullptr)
+        {
+            const int known = m_recent[recentSlot(name)].load(std::memory_order_relaxed) - 1;
+            if (known >= 0 && m_fieldNames[static_cast<std::size_t>(known)] == name)
+                return known;
+        }
+        return probeField(name);
+    }
     bool hasField(const char* name) const noexcept { return findField(name) >= 0; }
 
     // The holders of a message live in one block: a table of holder pointers, then the holders.
@@ -48,6 +67,13 @@ public:
 
 private:
     void layout();
+    int probeField(const char* name) const noexcept;
+    [[noreturn]] void throwUnknownField(const char* name) const;
+    static std::size_t recentSlot(const char* name) noexcept
+    {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name));
+        return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & (kRecentSlots - 1);
+    }
 
     int m_id;
     lum::base::CStringUtf8 m_name;
@@ -61,6 +87,15 @@ private:
         int index = -1;
     };
     std::vector<SNameSlot> m_nameSlots;
+    // The fields' names in field order.
+    std::vector<const char*> m_fieldNames;
+    // The last position the probe found for a name's address (index + 1; 0: none), by a hash of
+    // the address. Callers mostly pass the same literals, so a hit costs one comparison of names.
+    // Only the probe's answers (the first field of a name) are kept and a hit is checked against
+    // the field's own name, so a stale or reused address only misses. Relaxed atomics: a type is
+    // shared between threads.
+    static constexpr std::size_t kRecentSlots = 32;
+    mutable std::array<std::atomic<int>, kRecentSlots> m_recent{};
     std::size_t m_blockSize = 0;
     std::size_t m_blockAlign = alignof(Poker::CHolder*);
     // The fields whose holders have a destructor with work to do, in field order.

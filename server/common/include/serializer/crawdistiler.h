@@ -61,6 +61,9 @@ public:
     // False, adding nothing, when the pending frames leave too little room for it: flush them
     // and append again. Fails as serialize does otherwise.
     bool append(const CMessage& message);
+    // The same with the message's size() taken already (a long list is walked once less); a
+    // size the message does not write fails as a wrong measure does.
+    bool append(const CMessage& message, std::uint64_t size);
 
 private:
     enum EReadState
@@ -83,7 +86,7 @@ private:
     // Room for a frame of the body length at the end of the send buffer; fails when too long.
     // Null, adding nothing, when mayRefuse and only the pending frames keep it from fitting.
     char* reserveFrame(std::uint64_t length, bool wasEmpty, bool mayRefuse = false);
-    bool serializeMessage(const CMessage& message, bool mayRefuse);
+    bool serializeMessage(const CMessage& message, bool mayRefuse, const std::uint64_t* knownSize = nullptr);
 
     CProtocol& m_protocol;
     EReadMode m_readMode;

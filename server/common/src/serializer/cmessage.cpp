@@ -169,7 +169,7 @@ lum::base::CStringUtf8 CMessage::toString() const
     return text;
 }
 
-lum::base::CStringUtf8 CMessage::toShortString() const
+lum::base::CStringUtf8 CMessage::toShortString(std::uint64_t size) const
 {
     lum::base::CStringUtf8 text(64);
     text += "MSG[t=";
@@ -177,7 +177,7 @@ lum::base::CStringUtf8 CMessage::toShortString() const
     text += ";id=";
     appendNumber(text, m_messageId);
     text += ";size=";
-    appendNumber(text, size());
+    appendNumber(text, size);
     if (m_session != nullptr)
     {
         text += ";sid=";

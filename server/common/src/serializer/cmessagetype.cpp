@@ -2,6 +2,7 @@
 
 #include "lum/base/eexception.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -99,6 +100,9 @@ void CMessageType::layout()
     while (slots < m_fields.size() * 2)
         slots *= 2;
     m_nameSlots.assign(slots, SNameSlot{});
+    m_fieldNames.reserve(m_fields.size());
+    for (const auto& f : m_fields)
+        m_fieldNames.push_back(f->name());
     for (std::size_t i = 0; i < m_fields.size(); ++i)
     {
         const char* name = m_fields[i]->name();
@@ -120,10 +124,18 @@ void CMessageType::layout()
     }
 }
 
-int CMessageType::findField(const char* name) const noexcept
+int CMessageType::probeField(const char* name) const noexcept
 {
     if (name == nullptr || m_nameSlots.empty())
         return -1;
+    std::atomic<int>& recent = m_recent[recentSlot(name)];
+    const int known = recent.load(std::memory_order_relaxed) - 1;
+    if (known >= 0)
+    {
+        const char* knownName = m_fieldNames[static_cast<std::size_t>(known)];
+        if (knownName != nullptr && std::strcmp(knownName, name) == 0)
+            return known;
+    }
     const std::size_t mask = m_nameSlots.size() - 1;
     const std::size_t length = std::strlen(name);
     for (std::size_t slot = nameHash(name, length) & mask;; slot = (slot + 1) & mask)
@@ -132,22 +144,20 @@ int CMessageType::findField(const char* name) const noexcept
         if (entry.index < 0)
             return -1;
         if (entry.length == length && sameBytes(entry.name, name, length))
+        {
+            recent.store(entry.index + 1, std::memory_order_relaxed);
             return entry.index;
+        }
     }
 }
 
-int CMessageType::fieldIndex(const char* name) const
+void CMessageType::throwUnknownField(const char* name) const
 {
-    const int index = findField(name);
-    if (index < 0)
-    {
-        lum::base::CStringUtf8 text("ERROR: unknown field: ");
-        text += m_name;
-        text += ".";
-        text += name != nullptr ? name : "";
-        throw lum::base::ELogicError(text);
-    }
-    return index;
+    lum::base::CStringUtf8 text("ERROR: unknown field: ");
+    text += m_name;
+    text += ".";
+    text += name != nullptr ? name : "";
+    throw lum::base::ELogicError(text);
 }
 
 Poker::CHolder** CMessageType::createHolders(void* block) const

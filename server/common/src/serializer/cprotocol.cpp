@@ -88,14 +88,10 @@ const CMessageType* CProtocol::messageType(const char* name) const
 
 std::uint32_t CProtocol::nextMessageId()
 {
-    std::uint32_t current = m_lastMessageId.load(std::memory_order_relaxed);
-    std::uint32_t next;
-    do
-    {
-        next = current + 1;
-        if (next == 0)
-            next = 1;
-    } while (!m_lastMessageId.compare_exchange_weak(current, next, std::memory_order_relaxed));
+    // 0 is no id: the counter passes over it when it wraps.
+    std::uint32_t next = m_lastMessageId.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (next == 0)
+        next = m_lastMessageId.fetch_add(1, std::memory_order_relaxed) + 1;
     return next;
 }
 

@@ -302,11 +302,16 @@ bool CRawDistiler::append(const CMessage& message)
     return serializeMessage(message, true);
 }
 
-bool CRawDistiler::serializeMessage(const CMessage& message, bool mayRefuse)
+bool CRawDistiler::append(const CMessage& message, std::uint64_t size)
+{
+    return serializeMessage(message, true, &size);
+}
+
+bool CRawDistiler::serializeMessage(const CMessage& message, bool mayRefuse, const std::uint64_t* knownSize)
 {
     if (message.type().writesItsSize() && serializeInPlace(message))
         return true;
-    const std::uint64_t length = message.size();
+    const std::uint64_t length = knownSize != nullptr ? *knownSize : message.size();
     const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
     // The body goes straight behind its length; nothing is committed unless it has exactly the
     // announced size, so a failed frame leaves the buffer as it was.
