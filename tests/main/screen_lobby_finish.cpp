@@ -19,6 +19,7 @@
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/options/cskinselectionpanel.h"
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/web/casinoforms.h"
 #include "forms/web/cwidgetbannereddialog.h"
@@ -963,7 +964,8 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
 }
 
 // The tiled lobby's account pages: Table settings opens the settings page, whose first row is the
-// table skins' row "Table looks…" ("settings-table-skins.png").
+// table skins' row "Table looks…" ("settings-table-skins.png"); a tap on it opens the skin selection
+// ("settings-skin-selection.png").
 TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
 {
     programtest::CRoomWithContent setup({}, {kPlayer});
@@ -972,6 +974,8 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
     bool settings = false;
     std::string firstRow = "(no row)";
     bool shot = false;
+    bool selection = false;
+    bool selectionShot = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -1026,6 +1030,30 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 },
                 roomtest::kLimit);
             shot = programtest::saveShot(lobby, "settings-table-skins");
+            // A tap on the row pushes the skin selection with the table backgrounds.
+            auto* list = dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list());
+            if (list == nullptr || !programtest::tapListCell(*list, 0, 0))
+                return 7;
+            selection = programtest::waitUntil(
+                []
+                {
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (dynamic_cast<Poker::forms::CSkinSelectionPanel*>(
+                                Poker::scl::IWindow::windowFromQObject(w)) != nullptr &&
+                            w->isVisible())
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            // The picture once the pushed page has slid over the settings list.
+            programtest::waitUntil(
+                [list]
+                {
+                    QWidget* rows = programtest::widgetOf(Poker::scl::WIN(list));
+                    return rows == nullptr || !rows->isVisible();
+                },
+                roomtest::kLimit);
+            selectionShot = selection && programtest::saveShot(lobby, "settings-skin-selection");
             return 0;
         },
         {"--lobby=tiled"});
@@ -1035,6 +1063,8 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
     EXPECT_TRUE(settings) << "the settings page";
     EXPECT_EQ(firstRow, "Table looks…");
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(selection) << "the row's tap opened no skin selection";
+    EXPECT_TRUE(selectionShot);
 }
 
 // The lobby chat closes as a player expects: Escape closes it, and the Chat button that opened it

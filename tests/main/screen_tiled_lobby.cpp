@@ -52,29 +52,9 @@ namespace
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
-// The player's tap on the tile at the line and position of the shown list: the cursor on the
-// tile's middle, the mouse pressed and released through the lobby's window, as the mouse's come
-// (the kinetic list reads the cursor's place).
 bool tapTile(Poker::scl::CWidgetTouchedListView& list, int line, int position)
 {
-    QWidget* view = programtest::widgetOf(Poker::scl::WIN(&list));
-    const Poker::scl::CSize cell = list.defaultCellDesc().size;
-    if (view == nullptr || !view->isVisible() || cell.width <= 0 || cell.height <= 0)
-        return false;
-    QWidget* top = view->window();
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
-        return false;
-    // The lists set their scrollers up on the turn after the activation.
-    QTest::qWait(50);
-    const int slot = view->width() / std::max(1, view->width() / cell.width);
-    const QPoint local(slot * position + slot / 2, cell.height * line + cell.height / 2);
-    const QPoint at = view->mapTo(top, local);
-    QCursor::setPos(view->mapToGlobal(local));
-    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(30);
-    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
-    return true;
+    return programtest::tapListCell(list, line, position);
 }
 
 // The shown game-type tab of the view.

@@ -27,9 +27,11 @@
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/widgets/cwidgettouchedlistview.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -643,6 +646,31 @@ inline bool postOrFoldOwnTurn(Poker::forms::CTableDialog& window, std::set<std::
             return true;
     pressed.erase({s.m_gameId, action});
     return false;
+}
+
+// The player's tap on the cell at the line and position of a shown touched list: the cursor on the
+// cell's middle, the mouse pressed and released through the list's window, as the mouse's come
+// (the kinetic list reads the cursor's place). Whether the tap was made.
+inline bool tapListCell(Poker::scl::CWidgetTouchedListView& list, int line, int position)
+{
+    QWidget* view = widgetOf(Poker::scl::WIN(&list));
+    const Poker::scl::CSize cell = list.defaultCellDesc().size;
+    if (view == nullptr || !view->isVisible() || cell.width <= 0 || cell.height <= 0)
+        return false;
+    QWidget* top = view->window();
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top))
+        return false;
+    // The lists set their scrollers up on the turn after the activation.
+    QTest::qWait(50);
+    const int slot = view->width() / std::max(1, view->width() / cell.width);
+    const QPoint local(slot * position + slot / 2, cell.height * line + cell.height / 2);
+    const QPoint at = view->mapTo(top, local);
+    QCursor::setPos(view->mapToGlobal(local));
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(30);
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
+    return true;
 }
 
 } // namespace programtest
