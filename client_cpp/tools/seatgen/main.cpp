@@ -178,15 +178,15 @@ CRect betFootprint(const CRect& chips)
     return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 36};
 }
 
-// The dealer button beside the others' cards, on the side away from the client's chips; on their
-// right it clears a hand of four, whose cards spread to the right.
+// The dealer button beside the others' cards, on the side away from the client's chips; level with
+// them on their right it clears a hand of four, whose cards spread to the right.
 CRect dealerButtonOf(const CPoint& p, const CPoint& u)
 {
     const CPoint side{-u.y, u.x};
     const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
     const CPoint centre = cardsCentreOf(p, u);
     CRect button = centred(along(centre, side, buttonSide), kButton, kButton);
-    if (button.x + kButton / 2.0 > centre.x)
+    if (button.x + kButton / 2.0 > centre.x && std::abs(button.y + kButton / 2.0 - centre.y) < kCardsH / 2.0)
         button.x += kFourCardsSpread;
     return button;
 }
@@ -257,7 +257,6 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
         if (j == 0)
         {
-            obstacles.push_back({ownDealerButtonOf(q, towardsMiddle(q)), 1000});
             obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
             obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
         }
