@@ -1086,7 +1086,9 @@ TEST_F(TableNotificationsTest, TheFirstLeftEntryLiesBelowTheEntryCount)
         index = 99;
         EXPECT_EQ(m_window->firstLeftEntryIndex(index), r.found) << int(r.mask) << " of " << r.entries;
         if (r.found)
+        {
             EXPECT_EQ(index, r.index);
+        }
         uint64_t extra = 0;
         EXPECT_TRUE(m_window->ownExtraEntryIndex(extra));
         EXPECT_EQ(extra, 5u);

@@ -7,6 +7,7 @@
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
 #include "tableflowsupport.h"
+#include "tablelayoutsupport.h"
 #include "tablewindowstest.h"
 
 #include "main/cprogram.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace screentablereconnecttest
@@ -109,6 +111,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     bool closedBox = false;
     bool closed = false;
     std::string lostText;
+    std::string lostOverlaps;
     std::string closing = "window gone";
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
@@ -213,7 +216,17 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
             },
             roomtest::kLimit);
         if (lost)
+        {
             lostShot = saveWindowShot("table-disconnected");
+            // The message stands clear of the pot, the cards and the seats.
+            if (Poker::forms::CTableDialog* window = pokerWindow())
+            {
+                std::istringstream lines(tablelayout::overlaps(*window));
+                for (std::string line; std::getline(lines, line);)
+                    if (line.find(lostText) != std::string::npos)
+                        lostOverlaps += line + "\n";
+            }
+        }
 
         // The connection comes back: the table is selected again and play goes on.
         programtest::traceStep("before selectedAgain");
@@ -286,6 +299,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     EXPECT_TRUE(lost);
     EXPECT_EQ(lostText, "Connection to the game server lost. Reconnecting...");
     EXPECT_TRUE(lostShot);
+    EXPECT_EQ(lostOverlaps, "") << "the lost connection's message meets what the table draws";
     EXPECT_TRUE(selectedAgain);
     EXPECT_TRUE(playsAgain);
     EXPECT_TRUE(observingShot);

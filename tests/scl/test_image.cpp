@@ -558,6 +558,40 @@ TEST_F(Image, DrawOnAPainter)
     EXPECT_EQ(again.pixelColor(2, 2), QColor(Qt::red));
 }
 
+TEST_F(Image, PartsAreDrawnWhereTheImageIsDrawn)
+{
+    // Glyphs joined into one picture keep the last glyph as a part of the picture.
+    CCharacterImageMap map;
+    map.setImage("$", CImage(4, 4, CColor(0xFF0000FFu)));
+    map.setImage("2", CImage(4, 4, CColor(0xFFFF0000u)));
+    CImage text = map.renderText("$2");
+    ASSERT_EQ(text.size(), CSize(8, 4));
+    // Drawn at a point and stretched to twice its size: every pixel of the glyphs lands inside the
+    // drawn place, nothing at the part's own point outside it.
+    for (const CPosition& dst : {CPosition(20, 10, 0, 0), CPosition(20, 10, 16, 8)})
+    {
+        QImage canvas(40, 24, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter p(&canvas);
+            text.draw(&p, dst);
+        }
+        const int w = dst.width > 0 ? dst.width : 8;
+        const int h = dst.height > 0 ? dst.height : 4;
+        EXPECT_EQ(canvas.pixelColor(dst.left() + 1, dst.top() + 1), QColor(Qt::red)) << dst.width;
+        EXPECT_EQ(canvas.pixelColor(dst.left() + w - 1, dst.top() + h - 1), QColor(Qt::blue)) << dst.width;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+            {
+                if (x < dst.left() || y < dst.top() || x >= dst.left() + w || y >= dst.top() + h)
+                {
+                    ASSERT_EQ(canvas.pixelColor(x, y), QColor(Qt::white))
+                        << "painted outside at " << x << "," << y << " for width " << dst.width;
+                }
+            }
+    }
+}
+
 TEST_F(Image, CharacterImagesJoinLeftToRight)
 {
     CCharacterImageMap map;

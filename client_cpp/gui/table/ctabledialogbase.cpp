@@ -586,7 +586,7 @@ void CTableDialogBase::onPauseTimer()
         m_dataHelper->clearPauseStart();
         return;
     }
-    setLabel(m_pauseInfo.get(), pauseText(drawingState().m_tablePauseType, left), true);
+    setTableMessageLabel(pauseText(drawingState().m_tablePauseType, left), true);
 }
 
 void CTableDialogBase::onCongratulationTimer()

@@ -277,6 +277,8 @@ protected:
     void loadControls();
     static bool hasWindow(const scl::IWindow* control);
     static void setLabel(scl::IStatic* label, const lum::base::CStringUtf8& text, bool show);
+    // The table's message (a pause, a lost connection), wrapped in its box.
+    void setTableMessageLabel(const lum::base::CStringUtf8& text, bool show);
 
     std::unique_ptr<CGameDataHelperBase> m_dataHelper;
     // The helpers replaced by seat-count reloads: the drawing data, the scene and the window's

@@ -604,6 +604,15 @@ void CTableDialogBase::setLabel(scl::IStatic* label, const CStringUtf8& text, bo
         window->showWindow(show);
 }
 
+void CTableDialogBase::setTableMessageLabel(const CStringUtf8& text, bool show)
+{
+    setLabel(m_pauseInfo.get(), text, show);
+    // The message wraps in its box, which stands clear of the pot and the bets (a text sets the
+    // wrap by its own line breaks).
+    if (hasWindow(scl::WIN(m_pauseInfo.get())) && !m_pauseInfo->wordWrap())
+        m_pauseInfo->setWordWrap(true);
+}
+
 void CTableDialogBase::updateHandLabels()
 {
     if (!m_dataHelper)
@@ -736,7 +745,7 @@ void CTableDialogBase::showPauseInfo(const CClientGameStateBase& state)
         else
             text = getText("info-message.table.paused.admin");
     }
-    setLabel(m_pauseInfo.get(), text, show);
+    setTableMessageLabel(text, show);
 }
 
 void CTableDialogBase::showInfoTip(const CStringUtf8& text)

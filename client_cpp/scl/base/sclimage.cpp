@@ -1005,20 +1005,23 @@ void CImage::draw(QPainter* painter, const CPosition& dst)
             drawPixmapPart(m_pixmap, painter, CPosition(), target, m_brightness, m_opacity);
         }
     }
+    // A part stands where it stands in the image: moved and stretched with it.
+    const double fx = dst.width > 0 && m_size.width > 0 ? double(dst.width) / m_size.width : 1.0;
+    const double fy = dst.height > 0 && m_size.height > 0 ? double(dst.height) / m_size.height : 1.0;
     for (auto& part : m_parts)
     {
         CImage& img = part.image;
+        const CPosition placed(dst.left() + qRound(part.point.x * fx), dst.top() + qRound(part.point.y * fy),
+                               qRound(img.width() * fx), qRound(img.height() * fy));
         if (img.m_svgRenderer)
         {
-            drawSvg(painter, part.point, img, img.size());
+            drawSvg(painter, placed.topLeft(), img, placed.size());
             continue;
         }
         if (img.m_unloaded)
             img.reload();
         if (!img.m_pixmap.isNull())
-            drawPixmapPart(img.m_pixmap, painter, CPosition(),
-                           CPosition(part.point.x, part.point.y, img.width(), img.height()), img.m_brightness,
-                           img.m_opacity);
+            drawPixmapPart(img.m_pixmap, painter, CPosition(), placed, img.m_brightness, img.m_opacity);
     }
     painter->restore();
 }

@@ -36,6 +36,7 @@ constexpr int kOwnCardsH = 92;
 constexpr int kChipsW = 48;
 constexpr int kChipsH = 36;
 constexpr int kButton = 20;
+constexpr int kFourCardsSpread = 12; // how far a hand of four reaches past two cards' place, with a gap
 constexpr int kGap = 4;
 
 struct CPoint
@@ -177,12 +178,24 @@ CRect betFootprint(const CRect& chips)
     return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 36};
 }
 
-// The dealer button beside the others' cards, on the side away from the client's chips.
+// The dealer button beside the others' cards, on the side away from the client's chips; level with
+// them on their right it clears a hand of four, whose cards spread to the right.
 CRect dealerButtonOf(const CPoint& p, const CPoint& u)
 {
     const CPoint side{-u.y, u.x};
     const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
-    return centred(along(cardsCentreOf(p, u), side, buttonSide), kButton, kButton);
+    const CPoint centre = cardsCentreOf(p, u);
+    CRect button = centred(along(centre, side, buttonSide), kButton, kButton);
+    if (button.x + kButton / 2.0 > centre.x && std::abs(button.y + kButton / 2.0 - centre.y) < kCardsH / 2.0)
+        button.x += kFourCardsSpread;
+    return button;
+}
+
+// The client's dealer button left of its cards and above its chips: its cards spread to the right.
+CRect ownDealerButtonOf(const CPoint& p, const CPoint& u)
+{
+    const CRect cards = centred(ownCardsCentreOf(p, u), kOwnCardsW, kOwnCardsH);
+    return {cards.x - kGap - kButton + 2, cards.y, kButton, kButton};
 }
 
 // The middle of the table that bets keep clear of: logo, the main pot's chips (standing on the pot
@@ -400,7 +413,6 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
-    const CPoint side{-u.y, u.x};
     const bool lower = p.y > kCentreY;
     const std::string in = "        ";
 
@@ -421,8 +433,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const CRect ante = chips;
     const CRect ownAnte = ownChips;
     const CRect button = dealerButtonOf(p, u);
-    const double ownButtonSide = reach(side, kOwnCardsW, kOwnCardsH) + kGap + kButton / 2.0;
-    const CRect ownButton = centred(along(ownCardsCentre, side, ownButtonSide), kButton, kButton);
+    const CRect ownButton = ownDealerButtonOf(p, u);
 
     out << in << "<" << kind.seatName << " id=\"" << seatId(seats, k) << "\" playerId=\""
         << (kind.kind == EKind::Poker && seats == 9 && k == 4 ? 2 : 1) << "\">\n";
@@ -456,9 +467,11 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("owndealerbutton", ownButton));
     put(rect("dealerbutton-active", button));
     put(rect("owndealerbutton-active", ownButton));
-    // The turn mark on the plate's top right corner, clear of the nick.
+    // The turn mark on the plate's top right corner, clear of the nick (at the client's own seat
+    // also clear of its cards).
     put(rect("turnmark", {plate.x + kPlateW - 10, plate.y - 6, 16, 16}));
-    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
+    put(rect("ownturnmark", k == 0 ? CRect{ownPlate.x + kOwnPlateW, ownPlate.y - 3, 16, 16}
+                                   : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
     put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - 76, plate.y + 22, 152, 40}));
     put(rect("own-winner-popup", {static_cast<int>(std::lround(p.x)) - 76, ownPlate.y + 24, 152, 40}));

@@ -397,12 +397,12 @@ void CTableDialogCommon::onTableServerDisconnected(const cdm::CNotification* n)
 
 void CTableDialogCommon::showTableMessage(const CStringUtf8& text)
 {
-    setLabel(pauseInfoLabel(), text, true);
+    setTableMessageLabel(text, true);
 }
 
 void CTableDialogCommon::hideTableMessage()
 {
-    setLabel(pauseInfoLabel(), CStringUtf8(), false);
+    setTableMessageLabel(CStringUtf8(), false);
 }
 
 } // namespace Poker::forms

@@ -1,0 +1,490 @@
+// The program against the local room, looked at as a player sees its tables: a 6-max Omaha hand
+// with the dealer button at the player's seat ("table-omaha-dealer.png"), a 9-seat table with check
+// badges and a pot, stacks in big blinds ("table-9-badges.png"), a Spin & Go table
+// ("table-spin-caption.png") and a sit-and-go table with rebuys ("table-tourney-caption.png"). In
+// each, what the scene paints and the window's controls must not meet where they should not: the
+// painted pixels of two things are compared, not their boxes.
+
+#include "tableflowsupport.h"
+#include "tablelayoutsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/lobbygames/cspinandgopanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "forms/table/window/ctabledialog.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gamestate/cclientseat.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "gui/table/ctablegraphicsscenebase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace screentablelayouttest
+{
+
+namespace
+{
+
+using Poker::gui::CTableGraphicsSceneBase;
+using tablelayout::overlaps;
+
+const char* const kPlayer = "looker";
+const char* const kPassword = "l00ker";
+
+bool ownTurn(const Poker::CClientGameStateBase& s)
+{
+    return s.m_clientIdx < s.m_seats.size() && s.m_activeIdx == s.m_clientIdx &&
+           !s.m_availableActions.empty();
+}
+
+// At the own turn the button for a check, else a blind, else a call is pressed with the mouse once
+// per turn; whether it was.
+bool checkOrCallOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (!ownTurn(s))
+        return false;
+    for (int action : {2, 7, 6, 3})
+    {
+        if (s.m_availableActions.count(action) == 0)
+            continue;
+        const std::string key = std::to_string(s.m_gameId) + "/" + std::to_string(s.m_desk.cards(0).size()) +
+                                "/" + std::to_string(action);
+        if (pressed.count(key) != 0)
+            return false;
+        for (const auto& button : window.actionButtons())
+            if (button && programtest::shown(button.get()) && button->action() == action &&
+                programtest::click(button.get()))
+            {
+                pressed.insert(key);
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+// A pop-up over the table that offers Close (the welcome) is closed with a click on it, as a player
+// does before he looks at the table; whether one was.
+bool closePopUp(Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+            over != nullptr && over->isVisible())
+            for (QAbstractButton* button : over->findChildren<QAbstractButton*>())
+                if (button->isVisible() && button->isEnabled() && button->text() == "Close")
+                {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
+                }
+    return false;
+}
+
+bool actionButtonsShown(Poker::forms::CTableDialog& window)
+{
+    for (const auto& button : window.actionButtons())
+        if (button && programtest::shown(button.get()))
+            return true;
+    return false;
+}
+
+size_t shownCount(const CTableGraphicsSceneBase::ItemMap& items)
+{
+    size_t n = 0;
+    for (const auto& entry : items)
+        n += entry.second != nullptr && entry.second->isVisible() ? 1 : 0;
+    return n;
+}
+
+// Sits the player at the table by a click on a free seat and the buy-in's OK; whether he is seated.
+bool sitByClick(uint32_t tableId)
+{
+    programtest::waitUntil(
+        [&]
+        {
+            if (programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
+                return true;
+            Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+            if (w == nullptr)
+                return false;
+            uint64_t seat = 255;
+            const Poker::scl::CPoint at = programtest::freeSeatPoint(*w, seat);
+            if (at.x >= 0 && !w->buyInForNewSeat() && !w->seatCashDialogOpen())
+                programtest::clickAt(qobject_cast<QWidget*>(w->qObject()), QPoint(at.x, at.y));
+            return programtest::waitUntil(
+                [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
+                std::chrono::seconds(3));
+        },
+        roomtest::kLimit);
+    if (Poker::forms::CSeatCashDialog* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>())
+        programtest::click(Poker::scl::WIN(dialog->button(1)));
+    return programtest::waitUntil(
+        [&]
+        {
+            Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+            return w != nullptr && w->isPlayerSeated();
+        },
+        roomtest::kLimit);
+}
+
+// What a case saw at its table.
+struct CLook
+{
+    bool opened = false;
+    bool seated = false;
+    bool met = false;
+    bool shot = false;
+    std::string seen;
+    std::string overlaps;
+};
+
+// Sits at the cash table of the room and plays (check, else call) until the table at rest at the
+// own turn shows what wanted asks for; then looks for overlaps and saves the picture.
+CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool stacksInBigBlinds,
+                      const std::function<bool(Poker::forms::CTableDialog&, std::string&)>& wanted,
+                      const char* shotName)
+{
+    // The bots check, else call; the player has all the time he needs.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
+        {{kPlayer, kPassword, "", ""}}, roomXml);
+    CLook look;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            windows.m_manager->gameOptions()->setAnimation(false);
+            windows.m_manager->gameOptions()->setConvertTableFundsToBB(stacksInBigBlinds);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, game, [&](const Poker::CTableInfo& t) { return t.m_tableId == tableId; });
+            look.opened = table.m_tableId != 0 && programtest::openTableWindow(windows, table) != nullptr;
+            if (!look.opened)
+                return 5;
+            look.seated = sitByClick(tableId);
+            if (!look.seated)
+                return 6;
+            std::set<std::string> pressed;
+            look.met = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    if (w == nullptr)
+                        return false;
+                    std::string rest;
+                    if (closePopUp(*w))
+                        return false;
+                    if (ownTurn(w->dataHelper()->drawingStateBase()) && actionButtonsShown(*w) &&
+                        programtest::tableDrawn(tableId, rest, true) && wanted(*w, look.seen))
+                        return true;
+                    checkOrCallOwnTurn(*w, pressed);
+                    return false;
+                },
+                std::chrono::seconds(120));
+            return programtest::withTableWindow(tableId,
+                                                [&](Poker::forms::CTableDialog& w)
+                                                {
+                                                    look.overlaps = overlaps(w);
+                                                    look.shot = programtest::saveShot(&w, shotName);
+                                                    return true;
+                                                })
+                       ? 0
+                       : 7;
+        });
+    EXPECT_EQ(status, 0);
+    return look;
+}
+
+// The pixels of the window's composed background in the box that differ from the table's plain
+// background pictures there (the spin-and-go backgrounds, one over the other).
+int spinBackgroundChangedPixels(Poker::forms::CTableDialog& window, const QRect& box)
+{
+    auto* item = dynamic_cast<QGraphicsPixmapItem*>(window.graphicsScene()->m_backgroundItem);
+    if (item == nullptr)
+        return -1;
+    const QImage drawn = item->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage plain(drawn.size(), QImage::Format_ARGB32);
+    plain.fill(Qt::transparent);
+    {
+        QPainter painter(&plain);
+        for (const char* name : {"spin-and-go-table-bg.png", "background-spin-and-go.png"})
+            painter.drawImage(0, 0, QImage(QString(KAV_CONTENT_DIR) + "/skins/table/base/img/" + name));
+    }
+    int changed = 0;
+    for (int y = box.top(); y <= box.bottom() && y < drawn.height(); ++y)
+        for (int x = box.left(); x <= box.right() && x < drawn.width(); ++x)
+        {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = plain.pixelColor(x, y);
+            changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                   std::abs(a.blue() - b.blue()) >
+                               24
+                           ? 1
+                           : 0;
+        }
+    return changed;
+}
+
+// The first shown table window of the tournament kind that passes the test (null: none).
+Poker::forms::CTableDialog* tournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistribution)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            window != nullptr && window->isWindow() && window->dataHelper() != nullptr &&
+            window->dataHelper()->tableInfo().m_tour != 0 &&
+            (prizeDistribution == 0 || model.tournamentsStore()
+                                               ->getTournamentInfo(window->dataHelper()->tableInfo().m_tour)
+                                               .m_prizeDistribution == prizeDistribution))
+            return window;
+    return nullptr;
+}
+
+// Plays at the tournament's table (check, else call) until the player's turn shows its buttons on a
+// table at rest; then looks for overlaps and saves the picture.
+void lookAtTournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistribution, const char* shotName,
+                           CLook& look)
+{
+    look.opened = programtest::waitUntil([&] { return tournamentTable(model, prizeDistribution) != nullptr; },
+                                         std::chrono::seconds(60));
+    std::set<std::string> pressed;
+    int turns = 0;
+    look.met =
+        look.opened &&
+        programtest::waitUntil(
+            [&]
+            {
+                Poker::forms::CTableDialog* w = tournamentTable(model, prizeDistribution);
+                if (w == nullptr)
+                    return false;
+                const uint32_t tableId = w->dataHelper()->tableInfo().m_tableId;
+                const Poker::CClientGameStateBase& s = w->dataHelper()->drawingStateBase();
+                look.seated = look.seated || s.m_clientIdx < s.m_seats.size();
+                std::string rest;
+                if (closePopUp(*w))
+                    return false;
+                look.seen = "own turn " + std::to_string(ownTurn(s)) + ", buttons " +
+                            std::to_string(actionButtonsShown(*w)) + ", turns " + std::to_string(turns);
+                // The second turn: the first hand's pop-ups and a spin's prize draw have gone.
+                if (ownTurn(s) && actionButtonsShown(*w) && turns >= 1 &&
+                    !w->dataHelper()->m_spinAndGoDrawShown && programtest::tableDrawn(tableId, rest, true))
+                    return true;
+                if (checkOrCallOwnTurn(*w, pressed))
+                    ++turns;
+                return false;
+            },
+            std::chrono::seconds(120));
+    if (Poker::forms::CTableDialog* w = tournamentTable(model, prizeDistribution))
+    {
+        look.overlaps = overlaps(*w);
+        look.shot = programtest::saveShot(w, shotName);
+    }
+}
+
+} // namespace
+
+TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverlapsNothing)
+{
+    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="6" name="Fetlar" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>
+)";
+    const CLook look = lookAtCashTable(
+        room, 6, 'O', false,
+        [](Poker::forms::CTableDialog& w, std::string& seen)
+        {
+            const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+            const CTableGraphicsSceneBase* scene = w.graphicsScene();
+            size_t ownCards = 0;
+            for (const CTableGraphicsSceneBase::CardMap* cards :
+                 {&scene->m_hiddenCards, &scene->m_shownCards, &scene->m_allCards})
+                if (const auto own = cards->find(s.m_clientIdx); own != cards->end())
+                    ownCards = std::max(ownCards, own->second.size());
+            seen = "dealer " + std::to_string(s.m_dealerIdx) + ", own seat " + std::to_string(s.m_clientIdx) +
+                   ", own cards drawn " + std::to_string(ownCards) + ", board " +
+                   std::to_string(s.m_desk.cards(0).size());
+            return s.m_dealerIdx == s.m_clientIdx && ownCards == 4 && s.m_desk.cards(0).size() >= 3 &&
+                   scene->m_dealerButtonItem != nullptr && scene->m_dealerButtonItem->isVisible();
+        },
+        "table-omaha-dealer");
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no flop at the own turn with the dealer button at the player's seat: "
+                          << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+}
+
+TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNothing)
+{
+    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" seats="9" players="8"/>
+</room>
+)";
+    const CLook look = lookAtCashTable(
+        room, 1, 'H', true,
+        [](Poker::forms::CTableDialog& w, std::string& seen)
+        {
+            const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+            const CTableGraphicsSceneBase* scene = w.graphicsScene();
+            const size_t badges = shownCount(scene->m_actionBalloons);
+            const size_t potChips = shownCount(scene->m_potChips);
+            seen = "badges " + std::to_string(badges) + ", pot chips " + std::to_string(potChips) +
+                   ", board " + std::to_string(s.m_desk.cards(0).size());
+            return s.m_desk.cards(0).size() >= 3 && badges >= 3 && potChips >= 1;
+        },
+        "table-9-badges");
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no flop at the own turn with three check badges and a pot: " << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+}
+
+TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
+{
+    constexpr uint32_t kRebuySitAndGo = 204;
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
+        {{kPlayer, kPassword, "", ""}});
+    CLook look;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            model->requestTournamentsList(-1, manager.requester());
+            if (!programtest::waitUntil(
+                    [&] {
+                        return model->tournamentsStore()->getTournamentInfo(kRebuySitAndGo).m_id ==
+                               kRebuySitAndGo;
+                    },
+                    roomtest::kLimit))
+                return 5;
+            model->requestRegisterInTournament(kRebuySitAndGo, 0, lum::base::CStringUtf8(), 0,
+                                               manager.requester());
+            lookAtTournamentTable(*model, 0, "table-tourney-caption", look);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(look.opened) << "no table window of the sit-and-go";
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no own turn with its buttons: " << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+}
+
+TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
+{
+    constexpr int kSpinAndGoTab = 10856;
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
+        {{kPlayer, kPassword, "", ""}});
+    CLook look;
+    std::string boxes;
+    int changedUnderCaption = -1;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
+            manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setFastTournamentRegistration(true);
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
+                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
+                               programtest::click(Poker::scl::WIN(button));
+                    },
+                    roomtest::kLimit))
+                return 5;
+            // The room's answer comes in a box: the player reads it and presses its button.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal == nullptr || !modal->isVisible())
+                                     return;
+                                 for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                                     if (button->isVisible() && button->isEnabled())
+                                     {
+                                         boxes += button->text().toStdString() + " pressed\n";
+                                         button->click();
+                                         return;
+                                     }
+                             });
+            answer.start();
+            // The buy-in panel found and its Register clicked in one step.
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        QWidget* top = programtest::widgetOf(&lobby);
+                        for (QWidget* child : top->findChildren<QWidget*>())
+                            if (auto* panel = dynamic_cast<Poker::forms::CSpinAndGoPanel*>(
+                                    Poker::scl::IWindow::windowFromQObject(child));
+                                panel != nullptr && programtest::shown(panel) && !panel->rows().empty())
+                                return programtest::click(Poker::scl::WIN(&panel->registerButton()));
+                        return false;
+                    },
+                    roomtest::kLimit))
+                return 6;
+            // The prize draw runs to its end before the first hand.
+            lookAtTournamentTable(*manager.dataModel(), 'P', "table-spin-caption", look);
+            answer.stop();
+            // The table's captions stand in its top band: its background draws no picture there.
+            if (Poker::forms::CTableDialog* w = tournamentTable(*manager.dataModel(), 'P'))
+                changedUnderCaption = spinBackgroundChangedPixels(*w, QRect(0, 0, 320, 44));
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << boxes;
+    EXPECT_TRUE(look.opened) << "no Spin & Go table window: " << boxes;
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no own turn with its buttons: " << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+    EXPECT_EQ(changedUnderCaption, 0) << "the background draws a picture under the table's captions";
+}
+
+} // namespace screentablelayouttest
