@@ -118,6 +118,26 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 },
                 roomtest::kLimit);
 
+            // The first prompt as it comes up: whether the room's newest state had the player to act,
+            // and its countdown's text.
+            bool firstShown = false;
+            programtest::CShowWatch showWatch(
+                [&](QWidget& widget)
+                {
+                    auto* dialog =
+                        dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&widget));
+                    if (dialog == nullptr || firstShown)
+                        return;
+                    firstShown = true;
+                    if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                    {
+                        std::unique_ptr<Poker::CClientGameStateBase> latest =
+                            window->dataHelper()->drawingStateBase().clone();
+                        seen.toActAtPrompt =
+                            window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
+                    }
+                    seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                });
             // The prompt runs modally: a timer meets it from inside its loop, as the player would.
             QTimer watch;
             watch.setInterval(50);
@@ -139,14 +159,6 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         ++seen.prompts;
                         if (seen.prompts > 1)
                             return;
-                        // By the room's newest state: what the window draws may still be catching up.
-                        if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
-                        {
-                            std::unique_ptr<Poker::CClientGameStateBase> latest =
-                                window->dataHelper()->drawingStateBase().clone();
-                            seen.toActAtPrompt =
-                                window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
-                        }
                         // Once its first turns have run, the prompt is looked at (found again: it
                         // may have closed meanwhile).
                         programtest::waitUntil(
@@ -167,7 +179,6 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                         QWidget* focus = QApplication::focusWidget();
                         seen.keyboard = focus != nullptr && (focus == edit || edit->isAncestorOf(focus));
-                        seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                         seen.shot = programtest::saveShot(dialog, "table-anti-bot");
                         if (answer)
                         {

@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -251,6 +252,30 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
     QWidget* widget = widgetOf(window);
     return widget != nullptr && widget->grab().save(screenshotPath(name));
 }
+
+// Calls shown with each widget in the turn that shows it, before a later turn of the event loop
+// (the room's next state, a timer, an animation step) can change or delete it: a flow reads what a
+// window showed as it came up, at any pace of the machine.
+class CShowWatch : public QObject
+{
+public:
+    explicit CShowWatch(std::function<void(QWidget&)> shown) : m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CShowWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* widget = qobject_cast<QWidget*>(object))
+                m_shown(*widget);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> m_shown;
+};
 
 // The program closes and deletes its windows on its own (a posted delete, a list refresh): a flow
 // looks a window up when it acts on it, as a player finds it on screen, and never keeps it across a

@@ -383,6 +383,14 @@ bool CGameDataHelperBase::isClientToActIn(const CClientGameStateBase& state) con
            !state.m_availableActions.empty() && turnTimeLeftMsIn(state, state.m_clientIdx) > 0;
 }
 
+bool CGameDataHelperBase::isClientToActNow() const
+{
+    if (isClientToAct())
+        return true;
+    std::unique_ptr<CClientGameStateBase> latest = m_drawingState->clone();
+    return latestGameState(*latest) && isClientToActIn(*latest);
+}
+
 bool CGameDataHelperBase::canTakeSeat(uint64_t seat) const
 {
     const CClientSeat* record = seatAt(*m_drawingState, seat);

@@ -129,6 +129,9 @@ public:
     // --- seats and turns ---
     bool isClientSeat(uint64_t seat) const;
     bool isClientToAct() const { return isClientToActIn(*m_drawingState); }
+    // The client is to act in the drawn state or in the room's newest one, which the window may
+    // not have drawn yet (its animation lags behind on a busy machine).
+    bool isClientToActNow() const;
     bool isClientToActIn(const CClientGameStateBase& state) const;
     bool canTakeSeat(uint64_t seat) const;
     // The active seat's whole turn time in ms.
