@@ -24,7 +24,9 @@ std::string text(const Poker::CMessage& m, const char* field)
 class Opening : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_room = new Room(); }
+    // The room's default of one anti-bot prompt a session (the harness switches prompts off unless
+    // asked), so that it sends the reference configuration.
+    static void SetUpTestSuite() { s_room = new Room({"--antibot-prompts", "1"}); }
     static void TearDownTestSuite()
     {
         delete s_room;
