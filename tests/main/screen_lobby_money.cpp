@@ -203,7 +203,9 @@ long long roomBalance(roomtest::Client& session, int32_t moneyType)
 
 TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
                                         {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool seated = false;
