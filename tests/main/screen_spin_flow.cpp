@@ -171,11 +171,12 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
             // The draw is caught as it comes up and held at its start: it runs eight seconds and
             // closes, which a busy machine may take to find the table's window.
             bool drawCaught = false;
-            programtest::CShowWatch drawWatch(
-                [&](QWidget& widget)
+            programtest::CEventWatch drawWatch(
+                QEvent::Show,
+                [&](QObject& shown)
                 {
                     auto* machine = dynamic_cast<Poker::forms::CSpinAndGoSlotMachinePanel*>(
-                        Poker::scl::IWindow::windowFromQObject(&widget));
+                        Poker::scl::IWindow::windowFromQObject(&shown));
                     if (machine == nullptr || machine->animationGroup() == nullptr)
                         return;
                     drawCaught = true;

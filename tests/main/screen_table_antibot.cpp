@@ -118,17 +118,20 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 },
                 roomtest::kLimit);
 
-            // The first prompt as it comes up: whether the room's newest state had the player to act,
-            // and its countdown's text.
+            // The first prompt as it comes up: whether the room's newest state had the player to act
+            // when its window was made (the program decided a moment before), and its countdown's
+            // text when it showed.
+            bool firstMade = false;
             bool firstShown = false;
-            programtest::CShowWatch showWatch(
-                [&](QWidget& widget)
+            const auto promptOf = [](QObject& object)
+            { return dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&object)); };
+            programtest::CEventWatch madeWatch(
+                QEvent::DynamicPropertyChange,
+                [&](QObject& object)
                 {
-                    auto* dialog =
-                        dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&widget));
-                    if (dialog == nullptr || firstShown)
+                    if (firstMade || promptOf(object) == nullptr)
                         return;
-                    firstShown = true;
+                    firstMade = true;
                     if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
                     {
                         std::unique_ptr<Poker::CClientGameStateBase> latest =
@@ -136,6 +139,15 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         seen.toActAtPrompt =
                             window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
                     }
+                });
+            programtest::CEventWatch showWatch(
+                QEvent::Show,
+                [&](QObject& object)
+                {
+                    CAntiBotCodeDialog* dialog = promptOf(object);
+                    if (firstShown || dialog == nullptr)
+                        return;
+                    firstShown = true;
                     seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                 });
             // The prompt runs modally: a timer meets it from inside its loop, as the player would.

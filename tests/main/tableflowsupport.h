@@ -253,28 +253,30 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
     return widget != nullptr && widget->grab().save(screenshotPath(name));
 }
 
-// Calls shown with each widget in the turn that shows it, before a later turn of the event loop
-// (the room's next state, a timer, an animation step) can change or delete it: a flow reads what a
-// window showed as it came up, at any pace of the machine.
-class CShowWatch : public QObject
+// Calls seen with each object that gets an event of the type, in the turn it gets it, before a
+// later turn of the event loop (the room's next state, a timer, an animation step) can change or
+// delete it: a flow reads what a window showed as it came up, at any pace of the machine
+// (QEvent::Show: a widget shown; QEvent::DynamicPropertyChange: among others, a control's window
+// made and known as the control's).
+class CEventWatch : public QObject
 {
 public:
-    explicit CShowWatch(std::function<void(QWidget&)> shown) : m_shown(std::move(shown))
+    CEventWatch(QEvent::Type type, std::function<void(QObject&)> seen) : m_type(type), m_seen(std::move(seen))
     {
         qApp->installEventFilter(this);
     }
-    ~CShowWatch() override { qApp->removeEventFilter(this); }
+    ~CEventWatch() override { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            if (auto* widget = qobject_cast<QWidget*>(object))
-                m_shown(*widget);
+        if (event->type() == m_type && object != nullptr)
+            m_seen(*object);
         return false;
     }
 
 private:
-    std::function<void(QWidget&)> m_shown;
+    QEvent::Type m_type;
+    std::function<void(QObject&)> m_seen;
 };
 
 // The program closes and deletes its windows on its own (a posted delete, a list refresh): a flow
