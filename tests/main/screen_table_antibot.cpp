@@ -64,6 +64,8 @@ struct CSeen
     bool turnWhileOpen = false;
     int handsAfter = 0;
     std::string info;
+    // The room's newest state as the prompt's window was made.
+    std::string atPrompt;
     std::string chat;
     bool shot = false;
 };
@@ -138,6 +140,13 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             window->dataHelper()->drawingStateBase().clone();
                         seen.toActAtPrompt =
                             window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
+                        seen.atPrompt = "game " + std::to_string(latest->m_gameId) + " state " +
+                                        std::to_string(latest->m_tableState) + " active " +
+                                        std::to_string(latest->m_activeIdx) + " client " +
+                                        std::to_string(latest->m_clientIdx) + " actions " +
+                                        std::to_string(latest->m_availableActions.size()) +
+                                        "; the window's: " +
+                                        (window->dataHelper()->isClientToActNow() ? "to act" : "not to act");
                     }
                 });
             programtest::CEventWatch showWatch(
@@ -296,7 +305,7 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
     EXPECT_TRUE(seen.onTop) << "the prompt does not stay in front";
     EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
-    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
     EXPECT_NE(seen.info.find("15"), std::string::npos) << seen.info;
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
@@ -314,7 +323,7 @@ TEST(TableAntiBotFlow, APromptLeftOpenFoldsTheHandWithTheDealersWordAndTheRoomAs
         false, seen);
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
-    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
     // The prompt closes by itself after its time; on a slow run the player's turn may not
     // come and be folded in it.
     if (seen.turnWhileOpen)

@@ -385,10 +385,16 @@ bool CGameDataHelperBase::isClientToActIn(const CClientGameStateBase& state) con
 
 bool CGameDataHelperBase::isClientToActNow() const
 {
-    if (isClientToAct())
+    // A turn whose time ran out on this machine's clock is the player's until the room moves on.
+    const auto roomHasClientToAct = [this](const CClientGameStateBase& state)
+    {
+        return isClientInHandOf(state, true) && state.m_clientIdx == state.m_activeIdx &&
+               !state.m_availableActions.empty();
+    };
+    if (roomHasClientToAct(*m_drawingState))
         return true;
     std::unique_ptr<CClientGameStateBase> latest = m_drawingState->clone();
-    return latestGameState(*latest) && isClientToActIn(*latest);
+    return latestGameState(*latest) && roomHasClientToAct(*latest);
 }
 
 bool CGameDataHelperBase::canTakeSeat(uint64_t seat) const
