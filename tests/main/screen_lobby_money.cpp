@@ -203,7 +203,9 @@ long long roomBalance(roomtest::Client& session, int32_t moneyType)
 
 TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
                                         {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool seated = false;
@@ -236,8 +238,10 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                                               return programtest::isOpenTableWithBots(t) &&
                                                      t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
                                           });
+            programtest::traceStep("lobby money: table found");
             if (programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
+            programtest::traceStep("lobby money: table open");
             // The window is looked up whenever the player acts on it, never kept across a turn.
             model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
                                   manager.requester());
@@ -269,10 +273,21 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                         box != nullptr && box->m_yesNo != 0
                             ? qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->yesButton())))
                             : nullptr;
+                    auto* ok =
+                        box != nullptr && yes == nullptr
+                            ? qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->okButton())))
+                            : nullptr;
                     if (yes != nullptr && yes->isVisible())
                     {
                         answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
                         yes->click();
+                    }
+                    else if (ok != nullptr && ok->isVisible())
+                    {
+                        // Any other box of the program is confirmed and named in a failure: its
+                        // loop would hold the flow's click.
+                        answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                        ok->click();
                     }
                     else if (auto* dialog = qobject_cast<QDialog*>(modal); box == nullptr && dialog)
                     {
@@ -287,7 +302,9 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
             question = QString::fromUtf8(window->getText("confirmation-message.table.leave").c_str())
                            .trimmed()
                            .toStdString();
+            programtest::traceStep("lobby money: seated, leaving");
             left = programtest::click(Poker::scl::WIN(window->leaveButton()));
+            programtest::traceStep("lobby money: left");
             window = nullptr; // closed by the leave
             // The room has the chips back: it tells the player's sessions (a "UserDetails" of its
             // own), and the lobby shows the room's figure.
@@ -306,6 +323,7 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                 },
                 roomtest::kLimit);
             answer.stop();
+            programtest::traceStep("lobby money: the room's balance read");
             boxes = answered.join(" | ").toStdString();
             expected = Poker::utils::formatFunds(after, 'R', true, true).toStdString();
             if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, ".00") == 0)

@@ -168,6 +168,20 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
                                      form->closeForm(1);
                              });
             answer.start();
+            // The draw is caught as it comes up and held at its start: it runs eight seconds and
+            // closes, which a busy machine may take to find the table's window.
+            bool drawCaught = false;
+            programtest::CEventWatch drawWatch(
+                QEvent::Show,
+                [&](QObject& shown)
+                {
+                    auto* machine = dynamic_cast<Poker::forms::CSpinAndGoSlotMachinePanel*>(
+                        Poker::scl::IWindow::windowFromQObject(&shown));
+                    if (machine == nullptr || machine->animationGroup() == nullptr)
+                        return;
+                    drawCaught = true;
+                    machine->animationGroup()->pause();
+                });
             // The panel is looked up again for the click: the lobby may have rebuilt it since.
             panel = spinPanel(lobby);
             if (panel == nullptr || !programtest::click(Poker::scl::WIN(&panel->registerButton())))
@@ -178,37 +192,32 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
                                                 roomtest::kLimit);
 
             // The spin's table opens with the prize draw over it.
-            Poker::forms::CTableDialog* table = nullptr;
-            tableOpened = programtest::waitUntil(
-                [&] { return (table = spinTable(*manager.dataModel())) != nullptr; }, roomtest::kLimit);
+            tableOpened = programtest::waitUntil([&] { return spinTable(*manager.dataModel()) != nullptr; },
+                                                 roomtest::kLimit);
             answer.stop();
             if (!tableOpened)
                 return 8;
-            Poker::forms::CSpinAndGoSlotMachinePanel* machine = nullptr;
-            drawShown = programtest::waitUntil(
-                [&]
-                {
-                    machine = slotMachine(*table);
-                    return machine != nullptr && machine->animationGroup() != nullptr;
-                },
-                roomtest::kLimit);
+            // The table and its draw panel are looked up at each step, never kept across a turn of
+            // the event loop.
+            const auto shownMachine = [&]() -> Poker::forms::CSpinAndGoSlotMachinePanel*
+            {
+                Poker::forms::CTableDialog* table = spinTable(*manager.dataModel());
+                Poker::forms::CSpinAndGoSlotMachinePanel* machine =
+                    table != nullptr ? slotMachine(*table) : nullptr;
+                return machine != nullptr && machine->animationGroup() != nullptr ? machine : nullptr;
+            };
+            drawShown = programtest::waitUntil([&] { return shownMachine() != nullptr; }, roomtest::kLimit);
             if (!drawShown)
+            {
+                boxes += std::string("the draw ") +
+                         (drawCaught ? "held as it showed" : "never seen showing") + "\n";
                 return 9;
-            table = spinTable(*manager.dataModel());
-            if (table == nullptr)
-                return 9;
+            }
             // Held mid-spin for the picture, then let run to its rest.
-            // The table and its draw panel are looked up again after each turn of the event loop.
-            machine = slotMachine(*table);
-            if (machine == nullptr || machine->animationGroup() == nullptr)
-                return 10;
+            Poker::forms::CSpinAndGoSlotMachinePanel* machine = shownMachine();
             machine->animationGroup()->pause();
             machine->animationGroup()->setCurrentTime(1500);
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
-            table = spinTable(*manager.dataModel());
-            machine = table != nullptr ? slotMachine(*table) : nullptr;
-            if (machine == nullptr || machine->animationGroup() == nullptr)
-                return 11;
+            Poker::forms::CTableDialog* table = spinTable(*manager.dataModel());
             tableShot = programtest::saveWithPanels(*table, "flow-spin-table");
             shownPool = machine->reel().empty() ? -1 : machine->reel().front();
             roomPool = drawnPool(setup.room(), table->dataHelper()->tableInfo().m_tour);

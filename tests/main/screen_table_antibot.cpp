@@ -64,6 +64,8 @@ struct CSeen
     bool turnWhileOpen = false;
     int handsAfter = 0;
     std::string info;
+    // The room's newest state as the prompt's window was made.
+    std::string atPrompt;
     std::string chat;
     bool shot = false;
 };
@@ -118,6 +120,45 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 },
                 roomtest::kLimit);
 
+            // The first prompt as it comes up: whether the room's newest state had the player to act
+            // when its window was made (the program decided a moment before), and its countdown's
+            // text when it showed.
+            bool firstMade = false;
+            bool firstShown = false;
+            const auto promptOf = [](QObject& object)
+            { return dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&object)); };
+            programtest::CEventWatch madeWatch(
+                QEvent::DynamicPropertyChange,
+                [&](QObject& object)
+                {
+                    if (firstMade || promptOf(object) == nullptr)
+                        return;
+                    firstMade = true;
+                    if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                    {
+                        std::unique_ptr<Poker::CClientGameStateBase> latest =
+                            window->dataHelper()->drawingStateBase().clone();
+                        seen.toActAtPrompt =
+                            window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
+                        seen.atPrompt = "game " + std::to_string(latest->m_gameId) + " state " +
+                                        std::to_string(latest->m_tableState) + " active " +
+                                        std::to_string(latest->m_activeIdx) + " client " +
+                                        std::to_string(latest->m_clientIdx) + " actions " +
+                                        std::to_string(latest->m_availableActions.size()) +
+                                        "; the window's: " +
+                                        (window->dataHelper()->isClientToActNow() ? "to act" : "not to act");
+                    }
+                });
+            programtest::CEventWatch showWatch(
+                QEvent::Show,
+                [&](QObject& object)
+                {
+                    CAntiBotCodeDialog* dialog = promptOf(object);
+                    if (firstShown || dialog == nullptr)
+                        return;
+                    firstShown = true;
+                    seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                });
             // The prompt runs modally: a timer meets it from inside its loop, as the player would.
             QTimer watch;
             watch.setInterval(50);
@@ -139,14 +180,6 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         ++seen.prompts;
                         if (seen.prompts > 1)
                             return;
-                        // By the room's newest state: what the window draws may still be catching up.
-                        if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
-                        {
-                            std::unique_ptr<Poker::CClientGameStateBase> latest =
-                                window->dataHelper()->drawingStateBase().clone();
-                            seen.toActAtPrompt =
-                                window->dataHelper()->latestGameState(*latest) && playerToAct(*latest);
-                        }
                         // Once its first turns have run, the prompt is looked at (found again: it
                         // may have closed meanwhile).
                         programtest::waitUntil(
@@ -167,7 +200,6 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                         QWidget* focus = QApplication::focusWidget();
                         seen.keyboard = focus != nullptr && (focus == edit || edit->isAncestorOf(focus));
-                        seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                         seen.shot = programtest::saveShot(dialog, "table-anti-bot");
                         if (answer)
                         {
@@ -273,7 +305,7 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
     EXPECT_TRUE(seen.onTop) << "the prompt does not stay in front";
     EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
-    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
     EXPECT_NE(seen.info.find("15"), std::string::npos) << seen.info;
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
@@ -291,7 +323,7 @@ TEST(TableAntiBotFlow, APromptLeftOpenFoldsTheHandWithTheDealersWordAndTheRoomAs
         false, seen);
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
-    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
     // The prompt closes by itself after its time; on a slow run the player's turn may not
     // come and be folded in it.
     if (seen.turnWhileOpen)

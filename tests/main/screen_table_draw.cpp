@@ -83,8 +83,10 @@ Poker::scl::CPoint ownCardPoint(Poker::forms::CTableDialog& window, uint64_t pla
 
 TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
 {
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600"},
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600"},
         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool opened = false;

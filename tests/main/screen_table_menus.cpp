@@ -72,7 +72,9 @@ template <class TPanel> TPanel* panelOf(const Poker::forms::CTableDialog& window
 
 TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
                                         {{kPlayer, kPassword, "", ""}});
     bool watched = false;
     bool playerMenu = false;

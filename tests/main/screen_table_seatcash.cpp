@@ -284,9 +284,16 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 },
                 roomtest::kLimit);
             addChosen = chooseAmount(CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
+            // The amount goes as the dialog shows it at the click on OK: the balance it is counted
+            // from may have come in since it was chosen.
             programtest::withTopWindow<CSeatCashDialog>(
-                [](CSeatCashDialog& adding)
-                { return programtest::click(Poker::scl::WIN(adding.button(1))); });
+                [&](CSeatCashDialog& adding)
+                {
+                    added = adding.intermediateMoney(1);
+                    addChosen = addChosen && Poker::scl::WIN(adding.moneyEdit())->text() ==
+                                                 Poker::utils::formatDecimal(added, table.m_moneyType);
+                    return programtest::click(Poker::scl::WIN(adding.button(1)));
+                });
             grown = waitUntil(
                 [&]
                 {

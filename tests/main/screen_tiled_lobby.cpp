@@ -243,6 +243,8 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             stored = Poker::cc::CAppSettings().getString("Lobby/Window").c_str();
             if (!lobby)
                 return 4;
+            // The lobby's window, for the waits on its pages.
+            const auto lobbyWidget = [lobby] { return programtest::widgetOf(lobby); };
             // The lobby offers the login form: the player types the account into it.
             programtest::CLoginFormTyper typer(kPlayer, kPassword);
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
@@ -277,7 +279,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
                 else if (style)
                     ++unstyled;
             }
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn(lobbyWidget, "the tiled lobby");
             shots = programtest::saveShot(lobby, "flow-tiled-lobby");
             // Hold'em: its tables alone, of the same money.
             Poker::scl::IButton* holdem =
@@ -306,21 +308,29 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             roomAsked = programtest::waitUntil(
                 [&] { return roomAskedForTable(setup.room(), table.m_tableId); }, roomtest::kLimit);
             if (opened)
-                if (Poker::forms::CTableDialog* poker = programtest::tableWindow(table.m_tableId))
-                {
-                    // The table's state in: the listed players at their seats.
-                    programtest::waitUntil(
-                        [&]
-                        {
-                            size_t seated = 0;
-                            for (const auto& seat : poker->dataHelper()->drawingStateBase().m_seats)
-                                seated += seat.isOccupied() ? 1 : 0;
-                            return seated >= std::min<uint64_t>(table.m_plrs, 1);
-                        },
-                        roomtest::kLimit);
-                    QTest::qWait(200);
-                    shots = programtest::saveShot(poker, "flow-tiled-table") && shots;
-                }
+            {
+                // The table's state in: the listed players at their seats.
+                programtest::waitUntil(
+                    [&]
+                    {
+                        size_t seated = 0;
+                        programtest::withTableWindow(table.m_tableId,
+                                                     [&](Poker::forms::CTableDialog& poker)
+                                                     {
+                                                         for (const auto& seat :
+                                                              poker.dataHelper()->drawingStateBase().m_seats)
+                                                             seated += seat.isOccupied() ? 1 : 0;
+                                                         return true;
+                                                     });
+                        return seated >= std::min<uint64_t>(table.m_plrs, 1);
+                    },
+                    roomtest::kLimit);
+                programtest::waitForTableDrawn(table.m_tableId, "the tapped table");
+                shots = programtest::withTableWindow(
+                            table.m_tableId, [](Poker::forms::CTableDialog& poker)
+                            { return programtest::saveShot(&poker, "flow-tiled-table"); }) &&
+                        shots;
+            }
             return 0;
         },
         {"--lobby=tiled"});
@@ -363,6 +373,8 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
             if (!lobby)
                 return 4;
+            // The lobby's window, for the waits on its pages.
+            const auto lobbyWidget = [lobby] { return programtest::widgetOf(lobby); };
             programtest::CLoginFormTyper typer(kPlayer, kPassword);
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             loggedIn =
@@ -395,7 +407,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             const uint32_t tappedTournament = lobby->tournaments().FltAt(0).m_id;
             const lum::base::CStringUtf8 tappedId(std::to_string(tappedTournament).c_str());
             openWhileShown = windows.m_window->hasDialog(tappedId);
-            QTest::qWait(300);
+            programtest::waitForPagesDrawn(lobbyWidget, "the tiled lobby with the tournament's panel");
             QWidget* panel = programtest::widgetOf(Poker::scl::WIN(lobby->tournamentLobbyPanel()));
             overlaps = overlapsOf(*lobby, panel);
             partlyCovered = partlyCoveredOf(*lobby, panel);
@@ -411,9 +423,14 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             // The account button opens the account pages.
             if (!programtest::click(Poker::scl::WIN(&lobby->accountButton())))
                 return 11;
-            account =
-                programtest::waitUntil([&] { return lobby->accountPanel() != nullptr; }, roomtest::kLimit);
-            QTest::qWait(400);
+            account = programtest::waitUntil(
+                [&]
+                {
+                    auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->accountPanel());
+                    return dialog && !dialog->isPanelAnimating();
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn(lobbyWidget, "the tiled lobby with the account pages");
             // The pop-over may lie across the column's boxes, but no text of the lobby shows
             // half under its edge.
             for (const std::string& cut :
@@ -460,7 +477,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             };
             programtest::waitUntil([&] { return stillsRight().empty(); }, roomtest::kLimit);
             wrongStills = stillsRight();
-            QTest::qWait(200);
+            programtest::waitForPagesDrawn(lobbyWidget, "the tiled lobby with the wallet");
             shots = programtest::saveShot(lobby, "flow-tiled-wallet") && shots;
             shots = programtest::saveShot(lobby, "flow-tiled-banner-still") && shots;
             // A tournament lobby window of the program counts as the tournament's dialog too.

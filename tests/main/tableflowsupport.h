@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -254,6 +255,32 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
     QWidget* widget = widgetOf(window);
     return widget != nullptr && widget->grab().save(screenshotPath(name));
 }
+
+// Calls seen with each object that gets an event of the type, in the turn it gets it, before a
+// later turn of the event loop (the room's next state, a timer, an animation step) can change or
+// delete it: a flow reads what a window showed as it came up, at any pace of the machine
+// (QEvent::Show: a widget shown; QEvent::DynamicPropertyChange: among others, a control's window
+// made and known as the control's).
+class CEventWatch : public QObject
+{
+public:
+    CEventWatch(QEvent::Type type, std::function<void(QObject&)> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CEventWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == m_type && object != nullptr)
+            m_seen(*object);
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void(QObject&)> m_seen;
+};
 
 // The program closes and deletes its windows on its own (a posted delete, a list refresh): a flow
 // looks a window up when it acts on it, as a player finds it on screen, and never keeps it across a

@@ -208,3 +208,58 @@ TEST_F(Timers, RestartingAHeldTimerKeepsIt)
     EXPECT_EQ(holder.fired[8], 1);
     EXPECT_EQ(holder.findTimer(8), nullptr); // now single shot
 }
+
+namespace
+{
+// A window's handler that acts on its own timer before it calls the base: kills it, or sets its
+// id again as a new single shot.
+class CSelfHandlingHolder : public CTimersHolder
+{
+public:
+    enum class EAct
+    {
+        kill,
+        rearm
+    };
+    explicit CSelfHandlingHolder(EAct act) : m_act(act) {}
+    void onTimerFired(CTimer* t) override
+    {
+        const int id = t->id();
+        ++fired[id];
+        if (fired[id] == 1)
+        {
+            if (m_act == EAct::kill)
+                killTimer(id);
+            else
+                setTimer(id, 60000, false);
+        }
+        CTimersHolder::onTimerFired(t);
+    }
+
+    std::map<int, int> fired;
+
+private:
+    EAct m_act;
+};
+} // namespace
+
+TEST_F(Timers, AHandlerThatKillsItsSingleShotBeforeTheBaseLeavesNothingBehind)
+{
+    CSelfHandlingHolder holder(CSelfHandlingHolder::EAct::kill);
+    fireNow(holder.setTimer(4, 60000, false));
+    EXPECT_EQ(holder.fired[4], 1);
+    EXPECT_EQ(holder.findTimer(4), nullptr);
+    EXPECT_EQ(holder.timerCount(), 0u);
+}
+
+TEST_F(Timers, ASingleShotSetAgainByItsHandlerRunsOn)
+{
+    CSelfHandlingHolder holder(CSelfHandlingHolder::EAct::rearm);
+    fireNow(holder.setTimer(5, 60000, false));
+    CTimer* again = holder.findTimer(5);
+    ASSERT_NE(again, nullptr) << "the base killed the timer the handler set";
+    EXPECT_TRUE(again->isActive());
+    fireNow(again);
+    EXPECT_EQ(holder.fired[5], 2);
+    EXPECT_EQ(holder.findTimer(5), nullptr);
+}

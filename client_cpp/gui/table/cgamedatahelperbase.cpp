@@ -383,6 +383,20 @@ bool CGameDataHelperBase::isClientToActIn(const CClientGameStateBase& state) con
            !state.m_availableActions.empty() && turnTimeLeftMsIn(state, state.m_clientIdx) > 0;
 }
 
+bool CGameDataHelperBase::isClientToActNow() const
+{
+    // A turn whose time ran out on this machine's clock is the player's until the room moves on.
+    const auto roomHasClientToAct = [this](const CClientGameStateBase& state)
+    {
+        return isClientInHandOf(state, true) && state.m_clientIdx == state.m_activeIdx &&
+               !state.m_availableActions.empty();
+    };
+    if (roomHasClientToAct(*m_drawingState))
+        return true;
+    std::unique_ptr<CClientGameStateBase> latest = m_drawingState->clone();
+    return latestGameState(*latest) && roomHasClientToAct(*latest);
+}
+
 bool CGameDataHelperBase::canTakeSeat(uint64_t seat) const
 {
     const CClientSeat* record = seatAt(*m_drawingState, seat);

@@ -129,6 +129,10 @@ public:
     // --- seats and turns ---
     bool isClientSeat(uint64_t seat) const;
     bool isClientToAct() const { return isClientToActIn(*m_drawingState); }
+    // The room has the client to act in the drawn state or in its newest one, which the window
+    // may not have drawn yet (its animation lags behind on a busy machine), whatever time the
+    // turn has left on this machine's clock.
+    bool isClientToActNow() const;
     bool isClientToActIn(const CClientGameStateBase& state) const;
     bool canTakeSeat(uint64_t seat) const;
     // The active seat's whole turn time in ms.

@@ -9,6 +9,15 @@ namespace Poker::scl
 
 namespace
 {
+// The timers whose firing runs on this thread, innermost last, and whether each has been destroyed
+// since it fired (its handler may kill it, or set a new timer of its id in its place).
+struct CFiring
+{
+    const CTimer* timer;
+    bool destroyed;
+};
+thread_local std::vector<CFiring> t_firing;
+
 std::unordered_set<int>& heldTimerIds()
 {
     static std::unordered_set<int> ids;
@@ -21,6 +30,17 @@ CTimer::CTimer(ITimerEvents* listener, int id) : m_id(id), m_listener(listener) 
 CTimer::~CTimer()
 {
     kill();
+    for (CFiring& firing : t_firing)
+        if (firing.timer == this)
+            firing.destroyed = true;
+}
+
+bool CTimer::destroyedWhileFiring(const CTimer* timer)
+{
+    for (auto it = t_firing.rbegin(); it != t_firing.rend(); ++it)
+        if (it->timer == timer)
+            return it->destroyed;
+    return false;
 }
 
 void CTimer::start(int intervalMs, bool repeat)
@@ -58,8 +78,12 @@ void CTimer::resume()
 
 void CTimer::fire()
 {
-    if (m_listener)
-        m_listener->onTimerFired(this);
+    if (!m_listener)
+        return;
+    // The listener may delete this timer: nothing of it is touched after the call.
+    t_firing.push_back({this, false});
+    m_listener->onTimerFired(this);
+    t_firing.pop_back();
 }
 
 void CTimer::notifyDestroyed()
@@ -136,6 +160,9 @@ void CTimersHolder::resumeTimers()
 
 void CTimersHolder::onTimerFired(CTimer* timer)
 {
+    // The owner's handler, which calls this last, may have killed the timer (freed) already.
+    if (CTimer::destroyedWhileFiring(timer))
+        return;
     if (!timer->isRepeating() && findTimer(timer->id()) == timer)
         timer->kill();
 }

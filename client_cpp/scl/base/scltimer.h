@@ -43,6 +43,9 @@ public:
     void resume();
     // Called by the Qt timer.
     void fire();
+    // Whether the timer, while its firing runs, has been destroyed (then it must not be touched);
+    // false outside its firing.
+    static bool destroyedWhileFiring(const CTimer* timer);
     void notifyDestroyed();
     // True while start() ends the previous Qt timer.
     bool isRestarting() const { return m_restarting; }

@@ -300,6 +300,11 @@ scl::IWindow* CTableMenuPanel::item(int id) const
 scl::IWindow* CTableMenuPanel::tableControl(int id) const
 {
     // The table's own control of the id: never one of this panel's (ids are shared).
+    if (m_tableControls != nullptr)
+    {
+        const auto found = m_tableControls->find(id);
+        return found != m_tableControls->end() ? found->second : nullptr;
+    }
     for (scl::IWindow* child : m_table->childWindows())
         if (child->ctrlID() == id && child != static_cast<const scl::IWindow*>(this))
             return child;
@@ -331,6 +336,16 @@ void CTableMenuPanel::EnableControls()
     if (!isWindow() || helper == nullptr)
         return;
     const CTableInfoPermanent& table = helper->tableInfo();
+    std::unordered_map<int, scl::IWindow*> controls;
+    for (scl::IWindow* child : m_table->childWindows())
+        if (child != static_cast<const scl::IWindow*>(this))
+            controls.emplace(child->ctrlID(), child);
+    struct CLookup
+    {
+        const std::unordered_map<int, scl::IWindow*>*& held;
+        ~CLookup() { held = nullptr; }
+    } lookup{m_tableControls};
+    m_tableControls = &controls;
     for (const SItem& entry : m_items)
     {
         scl::IWindow* window = item(entry.id);

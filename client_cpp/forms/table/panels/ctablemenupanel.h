@@ -10,6 +10,7 @@
 #include "scl/ui/icheckbox.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Poker::scl
@@ -93,6 +94,9 @@ private:
     int m_pendingSkinType = -1;
     int m_pendingSkinIndex = -1;
     CSelectSkinPanel* m_cardFacePanel = nullptr;
+    // While EnableControls runs: the table's controls by id, read in one walk over them (a walk
+    // reads every control's id; each row would walk them again at every state of the game).
+    const std::unordered_map<int, scl::IWindow*>* m_tableControls = nullptr;
 };
 
 } // namespace Poker::forms

@@ -675,7 +675,7 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
     ITableWindowServices* services = this->services();
     if (services == nullptr || services->antiBotPassed() || !services->antiBotPromptLeft())
         return;
-    if (CAntiBotCodeDialog::isShown() || (m_dataHelper && m_dataHelper->isClientToAct()))
+    if (CAntiBotCodeDialog::isShown() || (m_dataHelper && m_dataHelper->isClientToActNow()))
     {
         m_antiBotAttemptsLeft = attemptsLeft;
         return;

@@ -795,7 +795,7 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         else if (ITableWindowServices* services = this->services();
                  services != nullptr && m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
                  now - m_antiBotStartTime >= services->antiBotWaitSeconds() * 1000000 &&
-                 !m_dataHelper->isClientToAct())
+                 !m_dataHelper->isClientToActNow())
         {
             if (!services->antiBotPassed())
             {
