@@ -265,8 +265,11 @@ CHandHistoryWriter::CText CHandHistoryWriter::fileName() const
 
 CHandHistoryWriter::CText CHandHistoryWriter::amountText(long long amount) const
 {
-    return Poker::formatFundsWithCurrency(
-        amount, m_table.m_tour != 0 ? kMoneyTypeTournament : m_table.m_moneyType, true, true, false);
+    // Chips as a bare count ("1490 in chips"): the lobby's digit grouping of tournament chips
+    // would make "1,490" or "1.490" of it, which a reader of the text takes for another amount.
+    if (m_table.m_tour != 0)
+        return Poker::formatFundsPlain(amount, kMoneyTypeTournament);
+    return Poker::formatFundsWithCurrency(amount, m_table.m_moneyType, true, true, false);
 }
 
 CHandHistoryWriter::CText CHandHistoryWriter::moneyText(long long amount) const

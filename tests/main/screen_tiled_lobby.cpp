@@ -52,11 +52,6 @@ namespace
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
-bool tapTile(Poker::scl::CWidgetTouchedListView& list, int line, int position)
-{
-    return programtest::tapListCell(list, line, position);
-}
-
 // The shown game-type tab of the view.
 Poker::scl::IButton* tabOf(Poker::forms::CMainLobbyTiled& lobby,
                            const std::function<bool(const Poker::forms::GameTypeListView&)>& view)
@@ -300,7 +295,7 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
                 table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!tapTile(lobby->gameTablesList(), 0, 0))
+            if (!programtest::tapListCell(lobby->gameTablesList(), 0, 0))
                 return 10;
             opened = programtest::waitUntil(
                 [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
@@ -392,7 +387,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
                                         roomtest::kLimit))
                 return 7;
             QTest::qWait(200);
-            if (!tapTile(lobby->tournamentsList(), 0, 0))
+            if (!programtest::tapListCell(lobby->tournamentsList(), 0, 0))
                 return 8;
             tournamentPanel = programtest::waitUntil(
                 [&]
@@ -538,7 +533,7 @@ TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
                                         roomtest::kLimit))
                 return 7;
             tournamentId = lobby->tournaments().FltAt(0).m_id;
-            if (!tapTile(lobby->tournamentsList(), 0, 0))
+            if (!programtest::tapListCell(lobby->tournamentsList(), 0, 0))
                 return 8;
             const auto panel = [&]
             { return dynamic_cast<Poker::forms::ITournamentLobbyPanel*>(lobby->tournamentLobbyPanel()); };
