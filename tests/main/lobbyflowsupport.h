@@ -11,6 +11,7 @@
 #include "forms/tournamentlobby/itabbedlobbypanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -24,8 +25,31 @@
 #include <QTableView>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 namespace programtest
 {
+
+// The texts of a players tab's shown grid, as the player reads them: each row's cells joined by
+// " | ".
+inline std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
+{
+    std::vector<std::string> rows;
+    Poker::scl::CGrid* grid = players.gridInView();
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
+        return rows;
+    const QAbstractItemModel& model = *view->model();
+    for (int r = 0; r < model.rowCount(); ++r)
+    {
+        std::string row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 // A player's click on the lobby's shown button with that caption; false when there is none.
 inline bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)

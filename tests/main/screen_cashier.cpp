@@ -58,6 +58,33 @@ using programtest::waitUntil;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
+// The cashier's action button with the control id, looked up when it is clicked (null while the
+// cashier is not open).
+Poker::scl::IWindow* cashierAction(int id)
+{
+    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    if (cashier == nullptr)
+        return nullptr;
+    for (const auto& b : cashier->actionButtons())
+        if (Poker::scl::WIN(b.get())->ctrlID() == id)
+            return Poker::scl::WIN(b.get());
+    return nullptr;
+}
+
+// The lobby's cashier button, found and clicked in one step; whether the cashier opened on its main
+// page.
+bool openCashier(Poker::forms::CMainLobby& lobby)
+{
+    waitUntil(
+        [&]
+        {
+            Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+            return programtest::shown(button) && button->isEnabled() && programtest::click(button);
+        },
+        roomtest::kLimit);
+    return CCashierHTMLDialog::instance() != nullptr && pageShows("/cashier/main/");
+}
+
 // What the page was asked to do, as the room's pages record it.
 std::string calls(CCashierHTMLDialog& cashier)
 {
@@ -305,26 +332,8 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             // The lobby's cashier button, found and clicked in one step.
-            waitUntil(
-                [&]
-                {
-                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
-                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
-                },
-                roomtest::kLimit);
-            if (CCashierHTMLDialog::instance() == nullptr || !pageShows("/cashier/main/"))
+            if (!openCashier(windows.m_window->lobby()))
                 return 5;
-            // The cashier's button, looked up when it is clicked.
-            const auto action = [](int id) -> Poker::scl::IWindow*
-            {
-                CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-                if (cashier == nullptr)
-                    return nullptr;
-                for (const auto& b : cashier->actionButtons())
-                    if (Poker::scl::WIN(b.get())->ctrlID() == id)
-                        return Poker::scl::WIN(b.get());
-                return nullptr;
-            };
             // The player's steps in the modal dialogs, one per turn of the event loop.
             int step = 0;
             QTimer driver;
@@ -397,14 +406,16 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     }
                 });
             driver.start();
-            QTimer::singleShot(
-                0,
-                [&] { programtest::click(action(Poker::forms::CCashierButtonEventProcessor::kTransferId)); });
+            QTimer::singleShot(0,
+                               [&] {
+                                   programtest::click(cashierAction(
+                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
+                               });
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             step = 5;
             QTimer::singleShot(0,
                                [&] {
-                                   programtest::click(action(
+                                   programtest::click(cashierAction(
                                        Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
                                });
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
@@ -489,25 +500,8 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
             const std::string before = Poker::utils::formatFunds(mineBefore, 'R', true, true).toStdString();
             waitUntil([&] { return lobbyRealMoney(lobby).find(before) != std::string::npos; },
                       roomtest::kLimit);
-            waitUntil(
-                [&]
-                {
-                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
-                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
-                },
-                roomtest::kLimit);
-            if (CCashierHTMLDialog::instance() == nullptr || !pageShows("/cashier/main/"))
+            if (!openCashier(lobby))
                 return 5;
-            const auto action = [](int id) -> Poker::scl::IWindow*
-            {
-                CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-                if (cashier == nullptr)
-                    return nullptr;
-                for (const auto& b : cashier->actionButtons())
-                    if (Poker::scl::WIN(b.get())->ctrlID() == id)
-                        return Poker::scl::WIN(b.get());
-                return nullptr;
-            };
             // The dialogs' OK buttons, clicked on a later turn on the dialog found then (the modal
             // confirmation runs inside the click).
             const auto clickOkOf = [](auto* kind)
@@ -563,9 +557,11 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                                      step = 6;
                              });
             driver.start();
-            QTimer::singleShot(
-                0,
-                [&] { programtest::click(action(Poker::forms::CCashierButtonEventProcessor::kTransferId)); });
+            QTimer::singleShot(0,
+                               [&] {
+                                   programtest::click(cashierAction(
+                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
+                               });
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
             driver.stop();
             mineAfter = roomBalance(*mine);

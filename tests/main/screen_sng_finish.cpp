@@ -52,6 +52,7 @@ using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
 using programtest::shownAndEnabled;
+using programtest::shownRows;
 using programtest::tabOf;
 using programtest::tournamentTable;
 using programtest::widgetOf;
@@ -222,25 +223,6 @@ QWidget* finishBox(std::string& text)
             return top;
     }
     return nullptr;
-}
-
-// The texts of the players tab's rows, each row's cells joined by " | ".
-std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
-{
-    std::vector<std::string> rows;
-    Poker::scl::CGrid* grid = players.gridInView();
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
-        return rows;
-    const QAbstractItemModel& model = *view->model();
-    for (int r = 0; r < model.rowCount(); ++r)
-    {
-        std::string row;
-        for (int c = 0; c < model.columnCount(); ++c)
-            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 // The text of a label of the lobby's information panel as shown ("" when hidden or not there).

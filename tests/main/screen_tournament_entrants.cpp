@@ -45,6 +45,7 @@ using programtest::lobbyWindow;
 using programtest::panelOf;
 using programtest::rowOf;
 using programtest::shownAndEnabled;
+using programtest::shownRows;
 using programtest::tabOf;
 using programtest::widgetOf;
 
@@ -52,25 +53,6 @@ const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // 42 entrants of the room's own
 constexpr uint32_t kSatellite = 205;     // the Sunday Starter Satellite
-
-// The texts of the shown grid's rows, as the player reads them: each row's cells joined by " | ".
-std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)
-{
-    std::vector<std::string> rows;
-    Poker::scl::CGrid* grid = players.gridInView();
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    if (view == nullptr || !view->isVisible() || view->model() == nullptr)
-        return rows;
-    const QAbstractItemModel& model = *view->model();
-    for (int r = 0; r < model.rowCount(); ++r)
-    {
-        std::string row;
-        for (int c = 0; c < model.columnCount(); ++c)
-            row += model.data(model.index(r, c)).toString().toStdString() + " | ";
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // The player shows the lobby's Tournaments view and double clicks the tournament's row; 0, with
 // opened telling whether its lobby window showed, or the code the test ends with (5: the row is not
