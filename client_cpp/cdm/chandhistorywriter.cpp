@@ -268,7 +268,7 @@ CHandHistoryWriter::CText CHandHistoryWriter::amountText(long long amount) const
     // Chips as a bare count ("1490 in chips"): the lobby's digit grouping of tournament chips
     // would make "1,490" or "1.490" of it, which a reader of the text takes for another amount.
     if (m_table.m_tour != 0)
-        return Poker::formatFundsPlain(amount, kMoneyTypeTournament);
+        return CText::fromInt64(amount);
     return Poker::formatFundsWithCurrency(amount, m_table.m_moneyType, true, true, false);
 }
 

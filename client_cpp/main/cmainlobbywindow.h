@@ -153,7 +153,8 @@ public:
     bool logoutOver(gui::IPokerDialog& owner) override;
     size_t tournamentEntries(uint32_t tournamentId) const override;
     void registerInTournament(const Poker::CTournamentInfoEx& tournament, unsigned entry, uint32_t ticketId,
-                              const void* requester) override;
+                              const void* requester, bool convert, uint32_t source, int64_t rate,
+                              uint32_t precision) override;
     void unregisterFromTournament(uint32_t tournamentId, unsigned entry, const void* requester) override;
     void requestGrantTickets(uint32_t tournamentId, const void* requester) override;
     bool isOnWaitList(uint32_t tableId) const override;

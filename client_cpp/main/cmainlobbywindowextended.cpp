@@ -68,9 +68,10 @@ size_t CMainLobbyWindow::tournamentEntries(uint32_t tournamentId) const
 }
 
 void CMainLobbyWindow::registerInTournament(const Poker::CTournamentInfoEx& tournament, unsigned entry,
-                                            uint32_t ticketId, const void* requester)
+                                            uint32_t ticketId, const void* requester, bool convert,
+                                            uint32_t source, int64_t rate, uint32_t precision)
 {
-    m_manager.registerInTournament(tournament, entry, ticketId, requester, false, 0, 0, 0);
+    m_manager.registerInTournament(tournament, entry, ticketId, requester, convert, source, rate, precision);
 }
 
 void CMainLobbyWindow::unregisterFromTournament(uint32_t tournamentId, unsigned entry, const void* requester)

@@ -48,7 +48,7 @@ public:
         return found == entries.end() ? 0 : found->second;
     }
     void registerInTournament(const Poker::CTournamentInfoEx& tournament, unsigned entry, uint32_t ticketId,
-                              const void*) override
+                              const void*, bool, uint32_t, int64_t, uint32_t) override
     {
         registrations.push_back({tournament.m_id, entry, ticketId});
     }

@@ -311,8 +311,24 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The lobby's "more" button, then its hand-history row.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
-            menuShown =
-                programtest::waitUntil([&] { return chooseMoreMenuRow(*lobby, 40118); }, roomtest::kLimit);
+            // A press the busy lobby took while the table's window was still coming down opens no
+            // menu: the player presses again, at most once a second, while no menu shows.
+            QElapsedTimer pressedAt;
+            pressedAt.start();
+            menuShown = programtest::waitUntil(
+                [&]
+                {
+                    if (chooseMoreMenuRow(*lobby, 40118))
+                        return true;
+                    QWidget* menu = programtest::widgetOf(Poker::scl::WIN(lobby->moreMenuPanel()));
+                    if ((menu == nullptr || !menu->isVisible()) && pressedAt.elapsed() > 1000)
+                    {
+                        click(lobby->findChildWindow(12868));
+                        pressedAt.restart();
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
             // The viewer and the report are looked up at each step, never kept across a turn of the
             // event loop.
             const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };

@@ -43,7 +43,7 @@ CSpinAndGoSlotMachinePanel::CSpinAndGoSlotMachinePanel(cdm::IClientSessionState*
                                                        gui::CPokerDialogsHolder* holder,
                                                        gui::CGameDataHelperBase* helper, int64_t wonPrizePool,
                                                        const std::vector<int64_t>& possiblePrizePools)
-    : gui::CWidgetPokerPanel(dataModel, pump, holder, true), m_wonPrizePool(wonPrizePool),
+    : gui::CWidgetPokerPanel(dataModel, pump, holder, true),
       m_reel(makeReel(wonPrizePool, possiblePrizePools)), m_helper(helper),
       m_viewArea(scl::IStatic::createInstance(0, nullptr))
 {

@@ -69,7 +69,6 @@ private:
     void destroyPrizes();
     void onAnimationFinished();
 
-    int64_t m_wonPrizePool;
     std::vector<int64_t> m_reel;
     int m_stripHeight = 0;
     unsigned m_finishedCount = 0;

@@ -353,7 +353,6 @@ private:
     lum::base::CStringUtf8 m_statusText;
     std::vector<std::unique_ptr<scl::IBanner>> m_banners;
     bool m_gameTypeBannerFailed = false;
-    bool m_closeRequested = false;
     // The play-money button was set while the room's default money was unknown (its currencies not in).
     bool m_playMoneyAwaitsDefault = false;
     // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).

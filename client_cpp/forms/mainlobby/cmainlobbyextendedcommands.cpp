@@ -10,7 +10,6 @@
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
-#include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/web/chestforms.h"
 #include "forms/web/singlewebdialogs.h"
 #include "gui/base/cresloader.h"
@@ -456,8 +455,8 @@ void CMainLobbyExtended::registerButtonClicked()
             int64_t rate = 0;
             const bool convert =
                 tournamentLobbyServices().needsCurrencyConversion(info.m_id, source, rate, precision);
-            tournamentRegistrationServices().registerInTournament(
-                info, 0, 0, static_cast<const gui::IPokerDialog*>(this), convert, source, rate, precision);
+            manager->registerInTournament(info, 0, 0, static_cast<const gui::IPokerDialog*>(this), convert,
+                                          source, rate, precision);
         }
         focusCurrentGrid();
         return;

@@ -231,7 +231,7 @@ void CMainLobbyTiledBase::loggedInFirst(const std::function<void()>& action)
 void CMainLobbyTiledBase::offersButtonClicked()
 {
     loggedInFirst(
-        [this]
+        []
         {
             // The manager opens web addresses only, the session only to the room's hosts.
             if (IMainLobbyManager* manager = mainLobbyManager())

@@ -148,9 +148,11 @@ public:
     virtual bool logoutOver(gui::IPokerDialog& /*owner*/) { return false; }
     // The logged-in player's entries in the tournament (0: not registered).
     virtual size_t tournamentEntries(uint32_t /*tournamentId*/) const { return 0; }
-    // A registration of one entry (with a ticket, 0: none) and the unregistration of one.
+    // A registration of one entry (with a ticket, 0: none; the entry paid with the currency change
+    // from the source currency at the rate and precision when convert) and the unregistration of one.
     virtual void registerInTournament(const Poker::CTournamentInfoEx& /*tournament*/, unsigned /*entry*/,
-                                      uint32_t /*ticketId*/, const void* /*requester*/)
+                                      uint32_t /*ticketId*/, const void* /*requester*/, bool /*convert*/,
+                                      uint32_t /*source*/, int64_t /*rate*/, uint32_t /*precision*/)
     {
     }
     virtual void unregisterFromTournament(uint32_t /*tournamentId*/, unsigned /*entry*/,

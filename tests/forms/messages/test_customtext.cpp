@@ -309,7 +309,7 @@ TEST_F(MessagesTest, TheLobbyMessagesLinksTakeTheSkinsLinkColour)
     };
     // The text shows once the panel has come in: a loaded machine takes longer.
     int drawn = 0;
-    QTest::qWaitFor([&] { return (drawn = linkPixels()) > 40; }, 10000);
+    (void)QTest::qWaitFor([&] { return (drawn = linkPixels()) > 40; }, 10000);
     EXPECT_GT(drawn, 40) << "pixels in the link colour";
 }
 
