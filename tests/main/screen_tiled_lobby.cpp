@@ -572,7 +572,8 @@ TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
                     return registered > 1 && names.size() == registered;
                 },
                 roomtest::kLimit);
-            QTest::qWait(200);
+            programtest::waitForPagesDrawn([lobby] { return programtest::widgetOf(lobby); },
+                                           "the tiled lobby with the players tab");
             shot = programtest::saveShot(lobby, "flow-tiled-players");
             return 0;
         },
