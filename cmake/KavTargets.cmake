@@ -121,7 +121,7 @@ function(kav_test_program target optimized)
 endfunction()
 
 # kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [EXCLUDE <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
-# A static library of every .cpp below the given folders, except those below the EXCLUDE
+# A static library (shared with KAV_SHARED_LAYERS) of every .cpp below the given folders, except those below the EXCLUDE
 # folders (relative to ROOT). Until a folder has sources the target is an interface
 # library, so the layers above still link.
 function(kav_add_layer target)
@@ -139,7 +139,11 @@ function(kav_add_layer target)
     list(FILTER sources EXCLUDE REGEX "^${ARG_ROOT}/${d}/")
   endforeach()
   if(sources)
-    add_library(${target} STATIC ${sources})
+    if(KAV_SHARED_LAYERS)
+      add_library(${target} SHARED ${sources})
+    else()
+      add_library(${target} STATIC ${sources})
+    endif()
     # The sources compile in batches: each batch parses the standard, Qt and layer headers once.
     # A file whose file-local names clash with a neighbour's is listed in cmake/unityskips.cmake.
     kav_batched(${target} ${KAV_UNITY_LIBS} ${KAV_UNITY_LIB_BATCH})

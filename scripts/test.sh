@@ -71,13 +71,16 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # The test programs compile unoptimised (they run quickly), and so do the libraries that link Qt
 # (the controls, client core, skins and forms: half the compile time at -O1, and their tests spend
 # theirs in Qt); the libraries below them, where the fuzz targets' runs spend theirs, keep -O1.
+# The layers link as shared libraries: statically, each of the many test programs would carry its
+# own instrumented copy of them (some 250 MB apiece, over 20 GB in all).
 # Benchmarks are built and run by scripts/bench.sh.
 sanitizer_build() {
   stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
     -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-    -DKAV_GUI_LIB_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer &&
+    -DKAV_GUI_LIB_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer \
+    -DKAV_SHARED_LAYERS=ON &&
     stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 }
 
