@@ -244,6 +244,39 @@ TEST_F(ViewStack, TitleMakesRoomForTheBackButton)
     EXPECT_EQ(title->windowRect().x, 100 + 80 + 10);
 }
 
+// A title anchored at its centre, as the skins' navigation bars place it.
+class CCentredTitle : public scltest::CTestWindow
+{
+public:
+    using CTestWindow::CTestWindow;
+    CPosition windowRect() const override
+    {
+        const CPosition r = CTestWindow::windowRect();
+        return CPosition(r.left() + half(r.width), r.top(), r.width, r.height, 1, 0);
+    }
+};
+
+TEST_F(ViewStack, ACentredTitleKeepsItsCentreAndNarrowsOnlyByWhatTheBackButtonCovers)
+{
+    struct Case
+    {
+        int centre, width, narrowed;
+    };
+    // The back button spans 10..90; the title keeps 10 clear of it.
+    for (const Case c : {Case{200, 176, 176}, Case{150, 176, 100}, Case{200, 380, 200}})
+    {
+        auto* w = new QWidget(host.get());
+        w->setGeometry(c.centre - c.width / 2, 0, c.width, 20);
+        barWindows.push_back(std::make_unique<CCentredTitle>(w));
+        title = barWindows.back().get();
+        makeStack(1);
+        stack->pushView(view("B"), new CViewStackItemInfo("B", "B", ""), false);
+        EXPECT_EQ(title->windowRect().width, c.narrowed) << c.centre << " " << c.width;
+        EXPECT_EQ(title->windowRect().centerX(), c.centre) << c.centre << " " << c.width;
+        stack.reset();
+    }
+}
+
 TEST_F(ViewStack, EmptyRightButtonTextHidesTheButton)
 {
     makeStack(1);

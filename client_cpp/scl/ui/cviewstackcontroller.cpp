@@ -254,11 +254,16 @@ void CViewStackController::adjustTitleForBackButton(bool showButton)
         auto* control = dynamic_cast<IControl*>(m_titleLabel);
         m_titlePosition = control ? control->position() : m_titleLabel->windowRect();
         position = m_titlePosition;
-        const int room = (m_backButton ? m_backButton->windowRect().width : 0) + 10;
-        if (m_titlePosition.hAlign == 1)
-            position.width -= room;
-        else if (m_titlePosition.hAlign == 0)
-            position.x += room;
+        if (m_titlePosition.hAlign == 0)
+            position.x += (m_backButton ? m_backButton->windowRect().width : 0) + 10;
+        else if (m_titlePosition.hAlign == 1 && m_backButton)
+        {
+            // A centred title keeps its centre and narrows only by what the button, and 10 beside
+            // it, would cover of it.
+            const int reach = m_backButton->windowRect().right() + 10 - m_titlePosition.left();
+            if (reach > 0)
+                position.width -= 2 * reach;
+        }
     }
     if (showButton)
     {
