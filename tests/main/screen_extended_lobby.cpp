@@ -584,13 +584,15 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
 }
 
 // The Buy-in column of the extended lobby's tournament lists holds each buy-in whole ("$5 + $0.50"
-// of the Midweek Omaha, the sit-and-gos' buy-ins) ("extended-tournaments.png").
+// of the Midweek Omaha, the sit-and-gos' buy-ins), and the footer counts the tournaments
+// ("extended-tournaments.png").
 TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     bool loggedIn = false;
     std::string cut;
     std::vector<std::string> seen;
+    std::vector<std::string> footers, counts;
     bool shot = false;
     const int status = runWith(
         setup, {"--lobby=extended"},
@@ -633,6 +635,16 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                     },
                     roomtest::kLimit);
                 seen.push_back(texts);
+                // The list's footer counts what the list holds.
+                counts.push_back("Tournaments: " + std::to_string(lobby->tournaments().FltCount()));
+                for (QWidget* child : programtest::widgetOf(lobby)->findChildren<QWidget*>())
+                {
+                    Poker::scl::IWindow* window =
+                        child->isVisible() ? Poker::scl::IWindow::windowFromQObject(child) : nullptr;
+                    const std::string text = window ? window->text().c_str() : "";
+                    if (text.rfind("Tables: ", 0) == 0 || text.rfind("Tournaments: ", 0) == 0)
+                        footers.push_back(text);
+                }
                 if (tab == CMainLobbyExtended::kTournamentsTabId)
                     shot = programtest::saveShot(lobby, "extended-tournaments");
             }
@@ -645,6 +657,7 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
     EXPECT_NE(seen[0].find("$5 + $0.50"), std::string::npos) << seen[0];
     EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
     EXPECT_EQ(cut, "") << "Buy-in cells cut";
+    EXPECT_EQ(footers, counts);
     EXPECT_TRUE(shot);
 }
 

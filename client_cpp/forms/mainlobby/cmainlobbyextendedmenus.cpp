@@ -536,8 +536,10 @@ void CMainLobbyExtended::EnableControls()
         window->setText(title);
     if (mnHasWindow(scl::WIN(m_lblTablesList.get())))
     {
-        const size_t rows = isTournamentsView() ? m_tournaments.FltCount() : m_tables.FltCount();
-        CStringUtf8 text = gui::CSkinLS::getText("dlg.mainlobby.lbltableslist");
+        const bool tournaments = isTournamentsView();
+        const size_t rows = tournaments ? m_tournaments.FltCount() : m_tables.FltCount();
+        CStringUtf8 text = gui::CSkinLS::getText(tournaments ? "dlg.mainlobby.lbltournamentslist"
+                                                             : "dlg.mainlobby.lbltableslist");
         utils::replaceAll(text, "%1", CStringUtf8::fromUInt64(rows));
         scl::WIN(m_lblTablesList.get())->setText(text);
     }
