@@ -635,14 +635,20 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                     },
                     roomtest::kLimit);
                 seen.push_back(texts);
-                // The list's footer counts what the list holds.
+                // The list's footer (the count below the list's top, not the room's count in the
+                // header) counts what the list holds.
                 counts.push_back("Tournaments: " + std::to_string(lobby->tournaments().FltCount()));
-                for (QWidget* child : programtest::widgetOf(lobby)->findChildren<QWidget*>())
+                QWidget* form = programtest::widgetOf(lobby);
+                Poker::scl::CGrid* grid = lobby->currentGrid();
+                QWidget* list = grid ? grid->tableView() : nullptr;
+                const int below = list ? list->mapTo(form, QPoint()).y() : 0;
+                for (QWidget* child : form->findChildren<QWidget*>())
                 {
                     Poker::scl::IWindow* window =
                         child->isVisible() ? Poker::scl::IWindow::windowFromQObject(child) : nullptr;
                     const std::string text = window ? window->text().c_str() : "";
-                    if (text.rfind("Tables: ", 0) == 0 || text.rfind("Tournaments: ", 0) == 0)
+                    if ((text.rfind("Tables: ", 0) == 0 || text.rfind("Tournaments: ", 0) == 0) &&
+                        child->mapTo(form, QPoint()).y() >= below)
                         footers.push_back(text);
                 }
                 if (tab == CMainLobbyExtended::kTournamentsTabId)

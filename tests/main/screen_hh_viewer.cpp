@@ -311,15 +311,27 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The lobby's "more" button, then its hand-history row.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
+            // The viewer and the report are looked up at each step, never kept across a turn of the
+            // event loop.
+            const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };
+            const auto report = [] { return topWindow<CReportSkinnableDialog>(true); };
             // A press the busy lobby took while the table's window was still coming down opens no
-            // menu: the player presses again, at most once a second, while no menu shows.
-            QElapsedTimer pressedAt;
+            // menu, and a tap the busy menu's list did not take leaves the menu up with no viewer:
+            // the player presses More again, at most once a second, while no menu shows, and taps
+            // the row again while the menu still shows two seconds after his tap.
+            QElapsedTimer pressedAt, tappedAt;
             pressedAt.start();
-            menuShown = programtest::waitUntil(
+            viewerOpen = programtest::waitUntil(
                 [&]
                 {
-                    if (chooseMoreMenuRow(*lobby, 40118))
+                    if (viewer() != nullptr)
                         return true;
+                    if ((!menuShown || tappedAt.elapsed() > 2000) && chooseMoreMenuRow(*lobby, 40118))
+                    {
+                        menuShown = true;
+                        tappedAt.restart();
+                        return false;
+                    }
                     QWidget* menu = programtest::widgetOf(Poker::scl::WIN(lobby->moreMenuPanel()));
                     if ((menu == nullptr || !menu->isVisible()) && pressedAt.elapsed() > 1000)
                     {
@@ -329,11 +341,6 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                     return false;
                 },
                 roomtest::kLimit);
-            // The viewer and the report are looked up at each step, never kept across a turn of the
-            // event loop.
-            const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };
-            const auto report = [] { return topWindow<CReportSkinnableDialog>(true); };
-            viewerOpen = programtest::waitUntil([&] { return viewer() != nullptr; }, roomtest::kLimit);
             if (!viewerOpen)
                 return 5;
             programtest::withTopWindow<CHandHistoryDialog>(
