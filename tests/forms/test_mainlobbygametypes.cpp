@@ -292,6 +292,16 @@ TEST_F(MainLobbyGameTypes, CasinoTabsNameTheirCategoriesAndKeepTheirPlaceOverARe
     press(lobby, 11999);
     lobby.buildCasinoTabs({{"all", "All"}, {"slots", "Slots"}, {"new_games", "new_games"}}, true);
     ASSERT_EQ(lobby.casinoTabButtons().size(), 3u);
+    ASSERT_NE(m_factory.casinoPanel, nullptr);
+    // The tabs stand above the games page, however late the page names them.
+    const auto tabsAbovePage = [&]
+    {
+        lobby.layout().layout();
+        const Poker::scl::CPosition tab = WIN(lobby.casinoTabButtons()[0])->windowRect();
+        const Poker::scl::CPosition page = WIN(m_factory.casinoPanel)->windowRect();
+        return tab.bottom() <= page.top() && tab.left() == page.left();
+    };
+    EXPECT_TRUE(tabsAbovePage());
     EXPECT_EQ(WIN(lobby.casinoTabButtons()[0])->text().toStdString(), "All games");
     EXPECT_EQ(WIN(lobby.casinoTabButtons()[2])->text().toStdString(), "new games");
     EXPECT_EQ(id(lobby.casinoTabButtons()[2]), 12802);
@@ -299,9 +309,9 @@ TEST_F(MainLobbyGameTypes, CasinoTabsNameTheirCategoriesAndKeepTheirPlaceOverARe
     press(lobby, 12800);
     press(lobby, 12801);
     press(lobby, 12802);
-    ASSERT_NE(m_factory.casinoPanel, nullptr);
     EXPECT_EQ(m_factory.casinoPanel->categories, (std::vector<CStringUtf8>{"-1", "slots", "new_games"}));
     lobby.buildCasinoTabs({{"all", "All"}, {"slots", "Slots"}}, true);
+    EXPECT_TRUE(tabsAbovePage());
     EXPECT_EQ(lobby.casinoTabs().getPushedIdx(), -1);
     runPosted();
     EXPECT_EQ(lobby.casinoTabs().getPushedID(), 12801);
