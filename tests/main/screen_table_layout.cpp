@@ -153,6 +153,26 @@ bool sitByClick(uint32_t tableId)
         roomtest::kLimit);
 }
 
+// The texts of the window's shown controls and of the shown texts its scene draws.
+std::vector<std::string> shownTexts(Poker::forms::CTableDialog& window)
+{
+    std::vector<std::string> texts;
+    if (QWidget* form = programtest::widgetOf(&window))
+        for (QWidget* child : form->findChildren<QWidget*>())
+            if (Poker::scl::IWindow* control = Poker::scl::IWindow::windowFromQObject(child);
+                control != nullptr && child->isVisible() && !control->text().empty())
+                texts.emplace_back(control->text().c_str());
+    if (CTableGraphicsSceneBase* scene = window.graphicsScene();
+        scene != nullptr && scene->scene() != nullptr)
+        for (QGraphicsItem* item : scene->scene()->items())
+            if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible())
+                texts.emplace_back(static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)
+                                       ->graphicsText()
+                                       .rawText()
+                                       .c_str());
+    return texts;
+}
+
 // What a case saw at its table.
 struct CLook
 {
@@ -162,6 +182,8 @@ struct CLook
     bool shot = false;
     std::string seen;
     std::string overlaps;
+    std::vector<std::string> texts;
+    bool rakeBox = false;
 };
 
 // Sits at the cash table of the room and plays (check, else call) until the table at rest at the
@@ -214,6 +236,9 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
                                                 {
                                                     look.overlaps = overlaps(w);
                                                     look.shot = programtest::saveShot(&w, shotName);
+                                                    const QGraphicsItem* rake =
+                                                        w.graphicsScene()->m_rakeInfoItem;
+                                                    look.rakeBox = rake != nullptr && rake->isVisible();
                                                     return true;
                                                 })
                        ? 0
@@ -306,7 +331,23 @@ void lookAtTournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistri
     {
         look.overlaps = overlaps(*w);
         look.shot = programtest::saveShot(w, shotName);
+        look.texts = shownTexts(*w);
+        const QGraphicsItem* rake = w->graphicsScene()->m_rakeInfoItem;
+        look.rakeBox = rake != nullptr && rake->isVisible();
     }
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "[" + t + "]";
+    return all;
 }
 
 } // namespace
@@ -367,6 +408,7 @@ TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNot
     EXPECT_TRUE(look.met) << "no flop at the own turn with three check badges and a pot: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
+    EXPECT_TRUE(look.rakeBox) << "a cash table shows its rake box";
 }
 
 TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
@@ -405,6 +447,13 @@ TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
     EXPECT_TRUE(look.met) << "no own turn with its buttons: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
+    // Rebuys are allowed; the room's levels go by hands, so it knows no time they end at: the
+    // table shows no rebuy clock rather than one at zero.
+    EXPECT_TRUE(has(look.texts, "Rebuys:")) << joined(look.texts);
+    EXPECT_FALSE(has(look.texts, "Rebuy ends in:") && has(look.texts, "0 s")) << joined(look.texts);
+    // A tournament table takes no rake: no rake box.
+    EXPECT_FALSE(look.rakeBox);
+    EXPECT_FALSE(has(look.texts, "Rake:")) << joined(look.texts);
 }
 
 TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
