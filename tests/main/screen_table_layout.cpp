@@ -1,5 +1,6 @@
 // The program against the local room, looked at as a player sees its tables: a 6-max Omaha hand
-// with the dealer button at the player's seat ("table-omaha-dealer.png"), a 9-seat table with check
+// with the dealer button at the player's seat ("table-omaha-dealer.png"), the banner of a won hand
+// beside the next hand's pot ("table-omaha-congratulation.png"), a 9-seat table with check
 // badges and a pot, stacks in big blinds ("table-9-badges.png"), a Spin & Go table
 // ("table-spin-caption.png") and a sit-and-go table with rebuys ("table-tourney-caption.png"). In
 // each, what the scene paints and the window's controls must not meet where they should not: the
@@ -186,16 +187,27 @@ struct CLook
     bool rakeBox = false;
 };
 
-// Sits at the cash table of the room and plays (check, else call) until the table at rest at the
-// own turn shows what wanted asks for; then looks for overlaps and saves the picture.
+// How a case looks at a cash table: more room arguments, a look at the window at each turn of the
+// wait, and whether what it wants must come at the own turn.
+struct CCashLook
+{
+    std::vector<std::string> roomArgs;
+    std::function<void(Poker::forms::CTableDialog&)> everyLook;
+    bool atOwnTurn = true;
+};
+
+// Sits at the cash table of the room and plays (check, else call) until the table at rest (at the
+// own turn, unless the case says otherwise) shows what wanted asks for; then looks for overlaps
+// and saves the picture.
 CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool stacksInBigBlinds,
                       const std::function<bool(Poker::forms::CTableDialog&, std::string&)>& wanted,
-                      const char* shotName)
+                      const char* shotName, const CCashLook& how = CCashLook())
 {
     // The bots check, else call; the player has all the time he needs.
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
-        {{kPlayer, kPassword, "", ""}}, roomXml);
+    std::vector<std::string> args{"--bot-delay-ms", "100", "--hand-pause-ms", "400",
+                                  "--move-seconds", "600", "--fixed-chance",  "20"};
+    args.insert(args.end(), how.roomArgs.begin(), how.roomArgs.end());
+    programtest::CRoomWithContent setup(args, {{kPlayer, kPassword, "", ""}}, roomXml);
     CLook look;
     const int status = programtest::runProgram(
         setup,
@@ -224,8 +236,11 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
                     std::string rest;
                     if (closePopUp(*w))
                         return false;
-                    if (ownTurn(w->dataHelper()->drawingStateBase()) && actionButtonsShown(*w) &&
-                        programtest::tableDrawn(tableId, rest, true) && wanted(*w, look.seen))
+                    if (how.everyLook)
+                        how.everyLook(*w);
+                    const bool turn = ownTurn(w->dataHelper()->drawingStateBase()) && actionButtonsShown(*w);
+                    if ((turn || !how.atOwnTurn) && programtest::tableDrawn(tableId, rest, true) &&
+                        wanted(*w, look.seen))
                         return true;
                     checkOrCallOwnTurn(*w, pressed);
                     return false;
@@ -380,6 +395,64 @@ TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverla
     EXPECT_TRUE(look.seated);
     EXPECT_TRUE(look.met) << "no flop at the own turn with the dealer button at the player's seat: "
                           << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+}
+
+// Every hand at the table is dealt so that all who stay in share the pot (a ten-high straight for
+// each): the player wins his share and the table congratulates him while the next hand's pot
+// gathers.
+TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
+{
+    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="6" name="Fetlar" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>
+)";
+    nettest::TempDir files;
+    const std::string control = files.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    CCashLook how;
+    how.roomArgs = {"--control", control};
+    how.atOwnTurn = false;
+    // Four in the hand, one card of each round to each: T, 9, 3 and 4; the board 8 7 6 2 2 in
+    // three suits. Each new hand stacks the next (the first round's suits turn, so that the room
+    // takes each as a new deck).
+    uint32_t stackedAt = 0;
+    int decks = 0;
+    how.everyLook = [&](Poker::forms::CTableDialog& w)
+    {
+        const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+        if (s.m_gameId == 0 || s.m_gameId == stackedAt || s.m_clientIdx >= s.m_seats.size())
+            return;
+        stackedAt = s.m_gameId;
+        std::string suits = "cdhs";
+        for (int turn = 0; turn < decks % 4; ++turn)
+            std::rotate(suits.begin(), suits.begin() + 1, suits.end());
+        ++decks;
+        std::string cards;
+        for (const std::string& rank : {std::string("T") + suits[0], std::string("T") + suits[1],
+                                        std::string("T") + suits[2], std::string("T") + suits[3]})
+            cards += rank + ",";
+        cards += "9c,9d,9h,9s,3c,3d,3h,3s,4c,4d,4h,4s,8s,7h,6d,2c,2s";
+        nettest::writeFile(control, "stack-table@6:" + cards + "\n");
+    };
+    const CLook look = lookAtCashTable(
+        room, 6, 'O', false,
+        [](Poker::forms::CTableDialog& w, std::string& seen)
+        {
+            const QGraphicsItem* banner = w.graphicsScene()->m_congratulationItem;
+            const size_t potChips = shownCount(w.graphicsScene()->m_potChips);
+            seen = std::string(banner == nullptr     ? "no banner"
+                               : banner->isVisible() ? "banner shown"
+                                                     : "banner hidden") +
+                   ", pot chips " + std::to_string(potChips);
+            return banner != nullptr && banner->isVisible() && potChips >= 1;
+        },
+        "table-omaha-congratulation", how);
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no congratulation beside a pot after " << decks
+                          << " stacked decks: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
 }
