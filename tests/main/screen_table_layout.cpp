@@ -1,6 +1,7 @@
 // The program against the local room, looked at as a player sees its tables: a 6-max Omaha hand
 // with the dealer button at the player's seat ("table-omaha-dealer.png"), the banner of a won hand
-// beside the next hand's pot ("table-omaha-congratulation.png"), a 9-seat table with check
+// beside the next hand's pot ("table-omaha-congratulation.png") and the rake a hand's end takes
+// ("table-omaha-rake.png"), a 9-seat table with check
 // badges and a pot, stacks in big blinds ("table-9-badges.png"), a Spin & Go table
 // ("table-spin-caption.png") and a sit-and-go table with rebuys ("table-tourney-caption.png"). In
 // each, what the scene paints and the window's controls must not meet where they should not: the
@@ -416,19 +417,31 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
     how.roomArgs = {"--control", control};
     how.atOwnTurn = false;
     // Four in the hand, one card of each round to each: T, 9, 3 and 4; the board 8 7 6 2 2 in
-    // three suits. Each new hand stacks the next (the first round's suits turn, so that the room
-    // takes each as a new deck).
+    // three suits. Each new hand stacks the next (the first round's suits in another order, so that
+    // the room takes each as a new deck).
     uint32_t stackedAt = 0;
     int decks = 0;
+    std::string suits = "cdhs";
+    // The rake a hand's end takes, looked at once at rest.
+    bool rakeSeen = false;
+    bool rakeShot = false;
+    std::string rakeOverlaps;
     how.everyLook = [&](Poker::forms::CTableDialog& w)
     {
+        const QGraphicsItem* rake = w.graphicsScene()->m_rakeChipsItem;
+        std::string rest;
+        if (!rakeSeen && rake != nullptr && rake->isVisible() &&
+            programtest::tableDrawn(w.dataHelper()->tableInfo().m_tableId, rest, true))
+        {
+            rakeSeen = true;
+            rakeOverlaps = overlaps(w);
+            rakeShot = programtest::saveShot(&w, "table-omaha-rake");
+        }
         const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
         if (s.m_gameId == 0 || s.m_gameId == stackedAt || s.m_clientIdx >= s.m_seats.size())
             return;
         stackedAt = s.m_gameId;
-        std::string suits = "cdhs";
-        for (int turn = 0; turn < decks % 4; ++turn)
-            std::rotate(suits.begin(), suits.begin() + 1, suits.end());
+        std::next_permutation(suits.begin(), suits.end());
         ++decks;
         std::string cards;
         for (const std::string& rank : {std::string("T") + suits[0], std::string("T") + suits[1],
@@ -439,7 +452,7 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
     };
     const CLook look = lookAtCashTable(
         room, 6, 'O', false,
-        [](Poker::forms::CTableDialog& w, std::string& seen)
+        [&rakeSeen](Poker::forms::CTableDialog& w, std::string& seen)
         {
             const QGraphicsItem* banner = w.graphicsScene()->m_congratulationItem;
             const size_t potChips = shownCount(w.graphicsScene()->m_potChips);
@@ -447,7 +460,7 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
                                : banner->isVisible() ? "banner shown"
                                                      : "banner hidden") +
                    ", pot chips " + std::to_string(potChips);
-            return banner != nullptr && banner->isVisible() && potChips >= 1;
+            return rakeSeen && banner != nullptr && banner->isVisible() && potChips >= 1;
         },
         "table-omaha-congratulation", how);
     EXPECT_TRUE(look.seated);
@@ -455,6 +468,9 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
                           << " stacked decks: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
+    EXPECT_TRUE(rakeSeen) << "no rake chips at a hand's end";
+    EXPECT_TRUE(rakeShot);
+    EXPECT_EQ(rakeOverlaps, "") << "the rake chips";
 }
 
 TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNothing)
