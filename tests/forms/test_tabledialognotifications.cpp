@@ -983,6 +983,14 @@ TEST_F(TableRebuyTest, TheRebuyPanelShowsTheRebuysLeftTheTimeAndPollsWhileTheTou
     EXPECT_EQ(number->text().toStdString(), "2");
     EXPECT_FALSE(timer->isHidden());
 
+    // No time left known: no clock at zero, the rebuys left still shown.
+    status.secondsToRebuyPeriodEnd = 0;
+    setStatus(status);
+    m_window->updateRebuyPanel();
+    EXPECT_TRUE(timer->isHidden());
+    EXPECT_TRUE(at(*m_window, "/lbl-rebuy-timer-title")->isHidden());
+    EXPECT_FALSE(number->isHidden());
+
     setTournament([](Poker::CTournamentInfoEx& x) { x.m_state = 'F'; });
     m_window->updateRebuyPanel();
     EXPECT_EQ(m_window->findTimer(CTableDialogCommon::kRebuyStatusTimer), nullptr);

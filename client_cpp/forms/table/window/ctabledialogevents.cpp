@@ -363,6 +363,8 @@ void CTableDialogCommon::onTableServerConnected(const cdm::CNotification* n)
     enableControlsNow();
 }
 
+// The seat stays the player's, and in its place on the table: the room keeps it and re-sends the
+// state once the connection is back.
 void CTableDialogCommon::withdrawOwnTurn()
 {
     if (!m_dataHelper)
