@@ -92,22 +92,6 @@ bool checkOrCallOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string
     return false;
 }
 
-// A pop-up over the table that offers Close (the welcome) is closed with a click on it, as a player
-// does before he looks at the table; whether one was.
-bool closePopUp(Poker::forms::CTableDialog& window)
-{
-    for (Poker::gui::IPokerPanel* panel : window.panels())
-        if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
-            over != nullptr && over->isVisible())
-            for (QAbstractButton* button : over->findChildren<QAbstractButton*>())
-                if (button->isVisible() && button->isEnabled() && button->text() == "Close")
-                {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return true;
-                }
-    return false;
-}
-
 bool actionButtonsShown(Poker::forms::CTableDialog& window)
 {
     for (const auto& button : window.actionButtons())
@@ -235,7 +219,7 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
                     if (w == nullptr)
                         return false;
                     std::string rest;
-                    if (closePopUp(*w))
+                    if (programtest::closePopUp(*w))
                         return false;
                     if (how.everyLook)
                         how.everyLook(*w);
@@ -330,7 +314,7 @@ void lookAtTournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistri
                 const Poker::CClientGameStateBase& s = w->dataHelper()->drawingStateBase();
                 look.seated = look.seated || s.m_clientIdx < s.m_seats.size();
                 std::string rest;
-                if (closePopUp(*w))
+                if (programtest::closePopUp(*w))
                     return false;
                 look.seen = "own turn " + std::to_string(ownTurn(s)) + ", buttons " +
                             std::to_string(actionButtonsShown(*w)) + ", turns " + std::to_string(turns);

@@ -401,13 +401,15 @@ TEST(TableReconnectFlow, TheSeatedPlayerKeepsHisPlaceThroughALostGameServer)
                     return dialog != nullptr && programtest::click(Poker::scl::WIN(dialog->button(1)));
                 },
                 roomtest::kLimit);
-            // The player folds (or posts) at his turns; his name is read from the table at each look.
+            // The player closes the welcome and folds (or posts) at his turns; his name is read from
+            // the table at each look.
             std::set<std::pair<uint32_t, int>> pressed;
             const auto look = [&](std::string& place)
             {
                 return programtest::withTableWindow(tableId,
                                                     [&](Poker::forms::CTableDialog& w)
                                                     {
+                                                        programtest::closePopUp(w);
                                                         programtest::postOrFoldOwnTurn(w, pressed);
                                                         place = namePlaces(w, kPlayer);
                                                         return !place.empty();
