@@ -324,10 +324,12 @@ TEST_F(TableNotificationsTest, AGameUpdateWalksTheDrawingToTheStoredStatesAndThe
     send(notice(CNotification::ntGameUpdated, kTableId));
     EXPECT_TRUE(m_window->isPlayerSeated());
     EXPECT_NE(m_window->dataHelper()->drawingStateBase().m_gameId, 0u);
-    // Without its game server the window does not claim the seat.
+    // Without its game server the window keeps the seat in its place but gives the player no turn.
     setConnected(false);
     m_window->moveToNextStep(false);
-    EXPECT_FALSE(m_window->isPlayerSeated());
+    EXPECT_TRUE(m_window->isPlayerSeated());
+    EXPECT_NE(m_window->dataHelper()->drawingStateBase().m_activeIdx,
+              m_window->dataHelper()->drawingStateBase().m_clientIdx);
 }
 
 // --- handlers ----------------------------------------------------------------------------------
@@ -716,7 +718,10 @@ TEST_F(TableNotificationsTest, TheWatchdogShowsALostServerAndSelectsTheTableAgai
     tick();
     EXPECT_TRUE(m_window->isConnectionLost());
     EXPECT_EQ(shownText(), "Connection to the game server lost. Reconnecting...");
-    EXPECT_FALSE(m_window->isPlayerSeated());
+    // The player keeps his seat, and so his place on the table; no turn is his until the room is back.
+    EXPECT_TRUE(m_window->isPlayerSeated());
+    EXPECT_NE(m_window->dataHelper()->drawingStateBase().m_activeIdx,
+              m_window->dataHelper()->drawingStateBase().m_clientIdx);
     EXPECT_EQ(m_window->findTimer(CTableDialogCommon::kTableStateTimer), nullptr);
     EXPECT_EQ(m_window->dataHelper()->m_turnTimeLeftMs, 0);
     // Reported once: the next tick changes nothing.
@@ -977,6 +982,14 @@ TEST_F(TableRebuyTest, TheRebuyPanelShowsTheRebuysLeftTheTimeAndPollsWhileTheTou
     m_window->updateRebuyPanel();
     EXPECT_EQ(number->text().toStdString(), "2");
     EXPECT_FALSE(timer->isHidden());
+
+    // No time left known: no clock at zero, the rebuys left still shown.
+    status.secondsToRebuyPeriodEnd = 0;
+    setStatus(status);
+    m_window->updateRebuyPanel();
+    EXPECT_TRUE(timer->isHidden());
+    EXPECT_TRUE(at(*m_window, "/lbl-rebuy-timer-title")->isHidden());
+    EXPECT_FALSE(number->isHidden());
 
     setTournament([](Poker::CTournamentInfoEx& x) { x.m_state = 'F'; });
     m_window->updateRebuyPanel();

@@ -1,5 +1,7 @@
 // The program against the local room, looked at as a player sees its tables: a 6-max Omaha hand
-// with the dealer button at the player's seat ("table-omaha-dealer.png"), a 9-seat table with check
+// with the dealer button at the player's seat ("table-omaha-dealer.png"), the banner of a won hand
+// beside the next hand's pot ("table-omaha-congratulation.png") and the rake a hand's end takes
+// ("table-omaha-rake.png"), a 9-seat table with check
 // badges and a pot, stacks in big blinds ("table-9-badges.png"), a Spin & Go table
 // ("table-spin-caption.png") and a sit-and-go table with rebuys ("table-tourney-caption.png"). In
 // each, what the scene paints and the window's controls must not meet where they should not: the
@@ -90,22 +92,6 @@ bool checkOrCallOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string
     return false;
 }
 
-// A pop-up over the table that offers Close (the welcome) is closed with a click on it, as a player
-// does before he looks at the table; whether one was.
-bool closePopUp(Poker::forms::CTableDialog& window)
-{
-    for (Poker::gui::IPokerPanel* panel : window.panels())
-        if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
-            over != nullptr && over->isVisible())
-            for (QAbstractButton* button : over->findChildren<QAbstractButton*>())
-                if (button->isVisible() && button->isEnabled() && button->text() == "Close")
-                {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return true;
-                }
-    return false;
-}
-
 bool actionButtonsShown(Poker::forms::CTableDialog& window)
 {
     for (const auto& button : window.actionButtons())
@@ -153,6 +139,26 @@ bool sitByClick(uint32_t tableId)
         roomtest::kLimit);
 }
 
+// The texts of the window's shown controls and of the shown texts its scene draws.
+std::vector<std::string> shownTexts(Poker::forms::CTableDialog& window)
+{
+    std::vector<std::string> texts;
+    if (QWidget* form = programtest::widgetOf(&window))
+        for (QWidget* child : form->findChildren<QWidget*>())
+            if (Poker::scl::IWindow* control = Poker::scl::IWindow::windowFromQObject(child);
+                control != nullptr && child->isVisible() && !control->text().empty())
+                texts.emplace_back(control->text().c_str());
+    if (CTableGraphicsSceneBase* scene = window.graphicsScene();
+        scene != nullptr && scene->scene() != nullptr)
+        for (QGraphicsItem* item : scene->scene()->items())
+            if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible())
+                texts.emplace_back(static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)
+                                       ->graphicsText()
+                                       .rawText()
+                                       .c_str());
+    return texts;
+}
+
 // What a case saw at its table.
 struct CLook
 {
@@ -162,18 +168,31 @@ struct CLook
     bool shot = false;
     std::string seen;
     std::string overlaps;
+    std::vector<std::string> texts;
+    bool rakeBox = false;
 };
 
-// Sits at the cash table of the room and plays (check, else call) until the table at rest at the
-// own turn shows what wanted asks for; then looks for overlaps and saves the picture.
+// How a case looks at a cash table: more room arguments, a look at the window at each turn of the
+// wait, and whether what it wants must come at the own turn.
+struct CCashLook
+{
+    std::vector<std::string> roomArgs;
+    std::function<void(Poker::forms::CTableDialog&)> everyLook;
+    bool atOwnTurn = true;
+};
+
+// Sits at the cash table of the room and plays (check, else call) until the table at rest (at the
+// own turn, unless the case says otherwise) shows what wanted asks for; then looks for overlaps
+// and saves the picture.
 CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool stacksInBigBlinds,
                       const std::function<bool(Poker::forms::CTableDialog&, std::string&)>& wanted,
-                      const char* shotName)
+                      const char* shotName, const CCashLook& how = CCashLook())
 {
     // The bots check, else call; the player has all the time he needs.
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
-        {{kPlayer, kPassword, "", ""}}, roomXml);
+    std::vector<std::string> args{"--bot-delay-ms", "100", "--hand-pause-ms", "400",
+                                  "--move-seconds", "600", "--fixed-chance",  "20"};
+    args.insert(args.end(), how.roomArgs.begin(), how.roomArgs.end());
+    programtest::CRoomWithContent setup(args, {{kPlayer, kPassword, "", ""}}, roomXml);
     CLook look;
     const int status = programtest::runProgram(
         setup,
@@ -200,10 +219,13 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
                     if (w == nullptr)
                         return false;
                     std::string rest;
-                    if (closePopUp(*w))
+                    if (programtest::closePopUp(*w))
                         return false;
-                    if (ownTurn(w->dataHelper()->drawingStateBase()) && actionButtonsShown(*w) &&
-                        programtest::tableDrawn(tableId, rest, true) && wanted(*w, look.seen))
+                    if (how.everyLook)
+                        how.everyLook(*w);
+                    const bool turn = ownTurn(w->dataHelper()->drawingStateBase()) && actionButtonsShown(*w);
+                    if ((turn || !how.atOwnTurn) && programtest::tableDrawn(tableId, rest, true) &&
+                        wanted(*w, look.seen))
                         return true;
                     checkOrCallOwnTurn(*w, pressed);
                     return false;
@@ -214,6 +236,9 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
                                                 {
                                                     look.overlaps = overlaps(w);
                                                     look.shot = programtest::saveShot(&w, shotName);
+                                                    const QGraphicsItem* rake =
+                                                        w.graphicsScene()->m_rakeInfoItem;
+                                                    look.rakeBox = rake != nullptr && rake->isVisible();
                                                     return true;
                                                 })
                        ? 0
@@ -289,7 +314,7 @@ void lookAtTournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistri
                 const Poker::CClientGameStateBase& s = w->dataHelper()->drawingStateBase();
                 look.seated = look.seated || s.m_clientIdx < s.m_seats.size();
                 std::string rest;
-                if (closePopUp(*w))
+                if (programtest::closePopUp(*w))
                     return false;
                 look.seen = "own turn " + std::to_string(ownTurn(s)) + ", buttons " +
                             std::to_string(actionButtonsShown(*w)) + ", turns " + std::to_string(turns);
@@ -306,7 +331,23 @@ void lookAtTournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistri
     {
         look.overlaps = overlaps(*w);
         look.shot = programtest::saveShot(w, shotName);
+        look.texts = shownTexts(*w);
+        const QGraphicsItem* rake = w->graphicsScene()->m_rakeInfoItem;
+        look.rakeBox = rake != nullptr && rake->isVisible();
     }
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "[" + t + "]";
+    return all;
 }
 
 } // namespace
@@ -343,6 +384,79 @@ TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverla
     EXPECT_EQ(look.overlaps, "");
 }
 
+// Every hand at the table is dealt so that all who stay in share the pot (a ten-high straight for
+// each): the player wins his share and the table congratulates him while the next hand's pot
+// gathers.
+TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
+{
+    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="6" name="Fetlar" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>
+)";
+    nettest::TempDir files;
+    const std::string control = files.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    CCashLook how;
+    how.roomArgs = {"--control", control};
+    how.atOwnTurn = false;
+    // Four in the hand, one card of each round to each: T, 9, 3 and 4; the board 8 7 6 2 2 in
+    // three suits. Each new hand stacks the next (the first round's suits in another order, so that
+    // the room takes each as a new deck).
+    uint32_t stackedAt = 0;
+    int decks = 0;
+    std::string suits = "cdhs";
+    // The rake a hand's end takes, looked at once at rest.
+    bool rakeSeen = false;
+    bool rakeShot = false;
+    std::string rakeOverlaps;
+    how.everyLook = [&](Poker::forms::CTableDialog& w)
+    {
+        const QGraphicsItem* rake = w.graphicsScene()->m_rakeChipsItem;
+        std::string rest;
+        if (!rakeSeen && rake != nullptr && rake->isVisible() &&
+            programtest::tableDrawn(w.dataHelper()->tableInfo().m_tableId, rest, true))
+        {
+            rakeSeen = true;
+            rakeOverlaps = overlaps(w);
+            rakeShot = programtest::saveShot(&w, "table-omaha-rake");
+        }
+        const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+        if (s.m_gameId == 0 || s.m_gameId == stackedAt || s.m_clientIdx >= s.m_seats.size())
+            return;
+        stackedAt = s.m_gameId;
+        std::next_permutation(suits.begin(), suits.end());
+        ++decks;
+        std::string cards;
+        for (const std::string& rank : {std::string("T") + suits[0], std::string("T") + suits[1],
+                                        std::string("T") + suits[2], std::string("T") + suits[3]})
+            cards += rank + ",";
+        cards += "9c,9d,9h,9s,3c,3d,3h,3s,4c,4d,4h,4s,8s,7h,6d,2c,2s";
+        nettest::writeFile(control, "stack-table@6:" + cards + "\n");
+    };
+    const CLook look = lookAtCashTable(
+        room, 6, 'O', false,
+        [&rakeSeen](Poker::forms::CTableDialog& w, std::string& seen)
+        {
+            const QGraphicsItem* banner = w.graphicsScene()->m_congratulationItem;
+            const size_t potChips = shownCount(w.graphicsScene()->m_potChips);
+            seen = std::string(banner == nullptr     ? "no banner"
+                               : banner->isVisible() ? "banner shown"
+                                                     : "banner hidden") +
+                   ", pot chips " + std::to_string(potChips);
+            return rakeSeen && banner != nullptr && banner->isVisible() && potChips >= 1;
+        },
+        "table-omaha-congratulation", how);
+    EXPECT_TRUE(look.seated);
+    EXPECT_TRUE(look.met) << "no congratulation beside a pot after " << decks
+                          << " stacked decks: " << look.seen;
+    EXPECT_TRUE(look.shot);
+    EXPECT_EQ(look.overlaps, "");
+    EXPECT_TRUE(rakeSeen) << "no rake chips at a hand's end";
+    EXPECT_TRUE(rakeShot);
+    EXPECT_EQ(rakeOverlaps, "") << "the rake chips";
+}
+
 TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNothing)
 {
     const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -367,6 +481,7 @@ TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNot
     EXPECT_TRUE(look.met) << "no flop at the own turn with three check badges and a pot: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
+    EXPECT_TRUE(look.rakeBox) << "a cash table shows its rake box";
 }
 
 TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
@@ -405,6 +520,13 @@ TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
     EXPECT_TRUE(look.met) << "no own turn with its buttons: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
+    // Rebuys are allowed; the room's levels go by hands, so it knows no time they end at: the
+    // table shows no rebuy clock rather than one at zero.
+    EXPECT_TRUE(has(look.texts, "Rebuys:")) << joined(look.texts);
+    EXPECT_FALSE(has(look.texts, "Rebuy ends in:") && has(look.texts, "0 s")) << joined(look.texts);
+    // A tournament table takes no rake: no rake box.
+    EXPECT_FALSE(look.rakeBox);
+    EXPECT_FALSE(has(look.texts, "Rake:")) << joined(look.texts);
 }
 
 TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)

@@ -1,7 +1,9 @@
 // The program against the local room watches ten bot hands at a 6-max Hold'em table; the room cuts its
 // game connections: the window shows that it lost the game server ("table-disconnected.png"),
 // selects the table again once the connection is back and shows play again
-// ("table-observing.png"); the room closes the table: the window says so and closes.
+// ("table-observing.png"); the room closes the table: the window says so and closes. A player
+// seated at a table keeps his place on screen while the game server is lost and after it is back
+// ("table-seated-disconnected.png").
 
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
@@ -17,13 +19,18 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "gui/table/ctablegraphicsscenebase.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -32,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -81,6 +89,28 @@ bool boxShows(const QString& text)
             return true;
     }
     return false;
+}
+
+// Where the table shows the player's name: the scene rectangles of the shown texts that read it.
+std::string namePlaces(Poker::forms::CTableDialog& window, const std::string& name)
+{
+    std::string places;
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    if (scene == nullptr || scene->scene() == nullptr)
+        return places;
+    std::set<std::string> seen;
+    for (QGraphicsItem* item : scene->scene()->items())
+        if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible() &&
+            static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)->graphicsText().rawText().c_str() ==
+                name)
+        {
+            const QRect r = item->sceneBoundingRect().toRect();
+            seen.insert(std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                        std::to_string(r.width()) + "x" + std::to_string(r.height()));
+        }
+    for (const std::string& place : seen)
+        places += (places.empty() ? "" : " and ") + place;
+    return places;
 }
 
 } // namespace
@@ -308,6 +338,171 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     EXPECT_TRUE(observingShot);
     EXPECT_TRUE(closedBox) << closing;
     EXPECT_TRUE(closed);
+}
+
+// The player sits at a table where bots play; the room cuts its game connections. His seat stays
+// where the table drew it: while the window has lost the game server and once play goes on again.
+TEST(TableReconnectFlow, TheSeatedPlayerKeepsHisPlaceThroughALostGameServer)
+{
+    nettest::TempDir files;
+    const std::string control = files.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    programtest::CRoomWithContent setup(
+        {"--control", control, "--bot-delay-ms", "40", "--hand-pause-ms", "0"},
+        {{kPlayer, kPassword, "", ""}});
+    roomtest::Room& room = setup.room();
+    bool seated = false;
+    bool lost = false;
+    bool lostShot = false;
+    bool back = false;
+    bool playsAgain = false;
+    uint64_t seat = 255;
+    uint64_t seatAfter = 255;
+    std::string before;
+    std::vector<std::string> during;
+    std::vector<std::string> after;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H',
+                [](const Poker::CTableInfo& t)
+                { return programtest::isOpenTableWithBots(t) && t.m_plrs < t.m_seats; });
+            if (table.m_tableId == 0)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            if (programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            // A click on a free seat, then OK in the seat-cash dialog.
+            programtest::waitUntil(
+                [&]
+                {
+                    if (programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
+                        return true;
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    if (w == nullptr || w->dataHelper()->drawingStateBase().m_gameId == 0)
+                        return false;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*w, seat);
+                    if (at.x >= 0 && !w->buyInForNewSeat() && !w->seatCashDialogOpen())
+                        programtest::clickAt(programtest::widgetOf(w), QPoint(at.x, at.y));
+                    return programtest::waitUntil(
+                        [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CSeatCashDialog* dialog =
+                        programtest::topWindow<Poker::forms::CSeatCashDialog>();
+                    return dialog != nullptr && programtest::click(Poker::scl::WIN(dialog->button(1)));
+                },
+                roomtest::kLimit);
+            // The player closes the welcome and folds (or posts) at his turns; his name is read from
+            // the table at each look.
+            std::set<std::pair<uint32_t, int>> pressed;
+            const auto look = [&](std::string& place)
+            {
+                return programtest::withTableWindow(tableId,
+                                                    [&](Poker::forms::CTableDialog& w)
+                                                    {
+                                                        programtest::closePopUp(w);
+                                                        programtest::postOrFoldOwnTurn(w, pressed);
+                                                        place = namePlaces(w, kPlayer);
+                                                        return !place.empty();
+                                                    });
+            };
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    return w != nullptr && w->isPlayerSeated() &&
+                           w->dataHelper()->drawingStateBase().m_clientIdx == seat &&
+                           programtest::tableDrawn(tableId, before, true) && look(before);
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+
+            // The room cuts every game connection; the table is looked at until play goes on.
+            const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
+            nettest::writeFile(control, "cut@game\n");
+            const auto connectionLost = [&]
+            {
+                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                return w != nullptr && w->isConnectionLost();
+            };
+            std::string place;
+            lost = programtest::waitUntil(
+                [&]
+                {
+                    if (!connectionLost())
+                        return false;
+                    if (look(place) && (during.empty() || during.back() != place))
+                        during.push_back(place);
+                    return !during.empty() && programtest::tableDrawn(tableId, place, true);
+                },
+                roomtest::kLimit);
+            if (lost)
+                lostShot = programtest::withTableWindow(
+                    tableId, [](Poker::forms::CTableDialog& w)
+                    { return programtest::saveShot(&w, "table-seated-disconnected"); });
+            uint32_t gameAtCut = 0;
+            back = programtest::waitUntil(
+                [&]
+                {
+                    if (look(place) && (during.empty() || during.back() != place))
+                        during.push_back(place);
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    if (w != nullptr)
+                        gameAtCut = w->dataHelper()->drawingStateBase().m_gameId;
+                    return w != nullptr && !w->isConnectionLost() &&
+                           countOf(room.conversation(), "SelectTable") > selectsBefore;
+                },
+                std::chrono::seconds(60));
+            // Two new hands drawn after the connection is back.
+            int hands = 0;
+            uint32_t game = gameAtCut;
+            playsAgain = programtest::waitUntil(
+                [&]
+                {
+                    if (look(place) && (after.empty() || after.back() != place))
+                        after.push_back(place);
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    if (w == nullptr)
+                        return false;
+                    const uint32_t now = w->dataHelper()->drawingStateBase().m_gameId;
+                    if (now != 0 && now != game)
+                    {
+                        game = now;
+                        ++hands;
+                    }
+                    seatAfter = w->dataHelper()->drawingStateBase().m_clientIdx;
+                    return hands >= 2;
+                },
+                std::chrono::seconds(120));
+            return 0;
+        });
+    const auto joined = [](const std::vector<std::string>& places)
+    {
+        std::string all;
+        for (const std::string& p : places)
+            all += "[" + p + "]";
+        return all;
+    };
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(seated);
+    EXPECT_TRUE(lost) << "the window lost the game server and drew the table; the name seen at "
+                      << joined(during);
+    EXPECT_TRUE(lostShot);
+    EXPECT_TRUE(back) << "the table selected again";
+    EXPECT_TRUE(playsAgain) << "two hands after the connection came back";
+    EXPECT_EQ(seatAfter, seat) << "the room kept his seat";
+    EXPECT_EQ(joined(during), "[" + before + "]") << "the name's place while the game server was lost";
+    EXPECT_EQ(joined(after), "[" + before + "]") << "the name's place once play went on";
 }
 
 } // namespace screentablereconnecttest

@@ -29,6 +29,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -554,6 +555,22 @@ inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window
             }
         }
     return Poker::scl::CPoint(-1, -1);
+}
+
+// A pop-up over the table that offers Close (the welcome) is closed with a click on it, as a player
+// does before he looks at the table; whether one was.
+inline bool closePopUp(Poker::forms::CTableDialogCommon& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (QWidget* over = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+            over != nullptr && over->isVisible())
+            for (QAbstractButton* button : over->findChildren<QAbstractButton*>())
+                if (button->isVisible() && button->isEnabled() && button->text() == "Close")
+                {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
+                }
+    return false;
 }
 
 // The first listed table of the game that passes the test (table id 0: none).

@@ -131,6 +131,16 @@ inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableD
     addItems(kinds["pot chips"], s.m_potChips, "pot chips");
     addItems(kinds["bet chips"], s.m_betChips, "bet chips");
     addItem(kinds["pot plate"], s.m_potBackgroundItem, "pot plate");
+    addItem(kinds["banner"], s.m_congratulationItem, "congratulation banner");
+    addItem(kinds["rake chips"], s.m_rakeChipsItem, "rake chips");
+    // The table's logo plate is part of the background picture: its box, all painted.
+    if (const Poker::scl::CImageWithPoint& logo = window.graphicsData()->m_tableLogo; !logo.isEmpty())
+    {
+        QImage plate(logo.width(), logo.height(), QImage::Format_ARGB32_Premultiplied);
+        plate.fill(Qt::black);
+        kinds["logo plate"].push_back({"logo plate", QRectF(logo.x, logo.y, logo.width(), logo.height()),
+                                       plate, &window.graphicsData()->m_tableLogo});
+    }
     addItems(kinds["avatars"], s.m_avatarPictures, "avatar");
     addItems(kinds["marks"], s.m_notesIcons, "notes icon");
     addItems(kinds["marks"], s.m_proPlayerMarks, "pro mark");
@@ -202,7 +212,12 @@ inline const std::vector<std::pair<const char*, const char*>> kApart = {
     {"controls", "cards"},       {"controls", "badges"},       {"controls", "dealer button"},
     {"controls", "pot chips"},   {"controls", "bet chips"},    {"controls", "pot plate"},
     {"marks", "texts"},          {"marks", "cards"},           {"marks", "badges"},
-    {"controls", "marks"},       {"dealer button", "marks"}};
+    {"controls", "marks"},       {"dealer button", "marks"},   {"banner", "texts"},
+    {"banner", "pot chips"},     {"banner", "bet chips"},      {"banner", "pot plate"},
+    {"banner", "cards"},         {"banner", "avatars"},        {"banner", "badges"},
+    {"pot chips", "logo plate"}, {"bet chips", "logo plate"},  {"rake chips", "controls"},
+    {"rake chips", "texts"},     {"rake chips", "cards"},      {"rake chips", "pot plate"},
+    {"rake chips", "pot chips"}, {"rake chips", "avatars"},    {"rake chips", "dealer button"}};
 
 // The overlaps of the window as drawn now, one line each ("" for none).
 inline std::string overlaps(Poker::forms::CTableDialog& window)

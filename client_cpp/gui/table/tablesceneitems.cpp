@@ -294,7 +294,8 @@ void CTableGraphicsSceneBase::updateSharePrizeBackground()
 void CTableGraphicsSceneBase::updateRake()
 {
     CTableGraphicsDataBase& d = m_graphicsData;
-    if (isRakeInfoVisible())
+    // A tournament table takes no rake.
+    if (isRakeInfoVisible() && gameDataHelper().tableInfo().m_tour == 0)
     {
         if (d.m_rakeInfoImage.isEmpty())
             removeItem(m_rakeInfoItem);

@@ -493,7 +493,8 @@ protected:
     void onNTPlayerNoteChanged(const cdm::CNotification* n);
     void onClubTableParticipationRequestNotify(const cdm::CNotification* n);
     void focusChatEdit();
-    void forgetOwnSeat();
+    // Takes back the own turn from the drawn state while the game server is away.
+    void withdrawOwnTurn();
     void resolveServerRef();
     void showTableMessage(const lum::base::CStringUtf8& text);
     void hideTableMessage();

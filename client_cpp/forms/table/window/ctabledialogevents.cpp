@@ -363,12 +363,17 @@ void CTableDialogCommon::onTableServerConnected(const cdm::CNotification* n)
     enableControlsNow();
 }
 
-void CTableDialogCommon::forgetOwnSeat()
+// The seat stays the player's, and in its place on the table: the room keeps it and re-sends the
+// state once the connection is back.
+void CTableDialogCommon::withdrawOwnTurn()
 {
-    if (!m_dataHelper || m_dataHelper->drawingStateBase().m_clientIdx == kNoSeat)
+    if (!m_dataHelper)
+        return;
+    const CClientGameStateBase& drawn = m_dataHelper->drawingStateBase();
+    if (drawn.m_clientIdx == kNoSeat || drawn.m_clientIdx != drawn.m_activeIdx)
         return;
     if (CClientGameStateBase* state = m_dataHelper->detachDrawingState())
-        state->clearClientSeat();
+        state->clearActiveSeat();
 }
 
 void CTableDialogCommon::onTableServerDisconnected(const cdm::CNotification* n)
@@ -380,7 +385,7 @@ void CTableDialogCommon::onTableServerDisconnected(const cdm::CNotification* n)
         m_reconnectDetected = false;
         m_disconnectDetected = true;
         killTimer(kTableStateTimer);
-        forgetOwnSeat();
+        withdrawOwnTurn();
         onGameActionsChanged();
         enableControlsNow();
         m_dataHelper->m_turnTimeLeftMs = 0;

@@ -858,7 +858,7 @@ void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
         return;
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
     if (!server || !server->isConnected())
-        forgetOwnSeat();
+        withdrawOwnTurn();
     scl::IWindow* back = scl::WIN(m_btnBack.get());
     const bool backShown = hasWindowOf(back) && !back->isHidden();
     updateWithDrawingGameState(true, redraw);

@@ -313,10 +313,12 @@ void CTableDialogCommon::updateRebuyPanel()
         if (hasWindowOf(scl::WIN(m_lblRebuyTimer.get())))
             scl::WIN(m_lblRebuyTimer.get())->setText(utils::formatSeconds(left, *this));
     }
-    if (!allClocks || left <= 300)
+    // No time left known (the room sent none): no clock rather than one at zero.
+    const bool timed = allowed && left > 0;
+    if (!timed || !allClocks || left <= 300)
     {
-        show(scl::WIN(m_lblRebuyTimerTitle.get()), allowed);
-        show(scl::WIN(m_lblRebuyTimer.get()), allowed);
+        show(scl::WIN(m_lblRebuyTimerTitle.get()), timed);
+        show(scl::WIN(m_lblRebuyTimer.get()), timed);
     }
     if (tournament.hasFlag(kAddonFlag))
         show(scl::WIN(m_chkAutoAddon.get()),
