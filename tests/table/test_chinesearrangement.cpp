@@ -98,7 +98,9 @@ TEST_F(ChineseArrangementTest, DropsOnRowsAndOutside)
             ASSERT_TRUE(data.placeCard(dealt[size_t(i)], 0));
         const int dragged = dealt[3];
         if (c.from >= 0 && c.from != 0)
+        {
             ASSERT_TRUE(data.placeCard(dragged, c.from));
+        }
         const int moved = c.from == 0 ? dealt[0] : dragged;
         data.startCardDrag(moved, Poker::scl::CPoint(5, 5));
         data.dropDraggedCard(c.target == -2 ? Poker::scl::CPoint(-500, -500) : rowPoint(c.target));

@@ -201,7 +201,9 @@ TEST_F(PokerSceneItemsTest, InsuranceItemsFollowTheSumAndTheSkin)
             EXPECT_EQ(scene.m_insuranceValueItem->zValue(), 2002);
         }
         if (scene.m_insuranceBackgroundItem != nullptr)
+        {
             EXPECT_EQ(scene.m_insuranceBackgroundItem->zValue(), 1998);
+        }
     }
     // The sum falling to 0 removes all three.
     CClientGameState s = CTableFixtures::insuranceOffer();

@@ -198,7 +198,9 @@ TEST_F(RummyDataTest, AHandWiderThanAFixedAreaClosesUpInsideIt)
         EXPECT_GT(step, 0) << i;
         const int inGroup = cards[1].position.left() - cards[0].position.left();
         if (cards[i].group != cards[i - 1].group)
+        {
             EXPECT_GT(step, inGroup + 10) << "a new group still stands apart, card " << i;
+        }
     }
     EXPECT_EQ(m_data->m_newGroupSlotPos.left(), 400 + 10) << "the slot stays right of the area";
 

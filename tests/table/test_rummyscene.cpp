@@ -120,7 +120,9 @@ TEST_F(RummySceneItemsTest, ADraggedCardFollowsTheCursorAboveEveryOtherCard)
         EXPECT_EQ(dragged->zValue(), CTableGraphicsSceneRummy::kDraggedCardZ + 3);
         for (int i = 0; i < 13; ++i)
             if (i != 3)
+            {
                 EXPECT_LT(slotItem(hand(scene), i)->zValue(), dragged->zValue()) << i;
+            }
     }
     // The drag ends: back in its place.
     m_d->endCardDrag();
@@ -239,8 +241,10 @@ TEST_F(RummySceneItemsTest, TheJokerMaskMarksWildCardsWithTheJokersFlag)
             EXPECT_LE(maxDifference(itemImage(slotItem(hand(scene), int(i))), expected), 8)
                 << c.name << ", card " << code;
             if (masked)
+            {
                 EXPECT_GT(maxDifference(itemImage(slotItem(hand(scene), int(i))), picture(plain)), 40)
                     << c.name << ", card " << code;
+            }
             Poker::scl::CImage scratch;
             EXPECT_EQ(&scene.cardImage(code, scratch) == &scratch, masked || resized)
                 << c.name << ", card " << code;

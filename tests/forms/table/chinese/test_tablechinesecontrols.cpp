@@ -200,7 +200,9 @@ TEST_F(ChineseRoundTest, TheSortToggleGoesFromNoOrderToSuitToValueAndBackToSuit)
         const auto boxes = m_window->sortCardsBoxes();
         for (int i = 0; i < 3; ++i)
             if (boxes[size_t(i)] != nullptr && Poker::scl::WIN(boxes[size_t(i)])->isWindow())
+            {
                 EXPECT_EQ(boxes[size_t(i)]->checkState(), i == step.order) << i;
+            }
     }
     // By suit the clubs four comes before the spade king; by value the king leads.
     m_window->checkBoxStateChanged(m_window->sortCardsBoxes()[2]);
@@ -430,7 +432,9 @@ TEST_F(ChineseControlsTest, NoDrawsLeftHidesAndUnticksStandPat)
         // With a draw left the box keeps its tick (whether shown is the pre-action rule's).
         EXPECT_EQ(box->checkState(), left) << "round " << round;
         if (!left)
+        {
             EXPECT_TRUE(Poker::scl::WIN(box)->isHidden());
+        }
     }
 }
 

@@ -512,7 +512,9 @@ TEST_F(TableSeatTest, ARefusedSitDownWithCode6Or1ShowsItsTextAndStartsOverCode2C
             << r.request << " " << r.code;
         // Other failed requests show the server's text through the general failure handling.
         if (std::string(r.request) == "SitDown")
+        {
             EXPECT_EQ(m_host.m_boxes.texts().contains("Seat taken"), r.handled) << r.request << " " << r.code;
+        }
         if (r.handled)
         {
             // The next buy-in shows the dialog, which clears the force.
