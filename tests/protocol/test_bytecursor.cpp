@@ -402,8 +402,9 @@ TEST(ByteWriter, GrowsAStringAndStopsAtAFixedEnd)
 }
 
 // Bodies of every size around where a string target stops taking bytes in the writer and is
-// written in place, in pieces of several sizes, some through the stream, and bytes written
-// after finish().
+// written in place, in pieces of several sizes, some through the stream (asked for again, or
+// kept from its first use, writing raw, through write() and by the character), and bytes
+// written after finish().
 TEST(ByteWriter, EverySizeOfBodyEndsUpInTheStringInOrder)
 {
     for (std::size_t total : {0, 1, 200, 255, 256, 257, 300, 511, 512, 513, 1500})
@@ -413,16 +414,32 @@ TEST(ByteWriter, EverySizeOfBodyEndsUpInTheStringInOrder)
             std::string target = expected;
             {
                 CByteWriter out(target);
+                std::ostream& kept = out.stream();
                 std::string chunk;
                 for (std::size_t done = 0, round = 0; done < total; done += chunk.size(), ++round)
                 {
                     chunk.clear();
                     for (std::size_t i = done; i < std::min(total, done + piece); ++i)
                         chunk += static_cast<char>('a' + i % 26);
-                    if (round % 3 == 2)
+                    switch (round % 6)
+                    {
+                    case 1:
                         writeRaw(out.stream(), chunk.data(), chunk.size());
-                    else
+                        break;
+                    case 3:
+                        writeRaw(kept, chunk.data(), chunk.size());
+                        break;
+                    case 4:
+                        kept.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                        break;
+                    case 5:
+                        for (char c : chunk)
+                            kept.put(c);
+                        break;
+                    default:
                         out.put(chunk.data(), chunk.size());
+                    }
+                    ASSERT_TRUE(kept.good());
                     expected += chunk;
                     ASSERT_EQ(out.written(), done + chunk.size());
                 }
@@ -436,6 +453,25 @@ TEST(ByteWriter, EverySizeOfBodyEndsUpInTheStringInOrder)
             }
             EXPECT_EQ(target, expected) << total << " in pieces of " << piece;
         }
+}
+
+// A fixed area shared by the cursor and its stream: each continues where the other stopped, and
+// the stream's write that does not fit fails with the bytes before it kept.
+TEST(ByteWriter, AFixedAreaTakesTheCursorAndTheStreamInTurn)
+{
+    char area[8] = {};
+    CByteWriter out(area, sizeof(area));
+    std::ostream& os = out.stream();
+    out.put("ab", 2);
+    writeRaw(os, "cd", 2);
+    EXPECT_EQ(out.written(), 4u);
+    out.putByte('e');
+    os.put('f');
+    EXPECT_EQ(out.written(), 6u);
+    EXPECT_EQ(logicErrorOf([&] { writeRaw(os, "ghi", 3); }), kErrorWriteFailed);
+    EXPECT_TRUE(out.overflowed());
+    EXPECT_EQ(out.written(), 8u);
+    EXPECT_EQ(std::string(area, 8), "abcdefgh");
 }
 
 TEST(ByteReader, TakesNothingPastItsEnd)

@@ -15,10 +15,11 @@ namespace Poker
 {
 
 // A plain write cursor over memory: into a fixed area, or appending to a std::string. A string
-// target takes small bodies from an area on the writer first (no resize of the string while
+// target takes small bodies into an area of the writer first (no resize of the string while
 // writing) and is written in place once they outgrow it. Fields with a byte form of their own
 // write through put(); the others (records) write through stream(), one std::ostream over the
-// same cursor, made on first use.
+// same cursor, made on first use: while it is handed out, its buffer's put area is the rest of
+// the cursor's, and the cursor takes the stream's position back on its next write.
 class CByteWriter
 {
 public:
@@ -47,7 +48,10 @@ public:
     void putByte(unsigned char byte) { put(&byte, 1); }
 
     // Bytes written so far.
-    std::size_t written() const { return static_cast<std::size_t>(m_cur - m_base); }
+    std::size_t written() const
+    {
+        return static_cast<std::size_t>((m_streamOut ? m_stream->buf.position() : m_cur) - m_base);
+    }
     // Brings a string target to what was written.
     void finish();
     // True once a fixed area refused a byte for want of room.
@@ -56,11 +60,12 @@ public:
     std::ostream& stream();
 
 private:
-    // The stream's buffer has no area of its own: every byte goes through the cursor.
     class CStreamBuf : public std::streambuf
     {
     public:
         explicit CStreamBuf(CByteWriter& owner) : m_owner(owner) {}
+        void attach(char* begin, char* end) { setp(begin, end); }
+        char* position() const { return pptr(); }
 
     protected:
         int_type overflow(int_type ch) override;
@@ -81,16 +86,28 @@ private:
     bool grow(std::size_t n);
     // The bytes that fit of [data, data + n), all of them unless a fixed area is full.
     std::size_t putSome(const char* data, std::size_t n);
+    // Takes the position back from the stream handed out; its buffer keeps no area.
+    void takeBack()
+    {
+        if (m_streamOut)
+            takeBackFromStream();
+    }
+    void takeBackFromStream();
+    // Hands the rest of the area to the stream's buffer.
+    void handOut();
     bool inScratch() const { return m_base == m_scratch; }
 
     static constexpr std::size_t kScratchSize = 256;
 
     char* m_base = nullptr;
     char* m_cur = nullptr;
+    // The end put() writes up to: the area's end, or m_cur while the stream has the area.
     char* m_end = nullptr;
+    char* m_limit = nullptr;
     std::string* m_target = nullptr;
     std::size_t m_origin = 0; // the target's size before the first byte
     bool m_overflowed = false;
+    bool m_streamOut = false;
     std::optional<SStream> m_stream;
     char m_scratch[kScratchSize];
 };

@@ -8,12 +8,13 @@ namespace Poker
 {
 
 CByteWriter::CByteWriter(std::string& target)
-    : m_base(m_scratch), m_cur(m_scratch), m_end(m_scratch + kScratchSize), m_target(&target),
+    : m_base(m_scratch), m_cur(m_scratch), m_end(m_scratch + kScratchSize), m_limit(m_end), m_target(&target),
       m_origin(target.size())
 {
 }
 
-CByteWriter::CByteWriter(char* data, std::size_t capacity) : m_base(data), m_cur(data), m_end(data + capacity)
+CByteWriter::CByteWriter(char* data, std::size_t capacity)
+    : m_base(data), m_cur(data), m_end(data + capacity), m_limit(m_end)
 {
 }
 
@@ -24,6 +25,7 @@ CByteWriter::~CByteWriter()
 
 void CByteWriter::finish()
 {
+    takeBack();
     if (m_target == nullptr)
         return;
     const std::size_t used = written();
@@ -35,13 +37,31 @@ void CByteWriter::finish()
     m_base = &(*m_target)[0] + m_origin;
     m_cur = m_base + used;
     m_end = m_cur;
+    m_limit = m_cur;
 }
 
 std::ostream& CByteWriter::stream()
 {
+    takeBack();
     if (!m_stream)
         m_stream.emplace(*this);
+    handOut();
     return m_stream->os;
+}
+
+void CByteWriter::takeBackFromStream()
+{
+    m_cur = m_stream->buf.position();
+    m_stream->buf.attach(nullptr, nullptr);
+    m_end = m_limit;
+    m_streamOut = false;
+}
+
+void CByteWriter::handOut()
+{
+    m_stream->buf.attach(m_cur, m_limit);
+    m_end = m_cur;
+    m_streamOut = true;
 }
 
 bool CByteWriter::grow(std::size_t n)
@@ -59,12 +79,19 @@ bool CByteWriter::grow(std::size_t n)
         std::memcpy(base, m_scratch, used);
     m_base = base;
     m_cur = base + used;
-    m_end = &(*m_target)[0] + m_target->size();
+    m_limit = &(*m_target)[0] + m_target->size();
+    m_end = m_limit;
     return true;
 }
 
 void CByteWriter::putSlow(const void* data, std::size_t n)
 {
+    takeBack();
+    if (n <= static_cast<std::size_t>(m_end - m_cur))
+    {
+        put(data, n);
+        return;
+    }
     if (!grow(n))
         throw lum::base::ELogicError(kErrorWriteFailed);
     std::memcpy(m_cur, data, n);
@@ -73,6 +100,7 @@ void CByteWriter::putSlow(const void* data, std::size_t n)
 
 std::size_t CByteWriter::putSome(const char* data, std::size_t n)
 {
+    takeBack();
     if (n > static_cast<std::size_t>(m_end - m_cur) && !grow(n))
         n = static_cast<std::size_t>(m_end - m_cur);
     if (n != 0)
@@ -88,7 +116,9 @@ CByteWriter::CStreamBuf::int_type CByteWriter::CStreamBuf::overflow(int_type ch)
     if (traits_type::eq_int_type(ch, traits_type::eof()))
         return traits_type::not_eof(ch);
     const char c = traits_type::to_char_type(ch);
-    return m_owner.putSome(&c, 1) == 1 ? ch : traits_type::eof();
+    const bool taken = m_owner.putSome(&c, 1) == 1;
+    m_owner.handOut();
+    return taken ? ch : traits_type::eof();
 }
 
 std::streamsize CByteWriter::CStreamBuf::xsputn(const char* s, std::streamsize n)
@@ -96,7 +126,9 @@ std::streamsize CByteWriter::CStreamBuf::xsputn(const char* s, std::streamsize n
     if (n <= 0)
         return 0;
     // A fixed area takes what fits; the short count fails the caller's write.
-    return static_cast<std::streamsize>(m_owner.putSome(s, static_cast<std::size_t>(n)));
+    const std::size_t taken = m_owner.putSome(s, static_cast<std::size_t>(n));
+    m_owner.handOut();
+    return static_cast<std::streamsize>(taken);
 }
 
 CByteReader::CByteReader(const char* data, std::size_t size)
