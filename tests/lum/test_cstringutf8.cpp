@@ -257,6 +257,40 @@ TEST(CStringUtf8Storage, NullPointersAndSelfAssignment)
     EXPECT_TRUE(CStringUtf8(static_cast<const char32_t*>(nullptr)).empty());
 }
 
+// Every length and every place of a non-ASCII byte in a text short enough for the inline
+// buffer, assigned over an empty, a shorter, a longer and a heap text.
+TEST(CStringUtf8Storage, ShortTextsAreCheckedAtEveryByte)
+{
+    const std::string starts[] = {"", "ab", std::string(19, 'z'), std::string(30, 'h')};
+    for (const std::string& start : starts)
+        for (std::size_t n = 0; n <= 21; ++n)
+        {
+            const std::string plain(n, 'a');
+            CStringUtf8 s(start.c_str());
+            s = plain.c_str();
+            EXPECT_EQ(s.toStdString(), plain) << n;
+            EXPECT_TRUE(s.isValid()) << n << " over " << start.size();
+            EXPECT_EQ(s.isInline(), start.size() < 20 && n < 20) << n;
+            for (std::size_t at = 0; at < n; ++at)
+            {
+                std::string bad = plain;
+                bad[at] = '\xFF';
+                CStringUtf8 t(start.c_str());
+                EXPECT_THROW(t = bad.c_str(), lum::base::EUtf8EncodingException) << n << " at " << at;
+                EXPECT_EQ(t.toStdString(), start);
+                if (at + 1 < n)
+                {
+                    std::string accented = plain;
+                    accented[at] = '\xC3';
+                    accented[at + 1] = '\xA9';
+                    t = accented.c_str();
+                    EXPECT_EQ(t.toStdString(), accented) << n << " at " << at;
+                    EXPECT_TRUE(t.isValid());
+                }
+            }
+        }
+}
+
 TEST(CStringUtf8Storage, AssignWithCountKeepsInnerNulAndIsNotValid)
 {
     CStringUtf8 s;

@@ -14,6 +14,7 @@
 
 #include "lum/base/eexception.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -237,6 +238,28 @@ TEST(MessageAllocations, OneForMakingOneForReading)
     EXPECT_EQ(g_count.load() - before, 0);
 }
 
+// A text field's text outgrowing the inline buffer is freed with its message, whatever kind
+// of text field it is, and however the message was made.
+TEST(MessageAllocations, LongTextsAreFreedWithTheirMessage)
+{
+    CProtocol& protocol = smallProtocol();
+    const std::string longText(40, 'L');
+    const long long before = g_live.load();
+    {
+        auto m = protocol.createMessage(nullptr, 1);
+        m->set("login", longText.c_str());
+        m->set("password", CStringUtf8(longText.c_str()));
+        auto copy = m->clone();
+        EXPECT_EQ(copy->get<CStringUtf8>("password"), longText.c_str());
+        m->set("login", "short again");
+        std::string body;
+        copy->writeTo(body);
+        auto read = protocol.readMessage(nullptr, body.data(), body.size());
+        EXPECT_EQ(read->get<CStringUtf8>("login"), longText.c_str());
+    }
+    EXPECT_EQ(g_live.load(), before);
+}
+
 // Field names of every type resolve to the first field of the name; others to none.
 TEST(FieldNames, EveryNameFindsItsFirstField)
 {
@@ -263,6 +286,19 @@ TEST(FieldNames, EveryNameFindsItsFirstField)
         EXPECT_EQ(type.findField(""), -1);
         EXPECT_EQ(type.findField(nullptr), -1);
     }
+    // A field's own name that an earlier field has at another address finds the earlier one.
+    static const char kFirst[] = "same";
+    static const char kSecond[] = "same";
+    static const char* const kThird = kSecond + 2; // "me"
+    CProtocol protocol;
+    protocol.addMessageTypes(
+        {{1, "Twice", {uintField("a"), uintField(kFirst), uintField(kSecond), uintField(kThird)}}});
+    const CMessageType& twice = *protocol.messageType(1);
+    ASSERT_NE(static_cast<const void*>(kFirst), static_cast<const void*>(kSecond));
+    EXPECT_EQ(twice.findField(twice.field(1).name()), 1);
+    EXPECT_EQ(twice.findField(twice.field(2).name()), 1);
+    EXPECT_EQ(twice.findField(twice.field(3).name()), 3);
+    EXPECT_EQ(twice.findField("me"), 3);
     EXPECT_EQ(logicErrorOf([] { smallProtocol().messageType(1)->fieldIndex("logins"); }),
               "ERROR: unknown field: Login.logins");
 }
@@ -363,6 +399,79 @@ TEST(ByteWriter, GrowsAStringAndStopsAtAFixedEnd)
     EXPECT_TRUE(fixed.overflowed());
     EXPECT_EQ(fixed.written(), 8u);
     EXPECT_EQ(logicErrorOf([&] { writeRaw(fixed.stream(), "x", 1); }), kErrorWriteFailed);
+}
+
+// Bodies of every size around where a string target stops taking bytes in the writer and is
+// written in place, in pieces of several sizes, some through the stream (asked for again, or
+// kept from its first use, writing raw, through write() and by the character), and bytes
+// written after finish().
+TEST(ByteWriter, EverySizeOfBodyEndsUpInTheStringInOrder)
+{
+    for (std::size_t total : {0, 1, 200, 255, 256, 257, 300, 511, 512, 513, 1500})
+        for (std::size_t piece : {1, 7, 64, 300})
+        {
+            std::string expected = "prefix";
+            std::string target = expected;
+            {
+                CByteWriter out(target);
+                std::ostream& kept = out.stream();
+                std::string chunk;
+                for (std::size_t done = 0, round = 0; done < total; done += chunk.size(), ++round)
+                {
+                    chunk.clear();
+                    for (std::size_t i = done; i < std::min(total, done + piece); ++i)
+                        chunk += static_cast<char>('a' + i % 26);
+                    switch (round % 6)
+                    {
+                    case 1:
+                        writeRaw(out.stream(), chunk.data(), chunk.size());
+                        break;
+                    case 3:
+                        writeRaw(kept, chunk.data(), chunk.size());
+                        break;
+                    case 4:
+                        kept.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                        break;
+                    case 5:
+                        for (char c : chunk)
+                            kept.put(c);
+                        break;
+                    default:
+                        out.put(chunk.data(), chunk.size());
+                    }
+                    ASSERT_TRUE(kept.good());
+                    expected += chunk;
+                    ASSERT_EQ(out.written(), done + chunk.size());
+                }
+                out.finish();
+                ASSERT_EQ(target, expected) << total << " in pieces of " << piece;
+                out.finish();
+                out.put("tail", 4);
+                writeRaw(out.stream(), "!", 1);
+                expected += "tail!";
+                EXPECT_EQ(out.written(), total + 5);
+            }
+            EXPECT_EQ(target, expected) << total << " in pieces of " << piece;
+        }
+}
+
+// A fixed area shared by the cursor and its stream: each continues where the other stopped, and
+// the stream's write that does not fit fails with the bytes before it kept.
+TEST(ByteWriter, AFixedAreaTakesTheCursorAndTheStreamInTurn)
+{
+    char area[8] = {};
+    CByteWriter out(area, sizeof(area));
+    std::ostream& os = out.stream();
+    out.put("ab", 2);
+    writeRaw(os, "cd", 2);
+    EXPECT_EQ(out.written(), 4u);
+    out.putByte('e');
+    os.put('f');
+    EXPECT_EQ(out.written(), 6u);
+    EXPECT_EQ(logicErrorOf([&] { writeRaw(os, "ghi", 3); }), kErrorWriteFailed);
+    EXPECT_TRUE(out.overflowed());
+    EXPECT_EQ(out.written(), 8u);
+    EXPECT_EQ(std::string(area, 8), "abcdefgh");
 }
 
 TEST(ByteReader, TakesNothingPastItsEnd)

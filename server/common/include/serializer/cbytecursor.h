@@ -14,10 +14,13 @@
 namespace Poker
 {
 
-// A plain write cursor over memory: into a fixed area, or appending to a std::string that grows as
-// needed. Fields with a byte form of their own write through put(); the others (records) write
-// through stream(), one std::ostream over the same cursor, made on first use.
-class CByteWriter : private std::streambuf
+// A plain write cursor over memory: into a fixed area, or appending to a std::string. A string
+// target takes small bodies into an area of the writer first (no resize of the string while
+// writing) and is written in place once they outgrow it. Fields with a byte form of their own
+// write through put(); the others (records) write through stream(), one std::ostream over the
+// same cursor, made on first use: while it is handed out, its buffer's put area is the rest of
+// the cursor's, and the cursor takes the stream's position back on its next write.
+class CByteWriter
 {
 public:
     // Appends to target; its size covers what was written from finish() or the destructor on.
@@ -27,16 +30,16 @@ public:
     CByteWriter(char* data, std::size_t capacity);
     CByteWriter(const CByteWriter&) = delete;
     CByteWriter& operator=(const CByteWriter&) = delete;
-    ~CByteWriter() override;
+    ~CByteWriter();
 
     void put(const void* data, std::size_t n)
     {
-        if (n <= static_cast<std::size_t>(epptr() - pptr()))
+        if (n <= static_cast<std::size_t>(m_end - m_cur))
         {
             if (n != 0)
             {
-                std::memcpy(pptr(), data, n);
-                advance(n);
+                std::memcpy(m_cur, data, n);
+                m_cur += n;
             }
             return;
         }
@@ -45,8 +48,11 @@ public:
     void putByte(unsigned char byte) { put(&byte, 1); }
 
     // Bytes written so far.
-    std::size_t written() const { return static_cast<std::size_t>(pptr() - pbase()); }
-    // Trims a string target to what was written.
+    std::size_t written() const
+    {
+        return static_cast<std::size_t>((m_streamOut ? m_stream->buf.position() : m_cur) - m_base);
+    }
+    // Brings a string target to what was written.
     void finish();
     // True once a fixed area refused a byte for want of room.
     bool overflowed() const { return m_overflowed; }
@@ -54,27 +60,56 @@ public:
     std::ostream& stream();
 
 private:
-    int_type overflow(int_type ch) override;
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
-
-    void advance(std::size_t n)
+    class CStreamBuf : public std::streambuf
     {
-        if (n <= kBumpStep)
-            pbump(static_cast<int>(n));
-        else
-            advanceFar(n);
-    }
-    // pbump takes an int.
-    static constexpr std::size_t kBumpStep = 1u << 30;
-    void advanceFar(std::size_t n);
+    public:
+        explicit CStreamBuf(CByteWriter& owner) : m_owner(owner) {}
+        void attach(char* begin, char* end) { setp(begin, end); }
+        char* position() const { return pptr(); }
+
+    protected:
+        int_type overflow(int_type ch) override;
+        std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+    private:
+        CByteWriter& m_owner;
+    };
+    struct SStream
+    {
+        explicit SStream(CByteWriter& owner) : buf(owner), os(&buf) {}
+        CStreamBuf buf;
+        std::ostream os;
+    };
+
     void putSlow(const void* data, std::size_t n);
     // Makes room for at least n more bytes; false for a fixed area.
     bool grow(std::size_t n);
+    // The bytes that fit of [data, data + n), all of them unless a fixed area is full.
+    std::size_t putSome(const char* data, std::size_t n);
+    // Takes the position back from the stream handed out; its buffer keeps no area.
+    void takeBack()
+    {
+        if (m_streamOut)
+            takeBackFromStream();
+    }
+    void takeBackFromStream();
+    // Hands the rest of the area to the stream's buffer.
+    void handOut();
+    bool inScratch() const { return m_base == m_scratch; }
 
+    static constexpr std::size_t kScratchSize = 256;
+
+    char* m_base = nullptr;
+    char* m_cur = nullptr;
+    // The end put() writes up to: the area's end, or m_cur while the stream has the area.
+    char* m_end = nullptr;
+    char* m_limit = nullptr;
     std::string* m_target = nullptr;
     std::size_t m_origin = 0; // the target's size before the first byte
     bool m_overflowed = false;
-    std::optional<std::ostream> m_stream;
+    bool m_streamOut = false;
+    std::optional<SStream> m_stream;
+    char m_scratch[kScratchSize];
 };
 
 // A plain read cursor over bytes owned by someone else. Fields with a byte form of their own read

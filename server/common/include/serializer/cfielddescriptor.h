@@ -35,6 +35,16 @@ public:
     // Whether a holder's destructor has work to do; a message skips those that have none.
     virtual bool holderNeedsDestroy() const { return true; }
 
+    // The holder classes a message builds and destroys in line, without a virtual call. A
+    // descriptor says text or password only when its holders are of exactly that class.
+    enum class EHolderKind
+    {
+        other,
+        text,     // CVHolder<lum::base::CStringUtf8>
+        password, // CPasswordStringHolder
+    };
+    virtual EHolderKind holderKind() const { return EHolderKind::other; }
+
     const char* name() const { return m_name; }
     const char* description() const { return m_description; }
 

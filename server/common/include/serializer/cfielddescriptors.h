@@ -34,6 +34,16 @@ template <> struct CPlainHolderTraits<CPasswordStringHolder>
     static constexpr bool needsDestroy = true;
 };
 
+template <class H> constexpr CFieldDescriptor::EHolderKind holderKindOf()
+{
+    if constexpr (std::is_same_v<H, CVHolder<lum::base::CStringUtf8>>)
+        return CFieldDescriptor::EHolderKind::text;
+    else if constexpr (std::is_same_v<H, CPasswordStringHolder>)
+        return CFieldDescriptor::EHolderKind::password;
+    else
+        return CFieldDescriptor::EHolderKind::other;
+}
+
 // Descriptor of fields whose holders are of class H.
 template <class H> class CHolderFieldDescriptor : public CFieldDescriptor
 {
@@ -48,6 +58,7 @@ public:
     CHolder* constructHolder(void* storage) const override { return ::new (storage) H(); }
     bool holderWritesItsSize() const override { return CPlainHolderTraits<H>::writesItsSize; }
     bool holderNeedsDestroy() const override { return CPlainHolderTraits<H>::needsDestroy; }
+    EHolderKind holderKind() const override { return holderKindOf<H>(); }
 };
 
 // Type names of the plain kinds.

@@ -43,12 +43,19 @@ public:
     // Position of the field, or -1.
     int findField(const char* name) const noexcept
     {
-        // The field's own name at the address a caller gave last: no comparison needed.
-        if (name != nullptr)
+        // A field's own name pointer (callers mostly pass the literals the type was defined with):
+        // found by its address, no text compared.
+        if (name != nullptr && !m_ownNames.empty())
         {
-            const int known = m_recent[recentSlot(name)].load(std::memory_order_relaxed) - 1;
-            if (known >= 0 && m_fieldNames[static_cast<std::size_t>(known)] == name)
-                return known;
+            const std::size_t mask = m_ownNames.size() - 1;
+            for (std::size_t slot = addressSlot(name) & mask;; slot = (slot + 1) & mask)
+            {
+                const SOwnName& entry = m_ownNames[slot];
+                if (entry.name == name)
+                    return entry.index;
+                if (entry.name == nullptr)
+                    break;
+            }
         }
         return probeField(name);
     }
@@ -68,17 +75,26 @@ public:
 private:
     void layout();
     int probeField(const char* name) const noexcept;
+    // Position of the first field of the name by its text, or -1.
+    int probeText(const char* name) const noexcept;
     [[noreturn]] void throwUnknownField(const char* name) const;
-    static std::size_t recentSlot(const char* name) noexcept
+    static std::size_t addressSlot(const char* name) noexcept
     {
         const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name));
-        return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & (kRecentSlots - 1);
+        return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> 32);
     }
 
     int m_id;
     lum::base::CStringUtf8 m_name;
     Descriptors m_fields;
-    std::vector<std::size_t> m_offsets;
+    // Where and how each field's holder is built in a message's block, in field order.
+    struct SHolderPlace
+    {
+        std::size_t offset;
+        const Poker::CFieldDescriptor* field;
+        Poker::CFieldDescriptor::EHolderKind kind;
+    };
+    std::vector<SHolderPlace> m_places;
     // Field positions by name hash, open addressing (index -1: empty); a power of two long.
     struct SNameSlot
     {
@@ -87,13 +103,22 @@ private:
         int index = -1;
     };
     std::vector<SNameSlot> m_nameSlots;
+    // The fields' own name pointers, each with the position its text finds (the first field of
+    // that name), open addressing by address (name nullptr: empty); a power of two long. Fixed
+    // once laid out, so a lookup is the same whatever was asked before.
+    struct SOwnName
+    {
+        const char* name = nullptr;
+        int index = -1;
+    };
+    std::vector<SOwnName> m_ownNames;
     // The fields' names in field order.
     std::vector<const char*> m_fieldNames;
-    // The last position the probe found for a name's address (index + 1; 0: none), by a hash of
-    // the address. Callers mostly pass the same literals, so a hit costs one comparison of names.
-    // Only the probe's answers (the first field of a name) are kept and a hit is checked against
-    // the field's own name, so a stale or reused address only misses. Relaxed atomics: a type is
-    // shared between threads.
+    // For names at other addresses: the last position the probe found for a name's address
+    // (index + 1; 0: none), by a hash of the address, so a caller passing the same text again
+    // costs one comparison of names. Only the probe's answers (the first field of a name) are
+    // kept and a hit is checked against the field's own name, so a stale or reused address only
+    // misses. Relaxed atomics: a type is shared between threads.
     static constexpr std::size_t kRecentSlots = 32;
     mutable std::array<std::atomic<int>, kRecentSlots> m_recent{};
     std::size_t m_blockSize = 0;

@@ -168,7 +168,21 @@ template <class T> void readValue(CByteReader& in, T& value)
 }
 template <> void writeValue<long long>(CByteWriter& out, const long long& value);
 template <> void readValue<long long>(CByteReader& in, long long& value);
-void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value);
+// A text of more than 0x7FFF bytes: the four-byte length prefix, or kErrorStringTooLong.
+void writeLongValue(CByteWriter& out, const lum::base::CStringUtf8& value);
+inline void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value)
+{
+    const std::size_t length = value.size();
+    if (length > 0x7FFF)
+    {
+        writeLongValue(out, value);
+        return;
+    }
+    const unsigned char prefix[2] = {static_cast<unsigned char>(length),
+                                     static_cast<unsigned char>(length >> 8)};
+    out.put(prefix, 2);
+    out.put(value.data(), length);
+}
 // Leaves the value as it was when it fails.
 void readValue(CByteReader& in, lum::base::CStringUtf8& value);
 

@@ -7,16 +7,15 @@
 namespace Poker
 {
 
-CByteWriter::CByteWriter(std::string& target) : m_target(&target), m_origin(target.size())
+CByteWriter::CByteWriter(std::string& target)
+    : m_base(m_scratch), m_cur(m_scratch), m_end(m_scratch + kScratchSize), m_limit(m_end), m_target(&target),
+      m_origin(target.size())
 {
-    target.resize(m_origin + 128);
-    char* base = &target[0];
-    setp(base + m_origin, base + target.size());
 }
 
 CByteWriter::CByteWriter(char* data, std::size_t capacity)
+    : m_base(data), m_cur(data), m_end(data + capacity), m_limit(m_end)
 {
-    setp(data, data + capacity);
 }
 
 CByteWriter::~CByteWriter()
@@ -26,28 +25,43 @@ CByteWriter::~CByteWriter()
 
 void CByteWriter::finish()
 {
-    if (m_target != nullptr)
-    {
-        const std::size_t used = written();
+    takeBack();
+    if (m_target == nullptr)
+        return;
+    const std::size_t used = written();
+    if (inScratch())
+        m_target->append(m_scratch, used);
+    else
         m_target->resize(m_origin + used);
-        char* base = &(*m_target)[0];
-        setp(base + m_origin, base + m_target->size());
-        advance(used);
-    }
+    // Written in place from here on; the next byte grows the string.
+    m_base = &(*m_target)[0] + m_origin;
+    m_cur = m_base + used;
+    m_end = m_cur;
+    m_limit = m_cur;
 }
 
 std::ostream& CByteWriter::stream()
 {
+    takeBack();
     if (!m_stream)
-        m_stream.emplace(static_cast<std::streambuf*>(this));
-    return *m_stream;
+        m_stream.emplace(*this);
+    handOut();
+    return m_stream->os;
 }
 
-void CByteWriter::advanceFar(std::size_t n)
+void CByteWriter::takeBackFromStream()
 {
-    for (; n > kBumpStep; n -= kBumpStep)
-        pbump(static_cast<int>(kBumpStep));
-    pbump(static_cast<int>(n));
+    m_cur = m_stream->buf.position();
+    m_stream->buf.attach(nullptr, nullptr);
+    m_end = m_limit;
+    m_streamOut = false;
+}
+
+void CByteWriter::handOut()
+{
+    m_stream->buf.attach(m_cur, m_limit);
+    m_end = m_cur;
+    m_streamOut = true;
 }
 
 bool CByteWriter::grow(std::size_t n)
@@ -58,49 +72,63 @@ bool CByteWriter::grow(std::size_t n)
         return false;
     }
     const std::size_t used = written();
-    const std::size_t size = m_target->size();
-    m_target->resize(std::max(size * 2, m_origin + used + n));
-    char* base = &(*m_target)[0];
-    setp(base + m_origin, base + m_target->size());
-    advance(used);
+    const std::size_t size = inScratch() ? m_origin : m_target->size();
+    m_target->resize(std::max({size * 2, m_origin + used + n, m_origin + 2 * kScratchSize}));
+    char* base = &(*m_target)[0] + m_origin;
+    if (inScratch())
+        std::memcpy(base, m_scratch, used);
+    m_base = base;
+    m_cur = base + used;
+    m_limit = &(*m_target)[0] + m_target->size();
+    m_end = m_limit;
     return true;
 }
 
 void CByteWriter::putSlow(const void* data, std::size_t n)
 {
+    takeBack();
+    if (n <= static_cast<std::size_t>(m_end - m_cur))
+    {
+        put(data, n);
+        return;
+    }
     if (!grow(n))
         throw lum::base::ELogicError(kErrorWriteFailed);
-    std::memcpy(pptr(), data, n);
-    advance(n);
+    std::memcpy(m_cur, data, n);
+    m_cur += n;
 }
 
-CByteWriter::int_type CByteWriter::overflow(int_type ch)
+std::size_t CByteWriter::putSome(const char* data, std::size_t n)
+{
+    takeBack();
+    if (n > static_cast<std::size_t>(m_end - m_cur) && !grow(n))
+        n = static_cast<std::size_t>(m_end - m_cur);
+    if (n != 0)
+    {
+        std::memcpy(m_cur, data, n);
+        m_cur += n;
+    }
+    return n;
+}
+
+CByteWriter::CStreamBuf::int_type CByteWriter::CStreamBuf::overflow(int_type ch)
 {
     if (traits_type::eq_int_type(ch, traits_type::eof()))
         return traits_type::not_eof(ch);
-    if (pptr() == epptr() && !grow(1))
-        return traits_type::eof();
-    *pptr() = traits_type::to_char_type(ch);
-    pbump(1);
-    return ch;
+    const char c = traits_type::to_char_type(ch);
+    const bool taken = m_owner.putSome(&c, 1) == 1;
+    m_owner.handOut();
+    return taken ? ch : traits_type::eof();
 }
 
-std::streamsize CByteWriter::xsputn(const char* s, std::streamsize n)
+std::streamsize CByteWriter::CStreamBuf::xsputn(const char* s, std::streamsize n)
 {
     if (n <= 0)
         return 0;
-    const auto count = static_cast<std::size_t>(n);
-    if (count > static_cast<std::size_t>(epptr() - pptr()) && !grow(count))
-    {
-        // A fixed area takes what fits; the short count fails the caller's write.
-        const std::size_t fits = static_cast<std::size_t>(epptr() - pptr());
-        std::memcpy(pptr(), s, fits);
-        advance(fits);
-        return static_cast<std::streamsize>(fits);
-    }
-    std::memcpy(pptr(), s, count);
-    advance(count);
-    return n;
+    // A fixed area takes what fits; the short count fails the caller's write.
+    const std::size_t taken = m_owner.putSome(s, static_cast<std::size_t>(n));
+    m_owner.handOut();
+    return static_cast<std::streamsize>(taken);
 }
 
 CByteReader::CByteReader(const char* data, std::size_t size)

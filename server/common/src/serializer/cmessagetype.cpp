@@ -1,9 +1,12 @@
 #include "serializer/cmessagetype.h"
 
+#include "serializer/cvholder.h"
+
 #include "lum/base/eexception.h"
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -78,12 +81,12 @@ void CMessageType::layout()
             m_blockAlign = f->holderAlign();
     }
     std::size_t offset = m_fields.size() * sizeof(Poker::CHolder*);
-    m_offsets.reserve(m_fields.size());
+    m_places.reserve(m_fields.size());
     for (const auto& f : m_fields)
     {
         const std::size_t align = f->holderAlign();
         offset = (offset + align - 1) / align * align;
-        m_offsets.push_back(offset);
+        m_places.push_back(SHolderPlace{offset, f.get(), f->holderKind()});
         offset += f->holderSize();
     }
     m_blockSize = offset;
@@ -122,13 +125,32 @@ void CMessageType::layout()
                 break;
         }
     }
+
+    m_ownNames.assign(slots, SOwnName{});
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+    {
+        const char* name = m_fields[i]->name();
+        if (name == nullptr)
+            continue;
+        for (std::size_t slot = addressSlot(name) & (slots - 1);; slot = (slot + 1) & (slots - 1))
+        {
+            SOwnName& taken = m_ownNames[slot];
+            if (taken.name == name)
+                break;
+            if (taken.name == nullptr)
+            {
+                taken = SOwnName{name, probeText(name)};
+                break;
+            }
+        }
+    }
 }
 
 int CMessageType::probeField(const char* name) const noexcept
 {
     if (name == nullptr || m_nameSlots.empty())
         return -1;
-    std::atomic<int>& recent = m_recent[recentSlot(name)];
+    std::atomic<int>& recent = m_recent[addressSlot(name) & (kRecentSlots - 1)];
     const int known = recent.load(std::memory_order_relaxed) - 1;
     if (known >= 0)
     {
@@ -136,6 +158,14 @@ int CMessageType::probeField(const char* name) const noexcept
         if (knownName != nullptr && std::strcmp(knownName, name) == 0)
             return known;
     }
+    const int index = probeText(name);
+    if (index >= 0)
+        recent.store(index + 1, std::memory_order_relaxed);
+    return index;
+}
+
+int CMessageType::probeText(const char* name) const noexcept
+{
     const std::size_t mask = m_nameSlots.size() - 1;
     const std::size_t length = std::strlen(name);
     for (std::size_t slot = nameHash(name, length) & mask;; slot = (slot + 1) & mask)
@@ -144,10 +174,7 @@ int CMessageType::probeField(const char* name) const noexcept
         if (entry.index < 0)
             return -1;
         if (entry.length == length && sameBytes(entry.name, name, length))
-        {
-            recent.store(entry.index + 1, std::memory_order_relaxed);
             return entry.index;
-        }
     }
 }
 
@@ -162,13 +189,28 @@ void CMessageType::throwUnknownField(const char* name) const
 
 Poker::CHolder** CMessageType::createHolders(void* block) const
 {
+    using Kind = Poker::CFieldDescriptor::EHolderKind;
     auto* base = static_cast<unsigned char*>(block);
     auto** holders = static_cast<Poker::CHolder**>(block);
     std::size_t built = 0;
     try
     {
-        for (; built < m_fields.size(); ++built)
-            holders[built] = m_fields[built]->constructHolder(base + m_offsets[built]);
+        for (const SHolderPlace& place : m_places)
+        {
+            void* storage = base + place.offset;
+            switch (place.kind)
+            {
+            case Kind::text:
+                holders[built] = ::new (storage) Poker::CVHolder<lum::base::CStringUtf8>();
+                break;
+            case Kind::password:
+                holders[built] = ::new (storage) Poker::CPasswordStringHolder();
+                break;
+            default:
+                holders[built] = place.field->constructHolder(storage);
+            }
+            ++built;
+        }
     }
     catch (...)
     {
@@ -182,5 +224,13 @@ Poker::CHolder** CMessageType::createHolders(void* block) const
 void CMessageType::destroyHolders(Poker::CHolder** holders) const noexcept
 {
     for (std::size_t i = m_destroyed.size(); i > 0; --i)
-        holders[m_destroyed[i - 1]]->~CHolder();
+    {
+        const std::size_t index = m_destroyed[i - 1];
+        Poker::CHolder* holder = holders[index];
+        // A text holder's only resource is its text's heap block.
+        if (m_places[index].kind != Poker::CFieldDescriptor::EHolderKind::other &&
+            static_cast<const Poker::CVHolder<lum::base::CStringUtf8>*>(holder)->value().isInline())
+            continue;
+        holder->~CHolder();
+    }
 }

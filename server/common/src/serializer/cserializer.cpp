@@ -224,7 +224,7 @@ std::size_t encodeLength(std::size_t length, unsigned char* prefix)
 
 } // namespace
 
-void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value)
+void writeLongValue(CByteWriter& out, const lum::base::CStringUtf8& value)
 {
     unsigned char prefix[4];
     const std::size_t length = value.size();

@@ -461,11 +461,6 @@ CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept : CStringUtf8()
     other.m_capEnd = other.m_inline + kInlineCapacity;
 }
 
-CStringUtf8::~CStringUtf8()
-{
-    freeHeap();
-}
-
 CStringUtf8& CStringUtf8::operator=(const CStringUtf8& other)
 {
     if (this == &other)
@@ -535,7 +530,7 @@ CStringUtf8& CStringUtf8::operator=(CStringUtf8&& other) noexcept
     return *this;
 }
 
-CStringUtf8& CStringUtf8::operator=(const char* text)
+CStringUtf8& CStringUtf8::assignText(const char* text)
 {
     if (text == m_begin)
         return *this;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -39,11 +40,33 @@ public:
     explicit CStringUtf8(const wchar_t* text);
     CStringUtf8(const CStringUtf8& other);
     CStringUtf8(CStringUtf8&& other) noexcept;
-    ~CStringUtf8();
+    ~CStringUtf8()
+    {
+        if (m_begin != m_inline)
+            freeHeap();
+    }
 
     CStringUtf8& operator=(const CStringUtf8& other);
     CStringUtf8& operator=(CStringUtf8&& other) noexcept;
-    CStringUtf8& operator=(const char* text);
+    CStringUtf8& operator=(const char* text)
+    {
+        // A short ASCII text into the inline buffer without a call (the length of a literal is
+        // known where this is inlined).
+        if (text != nullptr && m_begin == m_inline)
+        {
+            const size_t count = std::strlen(text);
+            if (count < kInlineCapacity && copyShortAscii(m_inline, text, count))
+            {
+                const size_t oldSize = size();
+                m_end = m_inline + count;
+                // Bytes after the terminator stay zero; those past the old text are already.
+                if (oldSize > count)
+                    std::memset(m_end, 0, oldSize - count);
+                return *this;
+            }
+        }
+        return assignText(text);
+    }
 
     void assign(const char* text, size_t count);
     void initFromUTF8Range(const char* begin, const char* end);
@@ -184,6 +207,50 @@ public:
     static constexpr SingleCharTag singleChar{};
 
 private:
+    // Copies the count bytes at text to out when all are below 0x80 (count < kInlineCapacity;
+    // the two may overlap); false, copying nothing, otherwise.
+    static bool copyShortAscii(char* out, const char* text, size_t count) noexcept
+    {
+        constexpr uint64_t kHigh = 0x8080808080808080ULL;
+        if (count >= 8)
+        {
+            uint64_t first, middle = 0, last;
+            std::memcpy(&first, text, 8);
+            std::memcpy(&last, text + count - 8, 8);
+            if (count > 16)
+                std::memcpy(&middle, text + 8, 8);
+            if (((first | middle | last) & kHigh) != 0)
+                return false;
+            std::memcpy(out, &first, 8);
+            if (count > 16)
+                std::memcpy(out + 8, &middle, 8);
+            std::memcpy(out + count - 8, &last, 8);
+            return true;
+        }
+        if (count >= 4)
+        {
+            uint32_t first, last;
+            std::memcpy(&first, text, 4);
+            std::memcpy(&last, text + count - 4, 4);
+            if (((first | last) & 0x80808080U) != 0)
+                return false;
+            std::memcpy(out, &first, 4);
+            std::memcpy(out + count - 4, &last, 4);
+            return true;
+        }
+        if (count == 0)
+            return true;
+        const unsigned char a = static_cast<unsigned char>(text[0]);
+        const unsigned char b = static_cast<unsigned char>(text[count / 2]);
+        const unsigned char c = static_cast<unsigned char>(text[count - 1]);
+        if (((a | b | c) & 0x80) != 0)
+            return false;
+        out[0] = static_cast<char>(a);
+        out[count / 2] = static_cast<char>(b);
+        out[count - 1] = static_cast<char>(c);
+        return true;
+    }
+    CStringUtf8& assignText(const char* text);
     static void throwUnsupportedCharSize();
     // Validates [text, limit) (limit nullptr: up to the NUL) and returns the end of the taken text.
     static const char* validateUtf8(const char* text, const char* limit, bool stopAtNul);
