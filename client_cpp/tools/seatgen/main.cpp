@@ -243,8 +243,9 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     const CPoint u = towardsMiddle(p);
     const CPoint cardsCentre = cardsCentreOf(p, u);
     std::vector<CObstacle> obstacles = tableObstacles();
+    // A bet on another bet reads as neither's: the heaviest of what a bet may cover.
     for (const CRect& r : taken)
-        obstacles.push_back({r, 100});
+        obstacles.push_back({r, 300});
     // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
     if (seats <= 6)
         obstacles.push_back({{520, 440, 272, 156}, 1000});
@@ -258,7 +259,8 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         if (j == 0)
         {
             obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
-            obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
+            // The client's bet, placed beside his cards, weighs as much as another seat's cards.
+            obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 100});
         }
         else
             // Another seat's cards weigh as much as its bet.
