@@ -423,7 +423,9 @@ TEST_P(DialogSizes, OriginalMinimumAndStartSize)
     EXPECT_EQ(d->minSize(), c.minimum);
     EXPECT_EQ(loader().targetSize(), c.start);
     if (c.start != CSize())
+    {
         EXPECT_EQ(loader().designSize(), c.original);
+    }
 }
 
 const CSizeCase kSizeCases[] = {

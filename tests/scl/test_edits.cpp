@@ -216,7 +216,9 @@ TEST_P(EditHotKeys, CaptureOrClear)
     QApplication::sendEvent(e->lineEdit(), &press);
     EXPECT_EQ(!e->text().empty(), c.named) << e->text().c_str();
     if (c.named)
+    {
         EXPECT_NE(e->text(), "old");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

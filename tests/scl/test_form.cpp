@@ -699,7 +699,9 @@ TEST_P(WatcherKeys, DefaultAndCancel)
     EXPECT_EQ(f.clicks, c.clicks);
     EXPECT_EQ(!f.form.isWindow(), c.closed);
     if (c.closed)
+    {
         EXPECT_EQ(f.form.closedWith, std::vector<int>{0});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -96,7 +96,9 @@ TEST_F(Painter, LinesElisionAndWrapping)
         EXPECT_EQ(l.empty, c.empty) << c.text;
         EXPECT_EQ(l.wrapped, c.wrapped) << c.text;
         if (c.drawn)
+        {
             EXPECT_EQ(l.text.toStdString(), c.drawn) << c.text;
+        }
         if (!l.empty)
         {
             EXPECT_TRUE(l.flags & Qt::TextShowMnemonic) << c.text;

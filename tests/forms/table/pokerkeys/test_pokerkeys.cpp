@@ -392,7 +392,9 @@ TEST_F(BankUpTimerTest, TheTournamentEndWaitsForTheBankUpDisplay)
     EXPECT_EQ(window.findTimer(CKeysTable::kBankUpDisplayTimer), nullptr);
     for (const char* node : statics)
         if (Poker::scl::IWindow* w = at(window, node))
+        {
             EXPECT_TRUE(w->isHidden()) << node;
+        }
     QTRY_COMPARE(m_host.m_boxes.count(), 1);
     EXPECT_EQ(m_host.m_boxes.texts().front().toStdString(), "You finished first");
 
