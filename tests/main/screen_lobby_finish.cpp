@@ -1000,29 +1000,27 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                     return false;
                 },
                 roomtest::kLimit);
-            Poker::forms::IMainMenuPanel* menu = nullptr;
-            settings = programtest::waitUntil(
-                [&]
-                {
-                    for (QWidget* w : QApplication::allWidgets())
-                        if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
-                                Poker::scl::IWindow::windowFromQObject(w));
-                            page != nullptr && w->isVisible() &&
-                            page->page() == Poker::forms::IMainMenuPanel::mpSettings &&
-                            page->list() != nullptr)
-                        {
-                            menu = page;
-                            return true;
-                        }
-                    return false;
-                },
-                roomtest::kLimit);
+            // The settings page, looked up at each use: the lobby's pages come and go.
+            const auto settingsPage = []() -> Poker::forms::IMainMenuPanel*
+            {
+                for (QWidget* w : QApplication::allWidgets())
+                    if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
+                            Poker::scl::IWindow::windowFromQObject(w));
+                        page != nullptr && w->isVisible() &&
+                        page->page() == Poker::forms::IMainMenuPanel::mpSettings && page->list() != nullptr)
+                        return page;
+                return nullptr;
+            };
+            settings = programtest::waitUntil([&] { return settingsPage() != nullptr; }, roomtest::kLimit);
             if (!settings)
                 return 6;
             // The settings page's list has its rows: the first names the table looks.
             programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::IMainMenuPanel* menu = settingsPage();
+                    if (menu == nullptr)
+                        return false;
                     Poker::scl::CTouchedListViewCellData row;
                     menu->listViewCellData(menu->list(), 0, 0, false, row);
                     firstRow = row.leftText.toStdString();
@@ -1031,8 +1029,13 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 roomtest::kLimit);
             shot = programtest::saveShot(lobby, "settings-table-skins");
             // A tap on the row pushes the skin selection with the table backgrounds.
-            auto* list = dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list());
-            if (list == nullptr || !programtest::tapListCell(*list, 0, 0))
+            const auto settingsList = [&]() -> Poker::scl::CWidgetTouchedListView*
+            {
+                Poker::forms::IMainMenuPanel* menu = settingsPage();
+                return menu != nullptr ? dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list())
+                                       : nullptr;
+            };
+            if (!programtest::tapListCell(settingsList, 0, 0))
                 return 7;
             selection = programtest::waitUntil(
                 []
@@ -1047,9 +1050,10 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 roomtest::kLimit);
             // The picture once the pushed page has slid over the settings list.
             programtest::waitUntil(
-                [list]
+                [&]
                 {
-                    QWidget* rows = programtest::widgetOf(Poker::scl::WIN(list));
+                    Poker::scl::CWidgetTouchedListView* list = settingsList();
+                    QWidget* rows = list != nullptr ? programtest::widgetOf(Poker::scl::WIN(list)) : nullptr;
                     return rows == nullptr || !rows->isVisible();
                 },
                 roomtest::kLimit);
