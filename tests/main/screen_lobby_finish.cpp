@@ -1053,7 +1053,16 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 return menu != nullptr ? dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list())
                                        : nullptr;
             };
-            if (!programtest::tapListCell(settingsList, 0, 0))
+            // The page stack drops a push while a page still slides: the player taps once the
+            // settings page stands still.
+            const auto restingSettingsList = [&]() -> Poker::scl::CWidgetTouchedListView*
+            {
+                Poker::forms::IMainMenuPanel* menu = settingsPage();
+                const bool sliding = menu != nullptr && menu->stackController() != nullptr &&
+                                     menu->stackController()->isAnimating();
+                return sliding ? nullptr : settingsList();
+            };
+            if (!programtest::tapListCell(restingSettingsList, 0, 0))
                 return 7;
             selection = programtest::waitUntil(
                 []

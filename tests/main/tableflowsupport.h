@@ -743,6 +743,7 @@ inline QGraphicsObject* listScrolledObject(QGraphicsView& view)
 inline bool tapListCell(const TouchedListFinder& find, int line, int position,
                         std::chrono::milliseconds limit = roomtest::kLimit)
 {
+    waitUntil([&] { return shownListView(find) != nullptr; }, limit);
     QGraphicsView* view = shownListView(find);
     if (view == nullptr)
     {
