@@ -750,50 +750,74 @@ inline bool tapListCell(const TouchedListFinder& find, int line, int position,
         ADD_FAILURE() << "waited to tap a list's cell: no list shown";
         return false;
     }
-    QWidget* top = view->window();
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
+    // A press the list's scroller did not take makes no click: the player taps again, while the
+    // time lasts.
+    QElapsedTimer since;
+    since.start();
+    std::string missed;
+    for (int attempt = 1;; ++attempt)
     {
-        ADD_FAILURE() << "waited to tap a list's cell: its window not active";
-        return false;
-    }
-    // The list sets its scroller up on a zero timer at its window's activation: one posted now runs
-    // after it.
-    QObject turn;
-    bool turned = false;
-    QTimer::singleShot(0, &turn, [&turned] { turned = true; });
-    std::string seen = "the activation's turn not passed";
-    const bool ready = waitUntil(
-        [&]
+        view = shownListView(find);
+        QWidget* top = view != nullptr ? view->window() : nullptr;
+        if (top == nullptr)
         {
-            QGraphicsView* shown = shownListView(find);
-            if (!turned || shown == nullptr)
-            {
-                seen = turned ? "the list hidden" : seen;
-                return false;
-            }
-            const QPoint at = listCellPoint(*find(), *shown, line, position);
-            return at.x() >= 0 && listCellAtRest(*shown, at, line, position, seen);
-        },
-        limit);
-    view = ready ? shownListView(find) : nullptr;
-    if (view == nullptr)
-    {
-        ADD_FAILURE() << "waited for the list's cell of line " << line << ", position " << position
-                      << " at rest; saw " << seen;
-        return false;
+            ADD_FAILURE() << "waited to tap a list's cell: the list hidden" << missed;
+            return false;
+        }
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+        {
+            ADD_FAILURE() << "waited to tap a list's cell: its window not active" << missed;
+            return false;
+        }
+        // The list sets its scroller up on a zero timer at its window's activation: one posted now
+        // runs after it.
+        QObject turn;
+        bool turned = false;
+        QTimer::singleShot(0, &turn, [&turned] { turned = true; });
+        std::string seen = "the activation's turn not passed";
+        const auto left = limit - std::chrono::milliseconds(since.elapsed());
+        const bool ready = left.count() > 0 &&
+                           waitUntil(
+                               [&]
+                               {
+                                   QGraphicsView* shown = shownListView(find);
+                                   if (!turned || shown == nullptr)
+                                   {
+                                       seen = turned ? "the list hidden" : seen;
+                                       return false;
+                                   }
+                                   const QPoint at = listCellPoint(*find(), *shown, line, position);
+                                   return at.x() >= 0 && listCellAtRest(*shown, at, line, position, seen);
+                               },
+                               left);
+        view = ready ? shownListView(find) : nullptr;
+        if (view == nullptr)
+        {
+            ADD_FAILURE() << "waited for the list's cell of line " << line << ", position " << position
+                          << " at rest; saw " << seen << missed;
+            return false;
+        }
+        top = view->window();
+        const QPoint local = listCellPoint(*find(), *view, line, position);
+        const QPoint at = view->mapTo(top, local);
+        QCursor::setPos(view->mapToGlobal(local));
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+        QGraphicsObject* scrolled = listScrolledObject(*view);
+        const int state = scrolled != nullptr ? int(QScroller::scroller(scrolled)->state()) : -1;
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
+        if (state == int(QScroller::Pressed))
+            return true;
+        QWidget* active = QApplication::activeWindow();
+        missed += "; press " + std::to_string(attempt) + " not taken (scroller " +
+                  (state < 0 ? std::string("none") : "state " + std::to_string(state)) + ", active window " +
+                  (active != nullptr ? active->metaObject()->className() : "none") + ")";
+        if (since.elapsed() >= limit.count())
+        {
+            ADD_FAILURE() << "the list's scroller did not take the tap's press" << missed;
+            return false;
+        }
     }
-    top = view->window();
-    const QPoint local = listCellPoint(*find(), *view, line, position);
-    const QPoint at = view->mapTo(top, local);
-    QCursor::setPos(view->mapToGlobal(local));
-    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
-    QGraphicsObject* scrolled = listScrolledObject(*view);
-    const bool pressed = scrolled != nullptr && QScroller::scroller(scrolled)->state() == QScroller::Pressed;
-    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
-    if (!pressed)
-        ADD_FAILURE() << "the list's scroller did not take the tap's press";
-    return pressed;
 }
 
 } // namespace programtest
