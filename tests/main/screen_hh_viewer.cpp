@@ -213,21 +213,20 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
         return false;
     if (menu->geometry().top() < 0)
         return false;
-    const int height = panel->menuList().defaultCellDesc().size.height;
     for (size_t row = 0; row < rows.size(); ++row)
         if (rows[row].commandId == commandId && rows[row].enabled)
         {
-            // The list scrolls by touch: the press and release come through the window, as the
-            // mouse's do.
-            QWidget* top = list->window();
-            const QPoint local(list->width() / 2, int(row) * height + height / 2);
-            const QPoint at = list->mapTo(top, local);
-            // The list reads the cursor's place.
-            QCursor::setPos(list->mapToGlobal(local));
-            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
-            QTest::qWait(30);
-            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
-            return true;
+            // The list, looked up at each step of the tap.
+            Poker::forms::CMainLobby* owner = &lobby;
+            return programtest::tapListCell(
+                [owner]() -> Poker::scl::CWidgetTouchedListView*
+                {
+                    auto* menu = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(owner->moreMenuPanel());
+                    return menu != nullptr
+                               ? dynamic_cast<Poker::scl::CWidgetTouchedListView*>(&menu->menuList())
+                               : nullptr;
+                },
+                int(row), 0);
         }
     return false;
 }
@@ -365,7 +364,6 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 roomtest::kLimit);
             if (!listed)
                 return 6;
-            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
             const bool viewed = programtest::withTopWindow<CHandHistoryDialog>(
                 [&](CHandHistoryDialog& shown)
                 {

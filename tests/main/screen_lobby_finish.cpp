@@ -436,8 +436,11 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
     bool loggedIn = false;
     bool pressed = false;
     bool tabs = false;
+    bool pokerShown = false;
+    bool tabsAgain = false;
     bool shot = false;
     std::string seen;
+    std::string seenAgain;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -446,46 +449,59 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
             loggedIn = lobbyLoggedIn(windows);
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
-            QAbstractButton* casino = captioned(form, "Casino");
-            pressed = casino != nullptr && casino->isEnabled();
-            if (pressed)
-                QTest::mouseClick(casino, Qt::LeftButton);
+            // Whether the casino page is on screen with its categories as the lobby's tabs right over
+            // it; what it saw goes to what.
+            const auto pageUnderTabs = [&](std::string& what)
+            {
+                bool panelShown = false;
+                bool panelMade = false;
+                QRect page;
+                for (QWidget* child : form->findChildren<QWidget*>())
+                    if (dynamic_cast<Poker::forms::CCasinoGamesListHTMLPanel*>(
+                            Poker::scl::IWindow::windowFromQObject(child)) != nullptr)
+                    {
+                        panelMade = true;
+                        panelShown = panelShown || child->isVisible();
+                        for (QWidget* view : child->findChildren<QWidget*>())
+                            if (view->isVisible() &&
+                                QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                                page = QRect(view->mapTo(form, QPoint(0, 0)), view->size());
+                    }
+                what = std::string("panel ") + (panelMade ? (panelShown ? "shown" : "hidden") : "none");
+                for (const char* caption : {"All games", "Table games", "Live casino"})
+                    what += std::string(", ") + caption + (captioned(form, caption) ? " shown" : " missing");
+                // The page starts right under the category tabs, at their left edge.
+                QAbstractButton* all = captioned(form, "All games");
+                const QRect tabs = all ? QRect(all->mapTo(form, QPoint(0, 0)), all->size()) : QRect();
+                const bool underTabs = all != nullptr && page.isValid() && page.top() >= tabs.bottom() &&
+                                       page.top() - tabs.bottom() <= 16 && page.left() == tabs.left();
+                what += ", tabs at " + std::to_string(tabs.left()) + "," + std::to_string(tabs.top()) + "-" +
+                        std::to_string(tabs.bottom()) + ", page at " + std::to_string(page.left()) + "," +
+                        std::to_string(page.top());
+                return panelShown && all && captioned(form, "Table games") &&
+                       captioned(form, "Live casino") && underTabs;
+            };
+            const auto clickCaption = [&](const char* caption)
+            {
+                QAbstractButton* button = captioned(form, caption);
+                if (button == nullptr || !button->isEnabled())
+                    return false;
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            };
+            pressed = clickCaption("Casino");
             // The room's casino page is on screen and its categories became the lobby's tabs.
-            tabs = programtest::waitUntil(
-                [&]
-                {
-                    bool panelShown = false;
-                    bool panelMade = false;
-                    QRect page;
-                    for (QWidget* child : form->findChildren<QWidget*>())
-                        if (dynamic_cast<Poker::forms::CCasinoGamesListHTMLPanel*>(
-                                Poker::scl::IWindow::windowFromQObject(child)) != nullptr)
-                        {
-                            panelMade = true;
-                            panelShown = panelShown || child->isVisible();
-                            for (QWidget* view : child->findChildren<QWidget*>())
-                                if (view->isVisible() &&
-                                    QByteArray(view->metaObject()->className()) == "QWebEngineView")
-                                    page = QRect(view->mapTo(form, QPoint(0, 0)), view->size());
-                        }
-                    seen = std::string("panel ") + (panelMade ? (panelShown ? "shown" : "hidden") : "none");
-                    for (const char* caption : {"All games", "Table games", "Live casino"})
-                        seen +=
-                            std::string(", ") + caption + (captioned(form, caption) ? " shown" : " missing");
-                    // The page starts right under the category tabs, at their left edge.
-                    QAbstractButton* all = captioned(form, "All games");
-                    const QRect tabs = all ? QRect(all->mapTo(form, QPoint(0, 0)), all->size()) : QRect();
-                    const bool underTabs = all != nullptr && page.isValid() && page.top() >= tabs.bottom() &&
-                                           page.top() - tabs.bottom() <= 16 && page.left() == tabs.left();
-                    seen += ", tabs at " + std::to_string(tabs.left()) + "," + std::to_string(tabs.top()) +
-                            "-" + std::to_string(tabs.bottom()) + ", page at " + std::to_string(page.left()) +
-                            "," + std::to_string(page.top());
-                    return panelShown && all && captioned(form, "Table games") &&
-                           captioned(form, "Live casino") && underTabs;
-                },
-                roomtest::kLimit);
+            tabs = programtest::waitUntil([&] { return pageUnderTabs(seen); }, roomtest::kLimit);
             programtest::waitForPagesDrawn([&] { return form; }, "the lobby's casino page");
             shot = form->grab().save(programtest::screenshotPath("lobby-casino"));
+            // Back to the poker lobby and to the casino again: the lobby lays its sections out anew,
+            // and the tabs stay over the page.
+            pokerShown = clickCaption("Poker") &&
+                         programtest::waitUntil([&] { return captioned(form, "Live casino") == nullptr; },
+                                                roomtest::kLimit);
+            if (pokerShown && clickCaption("Casino"))
+                tabsAgain =
+                    programtest::waitUntil([&] { return pageUnderTabs(seenAgain); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -493,6 +509,8 @@ TEST(LobbyFinishFlow, TheCasinoTabShowsTheRoomsGamesWithTheirCategoryTabs)
     EXPECT_TRUE(pressed) << "the Casino tab is on screen";
     EXPECT_TRUE(tabs) << seen;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(pokerShown) << "the Poker tab took the lobby back from the casino";
+    EXPECT_TRUE(tabsAgain) << seenAgain;
 }
 
 // One press on More opens its menu, and the room's banners leave every row and the version line
@@ -1000,29 +1018,27 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                     return false;
                 },
                 roomtest::kLimit);
-            Poker::forms::IMainMenuPanel* menu = nullptr;
-            settings = programtest::waitUntil(
-                [&]
-                {
-                    for (QWidget* w : QApplication::allWidgets())
-                        if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
-                                Poker::scl::IWindow::windowFromQObject(w));
-                            page != nullptr && w->isVisible() &&
-                            page->page() == Poker::forms::IMainMenuPanel::mpSettings &&
-                            page->list() != nullptr)
-                        {
-                            menu = page;
-                            return true;
-                        }
-                    return false;
-                },
-                roomtest::kLimit);
+            // The settings page, looked up at each use: the lobby's pages come and go.
+            const auto settingsPage = []() -> Poker::forms::IMainMenuPanel*
+            {
+                for (QWidget* w : QApplication::allWidgets())
+                    if (auto* page = dynamic_cast<Poker::forms::IMainMenuPanel*>(
+                            Poker::scl::IWindow::windowFromQObject(w));
+                        page != nullptr && w->isVisible() &&
+                        page->page() == Poker::forms::IMainMenuPanel::mpSettings && page->list() != nullptr)
+                        return page;
+                return nullptr;
+            };
+            settings = programtest::waitUntil([&] { return settingsPage() != nullptr; }, roomtest::kLimit);
             if (!settings)
                 return 6;
             // The settings page's list has its rows: the first names the table looks.
             programtest::waitUntil(
                 [&]
                 {
+                    Poker::forms::IMainMenuPanel* menu = settingsPage();
+                    if (menu == nullptr)
+                        return false;
                     Poker::scl::CTouchedListViewCellData row;
                     menu->listViewCellData(menu->list(), 0, 0, false, row);
                     firstRow = row.leftText.toStdString();
@@ -1031,8 +1047,22 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 roomtest::kLimit);
             shot = programtest::saveShot(lobby, "settings-table-skins");
             // A tap on the row pushes the skin selection with the table backgrounds.
-            auto* list = dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list());
-            if (list == nullptr || !programtest::tapListCell(*list, 0, 0))
+            const auto settingsList = [&]() -> Poker::scl::CWidgetTouchedListView*
+            {
+                Poker::forms::IMainMenuPanel* menu = settingsPage();
+                return menu != nullptr ? dynamic_cast<Poker::scl::CWidgetTouchedListView*>(menu->list())
+                                       : nullptr;
+            };
+            // The page stack drops a push while a page still slides: the player taps once the
+            // settings page stands still.
+            const auto restingSettingsList = [&]() -> Poker::scl::CWidgetTouchedListView*
+            {
+                Poker::forms::IMainMenuPanel* menu = settingsPage();
+                const bool sliding = menu != nullptr && menu->stackController() != nullptr &&
+                                     menu->stackController()->isAnimating();
+                return sliding ? nullptr : settingsList();
+            };
+            if (!programtest::tapListCell(restingSettingsList, 0, 0))
                 return 7;
             selection = programtest::waitUntil(
                 []
@@ -1047,9 +1077,10 @@ TEST(LobbyFinishFlow, TheSettingsPageShowsTheTableLooksRow)
                 roomtest::kLimit);
             // The picture once the pushed page has slid over the settings list.
             programtest::waitUntil(
-                [list]
+                [&]
                 {
-                    QWidget* rows = programtest::widgetOf(Poker::scl::WIN(list));
+                    Poker::scl::CWidgetTouchedListView* list = settingsList();
+                    QWidget* rows = list != nullptr ? programtest::widgetOf(Poker::scl::WIN(list)) : nullptr;
                     return rows == nullptr || !rows->isVisible();
                 },
                 roomtest::kLimit);

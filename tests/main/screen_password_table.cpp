@@ -139,6 +139,19 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
                         ok->click();
                 });
             driver.start();
+            // The answers the player had given when a table window first showed: a window that
+            // shows before the second answer opened on the refused password.
+            int promptsAtOpen = -1;
+            programtest::CEventWatch opening(
+                QEvent::Show,
+                [&](QObject& object)
+                {
+                    auto* widget = qobject_cast<QWidget*>(&object);
+                    if (promptsAtOpen < 0 && widget != nullptr && widget->isWindow() &&
+                        dynamic_cast<Poker::forms::CTableDialog*>(
+                            Poker::scl::IWindow::windowFromQObject(widget)) != nullptr)
+                        promptsAtOpen = prompts;
+                });
             programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
                                    roomtest::kLimit);
             Poker::cdm::CClientDataModel* model = manager.dataModel();
@@ -165,7 +178,6 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
             typed = "not-the-password";
             firstAccepted = manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
             refused = programtest::waitUntil([&] { return refusalShown; }, roomtest::kLimit);
-            QTest::qWait(200);
             openedAfterRefusal = manager.tableDialogs().findPokerDialog(id, false) != nullptr;
 
             // Asked again, the right password opens the table.
@@ -174,6 +186,7 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
             opened = programtest::waitUntil(
                 [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
                 roomtest::kLimit);
+            openedAfterRefusal = openedAfterRefusal || (promptsAtOpen >= 0 && promptsAtOpen < 2);
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
                         Poker::scl::IWindow::windowFromQObject(top));

@@ -97,7 +97,10 @@ CPlayerAccountNavControllerPanel* accountPanel(Poker::forms::CTableDialogCommon&
 
 TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"}, {kPlayer}, kRoomXml);
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"}, {kPlayer},
+                                        kRoomXml);
     bool loggedIn = false, chosen = false, dialogShown = false, botListed = false, searchShot = false;
     bool tableOpened = false, placeholder = false, accountOpened = false, accountShot = false;
     bool settingsClicked = false, settingsShown = false, settingsShot = false;

@@ -40,7 +40,8 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
 {
     // The bot (the button) gets the kings, the player the aces; the flop leaves the kings two outs.
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds",
+    // Bots at a quick but bounded pace, as a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
                                          "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault",
                                          "insurance@5", "--fault",
                                          "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,Kd,3c"},

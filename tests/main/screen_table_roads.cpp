@@ -70,7 +70,9 @@ bool press(uint32_t tableId, const char* node)
 
 TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;

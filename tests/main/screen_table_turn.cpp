@@ -48,55 +48,57 @@ std::string describe(const QRect& r)
            std::to_string(r.height());
 }
 
-// Logs in, opens the table, sits with the smallest buy-in and waits for the player's turn with
-// the room's newest state drawn; the window (none: nullptr).
-Poker::forms::CTableDialog* atTurn(CTableWindows& windows, std::string& why)
+// At the player's turn with the room's newest state drawn and the window at rest: whether it is.
+bool atTurnDrawn(Poker::forms::CTableDialog& window, std::string& seen)
 {
-    Poker::cc::CAppManager& manager = *windows.m_manager;
-    Poker::cdm::CClientDataModel* model = manager.dataModel();
-    if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+    const auto& helper = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+    Poker::CClientGameState newest;
+    if (!window.isPlayerSeated() || !helper.isClientToAct() || helper.isPlayRequestPending() ||
+        !helper.latestGameState(newest) || !(newest == helper.drawingState()))
     {
-        why = "no login";
-        return nullptr;
+        seen = "seated " + std::to_string(window.isPlayerSeated()) + ", to act " +
+               std::to_string(helper.isClientToAct());
+        return false;
     }
-    manager.gameOptions()->setAnimation(false);
-    const Poker::CTableInfoPermanent table = programtest::waitForTable(
-        windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-    Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-    if (window == nullptr)
+    bool buttons = false;
+    for (const auto& button : window.actionButtons())
+        if (QWidget* w = widgetOf(button.get()); w != nullptr && w->isVisible())
+            buttons = true;
+    if (!buttons)
+        seen = "no action button shown";
+    return buttons && programtest::tableDrawn(kTable, seen);
+}
+
+// The seat controls a player presses between turns, at their places in every state (the
+// return-from-away buttons stand for the actions while the player sits out: no turn), against the
+// shown action buttons: what lies under which goes to overlaps, what was looked at to seen.
+void checkSeatControls(Poker::forms::CTableDialog& window, std::string& overlaps, std::string& seen)
+{
+    QWidget* form = widgetOf(&window);
+    for (const char* node : {"/btn-standup", "/btn-sit-out"})
     {
-        why = "no window";
-        return nullptr;
-    }
-    model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
-                          manager.requester());
-    const bool turn = programtest::waitUntil(
-        [&]
+        QWidget* widget = widgetOf(window.controlAt(node));
+        if (widget == nullptr)
+            continue;
+        const QRect seat(widget->mapTo(form, QPoint(0, 0)), widget->size());
+        seen += std::string(node) + " " + describe(seat) + (widget->isVisible() ? " shown; " : "; ");
+        for (const auto& button : window.actionButtons())
         {
-            const auto& helper = static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper());
-            Poker::CClientGameState newest;
-            if (!window->isPlayerSeated() || !helper.isClientToAct() || helper.isPlayRequestPending() ||
-                !helper.latestGameState(newest) || !(newest == helper.drawingState()))
-                return false;
-            for (const auto& button : window->actionButtons())
-                if (QWidget* w = widgetOf(button.get()); w != nullptr && w->isVisible())
-                    return true;
-            return false;
-        },
-        std::chrono::seconds(90));
-    if (!turn)
-    {
-        why = "no turn; seated " + std::to_string(window->isPlayerSeated());
-        return nullptr;
+            const QRect action = placeOf(widgetOf(button.get()), form);
+            if (!action.isEmpty() && action.intersects(seat))
+                overlaps += std::string(node) + " " + describe(seat) + " under action " +
+                            std::to_string(button->action()) + " " + describe(action) + "; ";
+        }
     }
-    return window;
 }
 
 } // namespace
 
 TEST(TableTurnFlow, NoActionButtonComesUpUnderASeatControl)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    // Bots at a quick but bounded pace: bots without any pause play as fast as the room's process
+    // runs and flood the window with states faster than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     std::string why;
     std::string overlaps;
@@ -107,29 +109,44 @@ TEST(TableTurnFlow, NoActionButtonComesUpUnderASeatControl)
         [&](CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            Poker::forms::CTableDialog* window = atTurn(windows, why);
-            if (window == nullptr)
-                return 4;
-            QWidget* form = widgetOf(window);
-            programtest::waitForTableDrawn(kTable, "the table at the player's turn");
-            shot = programtest::saveWithPanels(*window, "table-turn-controls");
-            // The seat controls a player presses between turns, at their places in every state (the
-            // return-from-away buttons stand for the actions while the player sits out: no turn).
-            for (const char* node : {"/btn-standup", "/btn-sit-out"})
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
             {
-                Poker::scl::IWindow* control = window->controlAt(node);
-                QWidget* widget = widgetOf(control);
-                if (widget == nullptr)
-                    continue;
-                const QRect seat(widget->mapTo(form, QPoint(0, 0)), widget->size());
-                seen += std::string(node) + " " + describe(seat) + (widget->isVisible() ? " shown; " : "; ");
-                for (const auto& button : window->actionButtons())
+                why = "no login";
+                return 4;
+            }
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (programtest::openTableWindow(windows, table) == nullptr)
+            {
+                why = "no window";
+                return 4;
+            }
+            manager.dataModel()->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount,
+                                                lum::base::CStringUtf8(), manager.requester());
+            // At the turn, the picture and the look at the controls in the same turn of the event
+            // loop: the bots' next state may end the turn.
+            std::string waited = "no window";
+            const bool turn = programtest::waitUntil(
+                [&]
                 {
-                    const QRect action = placeOf(widgetOf(button.get()), form);
-                    if (!action.isEmpty() && action.intersects(seat))
-                        overlaps += std::string(node) + " " + describe(seat) + " under action " +
-                                    std::to_string(button->action()) + " " + describe(action) + "; ";
-                }
+                    return programtest::withTableWindow(kTable,
+                                                        [&](Poker::forms::CTableDialog& window)
+                                                        {
+                                                            if (!atTurnDrawn(window, waited))
+                                                                return false;
+                                                            shot = programtest::saveWithPanels(
+                                                                window, "table-turn-controls");
+                                                            checkSeatControls(window, overlaps, seen);
+                                                            return true;
+                                                        });
+                },
+                std::chrono::seconds(90));
+            if (!turn)
+            {
+                why = "waited for the player's turn drawn; saw " + waited;
+                return 4;
             }
             return 0;
         });

@@ -289,13 +289,12 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
                 notListed = listedState(*lobby);
                 return 9;
             }
-            QTest::qWait(300);
             // A tap on the first tile opens its table; the room hears the table asked for.
             const Poker::CTableInfo table = lobby->tables().FltAt(0);
             const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
                 table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!programtest::tapListCell(lobby->gameTablesList(), 0, 0))
+            if (!programtest::tapListCell([lobby] { return &lobby->gameTablesList(); }, 0, 0))
                 return 10;
             opened = programtest::waitUntil(
                 [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
@@ -386,8 +385,7 @@ TEST(TiledLobbyFlow, ATournamentTileTheAccountAndTheWallet)
             if (!programtest::waitUntil([&] { return lobby->tournaments().FltCount() > 0; },
                                         roomtest::kLimit))
                 return 7;
-            QTest::qWait(200);
-            if (!programtest::tapListCell(lobby->tournamentsList(), 0, 0))
+            if (!programtest::tapListCell([lobby] { return &lobby->tournamentsList(); }, 0, 0))
                 return 8;
             tournamentPanel = programtest::waitUntil(
                 [&]
@@ -533,7 +531,7 @@ TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
                                         roomtest::kLimit))
                 return 7;
             tournamentId = lobby->tournaments().FltAt(0).m_id;
-            if (!programtest::tapListCell(lobby->tournamentsList(), 0, 0))
+            if (!programtest::tapListCell([lobby] { return &lobby->tournamentsList(); }, 0, 0))
                 return 8;
             const auto panel = [&]
             { return dynamic_cast<Poker::forms::ITournamentLobbyPanel*>(lobby->tournamentLobbyPanel()); };

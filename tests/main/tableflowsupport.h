@@ -24,6 +24,7 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/private/qttouchedlistviewcell.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/iform.h"
@@ -35,12 +36,14 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScroller>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -692,29 +695,146 @@ inline bool postOrFoldOwnTurn(Poker::forms::CTableDialog& window, std::set<std::
     return false;
 }
 
-// The player's tap on the cell at the line and position of a shown touched list: the cursor on the
-// cell's middle, the mouse pressed and released through the list's window, as the mouse's come
-// (the kinetic list reads the cursor's place). Whether the tap was made.
-inline bool tapListCell(Poker::scl::CWidgetTouchedListView& list, int line, int position)
+// The touched list that find returns, shown (none: nullptr); looked up at each use.
+using TouchedListFinder = std::function<Poker::scl::CWidgetTouchedListView*()>;
+
+inline QGraphicsView* shownListView(const TouchedListFinder& find)
 {
-    QWidget* view = widgetOf(Poker::scl::WIN(&list));
+    Poker::scl::CWidgetTouchedListView* list = find();
+    auto* view = qobject_cast<QGraphicsView*>(list != nullptr ? widgetOf(Poker::scl::WIN(list)) : nullptr);
+    return view != nullptr && view->isVisible() && view->scene() != nullptr ? view : nullptr;
+}
+
+// The point of the list's view on the middle of the cell at the line and position (none: -1, -1).
+inline QPoint listCellPoint(Poker::scl::CWidgetTouchedListView& list, QWidget& view, int line, int position)
+{
     const Poker::scl::CSize cell = list.defaultCellDesc().size;
-    if (view == nullptr || !view->isVisible() || cell.width <= 0 || cell.height <= 0)
+    if (cell.width <= 0 || cell.height <= 0)
+        return QPoint(-1, -1);
+    const int slot = view.width() / std::max(1, view.width() / cell.width);
+    return QPoint(slot * position + slot / 2, cell.height * line + cell.height / 2);
+}
+
+// Whether the list would take a tap at the point: its cell of the line and position lies under it
+// and no cell of the list moves (a tap on a moving list only stops it). What it saw goes to seen.
+inline bool listCellAtRest(QGraphicsView& view, const QPoint& at, int line, int position, std::string& seen)
+{
+    Poker::scl::QtTouchedListViewCell* under = nullptr;
+    for (QGraphicsItem* item : view.items(view.viewport()->mapFrom(&view, at)))
+        if (auto* cell = qgraphicsitem_cast<Poker::scl::QtTouchedListViewCell*>(item))
+        {
+            under = cell;
+            break;
+        }
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* cell = qgraphicsitem_cast<Poker::scl::QtTouchedListViewCell*>(item);
+            cell && cell->isMoving())
+        {
+            seen = "a cell of the list moving";
+            return false;
+        }
+    if (under == nullptr || under->row() != line || under->column() != position)
+    {
+        seen = under == nullptr ? "no cell under the point"
+                                : "the cell of line " + std::to_string(under->row()) + ", position " +
+                                      std::to_string(under->column()) + " under the point";
         return false;
-    QWidget* top = view->window();
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
-        return false;
-    // The lists set their scrollers up on the turn after the activation.
-    QTest::qWait(50);
-    const int slot = view->width() / std::max(1, view->width() / cell.width);
-    const QPoint local(slot * position + slot / 2, cell.height * line + cell.height / 2);
-    const QPoint at = view->mapTo(top, local);
-    QCursor::setPos(view->mapToGlobal(local));
-    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(30);
-    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
+    }
     return true;
+}
+
+// The list's scrolled object, which its kinetic scroller drives (none: nullptr).
+inline QGraphicsObject* listScrolledObject(QGraphicsView& view)
+{
+    for (QGraphicsItem* item : view.scene()->items())
+        if (QGraphicsObject* object = item->toGraphicsObject(); object && QScroller::hasScroller(object))
+            return object;
+    return nullptr;
+}
+
+// The player's tap on the cell at the line and position of the shown touched list that find returns
+// (looked up at each step): once its window is active, its scroller set up and the cell at rest under
+// the cursor, the mouse is pressed and released through the list's window, as the mouse's come (the
+// kinetic list reads the cursor's place). Whether the list took the tap's press; a failure names
+// what it waited for and what it saw.
+inline bool tapListCell(const TouchedListFinder& find, int line, int position,
+                        std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    waitUntil([&] { return shownListView(find) != nullptr; }, limit);
+    QGraphicsView* view = shownListView(find);
+    if (view == nullptr)
+    {
+        ADD_FAILURE() << "waited to tap a list's cell: no list shown";
+        return false;
+    }
+    // A press the list's scroller did not take makes no click: the player taps again, while the
+    // time lasts.
+    QElapsedTimer since;
+    since.start();
+    std::string missed;
+    for (int attempt = 1;; ++attempt)
+    {
+        view = shownListView(find);
+        QWidget* top = view != nullptr ? view->window() : nullptr;
+        if (top == nullptr)
+        {
+            ADD_FAILURE() << "waited to tap a list's cell: the list hidden" << missed;
+            return false;
+        }
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+        {
+            ADD_FAILURE() << "waited to tap a list's cell: its window not active" << missed;
+            return false;
+        }
+        // The list sets its scroller up on a zero timer at its window's activation: one posted now
+        // runs after it.
+        QObject turn;
+        bool turned = false;
+        QTimer::singleShot(0, &turn, [&turned] { turned = true; });
+        std::string seen = "the activation's turn not passed";
+        const auto left = limit - std::chrono::milliseconds(since.elapsed());
+        const bool ready = left.count() > 0 &&
+                           waitUntil(
+                               [&]
+                               {
+                                   QGraphicsView* shown = shownListView(find);
+                                   if (!turned || shown == nullptr)
+                                   {
+                                       seen = turned ? "the list hidden" : seen;
+                                       return false;
+                                   }
+                                   const QPoint at = listCellPoint(*find(), *shown, line, position);
+                                   return at.x() >= 0 && listCellAtRest(*shown, at, line, position, seen);
+                               },
+                               left);
+        view = ready ? shownListView(find) : nullptr;
+        if (view == nullptr)
+        {
+            ADD_FAILURE() << "waited for the list's cell of line " << line << ", position " << position
+                          << " at rest; saw " << seen << missed;
+            return false;
+        }
+        top = view->window();
+        const QPoint local = listCellPoint(*find(), *view, line, position);
+        const QPoint at = view->mapTo(top, local);
+        QCursor::setPos(view->mapToGlobal(local));
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+        QGraphicsObject* scrolled = listScrolledObject(*view);
+        const int state = scrolled != nullptr ? int(QScroller::scroller(scrolled)->state()) : -1;
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
+        if (state == int(QScroller::Pressed))
+            return true;
+        QWidget* active = QApplication::activeWindow();
+        missed += "; press " + std::to_string(attempt) + " not taken (scroller " +
+                  (state < 0 ? std::string("none") : "state " + std::to_string(state)) + ", active window " +
+                  (active != nullptr ? active->metaObject()->className() : "none") + ")";
+        if (since.elapsed() >= limit.count())
+        {
+            ADD_FAILURE() << "the list's scroller did not take the tap's press" << missed;
+            return false;
+        }
+    }
 }
 
 } // namespace programtest

@@ -1014,10 +1014,11 @@ void CMainLobby::buildCasinoTabs(const std::vector<CCasinoCategory>& categories,
     const bool casino = !isPokerLobby();
     for (scl::IButton* b : m_casinoTabButtons)
         scl::WIN(b)->showWindowImmediately(casino);
-    // The layout packs its sections in order from the top: the tabs stand above the games page,
-    // whenever the page names them.
-    m_sectionCasinoTabs = m_sectionCasinoPanel != 0 ? m_layout.insertSection(section, m_sectionCasinoPanel)
-                                                    : m_layout.addSection(section);
+    // The tabs stand over the page: their section goes just above the panel's in the stack, else a
+    // later layout packs them under the page.
+    m_sectionCasinoTabs = m_sectionCasinoPanel != 0 && m_layout.findSection(m_sectionCasinoPanel) != nullptr
+                              ? m_layout.insertSection(section, m_sectionCasinoPanel)
+                              : m_layout.addSection(section);
     if (!casino)
         m_layout.hideSection(m_sectionCasinoTabs);
     m_gameTypeSections.push_back(m_sectionCasinoTabs);
