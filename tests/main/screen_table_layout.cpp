@@ -350,15 +350,18 @@ std::string joined(const std::vector<std::string>& texts)
     return all;
 }
 
-} // namespace
-
-TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverlapsNothing)
-{
-    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+// A six-seat Omaha cash table with two bots.
+const char* const kSixSeatOmahaRoom = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
   <table id="6" name="Fetlar" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="3"/>
 </room>
 )";
+
+} // namespace
+
+TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverlapsNothing)
+{
+    const char* const room = kSixSeatOmahaRoom;
     const CLook look = lookAtCashTable(
         room, 6, 'O', false,
         [](Poker::forms::CTableDialog& w, std::string& seen)
@@ -389,11 +392,7 @@ TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverla
 // gathers.
 TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
 {
-    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="6" name="Fetlar" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="3"/>
-</room>
-)";
+    const char* const room = kSixSeatOmahaRoom;
     nettest::TempDir files;
     const std::string control = files.file("control");
     nettest::writeFile(control, "# nothing yet\n");
