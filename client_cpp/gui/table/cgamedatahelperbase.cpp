@@ -377,24 +377,24 @@ bool CGameDataHelperBase::isClientSeat(uint64_t seat) const
     return seat != kNoSeat && seat == m_drawingState->m_clientIdx;
 }
 
-bool CGameDataHelperBase::isClientToActIn(const CClientGameStateBase& state) const
+bool CGameDataHelperBase::hasClientTurnIn(const CClientGameStateBase& state) const
 {
     return isClientInHandOf(state, true) && state.m_clientIdx == state.m_activeIdx &&
-           !state.m_availableActions.empty() && turnTimeLeftMsIn(state, state.m_clientIdx) > 0;
+           !state.m_availableActions.empty();
+}
+
+bool CGameDataHelperBase::isClientToActIn(const CClientGameStateBase& state) const
+{
+    return hasClientTurnIn(state) && turnTimeLeftMsIn(state, state.m_clientIdx) > 0;
 }
 
 bool CGameDataHelperBase::isClientToActNow() const
 {
     // A turn whose time ran out on this machine's clock is the player's until the room moves on.
-    const auto roomHasClientToAct = [this](const CClientGameStateBase& state)
-    {
-        return isClientInHandOf(state, true) && state.m_clientIdx == state.m_activeIdx &&
-               !state.m_availableActions.empty();
-    };
-    if (roomHasClientToAct(*m_drawingState))
+    if (hasClientTurnIn(*m_drawingState))
         return true;
     std::unique_ptr<CClientGameStateBase> latest = m_drawingState->clone();
-    return latestGameState(*latest) && roomHasClientToAct(*latest);
+    return latestGameState(*latest) && hasClientTurnIn(*latest);
 }
 
 bool CGameDataHelperBase::canTakeSeat(uint64_t seat) const

@@ -134,6 +134,8 @@ public:
     // turn has left on this machine's clock.
     bool isClientToActNow() const;
     bool isClientToActIn(const CClientGameStateBase& state) const;
+    // The state has the client to act, whatever time his turn has left.
+    bool hasClientTurnIn(const CClientGameStateBase& state) const;
     bool canTakeSeat(uint64_t seat) const;
     // The active seat's whole turn time in ms.
     int turnTimeMs() const;
