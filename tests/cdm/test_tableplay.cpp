@@ -176,7 +176,7 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
 }
 
 // The room dies in the middle of a hand and comes back on its ports. The data model reconnects
-// on its own; as the application does, the test then logs in again, subscribes and sits down
+// and logs in again on its own; as the application does, the test then subscribes and sits down
 // again, and the play goes on with hands the new room deals.
 TEST_F(TablePlay, SurvivesTheRoomKilledAndRestartedMidHand)
 {
@@ -212,10 +212,10 @@ TEST_F(TablePlay, SurvivesTheRoomKilledAndRestartedMidHand)
             return configured(h, from);
         },
         std::chrono::milliseconds(60000)));
-    EXPECT_FALSE(h.model().isAuthorized());
+    // The session ended with the connection; the model logs in again with the kept credentials
+    // once the new lobby has configured it, so the new login may already have come back here.
     EXPECT_GT(h.count(CNotification::ntDisconnected, from), 0u);
-
-    h.model().login("player", "pa55word", CStringUtf8(), '_', nullptr);
+    EXPECT_GT(h.count(CNotification::ntAuthorizationStateUpdated, from), 0u);
     ASSERT_TRUE(h.until([&] { return h.model().isAuthorized(); }));
     sitAtTableOne();
     ASSERT_TRUE(h.until(
@@ -462,7 +462,8 @@ TEST_F(TablePlay, TheWaitListOfATableWithoutAWindowIsJoinedAndLeft)
                               [](const Seen& s) { return s.secondMessageType == tJoinWaitList; }))
             << join;
         for (size_t i = from; i < h.seen().size(); ++i)
-            if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
+            if (h.seen()[i].kind == CNotification::ntResponse &&
+                h.seen()[i].secondMessageType == tJoinWaitList)
             {
                 EXPECT_EQ(h.seen()[i].resultCode, 0) << join << " " << h.seen()[i].resultText;
             }

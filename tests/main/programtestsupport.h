@@ -204,6 +204,23 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
     return held || done();
 }
 
+// Runs the program's events until done holds or the time runs out, and returns at once when it
+// holds: what done saw (a menu open) is still so for the caller's next step. Whether done held.
+inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;)
+    {
+        if (done())
+            return true;
+        if (timer.elapsed() >= limit.count())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+}
+
 // With KAV_FLOW_TRACE set, a line on stderr naming the step and the seconds since the first
 // step: where a slow flow spends its time.
 inline void traceStep(const char* step)

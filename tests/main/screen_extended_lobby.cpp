@@ -263,9 +263,8 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
             {
                 QAction* title = bar->actions().at(3);
                 QMenu* menu = title->menu();
-                if (programtest::openBarMenu(*bar, *title))
+                if (programtest::openBarMenuForPicture(*bar, *title))
                 {
-                    programtest::waitForMenuOnScreen(*menu);
                     optionsShot = grabScreen(lobbyWidget, "flow-extended-options-menu");
                     menu->hide();
                 }

@@ -194,9 +194,11 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
             barAbove = bar && bar->isVisible() && gridWidget &&
                        bar->mapTo(lobbyWidget, QPoint(0, bar->height())).y() <=
                            gridWidget->mapTo(lobbyWidget, QPoint(0, 0)).y();
-            if (QMenu* options = openMenu(lobby, 3))
+            QAction* optionsTitle =
+                bar != nullptr && bar->actions().size() > 3 ? bar->actions().at(3) : nullptr;
+            if (optionsTitle != nullptr && programtest::openBarMenuForPicture(*bar, *optionsTitle))
             {
-                programtest::waitForMenuOnScreen(*options);
+                QMenu* options = optionsTitle->menu();
                 const QRect frame = lobbyWidget->frameGeometry();
                 optionsShot = QGuiApplication::primaryScreen()
                                   ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())

@@ -419,38 +419,45 @@ inline bool waitForPagesDrawn(const std::function<QWidget*()>& find, const char*
 }
 
 // Waits until the shown menu's window is on screen (exposed), so that a picture of the screen
-// holds it; whether it was. A failure names the menu and what it saw.
+// holds it, and returns at once then; whether it was. A failure names the menu and what it saw.
 inline bool waitForMenuOnScreen(QMenu& menu, std::chrono::milliseconds limit = roomtest::kLimit)
 {
     const auto exposed = [&menu]
     { return menu.isVisible() && menu.windowHandle() != nullptr && menu.windowHandle()->isExposed(); };
-    const bool onScreen = waitUntil(exposed, limit);
+    const bool onScreen = waitUntilNow(exposed, limit);
     if (!onScreen)
         ADD_FAILURE() << "waited for the menu \"" << menu.title().toStdString() << "\" on screen; saw it "
                       << (menu.isVisible() ? "shown, not exposed" : "hidden");
     return onScreen;
 }
 
-// Clicks the menu bar's title until its menu shows, as a player clicks again on a menu that did not
-// open (on a busy machine the bar may not take the first click: its window not yet active); whether
-// the menu shows. A failure names what it waited for and what it saw.
+// Clicks the menu bar's title until its menu is on screen, as a player clicks again on a menu that
+// did not open or closed at once (on a busy machine the bar's window may not be active yet, or
+// lose the activation while the menu opens: the menu closes with it); whether the menu is on
+// screen. It returns at once then, so the caller's next click or picture finds the menu open. A
+// failure names what it waited for and what it saw.
 inline bool openBarMenu(QMenuBar& bar, QAction& title, std::chrono::milliseconds limit = roomtest::kLimit)
 {
     QMenu* menu = title.menu();
     int clicks = 0;
     QElapsedTimer sinceClick;
-    const bool opened = waitUntil(
+    const bool opened = waitUntilNow(
         [&]
         {
-            if (menu == nullptr || menu->isVisible())
-                return menu != nullptr;
+            if (menu == nullptr)
+                return false;
+            if (menu->isVisible())
+                return menu->windowHandle() != nullptr && menu->windowHandle()->isExposed();
             if (clicks == 0 || sinceClick.elapsed() > 2000)
             {
+                // A click on a window activates it.
+                if (!bar.window()->isActiveWindow())
+                    bar.window()->activateWindow();
                 QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.actionGeometry(&title).center());
                 sinceClick.start();
                 ++clicks;
             }
-            return menu->isVisible();
+            return false;
         },
         limit);
     if (!opened)
@@ -460,9 +467,34 @@ inline bool openBarMenu(QMenuBar& bar, QAction& title, std::chrono::milliseconds
         ADD_FAILURE() << "waited for the menu \"" << title.text().toStdString() << "\" to open after "
                       << clicks << " clicks on its title; active window "
                       << (active != nullptr ? active->metaObject()->className() : "none") << ", modal "
-                      << (modal != nullptr ? modal->metaObject()->className() : "none");
+                      << (modal != nullptr ? modal->metaObject()->className() : "none") << ", the menu "
+                      << (menu == nullptr     ? "missing"
+                          : menu->isVisible() ? "shown, not exposed"
+                                              : "hidden");
     }
     return opened;
+}
+
+// Opens the bar's menu for a picture of the screen: on screen, drawn, and still open after its
+// drawing (a menu that closed meanwhile is opened again); whether it is. A failure names what it
+// waited for and what it saw.
+inline bool openBarMenuForPicture(QMenuBar& bar, QAction& title,
+                                  std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMenu* menu = title.menu();
+    while (menu != nullptr && openBarMenu(bar, title, limit))
+    {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (menu->isVisible() && menu->windowHandle() != nullptr && menu->windowHandle()->isExposed())
+            return true;
+        if (timer.elapsed() >= limit.count())
+            break;
+    }
+    ADD_FAILURE() << "waited for the menu \"" << title.text().toStdString() << "\" to stay open on screen";
+    return false;
 }
 
 // Clicks, on a later turn of the event loop, the control that find returns then (a modal form the
