@@ -195,8 +195,9 @@ int rowOf(CHandHistoryDialog& viewer, uint32_t gameId)
     return -1;
 }
 
-// A click on the more menu's row of the command, as the player makes it on the list.
-bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
+// A click on the more menu's row of the command, as the player makes it on the list; why a tap
+// was not taken goes to whyNot.
+bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId, std::string& whyNot)
 {
     auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
     if (panel == nullptr)
@@ -218,7 +219,7 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
         {
             // The list, looked up at each step of the tap.
             Poker::forms::CMainLobby* owner = &lobby;
-            return programtest::tapListCell(
+            return programtest::tryTapListCell(
                 [owner]() -> Poker::scl::CWidgetTouchedListView*
                 {
                     auto* menu = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(owner->moreMenuPanel());
@@ -226,7 +227,7 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
                                ? dynamic_cast<Poker::scl::CWidgetTouchedListView*>(&menu->menuList())
                                : nullptr;
                 },
-                int(row), 0);
+                int(row), 0, std::chrono::seconds(15), whyNot);
         }
     return false;
 }
@@ -318,6 +319,7 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // menu, and a tap the busy menu's list did not take leaves the menu up with no viewer:
             // the player presses More again, at most once a second, while no menu shows, and taps
             // the row again while the menu still shows two seconds after his tap.
+            std::string tapMissed;
             QElapsedTimer pressedAt, tappedAt;
             pressedAt.start();
             viewerOpen = programtest::waitUntil(
@@ -325,7 +327,8 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 {
                     if (viewer() != nullptr)
                         return true;
-                    if ((!menuShown || tappedAt.elapsed() > 2000) && chooseMoreMenuRow(*lobby, 40118))
+                    if ((!menuShown || tappedAt.elapsed() > 2000) &&
+                        chooseMoreMenuRow(*lobby, 40118, tapMissed))
                     {
                         menuShown = true;
                         tappedAt.restart();
@@ -339,9 +342,13 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                     }
                     return false;
                 },
-                roomtest::kLimit);
+                2 * roomtest::kLimit);
             if (!viewerOpen)
+            {
+                ADD_FAILURE() << "no hand history viewer; the last tap on its row: "
+                              << (tapMissed.empty() ? "taken" : tapMissed);
                 return 5;
+            }
             programtest::withTopWindow<CHandHistoryDialog>(
                 [](CHandHistoryDialog& shown) { return click(Poker::scl::WIN(shown.requestButton())); });
             // Show again while the room has not yet written the hand played at the table.

@@ -24,6 +24,7 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/private/qttouchedlistview.h"
 #include "scl/private/qttouchedlistviewcell.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibanner.h"
@@ -784,19 +785,29 @@ inline QGraphicsObject* listScrolledObject(QGraphicsView& view)
     return nullptr;
 }
 
+// Whether the shown list's scroller takes presses: the list sets it up on a posted call at its
+// window's activation.
+inline bool listScrollerSetUp(QGraphicsView& view)
+{
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* object = qobject_cast<Poker::scl::QtTouchedListObject*>(item->toGraphicsObject()))
+            return object->isScrollerSetUp();
+    return false;
+}
+
 // The player's tap on the cell at the line and position of the shown touched list that find returns
 // (looked up at each step): once its window is active, its scroller set up and the cell at rest under
 // the cursor, the mouse is pressed and released through the list's window, as the mouse's come (the
-// kinetic list reads the cursor's place). Whether the list took the tap's press; a failure names
-// what it waited for and what it saw.
-inline bool tapListCell(const TouchedListFinder& find, int line, int position,
-                        std::chrono::milliseconds limit = roomtest::kLimit)
+// kinetic list reads the cursor's place). Whether the list took the tap's press; when it did not,
+// why goes to whyNot. A list that hides (its menu closed) ends the tap at once.
+inline bool tryTapListCell(const TouchedListFinder& find, int line, int position,
+                           std::chrono::milliseconds limit, std::string& whyNot)
 {
-    waitUntil([&] { return shownListView(find) != nullptr; }, limit);
+    waitUntilNow([&] { return shownListView(find) != nullptr; }, limit);
     QGraphicsView* view = shownListView(find);
     if (view == nullptr)
     {
-        ADD_FAILURE() << "waited to tap a list's cell: no list shown";
+        whyNot = "no list shown";
         return false;
     }
     // A press the list's scroller did not take makes no click: the player taps again, while the
@@ -810,41 +821,46 @@ inline bool tapListCell(const TouchedListFinder& find, int line, int position,
         QWidget* top = view != nullptr ? view->window() : nullptr;
         if (top == nullptr)
         {
-            ADD_FAILURE() << "waited to tap a list's cell: the list hidden" << missed;
+            whyNot = "the list hidden" + missed;
             return false;
         }
-        top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
+        if (!top->isActiveWindow())
         {
-            ADD_FAILURE() << "waited to tap a list's cell: its window not active" << missed;
-            return false;
+            top->activateWindow();
+            if (!QTest::qWaitForWindowActive(top))
+            {
+                whyNot = "its window not active" + missed;
+                return false;
+            }
         }
-        // The list sets its scroller up on a zero timer at its window's activation: one posted now
-        // runs after it.
-        QObject turn;
-        bool turned = false;
-        QTimer::singleShot(0, &turn, [&turned] { turned = true; });
-        std::string seen = "the activation's turn not passed";
+        std::string seen = "the scroller not set up";
         const auto left = limit - std::chrono::milliseconds(since.elapsed());
+        bool hidden = false;
         const bool ready = left.count() > 0 &&
-                           waitUntil(
+                           waitUntilNow(
                                [&]
                                {
                                    QGraphicsView* shown = shownListView(find);
-                                   if (!turned || shown == nullptr)
+                                   if (shown == nullptr)
                                    {
-                                       seen = turned ? "the list hidden" : seen;
+                                       hidden = true;
+                                       return true;
+                                   }
+                                   if (!listScrollerSetUp(*shown))
+                                   {
+                                       seen = "the scroller not set up";
                                        return false;
                                    }
                                    const QPoint at = listCellPoint(*find(), *shown, line, position);
                                    return at.x() >= 0 && listCellAtRest(*shown, at, line, position, seen);
                                },
                                left);
-        view = ready ? shownListView(find) : nullptr;
+        view = ready && !hidden ? shownListView(find) : nullptr;
         if (view == nullptr)
         {
-            ADD_FAILURE() << "waited for the list's cell of line " << line << ", position " << position
-                          << " at rest; saw " << seen << missed;
+            whyNot = hidden ? "the list hidden" + missed
+                            : "waited for the list's cell of line " + std::to_string(line) + ", position " +
+                                  std::to_string(position) + " at rest; saw " + seen + missed;
             return false;
         }
         top = view->window();
@@ -863,10 +879,21 @@ inline bool tapListCell(const TouchedListFinder& find, int line, int position,
                   (active != nullptr ? active->metaObject()->className() : "none") + ")";
         if (since.elapsed() >= limit.count())
         {
-            ADD_FAILURE() << "the list's scroller did not take the tap's press" << missed;
+            whyNot = "the list's scroller did not take the tap's press" + missed;
             return false;
         }
     }
+}
+
+// tryTapListCell, where a tap not taken fails the test with its reason.
+inline bool tapListCell(const TouchedListFinder& find, int line, int position,
+                        std::chrono::milliseconds limit = roomtest::kLimit)
+{
+    std::string whyNot;
+    const bool tapped = tryTapListCell(find, line, position, limit, whyNot);
+    if (!tapped)
+        ADD_FAILURE() << "waited to tap a list's cell: " << whyNot;
+    return tapped;
 }
 
 } // namespace programtest

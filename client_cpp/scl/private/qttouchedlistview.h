@@ -54,6 +54,8 @@ public:
     QtTouchedListViewPort* port() const { return m_port; }
     void geometryWillChange() { prepareGeometryChange(); }
     QtTouchedListViewCell* pressedCell() const { return m_pressedCell.data(); }
+    // Whether the scroller takes presses (set up at the window's activation, released when hidden).
+    bool isScrollerSetUp() const { return m_scrollerConnected; }
     // Brings the cells in line with the view's rows; row >= 0 animates what changed below it.
     void updateCells(int row);
     // The data cells of the port in index order.
