@@ -184,7 +184,8 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
                                        {"create-table-code@", EFault::CreateTableCode},
                                        {"gold-hand@", EFault::GoldHand},
                                        {"jackpot-won@", EFault::JackpotWon},
-                                       {"insurance@", EFault::Insurance}})
+                                       {"insurance@", EFault::Insurance},
+                                       {"bust@", EFault::Bust}})
     {
         const std::string p = prefix;
         if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
@@ -293,6 +294,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "clock@" + fault.argument;
     case EFault::Insurance:
         return "insurance@" + fault.argument;
+    case EFault::Bust:
+        return "bust@" + fault.argument;
     case EFault::StackDeck:
     case EFault::StackTable:
     {

@@ -28,6 +28,7 @@ enum class EFault
     SpinFail,    // answer spin registrations with "success" false and a text
     StackDeck,   // the first hand of the tournament's next table deals the given cards first
     StackTable,  // the next hand of the cash table deals the given cards first
+    Bust,        // a bot of the sit-and-go's table goes out before its next hand, its chips to another seat
     Clock,       // while set: the room's clock (tournaments, the server time) runs the seconds ahead
     Insurance,   // while set: the cash table with the id offers all-in insurance
     // Account and lobby services:
@@ -51,7 +52,7 @@ struct CFault
     EFault kind = EFault::CloseAbrupt;
     std::string trigger;    // message type name that fires it ("" where the kind has none)
     int seconds = 0;        // Stall only
-    std::string argument;   // CloseTable, RefuseEntry, GoldHand, JackpotWon: the id; CutRole: the role
+    std::string argument;   // CloseTable, RefuseEntry, GoldHand, JackpotWon, Bust: the id; CutRole: the role
                             // name; CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the
                             // type; StackDeck: the tournament id; StackTable: the table id
     std::vector<int> cards; // StackDeck: the cards, top of the deck first
@@ -65,7 +66,7 @@ struct CFault
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
 //   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
 //   stack-table@TableId:Card,Card,...
-//   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId
+//   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId | bust@TournamentId
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
 //   | room-message | server-down | register@TournamentId:Login

@@ -1060,12 +1060,42 @@ std::unique_ptr<Poker::CMessage> CGameServer::tournamentStateFor(const CGameTabl
     return m;
 }
 
+void CGameServer::bustBotOnKnob(CGameTable& table, const CSitAndGo& sng)
+{
+    if (!m_room.faults().has(EFault::Bust))
+        return;
+    // A bot's chips go to another seat; with fewer than three stacks the tournament would end.
+    CDealer& dealer = table.dealer();
+    std::size_t bot = CDealer::kNoSeat;
+    std::size_t heir = CDealer::kNoSeat;
+    std::size_t stacks = 0;
+    for (std::size_t i = 0; i < dealer.seatCount(); ++i)
+    {
+        if (!dealer.isOccupied(i) || dealer.cashAt(i) <= 0)
+            continue;
+        ++stacks;
+        if (bot == CDealer::kNoSeat && table.isBot(dealer.playerAt(i)))
+            bot = i;
+        else if (heir == CDealer::kNoSeat)
+            heir = i;
+    }
+    const std::string id = std::to_string(sng.id());
+    if (stacks < 3 || bot == CDealer::kNoSeat || heir == CDealer::kNoSeat ||
+        !m_room.takeKnob(EFault::Bust, id))
+        return;
+    const long long chips = dealer.cashAt(bot);
+    dealer.takeCash(bot, chips);
+    dealer.addCash(heir, chips);
+    m_room.log().event(0, "game", "fault", "bust@" + id + ": seat " + std::to_string(bot));
+}
+
 void CGameServer::betweenHands(CGameTable& table)
 {
     const auto of = m_tournamentOfTable.find(table.id());
     if (of == m_tournamentOfTable.end())
         return;
     CSitAndGo& sng = *m_sitAndGos.at(of->second);
+    bustBotOnKnob(table, sng);
     const CSitAndGo::CNews news = sng.betweenHands(table);
     for (const auto& [player, place] : news.eliminated)
     {

@@ -311,6 +311,8 @@ private:
     // The player's place and prize: the table's event to him at the table, else his lobby's
     // tournament result.
     void tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint32_t player, std::uint32_t place);
+    // The bust knob of the sit-and-go (a test's): one of its bots' stacks passed to another seat.
+    void bustBotOnKnob(CGameTable& table, const CSitAndGo& sng);
     std::uint32_t listedId(std::uint32_t run) const;
 };
 

@@ -76,6 +76,8 @@ const char* const kUsage =
     "                       system's: scheduled tournaments start, late registration ends and a\n"
     "                       sit-and-go's start is noted by it; a client connecting later is told\n"
     "                       it as the server's time),\n"
+    "                       bust@TournamentId (once: a bot of the sit-and-go's table goes out before\n"
+    "                       the next hand, its chips passed to another seat),\n"
     "                       insurance@TableId (while set: a heads-up all-in at the cash table stops\n"
     "                       before the turn and the river and offers the person ahead insurance),\n"
     "                       refuse-limits, refuse-transfer, create-table-code@Code,\n"

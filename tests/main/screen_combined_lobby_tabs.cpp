@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace combinedlobbytabsflowtest
@@ -176,12 +177,33 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
 
 TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpensAndIsOfferedNoSeat)
 {
-    // Another account's entry starts the six-seat sit-and-go with bots at once; the blinds rise
-    // every hand until seats empty. The room holds every table's opening for a few seconds.
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--hands-per-level", "1", "--move-seconds", "1",
-         "--fault", "register@" + std::to_string(kSixSeats) + ":other", "--fault", "stall@SelectTable:4"},
-        {{kPlayer, kPassword, "", ""}, {"other", "0ther-pw", "", ""}});
+    // Another account's entry starts the six-seat sit-and-go with bots at once. Through its control
+    // file the room holds a cash table's opening while the tournament's table is opened, then takes
+    // a bot of the watched table out (its bust knob).
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults");
+    std::ofstream(controlFile) << "";
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--move-seconds",
+                                         "1", "--control", controlFile, "--fault",
+                                         "register@" + std::to_string(kSixSeats) + ":other"},
+                                        {{kPlayer, kPassword, "", ""}, {"other", "0ther-pw", "", ""}});
+    // Sets the control file's knobs and waits for the room to apply them: its last list of faults
+    // then holds the knob that shows them, or lacks the one that was cleared.
+    const auto setKnobs = [&](const std::string& lines, const std::string& shown, const std::string& gone)
+    {
+        std::ofstream(controlFile) << lines;
+        return programtest::waitUntil(
+            [&]
+            {
+                const std::string log = setup.room().conversation();
+                const auto at = log.rfind("\"event\":\"faults\"");
+                const std::string last =
+                    at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+                return !last.empty() && (shown.empty() || last.find(shown) != std::string::npos) &&
+                       (gone.empty() || last.find(gone) == std::string::npos);
+            },
+            roomtest::kLimit);
+    };
     bool opened = false;
     bool running = false;
     bool listed = false;
@@ -226,6 +248,8 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
             if (!listed)
                 return 8;
             // A cash table double clicked in the lobby: the room keeps its opening waiting.
+            if (!setKnobs("stall@SelectTable:600\n", "stall@SelectTable", ""))
+                return 10;
             lobby.activate();
             programtest::waitUntil([&] { return clickCaption(lobby, "Cash games"); }, roomtest::kLimit);
             programtest::waitUntil(
@@ -236,16 +260,22 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
                            doubleClickGridRow(qobject_cast<QTableView*>(widgetOf(grid)), 0);
                 },
                 roomtest::kLimit);
-            // While it waits, the double click on the tournament table's row still opens that table.
-            pendingAtDoubleClick = windows.m_manager->dataModel()->hasPendingRequest(kSelectTableRequest, 0);
+            // While it waits, the double click on the tournament table's row still opens that table
+            // (the room answers that one at once).
+            pendingAtDoubleClick = programtest::waitUntil(
+                [&] { return windows.m_manager->dataModel()->hasPendingRequest(kSelectTableRequest, 0); },
+                roomtest::kLimit);
+            if (!setKnobs("", "", "stall@SelectTable"))
+                return 11;
             if (auto* tables = tablesTab())
                 doubleClickGridRow(qobject_cast<QTableView*>(widgetOf(&tables->tablesGrid())), 0);
             tableShown = programtest::waitUntil([] { return tournamentTable(kSixSeats) != nullptr; },
                                                 roomtest::kLimit);
             if (!tableShown)
                 return 9;
-            // Watched as the blinds rise: the first seat that empties reads as free, not as a seat
-            // to take.
+            // Watched as a bot goes out: the seat that empties reads as free, not as a seat to take.
+            if (!setKnobs("bust@" + std::to_string(kSixSeats) + "\n", "bust@", ""))
+                return 12;
             programtest::waitUntil(
                 [&]
                 {
@@ -263,7 +293,7 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
                         shot = programtest::saveShot(table, "sng-watcher-free-seat");
                     return emptySeat;
                 },
-                std::chrono::milliseconds(120000));
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);

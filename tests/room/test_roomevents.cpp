@@ -3,7 +3,9 @@
 // tournament entry is refused.
 #include "roomtestsupport.h"
 
+#include "records/cplayerintournamentinfo.h"
 #include "records/ctableevent.h"
+#include "records/ctableinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -136,6 +138,51 @@ TEST_F(RoomEvents, ARefusedEntryCostsNothingAndTheNextOneIsTaken)
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->get<int>("resultCode"), 0) << text(taken);
     EXPECT_EQ(balance(*lobby), before - 220);
+}
+
+// The bust knob takes one bot of a running sit-and-go out before its table's next hand: its seat
+// empties, the tournament lists it with the last place and goes on with the others.
+TEST_F(RoomEvents, TheBustKnobTakesOneBotOutOfARunningSitAndGoWithItsPlace)
+{
+    auto lobby = loggedInClient(*m_room, m_room->lobbyPort(), true, kPlayer);
+    auto game = loggedInClient(*m_room, m_room->gamePort(), false, kPlayer);
+    // Knobs for other tournaments, or for a sit-and-go not running, take nobody out.
+    nettest::writeFile(m_control, "bust@999\nbust@201\n");
+    ASSERT_TRUE(m_room->waitForConversation("bust@201"));
+    auto reg = lobby->make("RegisterInTournament");
+    reg->set<unsigned int>("tournamentId", 201);
+    const Message registered = lobby->waitForReply(lobby->send(reg));
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(registered->get<int>("resultCode"), 0) << text(registered);
+    const Message seated = game->waitForType("TournamentSeatedDown");
+    ASSERT_TRUE(seated);
+    const uint32_t tableId = seated->get<Poker::CTableInfo>("info").m_tableId;
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    game->send(select);
+    // The player folds each turn; the bot goes out before the second hand at the latest.
+    ASSERT_TRUE(m_room->waitForConversation("bust@201: seat"));
+    auto details = lobby->make("GetLobbyTournamentInfo");
+    details->set<unsigned int>("tournamentId", 201);
+    const Message listed = lobby->waitForReply(lobby->send(details));
+    ASSERT_TRUE(listed);
+    const auto& players = listed->elements<Poker::CPlayerInTournamentInfo>("players");
+    ASSERT_EQ(players.count(), 4u);
+    int out = 0;
+    for (std::size_t i = 0; i < players.count(); ++i)
+        if (players.at(i).m_place != -1)
+        {
+            ++out;
+            // Places count from 0 on the wire: 3 is the last of four.
+            EXPECT_EQ(players.at(i).m_place, 3) << i;
+            EXPECT_EQ(players.at(i).m_cash, 0) << i;
+            EXPECT_GE(players.at(i).m_id, 900000000u) << "a bot, not the player";
+        }
+    EXPECT_EQ(out, 1);
+    // Once: the knob is spent.
+    EXPECT_EQ(
+        m_room->conversation().find("bust@201: seat", m_room->conversation().find("bust@201: seat") + 1),
+        std::string::npos);
 }
 
 } // namespace roomevents

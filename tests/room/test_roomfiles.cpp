@@ -245,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"StackDeckWithoutCards", "", "", {"--fault", "stack-deck@302"}, "needs a tournament id"},
         BadStart{"StackTableWithoutId", "", "", {"--fault", "stack-table@:Ah"}, "needs a table id"},
         BadStart{"InsuranceWithoutTable", "", "", {"--fault", "insurance@x"}, "needs an id"},
+        BadStart{"BustWithoutTournament", "", "", {"--fault", "bust@x"}, "needs an id"},
         BadStart{"ClockWithoutSeconds", "", "", {"--fault", "clock@soon"}, "needs seconds"},
         BadStart{"RoomBadStart",
                  "room.xml",
