@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -185,40 +185,34 @@ inline QString screenshotPath(const char* name)
     return screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
 }
 
-// Runs the program's events until done holds or the time runs out; then a few more turns so that
-// what done waited for is drawn. Whether done held. Once done held it is not called again: a done
-// that acts (clicks the next button) would act once more and answer for the new step.
-inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    QElapsedTimer timer;
-    timer.start();
-    bool held = done();
-    while (!held && timer.elapsed() < limit.count())
-    {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-        held = done();
-    }
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return held || done();
-}
-
 // Runs the program's events until done holds or the time runs out, and returns at once when it
 // holds: what done saw (a menu open) is still so for the caller's next step. Whether done held.
+// Between looks it sleeps until the next event; a tick wakes it to look at done and the time.
 inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(20);
     for (;;)
     {
         if (done())
             return true;
         if (timer.elapsed() >= limit.count())
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+}
+
+// Runs the program's events until done holds or the time runs out; then a few more turns so that
+// what done waited for is drawn. Whether done held. Once done held it is not called again: a done
+// that acts (clicks the next button) would act once more and answer for the new step.
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const bool held = waitUntilNow(done, limit);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return held || done();
 }
 
 // With KAV_FLOW_TRACE set, a line on stderr naming the step and the seconds since the first
