@@ -419,13 +419,17 @@ inline bool waitForPagesDrawn(const std::function<QWidget*()>& find, const char*
     return drawn;
 }
 
+// Whether the menu is shown and its window exposed (on screen).
+inline bool menuOnScreen(QMenu& menu)
+{
+    return menu.isVisible() && menu.windowHandle() != nullptr && menu.windowHandle()->isExposed();
+}
+
 // Waits until the shown menu's window is on screen (exposed), so that a picture of the screen
 // holds it, and returns at once then; whether it was. A failure names the menu and what it saw.
 inline bool waitForMenuOnScreen(QMenu& menu, std::chrono::milliseconds limit = roomtest::kLimit)
 {
-    const auto exposed = [&menu]
-    { return menu.isVisible() && menu.windowHandle() != nullptr && menu.windowHandle()->isExposed(); };
-    const bool onScreen = waitUntilNow(exposed, limit);
+    const bool onScreen = waitUntilNow([&menu] { return menuOnScreen(menu); }, limit);
     if (!onScreen)
         ADD_FAILURE() << "waited for the menu \"" << menu.title().toStdString() << "\" on screen; saw it "
                       << (menu.isVisible() ? "shown, not exposed" : "hidden");
@@ -448,7 +452,7 @@ inline bool openBarMenu(QMenuBar& bar, QAction& title, std::chrono::milliseconds
             if (menu == nullptr)
                 return false;
             if (menu->isVisible())
-                return menu->windowHandle() != nullptr && menu->windowHandle()->isExposed();
+                return menuOnScreen(*menu);
             if (clicks == 0 || sinceClick.elapsed() > 2000)
             {
                 // A click on a window activates it.
@@ -489,7 +493,7 @@ inline bool openBarMenuForPicture(QMenuBar& bar, QAction& title,
     {
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (menu->isVisible() && menu->windowHandle() != nullptr && menu->windowHandle()->isExposed())
+        if (menuOnScreen(*menu))
             return true;
         if (timer.elapsed() >= limit.count())
             break;

@@ -180,9 +180,8 @@ TEST_F(RoomEvents, TheBustKnobTakesOneBotOutOfARunningSitAndGoWithItsPlace)
         }
     EXPECT_EQ(out, 1);
     // Once: the knob is spent.
-    EXPECT_EQ(
-        m_room->conversation().find("bust@201: seat", m_room->conversation().find("bust@201: seat") + 1),
-        std::string::npos);
+    const std::string log = m_room->conversation();
+    EXPECT_EQ(log.find("bust@201: seat", log.find("bust@201: seat") + 1), std::string::npos);
 }
 
 } // namespace roomevents
