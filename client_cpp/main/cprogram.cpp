@@ -17,7 +17,10 @@
 #include "clientcore/updates/ccachefolder.h"
 #include "clientcore/updates/cloadthread.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/login/cloginforms.h"
+#include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/window/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/avatars.h"
@@ -329,6 +332,14 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     // The web cashier outlives no event loop.
     if (cashierRoad)
         forms::CCashierHTMLDialog::closeCashier();
+    // The pop-ups that nobody owns and the player left open go while the application, the
+    // notification pump and the data model they read are still there; a later run in the same
+    // process must not meet them.
+    step("destroyPopUps");
+    forms::CHandHistoryDialog::destroyExisting();
+    forms::CReportSkinnableDialog::destroyAll();
+    forms::CTableGameSelectorDialog::destroyExisting();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The page windows it keeps (the release notes) go while the application, the notification
     // pump and the data model they use are still there.
     step("destroyWebPages");

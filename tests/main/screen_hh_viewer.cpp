@@ -423,6 +423,10 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             return 0;
         });
     EXPECT_EQ(status, 0);
+    // The viewer and the report, left open, went with the program: a later run in this process
+    // (the next case) must not meet their windows.
+    EXPECT_EQ(Poker::forms::CHandHistoryDialog::existing(), nullptr) << "the viewer outlived the program";
+    EXPECT_TRUE(Poker::forms::CReportSkinnableDialog::existing().empty()) << "a report outlived the program";
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(menuShown);
     EXPECT_TRUE(viewerOpen);

@@ -229,8 +229,10 @@ inline std::string clickAt(QWidget* form, const QPoint& point)
     QWidget* target = form->childAt(point);
     if (target == nullptr)
         target = form;
+    // Read before the click, which may close and delete what it lands on.
+    const std::string name = target->metaObject()->className();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
-    return target->metaObject()->className();
+    return name;
 }
 
 // The first top-level form of the kind (only a visible one if asked).
@@ -830,8 +832,10 @@ inline bool tryTapListCell(const TouchedListFinder& find, int line, int position
         }
         if (!top->isActiveWindow())
         {
+            const QPointer<QWidget> activated(top);
             top->activateWindow();
-            if (!QTest::qWaitForWindowActive(top))
+            if (!waitUntilNow([&] { return activated != nullptr && activated->isActiveWindow(); },
+                              std::chrono::seconds(5)))
             {
                 whyNot = "its window not active" + missed;
                 return false;
@@ -867,14 +871,18 @@ inline bool tryTapListCell(const TouchedListFinder& find, int line, int position
                                   std::to_string(position) + " at rest; saw " + seen + missed;
             return false;
         }
-        top = view->window();
+        const QPointer<QWidget> pressedTop(view->window());
         const QPoint local = listCellPoint(*find(), *view, line, position);
-        const QPoint at = view->mapTo(top, local);
+        const QPoint at = view->mapTo(pressedTop, local);
         QCursor::setPos(view->mapToGlobal(local));
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
-        QGraphicsObject* scrolled = listScrolledObject(*view);
+        QTest::mousePress(pressedTop->windowHandle(), Qt::LeftButton, {}, at);
+        // The press is delivered at once and may close the menu and delete its list: the list is
+        // looked up again, and a list rebuilt meanwhile has no pressed scroller.
+        view = shownListView(find);
+        QGraphicsObject* scrolled = view != nullptr ? listScrolledObject(*view) : nullptr;
         const int state = scrolled != nullptr ? int(QScroller::scroller(scrolled)->state()) : -1;
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
+        if (pressedTop != nullptr)
+            QTest::mouseRelease(pressedTop->windowHandle(), Qt::LeftButton, {}, at, 16);
         if (state == int(QScroller::Pressed))
             return true;
         QWidget* active = QApplication::activeWindow();

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,8 +27,17 @@ namespace roomtest
 
 using Message = std::unique_ptr<Poker::CMessage>;
 
+// The factor KAV_TEST_TIME_SCALE stretches the tests' time limits by (1 to 99; 1 when unset or
+// not a number), for slow builds on a loaded machine.
+inline int timeScale()
+{
+    const char* text = std::getenv("KAV_TEST_TIME_SCALE");
+    const int scale = text != nullptr ? std::atoi(text) : 1;
+    return scale >= 1 && scale <= 99 ? scale : 1;
+}
+
 // Generous bound for anything the room does on loopback.
-constexpr std::chrono::milliseconds kLimit{60000};
+inline const std::chrono::milliseconds kLimit{60000 * timeScale()};
 
 // Makes the catalogue known once per process.
 void registerCatalogueOnce();

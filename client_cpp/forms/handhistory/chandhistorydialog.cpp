@@ -172,6 +172,11 @@ CHandHistoryDialog* CHandHistoryDialog::existing()
     return historySingleDialog();
 }
 
+void CHandHistoryDialog::destroyExisting()
+{
+    delete historySingleDialog();
+}
+
 gui::CResLoader& CHandHistoryDialog::resLoader() const
 {
     return clientResLoader();

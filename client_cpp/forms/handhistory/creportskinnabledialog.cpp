@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Poker::forms
 {
 
@@ -25,6 +27,12 @@ constexpr unsigned kReportButtonFlags = 0x0B;
 // Scripts of the room's report never run: the shown page carries this policy first.
 const char* const kNoScriptPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">";
+
+std::vector<CReportSkinnableDialog*>& reportDialogs()
+{
+    static std::vector<CReportSkinnableDialog*> dialogs;
+    return dialogs;
+}
 
 CReportSkinnableDialog::SaveFileChooser& saveFileChooser()
 {
@@ -49,11 +57,25 @@ CReportSkinnableDialog::CReportSkinnableDialog(cdm::IClientSessionState* dataMod
       m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this))
 {
     m_deleteOnClose = true;
+    reportDialogs().push_back(this);
 }
 
 CReportSkinnableDialog::~CReportSkinnableDialog()
 {
+    std::vector<CReportSkinnableDialog*>& dialogs = reportDialogs();
+    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
     CReportSkinnableDialog::destroyWindow();
+}
+
+const std::vector<CReportSkinnableDialog*>& CReportSkinnableDialog::existing()
+{
+    return reportDialogs();
+}
+
+void CReportSkinnableDialog::destroyAll()
+{
+    while (!reportDialogs().empty())
+        delete reportDialogs().back();
 }
 
 CReportSkinnableDialog* CReportSkinnableDialog::show(cdm::IClientSessionState* dataModel,

@@ -75,6 +75,11 @@ CTableGameSelectorDialog* CTableGameSelectorDialog::instance()
     return selectorInstance();
 }
 
+void CTableGameSelectorDialog::destroyExisting()
+{
+    delete selectorInstance();
+}
+
 CTableGameSelectorDialog* CTableGameSelectorDialog::showGameSelector(cdm::IClientSessionState* dataModel,
                                                                      cc::CNotificationPump* pump,
                                                                      uint32_t tableId, int32_t playerEntryIdx,
