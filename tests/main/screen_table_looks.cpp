@@ -104,23 +104,29 @@ std::string feltFolder(uint32_t key)
                    : "";
 }
 
-// Logs in, opens a room table with bots and waits for its first hand; null when that fails.
-Poker::forms::CTableDialog* openBotTable(programtest::CTableWindows& windows,
-                                         Poker::CTableInfoPermanent& table)
+// Logs in, opens a room table with bots and waits for its first hand; whether its window is open.
+bool openBotTable(programtest::CTableWindows& windows, Poker::CTableInfoPermanent& table)
 {
     programtest::traceStep("body");
     programtest::loginThroughModel(windows, kPlayer, kPassword);
     programtest::traceStep("logged in");
     table = programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
     if (table.m_tableId == 0)
-        return nullptr;
+        return false;
     programtest::traceStep("table listed");
-    Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+    if (programtest::openTableWindow(windows, table) == nullptr)
+        return false;
     programtest::traceStep("window open");
-    if (window != nullptr)
-        programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                               std::chrono::seconds(60));
-    return window;
+    const uint32_t tableId = table.m_tableId;
+    programtest::waitUntil(
+        [tableId]
+        {
+            return programtest::withTableWindow(
+                tableId, [](Poker::forms::CTableDialog& window)
+                { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+        },
+        std::chrono::seconds(60));
+    return programtest::tableWindowFor(tableId, "the first hand") != nullptr;
 }
 
 } // namespace
@@ -145,9 +151,9 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
         {
             programtest::CLoginFormCloser closer;
             Poker::CTableInfoPermanent table;
-            Poker::forms::CTableDialog* window = openBotTable(windows, table);
-            if (window == nullptr)
+            if (!openBotTable(windows, table))
                 return 5;
+            const uint32_t tableId = table.m_tableId;
             programtest::traceStep("themes: first table dealt");
             // A second table, whose look the choice for the first must leave alone.
             const Poker::CTableInfoPermanent second =
@@ -159,31 +165,50 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                                                      !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
                                                      !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous);
                                           });
-            Poker::forms::CTableDialog* other =
-                second.m_tableId != 0 ? programtest::openTableWindow(windows, second) : nullptr;
-            if (other == nullptr)
+            if (second.m_tableId == 0 || programtest::openTableWindow(windows, second) == nullptr)
                 return 6;
+            const uint32_t otherId = second.m_tableId;
             programtest::traceStep("themes: second table open");
-            programtest::waitForTableDrawn(table.m_tableId, "the first table");
-            programtest::waitForTableDrawn(second.m_tableId, "the second table");
-            feltsBefore = feltColour(*window) + "/" + feltColour(*other);
+            // The windows are looked up at each use, never kept across a turn of the event loop.
+            const auto felt = [](uint32_t id)
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(id);
+                return window != nullptr ? feltColour(*window) : "no window of table " + std::to_string(id);
+            };
+            programtest::waitForTableDrawn(tableId, "the first table");
+            programtest::waitForTableDrawn(otherId, "the second table");
+            feltsBefore = felt(tableId) + "/" + felt(otherId);
             programtest::traceStep("themes: felts before");
-            window->activate();
 
             // The menu button, then the menu's table themes button.
+            Poker::forms::CTableDialog* window =
+                programtest::tableWindowFor(tableId, "the menu button's click");
+            if (window == nullptr)
+                return 7;
+            window->activate();
             auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
             if (menuButton == nullptr)
                 return 7;
             programtest::click(Poker::scl::WIN(menuButton));
-            if (!programtest::waitUntil(
-                    [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; },
-                    roomtest::kLimit))
+            const auto menuShown = [tableId]
+            {
+                return programtest::withTableWindow(
+                    tableId, [](Poker::forms::CTableDialog& w)
+                    { return panelOf<Poker::forms::CTableMenuPanel>(w) != nullptr; });
+            };
+            if (!programtest::waitUntil(menuShown, roomtest::kLimit))
                 return 8;
             programtest::traceStep("themes: menu");
-            programtest::waitForTableDrawn(table.m_tableId, "the table menu come in");
+            programtest::waitForTableDrawn(tableId, "the table menu come in");
             // The menu looked up for the click: it may have slid out meanwhile.
-            Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
-            if (menu == nullptr || !programtest::click(menu->item(11716)))
+            if (!programtest::withTableWindow(tableId,
+                                              [](Poker::forms::CTableDialog& w)
+                                              {
+                                                  Poker::forms::CTableMenuPanel* menu =
+                                                      panelOf<Poker::forms::CTableMenuPanel>(w);
+                                                  return menu != nullptr &&
+                                                         programtest::click(menu->item(11716));
+                                              }))
                 return 9;
             // The options window is looked up at each step, never kept across a turn of the event loop.
             const auto shownOptions = []() -> Poker::forms::COptionsDialog*
@@ -191,35 +216,39 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                 Poker::forms::COptionsDialog* open = Poker::forms::COptionsDialog::instance();
                 return open != nullptr && open->isWindow() && open->isVisible() ? open : nullptr;
             };
-            themesOpen = programtest::waitUntil(
-                [&]
-                {
-                    Poker::forms::COptionsDialog* options = shownOptions();
-                    return options != nullptr &&
-                           options->currentTab() == Poker::forms::COptionsDialog::kTabTableThemes &&
-                           options->page(Poker::forms::COptionsDialog::kTabTableThemes) != nullptr;
-                },
-                roomtest::kLimit);
+            const auto themesPage = [&]() -> Poker::forms::CSkinsManagerDialog*
+            {
+                Poker::forms::COptionsDialog* options = shownOptions();
+                return options != nullptr &&
+                               options->currentTab() == Poker::forms::COptionsDialog::kTabTableThemes
+                           ? dynamic_cast<Poker::forms::CSkinsManagerDialog*>(
+                                 options->page(Poker::forms::COptionsDialog::kTabTableThemes))
+                           : nullptr;
+            };
+            themesOpen = programtest::waitUntil([&] { return themesPage() != nullptr; }, roomtest::kLimit);
             if (!themesOpen)
                 return 10;
             programtest::traceStep("themes: options open");
             programtest::waitForPagesDrawn([&] { return programtest::widgetOf(shownOptions()); },
                                            "the table themes page");
-            Poker::forms::COptionsDialog* options = shownOptions();
-            auto* page = options != nullptr ? dynamic_cast<Poker::forms::CSkinsManagerDialog*>(options->page(
-                                                  Poker::forms::COptionsDialog::kTabTableThemes))
-                                            : nullptr;
+            Poker::forms::CSkinsManagerDialog* page = themesPage();
             if (page == nullptr || page->feltBoxes().size() < 2 || page->tableKey() != table.m_tableId)
                 return 11;
-            themesShot = programtest::saveShot(Poker::scl::WIN(options), "flow-table-themes");
+            themesShot = programtest::saveShot(Poker::scl::WIN(shownOptions()), "flow-table-themes");
             programtest::traceStep("themes: shot");
 
             // The blue felt for this table only, then OK.
-            const Poker::gui::CTableGraphicsDataBase* lookBefore = window->graphicsData();
-            const Poker::gui::CTableGraphicsDataBase* otherLook = other->graphicsData();
+            const auto lookOf = [](uint32_t id) -> const Poker::gui::CTableGraphicsDataBase*
+            {
+                Poker::forms::CTableDialog* w = programtest::tableWindow(id);
+                return w != nullptr ? w->graphicsData() : nullptr;
+            };
+            const Poker::gui::CTableGraphicsDataBase* lookBefore = lookOf(tableId);
+            const Poker::gui::CTableGraphicsDataBase* otherLook = lookOf(otherId);
             programtest::click(Poker::scl::WIN(page->feltBoxes()[1].get()));
-            saved =
-                page->thisTableBox().checkState() && programtest::click(Poker::scl::WIN(options->okButton()));
+            page = themesPage();
+            saved = page != nullptr && page->thisTableBox().checkState() &&
+                    programtest::click(Poker::scl::WIN(shownOptions()->okButton()));
             programtest::waitUntil([&] { return shownOptions() == nullptr; }, roomtest::kLimit);
             programtest::traceStep("themes: options closed");
             ownFelt = feltFolder(table.m_tableId);
@@ -227,16 +256,23 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             ownManagers = Poker::gui::CClientFeltSkinsManager::instance().getManager(table.m_tableId) !=
                           Poker::gui::CClientFeltSkinsManager::instance().getManager(0);
             // The window reloads its look: its drawing data are made again from its managers.
-            redrawn = programtest::waitUntil([&] { return window->graphicsData() != lookBefore; },
-                                             roomtest::kLimit);
+            redrawn = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::gui::CTableGraphicsDataBase* look = lookOf(tableId);
+                    return look != nullptr && look != lookBefore;
+                },
+                roomtest::kLimit);
             programtest::traceStep("themes: redrawn");
             // The window shows the blue felt; the other table keeps its look and its green felt.
-            programtest::waitUntil([&] { return feltColour(*window) == "blue"; }, roomtest::kLimit);
+            programtest::waitUntil([&] { return felt(tableId) == "blue"; }, roomtest::kLimit);
             programtest::traceStep("themes: blue");
-            feltsAfter = feltColour(*window) + "/" + feltColour(*other);
-            otherKept = other->graphicsData() == otherLook;
-            programtest::saveShot(window, "flow-table-felt");
-            programtest::saveShot(other, "flow-table-felt-other");
+            feltsAfter = felt(tableId) + "/" + felt(otherId);
+            otherKept = otherLook != nullptr && lookOf(otherId) == otherLook;
+            programtest::withTableWindow(tableId, [](Poker::forms::CTableDialog& w)
+                                         { return programtest::saveShot(&w, "flow-table-felt"); });
+            programtest::withTableWindow(otherId, [](Poker::forms::CTableDialog& w)
+                                         { return programtest::saveShot(&w, "flow-table-felt-other"); });
             programtest::traceStep("themes: felt shots");
             // The skins managers live for the process: the table's own ones go with this program.
             Poker::gui::CClientTableSkinsManager::instance().removeNonDefaultManagers();
@@ -272,45 +308,55 @@ TEST(TableLooksFlow, ABotsPlayerMenuShowsTheRoomsStatistics)
         {
             programtest::CLoginFormCloser closer;
             Poker::CTableInfoPermanent table;
-            Poker::forms::CTableDialog* window = openBotTable(windows, table);
-            if (window == nullptr)
+            if (!openBotTable(windows, table))
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            const uint32_t tableId = table.m_tableId;
+            const auto playerMenu = [tableId]() -> Poker::forms::CTablePlayerMenuPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) : nullptr;
+            };
             // A bot's player menu: its statistics from the room once a hand has been played.
             statistics = programtest::waitUntil(
                 [&]
                 {
                     uint64_t seat = 255;
-                    const Poker::scl::CPoint at = botSeatPoint(*window, seat);
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                    const Poker::scl::CPoint at =
+                        window != nullptr ? botSeatPoint(*window, seat) : Poker::scl::CPoint(-1, -1);
                     if (at.x < 0)
                         return false;
                     if (panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr)
-                        programtest::clickAt(widget, QPoint(at.x, at.y));
-                    Poker::forms::CTablePlayerMenuPanel* playerMenu = nullptr;
+                        programtest::clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
                     const bool shown = programtest::waitUntil(
                         [&]
                         {
-                            playerMenu = panelOf<Poker::forms::CTablePlayerMenuPanel>(*window);
-                            Poker::scl::IStatic* hands =
-                                playerMenu ? playerMenu->statisticValue("hands") : nullptr;
+                            Poker::forms::CTablePlayerMenuPanel* menu = playerMenu();
+                            Poker::scl::IStatic* hands = menu ? menu->statisticValue("hands") : nullptr;
                             return hands != nullptr && Poker::scl::WIN(hands)->text() != "0";
                         },
                         std::chrono::seconds(3));
-                    if (!shown && playerMenu != nullptr)
+                    if (!shown && playerMenu() != nullptr)
                     {
                         // Asked before a hand ended: asked again on the next opening.
-                        window->playerMenuButtonClicked(seat);
-                        programtest::waitUntil(
-                            [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr; },
-                            std::chrono::seconds(3));
+                        programtest::withTableWindow(tableId,
+                                                     [seat](Poker::forms::CTableDialog& w)
+                                                     {
+                                                         w.playerMenuButtonClicked(seat);
+                                                         return true;
+                                                     });
+                        programtest::waitUntil([&] { return playerMenu() == nullptr; },
+                                               std::chrono::seconds(3));
                     }
                     return shown;
                 },
                 roomtest::kLimit);
             if (statistics)
             {
-                programtest::waitForTableDrawn(table.m_tableId, "the player menu with the statistics");
-                statisticsShot = programtest::saveShot(window, "flow-player-menu-stats");
+                programtest::waitForTableDrawn(tableId, "the player menu with the statistics");
+                statisticsShot = programtest::withTableWindow(
+                    tableId, [](Poker::forms::CTableDialog& w)
+                    { return programtest::saveShot(&w, "flow-player-menu-stats"); });
             }
             return 0;
         });

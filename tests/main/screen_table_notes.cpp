@@ -41,6 +41,7 @@ namespace screentablenotestest
 namespace
 {
 
+using Poker::forms::CTableDialog;
 using programtest::CTableWindows;
 using programtest::topWindow;
 
@@ -50,7 +51,7 @@ const char* const kNote = "Raises every button";
 
 // A point of the window over a drawn seat holding another player, off the panels (none: -1, -1);
 // the player's id. Seats whose player is in skip are passed over.
-Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, uint32_t skip, uint32_t& playerId)
+Poker::scl::CPoint botPoint(CTableDialog& window, uint32_t skip, uint32_t& playerId)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     QWidget* widget = qobject_cast<QWidget*>(window.qObject());
@@ -112,62 +113,108 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
                 programtest::waitForTable(*windows, 'H', programtest::isOpenTableWithBots);
             if (table.m_tableId == 0)
                 return 4;
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(*windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(*windows, table) == nullptr)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            watched =
-                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                                       std::chrono::seconds(60));
+            // The window, its menu and controls are looked up at each use, never kept across a turn
+            // of the event loop.
+            const uint32_t tableId = table.m_tableId;
+            watched = programtest::waitUntil(
+                [tableId]
+                {
+                    return programtest::withTableWindow(
+                        tableId, [](CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                std::chrono::seconds(60));
 
             // A double click on a bot: the notes tab on its note.
             notesOpened = programtest::waitUntil(
                 [&]
                 {
-                    const Poker::scl::CPoint at = botPoint(*window, 0, firstBot);
+                    CTableDialog* window = programtest::tableWindow(tableId);
+                    const Poker::scl::CPoint at =
+                        window != nullptr ? botPoint(*window, 0, firstBot) : Poker::scl::CPoint(-1, -1);
                     if (at.x < 0)
                         return false;
+                    QWidget* widget = programtest::widgetOf(window);
                     QWidget* target = widget->childAt(at.x, at.y);
                     if (target == nullptr)
                         target = widget;
                     QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier,
                                        target->mapFrom(widget, QPoint(at.x, at.y)));
-                    return programtest::waitUntil([&] { return window->notePlayerId() == firstBot; },
-                                                  std::chrono::seconds(2));
+                    return programtest::waitUntil(
+                        [&]
+                        {
+                            return programtest::withTableWindow(tableId, [&](CTableDialog& w)
+                                                                { return w.notePlayerId() == firstBot; });
+                        },
+                        std::chrono::seconds(2));
                 },
                 roomtest::kLimit);
-            QWidget* note = programtest::widgetOf(window->controlAt("/note_window"));
+            CTableDialog* window = programtest::tableWindowFor(tableId, "the note's typing");
+            QWidget* note =
+                window != nullptr ? programtest::widgetOf(window->controlAt("/note_window")) : nullptr;
             if (!notesOpened || note == nullptr)
                 return 6;
             QTest::keyClicks(note, kNote);
-            programtest::waitForTableDrawn(table.m_tableId, "the table with the bot's note");
-            notesShot = programtest::saveShot(window, "table-notes");
+            programtest::waitForTableDrawn(tableId, "the table with the bot's note");
+            notesShot = programtest::withTableWindow(tableId, [](CTableDialog& w)
+                                                     { return programtest::saveShot(&w, "table-notes"); });
 
             // A right click on another bot: the context menu for that seat.
+            const auto contextMenuOf = [](CTableDialog& w) -> QMenu*
+            {
+                Poker::scl::IMenu* menu = w.contextMenu();
+                return menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+            };
             uint32_t menuBot = 0;
-            Poker::scl::IMenu* menu = window->contextMenu();
             menuShown = programtest::waitUntil(
                 [&]
                 {
-                    const Poker::scl::CPoint at = botPoint(*window, firstBot, menuBot);
+                    CTableDialog* w = programtest::tableWindow(tableId);
+                    const Poker::scl::CPoint at =
+                        w != nullptr ? botPoint(*w, firstBot, menuBot) : Poker::scl::CPoint(-1, -1);
                     if (at.x < 0)
                         return false;
+                    QWidget* widget = programtest::widgetOf(w);
                     const QPoint local(at.x, at.y);
                     QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
                     QApplication::sendEvent(widget, &event);
-                    return programtest::waitUntil([&] { return window->contextMenuShown(); },
-                                                  std::chrono::seconds(2));
+                    return programtest::waitUntil(
+                        [&]
+                        {
+                            return programtest::withTableWindow(tableId, [](CTableDialog& shown)
+                                                                { return shown.contextMenuShown(); });
+                        },
+                        std::chrono::seconds(2));
                 },
                 roomtest::kLimit);
-            auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
-            if (!menuShown || qmenu == nullptr)
+            window = programtest::tableWindowFor(tableId, "the context menu's picture");
+            if (!menuShown || window == nullptr || contextMenuOf(*window) == nullptr)
                 return 7;
             secondBot = menuBot;
-            programtest::waitForMenuOnScreen(*qmenu);
-            menuShot = saveWithMenu(widget, qmenu, "table-context-menu");
+            // The menu on screen for its picture, which is taken at once then.
+            if (!programtest::waitUntilNow(
+                    [&]
+                    {
+                        return programtest::withTableWindow(tableId,
+                                                            [&](CTableDialog& w)
+                                                            {
+                                                                QMenu* menu = contextMenuOf(w);
+                                                                return menu != nullptr &&
+                                                                       programtest::menuOnScreen(*menu);
+                                                            });
+                    },
+                    roomtest::kLimit))
+                ADD_FAILURE() << "waited for the table's context menu on screen";
+            window = programtest::tableWindowFor(tableId, "the context menu's note item");
+            QMenu* qmenu = window != nullptr ? contextMenuOf(*window) : nullptr;
+            if (qmenu == nullptr)
+                return 7;
+            menuShot = saveWithMenu(programtest::widgetOf(window), qmenu, "table-context-menu");
 
             // Its note item: the player clicks it.
-            Poker::scl::IMenuItem* item = menu->findItem(41676);
+            Poker::scl::IMenuItem* item = window->contextMenu()->findItem(41676);
             auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
             if (action == nullptr)
                 return 8;
@@ -176,10 +223,15 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
             secondNote = programtest::waitUntil(
                 [&]
                 {
-                    auto* playerMenu = dynamic_cast<Poker::forms::CTablePlayerMenuPanel*>(
-                        window->roadPanel(Poker::forms::ETableRoadPanel::playerMenu));
-                    return playerMenu != nullptr ? playerMenu->playerId() == secondBot
-                                                 : window->notePlayerId() == secondBot;
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](CTableDialog& w)
+                        {
+                            auto* playerMenu = dynamic_cast<Poker::forms::CTablePlayerMenuPanel*>(
+                                w.roadPanel(Poker::forms::ETableRoadPanel::playerMenu));
+                            return playerMenu != nullptr ? playerMenu->playerId() == secondBot
+                                                         : w.notePlayerId() == secondBot;
+                        });
                 },
                 roomtest::kLimit);
             // The first bot's note is saved a few seconds after the last key.

@@ -19,23 +19,26 @@
 #include "gamestate/crummyclientgamestate.h"
 #include "gui/table/cgamedatahelperrummy.h"
 #include "gui/table/ctablegraphicsdatarummy.h"
+#include "gui/table/ctablegraphicsscenerummy.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/ibutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -64,24 +67,120 @@ QPoint centre(const Poker::scl::CImageWithPoint& p)
     return QPoint(p.x + p.width() / 2, p.y + p.height() / 2);
 }
 
-// A drag with the left button from one point to another in small steps (the window sees the moves
-// with the button held); before the release the callback runs at the end point.
-void drag(QWidget* widget, const QPoint& from, const QPoint& to, const std::function<void()>& beforeRelease)
+// The rummy window open on the table (none: nullptr). The program closes and deletes its windows on
+// its own: the window is looked up at each use, never kept across a turn of the event loop.
+CTableDialogRummy* rummyWindow(uint32_t tableId)
 {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* rummy = dynamic_cast<CTableDialogRummy*>(Poker::scl::IWindow::windowFromQObject(top));
+            rummy && rummy->isWindow() && rummy->dataHelper() != nullptr &&
+            rummy->dataHelper()->tableInfo().m_tableId == tableId)
+            return rummy;
+    return nullptr;
+}
+
+// The rummy window for the step about to act on it; a missing one fails the test, named by the step.
+CTableDialogRummy* rummyWindowFor(uint32_t tableId, const char* step)
+{
+    CTableDialogRummy* window = rummyWindow(tableId);
+    if (window == nullptr)
+        ADD_FAILURE() << "the rummy window of table " << tableId << " closed before " << step;
+    return window;
+}
+
+// Finds the table's rummy window and acts on it in the same turn (act takes the window and says
+// whether it acted); whether the window was there and act acted.
+template <class TAct> bool withRummyWindow(uint32_t tableId, TAct&& act)
+{
+    CTableDialogRummy* window = rummyWindow(tableId);
+    return window != nullptr && act(*window);
+}
+
+const Poker::CRummyClientGameState& stateOf(const CTableDialogRummy& window)
+{
+    return window.rummyDataHelper()->drawingState();
+}
+
+// The rummy window shows and no panel over it moves (the results sliding in); what it saw goes to
+// seen.
+bool rummyDrawn(uint32_t tableId, std::string& seen)
+{
+    CTableDialogRummy* window = rummyWindow(tableId);
+    QWidget* widget = programtest::widgetOf(window);
+    if (widget == nullptr)
+        seen = "no rummy window of table " + std::to_string(tableId);
+    else if (!widget->isVisible())
+        seen = "the rummy window hidden";
+    else if (programtest::panelMoving(*window))
+        seen = "a panel of the window moving";
+    else
+        return true;
+    return false;
+}
+
+// The card dragged over the new-group slot is drawn there, the window at rest: the slot shows and
+// the dragged card covers its middle. What it saw goes to seen.
+bool dragDrawnOverNewGroupSlot(uint32_t tableId, std::string& seen)
+{
+    if (!rummyDrawn(tableId, seen))
+        return false;
+    CTableDialogRummy& window = *rummyWindow(tableId);
+    Poker::gui::CTableGraphicsSceneRummy* scene = window.rummyScene();
+    const Poker::gui::CTableGraphicsDataRummy* data = window.rummyGraphicsData();
+    if (scene == nullptr || scene->scene() == nullptr || data == nullptr || data->m_draggedClientCard < 0)
+        seen = "no card dragged";
+    else if (scene->m_newGroupSlotItem == nullptr || !scene->m_newGroupSlotItem->isVisible())
+        seen = "no new-group slot drawn";
+    else
+    {
+        for (QGraphicsItem* item :
+             scene->scene()->items(QPointF(centre(data->m_newGroupSlotPos)), Qt::IntersectsItemBoundingRect))
+            if (item->isVisible() && item->zValue() >= Poker::gui::CTableGraphicsSceneRummy::kDraggedCardZ)
+                return true;
+        seen = "the dragged card drawn off the new-group slot";
+    }
+    return false;
+}
+
+// A mouse move with the left button held to the point of the table's window, the cursor with it;
+// whether the window was there.
+bool moveHeld(uint32_t tableId, const QPoint& at)
+{
+    QWidget* widget = programtest::widgetOf(rummyWindow(tableId));
+    if (widget == nullptr)
+        return false;
+    QCursor::setPos(widget->mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    return true;
+}
+
+// A drag with the left button over the table's window from one point to another in small steps, as
+// a hand moves the mouse (the window sees the moves with the button held); before the release the
+// callback runs at the end point. The window is looked up at each step; whether it stayed to the
+// release.
+bool drag(uint32_t tableId, const QPoint& from, const QPoint& to, const std::function<void()>& beforeRelease)
+{
+    QWidget* widget = programtest::widgetOf(rummyWindow(tableId));
+    if (widget == nullptr)
+        return false;
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i)
     {
-        const QPoint at = from + (to - from) * i / steps;
-        QCursor::setPos(widget->mapToGlobal(at));
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
+        if (!moveHeld(tableId, from + (to - from) * i / steps))
+            return false;
+        // The pace of a hand's moves (no state is waited for: each move is handled as it is sent).
         QTest::qWait(10);
     }
     if (beforeRelease)
         beforeRelease();
+    widget = programtest::widgetOf(rummyWindow(tableId));
+    if (widget == nullptr)
+        return false;
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+    return true;
 }
 
 bool shown(Poker::scl::IButton* button)
@@ -92,34 +191,37 @@ bool shown(Poker::scl::IButton* button)
 
 // Quick seating: a click on a free seat sits the player without the seat-cash dialog (a dialog
 // that shows all the same is confirmed); whether the player sits within the limit.
-bool sitByQuickSeating(CTableDialogRummy& window, std::chrono::milliseconds limit = roomtest::kLimit)
+bool sitByQuickSeating(uint32_t tableId, std::chrono::milliseconds limit = roomtest::kLimit)
 {
-    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    const auto seated = [tableId]
+    { return withRummyWindow(tableId, [](CTableDialogRummy& window) { return window.isPlayerSeated(); }); };
     return programtest::waitUntil(
         [&]
         {
-            if (window.isPlayerSeated())
+            if (seated())
                 return true;
             if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>())
             {
                 if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
                     ok->click();
             }
-            else if (!window.buyInForNewSeat() && !window.seatCashDialogOpen())
+            else if (CTableDialogRummy* window = rummyWindow(tableId);
+                     window != nullptr && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
             {
                 uint64_t seat = 255;
-                const Poker::scl::CPoint at = freeSeatPoint(window, seat);
+                const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
                 if (at.x >= 0)
-                    clickAt(widget, QPoint(at.x, at.y));
+                    clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
             }
-            return programtest::waitUntil([&] { return window.isPlayerSeated(); }, std::chrono::seconds(3));
+            return programtest::waitUntil(seated, std::chrono::seconds(3));
         },
         limit);
 }
 
-// Logs in with quick seating on and opens a table of the game with a free seat beside the bots.
-// The login reads the player's options, so the animation switch is set after it.
-CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game, bool animation = true)
+// Logs in with quick seating on and opens a table of the game with a free seat beside the bots;
+// the table's id once its rummy window shows (none: 0). The login reads the player's options, so
+// the animation switch is set after it.
+uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool animation = true)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
     programtest::loginThroughModel(windows, kPlayer, kPassword);
@@ -132,10 +234,15 @@ CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game
     const Poker::CTableInfoPermanent table = programtest::waitForTable(
         windows, game, [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
     if (table.m_tableId == 0)
-        return nullptr;
+        return 0;
     manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-    programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; }, roomtest::kLimit);
-    return topWindow<CTableDialogRummy>();
+    const uint32_t tableId = table.m_tableId;
+    if (!programtest::waitUntil([tableId] { return rummyWindow(tableId) != nullptr; }, roomtest::kLimit))
+    {
+        ADD_FAILURE() << "waited for the rummy window of table " << tableId << " to show";
+        return 0;
+    }
+    return tableId;
 }
 
 // The shown, enabled Declare button.
@@ -179,6 +286,10 @@ bool saveWithBox(CTableDialogRummy& window, QWidget* box, const char* name)
     painter.end();
     return picture.save(programtest::screenshotPath(name));
 }
+
+// The mark of a question box the flow answered: a box is told from the next one without a pointer
+// kept to it.
+const char* const kAnswered = "kavFlowAnswered";
 
 // Answers Yes on the box.
 void answerYes(QDialog* box)
@@ -230,40 +341,72 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool laidDown = false;
     std::string laySeen;
     std::string conversation;
+    std::string handSeen;
+    std::string resultsSeen;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            CTableDialogRummy* window = openRummyTable(program, 'A', false);
-            opened = window != nullptr;
-            if (window == nullptr)
+            const uint32_t tableId = openRummyTable(program, 'A', false);
+            opened = tableId != 0;
+            if (!opened)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            const auto state = [&]() -> const Poker::CRummyClientGameState&
-            { return window->rummyDataHelper()->drawingState(); };
-            seated = sitByQuickSeating(*window);
+            seated = sitByQuickSeating(tableId);
             if (!seated)
                 return 6;
+
+            // Another seat declared in a deal the player played: on a busy machine the player may sit
+            // down after the first deal began and play only from the next.
+            const auto otherDeclared = [&](const CTableDialogRummy& window)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(window);
+                return s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
+                       s.m_finishSeat < s.m_seats.size() && draws > 0 && discards > 0;
+            };
+            // The player's turn to draw, or to discard from a drawn hand.
+            const auto turnToPlay = [](const CTableDialogRummy& window)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(window);
+                return window.dataHelper()->isClientToAct() &&
+                       (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0 ||
+                        (s.m_availableActions.count(CTableDialogRummy::kDiscard) != 0 &&
+                         !window.rummyGraphicsData()->m_clientCards.empty()));
+            };
+            const auto notToAct = [tableId]
+            {
+                return withRummyWindow(tableId, [](CTableDialogRummy& window)
+                                       { return !window.dataHelper()->isClientToAct(); });
+            };
 
             // Draw with a click on the closed deck, discard the last card by dragging it to the open
             // deck; sort and group once; until another seat declares.
             const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-            while (std::chrono::steady_clock::now() < until && !declared)
+            while (!declared)
             {
-                QTest::qWait(50);
-                const Poker::CRummyClientGameState& s = state();
-                // A declaration counts in a deal the player played: on a busy machine the player may
-                // sit down after the first deal began and play only from the next.
-                if (s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
-                    s.m_finishSeat < s.m_seats.size() && draws > 0 && discards > 0)
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    until - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    break;
+                programtest::waitUntil(
+                    [&]
+                    {
+                        CTableDialogRummy* window = rummyWindow(tableId);
+                        return window == nullptr || otherDeclared(*window) || turnToPlay(*window);
+                    },
+                    left);
+                CTableDialogRummy* window = rummyWindowFor(tableId, "the player's turn");
+                if (window == nullptr)
+                    return 7;
+                if (otherDeclared(*window))
                 {
                     declared = true;
                     break;
                 }
-                if (!window->dataHelper()->isClientToAct())
+                if (!turnToPlay(*window))
                     continue;
-                Poker::gui::CTableGraphicsDataRummy& data = *window->rummyGraphicsData();
+                const Poker::CRummyClientGameState& s = stateOf(*window);
+                const Poker::gui::CTableGraphicsDataRummy& data = *window->rummyGraphicsData();
                 if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
                 {
                     // Sorting shows while the hand is one group.
@@ -280,85 +423,133 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                     if (!sorted && handShot && shown(window->sortButton()))
                     {
                         sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
-                        QTest::qWait(100);
-                    }
-                    clickAt(widget, centre(data.m_closedDeckPos));
-                    if (programtest::waitUntil(
-                            [&]
+                        // The sorted hand drawn: a group a suit.
+                        programtest::waitUntil(
+                            [tableId]
                             {
-                                return !window->dataHelper()->isClientToAct() ||
-                                       state().m_availableActions.count(CTableDialogRummy::kDiscard) != 0;
+                                return withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                                       { return w.rummyGraphicsData()->hasSeveralGroups(); });
+                            },
+                            std::chrono::seconds(5));
+                    }
+                    window = rummyWindowFor(tableId, "the draw");
+                    if (window == nullptr)
+                        return 7;
+                    clickAt(programtest::widgetOf(window),
+                            centre(window->rummyGraphicsData()->m_closedDeckPos));
+                    if (programtest::waitUntil(
+                            [tableId]
+                            {
+                                return withRummyWindow(tableId,
+                                                       [](CTableDialogRummy& w)
+                                                       {
+                                                           return !w.dataHelper()->isClientToAct() ||
+                                                                  stateOf(w).m_availableActions.count(
+                                                                      CTableDialogRummy::kDiscard) != 0;
+                                                       });
                             },
                             std::chrono::seconds(5)))
                         ++draws;
                     continue;
                 }
-                if (s.m_availableActions.count(CTableDialogRummy::kDiscard) == 0 ||
-                    data.m_clientCards.empty())
-                    continue;
                 // Two cards grouped while the hand has room for more groups; the hand's picture
                 // then shows the new-group slot (the hand is sorted only after it).
                 if (!grouped && data.m_clientCards.size() > 4 && data.m_groupSizes.size() < 5)
                 {
-                    clickAt(widget, centre(data.m_clientCards[0].position) -
-                                        QPoint(data.m_clientCards[0].position.width / 3, 0));
-                    clickAt(widget, centre(data.m_clientCards[1].position) -
-                                        QPoint(data.m_clientCards[1].position.width / 3, 0));
-                    QTest::qWait(100);
+                    for (size_t card = 0; card < 2; ++card)
+                    {
+                        window = rummyWindowFor(tableId, "a card's selection");
+                        if (window == nullptr)
+                            return 7;
+                        const Poker::scl::CPosition& at =
+                            window->rummyGraphicsData()->m_clientCards[card].position;
+                        clickAt(programtest::widgetOf(window), centre(at) - QPoint(at.width / 3, 0));
+                    }
+                    // The two cards selected: the group button shows; its click groups them.
+                    programtest::waitUntil(
+                        [tableId] {
+                            return withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                                   { return shown(w.groupButton()); });
+                        },
+                        std::chrono::seconds(5));
+                    window = rummyWindowFor(tableId, "the group button's click");
+                    if (window == nullptr)
+                        return 7;
                     if (shown(window->groupButton()))
                         grouped = programtest::click(Poker::scl::WIN(window->groupButton()));
-                    QTest::qWait(100);
-                    data.clearSelectedCards();
+                    // The group made: no card selected any more.
+                    programtest::waitUntil(
+                        [tableId]
+                        {
+                            return withRummyWindow(
+                                tableId, [](CTableDialogRummy& w)
+                                { return w.rummyGraphicsData()->selectedCardsCount() == 0; });
+                        },
+                        std::chrono::seconds(5));
+                    window = rummyWindowFor(tableId, "the discard");
+                    if (window == nullptr)
+                        return 7;
+                    window->rummyGraphicsData()->clearSelectedCards();
                 }
-                const bool pictureTurn = !handShot && data.canAddGroup();
-                const size_t last = data.m_clientCards.size() - 1;
-                const Poker::scl::CPosition& card = data.m_clientCards[last].position;
+                const Poker::gui::CTableGraphicsDataRummy& hand = *window->rummyGraphicsData();
+                const bool pictureTurn = !handShot && hand.canAddGroup();
+                const Poker::scl::CPosition& card = hand.m_clientCards.back().position;
                 const QPoint from(card.x + card.width - 8, card.y + card.height / 2);
-                if (pictureTurn)
+                const QPoint deck = centre(hand.m_openedDeckImage);
+                // First over the new-group slot for the picture, then on to the open deck.
+                const auto overNewGroupSlot = [&]
                 {
-                    // First over the new-group slot for the picture, then on to the open deck.
-                    drag(widget, from, centre(data.m_openedDeckImage),
-                         [&]
-                         {
-                             if (data.m_draggedClientCard < 0 || !data.canAddGroup())
-                                 return;
-                             const QPoint slot = centre(data.m_newGroupSlotPos);
-                             for (int i = 1; i <= 4; ++i)
-                             {
-                                 const QPoint at = centre(data.m_openedDeckImage) +
-                                                   (slot - centre(data.m_openedDeckImage)) * i / 4;
-                                 QCursor::setPos(widget->mapToGlobal(at));
-                                 QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at),
-                                                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                                 QApplication::sendEvent(widget, &move);
-                             }
-                             QTest::qWait(200);
-                             handShot = programtest::saveShot(window, "rummy-hand");
-                             const QPoint back = centre(data.m_openedDeckImage);
-                             QCursor::setPos(widget->mapToGlobal(back));
-                             QMouseEvent move(QEvent::MouseMove, back, widget->mapToGlobal(back),
-                                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                             QApplication::sendEvent(widget, &move);
-                         });
+                    CTableDialogRummy* w = rummyWindow(tableId);
+                    if (w == nullptr || w->rummyGraphicsData()->m_draggedClientCard < 0 ||
+                        !w->rummyGraphicsData()->canAddGroup())
+                    {
+                        handSeen = w == nullptr ? "no window" : "no card dragged or no room for a group";
+                        return;
+                    }
+                    const QPoint slot = centre(w->rummyGraphicsData()->m_newGroupSlotPos);
+                    for (int i = 1; i <= 4; ++i)
+                        moveHeld(tableId, deck + (slot - deck) * i / 4);
+                    std::string seen;
+                    if (programtest::waitUntil([&] { return dragDrawnOverNewGroupSlot(tableId, seen); },
+                                               std::chrono::seconds(5)))
+                        handShot = withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                                   { return programtest::saveShot(&w, "rummy-hand"); });
+                    else
+                        handSeen = "waited for the dragged card drawn over the new-group slot; saw " + seen;
+                    moveHeld(tableId, deck);
+                };
+                if (!drag(tableId, from, deck,
+                          pictureTurn ? std::function<void()>(overNewGroupSlot) : nullptr))
+                {
+                    ADD_FAILURE() << "the rummy window of table " << tableId
+                                  << " closed during the discard's drag";
+                    return 7;
                 }
-                else
-                    drag(widget, from, centre(data.m_openedDeckImage), {});
-                if (programtest::waitUntil([&] { return !window->dataHelper()->isClientToAct(); },
-                                           std::chrono::seconds(5)))
+                if (programtest::waitUntil(notToAct, std::chrono::seconds(5)))
                     ++discards;
             }
             if (declared)
             {
+                const auto sortShown = [tableId] {
+                    return withRummyWindow(tableId,
+                                           [](CTableDialogRummy& w) { return shown(w.sortButton()); });
+                };
                 // Laying the hand down after the declaration: the sort button shows again.
-                if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
-                                                      std::chrono::seconds(5)))
-                    sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
+                if (!sorted && programtest::waitUntil(sortShown, std::chrono::seconds(5)))
+                    sorted = withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                             { return programtest::click(Poker::scl::WIN(w.sortButton())); });
                 // The player lays the hand down with the Declare button when the turn comes,
                 // rather than letting the move time run out.
                 programtest::waitUntil(
                     [&]
                     {
-                        const Poker::CRummyClientGameState& s = state();
+                        CTableDialogRummy* window = rummyWindow(tableId);
+                        if (window == nullptr)
+                        {
+                            laySeen = "no rummy window of table " + std::to_string(tableId);
+                            return false;
+                        }
+                        const Poker::CRummyClientGameState& s = stateOf(*window);
                         const bool toAct = window->dataHelper()->isClientToAct();
                         Poker::scl::IWindow* button = declareButton(*window);
                         laySeen =
@@ -375,20 +566,47 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                         return false;
                     },
                     std::chrono::seconds(60));
-                QTest::qWait(800);
-                // The results of the deal in their panel, opened with its button.
-                if (programtest::waitUntil([&] { return shown(window->resultsButton()); },
-                                           std::chrono::seconds(5)))
-                    programtest::click(Poker::scl::WIN(window->resultsButton()));
+                // The deal's results drawn, then their panel, opened with its button while it does
+                // not show on its own.
+                programtest::waitUntil(
+                    [&]
+                    {
+                        CTableDialogRummy* window = rummyWindow(tableId);
+                        resultsSeen =
+                            window == nullptr
+                                ? "no rummy window"
+                                : "table state " + std::to_string(stateOf(*window).m_rummyTableState);
+                        return window != nullptr &&
+                               stateOf(*window).m_rummyTableState >= CTableDialogRummy::kStateResults;
+                    },
+                    std::chrono::seconds(30));
+                bool clicked = false;
+                const auto panelShown = [](CTableDialogRummy& window)
+                {
+                    auto* panel = dynamic_cast<Poker::scl::IWindow*>(window.resultsPanel());
+                    return panel != nullptr && panel->isWindow() && !panel->isHidden();
+                };
                 resultsShown = programtest::waitUntil(
                     [&]
                     {
-                        auto* panel = dynamic_cast<Poker::scl::IWindow*>(window->resultsPanel());
-                        return panel != nullptr && panel->isWindow() && !panel->isHidden();
+                        return withRummyWindow(tableId,
+                                               [&](CTableDialogRummy& window)
+                                               {
+                                                   if (panelShown(window))
+                                                       return true;
+                                                   if (!clicked && shown(window.resultsButton()))
+                                                       clicked = programtest::click(
+                                                           Poker::scl::WIN(window.resultsButton()));
+                                                   return false;
+                                               });
                     },
                     std::chrono::seconds(5));
-                QTest::qWait(300);
-                endShot = programtest::saveWithPanels(*window, "rummy-deal-end");
+                std::string seen;
+                if (resultsShown &&
+                    !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
+                    ADD_FAILURE() << "waited for the results panel at rest; saw " << seen;
+                endShot = withRummyWindow(tableId, [](CTableDialogRummy& window)
+                                          { return programtest::saveWithPanels(window, "rummy-deal-end"); });
             }
             conversation = room.conversation();
             return 0;
@@ -400,10 +618,10 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_GT(discards, 0);
     EXPECT_TRUE(sorted) << sortSeen;
     EXPECT_TRUE(grouped);
-    EXPECT_TRUE(handShot);
+    EXPECT_TRUE(handShot) << handSeen;
     EXPECT_TRUE(declared) << draws << " draws, " << discards << " discards";
     EXPECT_TRUE(laidDown) << "waited for the player's turn to lay down with Declare; last seen: " << laySeen;
-    EXPECT_TRUE(resultsShown);
+    EXPECT_TRUE(resultsShown) << resultsSeen;
     EXPECT_TRUE(endShot);
     EXPECT_NE(conversation.find("PlayEx"), std::string::npos);
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
@@ -418,7 +636,7 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
                                         {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool seated = false;
-    std::set<QDialog*> asked;
+    int asked = 0;
     size_t mostOpen = 0;
     bool questionShot = false;
     bool dealtIn = false;
@@ -432,38 +650,38 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
             programtest::CLoginFormCloser closer;
             // Without animations the window keeps up with the quick bots: the question comes while
             // the room still asks.
-            CTableDialogRummy* window = openRummyTable(windows, 'W', false);
-            if (window == nullptr)
+            const uint32_t tableId = openRummyTable(windows, 'W', false);
+            if (tableId == 0)
                 return 5;
-            const auto state = [&]() -> const Poker::CRummyClientGameState&
-            { return window->rummyDataHelper()->drawingState(); };
             // The window shows the seat with the table's next deal: states before a table's first
             // deal carry no game and are not kept. The bots' pool starts at once and its deals follow
             // each other without pauses, which the window's drawing may trail.
-            seated = sitByQuickSeating(*window, roomtest::kLimit + std::chrono::seconds(60));
+            seated = sitByQuickSeating(tableId, roomtest::kLimit + std::chrono::seconds(60));
             if (!seated)
                 return 6;
+            CTableDialogRummy* window = rummyWindowFor(tableId, "the question's text");
+            if (window == nullptr)
+                return 7;
             // The text before the entry's amount.
             const QString prefix =
                 QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
                     .section("%1", 0, 0);
-            // A pool that started before the player sat runs to its end first.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-            while (std::chrono::steady_clock::now() < until && !dealtIn)
+            // The open question box not yet answered (none: nullptr); the most boxes open at once
+            // counted at each look.
+            const auto newBox = [&]() -> QDialog*
             {
-                QTest::qWait(50);
                 const std::vector<QDialog*> open = questionBoxes(prefix);
                 mostOpen = std::max(mostOpen, open.size());
                 for (QDialog* box : open)
-                {
-                    if (!asked.insert(box).second)
-                        continue;
-                    QTest::qWait(300);
-                    if (!questionShot)
-                        questionShot = saveWithBox(*window, box, "rummy-pool-question");
-                    answerYes(box);
-                }
-                const Poker::CRummyClientGameState& s = state();
+                    if (!box->property(kAnswered).toBool())
+                        return box;
+                return nullptr;
+            };
+            // Whether the window draws the player dealt in after a question; each change of the own
+            // seat goes to seen once.
+            const auto dealtInNow = [&](const CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
                 const uint32_t flags =
                     s.m_clientIdx < s.m_seats.size() ? s.m_seats[s.m_clientIdx].m_stateFlags : 0;
                 const std::string now = "state " + std::to_string(s.m_rummyTableState) + " seat " +
@@ -471,12 +689,77 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
                                         " game " + std::to_string(s.m_gameId) + "; ";
                 if (seen.size() < now.size() || seen.compare(seen.size() - now.size(), now.size(), now) != 0)
                     seen += now;
-                dealtIn = !asked.empty() && s.m_clientIdx < s.m_seats.size() &&
-                          (s.m_seats[s.m_clientIdx].m_stateFlags & CTableDialogRummy::kSeatInDeal) != 0 &&
-                          !s.m_seats[s.m_clientIdx].m_cards.cards().empty();
+                return asked > 0 && s.m_clientIdx < s.m_seats.size() &&
+                       (s.m_seats[s.m_clientIdx].m_stateFlags & CTableDialogRummy::kSeatInDeal) != 0 &&
+                       !s.m_seats[s.m_clientIdx].m_cards.cards().empty();
+            };
+            // A pool that started before the player sat runs to its end first.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+            while (!dealtIn)
+            {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    until - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    break;
+                // A question, or the player dealt in.
+                programtest::waitUntil(
+                    [&]
+                    {
+                        CTableDialogRummy* w = rummyWindow(tableId);
+                        if (w == nullptr || newBox() != nullptr)
+                            return true;
+                        dealtIn = dealtInNow(*w);
+                        return dealtIn;
+                    },
+                    left);
+                if (rummyWindowFor(tableId, "the question") == nullptr)
+                    return 7;
+                if (dealtIn || newBox() == nullptr)
+                    continue;
+                // The box drawn on screen over the table at rest, for its picture.
+                std::string drawn;
+                if (!programtest::waitUntil(
+                        [&]
+                        {
+                            QDialog* box = newBox();
+                            if (box == nullptr)
+                            {
+                                drawn = "the box closed";
+                                return true;
+                            }
+                            if (box->windowHandle() == nullptr || !box->windowHandle()->isExposed())
+                            {
+                                drawn = "the box not on screen";
+                                return false;
+                            }
+                            return rummyDrawn(tableId, drawn);
+                        },
+                        roomtest::kLimit))
+                    ADD_FAILURE() << "waited for the question box drawn over the table; saw " << drawn;
+                window = rummyWindowFor(tableId, "the answer");
+                if (window == nullptr)
+                    return 7;
+                QDialog* box = newBox();
+                if (box == nullptr)
+                    continue;
+                box->setProperty(kAnswered, true);
+                ++asked;
+                if (!questionShot)
+                    questionShot = saveWithBox(*window, box, "rummy-pool-question");
+                answerYes(box);
             }
-            // No second box follows for the same asking.
-            QTest::qWait(1000);
+            // No second box follows for the same asking: the boxes are counted until the room has
+            // an answer for each question.
+            programtest::waitUntil(
+                [&]
+                {
+                    newBox();
+                    confirmations =
+                        conversationLines(room.conversation(),
+                                          {"\"dir\":\"in\"", "\"type\":\"PlayerCommand\"", "command=[i] 14"});
+                    return confirmations >= asked;
+                },
+                roomtest::kLimit);
             mostOpen = std::max(mostOpen, questionBoxes(prefix).size());
             conversation = room.conversation();
             confirmations = conversationLines(
@@ -487,11 +770,11 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
     EXPECT_TRUE(seated);
     // Once per deal: never two boxes at once, one command 14 per question. (The window's drawing
     // may trail the quick bots by a round, so a question can come again for a later deal.)
-    EXPECT_GE(asked.size(), 1u) << seen;
+    EXPECT_GE(asked, 1) << seen;
     EXPECT_EQ(mostOpen, 1u);
     EXPECT_TRUE(questionShot);
     EXPECT_TRUE(dealtIn) << seen;
-    EXPECT_EQ(confirmations, int(asked.size())) << "command 14 once per question";
+    EXPECT_EQ(confirmations, asked) << "command 14 once per question";
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
 }
 

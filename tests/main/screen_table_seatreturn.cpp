@@ -14,6 +14,7 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "forms/options/cselectskinpanel.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/wallet/cseatreturncashdialog.h"
@@ -21,9 +22,9 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,26 @@ bool anyTableMenu(const CTableDialog& window)
 {
     for (Poker::gui::IPokerPanel* panel : window.panels())
         if (dynamic_cast<CTableMenuPanel*>(panel) != nullptr)
+            return true;
+    return false;
+}
+
+// The shown table menu's card-face chooser shows.
+bool menuChooserShown(const CTableDialog& window)
+{
+    CTableMenuPanel* menu = tableMenu(window);
+    QWidget* chooser = menu != nullptr && menu->cardFacePanel() != nullptr
+                           ? programtest::widgetOf(Poker::scl::WIN(menu->cardFacePanel()))
+                           : nullptr;
+    return chooser != nullptr && chooser->isVisible();
+}
+
+// A card-face chooser shows on screen.
+bool chooserOnScreen()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isVisible() && dynamic_cast<Poker::forms::CSelectSkinPanel*>(
+                                       Poker::scl::IWindow::windowFromQObject(widget)) != nullptr)
             return true;
     return false;
 }
@@ -202,12 +223,29 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 return 4;
             const uint32_t tableId = table.m_tableId;
             programtest::traceStep("table listed");
-            CTableDialog* window = programtest::openTableWindow(windows, table);
-            if (window == nullptr)
+            if (programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                      roomtest::kLimit);
+            // The window, its menu and the dialogs are looked up at each use, never kept across a
+            // turn of the event loop; a missing window reads as not seated, nothing drawn.
+            const auto onWindow = [tableId](auto&& act)
+            { return programtest::withTableWindow(tableId, act); };
+            const auto stackNow = [tableId]
+            {
+                CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? ownStack(*window) : int64_t(-1);
+            };
+            const auto drawnNow = [tableId]
+            {
+                CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? drawnStack(*window) : int64_t(-2);
+            };
+            waitUntil(
+                [&]
+                {
+                    return onWindow([](CTableDialog& window)
+                                    { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
 
             programtest::traceStep("table drawn");
             // A free seat, the seat-cash dialog's amount as it comes.
@@ -217,9 +255,12 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 {
                     if (topWindow<CSeatCashDialog>(true) != nullptr)
                         return true;
+                    CTableDialog* window = programtest::tableWindow(tableId);
+                    if (window == nullptr)
+                        return false;
                     const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
                     if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                        programtest::clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
                     return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
                                      std::chrono::seconds(3));
                 },
@@ -235,27 +276,37 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                     },
                     roomtest::kLimit))
                 return 6;
-            if (!waitUntil([&] { return ownStack(*window) > 0; }, roomtest::kLimit))
+            if (!waitUntil([&] { return stackNow() > 0; }, roomtest::kLimit))
                 return 7;
 
             programtest::traceStep("seated");
             // Sitting out: the box, sent once the player is out of the hand.
-            waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
-            programtest::click(window->controlAt("/chksitout"));
+            waitUntil(
+                [&] {
+                    return onWindow([](CTableDialog& w)
+                                    { return programtest::shown(w.controlAt("/chksitout")); });
+                },
+                roomtest::kLimit);
+            if (CTableDialog* window = programtest::tableWindowFor(tableId, "the sit-out box's click"))
+                programtest::click(window->controlAt("/chksitout"));
             std::set<std::pair<uint32_t, int>> pressed;
             sittingOut = waitUntil(
                 [&]
                 {
-                    if (awayBetweenHands(*window))
-                        return true;
-                    programtest::postOrFoldOwnTurn(*window, pressed);
-                    return false;
+                    return onWindow(
+                        [&](CTableDialog& w)
+                        {
+                            if (awayBetweenHands(w))
+                                return true;
+                            programtest::postOrFoldOwnTurn(w, pressed);
+                            return false;
+                        });
                 },
                 roomtest::kLimit);
             programtest::traceStep("sitting out");
-            seatedStack = ownStack(*window);
+            seatedStack = stackNow();
             // The window has drawn the hand out.
-            waitUntil([&] { return drawnStack(*window) == seatedStack; }, roomtest::kLimit);
+            waitUntil([&] { return drawnNow() == seatedStack; }, roomtest::kLimit);
             model->requestBalance(nullptr);
             int64_t seen = -1;
             waitUntil(
@@ -279,29 +330,31 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                         return int64_t(p.m_cash);
                 return int64_t(-1);
             };
-            waitUntil([&] { return listedCash() == ownStack(*window); }, roomtest::kLimit);
-            seatedStack = ownStack(*window);
+            waitUntil([&] { return listedCash() == stackNow(); }, roomtest::kLimit);
+            seatedStack = stackNow();
 
             // The table menu's return-money button.
-            auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
+            CTableDialog* window = programtest::tableWindowFor(tableId, "the menu button's click");
+            auto* menuButton = window != nullptr
+                                   ? dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"))
+                                   : nullptr;
             if (menuButton == nullptr)
                 return 8;
             programtest::click(Poker::scl::WIN(menuButton));
-            menuOpened = waitUntil([&] { return tableMenu(*window) != nullptr; }, roomtest::kLimit);
-            CTableMenuPanel* menu = tableMenu(*window);
-            Poker::scl::IWindow* returnButton = menu != nullptr ? menu->item(41713) : nullptr;
-            if (returnButton == nullptr)
-                return 9;
-            QPointer<QWidget> chooser(menu->cardFacePanel() != nullptr
-                                          ? programtest::widgetOf(Poker::scl::WIN(menu->cardFacePanel()))
-                                          : nullptr);
-            chooserShown = !chooser.isNull() && chooser->isVisible();
-            // The menu and its button looked up again for the click.
-            const auto returnItem = [&]() -> Poker::scl::IWindow*
+            menuOpened =
+                waitUntil([&] { return onWindow([](CTableDialog& w) { return tableMenu(w) != nullptr; }); },
+                          roomtest::kLimit);
+            // The menu and its button looked up again for each look and the click.
+            const auto returnItem = [tableId]() -> Poker::scl::IWindow*
             {
-                CTableMenuPanel* shown = tableMenu(*window);
+                CTableDialog* w = programtest::tableWindow(tableId);
+                CTableMenuPanel* shown = w != nullptr ? tableMenu(*w) : nullptr;
                 return shown != nullptr ? shown->item(41713) : nullptr;
             };
+            if (returnItem() == nullptr)
+                return 9;
+            // The menu's chooser, seen too by the look that later finds it gone.
+            chooserShown = onWindow(menuChooserShown) && chooserOnScreen();
             returnEnabled = waitUntil([&] { return returnItem() != nullptr && returnItem()->isEnabled(); },
                                       roomtest::kLimit);
             programtest::click(returnItem());
@@ -315,25 +368,33 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             offered = dialog()->returnable();
             minimum = dialog()->minimumBuyIn();
 
-            // The player types the amount over the offered one and presses OK.
-            QPointer<QWidget> edit = programtest::widgetOf(Poker::scl::WIN(&dialog()->amountEdit()));
-            if (edit == nullptr)
+            // The player types the amount over the offered one and presses OK, the field found for
+            // each step.
+            const auto edit = [&]() -> QWidget* {
+                return dialog() != nullptr ? programtest::widgetOf(Poker::scl::WIN(&dialog()->amountEdit()))
+                                           : nullptr;
+            };
+            if (edit() == nullptr)
                 return 11;
             const lum::base::CStringUtf8 amount = Poker::utils::formatDecimal(kReturned, table.m_moneyType);
-            QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
-            if (edit)
-                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            if (edit)
-                QTest::keyClicks(edit, QString::fromUtf8(amount.c_str()));
+            if (QWidget* field = edit())
+                QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+            if (QWidget* field = edit())
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            if (QWidget* field = edit())
+                QTest::keyClicks(field, QString::fromUtf8(amount.c_str()));
             typed = dialog() != nullptr && Poker::scl::WIN(&dialog()->amountEdit())->text() == amount;
             // The menu has left (its slide out done) and its card-face chooser with it.
-            menuGone = waitUntil([&] { return !anyTableMenu(*window); }, roomtest::kLimit);
-            chooserGone = chooser.isNull() || !chooser->isVisible();
+            menuGone = waitUntil([&] { return onWindow([](CTableDialog& w) { return !anyTableMenu(w); }); },
+                                 roomtest::kLimit);
+            chooserGone = !chooserOnScreen();
             programtest::waitForTableDrawn(tableId, "the table under the return dialog");
             const bool answered = programtest::withTopWindow<CSeatReturnCashDialog>(
                 [&](CSeatReturnCashDialog& shown)
                 {
-                    dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(&shown), "flow-seat-return");
+                    dialogShot = onWindow(
+                        [&](CTableDialog& w)
+                        { return saveDialogOverTable(w, Poker::scl::WIN(&shown), "flow-seat-return"); });
                     programtest::traceStep("dialog shot");
                     return programtest::click(Poker::scl::WIN(&shown.okButton()));
                 });
@@ -343,7 +404,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             lowered = waitUntil(
                 [&]
                 {
-                    stackAfter = ownStack(*window);
+                    stackAfter = stackNow();
                     return stackAfter == seatedStack - kReturned;
                 },
                 roomtest::kLimit);
@@ -356,9 +417,10 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                     return balanceAfter == balanceSeated + kReturned;
                 },
                 roomtest::kLimit);
-            waitUntil([&] { return drawnStack(*window) == ownStack(*window); }, roomtest::kLimit);
+            waitUntil([&] { return drawnNow() == stackNow(); }, roomtest::kLimit);
             programtest::waitForTableDrawn(tableId, "the table after the return");
-            doneShot = programtest::saveWithPanels(*window, "flow-seat-return-done");
+            doneShot = onWindow([](CTableDialog& w)
+                                { return programtest::saveWithPanels(w, "flow-seat-return-done"); });
             programtest::traceStep("done");
             conversation = room.conversation();
             return 0;

@@ -908,4 +908,14 @@ inline bool tapListCell(const TouchedListFinder& find, int line, int position,
     return tapped;
 }
 
+// The table's window for the step about to act on it; a missing one (closed by the program) fails
+// the test, named by the step.
+inline Poker::forms::CTableDialog* tableWindowFor(uint32_t tableId, const char* step)
+{
+    Poker::forms::CTableDialog* window = tableWindow(tableId);
+    if (window == nullptr)
+        ADD_FAILURE() << "the window of table " << tableId << " closed before " << step;
+    return window;
+}
+
 } // namespace programtest
