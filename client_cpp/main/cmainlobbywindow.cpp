@@ -176,28 +176,40 @@ void CMainLobbyWindow::alert()
 
 bool CMainLobbyWindow::closeTableDialogs()
 {
+    return closeTableWindows(m_manager);
+}
+
+bool CMainLobbyWindow::closeTableWindows(cc::CAppManager& manager)
+{
     // Every window is asked to close with the quit's result (no question); each goes on its next
     // turn of the event loop, after its own boxes. The player's input waits until all have gone.
-    cc::CAppTableWindows& windows = m_manager.tableDialogs();
-    for (cc::IAppPokerDialog* dialog : windows.dialogs())
-        dialog->closeDialog(7);
+    cc::CAppTableWindows& windows = manager.tableDialogs();
     if (windows.dialogs().empty())
         return true;
-    QElapsedTimer waited;
-    waited.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, &loop,
-                     [&]
-                     {
-                         if (windows.dialogs().empty() || waited.elapsed() > kTableCloseWaitMs)
-                             loop.quit();
-                     });
-    poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (cc::IAppPokerDialog* dialog : windows.dialogs())
+        dialog->closeDialog(7);
     if (!windows.dialogs().empty())
-        LUM_LOG_WARN(s_mainLobbyWindowLogger, "A table window did not close; the lobby stays open");
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &loop,
+                         [&]
+                         {
+                             if (windows.dialogs().empty() || waited.elapsed() > kTableCloseWaitMs)
+                                 loop.quit();
+                         });
+        poll.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // A closed window leaves the registry at once and deletes itself on a posted call: those run
+    // now, before the data model and the pump the windows read go.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!windows.dialogs().empty())
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "A table window did not close");
     return windows.dialogs().empty();
 }
 

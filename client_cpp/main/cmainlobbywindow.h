@@ -70,6 +70,10 @@ public:
     int tableQuestionCount() const override { return m_tableQuestions; }
     void changeTableQuestionCount(int delta) override { m_tableQuestions += delta; }
     bool closeTableDialogs() override;
+    // Asks every table window of the manager to close with the quit's result (no question) and
+    // runs the event loop, without the player's input, until all have gone or ten seconds passed;
+    // whether all went.
+    static bool closeTableWindows(cc::CAppManager& manager);
     void clearMainDialog() override;
     // The lobby chat, kept by the manager, is on screen.
     bool isLobbyChatVisible() const override;

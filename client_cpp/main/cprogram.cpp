@@ -292,6 +292,10 @@ int run(int argc, char** argv, const CProgramSeams& seams)
                 manager->notificationPump()->resume();
                 step("exec");
                 code = seams.exec ? seams.exec() : QApplication::exec();
+                // Table windows still open as the loop ends (a quit by signal, a test's end) close
+                // as at the player's quit, while the data model and the pump they read are there.
+                step("closeTableWindows");
+                CMainLobbyWindow::closeTableWindows(*manager);
                 if (manager->hasVersionError())
                 {
                     versionFailed = true;

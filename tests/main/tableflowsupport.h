@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -641,13 +642,41 @@ inline bool saveWithPanels(Poker::forms::CTableDialogCommon& window, const char*
     return picture.save(screenshotPath(name));
 }
 
+// The program's windows that still exist as its application goes (Qt's own desktop window aside),
+// by class; a window left there outlives the data model it reads, and the next run in the same
+// process would meet it.
+inline std::string windowsLeft()
+{
+    std::string left;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (std::strcmp(top->metaObject()->className(), "QDesktopWidget") == 0)
+            continue;
+        // A menu by its title or its first item.
+        const auto* menu = qobject_cast<QMenu*>(top);
+        QString name = menu != nullptr ? menu->title() : top->windowTitle();
+        if (name.isEmpty() && menu != nullptr && !menu->actions().isEmpty())
+            name = menu->actions().first()->text() + "...";
+        left += std::string(left.empty() ? "" : ", ") + top->metaObject()->className() + " \"" +
+                name.toStdString() + "\"" + (top->parentWidget() != nullptr ? " (child)" : "");
+    }
+    return left;
+}
+
 // Runs the program with its own windows over the setup's home; the body runs once the lobby
-// window is up, with those windows, and gives the program's exit code.
+// window is up, with those windows, and gives the program's exit code. A window that outlives
+// the program fails the test.
 inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWindows&)>& body,
                       const std::vector<std::string>& arguments = {})
 {
     CTableWindows* windows = nullptr;
     Poker::main::CProgramSeams seams;
+    std::string left;
+    seams.stepLog = [&left](const char* step)
+    {
+        if (std::strcmp(step, "destroyApplication") == 0)
+            left = windowsLeft();
+    };
     seams.windows = [&windows]
     {
         auto made = std::make_unique<CTableWindows>();
@@ -668,7 +697,9 @@ inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWin
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    return Poker::main::run(static_cast<int>(words.size()), argv.data(), seams);
+    const int code = Poker::main::run(static_cast<int>(words.size()), argv.data(), seams);
+    EXPECT_EQ(left, "") << "windows that outlived the program";
+    return code;
 }
 
 // A cash table where bots play, open to everyone and named.
