@@ -900,4 +900,19 @@ inline bool tapListCell(const TouchedListFinder& find, int line, int position,
     return tapped;
 }
 
+// withTableWindow, where a window not there fails the test naming what it was looked up for.
+template <class TAct> bool actOnTableWindow(uint32_t tableId, const char* what, TAct&& act)
+{
+    bool found = false;
+    const bool acted = withTableWindow(tableId,
+                                       [&](Poker::forms::CTableDialog& window)
+                                       {
+                                           found = true;
+                                           return act(window);
+                                       });
+    if (!found)
+        ADD_FAILURE() << "looked for the window of table " << tableId << " to " << what << "; saw none";
+    return acted;
+}
+
 } // namespace programtest
