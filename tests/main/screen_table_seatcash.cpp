@@ -164,9 +164,10 @@ bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBack)
 {
     // Bots at a quick but bounded pace: bots without any pause flood the window with states faster
-    // than a busy machine draws them.
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
-                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    // than a busy machine draws them. The room's own pause between hands stays: each hand's end
+    // asks for the balance, and its answer puts the add-chips dialog's starting amount back, so the
+    // player chooses and confirms his chips in that pause.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;
     bool dialogShown = false;
