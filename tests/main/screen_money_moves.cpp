@@ -285,7 +285,10 @@ bool restartRoomAndLogInAgain(roomtest::Room& room, CTableWindows& windows)
 
 TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}});
+    // Bots at a quick but bounded pace: bots without any pause flood the window with states faster
+    // than a busy machine draws them.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}});
     std::filesystem::copy(
         std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
@@ -467,7 +470,10 @@ TEST(MoneyMovesFlow, RegisteringForASitAndGoAndUnregisteringMoveTheLobbysFigureB
 
 TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}});
+    // Bots at a quick but bounded pace: bots without any pause keep the room's process busy with
+    // their hands, and the lobby with their tables' updates, on a machine the flow shares.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}});
     std::filesystem::copy(
         std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);

@@ -52,9 +52,11 @@ Poker::gui::CWidgetActionButton* shownActionButton(Poker::forms::CTableDialog& w
 
 TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
 {
-    // Every draw of chance 0: the bot raises by the smallest amount whenever it may.
+    // Every draw of chance 0: the bot raises by the smallest amount whenever it may. Bots at a quick
+    // but bounded pace: bots without any pause flood the window with states faster than a busy
+    // machine draws them.
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "0", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance", "0"},
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600", "--fixed-chance", "0"},
         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool seated = false;

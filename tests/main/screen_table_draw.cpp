@@ -110,7 +110,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             // The window draws the room's states as they come. With animations it trails the bots,
-            // who play without pauses, by many moves: the seat and the player's turns show late,
+            // who play at a quick pace, by many moves: the seat and the player's turns show late,
             // and a minute after the player's first hand the program's are-you-there prompt (its
             // loop inside the test's) holds every move for fifteen seconds.
             manager.gameOptions()->setAnimation(false);
@@ -118,12 +118,11 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                 windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
             if (table.m_tableId == 0)
                 return 4;
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-            opened = window != nullptr;
-            if (window == nullptr)
+            // The window is looked up at each look (tableWindow), never kept across a turn.
+            opened = programtest::openTableWindow(windows, table) != nullptr;
+            if (!opened)
                 return 5;
             model->requestSitDown(kTable, 1, -1, 1000, lum::base::CStringUtf8(), nullptr);
-            // The window is looked up at each look (tableWindow), never kept across a turn.
             seated = programtest::waitUntil(
                 [&]
                 {
@@ -131,13 +130,16 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                                                         { return w.isPlayerSeated(); });
                 },
                 roomtest::kLimit);
-            window = programtest::tableWindow(kTable);
-            if (window == nullptr)
-                return 5;
 
             // The blinds and the betting rounds by the table's actions, until the player's draw.
-            std::unique_ptr<Poker::CClientGameStateBase> state =
-                window->dataHelper()->drawingStateBase().clone();
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            if (!programtest::actOnTableWindow(kTable, "read its state",
+                                               [&state](Poker::forms::CTableDialog& w)
+                                               {
+                                                   state = w.dataHelper()->drawingStateBase().clone();
+                                                   return true;
+                                               }))
+                return 5;
             // A turn: the hand, its round and the bets on the table (a second turn in a round
             // follows a bet). A move the room has not answered within a few seconds is sent again
             // (the room refuses a move out of turn, so a second one does no harm).
@@ -183,23 +185,31 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             }
             // The deal's cards have come to rest where the player clicks them.
             programtest::waitForTableDrawn(kTable, "the dealt cards at rest", true);
-            window = programtest::tableWindow(kTable);
-            if (window == nullptr)
-                return 5;
 
-            // Two cards picked where they lie on the table.
-            QWidget* form = programtest::widgetOf(window);
-            Poker::gui::CTableGraphicsDataBase& data = *window->graphicsData();
-            const Poker::CClientGameStateBase& s = window->dataHelper()->drawingStateBase();
+            // Two cards picked where they lie on the table; the window is looked up for each click
+            // and for what the click selected.
             for (uint64_t place : {uint64_t(1), uint64_t(3)})
             {
-                const int card = s.m_seats[s.m_clientIdx].m_cards[place];
-                const Poker::scl::CPoint point = ownCardPoint(*window, place);
-                const std::string target = programtest::clickAt(form, QPoint(point.x, point.y));
-                picks += "card " + std::to_string(card) + " at " + std::to_string(point.x) + "," +
-                         std::to_string(point.y) + " on " + target +
-                         (data.isCardSelected(card) ? " selected by the click; " : "; ");
-                if (data.isCardSelected(card))
+                int card = -1;
+                if (!programtest::actOnTableWindow(
+                        kTable, "click a card of the hand",
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+                            card = s.m_seats[s.m_clientIdx].m_cards[place];
+                            const Poker::scl::CPoint point = ownCardPoint(w, place);
+                            const std::string target =
+                                programtest::clickAt(programtest::widgetOf(&w), QPoint(point.x, point.y));
+                            picks += "card " + std::to_string(card) + " at " + std::to_string(point.x) + "," +
+                                     std::to_string(point.y) + " on " + target;
+                            return true;
+                        }))
+                    return 5;
+                const bool picked = programtest::actOnTableWindow(
+                    kTable, "read the card's selection",
+                    [card](Poker::forms::CTableDialog& w) { return w.graphicsData()->isCardSelected(card); });
+                picks += picked ? " selected by the click; " : "; ";
+                if (picked)
                 {
                     ++selected;
                     expectedIndexes += (expectedIndexes.empty() ? "" : ",") + std::to_string(place);

@@ -43,20 +43,28 @@ template <class TPanel> TPanel* panelOf(Poker::forms::CTableDialog& window)
     return nullptr;
 }
 
-// The table settings page of the options window opened with the lobby's settings button (null:
-// it did not open).
-CTableSettingsPanel* openTableSettings(programtest::CTableWindows& windows)
+// The table settings page of the shown options window, now (none: nullptr).
+CTableSettingsPanel* tableSettingsPage()
+{
+    COptionsDialog* options = topWindow<COptionsDialog>(true);
+    return options != nullptr
+               ? dynamic_cast<CTableSettingsPanel*>(options->page(COptionsDialog::kTabTableSettings))
+               : nullptr;
+}
+
+// The options window opened with the lobby's settings button on its table settings page; whether
+// the page shows. The window is looked up at each look.
+bool openTableSettings(programtest::CTableWindows& windows)
 {
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
     programtest::click(Poker::scl::WIN(lobby.button(kSettingsButton)));
     if (!waitUntil([] { return topWindow<COptionsDialog>(true) != nullptr; }, roomtest::kLimit))
-        return nullptr;
-    COptionsDialog* options = topWindow<COptionsDialog>(true);
-    programtest::click(Poker::scl::WIN(options->tabButton(COptionsDialog::kTabTableSettings)));
-    waitUntil(
-        [&] { return dynamic_cast<CTableSettingsPanel*>(options->page(COptionsDialog::kTabTableSettings)); },
-        roomtest::kLimit);
-    return dynamic_cast<CTableSettingsPanel*>(options->page(COptionsDialog::kTabTableSettings));
+        return false;
+    programtest::withTopWindow<COptionsDialog>(
+        [](COptionsDialog& options) {
+            return programtest::click(Poker::scl::WIN(options.tabButton(COptionsDialog::kTabTableSettings)));
+        });
+    return waitUntil([] { return tableSettingsPage() != nullptr; }, roomtest::kLimit);
 }
 
 bool ticked(CTableSettingsPanel* page, CTableSettingsPanel::EBox which)
@@ -65,20 +73,35 @@ bool ticked(CTableSettingsPanel* page, CTableSettingsPanel::EBox which)
     return box != nullptr && box->checkState();
 }
 
-// The table menu of a watched table, opened with its button (null: it did not open).
-CTableMenuPanel* openTableMenu(programtest::CTableWindows& windows, uint32_t& tableId)
+// The table menu of the table's window, now (none: nullptr).
+CTableMenuPanel* tableMenu(uint32_t tableId)
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+    return window != nullptr ? panelOf<CTableMenuPanel>(*window) : nullptr;
+}
+
+// The table menu of a watched table opened with its button; whether it did. The window is looked
+// up at each look.
+bool openTableMenu(programtest::CTableWindows& windows, uint32_t& tableId)
 {
     const Poker::CTableInfoPermanent table =
         programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
     tableId = table.m_tableId;
-    Poker::forms::CTableDialog* window =
-        table.m_tableId != 0 ? programtest::openTableWindow(windows, table) : nullptr;
-    if (window == nullptr)
-        return nullptr;
-    waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, roomtest::kLimit);
-    programtest::click(window->controlAt("/btnmenu"));
-    waitUntil([&] { return panelOf<CTableMenuPanel>(*window) != nullptr; }, roomtest::kLimit);
-    return panelOf<CTableMenuPanel>(*window);
+    if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+        return false;
+    const uint32_t id = table.m_tableId;
+    waitUntil(
+        [id]
+        {
+            return programtest::withTableWindow(
+                id, [](Poker::forms::CTableDialog& window)
+                { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+        },
+        roomtest::kLimit);
+    programtest::actOnTableWindow(id, "click its menu button",
+                                  [](Poker::forms::CTableDialog& window)
+                                  { return programtest::click(window.controlAt("/btnmenu")); });
+    return waitUntil([id] { return tableMenu(id) != nullptr; }, roomtest::kLimit);
 }
 
 } // namespace
@@ -98,9 +121,9 @@ TEST(TableOptionsFlow, StacksInBigBlindsAndAnimationStayAsLeftAfterARestart)
             programtest::CLoginFormCloser closer;
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
             // The options window: "Show stacks in big blinds" ticked, OK.
-            CTableSettingsPanel* page = openTableSettings(windows);
-            pageOpened = page != nullptr;
-            if (page != nullptr && !ticked(page, CTableSettingsPanel::kTableFundsInBB))
+            pageOpened = openTableSettings(windows);
+            if (CTableSettingsPanel* page = tableSettingsPage();
+                page != nullptr && !ticked(page, CTableSettingsPanel::kTableFundsInBB))
                 programtest::click(Poker::scl::WIN(page->box(CTableSettingsPanel::kTableFundsInBB)));
             if (COptionsDialog* options = topWindow<COptionsDialog>(true))
                 programtest::click(Poker::scl::WIN(options->okButton()));
@@ -108,9 +131,8 @@ TEST(TableOptionsFlow, StacksInBigBlindsAndAnimationStayAsLeftAfterARestart)
             bbTicked = waitUntil([&] { return options->values().convertTableFundsToBB; }, roomtest::kLimit);
             // A table's menu: Animation unticked.
             uint32_t tableId = 0;
-            CTableMenuPanel* menu = openTableMenu(windows, tableId);
-            menuOpened = menu != nullptr;
-            if (menu != nullptr)
+            menuOpened = openTableMenu(windows, tableId);
+            if (CTableMenuPanel* menu = menuOpened ? tableMenu(tableId) : nullptr)
                 programtest::click(menu->item(kAnimationItem));
             animationUnticked = waitUntil([&] { return !options->values().animation; }, roomtest::kLimit);
             // The room has the option before the program leaves.
@@ -145,13 +167,15 @@ TEST(TableOptionsFlow, StacksInBigBlindsAndAnimationStayAsLeftAfterARestart)
             bbKept = waitUntil([&] { return options->values().convertTableFundsToBB; }, roomtest::kLimit);
             animationKept = !options->values().animation;
             uint32_t tableId = 0;
-            CTableMenuPanel* menu = openTableMenu(windows, tableId);
-            menuAgain = menu != nullptr;
+            menuAgain = openTableMenu(windows, tableId);
+            CTableMenuPanel* menu = menuAgain ? tableMenu(tableId) : nullptr;
             auto* box =
                 menu != nullptr ? dynamic_cast<Poker::scl::ICheckBox*>(menu->item(kAnimationItem)) : nullptr;
             menuBoxKept = box != nullptr && !box->checkState();
-            if (Poker::forms::CTableDialog* window = programtest::tableWindow(tableId))
-                shot = programtest::saveWithPanels(*window, "table-options-kept");
+            shot = programtest::actOnTableWindow(
+                tableId, "picture it with its menu",
+                [](Poker::forms::CTableDialog& window)
+                { return programtest::saveWithPanels(window, "table-options-kept"); });
             return 0;
         });
     EXPECT_EQ(first, 0);

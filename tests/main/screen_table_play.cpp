@@ -338,8 +338,10 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
     nettest::TempDir dir;
     const std::string roomFile = dir.file("room.xml");
     std::ofstream(roomFile) << kRoomXml;
-    programtest::CRoomWithContent site({"--room", roomFile, "--seed", "11", "--bot-delay-ms", "0",
-                                        "--hand-pause-ms", "0", "--move-seconds", "600"},
+    // Bots at a quick but bounded pace: bots without any pause flood the window with states faster
+    // than a busy machine draws them.
+    programtest::CRoomWithContent site({"--room", roomFile, "--seed", "11", "--bot-delay-ms", "50",
+                                        "--hand-pause-ms", "200", "--move-seconds", "600"},
                                        {{kPlayer, kPassword, "", ""}});
     CTableWindows* windows = nullptr;
     const size_t hands = 20;

@@ -113,6 +113,34 @@ COwnSeat ownSeat(CTableDialog& window)
     return own;
 }
 
+// The own seat as the table's window shows it now (seated false: no window or no seat).
+COwnSeat ownSeatNow()
+{
+    COwnSeat own;
+    programtest::withTableWindow(kTableId,
+                                 [&own](CTableDialog& window)
+                                 {
+                                     own = ownSeat(window);
+                                     return true;
+                                 });
+    return own;
+}
+
+// The table window's control of the name, shown now.
+bool controlShown(const char* name)
+{
+    return programtest::withTableWindow(kTableId, [name](CTableDialog& window)
+                                        { return programtest::shown(window.controlAt(name)); });
+}
+
+// The table window's control of the name clicked now; a window not there is a failure.
+bool clickControl(const char* name)
+{
+    return programtest::actOnTableWindow(kTableId, (std::string("click ") + name).c_str(),
+                                         [name](CTableDialog& window)
+                                         { return programtest::click(window.controlAt(name)); });
+}
+
 bool away(const COwnSeat& own)
 {
     return own.seated && (own.flags & Poker::CBaseSeat::kSittingOut) != 0;
@@ -135,7 +163,11 @@ bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 
 TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBack)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    // Bots at a quick but bounded pace: bots without any pause flood the window with states faster
+    // than a busy machine draws them. The room's own pause between hands stays: each hand's end
+    // asks for the balance, and its answer puts the add-chips dialog's starting amount back, so the
+    // player chooses and confirms his chips in that pause.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;
     bool dialogShown = false;
@@ -183,13 +215,20 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 return 4;
             const Poker::CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(kTableId);
             manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-            waitUntil([&] { return programtest::tableWindow(kTableId) != nullptr; }, roomtest::kLimit);
-            CTableDialog* window = programtest::tableWindow(kTableId);
-            if (window == nullptr)
+            // The window is looked up at each look (tableWindow), never kept across a turn.
+            if (!waitUntil([&] { return programtest::tableWindow(kTableId) != nullptr; }, roomtest::kLimit))
+            {
+                ADD_FAILURE() << "waited for the window of table " << kTableId << "; saw none";
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                      roomtest::kLimit);
+            }
+            waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTableId, [](CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
 
             // A click on a free seat; the room's range comes back in the seat-cash dialog.
             uint64_t seat = 255;
@@ -198,9 +237,16 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                 {
                     if (topWindow<CSeatCashDialog>(true) != nullptr)
                         return true;
-                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
-                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    programtest::withTableWindow(
+                        kTableId,
+                        [&seat](CTableDialog& window)
+                        {
+                            const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
+                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
+                                return false;
+                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                            return true;
+                        });
                     return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
                                      std::chrono::seconds(3));
                 },
@@ -213,6 +259,7 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
             shownMin = dialog()->buyInRange().minAmount;
             shownMax = dialog()->buyInRange().maxAmount;
+            const int64_t balanceBefore = model->account().money(table.m_moneyType);
             waitUntil([&] { return dialog() != nullptr && (firstCountdown = shownCountdown(*dialog())) > 0; },
                       roomtest::kLimit);
             waitUntil(
@@ -234,24 +281,26 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             if (!answered)
                 ADD_FAILURE()
                     << "the seat-cash dialog closed (its countdown ran out?) before its OK was clicked";
-            seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
+            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
             if (!seated)
                 return 7;
             programtest::traceStep("seated");
-            seatedStack = ownSeat(*window).stack;
-            ownIdx = ownSeat(*window).index;
+            const COwnSeat sat = ownSeatNow();
+            seatedStack = sat.stack;
+            ownIdx = sat.index;
 
             // Sitting out: the box, sent once the player is out of the hand; asked for a blind
             // meanwhile, he posts it and folds at his turn rather than letting his time run out.
-            waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
-            sitOutTicked = programtest::click(window->controlAt("/chksitout"));
+            waitUntil([] { return controlShown("/chksitout"); }, roomtest::kLimit);
+            sitOutTicked = clickControl("/chksitout");
             std::set<std::pair<uint32_t, int>> pressed;
             wentAway = waitUntil(
                 [&]
                 {
-                    if (away(ownSeat(*window)))
+                    if (away(ownSeatNow()))
                         return true;
-                    programtest::postOrFoldOwnTurn(*window, pressed);
+                    programtest::withTableWindow(kTableId, [&pressed](CTableDialog& window)
+                                                 { return programtest::postOrFoldOwnTurn(window, pressed); });
                     return false;
                 },
                 roomtest::kLimit);
@@ -259,30 +308,51 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             programtest::traceStep("away");
             // Adding chips between hands while out: the stack stays until the room adds them.
             waitUntil(
-                [&]
+                []
                 {
-                    const COwnSeat own = ownSeat(*window);
+                    const COwnSeat own = ownSeatNow();
                     return away(own) && (own.tableState == 0 || own.tableState == 3);
                 },
                 roomtest::kLimit);
-            awayStack = ownSeat(*window).stack;
-            if (programtest::shown(window->controlAt("/btn-add-money")))
-                programtest::click(window->controlAt("/btn-add-money"));
-            else
-                window->addMoneyButtonClicked();
+            awayStack = ownSeatNow().stack;
+            programtest::actOnTableWindow(kTableId, "add chips",
+                                          [](CTableDialog& window)
+                                          {
+                                              if (programtest::shown(window.controlAt("/btn-add-money")))
+                                                  return programtest::click(
+                                                      window.controlAt("/btn-add-money"));
+                                              window.addMoneyButtonClicked();
+                                              return true;
+                                          });
             addDialogShown =
                 waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
             if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
                 addDialogForAdding = adding->addChips();
-            // The balance the amounts are counted from arrives after the dialog opens; the dialog is
-            // looked up at each look.
-            waitUntil(
-                [&]
-                {
-                    CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true);
-                    return adding != nullptr && (added = adding->intermediateMoney(1)) > 0;
-                },
-                roomtest::kLimit);
+            // The balance the amounts are counted from arrives after the dialog opens, and each
+            // answer about the account (the balance after the buy-in, the table stacks, the
+            // currencies) counts them again and puts the starting amount back in the edit: the amount
+            // is chosen once the account shows the buy-in taken off and the lobby's answers are in.
+            // The dialog is looked up at each look.
+            std::string accountSeen;
+            if (!waitUntil(
+                    [&]
+                    {
+                        CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true);
+                        const int64_t balance = model->account().money(table.m_moneyType);
+                        accountSeen = adding == nullptr ? "no dialog"
+                                      : balance != balanceBefore - intermediate
+                                          ? "a balance of " + std::to_string(balance) + ", " +
+                                                std::to_string(balanceBefore) + " before the buy-in of " +
+                                                std::to_string(intermediate)
+                                      : model->hasPendingRequests(1)                ? "lobby requests pending"
+                                      : (added = adding->intermediateMoney(1)) <= 0 ? "no amounts"
+                                                                                    : "";
+                        return accountSeen.empty();
+                    },
+                    roomtest::kLimit))
+                ADD_FAILURE() << "waited for the add-chips dialog's amounts counted from the balance after "
+                                 "the buy-in; saw "
+                              << accountSeen;
             addChosen = chooseAmount(CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
             // The amount goes as the dialog shows it at the click on OK: the balance it is counted
             // from may have come in since it was chosen.
@@ -297,19 +367,19 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             grown = waitUntil(
                 [&]
                 {
-                    grownStack = ownSeat(*window).stack;
+                    grownStack = ownSeatNow().stack;
                     return grownStack == awayStack + added;
                 },
                 roomtest::kLimit);
 
             programtest::traceStep("chips added");
             // Back: the room deals the player in again.
-            waitUntil([&] { return programtest::shown(window->controlAt("/btnback")); }, roomtest::kLimit);
-            backPressed = programtest::click(window->controlAt("/btnback"));
+            waitUntil([] { return controlShown("/btnback"); }, roomtest::kLimit);
+            backPressed = clickControl("/btnback");
             cameBack = waitUntil(
-                [&]
+                []
                 {
-                    const COwnSeat own = ownSeat(*window);
+                    const COwnSeat own = ownSeatNow();
                     return own.seated && !away(own);
                 },
                 roomtest::kLimit);

@@ -51,33 +51,48 @@ std::string richText(Poker::scl::IWindow* control)
     return edit != nullptr ? edit->textWithImageNames().toStdString() : std::string();
 }
 
-// Logs in, opens a Hold'em table where bots play with a free seat and sits the player down;
-// the window once the player's seat and the chat field are up (none: nullptr).
-Poker::forms::CTableDialog* seatedWindow(CTableWindows& windows)
+// The table window's control of the name, now (none: nullptr); never kept across a turn.
+Poker::scl::IWindow* tableControl(uint32_t tableId, const char* name)
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+    return window != nullptr ? window->controlAt(name) : nullptr;
+}
+
+// Logs in, opens a Hold'em table where bots play with a free seat and sits the player down; the
+// table's id once the player's seat and the chat field are up in its window (none: 0). The window
+// is looked up at each look.
+uint32_t seatedTable(CTableWindows& windows)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
     Poker::cdm::CClientDataModel* model = manager.dataModel();
     if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-        return nullptr;
+        return 0;
     const Poker::CTableInfoPermanent table =
         programtest::waitForTable(windows, 'H',
                                   [](const Poker::CTableInfo& t)
                                   { return programtest::isOpenTableWithBots(t) && t.m_plrs < t.m_seats; });
-    if (table.m_tableId == 0)
-        return nullptr;
-    Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-    if (window == nullptr)
-        return nullptr;
+    if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+        return 0;
     model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
                           manager.requester());
+    std::string seen;
     const bool ready = programtest::waitUntil(
         [&]
         {
-            Poker::scl::IWindow* edit = window->controlAt("/chatedit");
-            return window->isPlayerSeated() && programtest::shown(edit) && edit->isEnabled();
+            Poker::forms::CTableDialog* window = programtest::tableWindow(table.m_tableId);
+            Poker::scl::IWindow* edit = window != nullptr ? window->controlAt("/chatedit") : nullptr;
+            seen = window == nullptr           ? "no window"
+                   : !window->isPlayerSeated() ? "the player not seated"
+                   : !programtest::shown(edit) ? "the chat field hidden"
+                   : !edit->isEnabled()        ? "the chat field disabled"
+                                               : "";
+            return seen.empty();
         },
         roomtest::kLimit);
-    return ready ? window : nullptr;
+    if (!ready)
+        ADD_FAILURE() << "waited for the player seated and the chat field up at table " << table.m_tableId
+                      << "; saw " << seen;
+    return ready ? table.m_tableId : 0;
 }
 
 } // namespace
@@ -98,37 +113,68 @@ TEST(TableWindowChatFlow, ALineTypedInTheChatFieldIsSentOnReturnAndKeypadEnter)
         [&](CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            Poker::forms::CTableDialog* window = seatedWindow(windows);
-            seated = window != nullptr;
-            if (window == nullptr)
+            const uint32_t tableId = seatedTable(windows);
+            seated = tableId != 0;
+            if (tableId == 0)
                 return 4;
-            Poker::scl::IWindow* edit = window->controlAt("/chatedit");
-            Poker::scl::IWindow* view = window->controlAt("/chatwindow");
-            QWidget* typing = typingWidget(edit);
-            QWidget* form = qobject_cast<QWidget*>(window->qObject());
-            form->activateWindow();
-            QApplication::setActiveWindow(form);
-            programtest::waitUntil([&] { return form->isActiveWindow(); }, roomtest::kLimit);
+            // The window, its chat field and its chat are looked up at each use.
+            const auto edit = [tableId] { return tableControl(tableId, "/chatedit"); };
+            const auto view = [tableId] { return tableControl(tableId, "/chatwindow"); };
+            // The keys go to the field's widget that takes them; a key sent to no field is a failure.
+            const auto keys = [&](const char* what, const std::function<void(QWidget&)>& press)
+            {
+                QWidget* typing = typingWidget(edit());
+                if (typing == nullptr)
+                {
+                    ADD_FAILURE() << "looked for the chat field of table " << tableId << " to " << what
+                                  << "; saw none";
+                    return;
+                }
+                typing->setFocus();
+                press(*typing);
+            };
+            programtest::actOnTableWindow(tableId, "activate it",
+                                          [](Poker::forms::CTableDialog& window)
+                                          {
+                                              QWidget* form = programtest::widgetOf(&window);
+                                              form->activateWindow();
+                                              QApplication::setActiveWindow(form);
+                                              return true;
+                                          });
+            programtest::waitUntil(
+                [&]
+                {
+                    QWidget* form = programtest::widgetOf(programtest::tableWindow(tableId));
+                    return form != nullptr && form->isActiveWindow();
+                },
+                roomtest::kLimit);
             // The player clicks into the field, types and presses Return.
-            programtest::click(edit);
-            typing->setFocus();
-            QTest::keyClicks(typing, "good game all");
-            typed = richText(edit);
-            QTest::keyClick(typing, Qt::Key_Return);
+            programtest::click(edit());
+            keys("type the first line", [](QWidget& typing) { QTest::keyClicks(&typing, "good game all"); });
+            typed = richText(edit());
+            keys("press Return", [](QWidget& typing) { QTest::keyClick(&typing, Qt::Key_Return); });
             firstBack = programtest::waitUntil(
-                [&] { return richText(view).find("player: good game all") != std::string::npos; },
+                [&] { return richText(view()).find("player: good game all") != std::string::npos; },
                 roomtest::kLimit);
-            cleared = programtest::waitUntil([&] { return richText(edit).empty() && edit->isEnabled(); },
-                                             roomtest::kLimit);
+            cleared = programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* field = edit();
+                    return field != nullptr && richText(field).empty() && field->isEnabled();
+                },
+                roomtest::kLimit);
             // The keypad's Enter sends too.
-            typing->setFocus();
-            QTest::keyClicks(typing, "nice pot");
-            QTest::keyClick(typing, Qt::Key_Enter, Qt::KeypadModifier);
+            keys("type the second line", [](QWidget& typing) { QTest::keyClicks(&typing, "nice pot"); });
+            keys("press keypad Enter",
+                 [](QWidget& typing) { QTest::keyClick(&typing, Qt::Key_Enter, Qt::KeypadModifier); });
             secondBack = programtest::waitUntil(
-                [&] { return richText(view).find("player: nice pot") != std::string::npos; },
+                [&] { return richText(view()).find("player: nice pot") != std::string::npos; },
                 roomtest::kLimit);
-            chat = richText(view);
-            shot = programtest::saveShot(window, "table-window-chat-return");
+            chat = richText(view());
+            shot = programtest::actOnTableWindow(
+                tableId, "picture it",
+                [](Poker::forms::CTableDialog& window)
+                { return programtest::saveShot(&window, "table-window-chat-return"); });
             conversation = setup.room().conversation();
             return 0;
         });
@@ -189,16 +235,21 @@ Poker::forms::CEmoticonsPanel* shownEmoticons(Poker::forms::CTableDialog& window
     return nullptr;
 }
 
-// The emoticons button beside the chat field, clicked; whether the pop-up it opened shows with its
-// pictures.
-bool clickEmoticons(Poker::forms::CTableDialog& window)
+// The emoticons button beside the chat field of the table's window, clicked; whether the pop-up it
+// opened shows with its pictures (the window looked up at each look).
+bool clickEmoticons(uint32_t tableId)
 {
-    programtest::click(window.controlAt("/btn_emoticons"));
+    programtest::click(tableControl(tableId, "/btn_emoticons"));
     return programtest::waitUntil(
         [&]
         {
-            Poker::forms::CEmoticonsPanel* popup = shownEmoticons(window);
-            return popup != nullptr && !popup->emoticonButtons().empty();
+            return programtest::withTableWindow(
+                tableId,
+                [](Poker::forms::CTableDialog& window)
+                {
+                    Poker::forms::CEmoticonsPanel* popup = shownEmoticons(window);
+                    return popup != nullptr && !popup->emoticonButtons().empty();
+                });
         },
         roomtest::kLimit);
 }
@@ -218,23 +269,32 @@ TEST(TableWindowChatFlow, TheEmoticonsButtonOpensThePopUpAndItsPictureGoesIntoTh
         {
             programtest::CLoginFormCloser closer;
             CBoxWatcher boxes;
-            Poker::forms::CTableDialog* window = seatedWindow(windows);
-            seated = window != nullptr;
-            if (window == nullptr)
+            const uint32_t tableId = seatedTable(windows);
+            seated = tableId != 0;
+            if (tableId == 0)
                 return 4;
-            opened = clickEmoticons(*window);
+            opened = clickEmoticons(tableId);
             boxTexts = boxes.texts();
-            // The pop-up looked up again for the picture and the click (it closes when it loses the
-            // focus).
-            Poker::forms::CEmoticonsPanel* popup = shownEmoticons(*window);
-            if (!opened || popup == nullptr || popup->emoticonButtons().empty())
+            // The window and the pop-up looked up again for the picture and the click (the pop-up
+            // closes when it loses the focus).
+            const bool clicked =
+                opened &&
+                programtest::actOnTableWindow(
+                    tableId, "picture the emoticons and click the first",
+                    [&](Poker::forms::CTableDialog& window)
+                    {
+                        Poker::forms::CEmoticonsPanel* popup = shownEmoticons(window);
+                        if (popup == nullptr || popup->emoticonButtons().empty())
+                            return false;
+                        shot = programtest::saveWithPanels(window, "table-window-emoticons");
+                        return programtest::click(Poker::scl::WIN(popup->emoticonButtons().front().get()));
+                    });
+            if (!clicked)
                 return 5;
-            shot = programtest::saveWithPanels(*window, "table-window-emoticons");
-            programtest::click(Poker::scl::WIN(popup->emoticonButtons().front().get()));
             picked = programtest::waitUntil(
                 [&]
                 {
-                    field = richText(window->controlAt("/chatedit"));
+                    field = richText(tableControl(tableId, "/chatedit"));
                     return field == ":)";
                 },
                 roomtest::kLimit);
@@ -266,22 +326,21 @@ TEST(TableWindowChatFlow, APopUpMissingFromTheSkinShowsTheSkinsTextNotAPath)
     std::vector<std::string> boxTexts;
     bool seated = false;
     bool boxShown = false;
-    const int status =
-        programtest::runProgram(setup,
-                                [&](CTableWindows& windows) -> int
-                                {
-                                    programtest::CLoginFormCloser closer;
-                                    Poker::forms::CTableDialog* window = seatedWindow(windows);
-                                    seated = window != nullptr;
-                                    if (window == nullptr)
-                                        return 4;
-                                    CBoxWatcher boxes;
-                                    programtest::click(window->controlAt("/btn_emoticons"));
-                                    boxShown = programtest::waitUntil([&] { return !boxes.texts().empty(); },
-                                                                      roomtest::kLimit);
-                                    boxTexts = boxes.texts();
-                                    return 0;
-                                });
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = seatedTable(windows);
+            seated = tableId != 0;
+            if (tableId == 0)
+                return 4;
+            CBoxWatcher boxes;
+            programtest::click(tableControl(tableId, "/btn_emoticons"));
+            boxShown = programtest::waitUntil([&] { return !boxes.texts().empty(); }, roomtest::kLimit);
+            boxTexts = boxes.texts();
+            return 0;
+        });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
     ASSERT_TRUE(boxShown);

@@ -945,8 +945,15 @@ inline Poker::forms::CTableDialog* tableWindowFor(uint32_t tableId, const char* 
 {
     Poker::forms::CTableDialog* window = tableWindow(tableId);
     if (window == nullptr)
-        ADD_FAILURE() << "the window of table " << tableId << " closed before " << step;
+        ADD_FAILURE() << "looked for the window of table " << tableId << " for " << step << "; saw none";
     return window;
+}
+
+// withTableWindow, where a window not there fails the test naming what it was looked up for.
+template <class TAct> bool actOnTableWindow(uint32_t tableId, const char* what, TAct&& act)
+{
+    Poker::forms::CTableDialog* window = tableWindowFor(tableId, what);
+    return window != nullptr && act(*window);
 }
 
 } // namespace programtest
