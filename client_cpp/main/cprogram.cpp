@@ -17,15 +17,13 @@
 #include "clientcore/updates/ccachefolder.h"
 #include "clientcore/updates/cloadthread.h"
 #include "forms/cashier/ccashierhtmldialog.h"
-#include "forms/handhistory/chandhistorydialog.h"
-#include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/login/cloginforms.h"
-#include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/window/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "gui/ui/popups.h"
 #include "scl/base/cqtmessagelog.h"
 #include "scl/base/sclqstring.h"
 #include "scl/private/web/sclweb.h"
@@ -292,10 +290,6 @@ int run(int argc, char** argv, const CProgramSeams& seams)
                 manager->notificationPump()->resume();
                 step("exec");
                 code = seams.exec ? seams.exec() : QApplication::exec();
-                // Table windows still open as the loop ends (a quit by signal, a test's end) close
-                // as at the player's quit, while the data model and the pump they read are there.
-                step("closeTableWindows");
-                CMainLobbyWindow::closeTableWindows(*manager);
                 if (manager->hasVersionError())
                 {
                     versionFailed = true;
@@ -304,6 +298,14 @@ int run(int argc, char** argv, const CProgramSeams& seams)
                 step("destroyMainWindow");
                 manager->setMainDialog(nullptr);
                 mainWindow.reset();
+                // Table windows still open as the loop ended (a quit by signal, a test's end) close
+                // as at the player's quit, once the lobby and its panels are gone, while the data
+                // model and the pump they read are there; what was posted before the loop ended
+                // (the delete of a window closed on its last turn) runs then.
+                step("closeTableWindows");
+                CMainLobbyWindow::closeTableWindows(*manager);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
         }
     }
@@ -340,9 +342,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     // notification pump and the data model they read are still there; a later run in the same
     // process must not meet them.
     step("destroyPopUps");
-    forms::CHandHistoryDialog::destroyExisting();
-    forms::CReportSkinnableDialog::destroyAll();
-    forms::CTableGameSelectorDialog::destroyExisting();
+    gui::destroyPopUps();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The page windows it keeps (the release notes) go while the application, the notification
     // pump and the data model they use are still there.

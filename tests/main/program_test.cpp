@@ -122,6 +122,8 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
                                                "resume",
                                                "exec",
                                                "destroyMainWindow",
+                                               "closeTableWindows",
+                                               "destroyPopUps",
                                                "destroyWebPages",
                                                "stopApp",
                                                "services",

@@ -24,6 +24,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/popups.h"
 #include "lum/system/cmutexguard.h"
 #include "records/chandhistoryrec.h"
 #include "scl/ui/ibanner.h"
@@ -426,7 +427,7 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     // The viewer and the report, left open, went with the program: a later run in this process
     // (the next case) must not meet their windows.
     EXPECT_EQ(Poker::forms::CHandHistoryDialog::existing(), nullptr) << "the viewer outlived the program";
-    EXPECT_TRUE(Poker::forms::CReportSkinnableDialog::existing().empty()) << "a report outlived the program";
+    EXPECT_TRUE(Poker::gui::popUps().empty()) << "a pop-up outlived the program";
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(menuShown);
     EXPECT_TRUE(viewerOpen);

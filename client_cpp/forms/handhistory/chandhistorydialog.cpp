@@ -13,6 +13,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "gui/base/cresloader.h"
+#include "gui/ui/popups.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfoex.h"
@@ -138,10 +139,12 @@ CHandHistoryDialog::CHandHistoryDialog(cdm::IClientSessionState* dataModel, cc::
         tab->setCheckable(true);
     m_closeOnEscape = true;
     m_deleteOnClose = true;
+    gui::registerPopUp(this);
 }
 
 CHandHistoryDialog::~CHandHistoryDialog()
 {
+    gui::unregisterPopUp(this);
     killTimer(kTournamentHandsTimerId);
     destroyCashTablesPanels();
     destroyTournamentTablesPanels();
@@ -170,11 +173,6 @@ CHandHistoryDialog* CHandHistoryDialog::instance(cdm::IClientSessionState* dataM
 CHandHistoryDialog* CHandHistoryDialog::existing()
 {
     return historySingleDialog();
-}
-
-void CHandHistoryDialog::destroyExisting()
-{
-    delete historySingleDialog();
 }
 
 gui::CResLoader& CHandHistoryDialog::resLoader() const

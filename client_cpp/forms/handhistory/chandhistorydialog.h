@@ -62,9 +62,6 @@ public:
     // The one dialog, built on first use and its window created whenever it has none.
     static CHandHistoryDialog* instance(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     static CHandHistoryDialog* existing();
-    // Deletes the one dialog, open or not, with its window (the program's end: it reads the data
-    // model and the pump it was made with).
-    static void destroyExisting();
 
     lum::base::CStringUtf8 skinPath() const override { return "/handshistory"; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }

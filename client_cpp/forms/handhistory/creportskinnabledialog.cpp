@@ -3,6 +3,7 @@
 #include "forms/handhistory/handhistorycells.h"
 
 #include "gui/base/cresloader.h"
+#include "gui/ui/popups.h"
 #include "lum/system/cfile.h"
 #include "serializer/cmessage.h"
 
@@ -12,8 +13,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace Poker::forms
 {
@@ -27,12 +26,6 @@ constexpr unsigned kReportButtonFlags = 0x0B;
 // Scripts of the room's report never run: the shown page carries this policy first.
 const char* const kNoScriptPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">";
-
-std::vector<CReportSkinnableDialog*>& reportDialogs()
-{
-    static std::vector<CReportSkinnableDialog*> dialogs;
-    return dialogs;
-}
 
 CReportSkinnableDialog::SaveFileChooser& saveFileChooser()
 {
@@ -57,25 +50,13 @@ CReportSkinnableDialog::CReportSkinnableDialog(cdm::IClientSessionState* dataMod
       m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this))
 {
     m_deleteOnClose = true;
-    reportDialogs().push_back(this);
+    gui::registerPopUp(this);
 }
 
 CReportSkinnableDialog::~CReportSkinnableDialog()
 {
-    std::vector<CReportSkinnableDialog*>& dialogs = reportDialogs();
-    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+    gui::unregisterPopUp(this);
     CReportSkinnableDialog::destroyWindow();
-}
-
-const std::vector<CReportSkinnableDialog*>& CReportSkinnableDialog::existing()
-{
-    return reportDialogs();
-}
-
-void CReportSkinnableDialog::destroyAll()
-{
-    while (!reportDialogs().empty())
-        delete reportDialogs().back();
 }
 
 CReportSkinnableDialog* CReportSkinnableDialog::show(cdm::IClientSessionState* dataModel,

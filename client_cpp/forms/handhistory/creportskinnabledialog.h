@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace Poker
 {
@@ -37,11 +36,6 @@ public:
     // null when its start-up failed.
     static CReportSkinnableDialog* show(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                         const Poker::CMessage& report);
-    // The report windows that exist, oldest first.
-    static const std::vector<CReportSkinnableDialog*>& existing();
-    // Deletes every report window (the program's end: they read the data model and the pump they
-    // were made with).
-    static void destroyAll();
 
     void LoadSkin() override;
     void destroyWindow() override;

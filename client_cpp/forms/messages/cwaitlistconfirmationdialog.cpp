@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
 #include "forms/messages/messageformsservices.h"
+#include "gui/ui/popups.h"
 #include "lum/base/conversions.h"
 
 #include <exception>
@@ -21,10 +22,12 @@ CWaitListConfirmationDialog::CWaitListConfirmationDialog(cdm::IClientSessionStat
       m_startTime(IMessageFormsServices::of(dataModel).steadyMicroseconds()), m_btnYes(this, false, false),
       m_btnNo(this, false, false)
 {
+    gui::registerPopUp(this);
 }
 
 CWaitListConfirmationDialog::~CWaitListConfirmationDialog()
 {
+    gui::unregisterPopUp(this);
     destroyWindow();
 }
 

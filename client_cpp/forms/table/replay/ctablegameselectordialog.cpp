@@ -9,6 +9,7 @@
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "gui/base/cresloader.h"
+#include "gui/ui/popups.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "serializer/cmessage.h"
@@ -61,10 +62,12 @@ CTableGameSelectorDialog::CTableGameSelectorDialog(cdm::IClientSessionState* dat
 {
     m_deleteOnClose = true;
     selectorInstance() = this;
+    gui::registerPopUp(this);
 }
 
 CTableGameSelectorDialog::~CTableGameSelectorDialog()
 {
+    gui::unregisterPopUp(this);
     if (selectorInstance() == this)
         selectorInstance() = nullptr;
     destroyWindow();
@@ -73,11 +76,6 @@ CTableGameSelectorDialog::~CTableGameSelectorDialog()
 CTableGameSelectorDialog* CTableGameSelectorDialog::instance()
 {
     return selectorInstance();
-}
-
-void CTableGameSelectorDialog::destroyExisting()
-{
-    delete selectorInstance();
 }
 
 CTableGameSelectorDialog* CTableGameSelectorDialog::showGameSelector(cdm::IClientSessionState* dataModel,

@@ -35,9 +35,6 @@ public:
                                                       cc::CNotificationPump* pump, uint32_t tableId,
                                                       int32_t playerEntryIdx, int32_t drawingStep);
     static CTableGameSelectorDialog* instance();
-    // Deletes the open chooser with its window (the program's end: it reads the data model and
-    // the pump it was made with).
-    static void destroyExisting();
 
     // The caller's table, entry and drawing step; the Chinese flag and the list are read again and
     // the table's hands history asked for, so that no row of another table stays.
