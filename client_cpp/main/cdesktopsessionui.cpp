@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace Poker::main
@@ -69,6 +70,8 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
                                 QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("sessionBox"));
+    m_boxes.erase(std::remove(m_boxes.begin(), m_boxes.end(), nullptr), m_boxes.end());
+    m_boxes.emplace_back(box);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, done, question](int)
                      {
@@ -307,9 +310,22 @@ CDesktopSessionUi::CDesktopSessionUi(cc::CAppManager& manager, CUrlOpener opener
 
 CDesktopSessionUi::~CDesktopSessionUi()
 {
+    closeBoxes();
     closeTournamentLobbies();
     if (m_restorePassword)
         m_restorePassword->destroyWindow();
+}
+
+void CDesktopSessionUi::closeBoxes()
+{
+    std::vector<QPointer<QMessageBox>> boxes;
+    boxes.swap(m_boxes);
+    for (const QPointer<QMessageBox>& box : boxes)
+        if (box != nullptr)
+        {
+            QObject::disconnect(box, &QMessageBox::finished, nullptr, nullptr);
+            delete box.data();
+        }
 }
 
 void CDesktopSessionUi::closeTournamentLobbies()

@@ -10,7 +10,11 @@ namespace Poker::cc
 class CAppManager;
 }
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include <memory>
+#include <vector>
 
 namespace Poker::forms
 {
@@ -35,6 +39,9 @@ public:
     ~CDesktopSessionUi() override;
     // Closes the tournament lobby windows (before the data model stops: they hold its servers).
     void closeTournamentLobbies();
+    // Deletes the session's boxes still open, without their answers (the program's end: an answer
+    // reaches the manager).
+    void closeBoxes();
     CDesktopSessionUi(const CDesktopSessionUi&) = delete;
     CDesktopSessionUi& operator=(const CDesktopSessionUi&) = delete;
 
@@ -121,6 +128,8 @@ private:
     // The open tournament lobby windows by tournament id.
     gui::CPokerDialogsHolder m_tournamentLobbies;
     std::unique_ptr<forms::CRestorePasswordHTMLDialog> m_restorePassword;
+    // The boxes showBox opened (each deletes itself at its close).
+    std::vector<QPointer<QMessageBox>> m_boxes;
 };
 
 } // namespace Poker::main

@@ -10,6 +10,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappwindows.h"
 #include "clientcore/notify/cnotificationpump.h"
 #include "clientcore/platform/platformhelpers.h"
@@ -303,9 +304,15 @@ int run(int argc, char** argv, const CProgramSeams& seams)
                 // model and the pump they read are there; what was posted before the loop ended
                 // (the delete of a window closed on its last turn) runs then.
                 step("closeTableWindows");
-                CMainLobbyWindow::closeTableWindows(*manager);
-                QCoreApplication::sendPostedEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // A table the room opened meanwhile (a tournament's start) is closed in the next round.
+                for (int round = 0; round < 3; ++round)
+                {
+                    CMainLobbyWindow::closeTableWindows(*manager);
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    if (manager->tableDialogs().dialogs().empty())
+                        break;
+                }
             }
         }
     }
@@ -352,6 +359,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     programServices.reset();
     lobbyServices.reset();
     loginWiring->sessionUi.closeTournamentLobbies();
+    loginWiring->sessionUi.closeBoxes();
     if (started)
     {
         step("stopApp");
