@@ -381,7 +381,8 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
 
             // Draw with a click on the closed deck, discard the last card by dragging it to the open
             // deck; sort and group once; until another seat declares.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::minutes(4) * roomtest::timeScale();
             while (!declared)
             {
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -694,7 +695,8 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
                        !s.m_seats[s.m_clientIdx].m_cards.cards().empty();
             };
             // A pool that started before the player sat runs to its end first.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::minutes(3) * roomtest::timeScale();
             while (!dealtIn)
             {
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
