@@ -10,7 +10,7 @@
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/lobbypanels/ilobbypanelsmodel.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iwindow.h"

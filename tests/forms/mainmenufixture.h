@@ -10,7 +10,7 @@
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"

@@ -12,7 +12,7 @@
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/base/avatars.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"

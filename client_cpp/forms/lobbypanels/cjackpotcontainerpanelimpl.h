@@ -3,7 +3,7 @@
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/lobbypanels/ilobbypanelsmodel.h"
-#include "forms_mobile/cnavigationcontrollerpanelimpl.h"
+#include "forms/navigation/cnavigationcontrollerpanelimpl.h"
 #include "gui/base/cresloader.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/base/scltimer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms_mobile/cnavigationcontrollerpanelimpl.h"
+#include "forms/navigation/cnavigationcontrollerpanelimpl.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 
 #include <memory>

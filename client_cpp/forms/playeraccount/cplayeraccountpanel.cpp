@@ -4,7 +4,7 @@
 #include "forms/lobbypanels/cuserinfopanel.h"
 #include "forms/playeraccount/iplayeraccountservices.h"
 #include "forms/playersearch/iplayersearchservices.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/base/cresloader.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/istatic.h"

@@ -3,7 +3,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/notify/iqueuednotificationsink.h"
 #include "forms/login/logincontrols.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/resloaderelements.h"
 #include "gui/ui/ipokerdialog.h"

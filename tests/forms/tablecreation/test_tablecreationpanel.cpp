@@ -5,7 +5,7 @@
 #include "hostwindow.h"
 
 #include "forms/tablecreation/ctablecreationpanelbaseimpl.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iform.h"

@@ -1,6 +1,6 @@
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 
-#include "forms_mobile/cnavigationcontrollerpanelimpl.h"
+#include "forms/navigation/cnavigationcontrollerpanelimpl.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 
