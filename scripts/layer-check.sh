@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer than its own.
-# The layers and their folders come from the README's layout table, lowest first: a folder's
-# target is the one of the longest listed folder that holds it, and a target ranks where it first
-# appears. Rows without a target (tests, benchmarks) are not checked.
+# The layers and their folders come from the layer table of docs/architecture.md, lowest first: a
+# folder's target is the one of the longest listed folder that holds it, and a target ranks where
+# it first appears. Rows without a target (tests, benchmarks) are not checked. Every folder under
+# client_cpp/ must have a row.
 # Usage: scripts/layer-check.sh [source root]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root"
 
-# "folder target rank" lines from the table between "## Layout" and the next blank line.
+table=docs/architecture.md
+# "folder target rank" lines from the table under "## Layers", up to the blank line after it.
 layers=$(awk '
-  /^## Layout/ { inside = 1; next }
+  /^## Layers/ { inside = 1; next }
   inside && /^\| `/ {
     n = split($0, cell, "|")
     folders = cell[2]; target = cell[3]
-    if (!match(target, /`[^`]+`/)) next
-    t = substr(target, RSTART + 1, RLENGTH - 2)
-    if (!(t in rank)) rank[t] = ++count
+    # A row without a target (tools, tests, benchmarks) is listed as "-": not checked.
+    if (match(target, /`[^`]+`/)) {
+      t = substr(target, RSTART + 1, RLENGTH - 2)
+      if (!(t in rank)) rank[t] = ++count
+    } else
+      t = "-"
     while (match(folders, /`[^`]+`/)) {
       f = substr(folders, RSTART + 1, RLENGTH - 2)
       sub(/\/$/, "", f)
@@ -26,13 +31,25 @@ layers=$(awk '
     next
   }
   inside && /^$/ && count { exit }
-' README.md)
+' "$table")
 if [ -z "$layers" ]; then
-  echo "layer-check: no layout table in README.md" >&2
+  echo "layer-check: no layer table in $table" >&2
   exit 2
 fi
 
-folders=$(awk '{ print $1 }' <<<"$layers" | sort -u)
+# Every folder under client_cpp/ has a row of its own.
+listed=$(awk '{ print $1 }' <<<"$layers")
+unlisted=0
+for dir in client_cpp/*/; do
+  dir=${dir%/}
+  if ! grep -qx "$dir" <<<"$listed"; then
+    echo "layer-check: $dir has no row in the layer table of $table" >&2
+    unlisted=1
+  fi
+done
+[ "$unlisted" -eq 0 ] || exit 1
+
+folders=$(awk '$2 != "-" { print $1 }' <<<"$layers" | sort -u)
 # shellcheck disable=SC2086
 files=$(find $folders -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) 2>/dev/null | sort -u)
 
@@ -70,7 +87,7 @@ files=$(find $folders -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
     if (!(file in fowner)) fowner[file] = owner(file)
     if (!(resolved in fowner)) fowner[resolved] = owner(resolved)
     from = fowner[file]; to = fowner[resolved]
-    if (from == "" || to == "") next
+    if (from == "" || to == "" || target[from] == "-" || target[to] == "-") next
     if (rank[to] > rank[from]) {
       printf "%s:%s: layer %s includes \"%s\" of the higher layer %s\n", file, line, target[from], inc, target[to]
       bad++

@@ -6,8 +6,8 @@
 #
 #   scripts/overload.sh [runs] [build folder]
 #
-# runs: how many times (default 5); build folder: a release build configured as README.md shows
-# (default build/release-test). The tests' programs are built first (target kav_tests, at most four
+# runs: how many times (default 5); build folder: a release build configured as docs/testing.md shows
+# (default build/release-test; see docs/testing.md). The tests' programs are built first (target kav_tests, at most four
 # jobs, under nice; KAV_OVERLOAD_BUILD=0 skips it). KAV_OVERLOAD_PER_CORE sets the processes per
 # core (default 3), KAV_OVERLOAD_LABELS the labels (a ctest regular expression, default
 # "^(main|room|forms)$"). Output of each run: <build>/overload/run-<n>.log.
@@ -25,7 +25,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 if [ ! -f "$build/CTestTestfile.cmake" ]; then
-  echo "overload: $build is not a configured build folder (see README.md, Build and test)" >&2
+  echo "overload: $build is not a configured build folder (see docs/testing.md)" >&2
   exit 2
 fi
 if [ "${KAV_OVERLOAD_BUILD:-1}" != 0 ]; then
