@@ -632,7 +632,8 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
             const std::uint32_t player = dealer.playerAt(seat);
             if (player == 0 || table->isBot(player))
                 continue;
-            const long long stack = table->stackOf(player);
+            // The hand under way counts as not dealt: the stack it began with.
+            const long long stack = table->stackOf(player) - dealer.betAt(seat) + dealer.committedAt(seat);
             if (stack > 0)
                 chips[player][table->settings().info.m_moneyType] += stack;
         }

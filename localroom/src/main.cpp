@@ -254,6 +254,9 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
                                                                               : "deposit-limit");
         }
         room.book(playerId, moneyType, amount, 'D', "deposit");
+        // The page answers only once the deposit is committed; a failed commit undid it.
+        if (!room.commitRecords("page deposit"))
+            return std::string("not-saved");
         return std::string();
     };
     hooks.balance = [&room](std::uint32_t playerId, std::int32_t moneyType)
