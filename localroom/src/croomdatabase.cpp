@@ -27,10 +27,13 @@ const std::vector<CTableShape>& shapes()
         {"ticket_holders", {"player_id"}, {}},
         {"tickets",
          {"ticket_id"},
-         {"player_id", "tournament_id", "status", "amount", "money_type", "convertible", "expiration", "name"}},
+         {"player_id", "tournament_id", "status", "amount", "money_type", "convertible", "expiration",
+          "name"}},
         {"scheduled_entries", {"tournament_id", "player_id"}, {"paid", "ticket_id"}},
         {"sng_entries", {"listed_id", "player_id"}, {"money_type", "paid", "ticket_id"}},
-        {"running_entries", {"run_id", "player_id"}, {"listed_id", "name", "money_type", "paid", "ticket_id"}},
+        {"running_entries",
+         {"run_id", "player_id"},
+         {"listed_id", "name", "money_type", "paid", "ticket_id"}},
         {"used_runs", {"run_id"}, {}},
         {"limits",
          {"player_id"},
@@ -122,14 +125,24 @@ void CRoomDatabase::open()
         const int version = std::stoi(m_db->scalar("PRAGMA user_version"));
         if (exists)
         {
-            const std::string check = m_db->scalar("PRAGMA quick_check");
+            std::string check;
+            try
+            {
+                check = m_db->scalar("PRAGMA quick_check");
+            }
+            catch (const ESqlite& e)
+            {
+                check = e.what();
+            }
             if (check != "ok")
-                throw ESqlite(m_path + ": the database is damaged (quick_check: " + check.substr(0, 200) + ")");
+                throw ESqlite(m_path + ": the database is damaged (quick_check: " + check.substr(0, 200) +
+                              ")");
             if (version > kSchemaVersion)
                 throw ESqlite(m_path + ": the database has schema version " + std::to_string(version) +
                               ", newer than this room's " + std::to_string(kSchemaVersion));
             if (version < 1)
-                throw ESqlite(m_path + ": not a room database (schema version " + std::to_string(version) + ")");
+                throw ESqlite(m_path + ": not a room database (schema version " + std::to_string(version) +
+                              ")");
         }
         if (m_db->scalar("PRAGMA journal_mode=WAL") != "wal")
             throw ESqlite(m_path + ": cannot use the WAL journal");
@@ -270,8 +283,8 @@ void CRoomDatabase::upsert(ETable table, const CSqlRow& row)
     if (row.size() != shape.keys.size() + shape.values.size())
         throw ESqlite(m_path + ": a row of " + std::to_string(row.size()) + " values for " + shape.name);
     begin();
-    CSqlStatement& insert =
-        statement(std::string("INSERT OR REPLACE INTO ") + shape.name + "(" + columns + ") VALUES(" + marks + ")");
+    CSqlStatement& insert = statement(std::string("INSERT OR REPLACE INTO ") + shape.name + "(" + columns +
+                                      ") VALUES(" + marks + ")");
     insert.bindAll(row);
     insert.run();
 }

@@ -49,9 +49,10 @@ void rowsOf(const CStoredMoney& money, Rows& rows)
         for (const CStoredMoney::CTicket& t : tickets)
             put(rows, DB::tTickets,
                 {static_cast<long long>(t.info.m_id), static_cast<long long>(playerId),
-                 static_cast<long long>(t.tournamentId), static_cast<long long>(t.info.m_status), t.info.m_amount,
-                 static_cast<long long>(t.info.m_moneyType), t.info.m_isConvertible ? 1LL : 0LL,
-                 std::string(t.info.m_expirationDate.c_str()), std::string(t.info.m_name.c_str())});
+                 static_cast<long long>(t.tournamentId), static_cast<long long>(t.info.m_status),
+                 t.info.m_amount, static_cast<long long>(t.info.m_moneyType),
+                 t.info.m_isConvertible ? 1LL : 0LL, std::string(t.info.m_expirationDate.c_str()),
+                 std::string(t.info.m_name.c_str())});
     }
     const auto ticketOf = [&](std::uint32_t tournamentId, std::uint32_t playerId)
     {
@@ -224,8 +225,8 @@ void CRoom::importOldFiles()
     {
         for (const auto& [playerId, balances] : money.purses)
             for (const auto& [moneyType, amount] : balances)
-                m_db.upsert(CRoomDatabase::tPurses, {static_cast<long long>(playerId),
-                                                     static_cast<long long>(moneyType), amount});
+                m_db.upsert(CRoomDatabase::tPurses,
+                            {static_cast<long long>(playerId), static_cast<long long>(moneyType), amount});
         std::vector<std::pair<std::uint32_t, const Poker::CTransHistoryRec*>> history;
         for (const auto& [playerId, records] : money.ledgers)
             for (const Poker::CTransHistoryRec& r : records)
@@ -322,7 +323,8 @@ void CRoom::openRecords()
 
 void CRoom::tournamentRows(Rows& rows, CStoredMoney& counters) const
 {
-    m_gameServer->keptTournamentMoney(counters, [this](std::uint32_t playerId) { return keptPlayer(playerId); });
+    m_gameServer->keptTournamentMoney(counters,
+                                      [this](std::uint32_t playerId) { return keptPlayer(playerId); });
     rowsOf(counters, rows);
 }
 
@@ -396,7 +398,8 @@ bool CRoom::stageRecords(bool tournaments)
         for (const auto& [moneyType, amount] : held)
         {
             if (now == m_pendingSeatChips.end() || now->second.count(moneyType) == 0)
-                m_db.erase(DB::tSeatChips, {static_cast<long long>(playerId), static_cast<long long>(moneyType)});
+                m_db.erase(DB::tSeatChips,
+                           {static_cast<long long>(playerId), static_cast<long long>(moneyType)});
         }
     }
     if (tournaments)
@@ -417,8 +420,8 @@ bool CRoom::stageRecords(bool tournaments)
             }
         }
         const std::pair<const char*, std::uint32_t> ids[] = {{"next_run", counters.nextRunId},
-                                                            {"next_spin", counters.nextSpinId},
-                                                            {"next_ticket", counters.nextTicketId}};
+                                                             {"next_spin", counters.nextSpinId},
+                                                             {"next_ticket", counters.nextTicketId}};
         for (const auto& [name, value] : ids)
         {
             if (m_savedCounters[name] != value)

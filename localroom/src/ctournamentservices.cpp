@@ -473,7 +473,10 @@ CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uin
 
 bool CGameServer::findTournament(std::uint32_t tournamentId, Poker::CTournamentInfoEx& out) const
 {
-    const auto sng = m_sitAndGos.find(tournamentId);
+    auto sng = m_sitAndGos.find(tournamentId);
+    // A listed sit-and-go whose first run went with an earlier start: its open run.
+    if (sng == m_sitAndGos.end())
+        sng = m_sitAndGos.find(runOf(tournamentId));
     if (sng != m_sitAndGos.end())
     {
         out = tournamentInfo(*sng->second);
