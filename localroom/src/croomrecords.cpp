@@ -377,7 +377,7 @@ bool CRoom::stageRecords(bool tournaments)
         if (saved == m_savedLimits.end() || limitsRow(saved->second) != row)
             m_db.upsert(DB::tLimits, row);
     }
-    if (m_nextTransactionId != m_savedTransactionId)
+    if (m_nextTransactionId != m_savedTransactionId || !m_touchedPurses.empty())
         m_db.setCounter("next_transaction", m_nextTransactionId);
 
     // The seats' chips as of the last hand's end (or buy-in).
@@ -441,6 +441,7 @@ bool CRoom::commitChanges(const std::string& cause, bool tournaments)
 {
     m_pendingRowsSet = false;
     m_stagedBeyondMoney = false;
+    m_db.setFailCommits(m_faults.has(EFault::FailCommits));
     try
     {
         stageRecords(tournaments);
@@ -521,6 +522,8 @@ void CRoom::undoUncommitted()
     }
     m_touchedPurses.clear();
     m_touchedLimits.clear();
+    // The ids given to the rows undone are not given again; the counter is written with the next move.
+    m_savedTransactionId = m_nextTransactionId;
 }
 
 } // namespace localroom

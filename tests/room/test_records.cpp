@@ -4,6 +4,7 @@
 #include "roomtestsupport.h"
 
 #include "records/cgrantticketinfo.h"
+#include "records/cplayerlimitsinfo.h"
 #include "records/ctournamentinfoex.h"
 
 #include <httplib.h>
@@ -489,6 +490,85 @@ TEST(RoomRecords, LimitsHoldAfterARestart)
     ASSERT_TRUE(micro);
     EXPECT_EQ(micro->get<int>("resultCode"), 1);
     EXPECT_NE(textOf(micro).find("restricted your play"), std::string::npos) << textOf(micro);
+}
+
+} // namespace
+
+namespace
+{
+
+// While the room's commits fail (as on a full disk), a transfer and a limit are refused with the
+// room's text and leave nothing behind, and what needs no write is still answered.
+TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
+{
+    nettest::TempDir docs;
+    const std::string control = docs.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0therpass", "", ""};
+    Room room({"--control", control}, {player, other});
+    const auto balance = [](Client& lobby)
+    {
+        auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+        m->set<int>("moneyType", 'R');
+        const Message reply = lobby.waitForReply(lobby.send(m));
+        if (reply && !reply->type().hasField("balance"))
+            ADD_FAILURE() << "no balance: " << reply->get<lum::base::CStringUtf8>("text").c_str();
+        return reply && reply->type().hasField("balance") ? reply->get<long long>("balance") : -1;
+    };
+    const auto transfer = [](Client& lobby)
+    {
+        auto m = lobby.make("RequestMoneyTransferToPlayer");
+        m->set("playerNick", lum::base::CStringUtf8("other"));
+        m->set<long long>("amount", 1234);
+        m->set<int>("moneyType", 'R');
+        m->set("notes", "for the taxi");
+        return lobby.waitForReply(lobby.send(m));
+    };
+    const auto limit = [](Client& lobby)
+    {
+        auto m = lobby.make("ClientChangePlayerLimits");
+        m->set<int>("operation", 3);
+        m->set<bool>("active", true);
+        m->set<long long>("value", 5);
+        m->set<int>("moneyType", 'R');
+        return lobby.waitForReply(lobby.send(m));
+    };
+    const auto textOf = [](const Message& m)
+    { return std::string(m->get<lum::base::CStringUtf8>("text").c_str()); };
+    long long payer = 0;
+    long long payee = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto second = roomtest::loggedInClient(room, room.lobbyPort(), true, other);
+        payer = balance(*lobby);
+        payee = balance(*second);
+        nettest::writeFile(control, "fail-commits\n");
+        ASSERT_TRUE(room.waitForConversation("fail-commits"));
+        const Message sent = transfer(*lobby);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->get<int>("resultCode"), 1);
+        EXPECT_NE(textOf(sent).find("could not save this move"), std::string::npos) << textOf(sent);
+        const Message limited = limit(*lobby);
+        ASSERT_TRUE(limited);
+        EXPECT_EQ(limited->get<int>("resultCode"), 1);
+        EXPECT_EQ(balance(*lobby), payer);
+        EXPECT_EQ(balance(*second), payee);
+        EXPECT_TRUE(room.waitForConversation("records-not-saved"));
+        nettest::writeFile(control, "# commits work again\n");
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    auto second = roomtest::loggedInClient(room, room.lobbyPort(), true, other);
+    EXPECT_EQ(balance(*lobby), payer);
+    EXPECT_EQ(balance(*second), payee);
+    const Message limits = lobby->waitForReply(lobby->send("GetPlayerLimits"));
+    ASSERT_TRUE(limits);
+    EXPECT_FALSE(limits->get<Poker::CPlayerLimitsInfo>("playerLimits").m_lowBetLimitNLPLActive);
+    const Message sent = transfer(*lobby);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->get<int>("resultCode"), 0) << textOf(sent);
+    EXPECT_EQ(balance(*lobby), payer - 1234);
 }
 
 } // namespace
