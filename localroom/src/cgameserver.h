@@ -98,6 +98,18 @@ public:
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
+    // A finished hand as one person saw it, for the room's records (the hand-by-number look-up
+    // after a restart).
+    struct CHandView
+    {
+        std::uint32_t gameId = 0;
+        std::uint32_t playerId = 0;
+        std::uint32_t tableId = 0;
+        std::string report;
+        std::string replay; // the replay record's bytes
+    };
+    // The views of the hands finished since the last call.
+    std::vector<CHandView> takeHandViews() { return std::move(m_handViews); }
     // Per player (bots aside) and money type, the chips on the seats of open cash tables (what
     // the room owes back when the tables go with it); a hand under way counts as not dealt, so the
     // figure changes at a hand's end, a buy-in or a top-up.
@@ -266,6 +278,9 @@ private:
     std::int64_t m_nextScheduledS = std::numeric_limits<std::int64_t>::min();
     std::int64_t m_scheduleCheckedS = std::numeric_limits<std::int64_t>::min();
     CHandStore m_hands;
+    std::vector<CHandView> m_handViews;
+    // The replay of a hand an earlier start kept; false when there is none.
+    bool keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out);
     CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
 
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;

@@ -41,6 +41,7 @@ const std::vector<CTableShape>& shapes()
           "self_exclude_start", "self_exclude_end", "fixed_limit_active", "fixed_limit_amount",
           "fixed_limit_start", "no_limit_active", "no_limit_amount", "no_limit_start", "tournament_active",
           "tournament_amount", "tournament_start", "sng_active", "sng_amount", "sng_start", "money_type"}},
+        {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay"}},
     };
     return all;
 }
@@ -49,10 +50,11 @@ const std::vector<CTableShape>& shapes()
 bool textColumn(const std::string& column)
 {
     const bool start = column.size() > 6 && column.compare(column.size() - 6, 6, "_start") == 0;
-    return start || column == "expiration" || column == "name" || column == "self_exclude_end";
+    return start || column == "expiration" || column == "name" || column == "self_exclude_end" ||
+           column == "report" || column == "replay";
 }
 
-std::string schemaOf(const CTableShape& shape)
+std::string shapeSchema(const CTableShape& shape)
 {
     std::string sql = std::string("CREATE TABLE ") + shape.name + "(";
     std::string key;
@@ -96,6 +98,25 @@ CRoomDatabase::~CRoomDatabase()
         {
         }
     }
+}
+
+std::string CRoomDatabase::schemaOf(ETable table)
+{
+    return shapeSchema(shapes()[table]);
+}
+
+bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report,
+                             std::string& replay)
+{
+    CSqlStatement& select =
+        statement("SELECT report, replay FROM hand_views WHERE game_id = ? AND player_id = ?");
+    select.bindAll({static_cast<long long>(gameId), static_cast<long long>(playerId)});
+    if (!select.step())
+        return false;
+    report = select.text(0);
+    replay = select.text(1);
+    select.reset();
+    return true;
 }
 
 std::size_t CRoomDatabase::keyColumns(ETable table)
@@ -173,10 +194,16 @@ void CRoomDatabase::migrate(int from)
     {
         if (from < 1)
         {
+            // Version 1: history, counters and the keyed tables up to the limits.
             std::string sql = kHistorySchema;
-            for (const CTableShape& shape : shapes())
-                sql += schemaOf(shape);
+            for (int t = tPurses; t <= tLimits; ++t)
+                sql += schemaOf(static_cast<ETable>(t));
             m_db->exec(sql);
+        }
+        if (from < 2)
+        {
+            // Version 2: the hands as each person saw them.
+            m_db->exec(schemaOf(tHandViews));
         }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));

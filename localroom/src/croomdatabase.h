@@ -22,7 +22,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -37,6 +37,7 @@ public:
         tRunningEntries,   // run, player | listed id, name, money type, paid, ticket (started)
         tUsedRuns,         // run | (a tournament run id that was played and never repeats)
         tLimits,           // player | every field of the responsible-gaming limits
+        tHandViews,        // game, player | table, the hand's report and replay as the player saw it
         tTableCount
     };
 
@@ -55,6 +56,8 @@ public:
     std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> history();
     long long counter(const std::string& name, long long fallback);
     std::size_t historyCount();
+    // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
+    bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
 
     // Writes go into the open transaction (begun by the first write).
     void upsert(ETable table, const CSqlRow& row);
@@ -73,6 +76,7 @@ public:
 private:
     void begin();
     void migrate(int from);
+    static std::string schemaOf(ETable table);
     CSqlStatement& statement(const std::string& sql);
 
     std::string m_path;

@@ -338,6 +338,13 @@ bool CRoom::stageRecords(bool tournaments)
         if (keptPlayer(playerId))
             m_pendingSeatChips[playerId] = held;
     m_stagedBeyondMoney = m_pendingSeatChips != m_savedSeatChips;
+    // The hands finished since the last commit, as each person saw them.
+    std::vector<CGameServer::CHandView> hands = m_gameServer->takeHandViews();
+    m_stagedBeyondMoney = m_stagedBeyondMoney || !hands.empty();
+    for (CGameServer::CHandView& h : hands)
+        m_db.upsert(DB::tHandViews,
+                    {static_cast<long long>(h.gameId), static_cast<long long>(h.playerId),
+                     static_cast<long long>(h.tableId), std::move(h.report), std::move(h.replay)});
     CStoredMoney counters;
     if (tournaments)
     {

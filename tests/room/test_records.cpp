@@ -3,6 +3,8 @@
 // tournament runs outlive a restart.
 #include "roomtestsupport.h"
 
+#include "gamestate/cclientgamestate.h"
+#include "records/cgamereplayinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/cplayerlimitsinfo.h"
 #include "records/ctournamentinfoex.h"
@@ -569,6 +571,80 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->get<int>("resultCode"), 0) << textOf(sent);
     EXPECT_EQ(balance(*lobby), payer - 1234);
+}
+
+} // namespace
+
+namespace
+{
+
+// A hand the player was dealt is kept with its end: killed the moment the table showed the hand's
+// end, the room started again still finds it by its number, its report and its replay.
+TEST(RoomRecords, AHandIsFoundByItsNumberAfterARestart)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Kept Hands" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    std::uint32_t gameId = 0;
+    {
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 1);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 1);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 1000);
+        const Message sat = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(sat);
+        ASSERT_EQ(sat->get<int>("resultCode"), 0);
+        // Checks and calls until a hand dealt to the player is over, then the room dies at once.
+        for (int states = 0; states < 10000 && gameId == 0; ++states)
+        {
+            const Message m = game->waitForType("GameState");
+            ASSERT_TRUE(m) << "the table went quiet";
+            const auto& s = m->get<Poker::CClientGameState>("gameState");
+            const std::size_t me = s.m_clientIdx;
+            if (s.m_tableState == 3 && me < s.m_seats.size() && s.m_seats[me].isDealt())
+                gameId = s.m_gameId;
+            else if (me < s.m_seats.size() && s.m_activeIdx == me && !s.m_availableActions.empty())
+            {
+                const auto& can = s.m_availableActions;
+                auto play = game->make("PlayEx");
+                play->set<unsigned int>("tableId", 1);
+                play->set<int>("action", can.count(6)   ? 6
+                                         : can.count(7) ? 7
+                                         : can.count(2) ? 2
+                                         : can.count(3) ? 3
+                                                        : 1);
+                play->set<long long>("funds", 0);
+                game->send(play);
+            }
+        }
+        ASSERT_NE(gameId, 0u) << "no hand dealt to the player ended";
+        room.process().killNow();
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    auto report = lobby->make("GetGameReport");
+    report->set<unsigned int>("gameId", gameId);
+    const Message page = lobby->waitForReply(lobby->send(report));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(std::string(page->type().name().c_str()), "GameReport");
+    const std::string html = page->get<lum::base::CStringUtf8>("html").c_str();
+    EXPECT_NE(html.find("Kept Hands, game " + std::to_string(gameId)), std::string::npos) << html;
+    auto replay = lobby->make("GetGameReplay");
+    replay->set<unsigned int>("gameId", gameId);
+    const Message shown = lobby->waitForReply(lobby->send(replay));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(std::string(shown->type().name().c_str()), "GameReplay");
+    EXPECT_EQ(shown->get<Poker::CGameReplayInfo>("replay").m_gameId, gameId);
 }
 
 } // namespace
