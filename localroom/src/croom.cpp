@@ -1051,7 +1051,8 @@ void CRoom::addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long 
     rec.m_bb = before;
     rec.m_ba = after;
     m_ledgers[playerId].push_back(rec);
-    m_touchedPurses.insert(playerId);
+    if (keptPlayer(playerId))
+        m_touchedPurses.insert(playerId);
 }
 
 long long CRoom::book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,

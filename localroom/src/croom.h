@@ -271,7 +271,17 @@ private:
     void undoUncommitted();
     // commitRecords; tournaments: also the tournaments' records (else only money, limits and seats).
     bool commitChanges(const std::string& cause, bool tournaments);
-    bool keptPlayer(std::uint32_t playerId) const { return m_accounts.findByPlayerId(playerId) != nullptr; }
+    // Whether the player's money is kept: accounts' are, bots' are not (accounts are never removed,
+    // so a player found once is remembered).
+    bool keptPlayer(std::uint32_t playerId) const
+    {
+        if (m_keptPlayers.count(playerId) != 0)
+            return true;
+        if (m_accounts.findByPlayerId(playerId) == nullptr)
+            return false;
+        m_keptPlayers.insert(playerId);
+        return true;
+    }
     void addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
                         std::int32_t type, const std::string& notes);
     std::uint32_t reserveGameIds();
@@ -307,7 +317,8 @@ private:
     std::map<std::string, long long> m_pendingCounters;
     bool m_pendingRowsSet = false;
     bool m_stagedBeyondMoney = false;
-    // Touched since the last commit.
+    mutable std::set<std::uint32_t> m_keptPlayers;
+    // Touched since the last commit (kept players only).
     std::set<std::uint32_t> m_touchedPurses;
     std::set<std::uint32_t> m_touchedLimits;
     std::int64_t m_tournamentsCheckedMs = 0;

@@ -648,3 +648,39 @@ TEST(RoomRecords, AHandIsFoundByItsNumberAfterARestart)
 }
 
 } // namespace
+
+namespace
+{
+
+// A database of the first schema version is brought forward at start, its records kept.
+TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
+{
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({}, {player});
+    long long before = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        before = Records(room.dir() + "/room.db").number("SELECT count(*) FROM history");
+    }
+    roomtest::stopRoom(room.process());
+    const std::string file = room.dir() + "/room.db";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE hand_views; PRAGMA user_version=1", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    nettest::PeerProcess again(
+        {LOCALROOM_EXECUTABLE, "--dir", room.dir(), "--stop-on-eof", "--antibot-prompts", "0"});
+    ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
+    {
+        Records records(file);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 2);
+        EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
+        EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
+    }
+    roomtest::stopRoom(again);
+}
+
+} // namespace
