@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -36,10 +35,13 @@ struct CRecordsRoom
 // A room whose database holds the rows of history (one player's), made once per row count.
 CRecordsRoom& roomWith(std::size_t historyRows)
 {
-    static std::map<std::size_t, std::unique_ptr<CRecordsRoom>> rooms;
-    auto& made = rooms[historyRows];
-    if (made)
+    // One room at a time: the one of the other size is gone before the next is measured.
+    static std::size_t madeFor = 0;
+    static std::unique_ptr<CRecordsRoom> made;
+    if (made && madeFor == historyRows)
         return *made;
+    made.reset();
+    madeFor = historyRows;
     static lum::base::config::CSSLInitializer ssl;
     static const bool once = []
     {
