@@ -508,7 +508,8 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
     nettest::writeFile(control, "# nothing yet\n");
     const AccountSpec player{"player", "pa55word", "", ""};
     const AccountSpec other{"other", "0therpass", "", ""};
-    Room room({"--control", control}, {player, other});
+    std::filesystem::create_directories(docs.file("www"));
+    Room room({"--control", control, "--http-root", docs.file("www")}, {player, other});
     const auto balance = [](Client& lobby)
     {
         auto m = lobby.make("GetPlayerBalanceWithTableStacks");
@@ -554,6 +555,19 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
         const Message limited = limit(*lobby);
         ASSERT_TRUE(limited);
         EXPECT_EQ(limited->get<int>("resultCode"), 1);
+        // The cashier page's deposit is refused the same way.
+        const Message auth = lobby->waitForType("AuthState");
+        ASSERT_TRUE(auth);
+        httplib::SSLClient cashier("127.0.0.1", portIn(room.output(), "localroom: https 127.0.0.1:"));
+        cashier.enable_server_certificate_verification(false);
+        const auto answer =
+            cashier.Post("/cashier/deposit/credit",
+                         "auth=" + std::string(auth->get<lum::base::CStringUtf8>("auth").c_str()) +
+                             "&moneyType=R&amount=500",
+                         "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 422);
+        EXPECT_EQ(answer->body, "{\"ok\":false,\"error\":\"not-saved\"}");
         EXPECT_EQ(balance(*lobby), payer);
         EXPECT_EQ(balance(*second), payee);
         EXPECT_TRUE(room.waitForConversation("records-not-saved"));
