@@ -97,7 +97,16 @@ CRoom::CRoom(const CRoomSettings& settings)
     makeDirectories(m_settings.dir);
     // A damaged or unreadable database stops the start before anything else is touched.
     m_db.open();
-    importOldFiles();
+    try
+    {
+        importOldFiles();
+    }
+    catch (const std::exception&)
+    {
+        // A money file that cannot be read leaves the folder as it was.
+        m_db.discardCreated();
+        throw;
+    }
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace localroom
 {
@@ -117,6 +118,17 @@ bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::
     replay = select.text(1);
     select.reset();
     return true;
+}
+
+void CRoomDatabase::discardCreated()
+{
+    if (!m_created || !m_db)
+        return;
+    rollback();
+    m_statements.clear();
+    m_db.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ::unlink((m_path + suffix).c_str());
 }
 
 std::size_t CRoomDatabase::keyColumns(ETable table)

@@ -47,6 +47,8 @@ public:
     // Opens the file (creating it when missing), checks it and brings its schema to the current
     // version. Throws ESqlite naming the file and what failed; a refused file is left as it is.
     void open();
+    // Closes a database open() made and removes its files (a start refused before its first use).
+    void discardCreated();
     // Whether open() made the file.
     bool created() const { return m_created; }
     const std::string& path() const { return m_path; }
