@@ -76,6 +76,7 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
     for (const auto& [plain, kind] : {std::pair<const char*, EFault>{"spin-fail", EFault::SpinFail},
                                       {"refuse-limits", EFault::RefuseLimits},
                                       {"refuse-transfer", EFault::RefuseTransfer},
+                                      {"fail-commits", EFault::FailCommits},
                                       {"custom-text", EFault::CustomText},
                                       {"bot-chat", EFault::BotChat},
                                       {"room-message", EFault::RoomMessage},
@@ -319,6 +320,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "refuse-limits";
     case EFault::RefuseTransfer:
         return "refuse-transfer";
+    case EFault::FailCommits:
+        return "fail-commits";
     case EFault::CustomText:
         return "custom-text";
     case EFault::BotChat:

@@ -34,6 +34,7 @@ enum class EFault
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
+    FailCommits,     // while set: every commit of the room's records fails as on a full disk
     CreateTableCode, // answer "CreateTable" with the code given, no table made
     Jackpot,         // while set: a jackpot of "LobbyState" (badbeat, montecarlo, smart) is the amount
     // Messages, each sent once when the knob appears:
@@ -67,9 +68,9 @@ struct CFault
 //   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
 //   stack-table@TableId:Card,Card,...
 //   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId | bust@TournamentId
-//   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
-//   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
-//   | room-message | server-down | register@TournamentId:Login
+//   refuse-limits | refuse-transfer | fail-commits | create-table-code@Code |
+//   jackpot@badbeat|montecarlo|smart:Amount lobby-text@1911|1912 | custom-text | gold-hand@TableId |
+//   jackpot-won@TableId | bot-chat | room-message | server-down | register@TournamentId:Login
 class CFaultKnobs
 {
 public:

@@ -49,6 +49,15 @@ void writeFile(const std::string& path, const std::string& text, mode_t mode)
         ::unlink(temporary.c_str());
         throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
     }
+    // The rename itself outlives a crash only once the folder is synced.
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    if (!synced)
+        throw std::runtime_error("cannot sync the folder " + folder + " after replacing " + path);
 }
 
 } // namespace

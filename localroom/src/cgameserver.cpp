@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 
 namespace localroom
 {
@@ -632,7 +633,8 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
             const std::uint32_t player = dealer.playerAt(seat);
             if (player == 0 || table->isBot(player))
                 continue;
-            const long long stack = table->stackOf(player);
+            // The hand under way counts as not dealt: the stack it began with.
+            const long long stack = table->stackOf(player) - dealer.betAt(seat) + dealer.committedAt(seat);
             if (stack > 0)
                 chips[player][table->settings().info.m_moneyType] += stack;
         }
@@ -1039,9 +1041,49 @@ void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long 
                            std::to_string(amount));
 }
 
-void CGameServer::handFinished(CGameTable&, CHandRecord&& hand)
+bool CGameServer::keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out)
 {
+    std::string report;
+    std::string bytes;
+    if (!m_room.database().handView(gameId, playerId, report, bytes))
+        return false;
+    try
+    {
+        std::istringstream in(bytes);
+        out.read(in);
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        m_room.log().event(0, "game", "replay-unreadable", std::to_string(gameId) + ": " + e.what());
+        return false;
+    }
+}
+
+void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
+{
+    const std::uint32_t gameId = hand.gameId;
+    std::vector<std::uint32_t> persons;
+    for (const CHandRecord::CPlayer& p : hand.players)
+    {
+        if (!table.isBot(p.playerId))
+            persons.push_back(p.playerId);
+    }
     m_hands.add(std::move(hand));
+    for (const std::uint32_t playerId : persons)
+    {
+        CHandView view;
+        view.gameId = gameId;
+        view.playerId = playerId;
+        view.tableId = table.id();
+        Poker::CGameReplayInfo replay;
+        if (!m_hands.report(gameId, playerId, view.report) || !m_hands.replay(gameId, playerId, replay))
+            continue;
+        std::ostringstream bytes;
+        replay.write(bytes);
+        view.replay = bytes.str();
+        m_handViews.push_back(std::move(view));
+    }
 }
 
 std::unique_ptr<Poker::CMessage> CGameServer::tournamentStateFor(const CGameTable& table) const
@@ -1630,7 +1672,8 @@ void CGameServer::registerHistoryHandlers(CHandlerTable& handlers)
                      if (!loggedIn(c, m))
                          return;
                      Poker::CGameReplayInfo replay;
-                     if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
+                     if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay) &&
+                         !keptReplay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
                      {
                          m_room.sendResult(c, m, 1, "no hand of yours with this game id");
                          return;
@@ -1645,7 +1688,10 @@ void CGameServer::registerHistoryHandlers(CHandlerTable& handlers)
                      if (!loggedIn(c, m))
                          return;
                      std::string html;
-                     if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html))
+                     std::string replay;
+                     if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html) &&
+                         !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId,
+                                                     html, replay))
                      {
                          m_room.sendResult(c, m, 1, "no hand of yours with this game id");
                          return;

@@ -98,15 +98,31 @@ public:
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
+    // A finished hand as one person saw it, for the room's records (the hand-by-number look-up
+    // after a restart).
+    struct CHandView
+    {
+        std::uint32_t gameId = 0;
+        std::uint32_t playerId = 0;
+        std::uint32_t tableId = 0;
+        std::string report;
+        std::string replay; // the replay record's bytes
+    };
+    // The views of the hands finished since the last call.
+    std::vector<CHandView> takeHandViews() { return std::move(m_handViews); }
     // Per player (bots aside) and money type, the chips on the seats of open cash tables (what
-    // the room owes back when the tables go with it).
+    // the room owes back when the tables go with it); a hand under way counts as not dealt, so the
+    // figure changes at a hand's end, a buy-in or a top-up.
     std::map<std::uint32_t, std::map<std::int32_t, long long>> chipsAtCashTables() const;
     // What the room keeps of the tournaments' money across starts, for the players kept: the
-    // entries into scheduled tournaments, the tickets, the tickets that paid entries and the
-    // registrations in sit-and-gos that have not started (by their listed ids).
+    // entries into scheduled tournaments, the tickets, the tickets that paid entries, the
+    // registrations in sit-and-gos that have not started (by their listed ids), the entries of the
+    // runs under way, the runs played and the next ids.
     void keptTournamentMoney(CStoredMoney& into, const std::function<bool(std::uint32_t)>& kept) const;
     // Puts back what an earlier start kept. A sit-and-go registration that no longer fits (the
-    // sit-and-go gone from the room, started or full) gets its money or ticket back, noted in the log.
+    // sit-and-go gone from the room, started or full) gets its money or ticket back, noted in the log;
+    // so does every entry of a run that was under way (the run is cancelled). Listed sit-and-gos
+    // whose first run was played open under fresh run ids.
     void restoreTournamentMoney(CStoredMoney& money);
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
@@ -262,6 +278,9 @@ private:
     std::int64_t m_nextScheduledS = std::numeric_limits<std::int64_t>::min();
     std::int64_t m_scheduleCheckedS = std::numeric_limits<std::int64_t>::min();
     CHandStore m_hands;
+    std::vector<CHandView> m_handViews;
+    // The replay of a hand an earlier start kept; false when there is none.
+    bool keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out);
     CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
 
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,24 @@ struct CStoredMoney
     // Listed sit-and-go id to player id to what the registration took, for the sit-and-gos that
     // have not started.
     std::map<std::uint32_t, std::map<std::uint32_t, CSitAndGoEntry>> sitAndGoEntries;
+    struct CRunningEntry
+    {
+        std::uint32_t listedId = 0; // the lobby's id of the tournament the run plays
+        std::string name;           // the tournament's name
+        std::int32_t moneyType = 'R';
+        long long paid = 0;         // buy-ins and rebuys in money
+        std::uint32_t ticketId = 0; // the ticket that paid the entry (0: money)
+    };
+    // Run id to player id to the entry, for the tournaments, sit-and-gos and spins under way: what
+    // the room gives back when it starts again after one was cut off.
+    std::map<std::uint32_t, std::map<std::uint32_t, CRunningEntry>> runningEntries;
+    // Run ids of sit-and-gos that started (a listed sit-and-go's first run plays under the listed
+    // id; once played, a later start gives the listed one a run id of its own).
+    std::set<std::uint32_t> usedRuns;
+    // The next ids the game server gives (0: not known).
+    std::uint32_t nextRunId = 0;
+    std::uint32_t nextSpinId = 0;
+    std::uint32_t nextTicketId = 0;
 };
 
 // The accounts' money in one text file readable by the owner only, replaced whole at every save

@@ -92,9 +92,21 @@ std::int64_t fileStamp(const std::string& path)
 
 CRoom::CRoom(const CRoomSettings& settings)
     : m_settings(settings), m_faults(settings.faults), m_accounts(settings.dir + "/accounts.txt"),
-      m_moneyStore(settings.dir + "/money.txt")
+      m_db(settings.dir + "/room.db")
 {
     makeDirectories(m_settings.dir);
+    // A damaged or unreadable database stops the start before anything else is touched.
+    m_db.open();
+    try
+    {
+        importOldFiles();
+    }
+    catch (const std::exception&)
+    {
+        // A money file that cannot be read leaves the folder as it was.
+        m_db.discardCreated();
+        throw;
+    }
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");
@@ -154,106 +166,9 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.lastGameId = reserveGameIds();
     game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);
-    loadMoney();
+    openRecords();
     if (m_description.tableCounts().size() > kStatsSlice)
         m_stats = tableStatsNow();
-}
-
-void CRoom::loadMoney()
-{
-    CStoredMoney money;
-    if (!m_moneyStore.load(money))
-        return;
-    for (auto& [playerId, balances] : money.purses)
-    {
-        m_purses[playerId] = balances;
-        m_bookedPurses[playerId] = balances;
-    }
-    m_ledgers = std::move(money.ledgers);
-    m_nextTransactionId = std::max(m_nextTransactionId, money.nextTransactionId);
-    m_savedPurses = m_purses;
-    m_gameServer->restoreTournamentMoney(money);
-    m_savedTournamentMoney = keptTournamentMoney();
-    std::cout << "localroom: money of " << m_purses.size() << " account(s) read from " << m_moneyStore.path()
-              << std::endl;
-}
-
-void CRoom::saveMoneyIfChanged(bool lookNow)
-{
-    // The chips on the seats change without a booking: they are looked at once a second.
-    const std::int64_t now = nowMs();
-    if (!m_moneyChanged && !lookNow && now - m_moneyCheckedMs < 1000)
-        return;
-    m_moneyCheckedMs = now;
-    std::map<std::uint32_t, std::map<std::int32_t, long long>> purses;
-    for (const auto& [playerId, balances] : m_purses)
-    {
-        // Only accounts' money is kept; bots start afresh.
-        if (m_accounts.findByPlayerId(playerId) != nullptr)
-            purses[playerId] = balances;
-    }
-    for (const auto& [playerId, chips] : m_gameServer->chipsAtCashTables())
-    {
-        const auto it = purses.find(playerId);
-        if (it == purses.end())
-            continue;
-        for (const auto& [moneyType, amount] : chips)
-            it->second[moneyType] += amount;
-    }
-    std::string tournamentMoney = keptTournamentMoney();
-    if (!m_moneyChanged && purses == m_savedPurses && tournamentMoney == m_savedTournamentMoney)
-        return;
-    CStoredMoney money;
-    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
-                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
-    money.purses = purses;
-    for (const auto& [playerId, records] : m_ledgers)
-    {
-        if (m_accounts.findByPlayerId(playerId) != nullptr)
-            money.ledgers[playerId] = records;
-    }
-    money.nextTransactionId = m_nextTransactionId;
-    try
-    {
-        m_moneyStore.save(money);
-        m_savedPurses = std::move(purses);
-        m_savedTournamentMoney = std::move(tournamentMoney);
-        m_moneyChanged = false;
-    }
-    catch (const std::exception& e)
-    {
-        // Tried again at the next change; the file on disk stays the last good one.
-        m_log.event(0, "room", "money-not-saved", e.what());
-    }
-}
-
-std::string CRoom::keptTournamentMoney() const
-{
-    CStoredMoney money;
-    m_gameServer->keptTournamentMoney(money, [this](std::uint32_t playerId)
-                                      { return m_accounts.findByPlayerId(playerId) != nullptr; });
-    return CMoneyStore::format(money);
-}
-
-// Game ids stay unique when the room is started again in its folder: each start takes the
-// next block of ids and notes where the block after it begins.
-std::uint32_t CRoom::reserveGameIds() const
-{
-    constexpr std::uint32_t kBlock = 1000000;
-    const std::string path = m_settings.dir + "/gameids.txt";
-    std::string text;
-    std::uint32_t start = 0;
-    if (readTextFile(path, text))
-    {
-        char* end = nullptr;
-        const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-        if (end == text.c_str() || value > std::numeric_limits<std::uint32_t>::max() - kBlock)
-            throw std::runtime_error(path + ": not a game id a block of " + std::to_string(kBlock) +
-                                     " ids can follow");
-        start = static_cast<std::uint32_t>(value);
-    }
-    writeTextFile(path, std::to_string(start + kBlock) + "\n");
-    return start;
 }
 
 CRoom::~CRoom()
@@ -446,10 +361,10 @@ void CRoom::descriptorsShort(const CEndpoint& endpoint, const std::string& what)
 
 void CRoom::runOnce(int timeoutMs)
 {
-    // Changes made between two steps (the web side's deposits) are told and kept before the wait.
+    // Changes made between two steps are kept and told before the wait.
     reconcileLedger("room");
+    commitChanges("room", false);
     tellChangedPurses();
-    saveMoneyIfChanged();
     std::int64_t now = nowMs();
     const bool accepting = now >= m_acceptResumeMs;
     std::vector<pollfd> fds;
@@ -493,8 +408,13 @@ void CRoom::runOnce(int timeoutMs)
     applyRoomEvents();
     m_gameServer->tick();
     reconcileLedger("table");
+    // The tables' step is committed before anything it queued is written; the tournaments'
+    // records are looked at with every money move and once a second.
+    const bool lookAtTournaments = !m_touchedPurses.empty() || now - m_tournamentsCheckedMs >= 1000;
+    if (lookAtTournaments)
+        m_tournamentsCheckedMs = now;
+    commitChanges("table", lookAtTournaments);
     tellChangedPurses();
-    saveMoneyIfChanged();
     for (auto it = m_connections.begin(); it != m_connections.end();)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
@@ -702,6 +622,7 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
         if (e.role == connection.role())
             handler = e.handlers.find(message.typeId());
     }
+    const CRoomConnection::CQueueMark mark = connection.queueMark();
     try
     {
         if (handler != nullptr)
@@ -717,10 +638,18 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
         sendResult(connection, message, 1, "the local room could not handle " + typeName);
     }
     reconcileLedger(typeName);
+    // The request's changes are committed before its replies can go out; entries and tickets
+    // change without a purse's move, so the tournaments' records are looked at for those requests.
+    const bool tournaments = !m_touchedPurses.empty() || typeName.find("Register") != std::string::npos ||
+                             typeName.find("Ticket") != std::string::npos ||
+                             typeName.find("Spin") != std::string::npos;
+    if (!commitChanges(typeName, tournaments))
+    {
+        // Refused: its money moves were undone; the client hears why instead of its replies.
+        connection.dropQueuedSince(mark);
+        sendResult(connection, message, 1, kNotSavedText);
+    }
     tellChangedPurses();
-    // Entries and tickets change without a purse's move: kept at once too.
-    saveMoneyIfChanged(typeName == "RegisterInTournament" || typeName == "UnregisterInTournament" ||
-                       typeName == "ConvertGrantTicketToMoney");
     m_stallMs = 0;
     // A request may have changed any table: the game server looks at all of them again, but for
     // the frequent requests that only read.
@@ -1131,7 +1060,8 @@ void CRoom::addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long 
     rec.m_bb = before;
     rec.m_ba = after;
     m_ledgers[playerId].push_back(rec);
-    m_moneyChanged = true;
+    if (keptPlayer(playerId))
+        m_touchedPurses.insert(playerId);
 }
 
 long long CRoom::book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
@@ -1295,14 +1225,14 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
     {
         if (!l.m_weeklyDepositLimitActive)
             break;
-        // The deposits of the last seven days count.
+        // The deposits of the last seven days count (the ledger is in time order: read from its end).
         const std::string since = utcHoursFromNow(-7 * 24);
         long long week = 0;
-        for (const Poker::CTransHistoryRec& r : m_ledgers[playerId])
+        const auto& records = m_ledgers[playerId];
+        for (auto r = records.rbegin(); r != records.rend() && std::string(r->m_stamp.c_str()) >= since; ++r)
         {
-            if (r.m_type == 'D' && r.m_moneyType == 'R' && r.m_amount > 0 &&
-                std::string(r.m_stamp.c_str()) >= since)
-                week += r.m_amount;
+            if (r->m_type == 'D' && r->m_moneyType == 'R' && r->m_amount > 0)
+                week += r->m_amount;
         }
         if (week + amount > l.m_weeklyDepositLimitAmount)
             return "Your weekly deposit limit is " + dollars(l.m_weeklyDepositLimitAmount) + "; " +
@@ -1315,6 +1245,8 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
 
 Poker::CPlayerLimitsInfo& CRoom::limits(std::uint32_t playerId)
 {
+    // The caller may change them: looked at by the next commit.
+    m_touchedLimits.insert(playerId);
     auto it = m_limits.find(playerId);
     if (it == m_limits.end())
     {

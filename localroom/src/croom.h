@@ -7,6 +7,7 @@
 #include "chandlertable.h"
 #include "cmoneystore.h"
 #include "croomconnection.h"
+#include "croomdatabase.h"
 #include "croomdescription.h"
 
 #include "records/ccurrencyexchangerateinfo.h"
@@ -18,6 +19,7 @@
 
 #include "lum/Net/csslcontext.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -170,8 +172,18 @@ public:
     CPlayerProfile& profile(std::uint32_t playerId);
     // The login whose profile holds the e-mail address (any case); empty when none does.
     std::string loginByEMail(const std::string& eMail);
-    // The player's responsible-gaming limits (real money), kept while the room runs.
+    // The player's responsible-gaming limits (real money), kept in the room's database.
     Poker::CPlayerLimitsInfo& limits(std::uint32_t playerId);
+    // Writes every change of money and records made since the last commit (purses, history, seat
+    // chips, tournament entries and tickets, limits, id counters) and commits it: a move is
+    // confirmed only after this. False when the commit failed: it is logged with the cause and
+    // rolled back, and money moves that touched only purses, history and limits are undone in
+    // memory too; a failed commit of table or tournament state stops the room (what it confirmed
+    // stays committed, the rest is given back at the next start).
+    bool commitRecords(const std::string& cause);
+    CRoomDatabase& database() { return m_db; }
+    // The text a move refused for a failed commit gets.
+    static const char* const kNotSavedText;
     enum class ELimitedMove
     {
         CashSeat,       // amount: the table's small blind
@@ -243,18 +255,36 @@ private:
     // Sends "UserDetails" to the lobbies of every logged-in player whose purse changed since they
     // were last told, as a room does after every money move.
     void tellChangedPurses();
-    // Reads the accounts' money kept by an earlier start (throws on a store that cannot be read).
-    void loadMoney();
-    // Writes the accounts' money when it changed since the last write: the purses with the chips
-    // on cash-table seats counted back in (the tables do not outlive the room), the ledgers and the
-    // entries into scheduled tournaments, the tickets and the sit-and-gos' registrations; lookNow:
-    // also within a second of the last look.
-    void saveMoneyIfChanged(bool lookNow = false);
-    // The tournament part of the store (entries, tickets, registrations) as it would be written.
-    std::string keptTournamentMoney() const;
+    // Opens the room's database (refusing a damaged one), imports the money file of earlier
+    // versions into a new one, and reads back what an earlier start kept: the chips left on cash
+    // seats return to the purses, the tournaments cut off are cancelled with their entries given back.
+    void openRecords();
+    // A new database takes the money file (and the game id file) once; the files are renamed.
+    void importOldFiles();
+    // The tournament part of the records as rows of their tables.
+    void tournamentRows(std::array<std::map<CSqlRow, CSqlRow>, CRoomDatabase::tTableCount>& rows,
+                        CStoredMoney& counters) const;
+    // Writes the changed rows into the database's open transaction; whether table or tournament
+    // state was among them. tournaments: also look at the tournaments' records.
+    bool stageRecords(bool tournaments);
+    // Puts the purses, ledgers and limits of the players touched back as last committed.
+    void undoUncommitted();
+    // commitRecords; tournaments: also the tournaments' records (else only money, limits and seats).
+    bool commitChanges(const std::string& cause, bool tournaments);
+    // Whether the player's money is kept: accounts' are, bots' are not (accounts are never removed,
+    // so a player found once is remembered).
+    bool keptPlayer(std::uint32_t playerId) const
+    {
+        if (m_keptPlayers.count(playerId) != 0)
+            return true;
+        if (m_accounts.findByPlayerId(playerId) == nullptr)
+            return false;
+        m_keptPlayers.insert(playerId);
+        return true;
+    }
     void addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
                         std::int32_t type, const std::string& notes);
-    std::uint32_t reserveGameIds() const;
+    std::uint32_t reserveGameIds();
     std::int64_t nowMs() const;
 
     CRoomSettings m_settings;
@@ -271,11 +301,27 @@ private:
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_toldPurses;   // as the lobbies know them
     std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
-    CMoneyStore m_moneyStore;
-    bool m_moneyChanged = false;
-    std::int64_t m_moneyCheckedMs = 0;
-    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedPurses; // as last written
-    std::string m_savedTournamentMoney; // entries, tickets and registrations as last written
+    CRoomDatabase m_db;
+    // What the database holds as last committed, for the rows a commit writes: per player the
+    // purses and the ledger's length, the seat chips, the limits, the tournament rows.
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedPurses;
+    std::map<std::uint32_t, std::size_t> m_savedLedgerSize;
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedSeatChips;
+    std::map<std::uint32_t, Poker::CPlayerLimitsInfo> m_savedLimits;
+    std::array<std::map<CSqlRow, CSqlRow>, CRoomDatabase::tTableCount> m_savedRows;
+    std::map<std::string, long long> m_savedCounters;
+    std::uint32_t m_savedTransactionId = 0;
+    // Staged by the commit under way.
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_pendingSeatChips;
+    std::array<std::map<CSqlRow, CSqlRow>, CRoomDatabase::tTableCount> m_pendingRows;
+    std::map<std::string, long long> m_pendingCounters;
+    bool m_pendingRowsSet = false;
+    bool m_stagedBeyondMoney = false;
+    mutable std::set<std::uint32_t> m_keptPlayers;
+    // Touched since the last commit (kept players only).
+    std::set<std::uint32_t> m_touchedPurses;
+    std::set<std::uint32_t> m_touchedLimits;
+    std::int64_t m_tournamentsCheckedMs = 0;
     std::uint32_t m_nextTransactionId = 1;
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
     std::map<std::uint32_t, CPlayerProfile> m_profiles;

@@ -407,6 +407,20 @@ void CRoomConnection::sendAt(std::unique_ptr<Poker::CMessage> message, std::int6
     m_delayed.push_back(CDelayed{dueMs, std::move(message), bytes});
 }
 
+void CRoomConnection::dropQueuedSince(const CQueueMark& mark)
+{
+    while (m_outgoing.size() > mark.outgoing)
+    {
+        m_queuedBytes -= std::min(m_queuedBytes, m_outgoing.back().bytes);
+        m_outgoing.pop_back();
+    }
+    while (m_delayed.size() > mark.delayed)
+    {
+        m_queuedBytes -= std::min(m_queuedBytes, m_delayed.back().bytes);
+        m_delayed.pop_back();
+    }
+}
+
 void CRoomConnection::sendRaw(const std::string& bytes)
 {
     if (m_state == csFinished)

@@ -96,6 +96,15 @@ public:
     std::size_t unsent() const { return m_outgoing.size() + m_delayed.size() + m_gathered.size(); }
     // Bytes of those replies and of the frames handed to the socket only in part.
     std::size_t unsentBytes() const;
+    // Where the queue of replies stands, and the replies queued since dropped unsent (a request
+    // refused after its handler answered).
+    struct CQueueMark
+    {
+        std::size_t outgoing = 0;
+        std::size_t delayed = 0;
+    };
+    CQueueMark queueMark() const { return CQueueMark{m_outgoing.size(), m_delayed.size()}; }
+    void dropQueuedSince(const CQueueMark& mark);
     // Bytes of every reply queued since the connection opened.
     std::uint64_t queuedTotal() const { return m_queuedTotal; }
     // Counts work done for the connection's request against the step's read budget and the

@@ -287,8 +287,15 @@ std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId
 void CGameServer::keptTournamentMoney(CStoredMoney& into,
                                       const std::function<bool(std::uint32_t)>& kept) const
 {
+    into.nextRunId = m_nextRunId;
+    into.nextSpinId = m_nextSpinId;
+    into.nextTicketId = m_nextTicketId;
     for (const auto& [tournamentId, players] : m_scheduledEntries)
     {
+        // The entries of a scheduled tournament under way are kept as running entries below.
+        const auto running = m_sitAndGos.find(tournamentId);
+        if (running != m_sitAndGos.end() && running->second->started())
+            continue;
         for (const auto& [playerId, paid] : players)
         {
             if (!kept(playerId))
@@ -309,8 +316,29 @@ void CGameServer::keptTournamentMoney(CStoredMoney& into,
     }
     for (const auto& [id, sng] : m_sitAndGos)
     {
+        const bool listedSitAndGo = m_spins.count(id) == 0 && m_lateRegistrationEnds.count(id) == 0 &&
+                                    scheduled(listedId(id)) == nullptr;
+        if (sng->started() && listedSitAndGo)
+            into.usedRuns.insert(id);
+        if (sng->started() && !sng->finished())
+        {
+            // Under way: every person's entry is owed back should the room stop before the end.
+            for (const auto& [playerId, nick] : sng->players())
+            {
+                if (!kept(playerId))
+                    continue;
+                CStoredMoney::CRunningEntry& entry = into.runningEntries[id][playerId];
+                entry.listedId = listedId(id);
+                entry.name = sng->info().m_name.c_str();
+                entry.moneyType = sng->info().m_moneyType;
+                const auto ticket = m_entryTickets.find({id, playerId});
+                entry.ticketId = ticket != m_entryTickets.end() ? ticket->second : 0;
+                entry.paid = sng->paidBy(playerId);
+            }
+            continue;
+        }
         // A spin starts at its registration; a scheduled tournament's entries are kept above.
-        if (sng->started() || sng->finished() || m_spins.count(id) != 0 || scheduled(listedId(id)) != nullptr)
+        if (sng->started() || sng->finished() || !listedSitAndGo)
             continue;
         for (const auto& [playerId, nick] : sng->players())
         {
@@ -329,6 +357,26 @@ void CGameServer::keptTournamentMoney(CStoredMoney& into,
 
 void CGameServer::restoreTournamentMoney(CStoredMoney& money)
 {
+    m_nextRunId = std::max(m_nextRunId, money.nextRunId);
+    m_nextSpinId = std::max(m_nextSpinId, money.nextSpinId);
+    m_nextTicketId = std::max(m_nextTicketId, money.nextTicketId);
+    for (std::uint32_t run : money.usedRuns)
+    {
+        m_nextRunId = std::max(m_nextRunId, run >= 400000 && run < 700000 ? run + 1 : m_nextRunId);
+        // A listed sit-and-go whose first run was played opens under a run id never used.
+        const auto it = m_sitAndGos.find(run);
+        if (it == m_sitAndGos.end() || m_listedOf.count(run) != 0 || m_runs.count(run) != 0)
+            continue;
+        Poker::CTournamentInfo next = it->second->info();
+        next.m_id = m_nextRunId++;
+        m_runs[run] = next.m_id;
+        m_listedOf[next.m_id] = run;
+        m_sitAndGos.erase(it);
+        m_sitAndGos[next.m_id] = newSitAndGo(next);
+        m_room.log().event(0, "game", "tournament",
+                           std::to_string(run) + ": played before the restart, run " +
+                               std::to_string(next.m_id) + " open");
+    }
     m_scheduledEntries = std::move(money.entries);
     for (const auto& [playerId, tickets] : money.tickets)
     {
@@ -388,6 +436,28 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
                 m_room.book(playerId, stored.moneyType, stored.paid, 'C', "sit-and-go entry returned");
         }
     }
+    // A tournament cut off by the room's stop is cancelled: every entry still in it gets back what
+    // paid it (those paid a prize had left it).
+    for (const auto& [run, players] : money.runningEntries)
+    {
+        for (const auto& [playerId, entry] : players)
+        {
+            const std::string what = entry.name + " (" + std::to_string(run) + ")";
+            m_room.log().event(0, "game", "tournament-cancelled",
+                               what + ": player " + std::to_string(playerId) + " gets the entry back");
+            if (entry.ticketId != 0)
+            {
+                for (CTicket& t : ticketsOf(playerId))
+                {
+                    if (t.info.m_id == entry.ticketId)
+                        t.info.m_status = 'A';
+                }
+            }
+            if (entry.paid > 0)
+                m_room.book(playerId, entry.moneyType, entry.paid, 'C',
+                            what + " cancelled at the room's restart: entry returned");
+        }
+    }
 }
 
 CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uint32_t ticketId,
@@ -403,7 +473,10 @@ CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uin
 
 bool CGameServer::findTournament(std::uint32_t tournamentId, Poker::CTournamentInfoEx& out) const
 {
-    const auto sng = m_sitAndGos.find(tournamentId);
+    auto sng = m_sitAndGos.find(tournamentId);
+    // A listed sit-and-go whose first run went with an earlier start: its open run.
+    if (sng == m_sitAndGos.end())
+        sng = m_sitAndGos.find(runOf(tournamentId));
     if (sng != m_sitAndGos.end())
     {
         out = tournamentInfo(*sng->second);

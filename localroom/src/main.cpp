@@ -80,7 +80,7 @@ const char* const kUsage =
     "                       the next hand, its chips passed to another seat),\n"
     "                       insurance@TableId (while set: a heads-up all-in at the cash table stops\n"
     "                       before the turn and the river and offers the person ahead insurance),\n"
-    "                       refuse-limits, refuse-transfer, create-table-code@Code,\n"
+    "                       refuse-limits, refuse-transfer, fail-commits, create-table-code@Code,\n"
     "                       jackpot@badbeat|montecarlo|smart:Amount (lobby figures while set),\n"
     "                       lobby-text@1911|1912, custom-text, gold-hand@TableId,\n"
     "                       jackpot-won@TableId, bot-chat, room-message, server-down (messages,\n"
@@ -254,6 +254,9 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
                                                                               : "deposit-limit");
         }
         room.book(playerId, moneyType, amount, 'D', "deposit");
+        // The page answers only once the deposit is committed; a failed commit undid it.
+        if (!room.commitRecords("page deposit"))
+            return std::string("not-saved");
         return std::string();
     };
     hooks.balance = [&room](std::uint32_t playerId, std::int32_t moneyType)

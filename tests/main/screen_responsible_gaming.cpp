@@ -504,4 +504,124 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
     EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
 }
 
+// A cash table limit set in the limits dialog outlives the room: the room is restarted between two
+// runs of the program, and the second run is refused the seat at the higher table with the room's text.
+TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300"}, {kPlayer},
+        "<room><table id=\"7\" name=\"High\" game=\"H\" pot=\"U\" money=\"R\" sb=\"100\" bb=\"200\" "
+        "seats=\"6\" players=\"1\"/></room>");
+    bool sent = false;
+    int64_t limit = 0;
+    const int first = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                   roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(kResponsibleGamingCommand);
+                    return item != nullptr && item->isEnabled();
+                },
+                roomtest::kLimit);
+            CStakeLimitPlayer player;
+            QTimer::singleShot(0, [&] { clickMenuBarItem(lobby, kResponsibleGamingCommand); });
+            programtest::waitUntil([&]
+                                   { return player.sent && QApplication::activeModalWidget() == nullptr; },
+                                   roomtest::kLimit);
+            sent = player.sent;
+            limit = player.limit;
+            return sent ? 0 : 4;
+        });
+    ASSERT_EQ(first, 0);
+    ASSERT_TRUE(sent);
+    // The room stops at once and starts again on its folder; the program's content gets its new
+    // addresses, as the run script gives them.
+    setup.room().killAndRestart();
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", setup.home().bundle(), setup.room().lobbyPort(),
+                                        setup.room().caPem(), programtest::httpsPortOf(setup.room().output()),
+                                        QString::fromStdString(setup.docs()));
+    int64_t roomLimit = -1;
+    bool buyInShown = false, refused = false;
+    std::string refusal;
+    const int second = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            {
+                auto session =
+                    roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true, kPlayer);
+                auto ask = session->make("GetPlayerLimits");
+                ask->set<int>("moneyType", 'R');
+                const roomtest::Message reply = session->waitForReply(session->send(ask));
+                if (reply && reply->type().hasField("playerLimits"))
+                    roomLimit = reply->get<Poker::CPlayerLimitsInfo>("playerLimits").m_lowBetLimitNLPLAmount;
+            }
+            windows.m_manager->gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == 7 && t.m_plrs > 0; });
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 5;
+            programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                                   roomtest::kLimit);
+            CBoxReader boxes;
+            uint64_t seat = 255;
+            buyInShown = programtest::waitUntil(
+                [&]
+                {
+                    if (programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    Poker::forms::CTableDialog* open = programtest::tableWindow(7);
+                    if (open == nullptr)
+                        return false;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
+                    if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
+                        programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
+                    return programtest::waitUntil(
+                        [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& dialog)
+                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
+            refused = programtest::waitUntil(
+                [&]
+                {
+                    refusal = boxes.texts;
+                    return refusal.find("small blind") != std::string::npos;
+                },
+                roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    if (auto* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+                        dialog->closeForm(0);
+                    return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) == nullptr;
+                },
+                std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(second, 0);
+    EXPECT_GT(limit, 0);
+    EXPECT_EQ(roomLimit, limit) << "the limit the restarted room holds";
+    EXPECT_TRUE(buyInShown);
+    EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
+}
+
 } // namespace screenresponsiblegamingtest

@@ -131,9 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (++g_inputs % kInputsPerRoom == 0)
     {
         g_room->reset();
-        // Each start reserves a block of game ids; the ids need not stay unique across rooms here.
+        // Each start reserves a block of game ids; the ids (and the records) need not outlive a
+        // room here.
         std::error_code ignored;
-        std::filesystem::remove(g_dir + "/gameids.txt", ignored);
+        for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm"})
+            std::filesystem::remove(g_dir + file, ignored);
         *g_room = std::make_unique<localroom::CRoom>(g_settings);
         (*g_room)->start();
     }

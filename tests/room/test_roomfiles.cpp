@@ -5,6 +5,8 @@
 #include "records/ctournamentinfoex.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
@@ -142,6 +144,11 @@ TEST_P(RefusedStart, ExitsWithAClearErrorAndLeavesTheFileAlone)
     if (c.file[0] != '\0')
     {
         EXPECT_EQ(readFile(dir.file(c.file)), c.content);
+    }
+    // A money file that cannot be imported leaves no database behind.
+    if (std::string(c.file) == "money.txt")
+    {
+        EXPECT_FALSE(std::filesystem::exists(dir.file("room.db")));
     }
 }
 

@@ -697,16 +697,8 @@ TEST(TournamentMoneyKept, TicketsAndEntriesOutliveTheRoomsRestart)
         ASSERT_EQ(
             ask(*lobby, "RegisterInTournament", 102, held["Midweek ticket"].m_id)->get<int>("resultCode"), 0);
         ASSERT_EQ(ask(*second, "RegisterInTournament", 202, 0)->get<int>("resultCode"), 0);
+        // The entries were committed before the room confirmed them: nothing to wait for.
         EXPECT_EQ(balance(*second), otherBefore - 550);
-        // The room keeps the entries as they are made.
-        ASSERT_TRUE(nettest::pumpUntil(
-            [&]
-            {
-                const std::string kept = readFile(room.dir() + "/money.txt");
-                return kept.find("sng\t202\t") != std::string::npos &&
-                       kept.find("paidby\t102\t") != std::string::npos;
-            },
-            {}, kLimit));
     }
     room.killAndRestart();
     auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
@@ -835,14 +827,12 @@ TEST(CashSeatMoneyKept, ChipsOnACashSeatOutliveTheRoomKilledWhileHeSits)
         const Message reply = lobby.waitForReply(lobby.send(ask));
         return reply && reply->type().hasField("balance") ? reply->get<long long>("balance") : -1;
     };
-    const std::string money = room.dir() + "/money.txt";
     long long before = 0;
     {
         auto lobby = loggedInClient(room, room.lobbyPort(), true, player);
         auto game = loggedInClient(room, room.gamePort(), false, player);
         before = balance(*lobby);
         ASSERT_GT(before, 500);
-        const std::string keptBefore = readFile(money);
         auto select = game->make("SelectTable");
         select->set<unsigned int>("tableId", 2);
         game->send(select);
@@ -853,15 +843,8 @@ TEST(CashSeatMoneyKept, ChipsOnACashSeatOutliveTheRoomKilledWhileHeSits)
         const Message seated = game->waitForReply(game->send(sit));
         ASSERT_TRUE(seated);
         ASSERT_EQ(seated->get<int>("resultCode"), 0) << seated->get<lum::base::CStringUtf8>("text").c_str();
+        // The buy-in and the chips on the seat were committed before the room confirmed the seat.
         EXPECT_EQ(balance(*lobby), before - 500);
-        // The buy-in is booked, so the room writes its money again.
-        ASSERT_TRUE(nettest::pumpUntil(
-            [&]
-            {
-                const std::string kept = readFile(money);
-                return !kept.empty() && kept != keptBefore;
-            },
-            {}, kLimit));
     }
     room.killAndRestart();
     auto lobby = loggedInClient(room, room.lobbyPort(), true, player);

@@ -1,0 +1,392 @@
+#include "croomdatabase.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace localroom
+{
+
+namespace
+{
+
+struct CTableShape
+{
+    const char* name;
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+};
+
+// The keyed tables in the order of CRoomDatabase::ETable. Every column holds an integer or a text.
+const std::vector<CTableShape>& shapes()
+{
+    static const std::vector<CTableShape> all{
+        {"purses", {"player_id", "money_type"}, {"balance"}},
+        {"seat_chips", {"player_id", "money_type"}, {"chips"}},
+        {"ticket_holders", {"player_id"}, {}},
+        {"tickets",
+         {"ticket_id"},
+         {"player_id", "tournament_id", "status", "amount", "money_type", "convertible", "expiration",
+          "name"}},
+        {"scheduled_entries", {"tournament_id", "player_id"}, {"paid", "ticket_id"}},
+        {"sng_entries", {"listed_id", "player_id"}, {"money_type", "paid", "ticket_id"}},
+        {"running_entries",
+         {"run_id", "player_id"},
+         {"listed_id", "name", "money_type", "paid", "ticket_id"}},
+        {"used_runs", {"run_id"}, {}},
+        {"limits",
+         {"player_id"},
+         {"weekly_deposit_active", "weekly_deposit_amount", "weekly_deposit_start", "self_exclude_active",
+          "self_exclude_start", "self_exclude_end", "fixed_limit_active", "fixed_limit_amount",
+          "fixed_limit_start", "no_limit_active", "no_limit_amount", "no_limit_start", "tournament_active",
+          "tournament_amount", "tournament_start", "sng_active", "sng_amount", "sng_start", "money_type"}},
+        {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay"}},
+    };
+    return all;
+}
+
+// Columns that hold texts; every other column holds an integer.
+bool textColumn(const std::string& column)
+{
+    const bool start = column.size() > 6 && column.compare(column.size() - 6, 6, "_start") == 0;
+    return start || column == "expiration" || column == "name" || column == "self_exclude_end" ||
+           column == "report" || column == "replay";
+}
+
+std::string shapeSchema(const CTableShape& shape)
+{
+    std::string sql = std::string("CREATE TABLE ") + shape.name + "(";
+    std::string key;
+    bool first = true;
+    for (const auto* list : {&shape.keys, &shape.values})
+    {
+        for (const char* column : *list)
+        {
+            sql += std::string(first ? "" : ", ") + column + (textColumn(column) ? " TEXT" : " INTEGER") +
+                   " NOT NULL";
+            first = false;
+        }
+    }
+    for (const char* column : shape.keys)
+        key += std::string(key.empty() ? "" : ", ") + column;
+    return sql + ", PRIMARY KEY(" + key + ")) WITHOUT ROWID;\n";
+}
+
+const char* const kHistorySchema =
+    "CREATE TABLE history(transaction_id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL,"
+    " stamp TEXT NOT NULL, type INTEGER NOT NULL, sub_type INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " notes TEXT NOT NULL, money_type INTEGER NOT NULL, balance_before INTEGER NOT NULL,"
+    " balance_after INTEGER NOT NULL);\n"
+    "CREATE INDEX history_of_player ON history(player_id, transaction_id);\n"
+    "CREATE TABLE counters(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;\n";
+
+} // namespace
+
+CRoomDatabase::CRoomDatabase(const std::string& path) : m_path(path) {}
+
+CRoomDatabase::~CRoomDatabase()
+{
+    m_statements.clear();
+    if (m_db && m_inTransaction)
+    {
+        try
+        {
+            rollback();
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+std::string CRoomDatabase::schemaOf(ETable table)
+{
+    return shapeSchema(shapes()[table]);
+}
+
+bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report,
+                             std::string& replay)
+{
+    CSqlStatement& select =
+        statement("SELECT report, replay FROM hand_views WHERE game_id = ? AND player_id = ?");
+    select.bindAll({static_cast<long long>(gameId), static_cast<long long>(playerId)});
+    if (!select.step())
+        return false;
+    report = select.text(0);
+    replay = select.text(1);
+    select.reset();
+    return true;
+}
+
+void CRoomDatabase::discardCreated()
+{
+    if (!m_created || !m_db)
+        return;
+    rollback();
+    m_statements.clear();
+    m_db.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ::unlink((m_path + suffix).c_str());
+}
+
+std::size_t CRoomDatabase::keyColumns(ETable table)
+{
+    return shapes()[table].keys.size();
+}
+
+void CRoomDatabase::open()
+{
+    struct stat info
+    {
+    };
+    bool exists = ::stat(m_path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        throw ESqlite(m_path + ": cannot read the database file");
+    if (exists && info.st_size == 0)
+    {
+        // An empty file is what a start killed before its first write leaves; anything else of
+        // the wrong size is SQLite's to judge.
+        exists = false;
+    }
+    m_db = std::make_unique<CSqlDatabase>(m_path, !exists);
+    m_created = !exists;
+    try
+    {
+        // Reading the header tells a file that is no database at all.
+        const int version = std::stoi(m_db->scalar("PRAGMA user_version"));
+        if (exists)
+        {
+            std::string check;
+            try
+            {
+                check = m_db->scalar("PRAGMA quick_check");
+            }
+            catch (const ESqlite& e)
+            {
+                check = e.what();
+            }
+            if (check != "ok")
+                throw ESqlite(m_path + ": the database is damaged (quick_check: " + check.substr(0, 200) +
+                              ")");
+            if (version > kSchemaVersion)
+                throw ESqlite(m_path + ": the database has schema version " + std::to_string(version) +
+                              ", newer than this room's " + std::to_string(kSchemaVersion));
+            if (version < 1)
+                throw ESqlite(m_path + ": not a room database (schema version " + std::to_string(version) +
+                              ")");
+        }
+        if (m_db->scalar("PRAGMA journal_mode=WAL") != "wal")
+            throw ESqlite(m_path + ": cannot use the WAL journal");
+        m_db->exec("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        ::chmod(m_path.c_str(), 0600);
+        migrate(exists ? version : 0);
+    }
+    catch (const std::invalid_argument&)
+    {
+        throw ESqlite(m_path + ": cannot read the schema version");
+    }
+    catch (const ESqlite& e)
+    {
+        m_statements.clear();
+        m_db.reset();
+        const std::string what = e.what();
+        // SQLite's "file is not a database" and the like come without the file's name.
+        throw ESqlite(what.rfind(m_path, 0) == 0 ? what : m_path + ": " + what);
+    }
+}
+
+void CRoomDatabase::migrate(int from)
+{
+    if (from >= kSchemaVersion)
+        return;
+    m_db->exec("BEGIN IMMEDIATE");
+    try
+    {
+        if (from < 1)
+        {
+            // Version 1: history, counters and the keyed tables up to the limits.
+            std::string sql = kHistorySchema;
+            for (int t = tPurses; t <= tLimits; ++t)
+                sql += schemaOf(static_cast<ETable>(t));
+            m_db->exec(sql);
+        }
+        if (from < 2)
+        {
+            // Version 2: the hands as each person saw them.
+            m_db->exec(schemaOf(tHandViews));
+        }
+        // Later versions add their steps here, each from the one before.
+        m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+        m_db->exec("COMMIT");
+    }
+    catch (...)
+    {
+        m_db->exec("ROLLBACK");
+        throw;
+    }
+}
+
+CSqlStatement& CRoomDatabase::statement(const std::string& sql)
+{
+    auto& held = m_statements[sql];
+    if (!held)
+        held = std::make_unique<CSqlStatement>(m_db->handle(), sql, m_path);
+    return *held;
+}
+
+std::vector<CSqlRow> CRoomDatabase::rows(ETable table)
+{
+    const CTableShape& shape = shapes()[table];
+    std::string columns;
+    for (const auto* list : {&shape.keys, &shape.values})
+        for (const char* column : *list)
+            columns += std::string(columns.empty() ? "" : ", ") + column;
+    CSqlStatement& select = statement("SELECT " + columns + " FROM " + shape.name);
+    std::vector<CSqlRow> out;
+    while (select.step())
+        out.push_back(select.row());
+    return out;
+}
+
+std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> CRoomDatabase::history()
+{
+    CSqlStatement& select =
+        statement("SELECT player_id, transaction_id, stamp, type, sub_type, amount, notes, money_type,"
+                  " balance_before, balance_after FROM history ORDER BY transaction_id");
+    std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> out;
+    while (select.step())
+    {
+        Poker::CTransHistoryRec r;
+        r.m_transactionId = static_cast<std::uint32_t>(select.integer(1));
+        r.m_stamp = lum::base::CStringUtf8(select.text(2));
+        r.m_type = static_cast<std::int32_t>(select.integer(3));
+        r.m_subType = static_cast<std::uint32_t>(select.integer(4));
+        r.m_amount = select.integer(5);
+        r.m_notes = lum::base::CStringUtf8(select.text(6));
+        r.m_moneyType = static_cast<std::int32_t>(select.integer(7));
+        r.m_bb = select.integer(8);
+        r.m_ba = select.integer(9);
+        out.emplace_back(static_cast<std::uint32_t>(select.integer(0)), r);
+    }
+    return out;
+}
+
+std::size_t CRoomDatabase::historyCount()
+{
+    CSqlStatement& count = statement("SELECT count(*) FROM history");
+    std::size_t out = 0;
+    if (count.step())
+    {
+        out = static_cast<std::size_t>(count.integer(0));
+        count.reset();
+    }
+    return out;
+}
+
+long long CRoomDatabase::counter(const std::string& name, long long fallback)
+{
+    CSqlStatement& select = statement("SELECT value FROM counters WHERE name = ?");
+    select.bind(1, name);
+    long long out = fallback;
+    if (select.step())
+    {
+        out = select.integer(0);
+        select.reset();
+    }
+    return out;
+}
+
+void CRoomDatabase::begin()
+{
+    if (m_inTransaction)
+        return;
+    statement("BEGIN IMMEDIATE").run();
+    m_inTransaction = true;
+}
+
+void CRoomDatabase::upsert(ETable table, const CSqlRow& row)
+{
+    const CTableShape& shape = shapes()[table];
+    std::string columns;
+    std::string marks;
+    for (const auto* list : {&shape.keys, &shape.values})
+    {
+        for (const char* column : *list)
+        {
+            columns += std::string(columns.empty() ? "" : ", ") + column;
+            marks += marks.empty() ? "?" : ", ?";
+        }
+    }
+    if (row.size() != shape.keys.size() + shape.values.size())
+        throw ESqlite(m_path + ": a row of " + std::to_string(row.size()) + " values for " + shape.name);
+    begin();
+    CSqlStatement& insert = statement(std::string("INSERT OR REPLACE INTO ") + shape.name + "(" + columns +
+                                      ") VALUES(" + marks + ")");
+    insert.bindAll(row);
+    insert.run();
+}
+
+void CRoomDatabase::erase(ETable table, const CSqlRow& key)
+{
+    const CTableShape& shape = shapes()[table];
+    std::string where;
+    for (const char* column : shape.keys)
+        where += std::string(where.empty() ? "" : " AND ") + column + " = ?";
+    begin();
+    CSqlStatement& remove = statement(std::string("DELETE FROM ") + shape.name + " WHERE " + where);
+    remove.bindAll(CSqlRow(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shape.keys.size())));
+    remove.run();
+}
+
+void CRoomDatabase::addHistory(std::uint32_t playerId, const Poker::CTransHistoryRec& r)
+{
+    begin();
+    CSqlStatement& insert =
+        statement("INSERT INTO history(transaction_id, player_id, stamp, type, sub_type, amount, notes,"
+                  " money_type, balance_before, balance_after) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bindAll({static_cast<long long>(r.m_transactionId), static_cast<long long>(playerId),
+                    std::string(r.m_stamp.c_str()), static_cast<long long>(r.m_type),
+                    static_cast<long long>(r.m_subType), r.m_amount, std::string(r.m_notes.c_str()),
+                    static_cast<long long>(r.m_moneyType), r.m_bb, r.m_ba});
+    insert.run();
+}
+
+void CRoomDatabase::setCounter(const std::string& name, long long value)
+{
+    begin();
+    CSqlStatement& set = statement("INSERT OR REPLACE INTO counters(name, value) VALUES(?, ?)");
+    set.bindAll({name, value});
+    set.run();
+}
+
+void CRoomDatabase::commit()
+{
+    if (!m_inTransaction)
+        return;
+    try
+    {
+        if (m_failCommits)
+            throw ESqlite(m_path + ": the commit failed (disk full)");
+        statement("COMMIT").run();
+        m_inTransaction = false;
+    }
+    catch (const ESqlite&)
+    {
+        rollback();
+        throw;
+    }
+}
+
+void CRoomDatabase::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    // A failed COMMIT may have ended the transaction already.
+    if (sqlite3_get_autocommit(m_db->handle()) == 0)
+        statement("ROLLBACK").run();
+}
+
+} // namespace localroom

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "csqlite.h"
+
+#include "records/ctranshistoryrec.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace localroom
+{
+
+// The room's records in one SQLite file of its folder ("room.db", owner-only, WAL journal,
+// synchronous=FULL): every change of money or of a record is a transaction that commits before
+// the room confirms it. The schema carries its version (PRAGMA user_version) and is migrated
+// forward at open; a file the room cannot read, of a newer schema or failing PRAGMA quick_check
+// is refused untouched.
+class CRoomDatabase
+{
+public:
+    static constexpr int kSchemaVersion = 2;
+
+    // The tables kept as keyed rows: the key columns first, then the values.
+    enum ETable
+    {
+        tPurses,           // player, money type | balance (the chips on cash seats not counted)
+        tSeatChips,        // player, money type | chips on cash seats at the last hand's end
+        tTicketHolders,    // player | (the room's tickets were given to the player)
+        tTickets,          // ticket | player, tournament, status, amount, money type, convertible,
+                           //   expiration, name
+        tScheduledEntries, // tournament, player | paid, ticket (0: money)
+        tSngEntries,       // listed sit-and-go, player | money type, paid, ticket (not started)
+        tRunningEntries,   // run, player | listed id, name, money type, paid, ticket (started)
+        tUsedRuns,         // run | (a tournament run id that was played and never repeats)
+        tLimits,           // player | every field of the responsible-gaming limits
+        tHandViews,        // game, player | table, the hand's report and replay as the player saw it
+        tTableCount
+    };
+
+    explicit CRoomDatabase(const std::string& path);
+    ~CRoomDatabase();
+
+    // Opens the file (creating it when missing), checks it and brings its schema to the current
+    // version. Throws ESqlite naming the file and what failed; a refused file is left as it is.
+    void open();
+    // Closes a database open() made and removes its files (a start refused before its first use).
+    void discardCreated();
+    // Whether open() made the file.
+    bool created() const { return m_created; }
+    const std::string& path() const { return m_path; }
+
+    std::vector<CSqlRow> rows(ETable table);
+    // Every history row with its player, in transaction order.
+    std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> history();
+    long long counter(const std::string& name, long long fallback);
+    std::size_t historyCount();
+    // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
+    bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
+
+    // Writes go into the open transaction (begun by the first write).
+    void upsert(ETable table, const CSqlRow& row);
+    void erase(ETable table, const CSqlRow& key);
+    void addHistory(std::uint32_t playerId, const Poker::CTransHistoryRec& record);
+    void setCounter(const std::string& name, long long value);
+    bool inTransaction() const { return m_inTransaction; }
+    // Commits what was written since the last commit; on failure rolls it back and throws ESqlite.
+    void commit();
+    void rollback();
+    // Tests: while set, every commit fails (as on a full disk) and is rolled back.
+    void setFailCommits(bool fail) { m_failCommits = fail; }
+
+    static std::size_t keyColumns(ETable table);
+
+private:
+    void begin();
+    void migrate(int from);
+    static std::string schemaOf(ETable table);
+    CSqlStatement& statement(const std::string& sql);
+
+    std::string m_path;
+    std::unique_ptr<CSqlDatabase> m_db;
+    std::map<std::string, std::unique_ptr<CSqlStatement>> m_statements;
+    bool m_created = false;
+    bool m_inTransaction = false;
+    bool m_failCommits = false;
+};
+
+} // namespace localroom

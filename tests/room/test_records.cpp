@@ -1,0 +1,700 @@
+// The room's records in its database: moves the room confirmed outlive a kill at any moment, the
+// money file of earlier versions is imported once, a damaged database stops the start, limits and
+// tournament runs outlive a restart.
+#include "roomtestsupport.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "records/cgamereplayinfo.h"
+#include "records/cgrantticketinfo.h"
+#include "records/cplayerlimitsinfo.h"
+#include "records/ctournamentinfoex.h"
+
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace
+{
+
+using roomtest::AccountSpec;
+using roomtest::Client;
+using roomtest::kLimit;
+using roomtest::Message;
+using roomtest::readFile;
+using roomtest::Room;
+
+int portIn(const std::string& output, const std::string& prefix)
+{
+    // The last start's line: a restarted room prints its ports again.
+    const auto at = output.rfind(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+// A read-only look at the room's database from the test (WAL lets it read while the room runs).
+class Records
+{
+public:
+    explicit Records(const std::string& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file);
+        sqlite3_busy_timeout(m_db, 10000);
+    }
+    ~Records() { sqlite3_close(m_db); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    // Every row of the query, each column as text.
+    std::vector<std::vector<std::string>> query(const std::string& sql,
+                                                const std::vector<long long>& values = {})
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(m_db));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_int64(statement, static_cast<int>(i + 1), values[i]);
+        std::vector<std::vector<std::string>> rows;
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+        {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+            {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                row.push_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        if (status != SQLITE_DONE)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(m_db));
+        return rows;
+    }
+    long long number(const std::string& sql, const std::vector<long long>& values = {})
+    {
+        const auto rows = query(sql, values);
+        return rows.empty() || rows[0].empty() ? 0 : std::atoll(rows[0][0].c_str());
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Every player's history, per money type, chains from one row's balance after to the next one's
+// balance before and ends at the purse: no money moved without its row, no row without its move.
+void expectHistoryChains(Records& records, const std::string& when)
+{
+    const auto rows = records.query("SELECT player_id, money_type, amount, balance_before, balance_after"
+                                    " FROM history ORDER BY transaction_id");
+    std::map<std::pair<std::string, std::string>, long long> last;
+    for (const auto& r : rows)
+    {
+        const long long amount = std::atoll(r[2].c_str());
+        const long long before = std::atoll(r[3].c_str());
+        const long long after = std::atoll(r[4].c_str());
+        EXPECT_EQ(after - before, amount) << when;
+        const auto key = std::make_pair(r[0], r[1]);
+        const auto seen = last.find(key);
+        if (seen != last.end())
+        {
+            EXPECT_EQ(seen->second, before) << when << ": player " << r[0] << " money " << r[1];
+        }
+        last[key] = after;
+    }
+    for (const auto& p : records.query("SELECT player_id, money_type, balance FROM purses"))
+    {
+        const auto seen = last.find({p[0], p[1]});
+        ASSERT_NE(seen, last.end()) << when << ": a purse without history";
+        EXPECT_EQ(seen->second, std::atoll(p[2].c_str())) << when << ": player " << p[0] << " money " << p[1];
+    }
+}
+
+const char* const kCrashRoom = R"(<room>
+  <table id="1" name="Busy" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <tournament id="201" name="Turbo Six" type="G" game="H" pot="U" money="R" buyin="300" fee="30"
+              maxPlayers="6" tableSize="6"/>
+</room>
+)";
+
+// The room is killed at 50 moments while a client streams deposits through the cashier page, and
+// registers in a sit-and-go and sits at a cash table between kills: after every kill each deposit
+// the page confirmed is in the history exactly once, none twice, every history chains to its purse,
+// and the sit-and-go the kill cut off is cancelled at the next start with its entry given back.
+TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefunded)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), kCrashRoom);
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--http-root", docs.file("www"), "--bot-delay-ms", "0",
+               "--hand-pause-ms", "0", "--move-seconds", "1", "--quick-bots"},
+              {player});
+    const std::string db = room.dir() + "/room.db";
+    std::mt19937 random(20261228);
+    long long nextAmount = 1001; // every deposit's amount is its own
+    std::set<long long> confirmed;
+    std::set<long long> tried;
+    std::set<std::string> runs;
+    constexpr int kKills = 50;
+    for (int kill = 0; kill < kKills; ++kill)
+    {
+        const std::string when = "kill " + std::to_string(kill);
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        const Message auth = lobby->waitForType("AuthState");
+        ASSERT_TRUE(auth) << when;
+        const std::string token = auth->get<lum::base::CStringUtf8>("auth").c_str();
+
+        // A seat at the cash table (its hands end while the deposits stream) and, every fifth
+        // time, the sit-and-go's open run, which its bots start at once.
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 1);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 1);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 1000);
+        const Message seated = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(seated) << when;
+        ASSERT_EQ(seated->get<int>("resultCode"), 0)
+            << when << ": " << seated->get<lum::base::CStringUtf8>("text").c_str();
+        std::string run;
+        if (kill % 5 == 0)
+        {
+            auto info = lobby->make("GetLobbyTournamentInfo");
+            info->set<unsigned int>("tournamentId", 201);
+            const Message listed = lobby->waitForReply(lobby->send(info));
+            ASSERT_TRUE(listed) << when;
+            const std::uint32_t runId = listed->get<Poker::CTournamentInfoEx>("info").m_id;
+            run = std::to_string(runId);
+            EXPECT_EQ(runs.count(run), 0u) << when << ": run id " << run << " again";
+            auto enter = lobby->make("RegisterInTournament");
+            enter->set<unsigned int>("tournamentId", runId);
+            const Message entered = lobby->waitForReply(lobby->send(enter));
+            ASSERT_TRUE(entered) << when;
+            ASSERT_EQ(entered->get<int>("resultCode"), 0)
+                << when << ": " << entered->get<lum::base::CStringUtf8>("text").c_str();
+            runs.insert(run);
+        }
+
+        std::string chips;
+        long long lastBefore = 0;
+        // Deposits stream from a thread of their own; the room dies once a random number of them
+        // was confirmed, mostly with the next one on its way.
+        const int target = 1 + static_cast<int>(random() % 6);
+        std::atomic<int> answered{0};
+        std::atomic<bool> stop{false};
+        std::mutex mutex;
+        std::thread depositor(
+            [&]
+            {
+                httplib::SSLClient cashier("127.0.0.1", portIn(room.output(), "localroom: https 127.0.0.1:"));
+                cashier.enable_server_certificate_verification(false);
+                cashier.set_keep_alive(true);
+                cashier.set_read_timeout(10, 0);
+                // Bounded: the room is killed long before.
+                for (int i = 0; i < 200 && !stop; ++i)
+                {
+                    long long amount = 0;
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        amount = nextAmount++;
+                        tried.insert(amount);
+                    }
+                    const auto answer =
+                        cashier.Post("/cashier/deposit/credit",
+                                     "auth=" + token + "&moneyType=R&amount=" + std::to_string(amount),
+                                     "application/x-www-form-urlencoded");
+                    if (!answer)
+                        return;
+                    if (answer->status == 200 && answer->body == "{\"ok\":true}")
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        confirmed.insert(amount);
+                    }
+                    ++answered;
+                }
+            });
+        ASSERT_TRUE(nettest::pumpUntil([&] { return answered >= target; }, {}, kLimit)) << when;
+        room.process().killNow();
+        stop = true;
+        depositor.join();
+
+        {
+            Records records(db);
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const long long amount : tried)
+            {
+                const long long rows = records.number(
+                    "SELECT count(*) FROM history WHERE type = 68 AND notes = 'deposit' AND amount = ?",
+                    {amount});
+                if (confirmed.count(amount) != 0)
+                {
+                    EXPECT_EQ(rows, 1) << when << ": confirmed deposit " << amount;
+                }
+                else
+                {
+                    EXPECT_LE(rows, 1) << when << ": deposit " << amount;
+                }
+            }
+            expectHistoryChains(records, when);
+            lastBefore = records.number("SELECT max(transaction_id) FROM history");
+            // The seat's chips as of its last hand's end.
+            const auto seat = records.query("SELECT chips FROM seat_chips WHERE player_id = 1001");
+            ASSERT_EQ(seat.size(), 1u) << when;
+            chips = seat[0][0];
+            if (!run.empty())
+            {
+                EXPECT_EQ(records.number("SELECT count(*) FROM running_entries WHERE run_id = ?",
+                                         {std::stoll(run)}),
+                          1)
+                    << when << ": the sit-and-go's entry is not kept";
+            }
+        }
+        room.killAndRestart();
+        Records records(db);
+        EXPECT_EQ(records.number("SELECT count(*) FROM running_entries"), 0) << when;
+        EXPECT_EQ(records.number("SELECT count(*) FROM seat_chips"), 0) << when;
+        const auto returned = records.query("SELECT amount FROM history WHERE player_id = 1001 AND"
+                                            " transaction_id > ? AND notes LIKE 'cash table chips returned%'",
+                                            {lastBefore});
+        EXPECT_EQ(returned, (std::vector<std::vector<std::string>>{{chips}})) << when;
+        if (!run.empty())
+        {
+            std::vector<std::string> refunds;
+            for (const auto& r : records.query("SELECT amount, notes FROM history"))
+            {
+                if (r[1] == "Turbo Six (" + run + ") cancelled at the room's restart: entry returned")
+                    refunds.push_back(r[0]);
+            }
+            EXPECT_EQ(refunds, std::vector<std::string>{"330"}) << when;
+        }
+        expectHistoryChains(records, when + " restarted");
+    }
+    EXPECT_GE(confirmed.size(), static_cast<std::size_t>(kKills));
+    roomtest::stopRoom(room.process());
+}
+
+// A money file of the earlier versions is imported with every balance, history row and ticket,
+// once: it is renamed, and a second start reads the database alone.
+TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <tournament id="202" name="Six" type="G" game="H" pot="U" money="R" buyin="500" fee="50"
+              maxPlayers="6" tableSize="6" bots="0"/>
+  <ticket tournament="202" name="Six ticket" amount="550" status="A"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room setup({"--room", docs.file("room.xml")}, {player});
+    roomtest::stopRoom(setup.process());
+    const std::string dir = setup.dir();
+    for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm"})
+        std::filesystem::remove(dir + file);
+    // Player 1001 as an earlier version wrote him: a purse, two history rows (one with escapes),
+    // a used ticket, the sit-and-go's registration it paid.
+    nettest::writeFile(dir + "/money.txt",
+                       "# localroom money 1\n"
+                       "next\t40\n"
+                       "purse\t1001\t82\t123456\n"
+                       "purse\t1001\t80\t777\n"
+                       "rec\t1001\t7\t68\t0\t82\t100000\t0\t100000\t2026-12-01 10:00:00\topening\n"
+                       "rec\t1001\t9\t67\t3\t82\t23456\t100000\t123456\t2026-12-02 "
+                       "11:00:00\twon\\tat\\\\table\n"
+                       "tickets\t1001\n"
+                       "ticket\t1001\t5\t202\t85\t550\t82\t1\t2027-12-31 23:59:59\tSix ticket\n"
+                       "paidby\t202\t1001\t5\n"
+                       "sng\t202\t1001\t82\t0\n");
+    nettest::writeFile(dir + "/gameids.txt", "5000000\n");
+    for (int start = 0; start < 2; ++start)
+    {
+        const std::string when = "start " + std::to_string(start);
+        std::string out;
+        nettest::PeerProcess room({LOCALROOM_EXECUTABLE, "--dir", dir, "--room", docs.file("room.xml"),
+                                   "--stop-on-eof", "--antibot-prompts", "0"});
+        ASSERT_FALSE(room.waitForLine("localroom: ready", kLimit).empty()) << room.output();
+        EXPECT_EQ(room.output().find("imported from") != std::string::npos, start == 0) << room.output();
+        EXPECT_FALSE(std::filesystem::exists(dir + "/money.txt")) << when;
+        EXPECT_TRUE(std::filesystem::exists(dir + "/money.txt.imported")) << when;
+        EXPECT_EQ(std::filesystem::status(dir + "/room.db").permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        {
+            Records records(dir + "/room.db");
+            EXPECT_EQ(records.query("SELECT transaction_id, stamp, type, sub_type, amount, notes, money_type,"
+                                    " balance_before, balance_after FROM history WHERE player_id = 1001"
+                                    " ORDER BY transaction_id"),
+                      (std::vector<std::vector<std::string>>{
+                          {"7", "2026-12-01 10:00:00", "68", "0", "100000", "opening", "82", "0", "100000"},
+                          {"9", "2026-12-02 11:00:00", "67", "3", "23456", "won\tat\\table", "82", "100000",
+                           "123456"}}))
+                << when;
+            // The game ids go on from the old file's block.
+            EXPECT_EQ(records.number("SELECT value FROM counters WHERE name = 'game_ids'"),
+                      6000000 + start * 1000000);
+        }
+        const int lobbyPort = portIn(room.output(), "localroom: lobby 127.0.0.1:");
+        Client lobby(readFile(dir + "/ca.pem"), lobbyPort);
+        ASSERT_TRUE(lobby.waitConnected());
+        lobby.waitForReply(lobby.sendVersion());
+        const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
+        ASSERT_TRUE(login);
+        ASSERT_EQ(login->get<int>("resultCode"), 2);
+        auto balance = lobby.make("GetPlayerBalanceWithTableStacks");
+        balance->set<int>("moneyType", 'R');
+        const Message purse = lobby.waitForReply(lobby.send(balance));
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->get<long long>("balance"), 123456) << when;
+        const Message tickets = lobby.waitForReply(lobby.send("GrantTicketListRequest"));
+        ASSERT_TRUE(tickets);
+        const auto& items = tickets->elements<Poker::CGrantTicketInfo>("items");
+        ASSERT_EQ(items.count(), 1u) << when;
+        EXPECT_EQ(items.at(0).m_id, 5u);
+        EXPECT_EQ(items.at(0).m_status, 'U');
+        EXPECT_TRUE(items.at(0).m_isConvertible);
+        auto info = lobby.make("GetLobbyTournamentInfo");
+        info->set<unsigned int>("tournamentId", 202);
+        const Message six = lobby.waitForReply(lobby.send(info));
+        ASSERT_TRUE(six);
+        EXPECT_TRUE(six->get<Poker::CTournamentInfoEx>("info").m_playerRegistered) << when;
+        roomtest::stopRoom(room);
+    }
+}
+
+struct Damage
+{
+    const char* name;
+    std::function<void(const std::string& file)> damage;
+    const char* message;
+};
+
+class RoomRecordsDamage : public ::testing::TestWithParam<Damage>
+{
+};
+
+// A damaged or unreadable database stops the start with a message naming the file and what
+// failed, and the file is left as it was.
+TEST_P(RoomRecordsDamage, StopsTheStartAndLeavesTheFile)
+{
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room setup({}, {player});
+    {
+        auto lobby = roomtest::loggedInClient(setup, setup.lobbyPort(), true, player);
+    }
+    roomtest::stopRoom(setup.process());
+    const std::string file = setup.dir() + "/room.db";
+    GetParam().damage(file);
+    const std::string before = readFile(file);
+    std::string out;
+    EXPECT_NE(Room::runToEnd({LOCALROOM_EXECUTABLE, "--dir", setup.dir(), "--stop-on-eof"}, "", out), 0)
+        << out;
+    EXPECT_NE(out.find(file), std::string::npos) << out;
+    EXPECT_NE(out.find(GetParam().message), std::string::npos) << out;
+    EXPECT_EQ(out.find("localroom: ready"), std::string::npos) << out;
+    EXPECT_EQ(readFile(file), before);
+}
+
+void overwrite(const std::string& file, std::size_t at, const std::string& bytes)
+{
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void setVersion(const std::string& file, int version)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, ("PRAGMA user_version=" + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomRecords, RoomRecordsDamage,
+    ::testing::Values(
+        Damage{"NotADatabase", [](const std::string& f) { overwrite(f, 0, "this is no database at all"); },
+               "not a database"},
+        Damage{"PagesDamaged",
+               [](const std::string& f)
+               {
+                   // Every page after the first gets garbage in its middle.
+                   const auto size = std::filesystem::file_size(f);
+                   for (std::size_t page = 4096; page + 4096 <= size; page += 4096)
+                       overwrite(f, page + 8, std::string(1000, '\x5a'));
+               },
+               "damaged"},
+        Damage{"NewerSchema", [](const std::string& f) { setVersion(f, 99); }, "schema version 99"},
+        Damage{"NoSchema", [](const std::string& f) { setVersion(f, 0); }, "schema version 0"}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// The limits the player set hold after the room restarted: the higher table, the deposit beyond the
+// weekly limit and, once restricted, every seat are refused with the room's text.
+TEST(RoomRecords, LimitsHoldAfterARestart)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Micro" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="1"/>
+  <table id="2" name="High" game="H" pot="U" money="R" sb="10" bb="20" seats="6" players="1"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--move-seconds", "600"}, {player});
+    const auto limit = [](Client& lobby, int operation, bool active, long long value)
+    {
+        auto m = lobby.make("ClientChangePlayerLimits");
+        m->set<int>("operation", operation);
+        m->set<bool>("active", active);
+        m->set<long long>("value", value);
+        m->set<int>("moneyType", 'R');
+        const Message reply = lobby.waitForReply(lobby.send(m));
+        return reply ? reply->get<int>("resultCode") : -1;
+    };
+    const auto sit = [](Client& game, std::uint32_t tableId)
+    {
+        auto select = game.make("SelectTable");
+        select->set<unsigned int>("tableId", tableId);
+        game.waitForReply(game.send(select));
+        auto m = game.make("SitDown");
+        m->set<unsigned int>("tableId", tableId);
+        m->set<int>("seatIdx", -1);
+        m->set<long long>("cash", 1000);
+        return game.waitForReply(game.send(m));
+    };
+    const auto textOf = [](const Message& m)
+    { return std::string(m->get<lum::base::CStringUtf8>("text").c_str()); };
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        ASSERT_EQ(limit(*lobby, 3, true, 5), 0) << "the cash table limit: small blind $0.05";
+    }
+    room.killAndRestart();
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        const Message high = sit(*game, 2);
+        ASSERT_TRUE(high);
+        EXPECT_EQ(high->get<int>("resultCode"), 1);
+        EXPECT_NE(textOf(high).find("small blind of $0.05"), std::string::npos) << textOf(high);
+        ASSERT_EQ(limit(*lobby, 1, true, 24), 0) << "a day's self-restriction";
+    }
+    room.killAndRestart();
+    auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+    const Message micro = sit(*game, 1);
+    ASSERT_TRUE(micro);
+    EXPECT_EQ(micro->get<int>("resultCode"), 1);
+    EXPECT_NE(textOf(micro).find("restricted your play"), std::string::npos) << textOf(micro);
+}
+
+} // namespace
+
+namespace
+{
+
+// While the room's commits fail (as on a full disk), a transfer and a limit are refused with the
+// room's text and leave nothing behind, and what needs no write is still answered.
+TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
+{
+    nettest::TempDir docs;
+    const std::string control = docs.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0therpass", "", ""};
+    std::filesystem::create_directories(docs.file("www"));
+    Room room({"--control", control, "--http-root", docs.file("www")}, {player, other});
+    const auto balance = [](Client& lobby)
+    {
+        auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+        m->set<int>("moneyType", 'R');
+        const Message reply = lobby.waitForReply(lobby.send(m));
+        if (reply && !reply->type().hasField("balance"))
+            ADD_FAILURE() << "no balance: " << reply->get<lum::base::CStringUtf8>("text").c_str();
+        return reply && reply->type().hasField("balance") ? reply->get<long long>("balance") : -1;
+    };
+    const auto transfer = [](Client& lobby)
+    {
+        auto m = lobby.make("RequestMoneyTransferToPlayer");
+        m->set("playerNick", lum::base::CStringUtf8("other"));
+        m->set<long long>("amount", 1234);
+        m->set<int>("moneyType", 'R');
+        m->set("notes", "for the taxi");
+        return lobby.waitForReply(lobby.send(m));
+    };
+    const auto limit = [](Client& lobby)
+    {
+        auto m = lobby.make("ClientChangePlayerLimits");
+        m->set<int>("operation", 3);
+        m->set<bool>("active", true);
+        m->set<long long>("value", 5);
+        m->set<int>("moneyType", 'R');
+        return lobby.waitForReply(lobby.send(m));
+    };
+    const auto textOf = [](const Message& m)
+    { return std::string(m->get<lum::base::CStringUtf8>("text").c_str()); };
+    long long payer = 0;
+    long long payee = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto second = roomtest::loggedInClient(room, room.lobbyPort(), true, other);
+        payer = balance(*lobby);
+        payee = balance(*second);
+        nettest::writeFile(control, "fail-commits\n");
+        ASSERT_TRUE(room.waitForConversation("fail-commits"));
+        const Message sent = transfer(*lobby);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->get<int>("resultCode"), 1);
+        EXPECT_NE(textOf(sent).find("could not save this move"), std::string::npos) << textOf(sent);
+        const Message limited = limit(*lobby);
+        ASSERT_TRUE(limited);
+        EXPECT_EQ(limited->get<int>("resultCode"), 1);
+        // The cashier page's deposit is refused the same way.
+        const Message auth = lobby->waitForType("AuthState");
+        ASSERT_TRUE(auth);
+        httplib::SSLClient cashier("127.0.0.1", portIn(room.output(), "localroom: https 127.0.0.1:"));
+        cashier.enable_server_certificate_verification(false);
+        const auto answer =
+            cashier.Post("/cashier/deposit/credit",
+                         "auth=" + std::string(auth->get<lum::base::CStringUtf8>("auth").c_str()) +
+                             "&moneyType=R&amount=500",
+                         "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 422);
+        EXPECT_EQ(answer->body, "{\"ok\":false,\"error\":\"not-saved\"}");
+        EXPECT_EQ(balance(*lobby), payer);
+        EXPECT_EQ(balance(*second), payee);
+        EXPECT_TRUE(room.waitForConversation("records-not-saved"));
+        nettest::writeFile(control, "# commits work again\n");
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    auto second = roomtest::loggedInClient(room, room.lobbyPort(), true, other);
+    EXPECT_EQ(balance(*lobby), payer);
+    EXPECT_EQ(balance(*second), payee);
+    const Message limits = lobby->waitForReply(lobby->send("GetPlayerLimits"));
+    ASSERT_TRUE(limits);
+    EXPECT_FALSE(limits->get<Poker::CPlayerLimitsInfo>("playerLimits").m_lowBetLimitNLPLActive);
+    const Message sent = transfer(*lobby);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->get<int>("resultCode"), 0) << textOf(sent);
+    EXPECT_EQ(balance(*lobby), payer - 1234);
+}
+
+} // namespace
+
+namespace
+{
+
+// A hand the player was dealt is kept with its end: killed the moment the table showed the hand's
+// end, the room started again still finds it by its number, its report and its replay.
+TEST(RoomRecords, AHandIsFoundByItsNumberAfterARestart)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Kept Hands" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    std::uint32_t gameId = 0;
+    {
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 1);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 1);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 1000);
+        const Message sat = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(sat);
+        ASSERT_EQ(sat->get<int>("resultCode"), 0);
+        // Checks and calls until a hand dealt to the player is over, then the room dies at once.
+        for (int states = 0; states < 10000 && gameId == 0; ++states)
+        {
+            const Message m = game->waitForType("GameState");
+            ASSERT_TRUE(m) << "the table went quiet";
+            const auto& s = m->get<Poker::CClientGameState>("gameState");
+            const std::size_t me = s.m_clientIdx;
+            if (s.m_tableState == 3 && me < s.m_seats.size() && s.m_seats[me].isDealt())
+                gameId = s.m_gameId;
+            else if (me < s.m_seats.size() && s.m_activeIdx == me && !s.m_availableActions.empty())
+            {
+                const auto& can = s.m_availableActions;
+                auto play = game->make("PlayEx");
+                play->set<unsigned int>("tableId", 1);
+                play->set<int>("action", can.count(6)   ? 6
+                                         : can.count(7) ? 7
+                                         : can.count(2) ? 2
+                                         : can.count(3) ? 3
+                                                        : 1);
+                play->set<long long>("funds", 0);
+                game->send(play);
+            }
+        }
+        ASSERT_NE(gameId, 0u) << "no hand dealt to the player ended";
+        room.process().killNow();
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    auto report = lobby->make("GetGameReport");
+    report->set<unsigned int>("gameId", gameId);
+    const Message page = lobby->waitForReply(lobby->send(report));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(std::string(page->type().name().c_str()), "GameReport");
+    const std::string html = page->get<lum::base::CStringUtf8>("html").c_str();
+    EXPECT_NE(html.find("Kept Hands, game " + std::to_string(gameId)), std::string::npos) << html;
+    auto replay = lobby->make("GetGameReplay");
+    replay->set<unsigned int>("gameId", gameId);
+    const Message shown = lobby->waitForReply(lobby->send(replay));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(std::string(shown->type().name().c_str()), "GameReplay");
+    EXPECT_EQ(shown->get<Poker::CGameReplayInfo>("replay").m_gameId, gameId);
+}
+
+} // namespace
+
+namespace
+{
+
+// A database of the first schema version is brought forward at start, its records kept.
+TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
+{
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({}, {player});
+    long long before = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        before = Records(room.dir() + "/room.db").number("SELECT count(*) FROM history");
+    }
+    roomtest::stopRoom(room.process());
+    const std::string file = room.dir() + "/room.db";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE hand_views; PRAGMA user_version=1", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    nettest::PeerProcess again(
+        {LOCALROOM_EXECUTABLE, "--dir", room.dir(), "--stop-on-eof", "--antibot-prompts", "0"});
+    ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
+    {
+        Records records(file);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 2);
+        EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
+        EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
+    }
+    roomtest::stopRoom(again);
+}
+
+} // namespace
