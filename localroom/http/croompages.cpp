@@ -189,7 +189,8 @@ std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool eur
     const bool negative = amount < 0;
     unsigned long long units =
         negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
-    const bool chips = moneyType == 'P';
+    const bool chips = moneyType != 'R' && moneyType != 'f';
+    euro = euro || moneyType == 'f';
     const unsigned long long whole = chips ? units : units / 100;
     std::string digits = std::to_string(whole);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
@@ -507,7 +508,7 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
     const auto jackpot = [&](const char* id, const CText& name, const CText& how, long long amount)
     {
         body += "<tr id=\"" + std::string(id) + "\"><th>" + name.in(lang) + "</th><td class=\"amount\">" +
-                money(amount, 'R', false) + "</td><td>" + how.in(lang) + "</td></tr>\n";
+                money(amount, facts.jackpotMoneyType, false) + "</td><td>" + how.in(lang) + "</td></tr>\n";
     };
     jackpot(
         "jackpot-bad-beat", {"Bad Beat Jackpot", "Bad-Beat-Jackpot"},

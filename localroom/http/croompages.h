@@ -55,6 +55,7 @@ struct CPageFacts
     long long badBeatJackpot = 0;        // the lobby's jackpot amounts (minor units of real money)
     long long monteCarloJackpot = 0;
     long long smartJackpot = 0;
+    std::int32_t jackpotMoneyType = 'R'; // the configuration's "JackpotMoneyType"
     std::vector<CPageTournament> tournaments;
     bool hasSpin = false;
     // The session's player (when the page came with a valid "auth").
@@ -123,7 +124,8 @@ public:
 
     // "de" or "en" for the request.
     static std::string language(const std::string& query, const std::string& acceptLanguage);
-    // Minor units as the lobby writes them: "$25,000.00", "€5.00", "1,500 chips".
+    // Minor units as the lobby writes them: "$25,000.00" (real money), "€5.00" (euro, or real money of
+    // a euro account), "1,500 chips" (play money and the clubs' money, whole units).
     static std::string money(long long amount, std::int32_t moneyType, bool euro);
 
 private:

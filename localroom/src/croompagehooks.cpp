@@ -36,6 +36,21 @@ void addLimits(const Poker::CPlayerLimitsInfo& l, std::vector<CPageLimit>& limit
     limits.push_back({"self-exclusion", l.m_selfExcludeActive, 0, text(l.m_selfExcludeEndDate)});
 }
 
+// The money type the configuration's "JackpotMoneyType" names by its key ("mt.money-17").
+std::int32_t jackpotMoneyType(const std::string& miniConfig)
+{
+    const std::string head = "name=\"JackpotMoneyType\" value=\"";
+    const auto at = miniConfig.find(head);
+    const std::string key = at == std::string::npos ? std::string() : miniConfig.substr(at + head.size(), 11);
+    static const std::pair<const char*, std::int32_t> kKeys[] = {{"mt.money-01", 'R'}, {"mt.money-02", 'f'},
+                                                                 {"mt.money-17", 'P'}, {"mt.money-18", 'A'},
+                                                                 {"mt.money-19", 'B'}, {"mt.money-20", 'C'}};
+    for (const auto& [name, type] : kKeys)
+        if (key == name)
+            return type;
+    return 'R';
+}
+
 std::string roundNotes(const CCasinoRound& round)
 {
     std::string drawn;
@@ -68,6 +83,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         facts.badBeatJackpot = state->get<long long>("badBeatJackpot");
         facts.monteCarloJackpot = state->get<long long>("monteCarloBoardJackpot");
         facts.smartJackpot = state->get<long long>("smartJackpot");
+        facts.jackpotMoneyType = jackpotMoneyType(room.miniConfigXml());
         for (const Poker::CTournamentInfo& t : room.description().tournaments())
         {
             CPageTournament page;

@@ -257,10 +257,11 @@ TEST_F(RoomPages, ContentPagesShowTheRoomsStateInTheRequestsLanguage)
     EXPECT_NE(std::string::npos, get("/site-mac/help/index.html", "fr")->body.find("<html lang=\"en\""));
     EXPECT_EQ(404, get("/site-mac/help/rules/snap.html")->status);
 
-    // The lobby's jackpot amounts, the tournaments with their start times.
+    // The lobby's jackpot amounts in the configuration's jackpot money (play chips), the
+    // tournaments with their start times.
     const auto promotions = get("/site-mac/promotions/index.html");
     ASSERT_TRUE(promotions);
-    EXPECT_NE(std::string::npos, promotions->body.find("$25,000.00"));
+    EXPECT_NE(std::string::npos, promotions->body.find("2,500,000 chips"));
     EXPECT_NE(std::string::npos, promotions->body.find("Play Chip Freeroll"));
     EXPECT_NE(std::string::npos, promotions->body.find("3 Jan 2027, 18:00"));
 
@@ -338,6 +339,27 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
             << answer->body;
     }
     EXPECT_EQ(before - 100 + 350, balance('P'));
+
+    // The offers page's play-money refill: refused while the player has 1,000 chips or more, taken
+    // below that, up to 10,000 chips.
+    const auto notNeeded = post("/site/promotions/offers/take", {{"auth", auth}, {"offer", "refill"}});
+    ASSERT_TRUE(notNeeded);
+    EXPECT_NE(std::string::npos, notNeeded->body.find("not-needed")) << notNeeded->body;
+    const long long stake = before - 100 + 350 - 500;
+    ASSERT_TRUE(post("/site/casino/game/play", {{"auth", auth},
+                                                {"game", "roulette"},
+                                                {"bet", "red"},
+                                                {"stake", std::to_string(stake)},
+                                                {"money", "P"}}));
+    ASSERT_EQ(500, balance('P'));
+    const auto offers = get("/site-mac/promotions/offers?auth=" + auth);
+    ASSERT_TRUE(offers);
+    EXPECT_NE(std::string::npos, offers->body.find("id=\"take-refill\""));
+    const auto taken = post("/site/promotions/offers/take", {{"auth", auth}, {"offer", "refill"}});
+    ASSERT_TRUE(taken);
+    EXPECT_NE(std::string::npos, taken->body.find("\"ok\":true")) << taken->body;
+    EXPECT_EQ(10000, balance('P'));
+    EXPECT_EQ(403, post("/site/promotions/offers/take", {{"auth", "nobody"}, {"offer", "refill"}})->status);
 }
 
 // Draws the values given, in order.
