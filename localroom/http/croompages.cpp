@@ -80,6 +80,14 @@ std::string moneyTypeName(std::int32_t moneyType, const std::string& lang)
         return CText{"Play money", "Spielgeld"}.in(lang);
     if (moneyType == 'R')
         return CText{"Real money", "Echtgeld"}.in(lang);
+    if (moneyType == 'f')
+        return CText{"Real money (euro)", "Echtgeld (Euro)"}.in(lang);
+    if (moneyType == 'A')
+        return CText{"Diamonds", "Diamanten"}.in(lang);
+    if (moneyType == 'B')
+        return CText{"Chips", "Chips"}.in(lang);
+    if (moneyType == 'C')
+        return CText{"Club chips", "Club-Chips"}.in(lang);
     return std::string(1, static_cast<char>(moneyType));
 }
 
@@ -197,7 +205,7 @@ std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool eur
         digits.insert(static_cast<std::size_t>(at), ",");
     std::string text = negative ? "-" : "";
     if (chips)
-        return text + digits + " chips";
+        return text + digits + (moneyType == 'P' ? " chips" : "");
     char cents[4];
     std::snprintf(cents, sizeof(cents), "%02llu", units % 100);
     return text + (euro ? "€" : "$") + digits + "." + cents;
@@ -362,17 +370,17 @@ std::string CRoomPages::rulesIndex(const std::string& lang, const CPageFacts& fa
                     "</a></li>\n";
     body += "</ul>\n<h2>" + std::string(CText{"Betting limits", "Setzlimits"}.in(lang)) + "</h2>\n";
     body +=
-        "<dl>\n<dt>No limit</dt><dd>" +
+        "<dl>\n<dt>" + std::string(CText{"No limit", "No Limit"}.in(lang)) + "</dt><dd>" +
         std::string(CText{"A bet or raise may be anything from the big blind up to all of a player's "
                           "chips.",
                           "Ein Einsatz oder eine Erhöhung darf vom Big Blind bis zu allen Chips des "
                           "Spielers reichen."}
                         .in(lang)) +
-        "</dd>\n<dt>Pot limit</dt><dd>" +
+        "</dd>\n<dt>" + CText{"Pot limit", "Pot Limit"}.in(lang) + "</dt><dd>" +
         CText{"A raise may be at most the pot after the call.",
               "Eine Erhöhung darf höchstens den Pot nach dem Mitgehen betragen."}
             .in(lang) +
-        "</dd>\n<dt>Fixed limit</dt><dd>" +
+        "</dd>\n<dt>" + CText{"Fixed limit", "Fixed Limit"}.in(lang) + "</dt><dd>" +
         CText{
             "Bets and raises are of a fixed size (the small bet in the early rounds, the big bet later), "
             "at most four a round.",

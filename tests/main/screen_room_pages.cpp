@@ -25,13 +25,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace screenroompagestest
 {
@@ -66,22 +71,27 @@ std::string run(Poker::scl::IBanner* banner, const std::string& script)
 // A banner shown in a window on screen whose loaded page's address holds the text; its window.
 Poker::scl::IBanner* shownPage(const char* address, QWidget** window = nullptr)
 {
+    // A page's answer runs the event loop, which may delete windows and their controls.
+    std::vector<QPointer<QWidget>> children;
     for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            for (QWidget* child : top->findChildren<QWidget*>())
+                children.emplace_back(child);
+    for (const QPointer<QWidget>& child : children)
     {
-        if (!top->isVisible())
+        auto* banner =
+            child.isNull() || !child->isVisible()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        if (banner == nullptr)
             continue;
-        for (QWidget* child : top->findChildren<QWidget*>())
-        {
-            auto* banner = dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child));
-            if (banner == nullptr || !child->isVisible())
-                continue;
-            if (run(banner, "document.readyState === 'complete' ? location.href : ''").find(address) ==
-                std::string::npos)
-                continue;
-            if (window != nullptr)
-                *window = top;
-            return banner;
-        }
+        const std::string href = run(banner, "document.readyState === 'complete' ? location.href : ''");
+        if (child.isNull() || href.find(address) == std::string::npos)
+            continue;
+        // The page's own window (a page window is a child object of the form it opened over).
+        if (window != nullptr)
+            *window = child->window();
+        return banner;
     }
     return nullptr;
 }
@@ -110,7 +120,17 @@ std::string staticText(Poker::forms::CMainLobby& lobby, int id)
 bool saveDrawn(QWidget* window, const char* name)
 {
     programtest::waitForPagesDrawn([&] { return window; }, name);
-    return window != nullptr && window->grab().save(programtest::screenshotPath(name));
+    // The page's green shows in the picture (a view not yet composited grabs black).
+    QImage image;
+    programtest::waitUntil(
+        [&]
+        {
+            image = window != nullptr ? window->grab().toImage() : QImage();
+            return !image.isNull() &&
+                   QColor(image.pixel(image.width() / 2, image.height() / 2)) != QColor(Qt::black);
+        },
+        roomtest::kLimit);
+    return !image.isNull() && image.save(programtest::screenshotPath(name));
 }
 
 // The lobby's first jackpot's amount as its carousel shows it.
@@ -193,7 +213,9 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
                 window->close();
 
             // The wallet's My account: the player's nick and balance.
+            // The lobby's dollars ("$2,500" of "$2,500, €2,000").
             realMoney = staticText(lobby, kRealMoneyStatic);
+            realMoney = realMoney.substr(0, realMoney.find(", "));
             lobby.activate();
             programtest::click(Poker::scl::WIN(lobby.button(kWalletButton)));
             auto* wallet = dynamic_cast<Poker::forms::CWalletPanel*>(lobby.walletPanel());
@@ -209,49 +231,62 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
             accountShot = saveDrawn(window, "page-account");
             if (window != nullptr)
                 window->close();
+            // The wallet's own Close.
+            if (wallet != nullptr && lobby.walletPanel() == wallet)
+                programtest::click(Poker::scl::WIN(lobby.button(kWalletButton)));
 
-            // Support's Help centre: the support dialog runs modally; a timer acts in it.
+            // Support's Help centre: the support dialog runs modally; a timer acts in it (and closes
+            // it when the time is up, so that the run goes on to report).
+            QElapsedTimer supportTime;
+            supportTime.start();
+            int turnsWithoutPage = 0;
             QTimer inSupport;
             inSupport.setInterval(50);
-            QObject::connect(&inSupport, &QTimer::timeout,
-                             [&]
-                             {
-                                 QWidget* modal = QApplication::activeModalWidget();
-                                 auto* support = modal ? dynamic_cast<Poker::forms::CSupportDialog*>(
-                                                             Poker::scl::IWindow::windowFromQObject(modal))
-                                                       : nullptr;
-                                 if (support != nullptr && !helpClicked)
-                                 {
-                                     supportOpened = true;
-                                     for (QLabel* label : modal->findChildren<QLabel*>())
-                                         if (label->isVisible() && label->text().contains("Help centre"))
-                                         {
-                                             QTest::mouseClick(label, Qt::LeftButton, {},
-                                                               QPoint(12, label->height() / 2));
-                                             helpClicked = true;
-                                             break;
-                                         }
-                                     return;
-                                 }
-                                 QWidget* page = nullptr;
-                                 if (helpClicked && helpText.empty())
-                                     if (Poker::scl::IBanner* help = shownPage("/public/help", &page))
-                                     {
-                                         helpText = pageText(help);
-                                         page->close();
-                                     }
-                                 if (!helpText.empty() && support == nullptr && modal != nullptr)
-                                     modal->close();
-                                 if (!helpText.empty())
-                                     for (QWidget* top : QApplication::topLevelWidgets())
-                                         if (auto* dialog = dynamic_cast<Poker::forms::CSupportDialog*>(
-                                                 Poker::scl::IWindow::windowFromQObject(top)))
-                                             dialog->closeDialog(0);
-                             });
+            QObject::connect(
+                &inSupport, &QTimer::timeout,
+                [&]
+                {
+                    Poker::forms::CSupportDialog* support = nullptr;
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (auto* dialog = dynamic_cast<Poker::forms::CSupportDialog*>(
+                                Poker::scl::IWindow::windowFromQObject(top));
+                            dialog != nullptr && top->isVisible())
+                            support = dialog;
+                    auto* supportWidget = support ? qobject_cast<QWidget*>(support->qObject()) : nullptr;
+                    if (supportWidget != nullptr && !helpClicked)
+                    {
+                        supportOpened = true;
+                        // The link the player sees, "Help centre" (its spaces are hard ones).
+                        for (QLabel* label : supportWidget->findChildren<QLabel*>())
+                            if (label->isVisible() &&
+                                (label->text().contains("Help&nbsp;centre") ||
+                                 label->text().contains(QString::fromUtf8("Help\u00a0centre"))))
+                            {
+                                QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(8, label->height() / 2));
+                                helpClicked = true;
+                                break;
+                            }
+                    }
+                    QWidget* page = nullptr;
+                    if (helpClicked && helpText.empty())
+                        if (Poker::scl::IBanner* help = shownPage("/public/help", &page))
+                        {
+                            helpText = pageText(help);
+                            page->close();
+                        }
+                    // The support dialog closes a few turns after its page's window has gone (the
+                    // page window is its child until then), or when the time is up.
+                    if (!helpText.empty() && shownPage("/public/help") == nullptr)
+                        ++turnsWithoutPage;
+                    const bool over = supportTime.elapsed() > roomtest::kLimit.count();
+                    if (support != nullptr && (turnsWithoutPage > 3 || over))
+                        support->closeDialog(0);
+                });
             inSupport.start();
             programtest::clickMenuBarItem(lobby, kSupportCommand);
-            programtest::waitUntil([&] { return !helpText.empty() || (supportOpened && !helpClicked); },
-                                   roomtest::kLimit);
+            programtest::waitUntil(
+                [&] { return !helpText.empty() || supportTime.elapsed() > roomtest::kLimit.count(); },
+                roomtest::kLimit + roomtest::kLimit);
             inSupport.stop();
 
             // German chosen: the rules page speaks German.
@@ -272,7 +307,7 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
                     roomtest::kLimit);
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
             programtest::waitUntil([&] { return captioned(form, "Regeln") != nullptr; }, roomtest::kLimit);
-            Poker::scl::IBanner* german = pressForPage(lobby, kRulesButton, "locale=de", &window);
+            Poker::scl::IBanner* german = pressForPage(lobby, kRulesButton, "/help/rules.html", &window);
             germanText = pageText(german);
             germanShot = saveDrawn(window, "page-rules-de");
             if (window != nullptr)
