@@ -287,7 +287,7 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
         return true;
     }
     if (rel == "site/account/view" || rel == "site/account/user/view" || rel == "site/account/user" ||
-        rel == "site/account")
+        rel == "site/account" || rel == "site/account/settings/view")
     {
         const CPageFacts f = facts(query, loggedIn, playerId);
         content = accountPage(lang, f, loggedIn);
