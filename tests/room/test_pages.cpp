@@ -340,12 +340,33 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     }
     EXPECT_EQ(before - 100 + 350, balance('P'));
 
+    // Blackjack (every card a five): the stake is booked at the deal, the double's at the double;
+    // 5+5+5 loses to the dealer's 5+5+5+5, and the hand returns nothing.
+    const long long beforeHand = balance('P');
+    const auto dealt = post("/site/casino/game/play",
+                            {{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}});
+    ASSERT_TRUE(dealt);
+    ASSERT_NE(std::string::npos, dealt->body.find("\"finished\":false")) << dealt->body;
+    EXPECT_EQ(beforeHand - 100, balance('P'));
+    const auto roundAt = dealt->body.find("\"round\":");
+    ASSERT_NE(std::string::npos, roundAt);
+    const std::string roundId = std::to_string(std::atoll(dealt->body.c_str() + roundAt + 8));
+    const auto doubled =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "blackjack"}, {"round", roundId}, {"move", "double"}, {"money", "R"}});
+    ASSERT_TRUE(doubled);
+    EXPECT_NE(std::string::npos, doubled->body.find("\"outcome\":\"lose\"")) << doubled->body;
+    EXPECT_NE(std::string::npos, doubled->body.find("\"bankerTotal\":20")) << doubled->body;
+    // The move stays in the hand's play money, whatever the page's choice says.
+    EXPECT_EQ(beforeHand - 200, balance('P'));
+    const long long afterHand = beforeHand - 200;
+
     // The offers page's play-money refill: refused while the player has 1,000 chips or more, taken
     // below that, up to 10,000 chips.
     const auto notNeeded = post("/site/promotions/offers/take", {{"auth", auth}, {"offer", "refill"}});
     ASSERT_TRUE(notNeeded);
     EXPECT_NE(std::string::npos, notNeeded->body.find("not-needed")) << notNeeded->body;
-    const long long stake = before - 100 + 350 - 500;
+    const long long stake = afterHand - 500;
     ASSERT_TRUE(post("/site/casino/game/play", {{"auth", auth},
                                                 {"game", "roulette"},
                                                 {"bet", "red"},
