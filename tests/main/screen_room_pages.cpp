@@ -1,10 +1,11 @@
 // The program against the local room with no desktop browser: the lobby's page buttons open the
 // room's own pages in the program's page window. Rules lists the room's games and its Omaha link
 // opens Omaha's rules ("page-rules.png"); Promos lists the jackpot with the amount the lobby shows
-// ("page-promotions.png"); the wallet's My account shows the player's nick and balance
-// ("page-account.png"); Support's Help centre opens the room's help page; in German the rules page
-// is German ("page-rules-de.png"). Roulette from the casino tab plays one round for play money and
-// the lobby's play-money figure changes by the round's result ("casino-roulette.png").
+// ("page-promotions.png"); Offers shows what the player can take ("page-offers.png"); the wallet's
+// My account shows the player's nick and balance ("page-account.png"); Support's Help centre opens
+// the room's help page; in German the rules page is German ("page-rules-de.png"). Roulette from the
+// casino tab plays one round for play money and the lobby's play-money figure changes by the
+// round's result ("casino-roulette.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -50,6 +51,7 @@ const roomtest::AccountSpec kPlayer{"player", "pa55word-7319", "", ""};
 constexpr int kRulesButton = 12851;
 constexpr int kPromotionsButton = 12852;
 constexpr int kWalletButton = 12865;
+constexpr int kOffersButton = 12864;
 constexpr int kSupportCommand = 40155;
 constexpr int kPlayMoneyStatic = 40136;
 constexpr int kRealMoneyStatic = 40138;
@@ -181,7 +183,9 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
     programtest::CRoomWithContent setup({}, {kPlayer});
     copyRoomPages(setup);
     std::string rulesText, omahaText, promotionsText, jackpot, accountText, realMoney, helpText, germanText;
-    bool rulesShot = false, promotionsShot = false, accountShot = false, germanShot = false;
+    bool rulesShot = false, promotionsShot = false, accountShot = false, germanShot = false,
+         offersShot = false;
+    std::string offersText;
     bool supportOpened = false, helpClicked = false;
     const int status = programtest::runProgram(
         setup,
@@ -209,6 +213,13 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
                 pressForPage(lobby, kPromotionsButton, "/promotions/index.html", &window);
             promotionsText = pageText(promotions);
             promotionsShot = saveDrawn(window, "page-promotions");
+            if (window != nullptr)
+                window->close();
+
+            // Offers: what the player can take, logged in.
+            Poker::scl::IBanner* offers = pressForPage(lobby, kOffersButton, "/promotions/offers", &window);
+            offersText = pageText(offers);
+            offersShot = saveDrawn(window, "page-offers");
             if (window != nullptr)
                 window->close();
 
@@ -322,6 +333,9 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
     ASSERT_FALSE(jackpot.empty());
     EXPECT_NE(std::string::npos, promotionsText.find(jackpot)) << jackpot << " in " << promotionsText;
     EXPECT_NE(std::string::npos, promotionsText.find("Sunday Starter")) << promotionsText;
+    EXPECT_NE(std::string::npos, offersText.find("Take the offer")) << offersText;
+    EXPECT_NE(std::string::npos, offersText.find("Show my tickets")) << offersText;
+    EXPECT_TRUE(offersShot);
     EXPECT_NE(std::string::npos, accountText.find(kPlayer.login)) << accountText;
     ASSERT_FALSE(realMoney.empty());
     EXPECT_NE(std::string::npos, accountText.find(realMoney)) << realMoney << " in " << accountText;
