@@ -488,3 +488,43 @@ TEST(CasinoGames, BlackjackPlaysOnThroughThePlayersMoves)
 }
 
 } // namespace pages_test
+
+namespace pages_test
+{
+
+TEST(RoomPageTexts, LanguageAndMoneyAsTheLobbyWritesThem)
+{
+    struct Language
+    {
+        const char* query;
+        const char* acceptLanguage;
+        const char* language;
+    };
+    for (const Language& c : std::vector<Language>{{"locale=de_DE", "", "de"},
+                                                   {"", "de-AT,de;q=0.9,en;q=0.5", "de"},
+                                                   {"locale=en", "de", "en"},
+                                                   {"lang=DE", "", "de"},
+                                                   {"", "fr-FR,fr", "en"},
+                                                   {"", "", "en"},
+                                                   {"locale=d", "", "en"}})
+        EXPECT_EQ(c.language, localroom::CRoomPages::language(c.query, c.acceptLanguage))
+            << c.query << " | " << c.acceptLanguage;
+    struct Money
+    {
+        long long amount;
+        std::int32_t moneyType;
+        bool euro;
+        const char* text;
+    };
+    for (const Money& c : std::vector<Money>{{250000, 'R', false, "$2,500.00"},
+                                             {-150, 'R', false, "-$1.50"},
+                                             {100, 'R', true, "€1.00"},
+                                             {5, 'f', false, "€0.05"},
+                                             {1500, 'P', false, "1,500 chips"},
+                                             {1000000, 'P', false, "1,000,000 chips"},
+                                             {7, 'A', false, "7"},
+                                             {0, 'R', false, "$0.00"}})
+        EXPECT_EQ(c.text, localroom::CRoomPages::money(c.amount, c.moneyType, c.euro)) << c.amount;
+}
+
+} // namespace pages_test
