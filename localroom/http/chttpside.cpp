@@ -1,6 +1,7 @@
 #include "chttpside.h"
 
 #include "../src/ccertificateauthority.h"
+#include "cwebbridge.h"
 
 #include <httplib.h>
 
@@ -255,6 +256,12 @@ void CHttpSide::enableRoomServices(CWebBridge& bridge)
         m_webApi->setBridge(&bridge);
 }
 
+void CHttpSide::enablePages(CWebBridge& bridge, CPageHooks hooks, bool testPages)
+{
+    m_pages = std::make_unique<CRoomPages>(bridge, std::move(hooks), m_root);
+    m_pages->setTestPages(testPages);
+}
+
 void CHttpSide::setKnob(const std::string& path, const CHttpKnob& knob)
 {
     {
@@ -481,6 +488,25 @@ void CHttpSide::install(httplib::Server& server)
                 return;
             }
         }
+        if (m_pages)
+        {
+            std::vector<std::pair<std::string, std::string>> fields;
+            for (const auto& part : parts)
+                fields.emplace_back(part.name, part.content);
+            if (parts.empty() && post)
+                for (const char* name :
+                     {"auth", "game", "bet", "stake", "money", "round", "move", "peek", "locale", "offer"})
+                    fields.emplace_back(name, CWebBridge::queryValue(body, name));
+            int status = 0;
+            std::string content;
+            std::string type;
+            if (m_pages->answer(post ? "POST" : "GET", rel, query, req.get_header_value("Accept-Language"),
+                                fields, status, content, type))
+            {
+                finish(status, content, type);
+                return;
+            }
+        }
         if (m_webApi)
         {
             std::vector<std::pair<std::string, std::string>> fields;
@@ -538,6 +564,13 @@ void CHttpSide::install(httplib::Server& server)
             std::string page;
             if (rel == "check")
                 finish(200, "OK", "text/plain; charset=utf-8");
+            else if (isSitePath(rel) && m_pages)
+            {
+                int status = 0;
+                std::string type;
+                m_pages->notFound(rel, query, req.get_header_value("Accept-Language"), status, page, type);
+                finish(status, page, type);
+            }
             else if (isSitePath(rel) && readStandIn(page))
             {
                 // The template names the page it stands in for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cpageactions.h"
+#include "croompages.h"
 #include "cuploadrecorder.h"
 #include "cwebapi.h"
 
@@ -74,6 +75,10 @@ public:
     // Upload services and the web API's state, checked against the room's sessions (before start).
     void enableRoomServices(CWebBridge& bridge);
     CUploadRecorder* uploads() const { return m_uploads.get(); }
+    // The room's own pages from its state (before start). testPages: page addresses nothing serves
+    // answer the stand-in template, which tests record the client's calls in (else "page not found").
+    void enablePages(CWebBridge& bridge, CPageHooks hooks, bool testPages);
+    CRoomPages* pages() const { return m_pages.get(); }
 
     // Knobs by path below the root ("content/a.png"); a path of "*" applies to every path.
     void setKnob(const std::string& path, const CHttpKnob& knob);
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<CWebApi> m_webApi;
     std::unique_ptr<CUploadRecorder> m_uploads;
     std::unique_ptr<CPageActions> m_pageActions;
+    std::unique_ptr<CRoomPages> m_pages;
     std::unique_ptr<CServer> m_http;
     std::unique_ptr<CServer> m_https;
     int m_httpPort = 0;

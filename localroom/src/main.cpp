@@ -5,6 +5,7 @@
 #include "cfileutils.h"
 #include "chttpside.h"
 #include "croom.h"
+#include "croompagehooks.h"
 #include "cupdatepublisher.h"
 #include "cwebbridge.h"
 
@@ -93,6 +94,7 @@ const char* const kUsage =
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
     "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
+    "  --test-pages         page addresses without a page answer the stand-in that tests record in\n"
     "  --make-update        make a new content revision under update/ of the --http-root folder\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,chatcolour,euro,tfa[=E|G|S]]\n"
     "       [--add-account ...]\n"
@@ -283,6 +285,7 @@ int main(int argc, char** argv)
     bool makeUpdate = false;
     std::string httpRoot;
     std::vector<std::string> httpKnobs;
+    bool testPages = false;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -384,6 +387,8 @@ int main(int argc, char** argv)
             settings.quickBots = true;
         else if (arg == "--http-root")
             httpRoot = value("--http-root");
+        else if (arg == "--test-pages")
+            testPages = true;
         else if (arg == "--http-knob")
             httpKnobs.push_back(value("--http-knob"));
         else if (arg == "--make-update")
@@ -437,6 +442,10 @@ int main(int argc, char** argv)
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
             localroom::CWebBridge bridge;
+            // The casino's chance, apart from the tables' so that a seed replays both.
+            localroom::CSeededRandom casinoRandom(settings.seed ^ 0x5ca51e0ULL);
+            if (settings.fixedChance >= 0)
+                casinoRandom.fixAt(settings.fixedChance);
             std::unique_ptr<localroom::CHttpSide> http;
             if (!httpRoot.empty())
             {
@@ -445,6 +454,7 @@ int main(int argc, char** argv)
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
+                http->enablePages(bridge, localroom::roomPageHooks(room, casinoRandom), testPages);
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;

@@ -97,8 +97,9 @@ protected:
         const std::filesystem::path www =
             std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www";
         std::filesystem::copy(www, docs.path(), std::filesystem::copy_options::recursive);
-        room = std::make_unique<roomtest::Room>(std::vector<std::string>{"--http-root", docs.path()},
-                                                std::vector<roomtest::AccountSpec>{kVega});
+        room = std::make_unique<roomtest::Room>(
+            std::vector<std::string>{"--http-root", docs.path(), "--test-pages"},
+            std::vector<roomtest::AccountSpec>{kVega});
         httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
         ASSERT_GT(httpsPort, 0) << room->output();
         scl::web::setPageTrustRootFile(QString::fromStdString(room->dir() + "/ca.pem"));

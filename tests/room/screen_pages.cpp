@@ -1,6 +1,6 @@
-// The room's pages in Qt WebEngine under Xvfb: the stand-in page records the skins' template
-// calls and asks for "poker://" addresses, the registration page opens an account that logs in,
-// and the cashier's deposit raises the balance the room reports.
+// The room's pages in Qt WebEngine under Xvfb: with test pages on, the stand-in page records the skins'
+// template calls and asks for "poker://" addresses, the registration page opens an account that logs in, and
+// the cashier's deposit raises the balance the room reports.
 #include "roomtestsupport.h"
 
 #include "records/ccashinfo.h"
@@ -101,8 +101,9 @@ protected:
         const std::filesystem::path www =
             std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www";
         std::filesystem::copy(www, docs.path(), std::filesystem::copy_options::recursive);
-        room = std::make_unique<roomtest::Room>(std::vector<std::string>{"--http-root", docs.path()},
-                                                std::vector<roomtest::AccountSpec>{kAlice});
+        room = std::make_unique<roomtest::Room>(
+            std::vector<std::string>{"--http-root", docs.path(), "--test-pages"},
+            std::vector<roomtest::AccountSpec>{kAlice});
         httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
         ASSERT_GT(httpPort, 0) << room->output();
         view = std::make_unique<QWebEngineView>();

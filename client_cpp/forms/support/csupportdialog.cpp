@@ -1,6 +1,8 @@
 #include "forms/support/csupportdialog.h"
 
 #include "clientcore/net/cnetworkclient.h"
+#include "clientcore/web/cappweburls.h"
+#include "clientcore/web/productsite.h"
 #include "forms/formskin.h"
 #include "forms/support/supportformsservices.h"
 #include "forms/support/supportskin.h"
@@ -21,6 +23,18 @@ namespace
 
 constexpr int kSupportScrollBarOff = 0;
 constexpr int kSupportScrollBarOn = 1;
+
+// A link to the product's public site opens the room's page of the same path when the room's
+// configuration names where those pages are ("PublicSiteURL"); else it stays as the skin gives it.
+CStringUtf8 roomSiteAddress(const CStringUtf8& url)
+{
+    const std::string site = cc::kProductSite;
+    const std::string link = url.toStdString();
+    if (link.compare(0, site.size(), site) != 0)
+        return url;
+    const CStringUtf8 base = supportFormsServices().endpointUrl("PublicSiteURL");
+    return base.empty() ? url : cc::joinUrl(base, CStringUtf8(link.substr(site.size())));
+}
 
 } // namespace
 
@@ -101,7 +115,7 @@ void CSupportDialog::LoadSkin()
         [&](const char* path, int ctrlId, const char* textId, const char* urlId, scl::IHyperLink& control)
     {
         loader.loadHyperLink(this, ctrlId, root + path, 0, text(textId), control);
-        control.setLink(text(textId), text(urlId));
+        control.setLink(text(textId), roomSiteAddress(text(urlId)));
     };
     const auto optionalLink =
         [&](const char* path, int ctrlId, const char* textId, const char* urlId, scl::IHyperLink& control)

@@ -1,0 +1,461 @@
+// The casino's pages of CRoomPages: one page a game with its rules and odds and a form whose rounds
+// the room plays (the page only shows what the room drew), and the play-money refill offer.
+#include "croompages.h"
+
+#include "cwebbridge.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+namespace localroom
+{
+
+namespace casino_page_detail
+{
+
+struct CLang
+{
+    const char* en;
+    const char* de;
+    const char* in(const std::string& lang) const { return lang == "de" ? de : en; }
+};
+
+std::string jsonQuoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text)
+    {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (static_cast<unsigned char>(c) >= 0x20)
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string list(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : ",") + jsonQuoted(items[i]);
+    return out + "]";
+}
+
+std::string formField(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& name)
+{
+    for (const auto& [key, value] : fields)
+        if (key == name)
+            return value;
+    return std::string();
+}
+
+bool parseAmount(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return *end == '\0' && errno == 0 && value >= low && value <= high;
+}
+
+struct CGamePage
+{
+    const char* id;
+    CLang title;
+    CLang rules;
+    // Bet options: value, English, German.
+    std::vector<std::pair<std::string, CLang>> bets;
+};
+
+const std::vector<CGamePage>& gamePages()
+{
+    static const std::vector<CGamePage> pages = {
+        {"roulette",
+         {"Roulette", "Roulette"},
+         {"European roulette: one zero and the numbers 1 to 36; the room spins the wheel. A single number "
+          "pays "
+          "35 to 1, a dozen (1-12, 13-24, 25-36) pays 2 to 1, red or black, odd or even and 1-18 or 19-36 "
+          "pay 1 "
+          "to 1. The zero loses every bet but a bet on the zero itself. House edge: 2.7% on every bet.",
+          "Europäisches Roulette: eine Null und die Zahlen 1 bis 36; der Raum dreht den Kessel. Eine "
+          "einzelne "
+          "Zahl zahlt 35 zu 1, ein Dutzend (1-12, 13-24, 25-36) zahlt 2 zu 1, Rot oder Schwarz, Ungerade "
+          "oder "
+          "Gerade und 1-18 oder 19-36 zahlen 1 zu 1. Die Null verliert alle Einsätze außer dem auf die Null. "
+          "Hausvorteil: 2,7 % bei jedem Einsatz."},
+         {{"red", {"Red (1 to 1)", "Rot (1 zu 1)"}},
+          {"black", {"Black (1 to 1)", "Schwarz (1 zu 1)"}},
+          {"odd", {"Odd (1 to 1)", "Ungerade (1 zu 1)"}},
+          {"even", {"Even (1 to 1)", "Gerade (1 zu 1)"}},
+          {"low", {"1-18 (1 to 1)", "1-18 (1 zu 1)"}},
+          {"high", {"19-36 (1 to 1)", "19-36 (1 zu 1)"}},
+          {"dozen1", {"1-12 (2 to 1)", "1-12 (2 zu 1)"}},
+          {"dozen2", {"13-24 (2 to 1)", "13-24 (2 zu 1)"}},
+          {"dozen3", {"25-36 (2 to 1)", "25-36 (2 zu 1)"}},
+          {"0", {"Zero (35 to 1)", "Null (35 zu 1)"}},
+          {"17", {"17 (35 to 1)", "17 (35 zu 1)"}}}},
+        {"dice",
+         {"Dice", "Würfel"},
+         {"Under or over seven: the room rolls two dice. Under 7 (2 to 6) pays 1 to 1, over 7 (8 to 12) pays "
+          "1 to "
+          "1, exactly 7 pays 4 to 1. House edge: 16.7% on every bet.",
+          "Unter oder über sieben: der Raum wirft zwei Würfel. Unter 7 (2 bis 6) zahlt 1 zu 1, über 7 (8 bis "
+          "12) zahlt 1 zu 1, genau 7 zahlt 4 zu 1. Hausvorteil: 16,7 % bei jedem Einsatz."},
+         {{"under", {"Under 7 (1 to 1)", "Unter 7 (1 zu 1)"}},
+          {"seven", {"Exactly 7 (4 to 1)", "Genau 7 (4 zu 1)"}},
+          {"over", {"Over 7 (1 to 1)", "Über 7 (1 zu 1)"}}}},
+        {"baccarat",
+         {"Baccarat", "Baccarat"},
+         {"Punto banco from a continuously shuffled shoe. Player and banker get two cards each; tens and "
+          "faces "
+          "count 0, aces 1, and only the last digit of a total counts. On 8 or 9 both stand; otherwise the "
+          "player draws on 0 to 5 and the banker draws by the third-card rule. Player pays 1 to 1, banker 19 "
+          "to "
+          "20 (5% commission), tie 8 to 1; a tie returns player and banker bets. House edge: banker 1.06%, "
+          "player 1.24%, tie 14.4%.",
+          "Punto Banco aus einem laufend gemischten Schlitten. Spieler und Bank erhalten je zwei Karten; "
+          "Zehner "
+          "und Bilder zählen 0, Asse 1, und nur die letzte Ziffer der Summe zählt. Bei 8 oder 9 bleiben "
+          "beide "
+          "stehen; sonst zieht der Spieler bei 0 bis 5 und die Bank nach der Regel der dritten Karte. "
+          "Spieler "
+          "zahlt 1 zu 1, Bank 19 zu 20 (5 % Kommission), Unentschieden 8 zu 1; bei Unentschieden gehen "
+          "Einsätze auf Spieler und Bank zurück. Hausvorteil: Bank 1,06 %, Spieler 1,24 %, Unentschieden "
+          "14,4 %."},
+         {{"banker", {"Banker (19 to 20)", "Bank (19 zu 20)"}},
+          {"player", {"Player (1 to 1)", "Spieler (1 zu 1)"}},
+          {"tie", {"Tie (8 to 1)", "Unentschieden (8 zu 1)"}}}},
+        {"blackjack",
+         {"Blackjack", "Blackjack"},
+         {"Come closer to 21 than the dealer without going over. Twos to tens count their value, faces 10, "
+          "aces 1 or 11. A two-card 21 (blackjack) pays 3 to 2, a win pays 1 to 1, a tie returns the stake. "
+          "Hit "
+          "draws a card, Stand keeps the hand, Double doubles the stake for exactly one more card. The "
+          "dealer "
+          "draws to 16 and stands on every 17; a dealer blackjack ends the round at once. Continuously "
+          "shuffled "
+          "shoe; house edge about 0.5% with the best play.",
+          "Kommen Sie näher an 21 als der Croupier, ohne 21 zu überschreiten. Zweien bis Zehnen zählen ihren "
+          "Wert, Bilder 10, Asse 1 oder 11. Eine 21 aus zwei Karten (Blackjack) zahlt 3 zu 2, ein Gewinn 1 "
+          "zu "
+          "1, Gleichstand gibt den Einsatz zurück. Karte zieht eine Karte, Stehen behält die Hand, "
+          "Verdoppeln "
+          "verdoppelt den Einsatz für genau eine weitere Karte. Der Croupier zieht bis 16 und steht auf "
+          "jeder "
+          "17; ein Blackjack des Croupiers beendet die Runde sofort. Laufend gemischter Schlitten; "
+          "Hausvorteil "
+          "etwa 0,5 % bei bestem Spiel."},
+         {{"hand", {"One hand", "Eine Hand"}}}},
+    };
+    return pages;
+}
+
+const CGamePage* gamePage(const std::string& id)
+{
+    for (const CGamePage& page : gamePages())
+        if (id == page.id)
+            return &page;
+    return nullptr;
+}
+
+std::string casinoHtml(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '<'   ? "&lt;"
+               : c == '>' ? "&gt;"
+               : c == '&' ? "&amp;"
+               : c == '"' ? "&quot;"
+                          : std::string(1, c);
+    return out;
+}
+
+// What the round came to, in the page's language.
+std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std::string& lang)
+{
+    std::string drawn;
+    if (round.game == "roulette" && !round.numbers.empty())
+    {
+        const int n = round.numbers[0];
+        static const int kRed[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+        bool red = false;
+        for (int r : kRed)
+            red = red || r == n;
+        drawn = std::to_string(n) + " " +
+                (n == 0 ? CLang{"zero", "Null"}.in(lang)
+                 : red  ? CLang{"red", "rot"}.in(lang)
+                        : CLang{"black", "schwarz"}.in(lang));
+    }
+    else if (round.game == "dice" && round.numbers.size() == 2)
+        drawn = std::to_string(round.numbers[0]) + " + " + std::to_string(round.numbers[1]) + " = " +
+                std::to_string(round.playerTotal);
+    else
+    {
+        const auto cards = [](const std::vector<std::string>& list)
+        {
+            std::string out;
+            for (const std::string& card : list)
+                out += (out.empty() ? "" : " ") + card;
+            return out;
+        };
+        const bool blackjack = round.game == "blackjack";
+        drawn = std::string(blackjack ? CLang{"You", "Sie"}.in(lang) : CLang{"Player", "Spieler"}.in(lang)) +
+                " " + cards(round.playerCards) + " (" + std::to_string(round.playerTotal) + "), " +
+                (blackjack ? CLang{"dealer", "Croupier"}.in(lang) : CLang{"banker", "Bank"}.in(lang)) + " " +
+                cards(round.bankerCards) + " (" + std::to_string(round.bankerTotal) + ")";
+    }
+    if (!round.finished)
+        return drawn + ". " + CLang{"Hit, stand or double?", "Karte, stehen oder verdoppeln?"}.in(lang);
+    const long long net = round.returned - round.stake;
+    std::string result;
+    if (net > 0)
+        result = std::string(CLang{"You win ", "Sie gewinnen "}.in(lang)) +
+                 CRoomPages::money(net, moneyType, false);
+    else if (net == 0)
+        result = CLang{"Your stake comes back", "Ihr Einsatz kommt zurück"}.in(lang);
+    else
+        result = std::string(CLang{"You lose ", "Sie verlieren "}.in(lang)) +
+                 CRoomPages::money(-net, moneyType, false);
+    return drawn + ". " + result + ".";
+}
+
+} // namespace casino_page_detail
+
+std::string CRoomPages::casinoPage(const std::string& lang, const std::string& game,
+                                   const std::string& query) const
+{
+    using namespace casino_page_detail;
+    const CGamePage* game_ = gamePage(game);
+    if (game_ == nullptr)
+    {
+        std::string body =
+            "<p>" + std::string(CLang{"Choose a game:", "Wählen Sie ein Spiel:"}.in(lang)) + "</p>\n<p>";
+        for (const CGamePage& page : gamePages())
+            body += "<a id=\"game-" + std::string(page.id) + "\" href=\"?casinoGameId=" + page.id +
+                    "&amp;locale=" + lang + "&amp;auth=" + casinoHtml(CWebBridge::queryValue(query, "auth")) +
+                    "\">" + page.title.in(lang) + "</a> ";
+        body += "</p>\n";
+        return "<!DOCTYPE html>\n<html lang=\"" + lang +
+               "\"><head><meta charset=\"utf-8\"><title>Casino</title><link rel=\"stylesheet\" "
+               "href=\"/css/pages.css\"><script src=\"/js/pages.js\"></script></head><body "
+               "class=\"casino\"><main>"
+               "<h1 id=\"title\">Casino</h1>\n" +
+               body + "</main></body></html>\n";
+    }
+    const bool blackjack = game == "blackjack";
+    // Play money unless the client asks for the account's real money in a game that is not a demo.
+    const std::string asked = CWebBridge::queryValue(query, "casinoMoneyType");
+    const bool realFirst = asked == "R" && CWebBridge::queryValue(query, "casinoIsDemoGame") == "false" &&
+                           CWebBridge::queryValue(query, "casinoMoney") == "R";
+    std::string body = "<p id=\"rules\" class=\"rules\">" + std::string(game_->rules.in(lang)) + "</p>\n";
+    body += "<form id=\"bet-form\" onsubmit=\"return false\">\n";
+    body += "<label for=\"money\">" + std::string(CLang{"Money", "Geld"}.in(lang)) +
+            "</label><select id=\"money\"><option value=\"P\"" + (realFirst ? "" : " selected") + ">" +
+            CLang{"Play money (chips)", "Spielgeld (Chips)"}.in(lang) + "</option><option value=\"R\"" +
+            (realFirst ? " selected" : "") + ">" + CLang{"Real money ($)", "Echtgeld ($)"}.in(lang) +
+            "</option></select>\n";
+    body += "<label for=\"stake\">" + std::string(CLang{"Stake", "Einsatz"}.in(lang)) +
+            "</label><input id=\"stake\" type=\"number\" min=\"1\" value=\"100\">\n";
+    if (!blackjack)
+    {
+        body += "<label for=\"bet\">" + std::string(CLang{"Bet", "Wette"}.in(lang)) +
+                "</label><select id=\"bet\">";
+        for (const auto& [value, text] : game_->bets)
+            body += "<option value=\"" + value + "\">" + text.in(lang) + "</option>";
+        body += "</select>\n";
+    }
+    body += "<p class=\"actions\"><button id=\"play\" type=\"button\">" +
+            std::string(blackjack ? CLang{"Deal", "Geben"}.in(lang) : CLang{"Play", "Spielen"}.in(lang)) +
+            "</button>";
+    if (blackjack)
+        body += "<button id=\"hit\" type=\"button\" hidden>" + std::string(CLang{"Hit", "Karte"}.in(lang)) +
+                "</button><button id=\"stand\" type=\"button\" hidden>" + CLang{"Stand", "Stehen"}.in(lang) +
+                "</button><button id=\"double\" type=\"button\" hidden>" +
+                CLang{"Double", "Verdoppeln"}.in(lang) + "</button>";
+    body += "</p>\n</form>\n<p id=\"result\" class=\"result\"></p>\n<p class=\"note\">" +
+            std::string(CLang{"Balance", "Guthaben"}.in(lang)) + ": <span id=\"balance\">-</span></p>\n";
+    body +=
+        "<script>\n(function () {\n"
+        "  var game = " +
+        jsonQuoted(game) + ", lang = " + jsonQuoted(lang) +
+        ", round = 0;\n"
+        "  var buttons = ['play', 'hit', 'stand', 'double'].map(function (id) { return "
+        "document.getElementById(id); "
+        "});\n"
+        "  function busy(on) { buttons.forEach(function (b) { if (b) b.disabled = on; }); }\n"
+        "  function send(fields) {\n"
+        "    var money = document.getElementById('money').value;\n"
+        "    var stake = Math.round(Number(document.getElementById('stake').value) * (money === 'R' ? 100 : "
+        "1));\n"
+        "    fields.auth = kav.query('auth'); fields.game = game; fields.money = money;\n"
+        "    fields.stake = String(stake); fields.locale = lang;\n"
+        "    var bet = document.getElementById('bet'); if (bet) fields.bet = bet.value;\n"
+        "    busy(true);\n"
+        "    return kav.post('/site/casino/game/play', fields).then(function (answer) {\n"
+        "      busy(false);\n"
+        "      kav.show('result', answer.text || answer.error || '');\n"
+        "      if (answer.balanceText) kav.show('balance', answer.balanceText);\n"
+        "      round = answer.ok && !answer.finished ? answer.round : 0;\n"
+        "      ['hit', 'stand', 'double'].forEach(function (id) {\n"
+        "        var b = document.getElementById(id); if (b) b.hidden = !round; });\n"
+        "      var play = document.getElementById('play'); if (play) play.hidden = !!round;\n"
+        "      window.__lastRound = answer;\n"
+        "    });\n"
+        "  }\n"
+        "  document.getElementById('play').addEventListener('click', function () { send({}); });\n"
+        "  ['hit', 'stand', 'double'].forEach(function (id) {\n"
+        "    var b = document.getElementById(id);\n"
+        "    if (b) b.addEventListener('click', function () { send({ round: String(round), move: id }); });\n"
+        "  });\n"
+        "  document.getElementById('money').addEventListener('change', function () { send({ peek: '1' }); "
+        "});\n"
+        "  send({ peek: '1' });\n"
+        "})();\n</script>";
+    return "<!DOCTYPE html>\n<html lang=\"" + lang + "\"><head><meta charset=\"utf-8\"><title>" +
+           game_->title.in(lang) +
+           "</title>\n<link rel=\"stylesheet\" href=\"/css/pages.css\"><script "
+           "src=\"/js/pages.js\"></script></head>\n"
+           "<body class=\"casino\"><main>\n<h1 id=\"title\">" +
+           game_->title.in(lang) + "</h1>\n" + body + "\n</main></body></html>\n";
+}
+
+void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                            std::string& content) const
+{
+    using namespace casino_page_detail;
+    const std::string lang = formField(fields, "locale") == "de" ? "de" : "en";
+    const auto refuse = [&](int code, const std::string& error, const CLang& text)
+    {
+        status = code;
+        content =
+            "{\"ok\":false,\"error\":" + jsonQuoted(error) + ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
+    };
+    CWebSession session;
+    if (!m_bridge.findSession(formField(fields, "auth"), session))
+    {
+        refuse(403, "no-session", {"Please log in to play.", "Bitte melden Sie sich zum Spielen an."});
+        return;
+    }
+    CCasinoRequest request;
+    request.playerId = session.playerId;
+    request.game = formField(fields, "game");
+    request.bet = formField(fields, "bet");
+    const std::string moneyField = formField(fields, "money");
+    if (!CCasinoGames::knownGame(request.game) || (moneyField != "P" && moneyField != "R"))
+    {
+        refuse(422, "bad-request",
+               {"This game cannot be played here.", "Dieses Spiel ist hier nicht spielbar."});
+        return;
+    }
+    request.moneyType = moneyField[0];
+    const bool peek = formField(fields, "peek") == "1";
+    request.move = formField(fields, "move");
+    long long roundId = 0;
+    if (!request.move.empty() && !parseAmount(formField(fields, "round"), 1, 0xffffffffLL, roundId))
+    {
+        refuse(422, "no-round", {"That round is over.", "Diese Runde ist vorbei."});
+        return;
+    }
+    request.roundId = static_cast<std::uint32_t>(roundId);
+    if (!peek && request.move.empty() &&
+        (!parseAmount(formField(fields, "stake"), 1, 100000000LL, request.stake) ||
+         !CCasinoGames::validBet(request.game, request.bet)))
+    {
+        refuse(422, "bad-bet",
+               {"Choose a bet and a stake of at least 1.",
+                "Wählen Sie eine Wette und einen Einsatz von mindestens 1."});
+        return;
+    }
+    if (peek)
+        request.stake = 0;
+    CCasinoAnswer answer;
+    answer.refused = "room-busy";
+    if (m_hooks.casino)
+        m_bridge.runOnRoom([&] { answer = m_hooks.casino(request); });
+    const std::string balanceText =
+        answer.balance >= 0
+            ? ",\"balance\":" + std::to_string(answer.balance) +
+                  ",\"balanceText\":" + jsonQuoted(money(answer.balance, request.moneyType, false))
+            : std::string();
+    if (peek)
+    {
+        status = 200;
+        content = "{\"ok\":true,\"finished\":true" + balanceText + ",\"text\":\"\"}";
+        return;
+    }
+    if (!answer.refused.empty() || !answer.round.ok)
+    {
+        const std::string error = !answer.refused.empty() ? answer.refused : answer.round.error;
+        const CLang text =
+            error == "no-money" ? CLang{"Your balance is too low for this stake.",
+                                        "Ihr Guthaben reicht für diesen Einsatz nicht."}
+            : error == "limit"
+                ? CLang{"Your limits do not allow this stake.", "Ihre Limits erlauben diesen Einsatz nicht."}
+            : error == "no-round"
+                ? CLang{"That round is over.", "Diese Runde ist vorbei."}
+                : CLang{"The room could not play this round.", "Der Raum konnte diese Runde nicht spielen."};
+        status = 422;
+        content = "{\"ok\":false,\"error\":" + jsonQuoted(error) + balanceText +
+                  ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
+        return;
+    }
+    const CCasinoRound& round = answer.round;
+    std::string numbers = "[";
+    for (std::size_t i = 0; i < round.numbers.size(); ++i)
+        numbers += (i == 0 ? "" : ",") + std::to_string(round.numbers[i]);
+    numbers += "]";
+    status = 200;
+    content =
+        "{\"ok\":true,\"game\":" + jsonQuoted(round.game) + ",\"round\":" + std::to_string(round.roundId) +
+        ",\"finished\":" + (round.finished ? "true" : "false") + ",\"outcome\":" + jsonQuoted(round.outcome) +
+        ",\"stake\":" + std::to_string(round.stake) + ",\"returned\":" + std::to_string(round.returned) +
+        ",\"net\":" + std::to_string(round.finished ? round.returned - round.stake : 0) +
+        ",\"numbers\":" + numbers + ",\"player\":" + list(round.playerCards) +
+        ",\"banker\":" + list(round.bankerCards) + ",\"playerTotal\":" + std::to_string(round.playerTotal) +
+        ",\"bankerTotal\":" + std::to_string(round.bankerTotal) + balanceText +
+        ",\"text\":" + jsonQuoted(summary(round, request.moneyType, lang)) + "}";
+}
+
+void CRoomPages::takeOffer(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                           std::string& content) const
+{
+    using namespace casino_page_detail;
+    const std::string lang = formField(fields, "locale") == "de" ? "de" : "en";
+    CWebSession session;
+    if (!m_bridge.findSession(formField(fields, "auth"), session))
+    {
+        status = 403;
+        content =
+            "{\"ok\":false,\"error\":\"no-session\",\"text\":" +
+            jsonQuoted(CLang{"Please log in to take the offer.", "Bitte melden Sie sich an."}.in(lang)) + "}";
+        return;
+    }
+    if (formField(fields, "offer") != "refill" || !m_hooks.refill)
+    {
+        status = 422;
+        content = "{\"ok\":false,\"error\":\"no-offer\"}";
+        return;
+    }
+    std::string refused = "room-busy";
+    long long balance = -1;
+    if (!m_bridge.runOnRoom([&] { refused = m_hooks.refill(session.playerId, balance); }))
+        refused = "room-busy";
+    const CLang text =
+        refused.empty()
+            ? CLang{"Done: your play money was topped up.", "Erledigt: Ihr Spielgeld wurde aufgefüllt."}
+        : refused == "not-needed"
+            ? CLang{"You have 1,000 chips or more: the offer is for later.",
+                    "Sie haben 1.000 Chips oder mehr: das Angebot gilt später."}
+            : CLang{"The room could not book the offer.", "Der Raum konnte das Angebot nicht buchen."};
+    status = refused.empty() || refused == "not-needed" ? 200 : 422;
+    content = "{\"ok\":" + std::string(refused.empty() ? "true" : "false") +
+              (refused.empty() ? std::string() : ",\"error\":" + jsonQuoted(refused)) +
+              (balance >= 0 ? ",\"balance\":" + std::to_string(balance) : std::string()) +
+              ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
+    std::cout << "localroom: page offer refill " << (refused.empty() ? "booked" : "refused: " + refused)
+              << " for " << session.login << std::endl;
+}
+
+} // namespace localroom
