@@ -115,7 +115,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
                 {text(it->m_stamp), it->m_type, it->m_moneyType, it->m_amount, it->m_ba, text(it->m_notes)});
         return facts;
     };
-    hooks.casino = [&room, casino, handMoney](const CCasinoRequest& incoming)
+    const auto play = [&room, casino, handMoney](const CCasinoRequest& incoming)
     {
         CCasinoAnswer answer;
         CCasinoRequest request = incoming;
@@ -217,6 +217,17 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
                   << (round.finished ? round.outcome : std::string("dealt")) << std::endl;
         return answer;
     };
+    // The page shows a round only once its bookings are committed; a failed commit undid them.
+    hooks.casino = [&room, play](const CCasinoRequest& request)
+    {
+        CCasinoAnswer answer = play(request);
+        if (answer.refused.empty() && !room.commitRecords("casino round"))
+        {
+            answer = CCasinoAnswer();
+            answer.refused = "not-saved";
+        }
+        return answer;
+    };
     hooks.refill = [&room](std::uint32_t playerId, long long& balance)
     {
         if (room.accounts().findByPlayerId(playerId) == nullptr)
@@ -229,6 +240,8 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         if (balance >= kRefillBelow)
             return std::string("not-needed");
         balance = room.book(playerId, 'P', kRefillTo - balance, kCasinoIn, "play-money refill offer");
+        if (!room.commitRecords("refill offer"))
+            return std::string("not-saved");
         return std::string();
     };
     return hooks;

@@ -568,6 +568,14 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 422);
         EXPECT_EQ(answer->body, "{\"ok\":false,\"error\":\"not-saved\"}");
+        // So is a casino round: the page shows no round the room could not keep.
+        const auto round =
+            cashier.Post("/site/casino/game/play",
+                         "auth=" + std::string(auth->get<lum::base::CStringUtf8>("auth").c_str()) +
+                             "&game=roulette&bet=red&stake=100&money=R",
+                         "application/x-www-form-urlencoded");
+        ASSERT_TRUE(round);
+        EXPECT_NE(round->body.find("not-saved"), std::string::npos) << round->body;
         EXPECT_EQ(balance(*lobby), payer);
         EXPECT_EQ(balance(*second), payee);
         EXPECT_TRUE(room.waitForConversation("records-not-saved"));
