@@ -7,6 +7,7 @@
 #include "clientcore/settings/cappsettings.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 
 #include "lum/base/eexception.h"
 #include "lum/config/cconfigurator.h"
@@ -48,6 +49,7 @@ namespace
 {
 
 lum::base::logging::CLogger s_simpleAppManagerLogger("CC.SimpleAppManager");
+const char* const kLocaleKey = "Settings/locale";
 CSimpleAppManager* s_instance = nullptr;
 
 CStringUtf8 fromQt(const QString& text)
@@ -194,11 +196,16 @@ void CSimpleAppManager::firstWindowShown(int) {}
 
 void CSimpleAppManager::initLocale()
 {
+    // "Client.ini" is replaced whole by installs and by the room's own settings, and its empty
+    // value stands for English and for no choice alike: the player's choice is kept in the native
+    // store too ("en" for English) and taken from there when the file names no language.
     CStringUtf8 chosen;
     {
         CAppSettings ini(fromQt(clientIniPath()));
-        chosen = ini.getString("Settings/locale");
+        chosen = ini.getString(kLocaleKey);
     }
+    if (chosen.empty())
+        chosen = CAppSettings().getString(kLocaleKey);
     QString wanted = Poker::scl::toQString(chosen);
     if (wanted.isEmpty() && m_systemLanguages)
     {
@@ -237,16 +244,19 @@ void CSimpleAppManager::initLocale()
     if (!listed)
         language = skinLanguageCodes().front();
     bundle.setSuffix(language);
+    localizeConverters();
 }
 
 void CSimpleAppManager::setLocale()
 {
     // The skins managers take the language with the next skin load; the setting keeps it.
     const CStringUtf8 suffix = CLocalizedStringBundle::instance().suffix();
+    localizeConverters();
     if (m_skinsLoader && s_instance == this)
         m_skinsLoader(getContentDir(), suffix);
     CAppSettings ini(fromQt(clientIniPath()));
-    ini.setString("Settings/locale", suffix);
+    ini.setString(kLocaleKey, suffix);
+    CAppSettings().setString(kLocaleKey, suffix.empty() ? CStringUtf8("en") : suffix);
 }
 
 void CSimpleAppManager::clearContentCache()
