@@ -1,21 +1,32 @@
 // German kept and whole: the language chosen in the login form or with the lobby's language
 // button survives an Exit and a new start (the login form and the lobby are German again, each
-// language row reads "Deutsch"), and the lobby a German player sees holds no English word
-// ("de-lobby.png").
+// language row reads "Deutsch"); what a German player sees holds no English word: the lobby
+// ("de-lobby.png"), the cashier ("de-cashier.png") and its history ("de-history.png"), a table
+// mid-hand with the players' actions ("de-table-bubbles.png") and its menu ("de-table-menu.png"),
+// the tiled lobby ("de-tiled.png").
 
+#include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
+#include "forms/cashier/ccashierbuttoneventprocessor.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
+#include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/table/panels/ctablemenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/icheckbox.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocument>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +218,15 @@ void logInNoting(CTableWindows& windows, CStartSeen& seen, bool chooseGerman = f
     seen.lobbyRow = rowOf(lobbyLanguageRow(windows));
 }
 
+// German chosen in an earlier run: the program's settings store holds it.
+void presetGerman()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+}
+
 class GermanFlow : public ::testing::Test
 {
 protected:
@@ -292,6 +312,231 @@ TEST_F(GermanFlow, GermanChosenWithTheLobbysLanguageButtonIsKeptForTheNextStart)
     EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
     EXPECT_EQ(second.loginRow.toStdString(), "Sprache Deutsch");
     EXPECT_EQ(second.lobbyRow.toStdString(), "Sprache Deutsch");
+}
+
+namespace
+{
+
+// English words a German window must not show (names of games, players and tables aside).
+const char* const kEnglishWords[] = {
+    "Language", "Registering", "FEATURED",    "Member",        "Freeze-out", "Rake",     "Call",   "Raise",
+    "Check",    "Big Blind",   "Small Blind", "Cashier",       "Deposit",    "Transfer", "Close",  "Balance",
+    "Currency", "Amount",      "Hand #",      "Chinese Poker", "Wallet",     "Help",     "Support"};
+
+// The English words among the texts, one per line.
+std::string englishIn(const QString& texts)
+{
+    std::string found;
+    for (const char* word : kEnglishWords)
+        for (const QString& line : texts.split('\n'))
+            if (QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                   QStringLiteral("\\b"))
+                    .match(line)
+                    .hasMatch())
+            {
+                found += std::string(word) + " in \"" + line.toStdString() + "\"\n";
+                break;
+            }
+    return found;
+}
+
+// The text the cashier's page shows.
+QString cashierPageText()
+{
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    return cashier
+               ? QString::fromUtf8(cashier->banner()->evaluateJavaScript("document.body.innerText").c_str())
+               : QString();
+}
+
+// Whether a seat of the table shows a player's action (its bubble).
+bool actionShown(uint32_t tableId)
+{
+    Poker::forms::CTableDialog* window = tableWindow(tableId);
+    if (window == nullptr || window->dataHelper() == nullptr)
+        return false;
+    for (const auto& action : window->dataHelper()->m_seatActions)
+        if (action.action != 0)
+            return true;
+    return false;
+}
+
+template <class TPanel> TPanel* shownPanel(const Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* found = dynamic_cast<TPanel*>(panel); found != nullptr && !found->isClosing())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+// A German session's windows: the lobby, the cashier, its history, a table with the players'
+// actions and the table's menu show German texts only; their pictures are saved.
+TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    presetGerman();
+    CStartSeen seen;
+    QString cashierText;
+    QString historyText;
+    QString tableText;
+    QString menuText;
+    bool cashierShot = false;
+    bool historyShot = false;
+    bool bubblesShot = false;
+    bool menuShot = false;
+    bool lobbyShot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen);
+            if (!seen.loggedIn)
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            waitForPagesDrawn([lobbyWidget] { return lobbyWidget; }, "the lobby");
+            seen.lobbyTexts = shownTexts(lobbyWidget);
+            lobbyShot = lobbyWidget->grab().save(screenshotPath("de-lobby"));
+
+            // The cashier from the lobby's button, its page German.
+            waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+                    return shown(button) && button->isEnabled() && click(button);
+                },
+                roomtest::kLimit);
+            if (pageShows("/cashier/main/") && waitForCashierDrawn())
+            {
+                cashierText = cashierPageText() + "\n" +
+                              shownTexts(widgetOf(Poker::forms::CCashierHTMLDialog::instance()));
+                cashierShot = saveShot(Poker::forms::CCashierHTMLDialog::instance(), "de-cashier");
+            }
+            else if (Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance())
+                ADD_FAILURE() << "the cashier's page at " << cashier->banner()->m_currentUrl.c_str() << ": "
+                              << cashier->banner()->evaluateJavaScript("document.readyState").c_str();
+            else
+                ADD_FAILURE() << "no cashier";
+            // Its history, a form with a loop of its own: read and closed from a timer.
+            bool historyDone = false;
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* history = topWindow<Poker::forms::CFinancialHistoryDialog>(true);
+                                 if (historyDone || history == nullptr || history->rows().empty())
+                                     return;
+                                 for (int i = 0; i < 10; ++i)
+                                     QApplication::processEvents(QEventLoop::AllEvents, 10);
+                                 historyText = shownTexts(widgetOf(history));
+                                 historyShot = saveShot(history, "de-history");
+                                 historyDone = true;
+                                 history->closeForm(0);
+                             });
+            driver.start();
+            QTimer::singleShot(0,
+                               []
+                               {
+                                   Poker::forms::CCashierHTMLDialog* cashier =
+                                       Poker::forms::CCashierHTMLDialog::instance();
+                                   if (cashier == nullptr)
+                                       return;
+                                   for (const auto& b : cashier->actionButtons())
+                                       if (Poker::scl::WIN(b.get())->ctrlID() ==
+                                           Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId)
+                                           click(Poker::scl::WIN(b.get()));
+                               });
+            waitUntil([&] { return historyDone; }, roomtest::kLimit);
+            driver.stop();
+
+            // A table where bots play: their actions over the seats, then the table's menu.
+            const Poker::CTableInfoPermanent table = waitForTable(windows, 'H', isOpenTableWithBots);
+            if (table.m_tableId == 0 || openTableWindow(windows, table) == nullptr)
+                return 5;
+            const uint32_t tableId = table.m_tableId;
+            waitUntil([&] { return actionShown(tableId); }, roomtest::kLimit);
+            waitForTableDrawn(tableId, "the players' actions");
+            withTableWindow(
+                tableId,
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    tableText = shownTexts(widgetOf(&window));
+                    for (const auto& action : window.dataHelper()->m_seatActions)
+                        if (action.action != 0)
+                            tableText +=
+                                "\n" +
+                                QString::fromUtf8(
+                                    Poker::playerActionConverter().findByValue(action.action).text.c_str());
+                    bubblesShot = saveShot(&window, "de-table-bubbles");
+                    return true;
+                });
+            withTableWindow(tableId, [&](Poker::forms::CTableDialog& window)
+                            { return click(window.controlAt("/btnmenu")); });
+            waitUntil(
+                [&]
+                {
+                    return withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return shownPanel<Poker::forms::CTableMenuPanel>(window) != nullptr; });
+                },
+                roomtest::kLimit);
+            waitForTableDrawn(tableId, "the table menu come in");
+            withTableWindow(tableId,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                menuText = shownTexts(widgetOf(&window));
+                                menuShot = saveWithPanels(window, "de-table-menu");
+                                return true;
+                            });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(cashierShot);
+    EXPECT_TRUE(historyShot);
+    EXPECT_TRUE(bubblesShot);
+    EXPECT_TRUE(menuShot);
+    EXPECT_EQ(englishIn(seen.lobbyTexts), "") << seen.lobbyTexts.toStdString();
+    EXPECT_EQ(englishIn(cashierText), "") << cashierText.toStdString();
+    EXPECT_EQ(englishIn(historyText), "") << historyText.toStdString();
+    EXPECT_EQ(englishIn(tableText), "") << tableText.toStdString();
+    EXPECT_EQ(englishIn(menuText), "") << menuText.toStdString();
+}
+
+// The tiled lobby of a German session shows German texts only ("de-tiled.png").
+TEST_F(GermanFlow, TheTiledLobbyIsGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetGerman();
+    QString texts;
+    bool shot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!waitUntil([&] { return model->isAuthorized() && !loginOpen(); }, roomtest::kLimit))
+                return 5;
+            waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
+            waitForPagesDrawn([lobby] { return widgetOf(lobby); }, "the tiled lobby");
+            texts = shownTexts(widgetOf(lobby));
+            shot = saveShot(lobby, "de-tiled");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(englishIn(texts), "") << texts.toStdString();
 }
 
 } // namespace programtest

@@ -62,6 +62,18 @@ QString clientIniPath()
     return Poker::scl::toQString(getContentDir()) + QStringLiteral("Client.ini");
 }
 
+// Dates and times the forms write follow the chosen language (the skin's codes "ge" and "cz" are
+// Georgian and Czech); English keeps the system's.
+void applyLanguageLocale(const CStringUtf8& code)
+{
+    QString name = Poker::scl::toQString(code);
+    if (name == QLatin1String("ge"))
+        name = QStringLiteral("ka");
+    else if (name == QLatin1String("cz"))
+        name = QStringLiteral("cs");
+    QLocale::setDefault(name.isEmpty() ? QLocale::system() : QLocale(name));
+}
+
 void makeFolder(const CStringUtf8& folder)
 {
     if (!QDir().mkpath(Poker::scl::toQString(folder)))
@@ -245,6 +257,7 @@ void CSimpleAppManager::initLocale()
         language = skinLanguageCodes().front();
     bundle.setSuffix(language);
     localizeConverters();
+    applyLanguageLocale(language);
 }
 
 void CSimpleAppManager::setLocale()
@@ -252,6 +265,7 @@ void CSimpleAppManager::setLocale()
     // The skins managers take the language with the next skin load; the setting keeps it.
     const CStringUtf8 suffix = CLocalizedStringBundle::instance().suffix();
     localizeConverters();
+    applyLanguageLocale(suffix);
     if (m_skinsLoader && s_instance == this)
         m_skinsLoader(getContentDir(), suffix);
     CAppSettings ini(fromQt(clientIniPath()));
