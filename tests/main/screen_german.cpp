@@ -319,9 +319,10 @@ namespace
 
 // English words a German window must not show (names of games, players and tables aside).
 const char* const kEnglishWords[] = {
-    "Language", "Registering", "FEATURED",    "Member",        "Freeze-out", "Rake",     "Call",   "Raise",
-    "Check",    "Big Blind",   "Small Blind", "Cashier",       "Deposit",    "Transfer", "Close",  "Balance",
-    "Currency", "Amount",      "Hand #",      "Chinese Poker", "Wallet",     "Help",     "Support"};
+    "Language", "Registering", "FEATURED",  "Member",         "Freeze-out", "Rake",          "Call",
+    "Raise",    "Check",       "Big Blind", "Small Blind",    "Cashier",    "Deposit",       "Transfer",
+    "Close",    "Balance",     "Currency",  "Amount",         "Hand #",     "Chinese Poker", "Wallet",
+    "Help",     "Support",     "Welcome",   "Refer a friend", "nights",     "week",          "bonus"};
 
 // The English words among the texts, one per line.
 std::string englishIn(const QString& texts)
@@ -338,6 +339,25 @@ std::string englishIn(const QString& texts)
                 break;
             }
     return found;
+}
+
+// The texts the shown pages of a window show (its banners' documents), one per line.
+QString pageTexts(QWidget* window)
+{
+    QStringList texts;
+    std::vector<QPointer<QWidget>> children;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        children.emplace_back(child);
+    for (const QPointer<QWidget>& child : children)
+    {
+        auto* banner =
+            child.isNull()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        if (banner != nullptr && child->isVisible() && !banner->m_currentUrl.empty())
+            texts << QString::fromUtf8(banner->evaluateJavaScript("document.body.innerText").c_str());
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 // The text the cashier's page shows.
@@ -529,7 +549,7 @@ TEST_F(GermanFlow, TheTiledLobbyIsGerman)
                 return 5;
             waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
             waitForPagesDrawn([lobby] { return widgetOf(lobby); }, "the tiled lobby");
-            texts = shownTexts(widgetOf(lobby));
+            texts = shownTexts(widgetOf(lobby)) + "\n" + pageTexts(widgetOf(lobby));
             shot = saveShot(lobby, "de-tiled");
             return 0;
         },
