@@ -318,11 +318,12 @@ namespace
 {
 
 // English words a German window must not show (names of games, players and tables aside).
-const char* const kEnglishWords[] = {
-    "Language", "Registering", "FEATURED",  "Member",         "Freeze-out", "Rake",          "Call",
-    "Raise",    "Check",       "Big Blind", "Small Blind",    "Cashier",    "Deposit",       "Transfer",
-    "Close",    "Balance",     "Currency",  "Amount",         "Hand #",     "Chinese Poker", "Wallet",
-    "Help",     "Support",     "Welcome",   "Refer a friend", "nights",     "week",          "bonus"};
+const char* const kEnglishWords[] = {"Language",       "Registering", "FEATURED", "Member",   "Freeze-out",
+                                     "Rake",           "Call",        "Raise",    "Check",    "Big Blind",
+                                     "Small Blind",    "Cashier",     "Deposit",  "Transfer", "Close",
+                                     "Balance",        "Currency",    "Amount",   "Hand #",   "Chinese Poker",
+                                     "Wallet",         "Help",        "Support",  "opening",  "Welcome",
+                                     "Refer a friend", "nights",      "week",     "bonus"};
 
 // The English words among the texts, one per line.
 std::string englishIn(const QString& texts)
