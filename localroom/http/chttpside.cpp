@@ -439,10 +439,15 @@ bool CHttpSide::stallWhile(const std::string& path)
     return !m_stopping;
 }
 
-bool CHttpSide::readStandIn(std::string& page) const
+bool CHttpSide::readStandIn(std::string& page, const std::string& language) const
 {
-    std::ifstream in(m_root + "/" + kStandInTemplate, std::ios::binary);
-    if (!in)
+    const std::string english = m_root + "/" + kStandInTemplate;
+    std::ifstream in;
+    if (!language.empty() && english.size() > 5)
+        in.open(english.substr(0, english.size() - 5) + "." + language + ".html", std::ios::binary);
+    if (!in.is_open())
+        in.open(english, std::ios::binary);
+    if (!in.is_open())
         return false;
     std::stringstream data;
     data << in.rdbuf();
@@ -588,7 +593,7 @@ void CHttpSide::install(httplib::Server& server)
             std::string page;
             if (rel == "check")
                 finish(200, "OK", "text/plain; charset=utf-8");
-            else if (isSitePath(rel) && readStandIn(page))
+            else if (isSitePath(rel) && readStandIn(page, language))
             {
                 // The template names the page it stands in for.
                 const std::string name = htmlEscaped(rel);

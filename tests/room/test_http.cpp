@@ -139,6 +139,16 @@ TEST_F(RoomHttpTest, APageComesInTheAskedLanguageWithEnglishAsTheFallback)
         EXPECT_EQ(200, res->status);
         EXPECT_EQ(c.body, res->body);
     }
+    // A page the root lacks gets the stand-in, German when there is a German one.
+    std::filesystem::create_directories(docs.file("templates"));
+    nettest::writeFile(docs.file("templates/standin.html"), "stand-in %PAGE%");
+    nettest::writeFile(docs.file("templates/standin.de.html"), "Ersatz %PAGE%");
+    auto german = client.Get("/site/rules/view/?locale=de");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(0u, german->body.rfind("Ersatz site/rules/view", 0)) << german->body;
+    auto english = client.Get("/site/rules/view/");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(0u, english->body.rfind("stand-in site/rules/view", 0)) << english->body;
 }
 
 TEST_F(RoomHttpTest, CheckAddressAnswersOk)
