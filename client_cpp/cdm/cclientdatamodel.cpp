@@ -83,7 +83,10 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
     // The configuration and the currency list refine the built-in converter items.
     if (Poker::moneyTypeConverter().size() == 0)
+    {
         Poker::setDefaultConverters();
+        Poker::localizeConverters();
+    }
     m_tablesStore.setServerRegistry(&m_gameServers);
     m_games.setWallClock(*m_wallClock);
     // The ready-only game queries take the games played and ready for a replay.

@@ -4,6 +4,8 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagers.h"
 
+#include <string>
+
 namespace Poker::forms
 {
 
@@ -15,6 +17,19 @@ inline gui::CResLoader& clientResLoader()
 inline CLocalizedStringBundle& clientStrings()
 {
     return gui::CClientSkinsManager::instance().m_strings;
+}
+
+// A player level's name as the room sends it ("Member", "Club member") shown in the session's
+// language: the client skin's "dlg.mainlobby.player-level.<name, lower case, dashed>" when it has
+// one, else the room's name.
+inline lum::base::CStringUtf8 shownLevelName(const lum::base::CStringUtf8& roomName)
+{
+    std::string key(roomName.c_str(), roomName.size());
+    for (char& c : key)
+        c = c == ' ' ? '-' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    const lum::base::CStringUtf8 id(("dlg.mainlobby.player-level." + key).c_str());
+    const CLocalizedStringBundle& strings = clientStrings();
+    return !key.empty() && strings.hasKey(id) ? strings.getText(id) : roomName;
 }
 
 } // namespace Poker::forms

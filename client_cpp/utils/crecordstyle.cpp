@@ -1,5 +1,7 @@
 #include "utils/crecordstyle.h"
 
+#include "config/clocalizedstringbundle.h"
+
 #include "scl/base/sclcolor.h"
 
 #include <QJsonDocument>
@@ -46,7 +48,15 @@ CRecordStyle::CRecordStyle(const lum::base::CStringUtf8& styleText)
     italic = flagOf(object, "is-italic");
     const QJsonValue labelValue = object.value(QLatin1String("label"));
     if (labelValue.isString())
+    {
+        // The room's labels are English words; the skin may name them in the session's language.
         label = lum::base::CStringUtf8(labelValue.toString().toUtf8().constData());
+        const lum::base::CStringUtf8 id(
+            ("common-string.style-label." + labelValue.toString().toLower()).toUtf8().constData());
+        const CLocalizedStringBundle& bundle = CLocalizedStringBundle::instance();
+        if (bundle.hasKey(id))
+            label = bundle.getText(id);
+    }
 }
 
 bool isLargeFirstValue(const CRecordStyle& style)

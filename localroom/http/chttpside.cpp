@@ -107,6 +107,45 @@ std::string htmlEscaped(const std::string& text)
 }
 
 // The page paths that the stand-in page answers when they have no page of their own.
+// The language a page is asked for in: the address's "locale" (as the client adds it), else the
+// first language of Accept-Language; two or three letters, lower case; empty for English or
+// none. Only the first few hundred bytes of either are read.
+std::string pageLanguage(const std::string& query, const std::string& acceptLanguage)
+{
+    const auto letters = [](const std::string& text, size_t at)
+    {
+        std::string code;
+        for (size_t i = at; i < text.size() && i < at + 4; ++i)
+        {
+            const char c = text[i];
+            if (c >= 'A' && c <= 'Z')
+                code += static_cast<char>(c - 'A' + 'a');
+            else if (c >= 'a' && c <= 'z')
+                code += c;
+            else
+                break;
+        }
+        const bool ended = at + code.size() >= text.size() || text[at + code.size()] == '&' ||
+                           text[at + code.size()] == '-' || text[at + code.size()] == '_' ||
+                           text[at + code.size()] == ',' || text[at + code.size()] == ';';
+        return code.size() >= 2 && code.size() <= 3 && ended ? code : std::string();
+    };
+    std::string code;
+    const std::string head = query.substr(0, 512);
+    for (size_t at = 0; at < head.size() && code.empty();)
+    {
+        if (head.compare(at, 7, "locale=") == 0)
+            code = letters(head, at + 7);
+        const size_t next = head.find('&', at);
+        if (next == std::string::npos)
+            break;
+        at = next + 1;
+    }
+    if (code.empty())
+        code = letters(acceptLanguage.substr(0, 256), acceptLanguage.find_first_not_of(' '));
+    return code == "en" ? std::string() : code;
+}
+
 bool isSitePath(const std::string& rel)
 {
     for (const char* prefix : {"site/", "site-mac/", "site-win/", "cashier/"})
@@ -407,10 +446,15 @@ bool CHttpSide::stallWhile(const std::string& path)
     return !m_stopping;
 }
 
-bool CHttpSide::readStandIn(std::string& page) const
+bool CHttpSide::readStandIn(std::string& page, const std::string& language) const
 {
-    std::ifstream in(m_root + "/" + kStandInTemplate, std::ios::binary);
-    if (!in)
+    const std::string english = m_root + "/" + kStandInTemplate;
+    std::ifstream in;
+    if (!language.empty() && english.size() > 5)
+        in.open(english.substr(0, english.size() - 5) + "." + language + ".html", std::ios::binary);
+    if (!in.is_open())
+        in.open(english, std::ios::binary);
+    if (!in.is_open())
         return false;
     std::stringstream data;
     data << in.rdbuf();
@@ -553,6 +597,17 @@ void CHttpSide::install(httplib::Server& server)
         // A folder answers with its "index.html".
         if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             file += "/index.html";
+        // A page written in the asked language ("index.de.html" beside "index.html") answers
+        // instead; English is the fallback.
+        const std::string language =
+            pageLanguage(query, req.has_header("Accept-Language") ? req.get_header_value("Accept-Language")
+                                                                  : std::string());
+        if (!language.empty() && file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0)
+        {
+            const std::string localized = file.substr(0, file.size() - 5) + "." + language + ".html";
+            if (::stat(localized.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                file = localized;
+        }
         char real[PATH_MAX];
         char realRoot[PATH_MAX];
         const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -571,7 +626,7 @@ void CHttpSide::install(httplib::Server& server)
                 m_pages->notFound(rel, query, req.get_header_value("Accept-Language"), status, page, type);
                 finish(status, page, type);
             }
-            else if (isSitePath(rel) && readStandIn(page))
+            else if (isSitePath(rel) && readStandIn(page, language))
             {
                 // The template names the page it stands in for.
                 const std::string name = htmlEscaped(rel);

@@ -103,7 +103,8 @@ private:
     void enter(const std::string& path);
     void leave();
     bool stallWhile(const std::string& path);
-    bool readStandIn(std::string& page) const;
+    // The stand-in page, in the language when the root has it ("standin.de.html"), else in English.
+    bool readStandIn(std::string& page, const std::string& language = std::string()) const;
 
     std::string m_root;
     std::string m_certDir;

@@ -35,6 +35,9 @@ struct CSession
     std::uint32_t playerId = 0;
     std::string login;
     std::string authToken;
+    // The client's language ("ClientVersion" "locale": two or three letters, empty for English):
+    // the room's own texts that it carries come in it.
+    std::string locale;
 };
 
 // How much one connection may take of the room. A step of the room's loop reads a connection's

@@ -15,6 +15,7 @@
 
 #include "lum/base/datetime.h"
 
+#include <algorithm>
 #include <string>
 
 namespace localroom
@@ -221,20 +222,26 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
 
 void registerSessionHandlers(CRoom& room, CHandlerTable& table)
 {
-    table.add("ClientVersion",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const unsigned version = m.get<unsigned int>("protocolVersion");
-                  if (room.faults().has(EFault::RefuseVersion) || version != CRoom::kProtocolVersion)
-                  {
-                      room.sendResult(c, m, 9,
-                                      "protocol " + std::to_string(CRoom::kProtocolVersion) + " required");
-                      return;
-                  }
-                  c.session().versionAccepted = true;
-                  room.sendResult(c, m, 0, "OK");
-                  room.welcome(c);
-              });
+    table.add(
+        "ClientVersion",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            const unsigned version = m.get<unsigned int>("protocolVersion");
+            if (room.faults().has(EFault::RefuseVersion) || version != CRoom::kProtocolVersion)
+            {
+                room.sendResult(c, m, 9, "protocol " + std::to_string(CRoom::kProtocolVersion) + " required");
+                return;
+            }
+            c.session().versionAccepted = true;
+            // Letters only and short; anything else is English.
+            const std::string locale = m.get<CStringUtf8>("locale").c_str();
+            const bool letters =
+                locale.size() >= 2 && locale.size() <= 3 &&
+                std::all_of(locale.begin(), locale.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+            c.session().locale = letters && locale != "en" ? locale : std::string();
+            room.sendResult(c, m, 0, "OK");
+            room.welcome(c);
+        });
 
     table.add(
         "Login",

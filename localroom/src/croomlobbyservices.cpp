@@ -114,6 +114,28 @@ void postLobbyChat(CRoom& room, std::uint32_t authorId, const std::string& autho
                       });
 }
 
+// The notes the room writes into a ledger, in the session's language; a player's own words in
+// them (a transfer's message) stay as written.
+std::string ledgerNotesIn(const std::string& notes, const std::string& locale)
+{
+    if (locale != "de")
+        return notes;
+    static const std::pair<const char*, const char*> kWhole[] = {
+        {"opening balance", "Anfangsguthaben"},
+        {"deposit", "Einzahlung"},
+        {"sit-and-go entry returned", "Sit & Go: Startgeld zurück"},
+        {"room", "Raum"},
+        {"table", "Tisch"}};
+    for (const auto& [english, german] : kWhole)
+        if (notes == english)
+            return german;
+    static const std::pair<const char*, const char*> kStarts[] = {{"to ", "an "}, {"from ", "von "}};
+    for (const auto& [english, german] : kStarts)
+        if (notes.rfind(english, 0) == 0)
+            return german + notes.substr(std::string(english).size());
+    return notes;
+}
+
 } // namespace
 
 bool sendKnobMessage(CRoom& room, const CFault& knob)
@@ -454,8 +476,12 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                   if (picked.size() > kMaxTransactions)
                       picked.erase(picked.begin(), picked.end() - kMaxTransactions);
                   auto reply = room.replyTo(m, "Transactions");
-                  for (const Poker::CTransHistoryRec& rec : picked)
+                  for (Poker::CTransHistoryRec& rec : picked)
+                  {
+                      rec.m_notes =
+                          CStringUtf8(ledgerNotesIn(rec.m_notes.c_str(), c.session().locale).c_str());
                       reply->append("recs", rec);
+                  }
                   room.send(c, std::move(reply));
               });
 }

@@ -325,6 +325,45 @@ TEST_F(AppManagerTest, SetLanguageStoresItAnnouncesItAndResendsTheClientVersion)
     manager.stopApp();
 }
 
+// An install or the room's own settings replace "Client.ini" whole: the choice, kept in the
+// native store as well, still holds at the next start; a key in the file still wins.
+TEST_F(AppManagerTest, TheChosenLanguageOutlivesAReplacedClientIni)
+{
+    {
+        CAppManager manager(nullptr);
+        start(manager);
+        manager.setLanguage("de");
+        manager.stopApp();
+    }
+    EXPECT_STREQ(CAppSettings().getString("Settings/locale").c_str(), "de");
+    writeFile(m_home.content() + "Client.ini", QByteArray("[Connection]\nLobbyClientPort=20001\n"));
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    CAppManager manager(nullptr);
+    manager.setSystemLanguages([] { return QStringList{"en-US"}; });
+    manager.initLocale();
+    EXPECT_STREQ(Poker::CLocalizedStringBundle::instance().suffix().c_str(), "de");
+    writeFile(m_home.content() + "Client.ini", QByteArray("[Settings]\nlocale=ru\n"));
+    manager.initLocale();
+    EXPECT_STREQ(Poker::CLocalizedStringBundle::instance().suffix().c_str(), "ru");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+// English chosen on a German system stays English at the next start, though "Client.ini" keeps
+// it as the empty value that also means "no choice".
+TEST_F(AppManagerTest, EnglishChosenOnAGermanSystemStaysEnglish)
+{
+    CAppManager manager(nullptr);
+    manager.setSystemLanguages([] { return QStringList{"de-DE"}; });
+    start(manager);
+    EXPECT_STREQ(Poker::CLocalizedStringBundle::instance().suffix().c_str(), "de");
+    manager.setLanguage("");
+    manager.stopApp();
+    CAppManager next(nullptr);
+    next.setSystemLanguages([] { return QStringList{"de-DE"}; });
+    next.initLocale();
+    EXPECT_STREQ(Poker::CLocalizedStringBundle::instance().suffix().c_str(), "");
+}
+
 // --- logging and lobby address ---
 
 TEST(AppManagerLogging, TheConfigurationTextIsExactAndEscapesThePath)

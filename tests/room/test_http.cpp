@@ -99,6 +99,58 @@ TEST(RoomAvatars, TheAccountsAvatarComesWithItsDetailsAndTheWebSideServesIt)
     EXPECT_EQ(res->body.substr(1, 3), "PNG");
 }
 
+// A page written in German beside the English one answers when the address's "locale" or, without
+// one, Accept-Language asks for German; English is the fallback, for any other or a malformed
+// language and for a page without a German twin.
+TEST_F(RoomHttpTest, APageComesInTheAskedLanguageWithEnglishAsTheFallback)
+{
+    std::filesystem::create_directories(docs.file("cashier/main"));
+    nettest::writeFile(docs.file("cashier/main/index.html"), "english");
+    nettest::writeFile(docs.file("cashier/main/index.de.html"), "deutsch");
+    nettest::writeFile(docs.file("rules.html"), "english rules");
+    start();
+    struct Case
+    {
+        const char* target;
+        const char* acceptLanguage;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/cashier/main/?auth=x&locale=de", "", "deutsch"},
+        {"/cashier/main/?locale=de&auth=x", "en-US", "deutsch"},
+        {"/cashier/main/?locale=en", "de-DE,de;q=0.9", "english"},
+        {"/cashier/main/", "de-DE,de;q=0.9", "deutsch"},
+        {"/cashier/main/", "fr-FR", "english"},
+        {"/cashier/main/", "", "english"},
+        {"/cashier/main/?locale=../de", "", "english"},
+        {"/cashier/main/?locale=deutsch", "", "english"},
+        {"/cashier/main/index.html?locale=de", "", "deutsch"},
+        {"/rules.html?locale=de", "", "english rules"},
+    };
+    auto client = plain();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.target) + " " + c.acceptLanguage);
+        httplib::Headers headers;
+        if (*c.acceptLanguage != 0)
+            headers.emplace("Accept-Language", c.acceptLanguage);
+        auto res = client.Get(c.target, headers);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(200, res->status);
+        EXPECT_EQ(c.body, res->body);
+    }
+    // A page the root lacks gets the stand-in, German when there is a German one.
+    std::filesystem::create_directories(docs.file("templates"));
+    nettest::writeFile(docs.file("templates/standin.html"), "stand-in %PAGE%");
+    nettest::writeFile(docs.file("templates/standin.de.html"), "Ersatz %PAGE%");
+    auto german = client.Get("/site/rules/view/?locale=de");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(0u, german->body.rfind("Ersatz site/rules/view", 0)) << german->body;
+    auto english = client.Get("/site/rules/view/");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(0u, english->body.rfind("stand-in site/rules/view", 0)) << english->body;
+}
+
 TEST_F(RoomHttpTest, CheckAddressAnswersOk)
 {
     start();

@@ -185,3 +185,31 @@ TEST_F(Login, SecretsNeverReachTheConversationLogOrTheAccountFile)
 }
 
 } // namespace
+
+// The room's refusals come in the language the client announced in "ClientVersion" ("de"), in
+// English for English, any other or a malformed language.
+TEST_F(Login, ARefusalComesInTheLanguageTheClientAnnounced)
+{
+    const std::pair<const char*, const char*> cases[] = {{"de", "Nicht angemeldet."},
+                                                         {"en", "not logged in"},
+                                                         {"", "not logged in"},
+                                                         {"fr", "not logged in"},
+                                                         {"../de", "not logged in"}};
+    for (const auto& [locale, text] : cases)
+    {
+        SCOPED_TRACE(locale);
+        Client client(s_room->caPem(), s_room->lobbyPort());
+        ASSERT_TRUE(client.waitConnected());
+        Message version = client.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        ASSERT_TRUE(client.waitForReply(client.send(version)));
+        auto balance = client.make("GetPlayerBalanceWithTableStacks");
+        balance->set<int>("moneyType", 'R');
+        const Message refused = client.waitForReply(client.send(balance));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->get<int>("resultCode"), 1);
+        EXPECT_EQ(std::string(refused->get<CStringUtf8>("text").c_str()), text);
+    }
+}

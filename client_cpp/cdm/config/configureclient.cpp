@@ -102,9 +102,12 @@ void applyConfigureClient(const CStringUtf8& convertersXml, const CStringUtf8& m
         // document never changes; its load is all or nothing.
         miniConfig.load(CXmlElem::root(mini));
         configureConverters(convertersRoot);
+        // The room's texts are English: the skin's strings give them in the session's language.
+        localizeConverters();
     }
     catch (const std::exception& e)
     {
+        localizeConverters();
         LUM_LOG_ERROR(s_configureClientLogger,
                       CStringUtf8("ConfigureClient refused, the previous configuration stays: ") + e.what());
         throw;

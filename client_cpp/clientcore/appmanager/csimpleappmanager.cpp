@@ -7,6 +7,7 @@
 #include "clientcore/settings/cappsettings.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 
 #include "lum/base/eexception.h"
 #include "lum/config/cconfigurator.h"
@@ -48,6 +49,7 @@ namespace
 {
 
 lum::base::logging::CLogger s_simpleAppManagerLogger("CC.SimpleAppManager");
+const char* const kLocaleKey = "Settings/locale";
 CSimpleAppManager* s_instance = nullptr;
 
 CStringUtf8 fromQt(const QString& text)
@@ -58,6 +60,18 @@ CStringUtf8 fromQt(const QString& text)
 QString clientIniPath()
 {
     return Poker::scl::toQString(getContentDir()) + QStringLiteral("Client.ini");
+}
+
+// Dates and times the forms write follow the chosen language (the skin's codes "ge" and "cz" are
+// Georgian and Czech); English keeps the system's.
+void applyLanguageLocale(const CStringUtf8& code)
+{
+    QString name = Poker::scl::toQString(code);
+    if (name == QLatin1String("ge"))
+        name = QStringLiteral("ka");
+    else if (name == QLatin1String("cz"))
+        name = QStringLiteral("cs");
+    QLocale::setDefault(name.isEmpty() ? QLocale::system() : QLocale(name));
 }
 
 void makeFolder(const CStringUtf8& folder)
@@ -194,11 +208,16 @@ void CSimpleAppManager::firstWindowShown(int) {}
 
 void CSimpleAppManager::initLocale()
 {
+    // "Client.ini" is replaced whole by installs and by the room's own settings, and its empty
+    // value stands for English and for no choice alike: the player's choice is kept in the native
+    // store too ("en" for English) and taken from there when the file names no language.
     CStringUtf8 chosen;
     {
         CAppSettings ini(fromQt(clientIniPath()));
-        chosen = ini.getString("Settings/locale");
+        chosen = ini.getString(kLocaleKey);
     }
+    if (chosen.empty())
+        chosen = CAppSettings().getString(kLocaleKey);
     QString wanted = Poker::scl::toQString(chosen);
     if (wanted.isEmpty() && m_systemLanguages)
     {
@@ -237,16 +256,21 @@ void CSimpleAppManager::initLocale()
     if (!listed)
         language = skinLanguageCodes().front();
     bundle.setSuffix(language);
+    localizeConverters();
+    applyLanguageLocale(language);
 }
 
 void CSimpleAppManager::setLocale()
 {
     // The skins managers take the language with the next skin load; the setting keeps it.
     const CStringUtf8 suffix = CLocalizedStringBundle::instance().suffix();
+    localizeConverters();
+    applyLanguageLocale(suffix);
     if (m_skinsLoader && s_instance == this)
         m_skinsLoader(getContentDir(), suffix);
     CAppSettings ini(fromQt(clientIniPath()));
-    ini.setString("Settings/locale", suffix);
+    ini.setString(kLocaleKey, suffix);
+    CAppSettings().setString(kLocaleKey, suffix.empty() ? CStringUtf8("en") : suffix);
 }
 
 void CSimpleAppManager::clearContentCache()

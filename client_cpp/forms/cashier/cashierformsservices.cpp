@@ -6,6 +6,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/net/cnetworkclient.h"
 #include "clientcore/web/cappweburls.h"
+#include "forms/formskin.h"
 #include "utils/widgetutils.h"
 
 #include <QFileDialog>
@@ -138,7 +139,7 @@ public:
             return CStringUtf8();
         const auto levels = model->playerLevels();
         const auto level = levels.find(static_cast<uint32_t>(model->account().info().playerLevel));
-        return level == levels.end() ? CStringUtf8() : level->second.m_name;
+        return level == levels.end() ? CStringUtf8() : shownLevelName(level->second.m_name);
     }
     CStringUtf8 playerRateText(const CStringUtf8& name) override
     {

@@ -7,6 +7,7 @@
 #include "clientcore/appmanager/cappaccountstate.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/formskin.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "utils/qtpokerutils.h"
 
@@ -50,7 +51,7 @@ public:
     {
         const auto levels = m_model.playerLevels();
         const auto level = levels.find(static_cast<uint32_t>(m_model.account().info().playerLevel));
-        return level == levels.end() ? lum::base::CStringUtf8() : level->second.m_name;
+        return level == levels.end() ? lum::base::CStringUtf8() : shownLevelName(level->second.m_name);
     }
     int32_t vipStatus() const override { return m_model.account().vipStatus(); }
     uint32_t avatarId() const override { return m_model.account().info().avatar; }

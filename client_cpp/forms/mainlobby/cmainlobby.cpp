@@ -777,6 +777,10 @@ void CMainLobby::loadSkinControls()
         if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
             window->showWindowImmediately(true);
     }
+    // A panel keeps its controls over a reload: a language chosen elsewhere (the login form) is
+    // shown in its row too.
+    else if (auto* row = dynamic_cast<ILanguageButtonPanel*>(m_languageButtonPanel))
+        row->updateLanguageButton();
     loadEmbeddedPanels();
     // 19: the groups that wait for all their buttons.
     fillLateGroups();

@@ -5,6 +5,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
+#include "forms/formskin.h"
 #include "lum/logging/clogger.h"
 #include "serializer/cprotocol.h"
 #include "utils/qtpokerutils.h"
@@ -76,7 +77,7 @@ public:
     {
         const auto levels = m_model.playerLevels();
         const auto level = levels.find(static_cast<uint32_t>(m_model.account().info().playerLevel));
-        return level == levels.end() ? lum::base::CStringUtf8() : level->second.m_name;
+        return level == levels.end() ? lum::base::CStringUtf8() : shownLevelName(level->second.m_name);
     }
     int32_t vipStatus() const override { return m_model.account().vipStatus(); }
     uint32_t avatarId() const override { return m_model.account().info().avatar; }

@@ -136,7 +136,7 @@ void CSelectSkinPanel::LoadSkin()
         if (gui::CSkinLS::hasText(id))
             text = gui::CSkinLS::getText(id);
         else if (holder != nullptr && static_cast<size_t>(n - 1) < holder->skins().size())
-            text = holder->skins()[static_cast<size_t>(n - 1)].m_title;
+            text = gui::CSkinsHolder::shownTitle(holder->skins()[static_cast<size_t>(n - 1)]);
         auto label = std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr));
         if (loader.hasNode(path + "/st_skin" + number))
             loader.loadStatic(this, kFirstLabelId + n - 1, path + "/st_skin" + number, 0, text, *label);

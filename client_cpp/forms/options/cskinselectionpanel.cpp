@@ -122,7 +122,7 @@ void CSkinSelectionPanel::listViewCellData(scl::ITouchedListView* view, int row,
     if (!m_checks.isEmpty())
         data.rightImage = m_checks.cell(0, std::min(marked ? 1 : 0, m_checks.rows() - 1));
     if (m_cards)
-        data.leftText = skins[static_cast<size_t>(index)].m_title;
+        data.leftText = gui::CSkinsHolder::shownTitle(skins[static_cast<size_t>(index)]);
 }
 
 void CSkinSelectionPanel::listViewCellClicked(scl::ITouchedListView* view, int row, int col,

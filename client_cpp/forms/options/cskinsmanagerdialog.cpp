@@ -556,7 +556,7 @@ void CSkinsManagerDialog::fillSkinsList()
     m_skinsList.clear();
     const auto& skins = gui::CSkinsHolder::clientSkins().skins();
     for (size_t i = 0; i < skins.size(); ++i)
-        m_skinsList.addItem(skins[i].m_title, static_cast<int64_t>(i));
+        m_skinsList.addItem(gui::CSkinsHolder::shownTitle(skins[i]), static_cast<int64_t>(i));
     updateListStates();
     if (before >= 0 && m_skinsList.count() > 0)
         m_skinsList.setCurrentRow(std::min(before, m_skinsList.count() - 1));

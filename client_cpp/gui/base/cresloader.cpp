@@ -793,6 +793,16 @@ CStringUtf8 CResLoader::imageFileName(const CXmlElem& element, const CStringUtf8
     if (isAbsolute(src))
         return src;
     const CXmlElem parent = parentOf(element);
+    // A picture with words on it may come in the session's language ("call.de.png" beside
+    // "call.png"); the plain one is the fallback.
+    const CStringUtf8 language = CLocalizedStringBundle::instance().suffix();
+    if (!language.empty())
+    {
+        const CStringUtf8 localized = insertFileSuffix(src, language, true);
+        for (bool overrides : {true, false})
+            if (m_dataProvider->resourceSize(folderPrefix(parent, overrides) + localized) >= 0)
+                return folderPrefix(parent, overrides) + localized;
+    }
     const CStringUtf8 withOverrides = folderPrefix(parent, true) + src;
     if (m_dataProvider->resourceSize(withOverrides) >= 0)
         return withOverrides;

@@ -1014,6 +1014,10 @@ bool CResLoader::bannerAddress(const CStringUtf8& path, CStringUtf8& address, bo
     }
     if (completedByForm)
         return true;
+    // A page of the skin may come in the session's language ("offer.de.html" beside "offer.html").
+    const CStringUtf8 language = CLocalizedStringBundle::instance().suffix();
+    if (!language.empty() && m_dataProvider->resourceSize(insertFileSuffix(address, language, true)) >= 0)
+        address = insertFileSuffix(address, language, true);
     const QString full = QDir::cleanPath(QFileInfo(qt(m_dataProvider->makePath(address))).absoluteFilePath());
     const CStringUtf8 limitText = CResFSDataProvider::contentFolder().empty()
                                       ? m_dataProvider->makePath("")

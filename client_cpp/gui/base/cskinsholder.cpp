@@ -1,5 +1,7 @@
 #include "gui/base/cskinsholder.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "config/cstringbundle.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "lum/logging/clogger.h"
 #include "lum/system/cdirectoryiterator.h"
@@ -111,6 +113,24 @@ void CSkinsHolder::addSkin(const CStringUtf8& folder)
     info.m_title = root.child("title").attribute("value").value();
     info.m_setupSrc = root.child("setup").attribute("src").value();
     m_skins.push_back(std::move(info));
+}
+
+CStringUtf8 CSkinsHolder::shownTitle(const CSkinInfo& skin)
+{
+    const CStringUtf8 path = CResFSDataProvider::joinPath(skin.m_path, "strings.txt");
+    if (!CResFSDataProvider::fileExists(path))
+        return skin.m_title;
+    Poker::CStringBundle texts;
+    try
+    {
+        texts.loadFile(path);
+    }
+    catch (const std::exception&)
+    {
+        return skin.m_title;
+    }
+    const CStringUtf8 suffix = Poker::CLocalizedStringBundle::instance().suffix();
+    return texts.hasText("dlg.skin.name", suffix) ? texts.findText("dlg.skin.name", suffix) : skin.m_title;
 }
 
 bool CSkinsHolder::isSkinFolder(const CStringUtf8& folder)

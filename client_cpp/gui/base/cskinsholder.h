@@ -39,6 +39,9 @@ public:
     const lum::base::CStringUtf8& contentPath() const { return m_contentPath; }
 
     // A skin folder is one with a "res.xml".
+    // The skin's name as the player reads it: its "dlg.skin.name" text in the current language,
+    // else the title of its description.
+    static lum::base::CStringUtf8 shownTitle(const CSkinInfo& skin);
     static bool isSkinFolder(const lum::base::CStringUtf8& folder);
     // Whether the path lies inside the content folder (given with or without its final "/").
     static bool IsPartOfSkin(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& contentPath);

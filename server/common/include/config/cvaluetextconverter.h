@@ -49,6 +49,8 @@ public:
     void setItems(const CValueTextItem* items, size_t count);
     void setItems(const std::vector<CValueTextItem>& items);
 
+    // Gives every item of the key (in both indexes) the text; false when the key is absent.
+    bool setTextOfKey(const lum::base::CStringUtf8& key, const lum::base::CStringUtf8& text);
     // Replaces the vector's content by the keys, in the order they entered the converter.
     void getKeys(std::vector<lum::base::CStringUtf8>& keys) const;
     size_t size() const;

@@ -57,6 +57,10 @@ inline void loadValueConverters(const lum::base::xml::CXmlElem& root)
     configureConverters(root);
 }
 
+// Gives every converter item whose key the process-wide string bundle holds the bundle's text
+// in its current language ("pa.call": "Call", "Mitgehen"); the other items keep theirs.
+void localizeConverters();
+
 // Replaces the "MoneyType" items by the room's currencies, in the order received
 // (value: money type, key: alias, text: name, format: format), followed by the
 // tournament-money item {84, "mt.tour", the bundle's text of "enum.mt.tour", "%1"}.

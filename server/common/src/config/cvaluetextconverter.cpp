@@ -90,6 +90,19 @@ void CValueTextConverter::setItems(const std::vector<CValueTextItem>& items)
     setItems(items.data(), items.size());
 }
 
+bool CValueTextConverter::setTextOfKey(const CStringUtf8& key, const CStringUtf8& text)
+{
+    CMutexGuard guard(m_mutex);
+    const auto found = m_byKey.find(key);
+    if (found == m_byKey.end())
+        return false;
+    found->second.text = text;
+    for (auto& entry : m_byValue)
+        if (entry.second.key == key)
+            entry.second.text = text;
+    return true;
+}
+
 void CValueTextConverter::getKeys(std::vector<CStringUtf8>& keys) const
 {
     CMutexGuard guard(m_mutex);

@@ -570,6 +570,19 @@ void configureConverters(const lum::base::xml::CXmlElem& root)
     }
 }
 
+void localizeConverters()
+{
+    const CLocalizedStringBundle& bundle = CLocalizedStringBundle::instance();
+    std::vector<CStringUtf8> keys;
+    for (CValueTextConverter* converter : converters().all)
+    {
+        converter->getKeys(keys);
+        for (const CStringUtf8& key : keys)
+            if (bundle.hasKey(key))
+                converter->setTextOfKey(key, bundle.getText(key));
+    }
+}
+
 void setMoneyTypesFromCurrencies(const std::vector<CCurrencyInfo>& currencies)
 {
     std::vector<CValueTextItem> items;

@@ -1,0 +1,563 @@
+// German kept and whole: the language chosen in the login form or with the lobby's language
+// button survives an Exit and a new start (the login form and the lobby are German again, each
+// language row reads "Deutsch"); what a German player sees holds no English word: the lobby
+// ("de-lobby.png"), the cashier ("de-cashier.png") and its history ("de-history.png"), a table
+// mid-hand with the players' actions ("de-table-bubbles.png") and its menu ("de-table-menu.png"),
+// the tiled lobby ("de-tiled.png").
+
+#include "cashierflowsupport.h"
+#include "lobbyflowsupport.h"
+#include "tableflowsupport.h"
+
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
+#include "forms/cashier/ccashierbuttoneventprocessor.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
+#include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/table/panels/ctablemenupanel.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/icheckbox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace programtest
+{
+
+namespace
+{
+
+const char* const kPlayer = "sprachfan";
+const char* const kPassword = "Deutsch-Bitte-4";
+
+// Every text a window shows: its labels' and its controls' "text" properties, markup read as the
+// text it shows.
+QString shownTexts(QWidget* window)
+{
+    QStringList texts;
+    if (window == nullptr)
+        return QString();
+    for (QWidget* child : window->findChildren<QWidget*>())
+    {
+        if (!child->isVisible())
+            continue;
+        QString text = child->property("text").toString();
+        if (Qt::mightBeRichText(text))
+        {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The language row of a form: its caption and its button's text.
+QString rowOf(Poker::forms::ILanguageButtonPanel* panel)
+{
+    if (panel == nullptr)
+        return QString();
+    QWidget* button = widgetOf(Poker::scl::WIN(panel->languageButton()));
+    QString row;
+    if (auto* window = dynamic_cast<Poker::scl::IWindow*>(panel))
+        if (QWidget* form = widgetOf(window))
+            for (QLabel* label : form->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    row += label->text() + " ";
+    if (auto* b = qobject_cast<QAbstractButton*>(button))
+        row += b->text();
+    return row.trimmed();
+}
+
+Poker::forms::ILanguageButtonPanel* lobbyLanguageRow(CTableWindows& windows)
+{
+    return dynamic_cast<Poker::forms::ILanguageButtonPanel*>(windows.m_window->lobby().languageButtonPanel());
+}
+
+// A player's choice in a language row, one look at a time (a timer's tick while the login form
+// runs its own loop): a click on the row's button until its list shows, then on the language's box.
+// Whether the box was clicked.
+class CLanguageChooser
+{
+public:
+    CLanguageChooser(std::function<Poker::forms::ILanguageButtonPanel*()> row, const char* code)
+        : m_row(std::move(row)), m_code(code)
+    {
+    }
+    bool look()
+    {
+        if (m_done)
+            return true;
+        Poker::forms::ILanguageButtonPanel* panel = m_row();
+        if (panel == nullptr)
+            return false;
+        auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(panel->selectionPanel());
+        QWidget* shownList =
+            list ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->selectionPanel())) : nullptr;
+        if (shownList == nullptr || !shownList->isVisible())
+        {
+            // A resize of the form drops an open list: the player presses the button again.
+            if (!m_clicked || m_sinceClick.elapsed() > 1500)
+            {
+                m_clicked = click(Poker::scl::WIN(panel->languageButton()));
+                m_sinceClick.start();
+            }
+            return false;
+        }
+        for (const auto& box : list->languageBoxes())
+            if (Poker::scl::WIN(box.get())->ctrlTag() == m_code && click(Poker::scl::WIN(box.get())))
+                m_done = true;
+        return m_done;
+    }
+    bool done() const { return m_done; }
+
+private:
+    std::function<Poker::forms::ILanguageButtonPanel*()> m_row;
+    const char* m_code;
+    QElapsedTimer m_sinceClick;
+    bool m_clicked = false;
+    bool m_done = false;
+};
+
+// Whether the box was clicked; waits for the row (not while a form runs its own loop).
+bool chooseLanguage(const std::function<Poker::forms::ILanguageButtonPanel*()>& row, const char* code)
+{
+    CLanguageChooser chooser(row, code);
+    return waitUntil([&] { return chooser.look(); }, roomtest::kLimit);
+}
+
+// The player closes the lobby's window and answers yes to the question in its box: the program's
+// Exit. The exit code.
+int exitProgram(CTableWindows& windows, QStringList& questions)
+{
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                             modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
+                         if (!box || !modal->isVisible() || box->m_yesNo == 0)
+                             return;
+                         auto* yes =
+                             qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->yesButton())));
+                         if (!yes || !yes->isVisible())
+                             return;
+                         questions << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                         QTest::mouseClick(yes, Qt::LeftButton);
+                     });
+    answer.start();
+    QTimer::singleShot(0, [&] { windows.m_window->closeWindow(); });
+    return QApplication::exec();
+}
+
+// What one start showed: the login form's texts and language row, the lobby's once logged in.
+struct CStartSeen
+{
+    QString loginTexts;
+    QString loginRow;
+    QString lobbyTexts;
+    QString lobbyRow;
+    bool loggedIn = false;
+};
+
+// The login form, once its login button is enabled: German chosen in its language row first when
+// asked (and its texts turned German), then what it shows noted, the account typed and the login
+// button clicked, all from a timer's ticks (the form runs its own loop). Then the lobby is waited
+// for with the player logged in and what it shows noted.
+void logInNoting(CTableWindows& windows, CStartSeen& seen, bool chooseGerman = false)
+{
+    CLanguageChooser chooser(
+        []
+        {
+            auto* d = Poker::forms::CLoginDialog::openDialog();
+            return d && loginOpen() ? d->languagePanel() : nullptr;
+        },
+        "de");
+    bool typed = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(
+        &driver, &QTimer::timeout,
+        [&]
+        {
+            Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+            if (typed || !loginOpen() || !shown(Poker::scl::WIN(dialog->loginButton())) ||
+                !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return;
+            if (chooseGerman &&
+                (!chooser.look() ||
+                 !shownTexts(widgetOf(dialog)).contains(QString::fromUtf8("Passwort vergessen?"))))
+                return;
+            seen.loginTexts = shownTexts(widgetOf(dialog));
+            seen.loginRow = rowOf(dialog->languagePanel());
+            typed = true;
+            typeInto(Poker::scl::WIN(dialog->loginEdit()), kPlayer);
+            typeInto(Poker::scl::WIN(dialog->passwordEdit()), kPassword);
+            click(Poker::scl::WIN(dialog->loginButton()));
+        });
+    driver.start();
+    auto* lobby = qobject_cast<QWidget*>(windows.m_window->lobby().qObject());
+    seen.loggedIn =
+        waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen() && lobby->isVisible(); },
+                  roomtest::kLimit);
+    driver.stop();
+    seen.lobbyTexts = shownTexts(lobby);
+    seen.lobbyRow = rowOf(lobbyLanguageRow(windows));
+}
+
+// German chosen in an earlier run: the program's settings store holds it.
+void presetGerman()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+}
+
+class GermanFlow : public ::testing::Test
+{
+protected:
+    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
+};
+
+} // namespace
+
+// German chosen in the login form, a login, Exit: the next start's login form and lobby are German
+// and both language rows read "Deutsch".
+TEST_F(GermanFlow, GermanChosenInTheLoginFormIsKeptForTheNextStart)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen first;
+    CStartSeen second;
+    QStringList questions;
+    EXPECT_EQ(0, runProgram(setup,
+                            [&](CTableWindows& windows)
+                            {
+                                logInNoting(windows, first, true);
+                                return exitProgram(windows, questions);
+                            }));
+    EXPECT_TRUE(first.loggedIn);
+    EXPECT_TRUE(first.loginTexts.contains("Passwort vergessen?")) << first.loginTexts.toStdString();
+    EXPECT_EQ(first.loginRow.toStdString(), "Sprache Deutsch");
+    EXPECT_EQ(first.lobbyRow.toStdString(), "Sprache Deutsch");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_FALSE(questions.front().contains("quit")) << questions.front().toStdString();
+    EXPECT_EQ(Poker::cc::CAppSettings().getString("Settings/locale"), lum::base::CStringUtf8("de"));
+
+    // The next start, the room's settings written over the content's Client.ini as a new room does.
+    writeRoomContent(setup.home().content(), setup.room().lobbyPort(), setup.room().caPem());
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(0, runProgram(setup,
+                            [&](CTableWindows& windows)
+                            {
+                                logInNoting(windows, second);
+                                return 0;
+                            }));
+    EXPECT_TRUE(second.loggedIn);
+    EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
+    EXPECT_FALSE(second.loginTexts.contains("Forgot your password?")) << second.loginTexts.toStdString();
+    EXPECT_EQ(second.loginRow.toStdString(), "Sprache Deutsch");
+    EXPECT_EQ(second.lobbyRow.toStdString(), "Sprache Deutsch");
+    EXPECT_FALSE(second.lobbyTexts.contains("Language")) << second.lobbyTexts.toStdString();
+}
+
+// German chosen with the lobby's language button, Exit: the next start is German, both rows read
+// "Deutsch".
+TEST_F(GermanFlow, GermanChosenWithTheLobbysLanguageButtonIsKeptForTheNextStart)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen first;
+    CStartSeen second;
+    QStringList questions;
+    bool chosen = false;
+    QString lobbyRowAfter;
+    EXPECT_EQ(0, runProgram(setup,
+                            [&](CTableWindows& windows)
+                            {
+                                logInNoting(windows, first);
+                                chosen = chooseLanguage([&] { return lobbyLanguageRow(windows); }, "de");
+                                waitUntil([&]
+                                          { return rowOf(lobbyLanguageRow(windows)) == "Sprache Deutsch"; },
+                                          roomtest::kLimit);
+                                lobbyRowAfter = rowOf(lobbyLanguageRow(windows));
+                                return exitProgram(windows, questions);
+                            }));
+    EXPECT_TRUE(first.loggedIn);
+    EXPECT_EQ(first.lobbyRow.toStdString(), "Language English");
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(lobbyRowAfter.toStdString(), "Sprache Deutsch");
+
+    writeRoomContent(setup.home().content(), setup.room().lobbyPort(), setup.room().caPem());
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(0, runProgram(setup,
+                            [&](CTableWindows& windows)
+                            {
+                                logInNoting(windows, second);
+                                return 0;
+                            }));
+    EXPECT_TRUE(second.loggedIn);
+    EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
+    EXPECT_EQ(second.loginRow.toStdString(), "Sprache Deutsch");
+    EXPECT_EQ(second.lobbyRow.toStdString(), "Sprache Deutsch");
+}
+
+namespace
+{
+
+// English words a German window must not show (names of games, players and tables aside).
+const char* const kEnglishWords[] = {"Language",       "Registering", "FEATURED", "Member",   "Freeze-out",
+                                     "Rake",           "Call",        "Raise",    "Check",    "Big Blind",
+                                     "Small Blind",    "Cashier",     "Deposit",  "Transfer", "Close",
+                                     "Balance",        "Currency",    "Amount",   "Hand #",   "Chinese Poker",
+                                     "Wallet",         "Help",        "Support",  "opening",  "Welcome",
+                                     "Refer a friend", "nights",      "week",     "bonus"};
+
+// The English words among the texts, one per line.
+std::string englishIn(const QString& texts)
+{
+    std::string found;
+    for (const char* word : kEnglishWords)
+        for (const QString& line : texts.split('\n'))
+            if (QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                   QStringLiteral("\\b"))
+                    .match(line)
+                    .hasMatch())
+            {
+                found += std::string(word) + " in \"" + line.toStdString() + "\"\n";
+                break;
+            }
+    return found;
+}
+
+// The texts the shown pages of a window show (its banners' documents), one per line.
+QString pageTexts(QWidget* window)
+{
+    QStringList texts;
+    std::vector<QPointer<QWidget>> children;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        children.emplace_back(child);
+    for (const QPointer<QWidget>& child : children)
+    {
+        auto* banner =
+            child.isNull()
+                ? nullptr
+                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
+        if (banner != nullptr && child->isVisible() && !banner->m_currentUrl.empty())
+            texts << QString::fromUtf8(banner->evaluateJavaScript("document.body.innerText").c_str());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The text the cashier's page shows.
+QString cashierPageText()
+{
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    return cashier
+               ? QString::fromUtf8(cashier->banner()->evaluateJavaScript("document.body.innerText").c_str())
+               : QString();
+}
+
+// Whether a seat of the table shows a player's action (its bubble).
+bool actionShown(uint32_t tableId)
+{
+    Poker::forms::CTableDialog* window = tableWindow(tableId);
+    if (window == nullptr || window->dataHelper() == nullptr)
+        return false;
+    for (const auto& action : window->dataHelper()->m_seatActions)
+        if (action.action != 0)
+            return true;
+    return false;
+}
+
+template <class TPanel> TPanel* shownPanel(const Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* found = dynamic_cast<TPanel*>(panel); found != nullptr && !found->isClosing())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+// A German session's windows: the lobby, the cashier, its history, a table with the players'
+// actions and the table's menu show German texts only; their pictures are saved.
+TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    presetGerman();
+    CStartSeen seen;
+    QString cashierText;
+    QString historyText;
+    QString tableText;
+    QString menuText;
+    bool cashierShot = false;
+    bool historyShot = false;
+    bool bubblesShot = false;
+    bool menuShot = false;
+    bool lobbyShot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen);
+            if (!seen.loggedIn)
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            waitForPagesDrawn([lobbyWidget] { return lobbyWidget; }, "the lobby");
+            seen.lobbyTexts = shownTexts(lobbyWidget);
+            lobbyShot = lobbyWidget->grab().save(screenshotPath("de-lobby"));
+
+            // The cashier from the lobby's button, its page German.
+            waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+                    return shown(button) && button->isEnabled() && click(button);
+                },
+                roomtest::kLimit);
+            if (pageShows("/cashier/main/") && waitForCashierDrawn())
+            {
+                cashierText = cashierPageText() + "\n" +
+                              shownTexts(widgetOf(Poker::forms::CCashierHTMLDialog::instance()));
+                cashierShot = saveShot(Poker::forms::CCashierHTMLDialog::instance(), "de-cashier");
+            }
+            else if (Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance())
+                ADD_FAILURE() << "the cashier's page at " << cashier->banner()->m_currentUrl.c_str() << ": "
+                              << cashier->banner()->evaluateJavaScript("document.readyState").c_str();
+            else
+                ADD_FAILURE() << "no cashier";
+            // Its history, a form with a loop of its own: read and closed from a timer.
+            bool historyDone = false;
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* history = topWindow<Poker::forms::CFinancialHistoryDialog>(true);
+                                 if (historyDone || history == nullptr || history->rows().empty())
+                                     return;
+                                 for (int i = 0; i < 10; ++i)
+                                     QApplication::processEvents(QEventLoop::AllEvents, 10);
+                                 historyText = shownTexts(widgetOf(history));
+                                 historyShot = saveShot(history, "de-history");
+                                 historyDone = true;
+                                 history->closeForm(0);
+                             });
+            driver.start();
+            QTimer::singleShot(0,
+                               []
+                               {
+                                   Poker::forms::CCashierHTMLDialog* cashier =
+                                       Poker::forms::CCashierHTMLDialog::instance();
+                                   if (cashier == nullptr)
+                                       return;
+                                   for (const auto& b : cashier->actionButtons())
+                                       if (Poker::scl::WIN(b.get())->ctrlID() ==
+                                           Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId)
+                                           click(Poker::scl::WIN(b.get()));
+                               });
+            waitUntil([&] { return historyDone; }, roomtest::kLimit);
+            driver.stop();
+
+            // A table where bots play: their actions over the seats, then the table's menu.
+            const Poker::CTableInfoPermanent table = waitForTable(windows, 'H', isOpenTableWithBots);
+            if (table.m_tableId == 0 || openTableWindow(windows, table) == nullptr)
+                return 5;
+            const uint32_t tableId = table.m_tableId;
+            waitUntil([&] { return actionShown(tableId); }, roomtest::kLimit);
+            waitForTableDrawn(tableId, "the players' actions");
+            withTableWindow(
+                tableId,
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    tableText = shownTexts(widgetOf(&window));
+                    for (const auto& action : window.dataHelper()->m_seatActions)
+                        if (action.action != 0)
+                            tableText +=
+                                "\n" +
+                                QString::fromUtf8(
+                                    Poker::playerActionConverter().findByValue(action.action).text.c_str());
+                    bubblesShot = saveShot(&window, "de-table-bubbles");
+                    return true;
+                });
+            withTableWindow(tableId, [&](Poker::forms::CTableDialog& window)
+                            { return click(window.controlAt("/btnmenu")); });
+            waitUntil(
+                [&]
+                {
+                    return withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return shownPanel<Poker::forms::CTableMenuPanel>(window) != nullptr; });
+                },
+                roomtest::kLimit);
+            waitForTableDrawn(tableId, "the table menu come in");
+            withTableWindow(tableId,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                menuText = shownTexts(widgetOf(&window));
+                                menuShot = saveWithPanels(window, "de-table-menu");
+                                return true;
+                            });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(cashierShot);
+    EXPECT_TRUE(historyShot);
+    EXPECT_TRUE(bubblesShot);
+    EXPECT_TRUE(menuShot);
+    EXPECT_EQ(englishIn(seen.lobbyTexts), "") << seen.lobbyTexts.toStdString();
+    EXPECT_EQ(englishIn(cashierText), "") << cashierText.toStdString();
+    EXPECT_EQ(englishIn(historyText), "") << historyText.toStdString();
+    EXPECT_EQ(englishIn(tableText), "") << tableText.toStdString();
+    EXPECT_EQ(englishIn(menuText), "") << menuText.toStdString();
+}
+
+// The tiled lobby of a German session shows German texts only ("de-tiled.png").
+TEST_F(GermanFlow, TheTiledLobbyIsGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetGerman();
+    QString texts;
+    bool shot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!waitUntil([&] { return model->isAuthorized() && !loginOpen(); }, roomtest::kLimit))
+                return 5;
+            waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
+            waitForPagesDrawn([lobby] { return widgetOf(lobby); }, "the tiled lobby");
+            texts = shownTexts(widgetOf(lobby)) + "\n" + pageTexts(widgetOf(lobby));
+            shot = saveShot(lobby, "de-tiled");
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(englishIn(texts), "") << texts.toStdString();
+}
+
+} // namespace programtest
