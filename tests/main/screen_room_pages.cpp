@@ -18,7 +18,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/wallet/cwalletpanel.h"
-#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
