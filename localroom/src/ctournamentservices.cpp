@@ -668,6 +668,8 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                      p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                                      p.m_cash = 0;
                                      p.m_tableId = 0;
+                                     // The place's prize, as the finish paid it.
+                                     p.m_mainPrizeAmount = sng->second->prizeFor(place);
                                      if (const CSitAndGo::COut* gone = sng->second->outOf(player))
                                          p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
@@ -687,6 +689,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_playerCountry = CStringUtf8(countryOf(out));
                              p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                              p.m_outLevel = static_cast<std::int32_t>(gone->level);
+                             p.m_mainPrizeAmount = sng->second->prizeFor(place);
                              players.push_back(p);
                          }
                          // The bots that took the seats left are entrants too.

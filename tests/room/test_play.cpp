@@ -562,7 +562,11 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     const auto& places = after->elements<Poker::CPlayerInTournamentInfo>("players");
     std::size_t placed = 0;
     for (std::size_t i = 0; i < places.count(); ++i)
+    {
         placed += places.at(i).m_place >= 0 ? 1 : 0;
+        // Each place with its prize: the winner takes the pool.
+        EXPECT_EQ(places.at(i).m_mainPrizeAmount, places.at(i).m_place == 0 ? 800 : 0) << places.at(i).m_place;
+    }
     EXPECT_EQ(placed, 4u);
     auto list = lobby->make("GetTournamentsList");
     list->set<int>("tournamentType", 'G');
@@ -572,7 +576,13 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     std::uint32_t next = 0;
     for (std::size_t i = 0; i < runs.count(); ++i)
         if (std::string(runs.at(i).m_name.c_str()) == "Sit and Go")
+        {
             next = runs.at(i).m_id;
+            // The next run starts with its own counts: nobody registered, nobody playing.
+            EXPECT_EQ(runs.at(i).m_numPlayersRegistered, 0u);
+            EXPECT_EQ(runs.at(i).m_numPlayersLeft, 0u);
+            EXPECT_EQ(runs.at(i).m_state, 'G');
+        }
     EXPECT_NE(next, 0u);
     EXPECT_NE(next, 201u);
     // Every seat of the last state but one is empty or has no chips: one winner.

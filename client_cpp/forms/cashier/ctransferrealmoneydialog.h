@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierdialog.h"
 #include "records/cplayerinfo.h"
 #include "scl/ui/ibutton.h"

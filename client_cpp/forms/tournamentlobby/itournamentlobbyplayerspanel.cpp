@@ -345,8 +345,10 @@ CStringUtf8 ITournamentLobbyPlayersPanel::cellText(int gridId, const Poker::CPla
         const int rank = utils::tournamentRank(info, m_players, p.m_id, p.m_plEntryIdx);
         return rank > 0 ? lobbytabs::decimal(uint64_t(rank)) : CStringUtf8();
     }
+    // Chips while the player plays; once placed (the winner too, at the end) the place's prize.
     if (gridId != idPlayers && column == "prize")
-        return p.m_outLevel == -1 ? lobbytabs::funds(p.m_cash, 'T') : utils::playerPrizeText(info, p);
+        return p.m_outLevel == -1 && p.m_place < 0 && info.m_state != 'D' ? lobbytabs::funds(p.m_cash, 'T')
+                                                                           : utils::playerPrizeText(info, p);
     if (gridId == idBounty && column == "bounty")
     {
         const int64_t value = bountyValue(info, p);
