@@ -417,7 +417,8 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                             finishedPlaces = row;
                     // The place's prize once the room's records of the finish arrived.
                     return !finishedPlaces.empty() &&
-                           (!finish.won || finishedPlaces.find(dollarsAndCents(prizePool)) != std::string::npos);
+                           (!finish.won ||
+                            finishedPlaces.find(dollarsAndCents(prizePool)) != std::string::npos);
                 },
                 roomtest::kLimit);
             // The header says it finished; the lobby's texts tell the winner he won.
@@ -438,13 +439,15 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                     return !finish.won || finishedTexts.find("(you won)") != std::string::npos;
                 },
                 roomtest::kLimit);
-            finishedShot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
-                                                 finish.won ? "sng-finished-lobby" : "sng-finished-lobby-second");
+            finishedShot =
+                programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
+                                      finish.won ? "sng-finished-lobby" : "sng-finished-lobby-second");
             // The next run starts empty in the lobby's records.
             programtest::waitUntil(
                 [&]
                 {
-                    const Poker::CTournamentInfoEx next = model->tournamentsStore()->getTournamentInfo(nextRun);
+                    const Poker::CTournamentInfoEx next =
+                        model->tournamentsStore()->getTournamentInfo(nextRun);
                     nextRegistered = next.m_id == nextRun ? int64_t(next.m_numPlayersRegistered) : -1;
                     nextLeft = next.m_id == nextRun ? int64_t(next.m_numPlayersLeft) : -1;
                     return nextRegistered == 0 && nextLeft == 0;

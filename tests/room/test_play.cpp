@@ -545,7 +545,8 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     // The player heard his place and prize at the table: the winner in the end-with-prize event, a
     // player out without prize in a server notice, then the end without prize.
     const std::string place = "place " + std::to_string(items.at(0).m_placeFrom + 1) + " of 4.";
-    const std::vector<int> kinds = items.at(0).m_placeFrom == 0 ? std::vector<int>{5} : std::vector<int>{8, 6};
+    const std::vector<int> kinds =
+        items.at(0).m_placeFrom == 0 ? std::vector<int>{5} : std::vector<int>{8, 6};
     ASSERT_EQ(finishEvents.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
@@ -565,7 +566,8 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     {
         placed += places.at(i).m_place >= 0 ? 1 : 0;
         // Each place with its prize: the winner takes the pool.
-        EXPECT_EQ(places.at(i).m_mainPrizeAmount, places.at(i).m_place == 0 ? 800 : 0) << places.at(i).m_place;
+        EXPECT_EQ(places.at(i).m_mainPrizeAmount, places.at(i).m_place == 0 ? 800 : 0)
+            << places.at(i).m_place;
     }
     EXPECT_EQ(placed, 4u);
     auto list = lobby->make("GetTournamentsList");

@@ -348,7 +348,7 @@ CStringUtf8 ITournamentLobbyPlayersPanel::cellText(int gridId, const Poker::CPla
     // Chips while the player plays; once placed (the winner too, at the end) the place's prize.
     if (gridId != idPlayers && column == "prize")
         return p.m_outLevel == -1 && p.m_place < 0 && info.m_state != 'D' ? lobbytabs::funds(p.m_cash, 'T')
-                                                                           : utils::playerPrizeText(info, p);
+                                                                          : utils::playerPrizeText(info, p);
     if (gridId == idBounty && column == "bounty")
     {
         const int64_t value = bountyValue(info, p);
