@@ -22,6 +22,8 @@ namespace
 {
 
 constexpr uint64_t kNoSeat = CClientGameStateBase::kNoSeat;
+// The all-in move: the rest of the stack, as a call, bet or raise.
+constexpr int32_t kAllIn = 28;
 const char* const kSiteName = "ZudUzivo";
 
 bool inHand(const CClientSeat& seat)
@@ -134,7 +136,10 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
     long long totalPot = 0;
     bool showdownSeen = false;
     bool showdownByState = false;
-    std::vector<long long> sidePots;
+    m_potsCollected.clear();
+    m_collections.clear();
+    m_boardWritten = m_parameters.m_preflopBoardCards;
+    m_streetAt = kNoLine;
     bool holeCardsSeen = false;
     bool begun = false;
     CGameStatePtr recordBase;
@@ -201,10 +206,12 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
         // first of them starts the showdown, and each is written as the seat's show.
         const bool stateShowdown = current.m_tableState == 2 && previous.m_tableState != 2;
         const bool cardsShown = event.m_type == atPlayerShowCards && !showdownByState;
+        // Board cards dealt but not shown yet (a run-out in one record): their street lines go
+        // before what follows them.
+        if (m_streetAt == kNoLine && boardOf(current).size() > m_boardWritten)
+            m_streetAt = lines.size();
         if (stateShowdown || (cardsShown && !showdownSeen))
         {
-            totalPot = current.m_desk.m_pot;
-            sidePots = current.m_pots;
             showdownSeen = true;
             showdownByState = showdownByState || stateShowdown;
             lines.push_back("*** SHOW DOWN ***");
@@ -219,6 +226,10 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
                  !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
                                CAnimationEvent::playerAction(event.m_seatIdx, 10, 0), street, start,
                                !holeCardsSeen))
+            return false;
+        else if (event.m_type == atChangeAnte &&
+                 !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
+                               antesPosted(event), street, start, !holeCardsSeen))
             return false;
         else if (event.m_type == atPlayerAction &&
                  !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
@@ -272,21 +283,20 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
             holeCardsSeen = dealtNow;
             continue;
         }
-        if (!showdownByState)
-        {
-            // Without a showdown state the pot is what was paid out plus the rake.
-            totalPot = current.m_desk.m_rake;
-            for (const SeatSummary& summary : summaries)
-                totalPot += summary.m_collected;
-        }
+        // The pot is what was collected from it plus the rake.
+        totalPot = current.m_desk.m_rake;
+        for (const SeatSummary& summary : summaries)
+            totalPot += summary.m_collected;
+        writeCollections(lines);
         if (m_table.m_tour != 0)
             writeTournamentFinish(lines, summaries, current);
-        writeSummary(lines, summaries, current, sidePots, totalPot);
+        writeSummary(lines, summaries, current, m_potsCollected, totalPot);
         break;
     }
     // Without the deal there is no opening block: lines without a header would break the file.
     if (start)
         return false;
+    writeCollections(lines);
     writeLines(folder, fileName(), lines, false);
     return true;
 }
@@ -296,7 +306,7 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     CText hand;
     if (m_table.m_tour == 0)
     {
-        hand = formatPlaceholders("%1 Hand #%2:  %3 %4", kSiteName, state.m_gameId,
+        hand = formatPlaceholders("%1 Hand #%2: %3 %4", kSiteName, state.m_gameId,
                                   gameTypeText(m_table.m_gameType), potTypeText(m_table.m_potType));
     }
     else
@@ -439,6 +449,21 @@ uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summari
     return kNoSeat;
 }
 
+CAnimationEvent CHandHistoryWriter::antesPosted(const CAnimationEvent& event)
+{
+    // The antes of one record come as one event, the later ones merged into it as pairs of
+    // amount and seat; as actions they are the ante move of each seat.
+    CAnimationEvent posted =
+        CAnimationEvent::playerAction(event.m_seatIdx, event.m_funds >= 1 ? 4 : 0, event.m_funds);
+    for (size_t i = 0; i + 2 <= event.m_args.size(); i += 2)
+    {
+        const auto funds = static_cast<long long>(event.m_args[i]);
+        posted.m_args.insert(posted.m_args.end(), {static_cast<uint64_t>(funds >= 1 ? 4 : 0),
+                                                   event.m_args[i + 1], event.m_args[i], 0});
+    }
+    return posted;
+}
+
 std::vector<CHandHistoryWriter::CEventItem> CHandHistoryWriter::actionItems(const CAnimationEvent& event)
 {
     std::vector<CEventItem> items;
@@ -486,6 +511,12 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
             if (keep)
                 lines.push_back(line);
         }
+        // The round's highest bet before this action: an all-in reads as the call, bet or raise
+        // it is.
+        long long highest = 0;
+        for (const SeatSummary& other : summaries)
+            highest = std::max(highest, other.m_roundBet);
+        const long long betBefore = summary.m_roundBet;
         switch (item.m_code)
         {
         case 3:
@@ -494,6 +525,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
         case 7:
         case 8:
         case 9:
+        case kAllIn:
             // Counted per action: one state may carry several actions of the seat, or already
             // hold the round's bets in the pot.
             summary.m_roundBet += item.m_amount;
@@ -555,8 +587,10 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
             summary.m_bet = true;
             break;
         case 9:
-            line = withAllIn(
-                formatPlaceholders("%1 raises %2 to %3", prefix, amount, amountText(summary.m_roundBet)));
+            // By how much the bet went up, and to what.
+            line = withAllIn(formatPlaceholders("%1 raises %2 to %3", prefix,
+                                                amountText(summary.m_roundBet - highest),
+                                                amountText(summary.m_roundBet)));
             summary.m_bet = true;
             break;
         case 10:
@@ -582,6 +616,19 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
             break;
         case 15:
             line = formatPlaceholders("%1 takes additional time", prefix);
+            break;
+        case kAllIn:
+            if (item.m_amount < 1)
+                break;
+            if (betBefore + item.m_amount <= highest)
+                line = formatPlaceholders("%1 calls %2 and is all-in", prefix, amount);
+            else if (highest < 1)
+                line = formatPlaceholders("%1 bets %2 and is all-in", prefix, amount);
+            else
+                line = formatPlaceholders("%1 raises %2 to %3 and is all-in", prefix,
+                                          amountText(summary.m_roundBet - highest),
+                                          amountText(summary.m_roundBet));
+            summary.m_bet = true;
             break;
         case 16:
             line = formatPlaceholders("%1 doesn't show hand", prefix);
@@ -610,7 +657,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
 }
 
 void CHandHistoryWriter::writePotAwards(CLines& lines, CSummaries& summaries, const CClientGameState& current,
-                                        const CClientGameState& previous, const CAnimationEvent& event,
+                                        const CClientGameState& /*previous*/, const CAnimationEvent& event,
                                         bool start, bool beforeHoleCards)
 {
     const bool keep = start == beforeHoleCards;
@@ -619,56 +666,81 @@ void CHandHistoryWriter::writePotAwards(CLines& lines, CSummaries& summaries, co
     for (const auto& merged : mergedItems(event))
         items.push_back({static_cast<int32_t>(static_cast<int64_t>(merged[2])), merged[0],
                          static_cast<long long>(merged[1]), merged[3] != 0});
-    const size_t pots = previous.m_pots.size();
     for (const CEventItem& item : items)
     {
         if (item.m_seat >= current.m_seats.size() || item.m_seat >= summaries.size())
             continue;
         const CText name = playerName(current.m_seats[item.m_seat]);
-        const CText amount = amountText(item.m_amount);
-        CText line;
         if (item.m_mark)
         {
-            line = formatPlaceholders("Uncalled bet (%2) returned to %1", name, amount);
+            if (keep)
+                lines.push_back(
+                    formatPlaceholders("Uncalled bet (%2) returned to %1", name, amountText(item.m_amount)));
+            continue;
         }
-        else
-        {
-            if (pots < 2)
-                line = formatPlaceholders("%1 collected %2 from pot", name, amount);
-            else if (item.m_code == 0)
-                line = formatPlaceholders("%1 collected %2 from main pot", name, amount);
-            else if (pots == 2)
-                line = formatPlaceholders("%1 collected %2 from side pot", name, amount);
-            else
-                line = formatPlaceholders("%1 collected %2 from side pot-%3", name, amount, item.m_code);
-            summaries[item.m_seat].m_collected += item.m_amount;
-        }
+        summaries[item.m_seat].m_collected += item.m_amount;
+        const size_t pot = item.m_code > 0 ? static_cast<size_t>(item.m_code) : 0;
+        if (m_potsCollected.size() <= pot)
+            m_potsCollected.resize(pot + 1, 0);
+        m_potsCollected[pot] += item.m_amount;
+        // The animation merges later awards into an earlier one (an uncalled bet's): what was
+        // collected is told where the hand ends, after the streets and the showdown.
         if (keep)
-            lines.push_back(line);
+            m_collections.push_back({name, item.m_amount, pot});
     }
 }
 
+void CHandHistoryWriter::writeCollections(CLines& lines)
+{
+    // The pots are named after those collected from, as the summary names them.
+    const size_t pots = m_potsCollected.size();
+    for (const CCollection& item : m_collections)
+    {
+        const CText amount = amountText(item.m_amount);
+        if (pots < 2)
+            lines.push_back(formatPlaceholders("%1 collected %2 from pot", item.m_name, amount));
+        else if (item.m_pot == 0)
+            lines.push_back(formatPlaceholders("%1 collected %2 from main pot", item.m_name, amount));
+        else if (pots == 2)
+            lines.push_back(formatPlaceholders("%1 collected %2 from side pot", item.m_name, amount));
+        else
+            lines.push_back(
+                formatPlaceholders("%1 collected %2 from side pot-%3", item.m_name, amount, item.m_pot));
+    }
+    m_collections.clear();
+}
+
 void CHandHistoryWriter::writeStreet(CLines& lines, CText& street, const CClientGameState& current,
-                                     const CClientGameState& previous)
+                                     const CClientGameState& /*previous*/)
 {
     const std::vector<int> board = boardOf(current);
     const size_t n = board.size();
-    const size_t before = previous.m_desk.m_board.size();
-    if (n <= m_parameters.m_preflopBoardCards || !lastCardShown(current.m_desk.m_board) ||
-        (before >= n && lastCardShown(previous.m_desk.m_board)))
+    if (n <= m_boardWritten || !lastCardShown(current.m_desk.m_board))
         return;
+    // Each street dealt since the last line gets its own, also when a run-out deals several at once.
     const size_t full = m_parameters.m_boardCards;
-    if (n + 2 == full)
+    CLines streets;
+    for (size_t cards = std::max(m_boardWritten + 1, full - 2); cards <= n; ++cards)
     {
-        street = "Flop";
-        lines.push_back(
-            formatPlaceholders(formatPlaceholders("*** %1 *** %%1", street.toUpper()), cardsText(board)));
-        return;
+        const std::vector<int> shown(board.begin(), board.begin() + static_cast<std::ptrdiff_t>(cards));
+        if (cards + 2 == full)
+        {
+            street = "Flop";
+            streets.push_back(
+                formatPlaceholders(formatPlaceholders("*** %1 *** %%1", street.toUpper()), cardsText(shown)));
+            continue;
+        }
+        if (cards + 2 < full)
+            continue;
+        street = cards + 1 == full ? "Turn" : "River";
+        const std::vector<int> first(shown.begin(), shown.end() - 1);
+        streets.push_back(formatPlaceholders(formatPlaceholders("*** %1 *** %%1 %%2", street.toUpper()),
+                                             cardsText(first), cardsText({shown.back()})));
     }
-    street = n + 1 == full ? "Turn" : "River";
-    const std::vector<int> first(board.begin(), board.end() - 1);
-    lines.push_back(formatPlaceholders(formatPlaceholders("*** %1 *** %%1 %%2", street.toUpper()),
-                                       cardsText(first), cardsText({board.back()})));
+    m_boardWritten = n;
+    const size_t at = std::min(m_streetAt, lines.size());
+    m_streetAt = kNoLine;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), streets.begin(), streets.end());
 }
 
 void CHandHistoryWriter::writeTournamentFinish(CLines& lines, const CSummaries& summaries,
@@ -698,19 +770,20 @@ void CHandHistoryWriter::writeTournamentFinish(CLines& lines, const CSummaries& 
 }
 
 void CHandHistoryWriter::writeSummary(CLines& lines, const CSummaries& summaries,
-                                      const CClientGameState& current, const std::vector<long long>& sidePots,
+                                      const CClientGameState& current, const std::vector<long long>& pots,
                                       long long totalPot)
 {
     lines.push_back("*** SUMMARY ***");
+    // The pots as collected from, the rake on top: they add up to the total.
     CText pot = formatPlaceholders("Total pot %1 ", amountText(totalPot));
-    if (sidePots.size() > 1)
+    if (pots.size() > 1)
     {
-        pot += formatPlaceholders("Main pot %1. ", amountText(sidePots[0]));
-        if (sidePots.size() == 2)
-            pot += formatPlaceholders("Side pot %1. ", amountText(sidePots[1]));
+        pot += formatPlaceholders("Main pot %1. ", amountText(pots[0]));
+        if (pots.size() == 2)
+            pot += formatPlaceholders("Side pot %1. ", amountText(pots[1]));
         else
-            for (size_t k = 1; k < sidePots.size(); ++k)
-                pot += formatPlaceholders("Side pot-%1 %2. ", k, amountText(sidePots[k]));
+            for (size_t k = 1; k < pots.size(); ++k)
+                pot += formatPlaceholders("Side pot-%1 %2. ", k, amountText(pots[k]));
     }
     pot += formatPlaceholders("| Rake %1 ", amountText(current.m_desk.m_rake));
     lines.push_back(pot);

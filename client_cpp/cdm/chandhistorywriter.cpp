@@ -201,10 +201,35 @@ void CHandHistoryWriter::processGameState(const CText& folder)
             return;
         }
 
-        if (!summary.m_handHistoryStarted || summary.m_handHistoryDone)
-            return;
         const uint32_t player = seatAt(start, start.m_clientIdx).m_playerId;
         const bool handOver = last.m_tableState == 3 && previous.m_tableState != 3;
+        // A hand dealt and over in one record (every stack all-in on the blinds and antes) opens
+        // and closes at once.
+        if (handOver && !summary.m_handHistoryStarted && previous.m_tableState == 1 &&
+            static_cast<int>(cardCount(previous)) < holeCardCount())
+        {
+            m_model.setHandHistoryFile(gameId, folder);
+            bool written = false;
+            try
+            {
+                written = writeHand(folder, true);
+            }
+            catch (...)
+            {
+                m_model.clearHandHistoryFile(gameId);
+                throw;
+            }
+            if (!written)
+            {
+                m_model.clearHandHistoryFile(gameId);
+                return;
+            }
+            writeHand(folder, false);
+            m_model.finishHandHistory(gameId);
+            return;
+        }
+        if (!summary.m_handHistoryStarted || summary.m_handHistoryDone)
+            return;
         const bool seatLeft = seatAt(last, start.m_clientIdx).m_playerId != player &&
                               seatAt(previous, start.m_clientIdx).m_playerId == player;
         if (!handOver && !seatLeft)

@@ -110,6 +110,8 @@ private:
     // The first small and big blind posted in the hand ahead of the position; unchanged when the
     // hand has not both.
     void postedBlinds(long long& small, long long& big) const;
+    // The antes of an ante event (its own and those merged into it) as one player-action event.
+    static CAnimationEvent antesPosted(const CAnimationEvent& event);
     // The actions of a player-action event, its own first.
     static std::vector<CEventItem> actionItems(const CAnimationEvent& event);
     uint64_t writeSeatChanges(CLines& lines, CSummaries& summaries, const CClientGameState& current,
@@ -124,11 +126,14 @@ private:
     void writePotAwards(CLines& lines, CSummaries& summaries, const CClientGameState& current,
                         const CClientGameState& previous, const CAnimationEvent& event, bool start,
                         bool beforeHoleCards);
+    // The collection lines held back by writePotAwards.
+    void writeCollections(CLines& lines);
     void writeStreet(CLines& lines, CText& street, const CClientGameState& current,
                      const CClientGameState& previous);
     void writeTournamentFinish(CLines& lines, const CSummaries& summaries, const CClientGameState& current);
+    // pots: what was collected from each pot, main pot first.
     void writeSummary(CLines& lines, const CSummaries& summaries, const CClientGameState& current,
-                      const std::vector<long long>& sidePots, long long totalPot);
+                      const std::vector<long long>& pots, long long totalPot);
 
     // An amount of the game: tournament chips at a tournament's table, else the table's money.
     CText amountText(long long amount) const;
@@ -150,6 +155,20 @@ private:
     Poker::CGameParameters m_parameters;
     // The last state a step reached (the hand's state for the file name).
     CClientGameState m_holder;
+
+    // Per pass: what was collected from each pot and how many pots the awards name; the board
+    // cards the street lines showed; where the lines of streets dealt but not yet shown go.
+    static constexpr size_t kNoLine = static_cast<size_t>(-1);
+    std::vector<long long> m_potsCollected;
+    struct CCollection
+    {
+        CText m_name;
+        long long m_amount = 0;
+        size_t m_pot = 0;
+    };
+    std::vector<CCollection> m_collections;
+    size_t m_boardWritten = 0;
+    size_t m_streetAt = kNoLine;
 
     Poker::CValueTextConverter m_moneyTypes{"MoneyType", "unknown MT"};
     Poker::CValueTextConverter m_playerActions{"PlayerAction", "unknown PA"};

@@ -18,7 +18,12 @@ CSitAndGo::CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, s
     for (long long bb : {20LL,  30LL,  40LL,   60LL,   80LL,   100LL,  150LL,  200LL,  300LL,  400LL,
                          600LL, 800LL, 1000LL, 1500LL, 2000LL, 3000LL, 4000LL, 6000LL, 8000LL, 10000LL})
         m_levels.push_back(CBlindLevel{bb / 2, bb});
+    // A run starts empty, whatever record it was made from (the next run copies the finished one).
     m_info.m_numPlayersRegistered = 0;
+    m_info.m_numPlayersLeft = 0;
+    m_info.m_numPlayersWithTickets = 0;
+    m_info.m_numPlayersNotParticipated = 0;
+    m_info.m_numPlayersKicked = 0;
     m_info.m_state = 'G';
 }
 

@@ -190,7 +190,8 @@ void CGameServer::rummyReplayFailed(CRummyTable& table, int subscriber, const st
 
 void CGameServer::rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount)
 {
-    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    m_room.book(playerId, table.settings().info.m_moneyType, amount, CRoom::mvFromTable,
+                table.settings().info.m_name.c_str());
     tellBalance(playerId);
 }
 
@@ -284,7 +285,8 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
         else if (cash < 0 || cash > balance)
             ok = false, reason = "not enough money";
         else if ((ok = table.sitDown(player, c.session().login, m.get<int>("seatIdx"), cash, reason)))
-            balance -= cash;
+            m_room.book(player, table.settings().info.m_moneyType, -cash, CRoom::mvToTable,
+                        table.settings().info.m_name.c_str());
     }
     else if (type == "Play" || type == "PlayEx")
     {
@@ -604,7 +606,8 @@ bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& 
     }
     if (!sng.registerPlayer(account->playerId, account->login, reason))
         return false;
-    balance -= price;
+    m_room.book(account->playerId, info.m_moneyType, -price, CRoom::mvTournamentEntry,
+                CRoom::tournamentNote(info.m_name.c_str(), info.m_id));
     sng.notePaid(account->playerId, price);
     if (!startsNow(sng))
         return true;
@@ -779,7 +782,8 @@ void CGameServer::chipsReturned(CGameTable& table, std::uint32_t playerId, long 
 {
     if (table.settings().tournament || amount <= 0)
         return;
-    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    m_room.book(playerId, table.settings().info.m_moneyType, amount, CRoom::mvFromTable,
+                table.settings().info.m_name.c_str());
     tellBalance(playerId);
 }
 
@@ -923,7 +927,9 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
     CHold hold(*this);
     if (reason.empty() && sng.lateEntry(*table, player, c.session().login, info.m_maxEntries, reason))
     {
-        m_room.purse(player)[payment.moneyType] -= payment.amount;
+        m_room.book(player, payment.moneyType, -payment.amount,
+                    ticket != nullptr ? CRoom::mvTicketUsed : CRoom::mvTournamentEntry,
+                    CRoom::tournamentNote(info.m_name.c_str(), info.m_id));
         sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
         if (ticket != nullptr)
             ticket->info.m_status = 'U';
@@ -1035,7 +1041,8 @@ bool CGameServer::prolongInsurance(std::uint32_t playerId, std::uint32_t tableId
 
 void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount)
 {
-    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    m_room.book(playerId, table.settings().info.m_moneyType, amount, CRoom::mvInsurance,
+                table.settings().info.m_name.c_str());
     m_room.log().event(0, "game", "insurance",
                        std::to_string(table.id()) + ": player " + std::to_string(playerId) + " paid " +
                            std::to_string(amount));
@@ -1168,7 +1175,8 @@ void CGameServer::betweenHands(CGameTable& table)
             continue;
         }
         if (prize > 0)
-            m_room.purse(player)[sng.info().m_moneyType] += prize;
+            m_room.book(player, sng.info().m_moneyType, prize, CRoom::mvPrize,
+                        CRoom::tournamentNote(sng.info().m_name.c_str(), sng.info().m_id));
         const bool outNow = std::find(news.eliminated.begin(), news.eliminated.end(),
                                       std::make_pair(player, place)) != news.eliminated.end();
         if (place == 1 || outNow)
@@ -1476,7 +1484,8 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                 m_room.sendResult(c, m, 1, reason);
                 return;
             }
-            balance -= cash;
+            m_room.book(c.session().playerId, table->settings().info.m_moneyType, -cash, CRoom::mvToTable,
+                        table->settings().info.m_name.c_str());
             m_room.sendResult(c, m, 0, "OK");
         });
 
@@ -1494,7 +1503,8 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      if (m.get<unsigned int>("playerId") != player)
                          reason = "another player's seat";
                      else if (table->returnCash(player, amount, reason))
-                         m_room.purse(player)[table->settings().info.m_moneyType] += amount;
+                         m_room.book(player, table->settings().info.m_moneyType, amount, CRoom::mvFromTable,
+                                     table->settings().info.m_name.c_str());
                      m_room.log().event(c.id(), "game", "money-return",
                                         std::to_string(table->id()) + ": player " + std::to_string(player) +
                                             " " + std::to_string(amount) +
@@ -1538,7 +1548,9 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      else if (table->insure(player, amount, outs, reason, payout))
                      {
                          // The premium is paid from the account; an out that came has paid into it.
-                         balance -= amount;
+                         if (amount > 0)
+                             m_room.book(player, table->settings().info.m_moneyType, -amount,
+                                         CRoom::mvInsurance, table->settings().info.m_name.c_str());
                          if (amount > 0)
                              m_room.log().event(c.id(), "game", "insurance",
                                                 std::to_string(table->id()) + ": player " +
@@ -1773,7 +1785,9 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      else if (sng.registerPlayer(player, c.session().login, reason))
                      {
                          // A ticket is used up by the entry; money is taken.
-                         m_room.purse(player)[payment.moneyType] -= payment.amount;
+                         m_room.book(player, payment.moneyType, -payment.amount,
+                                     ticket != nullptr ? CRoom::mvTicketUsed : CRoom::mvTournamentEntry,
+                                     CRoom::tournamentNote(info.m_name.c_str(), info.m_id));
                          sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
                          if (ticket != nullptr)
                          {
@@ -1820,7 +1834,9 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                     reason = "not enough money";
                 if (reason.empty())
                 {
-                    balance -= price;
+                    m_room.book(player, sng.info().m_moneyType, -price,
+                                type == 'A' ? CRoom::mvAddOn : CRoom::mvRebuy,
+                                CRoom::tournamentNote(sng.info().m_name.c_str(), sng.info().m_id));
                     sng.noteRebuy(player, type, price);
                     table->addChips(player, chips);
                     m_room.log().event(c.id(), "game", "rebuy",
@@ -1867,8 +1883,9 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                              m_entryTickets.erase(entry);
                          }
                          else
-                             m_room.purse(c.session().playerId)[info.m_moneyType] +=
-                                 info.m_buyIn + std::max(0LL, info.m_fee);
+                             m_room.book(c.session().playerId, info.m_moneyType,
+                                         info.m_buyIn + std::max(0LL, info.m_fee), CRoom::mvEntryRefund,
+                                         CRoom::tournamentNote(info.m_name.c_str(), info.m_id));
                      }
                      m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "not registered");
                  });

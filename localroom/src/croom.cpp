@@ -11,6 +11,8 @@
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -1098,6 +1100,39 @@ std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
     return it->second;
 }
 
+long long CRoom::transferFee(long long amount) const
+{
+    TiXmlDocument document;
+    document.Parse(m_miniConfigXml.c_str());
+    const TiXmlElement* root = document.RootElement();
+    if (root == nullptr || amount <= 0)
+        return 0;
+    bool enabled = false;
+    double part = 0;
+    long long cap = 0;
+    for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+    {
+        const char* name = e->Attribute("name");
+        const char* value = e->Attribute("value");
+        if (name == nullptr || value == nullptr)
+            continue;
+        const std::string key = name;
+        if (key == "P2PTransferFeeEnabled")
+            enabled = std::string(value) == "true" || std::string(value) == "1";
+        else if (key == "P2PTransferFeePart")
+            part = std::strtod(value, nullptr);
+        else if (key == "P2PTransferFeeMaxFunds")
+            cap = std::strtoll(value, nullptr, 10);
+    }
+    if (!enabled || !(part > 0))
+        return 0;
+    // Rounded to the nearest minor unit, at most the cap (0: none).
+    long long fee = static_cast<long long>(static_cast<double>(amount) * part + 0.5);
+    if (cap > 0)
+        fee = std::min(fee, cap);
+    return fee;
+}
+
 void CRoom::addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
                            std::int32_t type, const std::string& notes)
 {
@@ -1138,7 +1173,12 @@ void CRoom::reconcileLedger(const std::string& cause)
             long long& known = booked[moneyType];
             if (known == amount)
                 continue;
-            addLedgerEntry(playerId, moneyType, known, amount, amount > known ? 'C' : 'W', cause);
+            // A move no call site booked: a generic adjustment (its cause stays in the room's log,
+            // a request's name is no text for the player).
+            m_log.event(0, "room", "unbooked-move",
+                        std::to_string(playerId) + ": " + std::to_string(amount - known) + " (" + cause +
+                            ")");
+            addLedgerEntry(playerId, moneyType, known, amount, mvAdjustment, std::string());
             known = amount;
         }
     }

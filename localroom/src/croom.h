@@ -154,6 +154,9 @@ public:
     lum::base::CStringUtf8 nowString() const;
     const CFlowLimits& flow() const { return m_settings.flow; }
     const std::string& miniConfigXml() const { return m_miniConfigXml; }
+    // The fee a player-to-player transfer of real money costs the sender on top of the amount:
+    // the part and cap the configuration tells the client's transfer dialog (0 when it is off).
+    long long transferFee(long long amount) const;
     // The mini configuration's anti-bot switch and pace from the settings.
     void applyAntibotPace();
     CConversationLog& log() { return m_log; }
@@ -161,6 +164,32 @@ public:
     // of a purse reaches the player's ledger: those made through book() with their own type and
     // notes, any other once the request or the tables' step that made it is over.
     std::map<std::int32_t, long long>& purse(std::uint32_t playerId);
+    // The types moves are booked under, what the history rows name them by; the notes carry
+    // what a move refers to (the table, the tournament with its id, the other player's nick).
+    enum EMoveType : std::int32_t
+    {
+        mvDeposit = 'D',
+        mvWithdrawal = 'W',
+        mvToTable = 'T',
+        mvFromTable = 'F',
+        mvTournamentEntry = 'B',
+        mvEntryRefund = 'C',
+        mvPrize = 'P',
+        mvRebuy = 'R',
+        mvAddOn = 586,
+        mvToPlayer = 'M',
+        mvFromPlayer = 'O',
+        mvTicketUsed = 't',
+        mvTicketToMoney = 520,
+        mvInsurance = 'Y',
+        mvAdjustment = 550,
+        mvTransferFee = 612,
+    };
+    // "Name (#id)": how a move names its tournament.
+    static std::string tournamentNote(const std::string& name, std::uint32_t id)
+    {
+        return name + " (#" + std::to_string(id) + ")";
+    }
     // Adds the amount (negative: takes it) and notes it in the ledger; the new balance.
     long long book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
                    const std::string& notes);

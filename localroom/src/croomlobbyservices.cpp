@@ -428,7 +428,9 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                       reason = "a transfer goes to another player";
                   else if (notes.size() > kMaxNotesBytes)
                       reason = "the notes are longer than " + std::to_string(kMaxNotesBytes) + " bytes";
-                  else if (room.purse(player)[moneyType] < amount)
+                  // Real money pays the transfer fee on top; the dialog states the same rule.
+                  const long long fee = isRealMoney(moneyType) ? room.transferFee(amount) : 0;
+                  if (reason.empty() && room.purse(player)[moneyType] - fee < amount)
                       reason = "not enough money";
                   if (!reason.empty())
                   {
@@ -436,10 +438,13 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                       return;
                   }
                   const std::string sender = c.session().login;
-                  room.book(player, moneyType, -amount, 'P',
-                            "to " + nick + (notes.empty() ? std::string() : ": " + notes));
-                  room.book(receiver->playerId, moneyType, amount, 'P',
-                            "from " + sender + (notes.empty() ? std::string() : ": " + notes));
+                  // Each side's row names the other player; the sender's notes follow.
+                  room.book(player, moneyType, -amount, CRoom::mvToPlayer,
+                            nick + (notes.empty() ? std::string() : ": " + notes));
+                  if (fee > 0)
+                      room.book(player, moneyType, -fee, CRoom::mvTransferFee, nick);
+                  room.book(receiver->playerId, moneyType, amount, CRoom::mvFromPlayer,
+                            sender + (notes.empty() ? std::string() : ": " + notes));
                   room.sendResult(c, m, 0, "OK");
                   // The receiver's lobbies see the new balance at once.
                   const std::uint32_t receiverId = receiver->playerId;

@@ -223,7 +223,9 @@ bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m
         m_room.sendResult(c, m, 1, reason);
         return false;
     }
-    m_room.purse(player)[payment.moneyType] -= payment.amount;
+    m_room.book(player, payment.moneyType, -payment.amount,
+                ticket != nullptr ? CRoom::mvTicketUsed : CRoom::mvTournamentEntry,
+                CRoom::tournamentNote(t.m_name.c_str(), t.m_id));
     entries[player] = price;
     if (ticket != nullptr)
     {
@@ -253,7 +255,8 @@ bool CGameServer::unregisterScheduled(std::uint32_t playerId, std::uint32_t tour
         }
         m_entryTickets.erase(ticket);
     }
-    m_room.purse(playerId)[t->m_moneyType] += entry->second;
+    m_room.book(playerId, t->m_moneyType, entry->second, CRoom::mvEntryRefund,
+                CRoom::tournamentNote(t->m_name.c_str(), t->m_id));
     entries.erase(entry);
     return true;
 }
@@ -433,7 +436,8 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
                 }
             }
             else if (stored.paid > 0)
-                m_room.book(playerId, stored.moneyType, stored.paid, 'C', "sit-and-go entry returned");
+                m_room.book(playerId, stored.moneyType, stored.paid, CRoom::mvEntryRefund,
+                            "(#" + std::to_string(listed) + ")");
         }
     }
     // A tournament cut off by the room's stop is cancelled: every entry still in it gets back what
@@ -660,7 +664,8 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
                     reason = "not enough money";
                 else if (found->sitDown(c.session().playerId, c.session().login, static_cast<int>(seat),
                                         buyIn, reason))
-                    *balance -= buyIn;
+                    m_room.book(c.session().playerId, found->settings().info.m_moneyType, -buyIn,
+                                CRoom::mvToTable, found->settings().info.m_name.c_str());
             }
             reply->set<bool>("success", reason.empty());
             reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
@@ -736,6 +741,8 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                      p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                                      p.m_cash = 0;
                                      p.m_tableId = 0;
+                                     // The place's prize, as the finish paid it.
+                                     p.m_mainPrizeAmount = sng->second->prizeFor(place);
                                      if (const CSitAndGo::COut* gone = sng->second->outOf(player))
                                          p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
@@ -755,6 +762,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_playerCountry = CStringUtf8(countryOf(out));
                              p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                              p.m_outLevel = static_cast<std::int32_t>(gone->level);
+                             p.m_mainPrizeAmount = sng->second->prizeFor(place);
                              players.push_back(p);
                          }
                          // The bots that took the seats left are entrants too.
@@ -1078,7 +1086,8 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              return;
                          }
                          t.info.m_status = 'C';
-                         m_room.purse(c.session().playerId)[t.info.m_moneyType] += t.info.m_amount;
+                         m_room.book(c.session().playerId, t.info.m_moneyType, t.info.m_amount,
+                                     CRoom::mvTicketToMoney, t.info.m_name.c_str());
                          m_room.sendResult(c, m, 0, "OK");
                          return;
                      }

@@ -84,7 +84,7 @@ private:
     bool parseHand(const std::vector<std::string>& lines, size_t& i, CParsedHand& hand)
     {
         static const std::regex head(
-            R"(ZudUzivo Hand #(\d+):  (Hold'em|Omaha|Omaha H/L) (No Limit|Fixed Limit|Pot Limit) \((\S+/\S+)\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
+            R"(ZudUzivo Hand #(\d+): (Hold'em|Omaha|Omaha H/L) (No Limit|Fixed Limit|Pot Limit) \((\S+/\S+)\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
         static const std::regex tourHead(
             R"(ZudUzivo Hand #(\d+): Tournament \(.*\)#\d+, \S+\+\S+ (Hold'em|Omaha) (No Limit|Fixed Limit|Pot Limit) - Level [IVXLCDM]+ \((\S+/\S+)\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
         static const std::regex table(R"(Table '.+'\(\d+\) \d+-max( \(.+\))? Seat #\d+ is the button)");

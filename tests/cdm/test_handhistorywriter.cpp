@@ -294,7 +294,7 @@ protected:
 };
 
 const char* const kOpening = "\xEF\xBB\xBF"
-                             "ZudUzivo Hand #48213:  Hold'em No Limit (1/2) - 2024/01/31 9:05:07 UTC\n"
+                             "ZudUzivo Hand #48213: Hold'em No Limit (1/2) - 2024/01/31 9:05:07 UTC\n"
                              "Table 'Main Street'(1234) 6-max (Real Money) Seat #3 is the button\n"
                              "Seat 1: Alice (200 in chips)\n"
                              "Seat 3: Bob (150 in chips)\n"
@@ -327,7 +327,7 @@ TEST_F(ScriptedHand, OpeningBlockAndAFoldBeforeTheFlop)
     record({CAnimationEvent::potToPlayer(3, 4, 0)});
     writer().writeHand(CStringUtf8(folder.string()), false);
     EXPECT_EQ(text(), std::string(kOpening) + "Bob: folds\n"
-                                              "Carol: raises 5 to 6\n"
+                                              "Carol: raises 4 to 6\n"
                                               "Alice: folds\n"
                                               "Uncalled bet (4) returned to Carol\n"
                                               "Carol collected 4 from pot\n"
@@ -370,7 +370,7 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
     writeBoth();
     const std::string all = text();
     const std::string closing = all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23);
-    EXPECT_EQ(closing, "Bob: raises 150 to 150 and is all-in\n"
+    EXPECT_EQ(closing, "Bob: raises 148 to 150 and is all-in\n"
                        "Dave: calls 100 and is all-in\n"
                        "Carol: calls 149\n"
                        "Alice: folds\n"
@@ -427,10 +427,10 @@ TEST_F(ScriptedHand, ShowdownWithThreeSidePotsWonByThreePlayers)
     writeBoth();
     const std::string all = text();
     const std::string closing = all.substr(all.find("Dealt to Carol [Qd Qh]\n") + 23);
-    EXPECT_EQ(closing, "Bob: raises 150 to 150 and is all-in\n"
+    EXPECT_EQ(closing, "Bob: raises 148 to 150 and is all-in\n"
                        "Dave: calls 100 and is all-in\n"
                        "Carol: calls 149\n"
-                       "Alice: raises 198 to 200 and is all-in\n"
+                       "Alice: raises 50 to 200 and is all-in\n"
                        "Carol: calls 50\n"
                        "*** FLOP *** [2c 7d Jh]\n"
                        "*** TURN *** [2c 7d Jh] [3s]\n"
@@ -488,11 +488,11 @@ TEST_F(ScriptedHand, ARaiseThatEndsTheRoundShowsWhatItRaisedTo)
     const std::string all = text();
     const std::string closing = all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23);
     EXPECT_EQ(closing, "Bob: folds\n"
-                       "Carol: raises 5 to 6\n"
+                       "Carol: raises 4 to 6\n"
                        "Alice: calls 4\n"
                        "*** FLOP *** [2c 7d Jh]\n"
                        "Alice: bets 20 and is all-in\n"
-                       "Carol: raises 40 to 40\n"
+                       "Carol: raises 20 to 40\n"
                        "Uncalled bet (20) returned to Carol\n"
                        "*** TURN *** [2c 7d Jh] [3s]\n"
                        "*** RIVER *** [2c 7d Jh 3s] [Ac]\n"
@@ -596,9 +596,9 @@ TEST_F(ScriptedHand, SeveralActionsInOneStateEachRaiseToItsOwnBet)
     writer().writeHand(CStringUtf8(folder.string()), false);
     const std::string all = text();
     EXPECT_EQ(all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23),
-              "Bob: raises 6 to 6\n"
-              "Carol: raises 17 to 18\n"
-              "Bob: raises 30 to 36\n"
+              "Bob: raises 4 to 6\n"
+              "Carol: raises 12 to 18\n"
+              "Bob: raises 18 to 36\n"
               "Carol: calls 18\n"
               "Alice: folds\n"
               "Bob collected 74 from pot\n"

@@ -249,12 +249,14 @@ TEST_F(RoomCashier, FinancialHistoryListsAndExportsTheRoomsBookings)
                 return true;
         return false;
     };
-    ASSERT_TRUE(until([&] { return listed("deposit") && listed("to friend"); })) << m_room->conversation();
-    for (const Poker::CTransHistoryRec& row : history.rows())
+    ASSERT_TRUE(until([&] { return listed("deposit") && listed("friend"); })) << m_room->conversation();
+    // The transfer's row names the move and the receiver; its fee is a row of its own.
+    for (int row = 0; row < int(history.rows().size()); ++row)
     {
-        if (text(row.m_notes) == "to friend")
+        if (history.rows()[size_t(row)].m_type == 'M')
         {
-            EXPECT_EQ(row.m_amount, -1000);
+            EXPECT_EQ(history.rows()[size_t(row)].m_amount, -1000);
+            EXPECT_EQ(text(history.cellText(row, "transaction_type")), "Transfer to friend");
         }
     }
 
@@ -264,7 +266,7 @@ TEST_F(RoomCashier, FinancialHistoryListsAndExportsTheRoomsBookings)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(csv.contains("to friend")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("Transfer to friend")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("deposit")) << csv.toStdString();
     history.closeForm(0);
 }

@@ -263,9 +263,22 @@ TEST_P(RoomWebForms, StandInDepositRaisesTheBalance)
     ASSERT_TRUE(pageShows(deposit->banner(), "/cashier/main/"));
     shoot(*deposit, "web-cash-in");
     deposit->banner()->runJavaScript("document.getElementById('deposit-now').click();");
-    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
+    // The page says what was deposited and what the balance is now; the window stays for the player.
+    std::string told;
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            told = deposit->banner()
+                       ->evaluateJavaScript("document.getElementById('status').textContent")
+                       .toStdString();
+            return told.rfind("Deposited $50.00. Your new balance is $", 0) == 0;
+        }))
+        << told;
     EXPECT_TRUE(room->process().waitForOutput("page deposit credited 5000", std::chrono::seconds(30)))
         << room->output();
+    EXPECT_FALSE(window.isNull());
+    if (!window.isNull())
+        deposit->closeForm(0);
 }
 
 TEST_P(RoomWebForms, AnotherAuthoritysChainStaysRefused)

@@ -77,17 +77,20 @@ TEST_P(CashierScreenTest, FinancialHistory)
     {
         uint32_t id;
         const char* stamp;
+        int32_t type;
         long long amount;
         const char* notes;
-    } rows[] = {{101, "2026-03-05 09:12:00", 5000, "deposit by card"},
-                {102, "2026-03-05 10:40:00", -1000, "to Bob: for the game"},
-                {103, "2026-03-05 11:02:00", 250, "from Alice"}};
+    } rows[] = {{101, "2026-03-05 09:12:00", 'D', 5000, "deposit by card"},
+                {102, "2026-03-05 10:40:00", 'M', -1000, "Bob: for the game"},
+                {103, "2026-03-05 11:02:00", 'O', 250, "Alice"},
+                {104, "2026-03-05 11:30:00", 'B', -220, "Sit&Go Heads-up (#201)"},
+                {105, "2026-03-05 11:45:00", 'P', 400, "Sit&Go Heads-up (#201)"}};
     for (const auto& r : rows)
     {
         Poker::CTransHistoryRec rec;
         rec.m_transactionId = r.id;
         rec.m_stamp = r.stamp;
-        rec.m_type = 'P';
+        rec.m_type = r.type;
         rec.m_amount = r.amount;
         rec.m_notes = r.notes;
         rec.m_moneyType = 'R';

@@ -269,6 +269,49 @@ TEST_P(FinancialHistoryTest, RowsOfTheReplyAndTheirCells)
     EXPECT_EQ(dialog->rows().size(), 4u);
 }
 
+TEST_P(FinancialHistoryTest, EachMoveIsNamedWithWhatItRefersTo)
+{
+    auto dialog = open();
+    const void* me = static_cast<const Poker::cc::IQueuedNotificationSink*>(dialog.get());
+    const struct
+    {
+        int32_t type;
+        long long amount;
+        const char* notes;
+        const char* shown;
+    } cases[] = {
+        {'D', 1000, "deposit", "Deposit"},
+        {'W', -1000, "", "Withdrawal"},
+        {'M', -1000, "friend", "Transfer to friend"},
+        {'M', -1000, "friend: for the taxi", "Transfer to friend"},
+        {'O', 1000, "tester: for the taxi", "Transfer from tester"},
+        {612, -25, "friend", "Transfer fee (to friend)"},
+        {'T', -500, "Alderney", "Buy-in at Alderney"},
+        {'F', 700, "Alderney", "Cash-out from Alderney"},
+        {'B', -220, "Heads-up Turbo (#31)", "Registration: Heads-up Turbo (#31)"},
+        {'C', 220, "Heads-up Turbo (#31)", "Unregistration refund: Heads-up Turbo (#31)"},
+        {'P', 400, "Heads-up Turbo (#31)", "Prize: Heads-up Turbo (#31)"},
+        {'t', 0, "Heads-up Turbo (#31)", "Ticket used: Heads-up Turbo (#31)"},
+        // Without a reference a type reads as its name.
+        {'T', -500, "", "To Table"},
+        // A generic move and an unknown type: the amount, never the notes or a code.
+        {550, -500, "RegisterInTournament", "Other move of $5"},
+        {'z', 1250, "SitDown", "Other move of $12.50"},
+        {'_', 100, "table", "Other move of $1"},
+    };
+    std::vector<Poker::CTransHistoryRec> recs;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        recs.push_back(
+            rec(uint32_t(i + 1), "2026-03-05 10:00:00", cases[i].type, cases[i].amount, cases[i].notes));
+    dialog->queueNotification(transactions(me, recs).get());
+    ASSERT_EQ(dialog->rows().size(), std::size(cases));
+    for (size_t row = 0; row < dialog->rows().size(); ++row)
+    {
+        const auto& c = cases[dialog->rows()[row].m_transactionId - 1];
+        EXPECT_EQ(str(dialog->cellText(int(row), "transaction_type")), c.shown) << c.type << " " << c.notes;
+    }
+}
+
 TEST_P(FinancialHistoryTest, SaveProposesTheDaysNameAndWritesTheExport)
 {
     QTemporaryDir folder;

@@ -360,7 +360,13 @@ TEST_F(Report, AFailedSaveShowsTheErrorAndKeepsTheWindow)
 class Viewer : public HandHistoryViewerTest
 {
 protected:
-    Viewer() { m_dialog.createDialog(nullptr); }
+    // The requests the dialog sends as it opens are checked once; the cases count from there.
+    Viewer()
+    {
+        m_dialog.createDialog(nullptr);
+        m_opening = m_services.calls;
+        m_services.calls.clear();
+    }
     ~Viewer() override
     {
         if (m_dialog.isWindow())
@@ -377,13 +383,16 @@ protected:
     }
 
     CHandHistoryDialog m_dialog{&m_model, &m_pump};
+    std::vector<std::string> m_opening;
 };
 
 TEST_F(Viewer, TabsShowTheirOwnListsAndTheButtonAsksFirst)
 {
     ASSERT_TRUE(m_dialog.isWindow());
     EXPECT_EQ(m_dialog.currentTab(), CHandHistoryDialog::kCashTabId);
-    // With a request button nothing is asked for until it is pressed.
+    // The opening tab's list is asked for as the dialog opens, with the tournaments that tell a
+    // finished tournament's hands; the tabs ask no more while the request button is there.
+    EXPECT_EQ(m_opening, (std::vector<std::string>{"hands 0", "tournaments"}));
     EXPECT_TRUE(m_services.calls.empty());
     EXPECT_TRUE(shown(m_dialog.cashGrid()));
     EXPECT_FALSE(shown(m_dialog.scheduledGrid()));

@@ -252,11 +252,23 @@ TEST_P(TransferTest, NotesAreCutAtFiveHundred)
     EXPECT_EQ(notes->toPlainText().size(), 500);
 }
 
-TEST_P(TransferTest, SuccessAsksForTheBalanceAndClosesWithABoxUnlessImmediate)
+TEST_P(TransferTest, SuccessNamesTheAmountTheFeeAndTheNewBalanceAndCloses)
 {
-    for (bool immediately : {false, true})
+    const struct
     {
-        cashier.immediately = immediately;
+        ICashierFormsServices::CTransferFee fee;
+        const char* text;
+    } cases[] = {
+        {{false, 0.025, 0}, "You sent $10 to Bob. Your new balance is $40."},
+        {{true, 0.025, 50000},
+         "You sent $10 to Bob. Your new balance is $39.75. A fee of $0.25 was charged on top."},
+        {{true, 0.025, 10},
+         "You sent $10 to Bob. Your new balance is $39.90. A fee of $0.10 was charged on top."},
+    };
+    for (const auto& c : cases)
+    {
+        cashier.fee = c.fee;
+        cashier.realBalance = 5000;
         cashier.balanceRequests = 0;
         auto dialog = open();
         press(*dialog, "10", "Bob");
@@ -264,13 +276,21 @@ TEST_P(TransferTest, SuccessAsksForTheBalanceAndClosesWithABoxUnlessImmediate)
         dialog->queueNotification(transferResult(sinkOf(dialog.get()), 0, "OK").get());
         webtest::settle(4);
         EXPECT_EQ(cashier.balanceRequests, 1);
-        EXPECT_EQ(responder.count(), immediately ? 0 : 1);
-        if (!immediately && responder.count() == 1)
-        {
-            EXPECT_EQ(responder.texts().front(), "The money was sent.");
-        }
+        ASSERT_EQ(responder.count(), 1);
+        EXPECT_EQ(responder.texts().front().toStdString(), c.text);
         EXPECT_FALSE(dialog->isWindow());
     }
+}
+
+TEST(TransferFee, RoundsToTheMinorUnitAndStopsAtTheCap)
+{
+    using Fee = ICashierFormsServices::CTransferFee;
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(1234, Fee{true, 0.025, 0}), 31);
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(500, Fee{true, 0.025, 0}), 13);
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(10000000, Fee{true, 0.025, 50000}), 50000);
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(1000, Fee{false, 0.025, 0}), 0);
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(1000, Fee{true, 0.0, 0}), 0);
+    EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(-5, Fee{true, 0.025, 0}), 0);
 }
 
 TEST_P(TransferTest, RefusalShowsTheRoomsTextAsPlainTextAndStaysOpen)

@@ -386,6 +386,15 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                                 });
                         }
                     }
+                    else if (step == 3 && transfer != nullptr)
+                    {
+                        // The message that the money went, over the dialog.
+                        QWidget* modal = QApplication::activeModalWidget();
+                        if (auto* box = modal != nullptr ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                               Poker::scl::IWindow::windowFromQObject(modal))
+                                                         : nullptr)
+                            programtest::click(Poker::scl::WIN(&box->okButton()));
+                    }
                     else if (step == 3 && transfer == nullptr)
                     {
                         transferClosed = true;
@@ -395,7 +404,7 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     if (step == 5 && history != nullptr)
                     {
                         for (const auto& row : history->rows())
-                            if (utf8Text(row.m_notes).rfind("to friend", 0) == 0 && row.m_amount == -1000)
+                            if (utf8Text(row.m_notes).rfind("friend", 0) == 0 && row.m_amount == -1000)
                                 historyListed = true;
                         if (historyListed)
                         {
@@ -553,6 +562,8 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                                  }
                                  else if (step == 3 && box == nullptr && confirm == nullptr && okEnabled)
                                      ask("friend");
+                                 else if (step == 5 && box != nullptr)
+                                     programtest::click(Poker::scl::WIN(&box->okButton()));
                                  else if (step == 5 && transfer == nullptr)
                                      step = 6;
                              });
@@ -567,7 +578,7 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
             mineAfter = roomBalance(*mine);
             friendAfter = roomBalance(*other);
             const std::string after =
-                Poker::utils::formatFunds(mineBefore - 1000, 'R', true, true).toStdString();
+                Poker::utils::formatFunds(mineBefore - 1025, 'R', true, true).toStdString();
             lobbyFollows = waitUntil(
                 [&]
                 {
@@ -575,8 +586,8 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                     return lobbyShown.find(after) != std::string::npos;
                 },
                 roomtest::kLimit);
-            mineListed = historyHolds(*mine, -1000, "to friend");
-            friendListed = historyHolds(*other, 1000, "from " + std::string(kPlayer));
+            mineListed = historyHolds(*mine, -1000, "friend");
+            friendListed = historyHolds(*other, 1000, std::string(kPlayer));
             if (CCashierHTMLDialog::instance() != nullptr)
                 CCashierHTMLDialog::closeCashier();
             return 0;
@@ -585,12 +596,168 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
     EXPECT_GE(step, 6) << "the steps of the two transfers";
     EXPECT_NE(refusal.find("no player with the nick Bot1"), std::string::npos)
         << "the box over the transfer: " << refusal;
-    EXPECT_EQ(mineAfter, mineBefore - 1000);
+    // $10 and the 2.5 % fee the dialog states.
+    EXPECT_EQ(mineAfter, mineBefore - 1025);
     EXPECT_EQ(friendAfter, friendBefore + 1000);
     EXPECT_TRUE(lobbyFollows) << "the lobby shows " << lobbyShown << " after sending $10 of " << mineBefore
                               << " cents";
     EXPECT_TRUE(mineListed) << "the sender's history";
     EXPECT_TRUE(friendListed) << "the receiver's history";
+}
+
+// The history names each move. "tester" registers for the heads-up sit-and-go and sends $10 to
+// "friend" from the cashier's transfer dialog: a message names the amount, the fee and the new
+// balance; the history then reads "Registration: Sit&Go Heads-up (#…)" and "Transfer to friend",
+// and the friend's rows read "Transfer from tester" ("history-named-moves.png").
+TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
+{
+    programtest::CRoomWithContent setup({}, {{"tester", kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    int registered = -1;
+    std::string done;
+    std::vector<std::string> mine;
+    std::vector<std::string> friends;
+    bool shot = false;
+    int step = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, "tester", kPassword))
+                return 4;
+            auto side = roomtest::loggedInClient(room, room.lobbyPort(), true, {"tester", kPassword, "", ""});
+            auto other =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endly", "", ""});
+            auto enter = side->make("RegisterInTournament");
+            enter->set<unsigned int>("tournamentId", 201);
+            enter->set<unsigned int>("grantTicketId", 0);
+            const roomtest::Message entered = side->waitForReply(side->send(enter));
+            registered = entered ? entered->get<int>("resultCode") : -2;
+            if (!openCashier(windows.m_window->lobby()))
+                return 5;
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    using Poker::forms::CTransferRealMoneyConfirmationDialog;
+                    using Poker::forms::CTransferRealMoneyDialog;
+                    auto* transfer = topWindow<CTransferRealMoneyDialog>(true);
+                    auto* confirm = topWindow<CTransferRealMoneyConfirmationDialog>(true);
+                    QWidget* modal = QApplication::activeModalWidget();
+                    auto* box = modal != nullptr ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                       Poker::scl::IWindow::windowFromQObject(modal))
+                                                 : nullptr;
+                    if (step == 0 && transfer != nullptr && confirm == nullptr &&
+                        Poker::scl::WIN(transfer->okButton())->isEnabled())
+                    {
+                        Poker::scl::WIN(transfer->amountEdit())->setText("10");
+                        Poker::scl::WIN(transfer->nickEdit())->setText("friend");
+                        step = 1;
+                        QTimer::singleShot(0,
+                                           []
+                                           {
+                                               if (auto* shown = topWindow<CTransferRealMoneyDialog>(true))
+                                                   programtest::click(Poker::scl::WIN(shown->okButton()));
+                                           });
+                    }
+                    else if (step == 1 && confirm != nullptr &&
+                             Poker::scl::WIN(confirm->okButton())->isEnabled())
+                    {
+                        step = 2;
+                        QTimer::singleShot(0,
+                                           []
+                                           {
+                                               if (auto* shown =
+                                                       topWindow<CTransferRealMoneyConfirmationDialog>(true))
+                                                   programtest::click(Poker::scl::WIN(shown->okButton()));
+                                           });
+                    }
+                    else if (step == 2 && box != nullptr)
+                    {
+                        done = std::string(box->m_text.c_str());
+                        programtest::click(Poker::scl::WIN(&box->okButton()));
+                        step = 3;
+                    }
+                    else if (step == 3 && transfer == nullptr && box == nullptr)
+                        step = 4;
+                    auto* history = topWindow<Poker::forms::CFinancialHistoryDialog>(true);
+                    if (step == 5 && history != nullptr)
+                    {
+                        std::vector<std::string> texts;
+                        bool sent = false;
+                        for (size_t row = 0; row < history->rows().size(); ++row)
+                        {
+                            texts.push_back(utf8Text(history->cellText(int(row), "transaction_type")));
+                            sent = sent || history->rows()[row].m_type == 'M';
+                        }
+                        if (!sent)
+                            return;
+                        mine = texts;
+                        shot = programtest::saveShot(history, "history-named-moves");
+                        // The friend's rows as this client names them.
+                        const roomtest::Message theirs =
+                            other->waitForReply(other->send(other->make("GetTransactions")));
+                        if (theirs)
+                        {
+                            std::vector<Poker::CTransHistoryRec> rows;
+                            const auto& recs = theirs->elements<Poker::CTransHistoryRec>("recs");
+                            for (std::size_t i = 0; i < recs.count(); ++i)
+                                rows.push_back(recs.at(i));
+                            history->setRows(rows);
+                            for (size_t row = 0; row < history->rows().size(); ++row)
+                                friends.push_back(utf8Text(history->cellText(int(row), "transaction_type")));
+                        }
+                        step = 6;
+                        history->closeForm(0);
+                    }
+                });
+            driver.start();
+            QTimer::singleShot(0,
+                               [&] {
+                                   programtest::click(cashierAction(
+                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
+                               });
+            waitUntil([&] { return step >= 4; }, roomtest::kLimit);
+            step = 5;
+            QTimer::singleShot(0,
+                               [&] {
+                                   programtest::click(cashierAction(
+                                       Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
+                               });
+            waitUntil([&] { return step >= 6; }, roomtest::kLimit);
+            driver.stop();
+            if (CCashierHTMLDialog::instance() != nullptr)
+                CCashierHTMLDialog::closeCashier();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(registered, 0) << "the sit-and-go registration";
+    EXPECT_GE(step, 6);
+    EXPECT_EQ(done.rfind("You sent $10 to friend. Your new balance is ", 0), 0u) << done;
+    EXPECT_NE(done.find("A fee of $0.25 was charged on top."), std::string::npos) << done;
+    const auto holds = [](const std::vector<std::string>& texts, const std::string& start)
+    {
+        for (const std::string& t : texts)
+            if (t.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(mine, "Transfer to friend")) << ::testing::PrintToString(mine);
+    EXPECT_TRUE(holds(mine, "Transfer fee (to friend)")) << ::testing::PrintToString(mine);
+    EXPECT_TRUE(holds(mine, "Registration: Sit&Go Heads-up (#")) << ::testing::PrintToString(mine);
+    EXPECT_TRUE(holds(friends, "Transfer from tester")) << ::testing::PrintToString(friends);
+    for (const std::string& t : mine)
+    {
+        EXPECT_EQ(t.find("Tournament Prize"), std::string::npos) << t;
+        EXPECT_EQ(t.find("RegisterIn"), std::string::npos) << t;
+    }
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screencashiertest

@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTableView>
 
@@ -57,7 +58,7 @@ using programtest::tabOf;
 using programtest::tournamentTable;
 using programtest::widgetOf;
 
-const char* const kPlayer = "player";
+const char* const kPlayer = "tester";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 201; // heads-up: the player and a bot
 
@@ -273,6 +274,11 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     char finishedState = 0;
     std::string finishedPlaces;
     uint32_t nextRun = 0;
+    std::string finishedSeated;
+    std::string finishedTexts;
+    bool finishedShot = false;
+    int64_t nextRegistered = -1;
+    int64_t nextLeft = -1;
     int64_t before = -1;
     int64_t price = 0;
     int64_t prizePool = 0;
@@ -409,7 +415,42 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                     for (const std::string& row : players ? shownRows(*players) : std::vector<std::string>())
                         if (row.find(std::string(" | ") + kPlayer + " | ") != std::string::npos)
                             finishedPlaces = row;
-                    return !finishedPlaces.empty();
+                    // The place's prize once the room's records of the finish arrived.
+                    return !finishedPlaces.empty() &&
+                           (!finish.won ||
+                            finishedPlaces.find(dollarsAndCents(prizePool)) != std::string::npos);
+                },
+                roomtest::kLimit);
+            // The header says it finished; the lobby's texts tell the winner he won.
+            if (ITournamentLobbyCombinedPanel* finished = panelOf(lobbyWindow(kSitAndGo)))
+                finishedSeated = infoText(*finished, "/lblseated");
+            programtest::waitUntil(
+                [&]
+                {
+                    finishedTexts.clear();
+                    if (auto* window = dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)))
+                        if (QWidget* widget = widgetOf(window))
+                        {
+                            for (QLabel* label : widget->findChildren<QLabel*>())
+                                finishedTexts += label->text().toStdString() + "\n";
+                            for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+                                finishedTexts += button->text().toStdString() + "\n";
+                        }
+                    return !finish.won || finishedTexts.find("(you won)") != std::string::npos;
+                },
+                roomtest::kLimit);
+            finishedShot =
+                programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobbyWindow(kSitAndGo)),
+                                      finish.won ? "sng-finished-lobby" : "sng-finished-lobby-second");
+            // The next run starts empty in the lobby's records.
+            programtest::waitUntil(
+                [&]
+                {
+                    const Poker::CTournamentInfoEx next =
+                        model->tournamentsStore()->getTournamentInfo(nextRun);
+                    nextRegistered = next.m_id == nextRun ? int64_t(next.m_numPlayersRegistered) : -1;
+                    nextLeft = next.m_id == nextRun ? int64_t(next.m_numPlayersLeft) : -1;
+                    return nextRegistered == 0 && nextLeft == 0;
                 },
                 roomtest::kLimit);
             return 0;
@@ -450,6 +491,17 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     EXPECT_EQ(finishedState, 'D') << "the finished run's lobby keeps its result";
     EXPECT_EQ(finishedPlaces.rfind(finish.won ? "1 | " : "2 | ", 0), 0u)
         << "the player's row in the finished run's Players tab: " << finishedPlaces;
+    if (finish.won)
+    {
+        EXPECT_NE(finishedPlaces.find(" | " + dollarsAndCents(prizePool)), std::string::npos)
+            << "the winner's place with its prize: " << finishedPlaces;
+        EXPECT_NE(finishedTexts.find("(you won)"), std::string::npos) << finishedTexts;
+    }
+    EXPECT_EQ(finishedTexts.find("(out)") != std::string::npos && finish.won, false) << finishedTexts;
+    EXPECT_EQ(finishedSeated, "0, finished") << "the finished run's header";
+    EXPECT_TRUE(finishedShot);
+    EXPECT_EQ(nextRegistered, 0) << "the next run's registered entries";
+    EXPECT_EQ(nextLeft, 0) << "the next run's players still playing";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
 }

@@ -50,6 +50,16 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs)
     return done();
 }
 
+// Dollars as the cashier page writes them: "$2,550.00".
+std::string dollars(long long cents)
+{
+    std::string whole = std::to_string(cents / 100);
+    for (int at = int(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(size_t(at), ",");
+    const std::string part = std::to_string(cents % 100);
+    return "$" + whole + "." + (part.size() < 2 ? "0" : "") + part;
+}
+
 int portAfter(const std::string& output, const std::string& prefix)
 {
     const auto at = output.find(prefix);
@@ -246,7 +256,12 @@ TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
     eval("document.getElementById('amount').value = '50.00';");
     screenshot("room-page-cashier");
     eval("document.getElementById('deposit-now').click();");
-    ASSERT_TRUE(waitUntil([&] { return page->closes == 1; })) << eval("document.body.innerText");
+    // The page tells the amount and the new balance, and stays open for the player to read it.
+    const std::string told = "Deposited $50.00. Your new balance is " + dollars(before + 5000) + ".";
+    ASSERT_TRUE(waitUntil([&] { return eval("document.getElementById('status').textContent") == told; }))
+        << eval("document.body.innerText") << " / " << told;
+    EXPECT_EQ(page->closes, 0);
+    screenshot("room-page-cashier-deposited");
     EXPECT_EQ(before + 5000, balance(*lobby, 'R'));
     EXPECT_EQ(std::string::npos, room->output().find(auth));
 }

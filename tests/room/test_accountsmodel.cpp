@@ -111,18 +111,23 @@ TEST_F(AccountsModel, ATransferShowsInTheBalanceAndTheTransactions)
     m_h.model().requestMoneyTransferToPlayer(500, "bob", 'f', "gift", this);
     ASSERT_EQ(resultCode(reply("RequestMoneyTransferToPlayer")), 0);
     m_h.model().requestBalance(this);
-    EXPECT_TRUE(m_h.until([&] { return m_h.model().account().money('f') == euro - 500; }));
+    // 2.5 % of 5.00 on top, rounded: 0.13.
+    EXPECT_TRUE(m_h.until([&] { return m_h.model().account().money('f') == euro - 513; }));
 
     m_h.model().requestTransactions({'f'}, CStringUtf8(), CStringUtf8(), this);
     const Poker::CMessage* list = reply("GetTransactions");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->type().name(), CStringUtf8("Transactions"));
     const auto& recs = list->elements<Poker::CTransHistoryRec>("recs");
-    ASSERT_GE(recs.count(), 2u);
-    const Poker::CTransHistoryRec& last = recs.at(recs.count() - 1);
-    EXPECT_EQ(last.m_amount, -500);
-    EXPECT_EQ(last.m_ba, euro - 500);
-    EXPECT_EQ(last.m_notes, CStringUtf8("to bob: gift"));
+    ASSERT_GE(recs.count(), 3u);
+    const Poker::CTransHistoryRec& moved = recs.at(recs.count() - 2);
+    EXPECT_EQ(moved.m_type, 'M');
+    EXPECT_EQ(moved.m_amount, -500);
+    EXPECT_EQ(moved.m_ba, euro - 500);
+    EXPECT_EQ(moved.m_notes, CStringUtf8("bob: gift"));
+    const Poker::CTransHistoryRec& fee = recs.at(recs.count() - 1);
+    EXPECT_EQ(fee.m_amount, -13);
+    EXPECT_EQ(fee.m_ba, euro - 513);
 }
 
 TEST_F(AccountsModel, LimitsLookUpsAndTheLobbysFiguresReachTheModel)

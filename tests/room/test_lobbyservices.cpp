@@ -446,6 +446,8 @@ TEST_F(LobbyServices, ATransferMovesTheAmountAndBothLedgersShowIt)
     EXPECT_GT(balance(*payer, 'R'), 0);
 
     ASSERT_EQ(code(transfer(*payer, "other", 1234, 'f')), 0);
+    // Real money pays the configured fee on top: 2.5 % of 12.34, rounded.
+    const long long fee = 31;
     // The receiver is told at once.
     const Message told = payee->waitForType("UserDetails");
     ASSERT_TRUE(told);
@@ -454,23 +456,36 @@ TEST_F(LobbyServices, ATransferMovesTheAmountAndBothLedgersShowIt)
     for (std::size_t i = 0; i < cash.count(); ++i)
         toldEuro = cash.at(i).m_mt == 'f' ? cash.at(i).m_ma : toldEuro;
     EXPECT_EQ(toldEuro, payeeEuro + 1234);
-    EXPECT_EQ(balance(*payer, 'f'), payerEuro - 1234);
+    EXPECT_EQ(balance(*payer, 'f'), payerEuro - 1234 - fee);
     EXPECT_EQ(balance(*payee, 'f'), payeeEuro + 1234);
 
+    // The sender's rows: the transfer naming the receiver, then its fee.
     const auto sent = transactions(*payer, {'f'});
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back().m_amount, -1234);
-    EXPECT_EQ(sent.back().m_moneyType, 'f');
-    EXPECT_EQ(sent.back().m_bb, payerEuro);
-    EXPECT_EQ(sent.back().m_ba, payerEuro - 1234);
-    EXPECT_EQ(std::string(sent.back().m_notes.c_str()), "to other: for the taxi");
+    ASSERT_GE(sent.size(), 2u);
+    const Poker::CTransHistoryRec& moved = sent[sent.size() - 2];
+    EXPECT_EQ(moved.m_type, 'M');
+    EXPECT_EQ(moved.m_amount, -1234);
+    EXPECT_EQ(moved.m_moneyType, 'f');
+    EXPECT_EQ(moved.m_bb, payerEuro);
+    EXPECT_EQ(moved.m_ba, payerEuro - 1234);
+    EXPECT_EQ(std::string(moved.m_notes.c_str()), "other: for the taxi");
+    EXPECT_EQ(sent.back().m_type, 612);
+    EXPECT_EQ(sent.back().m_amount, -fee);
+    EXPECT_EQ(sent.back().m_ba, payerEuro - 1234 - fee);
+    EXPECT_EQ(std::string(sent.back().m_notes.c_str()), "other");
     for (const auto& rec : sent)
         EXPECT_EQ(rec.m_moneyType, 'f');
     const auto received = transactions(*payee, {});
     ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().m_type, 'O');
     EXPECT_EQ(received.back().m_amount, 1234);
-    EXPECT_EQ(std::string(received.back().m_notes.c_str()), "from player: for the taxi");
-    EXPECT_NE(received.back().m_transactionId, sent.back().m_transactionId);
+    EXPECT_EQ(std::string(received.back().m_notes.c_str()), "player: for the taxi");
+    EXPECT_NE(received.back().m_transactionId, moved.m_transactionId);
+
+    // Play money moves without a fee.
+    const long long payerChips = balance(*payer, 'P');
+    ASSERT_EQ(code(transfer(*payer, "other", 500, 'P')), 0);
+    EXPECT_EQ(balance(*payer, 'P'), payerChips - 500);
 }
 
 TEST_F(LobbyServices, RefusedTransfersMoveNothing)
@@ -516,7 +531,9 @@ TEST_F(LobbyServices, ABuyInAtATableReachesTheLedger)
     ASSERT_FALSE(recs.empty());
     EXPECT_EQ(recs.back().m_amount, -500);
     EXPECT_EQ(recs.back().m_bb, before);
-    EXPECT_EQ(std::string(recs.back().m_notes.c_str()), "SitDown");
+    // Typed as a buy-in, naming the table.
+    EXPECT_EQ(recs.back().m_type, 'T');
+    EXPECT_EQ(std::string(recs.back().m_notes.c_str()), "Empty");
     // The opening balance comes first.
     EXPECT_EQ(recs.front().m_ba, before);
 }

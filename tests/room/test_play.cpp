@@ -545,7 +545,8 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     // The player heard his place and prize at the table: the winner in the end-with-prize event, a
     // player out without prize in a server notice, then the end without prize.
     const std::string place = "place " + std::to_string(items.at(0).m_placeFrom + 1) + " of 4.";
-    const std::vector<int> kinds = items.at(0).m_placeFrom == 0 ? std::vector<int>{5} : std::vector<int>{8, 6};
+    const std::vector<int> kinds =
+        items.at(0).m_placeFrom == 0 ? std::vector<int>{5} : std::vector<int>{8, 6};
     ASSERT_EQ(finishEvents.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
@@ -562,7 +563,12 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     const auto& places = after->elements<Poker::CPlayerInTournamentInfo>("players");
     std::size_t placed = 0;
     for (std::size_t i = 0; i < places.count(); ++i)
+    {
         placed += places.at(i).m_place >= 0 ? 1 : 0;
+        // Each place with its prize: the winner takes the pool.
+        EXPECT_EQ(places.at(i).m_mainPrizeAmount, places.at(i).m_place == 0 ? 800 : 0)
+            << places.at(i).m_place;
+    }
     EXPECT_EQ(placed, 4u);
     auto list = lobby->make("GetTournamentsList");
     list->set<int>("tournamentType", 'G');
@@ -572,7 +578,13 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     std::uint32_t next = 0;
     for (std::size_t i = 0; i < runs.count(); ++i)
         if (std::string(runs.at(i).m_name.c_str()) == "Sit and Go")
+        {
             next = runs.at(i).m_id;
+            // The next run starts with its own counts: nobody registered, nobody playing.
+            EXPECT_EQ(runs.at(i).m_numPlayersRegistered, 0u);
+            EXPECT_EQ(runs.at(i).m_numPlayersLeft, 0u);
+            EXPECT_EQ(runs.at(i).m_state, 'G');
+        }
     EXPECT_NE(next, 0u);
     EXPECT_NE(next, 201u);
     // Every seat of the last state but one is empty or has no chips: one winner.

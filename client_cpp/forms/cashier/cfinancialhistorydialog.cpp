@@ -81,6 +81,27 @@ CStringUtf8 CFinancialHistoryDialog::transactionTypeText(int32_t type)
     return converterText(Poker::transactionTypeConverter(), type);
 }
 
+CStringUtf8 CFinancialHistoryDialog::moveText(const CTransHistoryRec& r) const
+{
+    const CStringUtf8 amount =
+        utils::formatFunds(r.m_amount < 0 ? -r.m_amount : r.m_amount, r.m_moneyType, true, true, false);
+    const CStringUtf8 id = moveTextId(r.m_type);
+    if (!id.empty())
+    {
+        const CStringUtf8 text = getText(id);
+        const CStringUtf8 reference = moveReference(r.m_notes);
+        if (id == kOtherMoveTextId)
+            return lum::base::formatPlaceholders(text, amount);
+        if (!reference.empty() || std::string(text.c_str()).find("%1") == std::string::npos)
+            return lum::base::formatPlaceholders(text, reference);
+    }
+    // A type the room names without a reference reads as its name; one nobody knows, never as a
+    // code or a request, as a move of its amount.
+    if (Poker::transactionTypeConverter().hasValue(r.m_type) && r.m_type != '_')
+        return transactionTypeText(r.m_type);
+    return lum::base::formatPlaceholders(getText(kOtherMoveTextId), amount);
+}
+
 void CFinancialHistoryDialog::LoadSkin()
 {
     CCashierDialog::LoadSkin();
@@ -304,7 +325,7 @@ CStringUtf8 CFinancialHistoryDialog::cellText(int row, const CStringUtf8& column
     if (columnId == "transaction_type")
     {
         if (r.m_subType == 0)
-            return transactionTypeText(r.m_type);
+            return moveText(r);
         const CStringUtf8 id =
             r.m_type == 592 ? "bounty-prize-transaction.subtype_%1" : "financial-transaction.subtype_%1";
         return getText(lum::base::formatPlaceholders(id, CStringUtf8::fromUInt32(r.m_subType)));
@@ -386,8 +407,7 @@ bool CFinancialHistoryDialog::exportCsv(const CStringUtf8& path)
         csv.headers.push_back(getText(CStringUtf8(kHistoryHeaderPrefix) + column));
     for (const CTransHistoryRec& r : m_viewRows)
         csv.rows.push_back({r.m_transactionId, formatDateTime(r.m_stamp, CStringUtf8(), CStringUtf8()),
-                            transactionTypeText(r.m_type), Poker::formatFundsPlain(r.m_amount, r.m_moneyType),
-                            r.m_notes});
+                            moveText(r), Poker::formatFundsPlain(r.m_amount, r.m_moneyType), r.m_notes});
     const std::string content = csv.text();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)

@@ -67,6 +67,8 @@ public:
     lum::base::CStringUtf8 cellText(int row, const lum::base::CStringUtf8& columnId) const;
     static lum::base::CStringUtf8 moneyTypeText(int32_t moneyType);
     static lum::base::CStringUtf8 transactionTypeText(int32_t type);
+    // The type column's text: the move in the player's language with what it refers to.
+    lum::base::CStringUtf8 moveText(const CTransHistoryRec& r) const;
     // Writes the export; false (with its error box) when the file could not be written.
     bool exportCsv(const lum::base::CStringUtf8& path);
 

@@ -146,6 +146,17 @@ CTransferRealMoneyDialog::~CTransferRealMoneyDialog()
     destroyWindow();
 }
 
+int64_t CTransferRealMoneyDialog::transferFeeOf(int64_t amount,
+                                                const ICashierFormsServices::CTransferFee& fee)
+{
+    if (!fee.enabled || !(fee.part > 0.0) || amount <= 0)
+        return 0;
+    auto charged = static_cast<int64_t>(static_cast<double>(amount) * fee.part + 0.5);
+    if (fee.maxFunds > 0)
+        charged = std::min(charged, fee.maxFunds);
+    return charged;
+}
+
 int64_t CTransferRealMoneyDialog::minorUnits(double amount)
 {
     return Poker::roundHalfUp(static_cast<long double>(Poker::toMinorUnits(kMoneyType, amount)));
@@ -391,11 +402,22 @@ void CTransferRealMoneyDialog::queueNotification(const cdm::CNotification* notif
             if (reply->type().name() == "Result" && reply->get<int>("resultCode") == 0)
             {
                 ICashierFormsServices& services = cashierFormsServices();
+                // What went: the amount, the fee on top, and the balance they leave (the room's
+                // news of it comes after its answer).
+                const int64_t sent = minorUnits(m_amount);
+                const int64_t fee = transferFeeOf(sent, services.transferFee());
+                const int64_t after = services.balance(kMoneyType) - sent - fee;
+                CStringUtf8 text = lum::base::formatPlaceholders(
+                    getText("dlg.transfer-real-money.done"), utils::formatFunds(sent, kMoneyType, true, true),
+                    m_nick, utils::formatFunds(after, kMoneyType, true, true));
+                if (fee > 0)
+                    text +=
+                        " " + lum::base::formatPlaceholders(getText("dlg.transfer-real-money.done-fee"),
+                                                            utils::formatFunds(fee, kMoneyType, true, true));
                 services.requestBalance(static_cast<const cc::IQueuedNotificationSink*>(this));
-                if (!services.recipientBalanceChangesImmediately())
-                    showInformation(getText("dlg.transfer-real-money.success"),
-                                    getText("dlg.transfer-real-money.caption"));
-                closeDialog(0);
+                showInformation(text, getText("dlg.transfer-real-money.caption"));
+                if (guard)
+                    closeDialog(0);
             }
             else if (reply->type().name() == "Result")
             {

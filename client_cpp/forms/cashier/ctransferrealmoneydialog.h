@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierdialog.h"
 #include "records/cplayerinfo.h"
 #include "scl/ui/ibutton.h"
@@ -87,6 +88,9 @@ public:
                                               bool feeEnabled, double feePart, int64_t feeMaxFunds);
     // The typed amount in minor units, rounded half up.
     static int64_t minorUnits(double amount);
+    // The fee the room charges on top of a transfer, by the rule the dialog states: the part of
+    // the amount rounded to the nearest minor unit, at most the cap (0: none); 0 when off.
+    static int64_t transferFeeOf(int64_t amount, const ICashierFormsServices::CTransferFee& fee);
 
     double amount() const { return m_amount; }
     const lum::base::CStringUtf8& nick() const { return m_nick; }

@@ -24,6 +24,49 @@ CStringUtf8 signedAmountText(const CStringUtf8& fundsText, int64_t amount)
     return CStringUtf8(text.c_str(), text.size());
 }
 
+CStringUtf8 moveTextId(int32_t type)
+{
+    static const struct
+    {
+        int32_t type;
+        const char* id;
+    } kMoves[] = {
+        {'D', "dlg.financial-history.move.deposit"},
+        {605, "dlg.financial-history.move.deposit"},
+        {'W', "dlg.financial-history.move.withdrawal"},
+        {'M', "dlg.financial-history.move.to-player"},
+        {604, "dlg.financial-history.move.to-player"},
+        {'O', "dlg.financial-history.move.from-player"},
+        {612, "dlg.financial-history.move.transfer-fee"},
+        {'T', "dlg.financial-history.move.to-table"},
+        {'F', "dlg.financial-history.move.from-table"},
+        {'B', "dlg.financial-history.move.tournament-entry"},
+        {'E', "dlg.financial-history.move.tournament-entry"},
+        {'C', "dlg.financial-history.move.entry-refund"},
+        {'G', "dlg.financial-history.move.entry-refund"},
+        {'P', "dlg.financial-history.move.prize"},
+        {'R', "dlg.financial-history.move.rebuy"},
+        {586, "dlg.financial-history.move.add-on"},
+        {'t', "dlg.financial-history.move.ticket-used"},
+        {520, "dlg.financial-history.move.ticket-to-money"},
+        {'Y', "dlg.financial-history.move.insurance"},
+        {550, kOtherMoveTextId},
+        {551, kOtherMoveTextId},
+    };
+    for (const auto& move : kMoves)
+        if (move.type == type)
+            return move.id;
+    return CStringUtf8();
+}
+
+CStringUtf8 moveReference(const CStringUtf8& notes)
+{
+    const std::string text(notes.c_str(), notes.size());
+    const size_t message = text.find(": ");
+    const std::string reference = message == std::string::npos ? text : text.substr(0, message);
+    return CStringUtf8(reference.c_str(), reference.size());
+}
+
 CStringUtf8 financialHistoryFileName(const QDate& day)
 {
     const std::string name =

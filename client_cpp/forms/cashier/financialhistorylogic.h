@@ -15,6 +15,15 @@ namespace Poker::forms
 // after the first character of a negative amount's text (after a currency sign) moves to the front.
 lum::base::CStringUtf8 signedAmountText(const lum::base::CStringUtf8& fundsText, int64_t amount);
 
+// How a history row names its move: the string id of its text (%1: what the move refers to, the
+// notes up to a ": " that starts the sender's message; %2: the amount), or empty when the type has
+// no text of its own with a reference. moveReference gives %1; a text with %1 and no reference
+// falls back to the type's plain name.
+lum::base::CStringUtf8 moveTextId(int32_t type);
+lum::base::CStringUtf8 moveReference(const lum::base::CStringUtf8& notes);
+// The id of the text of a move whose type is not known: a generic move with its amount (%1).
+inline const char* const kOtherMoveTextId = "dlg.financial-history.move.other";
+
 // The export's proposed file name for a day: "fh_" year, month and day without zero padding.
 lum::base::CStringUtf8 financialHistoryFileName(const QDate& day);
 

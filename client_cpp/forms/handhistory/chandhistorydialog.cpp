@@ -394,6 +394,10 @@ void CHandHistoryDialog::InitDialog()
             selectHistoryType(tab);
             break;
         }
+    // With a Show button too, the list of the opening tab is asked for as the dialog opens; the
+    // button asks again for other days.
+    if (exists(scl::WIN(m_btnRequest.get())) && currentTab() != -1)
+        requestHistory();
     if (exists(scl::WIN(m_btnRequest.get())))
         scl::WIN(m_btnRequest.get())->setFocus();
     else if (scl::CGrid* grid = currentTabGrid(); hasGrid(grid))

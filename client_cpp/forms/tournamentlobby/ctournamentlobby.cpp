@@ -763,8 +763,11 @@ void CTournamentLobby::refreshTableCounters()
         scl::WIN(l)->setText(decimal(store ? store->getIntList(m_tournamentId).size() : 0));
     if (scl::IStatic* l = label("/lblonline"))
         scl::WIN(l)->setText(decimal(info.entrants()));
+    // A finished tournament has nobody playing in it, whoever the room still counts as left.
     if (scl::IStatic* l = label("/lblseated"))
-        scl::WIN(l)->setText(decimal(info.m_numPlayersLeft));
+        scl::WIN(l)->setText(info.m_state == 'D'
+                                 ? gui::CSkinLS::getText("dlg.tournament-lobby.lbl-seated-finished")
+                                 : decimal(info.m_numPlayersLeft));
 }
 
 CStringUtf8 CTournamentLobby::buildCaption() const

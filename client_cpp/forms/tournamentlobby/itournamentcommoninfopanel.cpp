@@ -313,7 +313,11 @@ void ITournamentCommonInfoPanel::updateCounters()
         store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
     if (shown("/lbltables"))
         setValue("/lbltables", CStringUtf8::fromUInt64(store ? store->getIntList(m_tournamentId).size() : 0));
-    setValue("/lblseated", CStringUtf8::fromUInt32(record.m_numPlayersLeft));
+    // A finished tournament has nobody playing in it, whoever the room still counts as left.
+    if (record.m_state == 'D')
+        setValue("/lblseated", infoDialog().getText("dlg.tournament-lobby.lbl-seated-finished"));
+    else
+        setValue("/lblseated", CStringUtf8::fromUInt32(record.m_numPlayersLeft));
     setValue("/lblonline", CStringUtf8::fromUInt32(record.m_numPlayersRegistered));
 }
 

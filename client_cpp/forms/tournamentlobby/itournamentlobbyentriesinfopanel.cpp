@@ -200,9 +200,13 @@ private:
             this->showRow(rows[i + 1], chosen);
         }
         const CStringUtf8 rankText = CStringUtf8::fromInt32(rank);
+        // A finished tournament tells its winner he won; the others' places are out of it.
+        const char* text = info.m_state == 'D' && rank == 1 ? "st-rank.won"
+                           : left                           ? "st-rank.leaved"
+                                                            : "st-rank";
         if (CStringUtf8(value) == "st-rank")
-            this->setRow(value, formatPlaceholders(this->nlsText(left ? "st-rank.leaved" : "st-rank"),
-                                                   rankText, CStringUtf8::fromUInt32(total)));
+            this->setRow(value,
+                         formatPlaceholders(this->nlsText(text), rankText, CStringUtf8::fromUInt32(total)));
         else
             this->setRow(value, formatPlaceholders(this->nlsText(value), rankText,
                                                    CStringUtf8::fromUInt32(info.m_numPlayersLeft)));

@@ -345,8 +345,17 @@ CStringUtf8 ITournamentLobbyPlayersPanel::cellText(int gridId, const Poker::CPla
         const int rank = utils::tournamentRank(info, m_players, p.m_id, p.m_plEntryIdx);
         return rank > 0 ? lobbytabs::decimal(uint64_t(rank)) : CStringUtf8();
     }
+    // Chips while the player plays; once placed (the winner too, at the end) the place's prize, a
+    // money prize alone with its cents as the finish box tells it ("$4.00").
     if (gridId != idPlayers && column == "prize")
-        return p.m_outLevel == -1 ? lobbytabs::funds(p.m_cash, 'T') : utils::playerPrizeText(info, p);
+    {
+        if (p.m_outLevel == -1 && p.m_place < 0 && info.m_state != 'D')
+            return lobbytabs::funds(p.m_cash, 'T');
+        if (p.m_mainPrizeAmount > 0 && p.m_secondPrizeAmount <= 0 && !p.m_wonTicket && !p.m_wonGrantTicket &&
+            utils::playerPrizeText(info, p) == utils::formatFunds(p.m_mainPrizeAmount, info.m_moneyType))
+            return utils::formatFunds(p.m_mainPrizeAmount, info.m_moneyType, true, true, true);
+        return utils::playerPrizeText(info, p);
+    }
     if (gridId == idBounty && column == "bounty")
     {
         const int64_t value = bountyValue(info, p);
