@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -115,6 +116,9 @@ bool isSitePath(const std::string& rel)
 }
 
 const char* const kStandInTemplate = "templates/standin.html";
+
+// The longest address the side routes.
+constexpr std::size_t kMostPathBytes = 2048;
 
 } // namespace
 
@@ -400,6 +404,21 @@ bool CHttpSide::stallWhile(const std::string& path)
     return !m_stopping;
 }
 
+void CHttpSide::failed(const httplib::Request& req, httplib::Response& res, const std::string& what)
+{
+    res.status = 500;
+    res.set_content("internal error", "text/plain");
+    const std::string path = req.path.substr(0, std::min<std::size_t>(req.path.size(), 200));
+    log("http " + req.method + " " + path + " failed: " + what);
+}
+
+void CHttpSide::log(const std::string& line)
+{
+    static std::mutex logMutex;
+    std::lock_guard<std::mutex> lock(logMutex);
+    std::cout << "localroom: " << line << std::endl;
+}
+
 bool CHttpSide::readStandIn(std::string& page) const
 {
     std::ifstream in(m_root + "/" + kStandInTemplate, std::ios::binary);
@@ -414,8 +433,8 @@ bool CHttpSide::readStandIn(std::string& page) const
 void CHttpSide::install(httplib::Server& server)
 {
     using Parts = std::vector<httplib::MultipartFormData>;
-    const auto handle = [this](const httplib::Request& req, httplib::Response& res, bool post,
-                               const std::string& body, const Parts& parts)
+    const auto serve = [this](const httplib::Request& req, httplib::Response& res, bool post,
+                              const std::string& body, const Parts& parts)
     {
         const std::string rel = safeRelative(req.path);
         enter(rel);
@@ -584,6 +603,51 @@ void CHttpSide::install(httplib::Server& server)
                 return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
             });
     };
+    // Every handler runs under one catch: a failure is a 500 and a log line, never the room's end.
+    const auto handle = [this, serve](const httplib::Request& req, httplib::Response& res, bool post,
+                                      const std::string& body, const Parts& parts)
+    {
+        try
+        {
+            serve(req, res, post, body, parts);
+        }
+        catch (const std::exception& e)
+        {
+            failed(req, res, e.what());
+        }
+        catch (...)
+        {
+            failed(req, res, "an unknown failure");
+        }
+    };
+    server.set_exception_handler(
+        [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr failure)
+        {
+            std::string what = "an unknown failure";
+            try
+            {
+                if (failure)
+                    std::rethrow_exception(failure);
+            }
+            catch (const std::exception& e)
+            {
+                what = e.what();
+            }
+            catch (...)
+            {
+            }
+            failed(req, res, what);
+        });
+    // Overlong addresses are refused before any routing looks at them.
+    server.set_pre_routing_handler(
+        [](const httplib::Request& req, httplib::Response& res)
+        {
+            if (req.path.size() <= kMostPathBytes)
+                return httplib::Server::HandlerResponse::Unhandled;
+            res.status = 414;
+            res.set_content("address too long", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        });
     server.Get(".*", [handle](const httplib::Request& req, httplib::Response& res)
                { handle(req, res, false, std::string(), Parts()); });
     // Read through the content reader so that form parts keep their order.

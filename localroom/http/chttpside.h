@@ -17,7 +17,9 @@
 namespace httplib
 {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace localroom
 {
@@ -99,6 +101,9 @@ private:
     void leave();
     bool stallWhile(const std::string& path);
     bool readStandIn(std::string& page) const;
+    // A handler's failure: a 500 and a log line.
+    static void failed(const httplib::Request& req, httplib::Response& res, const std::string& what);
+    static void log(const std::string& line);
 
     std::string m_root;
     std::string m_certDir;

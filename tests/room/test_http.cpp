@@ -184,8 +184,8 @@ TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
     EXPECT_EQ(200, batch->status);
 
     const std::string logged =
-        "webapi POST clubs/42/in-app-purchase/internal/product/purchase part productId=21 "
-        "part extraData=x";
+        "webapi POST clubs/42/in-app-purchase/internal/product/purchase part productId(2 bytes) "
+        "part extraData(1 bytes)";
     EXPECT_TRUE(room->process().waitForOutput(logged, std::chrono::seconds(10)));
     const std::string output = room->output();
     EXPECT_NE(std::string::npos, output.find("webapi GET money/tooltip/rates query auth=***&locale=en"))
