@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,6 +55,113 @@ bool alive(pid_t pid)
         if (line.rfind("State:", 0) == 0)
             return line.find('Z') == std::string::npos;
     return false;
+}
+
+// A raw client of the web side, over TLS or plain, from a loopback address of its choice.
+class RawClient
+{
+public:
+    RawClient(int port, bool tls, const std::string& from = "127.0.0.1")
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0;
+        if (m_connected && tls)
+        {
+            m_ctx = SSL_CTX_new(TLS_client_method());
+            m_ssl = SSL_new(m_ctx);
+            SSL_set_fd(m_ssl, m_fd);
+            m_connected = SSL_connect(m_ssl) == 1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_ssl != nullptr)
+            SSL_free(m_ssl);
+        if (m_ctx != nullptr)
+            SSL_CTX_free(m_ctx);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return m_connected; }
+    // False once the peer has closed or refused more.
+    bool send(const std::string& bytes)
+    {
+        if (m_ssl != nullptr)
+            return SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) ==
+                   static_cast<int>(bytes.size());
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Whether an answer has begun to arrive (within the time), without blocking longer.
+    bool answerWaiting(int timeoutMs)
+    {
+        if (m_ssl != nullptr && SSL_pending(m_ssl) > 0)
+            return true;
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) != 1)
+            return false;
+        if (m_ssl == nullptr)
+            return true;
+        // Records after the handshake (session tickets) are no answer: peek without blocking.
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+        char byte = 0;
+        const int got = SSL_peek(m_ssl, &byte, 1);
+        const bool closed = got <= 0 && SSL_get_error(m_ssl, got) != SSL_ERROR_WANT_READ;
+        ::fcntl(m_fd, F_SETFL, flags);
+        return got > 0 || closed;
+    }
+    // Reads until the peer closes or the time runs out.
+    std::string readAll(int timeoutMs)
+    {
+        std::string out;
+        char buffer[16384];
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
+            if (left <= 0)
+                break;
+            if (!answerWaiting(static_cast<int>(left)))
+                continue;
+            const int got = m_ssl != nullptr ? SSL_read(m_ssl, buffer, sizeof(buffer))
+                                             : static_cast<int>(::recv(m_fd, buffer, sizeof(buffer), 0));
+            if (got <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+    SSL_CTX* m_ctx = nullptr;
+    SSL* m_ssl = nullptr;
+    bool m_connected = false;
+};
+
+std::string hex(std::size_t value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%zx", value);
+    return text;
+}
+
+int statusOf(const std::string& answer)
+{
+    return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
 }
 
 class HostileWeb : public ::testing::Test
@@ -191,6 +302,104 @@ TEST_F(HostileWeb, LongVersionsAndJsonFieldsAreAnsweredAndTheRoomRuns)
         EXPECT_EQ(c.status, res->status) << res->body.substr(0, 200);
         expectAnswering();
     }
+}
+
+struct BodyCase
+{
+    const char* name;
+    const char* path;
+    const char* contentType;
+    bool chunked;
+};
+
+// A 100 MB body (a form part, an upload, an analytics batch; by its length or in chunks) is refused
+// with 413 long before its end, and the room's memory comes back near where it started.
+TEST_F(HostileWeb, HundredMegabyteBodiesAreRefusedEarlyAndTheMemoryComesBack)
+{
+    start();
+    const long before = residentKiB(room->process().pid());
+    const std::string form = "multipart/form-data; boundary=XyZ";
+    const BodyCase cases[] = {
+        {"WebApiPart", "/api/services/users/me/release-notes", form.c_str(), false},
+        {"Upload", "/site/account/avatar/view", form.c_str(), false},
+        {"Analytics", "/api/analytics/batch", "application/octet-stream", false},
+        {"UploadInChunks", "/site/account/avatar/view", form.c_str(), true},
+        {"AnalyticsInChunks", "/api/analytics/batch", "application/octet-stream", true},
+        {"WebApiPartInChunks", "/api/services/users/me/release-notes", form.c_str(), true},
+    };
+    const std::size_t total = 100u << 20;
+    const std::string chunk(1u << 20, 'a');
+    for (const BodyCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        std::string head = std::string("POST ") + c.path +
+                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + c.contentType + "\r\n";
+        head += c.chunked ? std::string("Transfer-Encoding: chunked\r\n\r\n")
+                          : "Content-Length: " + std::to_string(total) + "\r\n\r\n";
+        const std::string partHead = "--XyZ\r\nContent-Disposition: form-data; name=\"avatarimg\"; "
+                                     "filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n";
+        std::string first = head;
+        if (std::string(c.contentType) == form)
+            first += c.chunked ? (hex(partHead.size()) + "\r\n" + partHead + "\r\n") : partHead;
+        ASSERT_TRUE(client.send(first));
+        std::size_t sent = 0;
+        while (sent < total && !client.answerWaiting(0))
+        {
+            const std::string piece = c.chunked ? "100000\r\n" + chunk + "\r\n" : chunk;
+            if (!client.send(piece))
+                break;
+            sent += chunk.size();
+        }
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string answer = client.readAll(10000 * timeScale());
+        EXPECT_EQ(413, statusOf(answer)) << answer.substr(0, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5 * timeScale()))
+            << "the connection stayed open after the refusal";
+        EXPECT_LT(sent, total / 2) << "the body was read far past the cap";
+    }
+    expectAnswering();
+    const long after = residentKiB(room->process().pid());
+    EXPECT_LT(after - before, 20 * 1024) << before << " KiB before, " << after << " KiB after";
+}
+
+// Lengths and chunks that are no numbers are refused, an address without a handler is not found,
+// and no answer repeats what was sent.
+TEST_F(HostileWeb, BadLengthsAndUnknownAddressesAreRefusedWithoutAnEcho)
+{
+    start();
+    const std::string secret = "pw-echo-Secret-1";
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {
+        {"NegativeLength",
+         "POST /api/analytics/batch HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n" + secret, 400},
+        {"BadChunkSize",
+         "POST /api/analytics/batch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" +
+             secret + "\r\n0\r\n\r\n",
+         400},
+        {"UnknownAddress",
+         "POST /no/such/form HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Connection: close\r\nContent-Length: " +
+             std::to_string(9 + secret.size()) + "\r\n\r\npassword=" + secret,
+         404},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(c.request));
+        const std::string answer = client.readAll(5000 * timeScale());
+        EXPECT_EQ(c.status, statusOf(answer)) << answer.substr(0, 200);
+        EXPECT_EQ(std::string::npos, answer.find(secret)) << answer;
+    }
+    expectAnswering();
 }
 
 } // namespace
