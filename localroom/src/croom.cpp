@@ -137,7 +137,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     m_context->setCertificate(lum::base::CStringUtf8(authority.serverPem()));
 
     if (m_settings.logConversation)
-        m_log.open(m_settings.dir + "/conversation.log");
+        m_log.open(m_settings.dir + "/conversation.log", m_settings.logRollBytes);
     m_log.setEcho(m_settings.echo);
     m_startMs = nowMs();
     if (!m_settings.controlFile.empty())

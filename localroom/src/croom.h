@@ -58,6 +58,7 @@ struct CRoomSettings
     std::string controlFile;     // fault lines, re-read when the file changes
     bool echo = false;           // conversation also on standard output
     bool logConversation = true; // the conversation log file in dir
+    std::uint64_t logRollBytes = 16u << 20; // the conversation log rolls over past this size
     CFlowLimits flow;            // per-connection read budget, back-pressure and log rate
 };
 

@@ -89,6 +89,8 @@ const char* const kUsage =
     "  --backlog-seconds N  a client that leaves more than 256 replies or 2 MiB unread is not read\n"
     "                       until all have gone out, and is closed after N seconds so (default 10)\n"
     "  --echo               print the conversation on standard output too\n"
+    "  --log-roll-kib N     the conversation log moves to conversation.log.1 (replacing it) when it\n"
+    "                       would pass N KiB (default 16384)\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
@@ -312,7 +314,7 @@ int main(int argc, char** argv)
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
                  arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
-                 arg == "--antibot-prompts" || arg == "--antibot-seconds")
+                 arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -359,6 +361,8 @@ int main(int argc, char** argv)
                 settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
             else if (arg == "--antibot-seconds")
                 settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
+            else if (arg == "--log-roll-kib")
+                settings.logRollBytes = std::max(1ULL, number) * 1024;
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else

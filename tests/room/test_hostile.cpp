@@ -22,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostile_test
@@ -302,6 +303,32 @@ TEST_F(HostileWeb, LongVersionsAndJsonFieldsAreAnsweredAndTheRoomRuns)
         EXPECT_EQ(c.status, res->status) << res->body.substr(0, 200);
         expectAnswering();
     }
+}
+
+std::uintmax_t sizeOf(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// The conversation log rolls over at the size the room is given, keeping one older file.
+TEST(HostileRoom, TheConversationLogRollsOverAtItsSize)
+{
+    Room room({"--log-roll-kib", "4"});
+    const std::string log = room.dir() + "/conversation.log";
+    for (int i = 0; i < 16; ++i)
+    {
+        auto client = openLobby(room);
+        ASSERT_TRUE(client);
+    }
+    // Each connection's lines reach the file by the room's next step.
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (sizeOf(log + ".1") == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GT(sizeOf(log + ".1"), 0u);
+    EXPECT_LE(sizeOf(log + ".1"), 4096u);
+    EXPECT_LE(sizeOf(log), 4096u);
 }
 
 struct BodyCase
