@@ -95,6 +95,7 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     bool connected() const { return m_connected; }
+    int descriptor() const { return m_fd; }
     // False once the peer has closed or refused more.
     bool send(const std::string& bytes)
     {
@@ -303,6 +304,88 @@ TEST_F(HostileWeb, LongVersionsAndJsonFieldsAreAnsweredAndTheRoomRuns)
         EXPECT_EQ(c.status, res->status) << res->body.substr(0, 200);
         expectAnswering();
     }
+}
+
+// Loopback addresses other than the normal client's, so that the cap per address leaves them in.
+std::string hostileAddress(int i)
+{
+    return "127.0.0." + std::to_string(2 + i / 25);
+}
+
+// 200 clients sending their headers a byte at a time and 500 TLS handshakes left half-open hold
+// nothing: a normal client's GET is answered within a second, and the slow ones are closed.
+TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
+{
+    start();
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 200; ++i)
+    {
+        slow.push_back(std::make_unique<RawClient>(httpPort, false, hostileAddress(i)));
+        ASSERT_TRUE(slow.back()->connected()) << i;
+        ASSERT_TRUE(slow.back()->send("G"));
+    }
+    std::vector<std::unique_ptr<RawClient>> halfOpen;
+    for (int i = 0; i < 500; ++i)
+    {
+        // TCP only: the TLS handshake never begins.
+        halfOpen.push_back(std::make_unique<RawClient>(httpsPort, false, hostileAddress(200 + i)));
+        ASSERT_TRUE(halfOpen.back()->connected()) << i;
+    }
+    for (auto& client : slow)
+        client->send("E");
+    auto normal = secure();
+    normal->set_connection_timeout(std::chrono::seconds(30));
+    const auto asked = std::chrono::steady_clock::now();
+    auto res = normal->Get("/content/Loader.ini");
+    const auto took = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    EXPECT_LT(took, std::chrono::seconds(timeScale()))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    auto plain = httplib::Client("127.0.0.1", httpPort);
+    auto plainRes = plain.Get("/check");
+    ASSERT_TRUE(plainRes);
+    EXPECT_EQ(200, plainRes->status);
+    // The slow and the half-open lose their connections by the header and handshake times.
+    for (const auto* group : {&slow, &halfOpen})
+        for (std::size_t i = 0; i < group->size(); i += 50)
+        {
+            (*group)[i]->send("T");
+            (*group)[i]->readAll(10000 * timeScale());
+            EXPECT_FALSE((*group)[i]->send(std::string(1 << 16, 'x')) &&
+                         (*group)[i]->send(std::string(1 << 16, 'x')))
+                << "still open: " << i;
+        }
+}
+
+// One address holds at most its cap of connections; the rest are closed at once and logged.
+TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
+{
+    start();
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 40; ++i)
+    {
+        clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.9"));
+        ASSERT_TRUE(clients.back()->connected());
+    }
+    // The refused are closed at once; the others wait for their headers (two seconds).
+    std::vector<pollfd> fds;
+    for (auto& client : clients)
+        fds.push_back(pollfd{client->descriptor(), POLLIN, 0});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    int closed = 0;
+    while (closed < 8 && std::chrono::steady_clock::now() < until)
+    {
+        ::poll(fds.data(), fds.size(), 100);
+        closed = 0;
+        for (const pollfd& p : fds)
+            closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(8, closed);
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 refused", kLimit));
+    auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
 }
 
 std::uintmax_t sizeOf(const std::string& path)
