@@ -2,6 +2,7 @@
 
 #include "../src/ccertificateauthority.h"
 #include "cguardedserver.h"
+#include "cwebbridge.h"
 
 #include <httplib.h>
 
@@ -220,7 +221,7 @@ void CHttpSide::start(int httpPort, int httpsPort)
         server.set_keep_alive_timeout(2);
         server.set_tcp_nodelay(true);
         server.set_payload_max_length(std::max(m_mostUploadBytes, kMostAnalyticsBytes));
-        install(server);
+        install(server, s == m_https.get());
     }
     const auto bind = [](httplib::Server& server, int port)
     {
@@ -460,11 +461,11 @@ bool CHttpSide::readStandIn(std::string& page) const
     return true;
 }
 
-void CHttpSide::install(httplib::Server& server)
+void CHttpSide::install(httplib::Server& server, bool secure)
 {
     using Parts = std::vector<CFormPart>;
-    const auto serve = [this](const httplib::Request& req, httplib::Response& res, bool post,
-                              const std::string& body, const Parts& parts)
+    const auto serve = [this, secure](const httplib::Request& req, httplib::Response& res, bool post,
+                                      const std::string& body, const Parts& parts)
     {
         const std::string rel = safeRelative(req.path);
         enter(rel);
@@ -502,7 +503,14 @@ void CHttpSide::install(httplib::Server& server)
         const auto question = req.target.find('?');
         const std::string query =
             question == std::string::npos ? std::string() : req.target.substr(question + 1);
-        if (m_uploads)
+        // Without TLS only the root's files and "check" are served, and nothing for a token.
+        const bool plainOnly = !secure && m_plainServesFilesOnly;
+        if (plainOnly && (post || !CWebBridge::queryValue(query, "auth").empty()))
+        {
+            finish(post ? 404 : 403, post ? "not found" : "use HTTPS", "text/plain");
+            return;
+        }
+        if (m_uploads && !plainOnly)
         {
             int status = 0;
             std::string content;
@@ -513,7 +521,7 @@ void CHttpSide::install(httplib::Server& server)
                 return;
             }
         }
-        if (m_pageActions)
+        if (m_pageActions && !plainOnly)
         {
             int status = 0;
             std::string content;
@@ -524,7 +532,7 @@ void CHttpSide::install(httplib::Server& server)
                 return;
             }
         }
-        if (m_webApi)
+        if (m_webApi && !plainOnly)
         {
             std::vector<std::pair<std::string, std::string>> fields;
             for (const auto& part : parts)
@@ -587,7 +595,7 @@ void CHttpSide::install(httplib::Server& server)
             std::string page;
             if (rel == "check")
                 finish(200, "OK", "text/plain; charset=utf-8");
-            else if (isSitePath(rel) && readStandIn(page))
+            else if (!plainOnly && isSitePath(rel) && readStandIn(page))
             {
                 // The template names the page it stands in for.
                 const std::string name = htmlEscaped(rel);

@@ -86,6 +86,9 @@ public:
     // Answers POSTs to addresses without a handler with their parts, for tests of the client's
     // HTTP code; otherwise they are not found (404).
     void setEchoPosts(bool echo) { m_echoPosts = echo; }
+    // The plain HTTP port serves only the root's files and "check": no web API, uploads, pages,
+    // analytics or POST, and nothing asked for with a token (before start).
+    void setPlainServesFilesOnly(bool only) { m_plainServesFilesOnly = only; }
 
     static constexpr std::size_t kMostAnalyticsBytes = 1u << 20;
     static constexpr std::size_t kMostFormBytes = 256u << 10;
@@ -112,7 +115,7 @@ public:
 
 private:
     struct CServer;
-    void install(httplib::Server& server);
+    void install(httplib::Server& server, bool secure);
     bool knobFor(const std::string& path, CHttpKnob& knob) const;
     void enter(const std::string& path);
     void leave();
@@ -142,6 +145,7 @@ private:
     int m_httpPort = 0;
     int m_httpsPort = 0;
     bool m_echoPosts = false;
+    bool m_plainServesFilesOnly = false;
     std::size_t m_mostUploadBytes = 16u << 20;
     std::size_t m_mostUploadBytesPerAccount = 64u << 20;
     std::atomic<unsigned> m_incoming{0};

@@ -60,6 +60,16 @@ const CRoute kRoutes[] = {
     {29, "GET", "money/tooltip/rates"},
 };
 
+// The routes of one player's own things (friends, chests, table settings, purchases and their
+// verification, balance, devices, club exports, features).
+bool isPlayerRoute(int type)
+{
+    for (int t : {4, 5, 6, 14, 17, 18, 19, 20, 21, 22, 23})
+        if (type == t)
+            return true;
+    return false;
+}
+
 // How long a confirmation code holds, and how long three misses lock the confirmation, in seconds.
 constexpr std::int64_t kCodeLifetime = 300;
 constexpr std::int64_t kLockTime = 60;
@@ -205,6 +215,32 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
         content = "{\"errors\":[{\"detail\":\"unknown request\"}]}";
         contentType = "application/json";
         return true;
+    }
+    // With the room's sessions, a player's own routes need his token and answer his own data.
+    if (m_bridge != nullptr && isPlayerRoute(type))
+    {
+        CWebSession session;
+        if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
+        {
+            log("webapi " + method + " " + below + " refused: no session for its auth");
+            status = 401;
+            content = "{\"errors\":[{\"detail\":\"Log in first.\"}]}";
+            contentType = "application/json";
+            return true;
+        }
+        if (type == 19)
+        {
+            long long amount = -1;
+            const CRoomHooks hooks = m_bridge->hooks();
+            if (hooks.balance)
+                m_bridge->runOnRoom([&] { amount = hooks.balance(session.playerId, 'R'); });
+            status = amount >= 0 ? 200 : 404;
+            content = amount >= 0 ? "{\"data\":[{\"currency\":\"EUR\",\"amount\":\"" +
+                                        std::to_string(amount) + "\"}]}"
+                                  : "{\"data\":[]}";
+            contentType = "application/json";
+            return true;
+        }
     }
     if (m_bridge != nullptr && answerFromState(type, query, parts, status, content))
     {

@@ -2,6 +2,7 @@
 
 #include "ccertificateauthority.h"
 #include "cfileutils.h"
+#include "cwebbridge.h"
 
 #include "records/clobbystatdetail.h"
 #include "serializer/cprotocol.h"
@@ -499,6 +500,9 @@ void CRoom::runOnce(int timeoutMs)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
         {
+            // The web token ends with its lobby session.
+            if (webBridge() != nullptr && !(*it)->session().authToken.empty())
+                webBridge()->removeSession((*it)->session().authToken);
             m_gameServer->connectionClosed((*it)->id());
             m_unfinished.erase((*it)->id());
             m_deferred.erase((*it)->id());

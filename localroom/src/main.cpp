@@ -446,6 +446,7 @@ int main(int argc, char** argv)
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
+                http->setPlainServesFilesOnly(true);
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;

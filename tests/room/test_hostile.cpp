@@ -3,6 +3,7 @@
 // hold its web side, tokens that end with their session, and the login throttle.
 #include "roomtestsupport.h"
 
+#include "cwebbridge.h"
 #include "cwebinput.h"
 
 #include <httplib.h>
@@ -166,6 +167,8 @@ int statusOf(const std::string& answer)
     return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
 }
 
+const AccountSpec kPlayer{"mallory", "pw-Mallory-77", "", ""};
+
 class HostileWeb : public ::testing::Test
 {
 protected:
@@ -185,6 +188,20 @@ protected:
         httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
         ASSERT_GT(httpPort, 0) << room->output();
         ASSERT_GT(httpsPort, 0) << room->output();
+    }
+
+    std::unique_ptr<Client> lobby;
+    std::string auth;
+
+    // Starts the room with an account and logs it in on the lobby; the web token in `auth`.
+    void startLoggedIn(const std::vector<std::string>& extra = {})
+    {
+        start(extra, {kPlayer});
+        lobby = loggedInClient(*room, room->lobbyPort(), true, kPlayer);
+        for (const auto& m : lobby->unclaimed())
+            if (m->type().name() == "AuthState")
+                auth = m->get<lum::base::CStringUtf8>("auth").toStdString();
+        ASSERT_FALSE(auth.empty());
     }
 
     std::unique_ptr<httplib::SSLClient> secure() const
@@ -268,9 +285,9 @@ struct CrashCase
 // Requests that once took the room down, and their neighbours below the field cap.
 TEST_F(HostileWeb, LongVersionsAndJsonFieldsAreAnsweredAndTheRoomRuns)
 {
-    start();
+    startLoggedIn();
     const std::string releaseNotes = "/api/services/users/me/release-notes";
-    const std::string purchase = "/api/services/in-app-purchase/internal/product/purchase";
+    const std::string purchase = "/api/services/in-app-purchase/internal/product/purchase?auth=" + auth;
     const CrashCase cases[] = {
         {"VersionOfThirtyThousandLetters",
          "release-notes",
@@ -412,6 +429,102 @@ TEST(HostileRoom, TheConversationLogRollsOverAtItsSize)
     EXPECT_GT(sizeOf(log + ".1"), 0u);
     EXPECT_LE(sizeOf(log + ".1"), 4096u);
     EXPECT_LE(sizeOf(log), 4096u);
+}
+
+// A web token ends with its lobby connection, at log-out and after its idle time.
+TEST_F(HostileWeb, ATokenEndsWithItsConnection)
+{
+    startLoggedIn();
+    const std::string balance = "/api/v1/users/get-user-balance?auth=";
+    auto res = secure()->Get(balance + auth);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status) << res->body;
+    EXPECT_NE(std::string::npos, res->body.find("\"currency\":\"EUR\"")) << res->body;
+    EXPECT_EQ(std::string::npos, res->body.find("1250"))
+        << "the fixture's balance, not the player's: " << res->body;
+    lobby.reset();
+    // The room notices the close on its next step.
+    int status = 200;
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (status == 200 && std::chrono::steady_clock::now() < until)
+    {
+        auto again = secure()->Get(balance + auth);
+        ASSERT_TRUE(again);
+        status = again->status;
+    }
+    EXPECT_EQ(401, status);
+}
+
+TEST(HostileBridge, ATokenIdlePastItsTimeEnds)
+{
+    localroom::CWebBridge bridge;
+    std::int64_t now = 1000;
+    bridge.setClock([&now] { return now; });
+    bridge.addSession("t", "alice", 7);
+    localroom::CWebSession session;
+    now += localroom::CWebBridge::kIdleSeconds;
+    EXPECT_TRUE(bridge.findSession("t", session)) << "a use keeps it alive";
+    now += localroom::CWebBridge::kIdleSeconds;
+    EXPECT_TRUE(bridge.findSession("t", session));
+    now += localroom::CWebBridge::kIdleSeconds + 1;
+    EXPECT_FALSE(bridge.findSession("t", session));
+    EXPECT_FALSE(bridge.findSession("t", session));
+}
+
+// Every route of a player's own things answers 401 without his token; the plain port serves
+// only files and "check", and nothing asked for with a token.
+TEST_F(HostileWeb, EveryPlayerRouteIsRefusedWithoutAToken)
+{
+    startLoggedIn();
+    const std::pair<const char*, const char*> routes[] = {
+        {"GET", "clientapi/friends/count"},
+        {"GET", "treasure-chests/info/open-chests"},
+        {"POST", "regulars/game-environment/settings"},
+        {"POST", "in-app-purchase/app-store/transaction/verify"},
+        {"POST", "in-app-purchase/internal/product/purchase"},
+        {"POST", "clubs/42/in-app-purchase/internal/product/purchase"},
+        {"POST", "clubs/42/in-app-purchase/app-store/transaction/verify"},
+        {"GET", "users/get-user-balance"},
+        {"GET", "users/me/in-app-purchase/purchases"},
+        {"POST", "notifications/onesignal/device"},
+        {"POST", "notifications/onesignal/device/bind-user"},
+        {"POST", "clubs/42/export/results"},
+        {"GET", "users/me/features"},
+        {"GET", "clientapi/player/account-data"},
+        {"GET", "clientapi/users/can-change-nick"},
+    };
+    for (const auto& [method, route] : routes)
+        for (const std::string& token : {std::string(), std::string("?auth=not-a-session")})
+        {
+            SCOPED_TRACE(std::string(method) + " " + route + token);
+            const std::string path = std::string("/api/v1/") + route + token;
+            auto res =
+                std::string(method) == "GET"
+                    ? secure()->Get(path)
+                    : secure()->Post(path, httplib::MultipartFormDataItems{{"productId", "22", "", ""}});
+            ASSERT_TRUE(res);
+            EXPECT_EQ(401, res->status) << res->body;
+        }
+    auto plain = httplib::Client("127.0.0.1", httpPort);
+    auto check = plain.Get("/check");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(200, check->status);
+    auto file = plain.Get("/content/Loader.ini");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(200, file->status);
+    auto withToken = plain.Get("/content/Loader.ini?auth=" + auth);
+    ASSERT_TRUE(withToken);
+    EXPECT_EQ(403, withToken->status);
+    auto api = plain.Get("/api/v1/money/tooltip/rates");
+    ASSERT_TRUE(api);
+    EXPECT_EQ(404, api->status);
+    auto deposit = plain.Post("/cashier/deposit/credit", "auth=" + auth + "&moneyType=R&amount=100",
+                              "application/x-www-form-urlencoded");
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(404, deposit->status);
+    auto page = plain.Get("/site/account/view");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(404, page->status);
 }
 
 struct BodyCase
