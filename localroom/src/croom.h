@@ -5,6 +5,7 @@
 #include "cfaultknobs.h"
 #include "cgameserver.h"
 #include "chandlertable.h"
+#include "cloginthrottle.h"
 #include "cmoneystore.h"
 #include "croomconnection.h"
 #include "croomdescription.h"
@@ -210,6 +211,8 @@ public:
     // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.
     void setWebBridge(CWebBridge* bridge) { m_webBridge = bridge; }
     CWebBridge* webBridge() const { return m_webBridge; }
+    // Wrong logins by account and address, on the room's clock (moved by the clock knob).
+    CLoginThrottle& loginThrottle() { return m_loginThrottle; }
     // A room-event knob of the kind and argument that has not yet been used: true once, then
     // it is spent.
     bool takeKnob(EFault kind, const std::string& argument);
@@ -325,6 +328,7 @@ private:
     std::size_t m_acceptFailures = 0;     // since then
     std::int64_t m_controlStamp = -1;
     std::set<std::string> m_spentKnobs;
+    CLoginThrottle m_loginThrottle;
     CWebBridge* m_webBridge = nullptr;
 };
 

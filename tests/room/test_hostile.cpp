@@ -3,6 +3,7 @@
 // hold its web side, tokens that end with their session, and the login throttle.
 #include "roomtestsupport.h"
 
+#include "cloginthrottle.h"
 #include "cwebbridge.h"
 #include "cwebinput.h"
 
@@ -525,6 +526,78 @@ TEST_F(HostileWeb, EveryPlayerRouteIsRefusedWithoutAToken)
     auto page = plain.Get("/site/account/view");
     ASSERT_TRUE(page);
     EXPECT_EQ(404, page->status);
+}
+
+// Five wrong logins of an account, or from an address, in a minute make the next tries wait, each
+// wrong one twice as long; a right one after the wait logs in.
+TEST(LoginThrottle, FiveWrongLoginsInAMinuteMakeTheNextWaitLongerEachTime)
+{
+    using localroom::CLoginThrottle;
+    CLoginThrottle throttle;
+    std::int64_t now = 1000000;
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
+        EXPECT_EQ(0, throttle.failed("bob", "10.0.0.1", now)) << i;
+        now += 1000;
+    }
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("bob", "10.0.0.2", now)) << "the account waits";
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("eve", "10.0.0.1", now)) << "the address waits";
+    EXPECT_EQ(0, throttle.waitMs("eve", "10.0.0.2", now));
+    now += CLoginThrottle::kFirstDelayMs;
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
+    EXPECT_EQ(2 * CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    now += 2 * CLoginThrottle::kFirstDelayMs;
+    EXPECT_EQ(4 * CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    for (int i = 0; i < 20; ++i)
+    {
+        now += throttle.waitMs("bob", "10.0.0.1", now);
+        throttle.failed("bob", "10.0.0.1", now);
+    }
+    EXPECT_EQ(CLoginThrottle::kMostDelayMs, throttle.waitMs("bob", "10.0.0.9", now)) << "the wait has a most";
+    // The right password after the wait: the account is free again (the address keeps its record).
+    now += CLoginThrottle::kMostDelayMs;
+    throttle.succeeded("bob");
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.9", now));
+    // Wrong ones spread wider than the window stay free.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(0, throttle.failed("carol", "10.0.0." + std::to_string(20 + i),
+                                     now += CLoginThrottle::kWindowMs / 4 + 1))
+            << i;
+}
+
+// Against the room: the sixth try after five wrong passwords gets "try again later" even with the
+// right password; once the room's clock has moved past the wait, the right one logs in.
+TEST(LoginThrottle, TheRoomRefusesAThrottledLoginUntilItsClockHasMoved)
+{
+    using localroom::CLoginThrottle;
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults.txt");
+    nettest::writeFile(controlFile, "");
+    Room room({"--control", controlFile}, {kPlayer});
+    auto client = openLobby(room);
+    for (int i = 0; i < CLoginThrottle::kFreeTries; ++i)
+    {
+        const Message result =
+            client->waitForReply(sendLogin(*client, kPlayer.login, "wrong-" + std::to_string(i)));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(3, result->get<int>("resultCode"));
+    }
+    Message refused = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(3, refused->get<int>("resultCode"));
+    EXPECT_NE(std::string::npos,
+              refused->get<lum::base::CStringUtf8>("text").toStdString().find("try again later"));
+    EXPECT_TRUE(room.process().waitForOutput("login throttled for 127.0.0.1", kLimit));
+    // The room's clock moves ahead past the wait.
+    nettest::writeFile(controlFile,
+                       "clock@+" + std::to_string(CLoginThrottle::kFirstDelayMs / 1000 + 1) + "\n");
+    ASSERT_TRUE(room.waitForConversation("clock"));
+    const Message loggedIn = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"))
+        << loggedIn->get<lum::base::CStringUtf8>("text").toStdString();
 }
 
 struct BodyCase
