@@ -23,8 +23,10 @@ std::int64_t CLoginThrottle::waitMs(const std::string& login, const std::string&
 }
 
 std::int64_t CLoginThrottle::failedIn(std::map<std::string, CRecord>& records, const std::string& key,
-                                      std::int64_t nowMs)
+                                      std::int64_t nowMs) const
 {
+    if (m_freeTries <= 0)
+        return 0;
     if (records.size() >= kMostRecords && records.find(key) == records.end())
     {
         // The record unused longest makes room.
@@ -42,7 +44,7 @@ std::int64_t CLoginThrottle::failedIn(std::map<std::string, CRecord>& records, c
     if (record.failures.empty() && nowMs >= record.nextMs + kWindowMs)
         record.over = 0;
     record.failures.push_back(nowMs);
-    if (static_cast<int>(record.failures.size()) < kFreeTries && record.over == 0)
+    if (static_cast<int>(record.failures.size()) < m_freeTries && record.over == 0)
         return 0;
     const int doublings = std::min(record.over, 20);
     ++record.over;

@@ -18,11 +18,16 @@ class CLoginThrottle
 {
 public:
     static constexpr int kFreeTries = 5;
+    // The result code of a login refused while it must wait (the client shows the room's text).
+    static constexpr int kThrottledResult = 12;
     static constexpr std::int64_t kWindowMs = 60000;
     static constexpr std::int64_t kFirstDelayMs = 2000;
     static constexpr std::int64_t kMostDelayMs = 300000;
     // Records kept at most (the oldest go first).
     static constexpr std::size_t kMostRecords = 10000;
+
+    // Wrong logins that come free (kFreeTries unless set; 0: no throttle).
+    void setFreeTries(int tries) { m_freeTries = tries; }
 
     // How long the login from the address must still wait; 0 when it may try now.
     std::int64_t waitMs(const std::string& login, const std::string& address, std::int64_t nowMs) const;
@@ -41,11 +46,12 @@ private:
         std::int64_t nextMs = 0;           // no try before this
         std::int64_t lastMs = 0;
     };
-    static std::int64_t failedIn(std::map<std::string, CRecord>& records, const std::string& key,
-                                 std::int64_t nowMs);
+    std::int64_t failedIn(std::map<std::string, CRecord>& records, const std::string& key,
+                          std::int64_t nowMs) const;
     static std::int64_t waitIn(const std::map<std::string, CRecord>& records, const std::string& key,
                                std::int64_t nowMs);
 
+    int m_freeTries = kFreeTries;
     std::map<std::string, CRecord> m_logins;
     std::map<std::string, CRecord> m_addresses;
 };

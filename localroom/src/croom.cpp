@@ -96,6 +96,7 @@ CRoom::CRoom(const CRoomSettings& settings)
       m_moneyStore(settings.dir + "/money.txt")
 {
     makeDirectories(m_settings.dir);
+    m_loginThrottle.setFreeTries(m_settings.loginFreeTries);
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");

@@ -60,6 +60,7 @@ struct CRoomSettings
     bool echo = false;           // conversation also on standard output
     bool logConversation = true; // the conversation log file in dir
     std::uint64_t logRollBytes = 16u << 20; // the conversation log rolls over past this size
+    int loginFreeTries = CLoginThrottle::kFreeTries; // wrong logins before the throttle (0: none)
     CFlowLimits flow;            // per-connection read budget, back-pressure and log rate
 };
 

@@ -267,7 +267,8 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
             {
                 room.log().event(c.id(), roleName(c.role()), "login-throttled",
                                  std::to_string((wait + 999) / 1000) + " s to wait");
-                room.sendResult(c, m, loWrongPassword, "Too many failed logins. Please try again later.");
+                room.sendResult(c, m, CLoginThrottle::kThrottledResult,
+                                "Too many failed logins. Please try again later.");
                 return;
             }
             const ELoginOutcome outcome =

@@ -91,6 +91,8 @@ const char* const kUsage =
     "  --echo               print the conversation on standard output too\n"
     "  --log-roll-kib N     the conversation log moves to conversation.log.1 (replacing it) when it\n"
     "                       would pass N KiB (default 16384)\n"
+    "  --login-free-tries N wrong logins of an account, or from an address, in a minute before further\n"
+    "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled)\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
@@ -314,7 +316,8 @@ int main(int argc, char** argv)
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
                  arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
-                 arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib")
+                 arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
+                 arg == "--login-free-tries")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -361,6 +364,8 @@ int main(int argc, char** argv)
                 settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
             else if (arg == "--antibot-seconds")
                 settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
+            else if (arg == "--login-free-tries")
+                settings.loginFreeTries = static_cast<int>(std::min(number, 1000000ULL));
             else if (arg == "--log-roll-kib")
                 settings.logRollBytes = std::max(1ULL, number) * 1024;
             else if (arg == "--hands-per-level")

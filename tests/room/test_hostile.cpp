@@ -586,7 +586,7 @@ TEST(LoginThrottle, TheRoomRefusesAThrottledLoginUntilItsClockHasMoved)
     }
     Message refused = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
     ASSERT_TRUE(refused);
-    EXPECT_EQ(3, refused->get<int>("resultCode"));
+    EXPECT_EQ(CLoginThrottle::kThrottledResult, refused->get<int>("resultCode"));
     EXPECT_NE(std::string::npos,
               refused->get<lum::base::CStringUtf8>("text").toStdString().find("try again later"));
     EXPECT_TRUE(room.process().waitForOutput("login throttled for 127.0.0.1", kLimit));
