@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -360,6 +361,8 @@ TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
     EXPECT_EQ(200, res->status);
     EXPECT_LT(took, std::chrono::seconds(timeScale()))
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    std::cout << "a normal GET beside 200 slow and 500 half-open clients: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
     auto plain = httplib::Client("127.0.0.1", httpPort);
     auto plainRes = plain.Get("/check");
     ASSERT_TRUE(plainRes);
@@ -658,6 +661,7 @@ TEST_F(HostileWeb, HundredMegabyteBodiesAreRefusedEarlyAndTheMemoryComesBack)
     expectAnswering();
     const long after = residentKiB(room->process().pid());
     EXPECT_LT(after - before, 20 * 1024) << before << " KiB before, " << after << " KiB after";
+    std::cout << "the room's resident memory: " << before << " KiB before, " << after << " KiB after\n";
 }
 
 // Lengths and chunks that are no numbers are refused, an address without a handler is not found,
