@@ -603,6 +603,41 @@ TEST(LoginThrottle, TheRoomRefusesAThrottledLoginUntilItsClockHasMoved)
         << loggedIn->get<lum::base::CStringUtf8>("text").toStdString();
 }
 
+// Accepted uploads are kept on disk per account (0600 files in 0700 folders) up to the account's
+// cap, past which they are refused with 413; the room's memory does not keep them.
+TEST_F(HostileWeb, UploadsGoToTheAccountsFolderUpToItsCap)
+{
+    startLoggedIn();
+    const long before = residentKiB(room->process().pid());
+    const std::string picture(15u << 20, 'p');
+    std::vector<int> statuses;
+    for (int i = 0; i < 5; ++i)
+    {
+        httplib::MultipartFormDataItems items{{"auth", auth, "", ""},
+                                              {"avatarimg", picture, "a.jpg", "image/jpeg"}};
+        auto res = secure()->Post("/site/account/avatar/view", items);
+        ASSERT_TRUE(res);
+        statuses.push_back(res->status);
+    }
+    EXPECT_EQ((std::vector<int>{200, 200, 200, 200, 413}), statuses) << "a cap of 64 MiB per account";
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(room->dir()) / "uploads" / "accounts" / kPlayer.login;
+    const auto mode = [](const fs::path& path)
+    { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); };
+    EXPECT_EQ(0700u, mode(folder));
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        ++files;
+        EXPECT_EQ(0600u, mode(entry.path())) << entry.path();
+        EXPECT_EQ(picture.size(), fs::file_size(entry.path()));
+    }
+    EXPECT_EQ(4, files);
+    EXPECT_TRUE(fs::is_empty(fs::path(room->dir()) / "uploads" / "incoming")) << "no part left behind";
+    const long after = residentKiB(room->process().pid());
+    EXPECT_LT(after - before, 20 * 1024) << before << " KiB before, " << after << " KiB after";
+}
+
 struct BodyCase
 {
     const char* name;
