@@ -642,8 +642,8 @@ void CHttpSide::install(httplib::Server& server, bool secure)
             });
     };
     // Every handler runs under one catch: a failure is a 500 and a log line, never the room's end.
-    const auto handle = [this, serve](const httplib::Request& req, httplib::Response& res, bool post,
-                                      const std::string& body, const Parts& parts)
+    const auto handle = [serve](const httplib::Request& req, httplib::Response& res, bool post,
+                                const std::string& body, const Parts& parts)
     {
         try
         {
@@ -659,7 +659,7 @@ void CHttpSide::install(httplib::Server& server, bool secure)
         }
     };
     server.set_exception_handler(
-        [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr failure)
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr failure)
         {
             std::string what = "an unknown failure";
             try
