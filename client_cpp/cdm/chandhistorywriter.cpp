@@ -339,6 +339,10 @@ void CHandHistoryWriter::createPath(const CText& folder)
         return;
     if (!lum::base::system::createDirectories(folder))
         throw lum::base::EOSError("Cannot create path: " + folder);
+    // The histories hold the player's cards: only he may list or read them.
+    std::error_code ignored;
+    std::filesystem::permissions(folder.c_str(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ignored);
 }
 
 void CHandHistoryWriter::writeLines(const CText& folder, const CText& name, const CLines& lines,
@@ -354,6 +358,10 @@ void CHandHistoryWriter::writeLines(const CText& folder, const CText& name, cons
     file.seek(0, SEEK_END);
     if (file.tell() == 0)
     {
+        std::error_code ignored;
+        std::filesystem::permissions(path.c_str(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ignored);
         static const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
         file.write(kByteOrderMark, sizeof(kByteOrderMark));
     }

@@ -1,6 +1,7 @@
 #include "chttpside.h"
 
 #include "../src/ccertificateauthority.h"
+#include "cguardedserver.h"
 #include "cwebbridge.h"
 
 #include <httplib.h>
@@ -13,10 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace localroom
@@ -156,6 +160,19 @@ bool isSitePath(const std::string& rel)
 
 const char* const kStandInTemplate = "templates/standin.html";
 
+// Connections the kernel queues before the side accepts them.
+constexpr int kBacklog = 1024;
+// The most paths whose requests are counted one by one.
+constexpr std::size_t kMostCountedPaths = 4096;
+// The longest address the side routes.
+constexpr std::size_t kMostPathBytes = 2048;
+// What one request's form may hold: parts, their names and text values, and the first bytes of a
+// streamed file kept in memory.
+constexpr std::size_t kMostParts = 64;
+constexpr std::size_t kMostPartHeaderBytes = 1024;
+constexpr std::size_t kMostPartBytes = 64 * 1024;
+constexpr std::size_t kFileHeadBytes = 64 * 1024;
+
 } // namespace
 
 struct CHttpSide::CServer
@@ -221,10 +238,12 @@ void CHttpSide::start(int httpPort, int httpsPort)
         m_stopping = false;
     }
 
+    m_guard = std::make_unique<CConnectionGuard>(m_limits);
     m_http = std::make_unique<CServer>();
-    m_http->server = std::make_unique<httplib::Server>();
+    m_http->server = std::make_unique<CGuardedServer<httplib::Server>>(*m_guard);
     m_https = std::make_unique<CServer>();
-    m_https->server = std::make_unique<httplib::SSLServer>(
+    m_https->server = std::make_unique<CGuardedServer<httplib::SSLServer>>(
+        *m_guard,
         [pem, caPem](SSL_CTX& ctx)
         {
             return SSL_CTX_set_min_proto_version(&ctx, TLS1_2_VERSION) == 1 &&
@@ -238,11 +257,10 @@ void CHttpSide::start(int httpPort, int httpsPort)
     for (CServer* s : {m_http.get(), m_https.get()})
     {
         httplib::Server& server = *s->server;
-        server.new_task_queue = [] { return new httplib::ThreadPool(32); };
         server.set_keep_alive_timeout(2);
         server.set_tcp_nodelay(true);
-        server.set_payload_max_length(64u << 20);
-        install(server);
+        server.set_payload_max_length(std::max(m_mostUploadBytes, kMostAnalyticsBytes));
+        install(server, s == m_https.get());
     }
     const auto bind = [](httplib::Server& server, int port)
     {
@@ -257,6 +275,8 @@ void CHttpSide::start(int httpPort, int httpsPort)
         stop();
         throw std::runtime_error("the HTTP side cannot listen on " + std::string(kHost));
     }
+    static_cast<CGuardedServer<httplib::Server>&>(*m_http->server).widenBacklog(kBacklog);
+    static_cast<CGuardedServer<httplib::SSLServer>&>(*m_https->server).widenBacklog(kBacklog);
     for (CServer* s : {m_http.get(), m_https.get()})
         s->thread = std::thread([server = s->server.get()] { server->listen_after_bind(); });
     for (CServer* s : {m_http.get(), m_https.get()})
@@ -282,6 +302,14 @@ void CHttpSide::stop()
     }
 }
 
+void CHttpSide::setUploadCaps(std::size_t perRequest, std::size_t perAccount)
+{
+    m_mostUploadBytes = perRequest;
+    m_mostUploadBytesPerAccount = perAccount;
+    if (m_uploads)
+        m_uploads->setStore(m_certDir + "/uploads/accounts", perAccount);
+}
+
 void CHttpSide::enableWebApi(const std::string& fixtureDir)
 {
     m_webApi = std::make_unique<CWebApi>(fixtureDir);
@@ -290,6 +318,7 @@ void CHttpSide::enableWebApi(const std::string& fixtureDir)
 void CHttpSide::enableRoomServices(CWebBridge& bridge)
 {
     m_uploads = std::make_unique<CUploadRecorder>(bridge);
+    m_uploads->setStore(m_certDir + "/uploads/accounts", m_mostUploadBytesPerAccount);
     m_pageActions = std::make_unique<CPageActions>(bridge);
     if (m_webApi)
         m_webApi->setBridge(&bridge);
@@ -410,8 +439,13 @@ bool CHttpSide::knobFor(const std::string& path, CHttpKnob& knob) const
 void CHttpSide::enter(const std::string& path)
 {
     {
+        // Counts of new paths stop at a bound, so clients asking for ever new paths grow nothing.
         std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_perPath[path];
+        const auto it = m_perPath.find(path);
+        if (it != m_perPath.end())
+            ++it->second;
+        else if (m_perPath.size() < kMostCountedPaths)
+            m_perPath.emplace(path, 1);
     }
     ++m_requests;
     const int now = ++m_inFlight;
@@ -446,6 +480,21 @@ bool CHttpSide::stallWhile(const std::string& path)
     return !m_stopping;
 }
 
+void CHttpSide::failed(const httplib::Request& req, httplib::Response& res, const std::string& what)
+{
+    res.status = 500;
+    res.set_content("internal error", "text/plain");
+    const std::string path = req.path.substr(0, std::min<std::size_t>(req.path.size(), 200));
+    log("http " + req.method + " " + path + " failed: " + what);
+}
+
+void CHttpSide::log(const std::string& line)
+{
+    static std::mutex logMutex;
+    std::lock_guard<std::mutex> lock(logMutex);
+    std::cout << "localroom: " << line << std::endl;
+}
+
 bool CHttpSide::readStandIn(std::string& page, const std::string& language) const
 {
     const std::string english = m_root + "/" + kStandInTemplate;
@@ -462,11 +511,11 @@ bool CHttpSide::readStandIn(std::string& page, const std::string& language) cons
     return true;
 }
 
-void CHttpSide::install(httplib::Server& server)
+void CHttpSide::install(httplib::Server& server, bool secure)
 {
-    using Parts = std::vector<httplib::MultipartFormData>;
-    const auto handle = [this](const httplib::Request& req, httplib::Response& res, bool post,
-                               const std::string& body, const Parts& parts)
+    using Parts = std::vector<CFormPart>;
+    const auto serve = [this, secure](const httplib::Request& req, httplib::Response& res, bool post,
+                                      const std::string& body, const Parts& parts)
     {
         const std::string rel = safeRelative(req.path);
         enter(rel);
@@ -504,35 +553,36 @@ void CHttpSide::install(httplib::Server& server)
         const auto question = req.target.find('?');
         const std::string query =
             question == std::string::npos ? std::string() : req.target.substr(question + 1);
-        if (m_uploads)
+        // Without TLS only the root's files and "check" are served, and nothing for a token.
+        const bool plainOnly = !secure && m_plainServesFilesOnly;
+        if (plainOnly && (post || !CWebBridge::queryValue(query, "auth").empty()))
         {
-            std::vector<CFormPart> formParts;
-            for (const auto& part : parts)
-                formParts.push_back(CFormPart{part.name, part.filename, part.content_type, part.content});
+            finish(post ? 404 : 403, post ? "not found" : "use HTTPS", "text/plain");
+            return;
+        }
+        if (m_uploads && !plainOnly)
+        {
             int status = 0;
             std::string content;
             std::string type;
-            if (m_uploads->answer(post ? "POST" : "GET", rel, query, formParts, status, content, type))
+            if (m_uploads->answer(post ? "POST" : "GET", rel, query, parts, status, content, type))
             {
                 finish(status, content, type);
                 return;
             }
         }
-        if (m_pageActions)
+        if (m_pageActions && !plainOnly)
         {
-            std::vector<CFormPart> formParts;
-            for (const auto& part : parts)
-                formParts.push_back(CFormPart{part.name, part.filename, part.content_type, part.content});
             int status = 0;
             std::string content;
             std::string type;
-            if (m_pageActions->answer(post ? "POST" : "GET", rel, formParts, body, status, content, type))
+            if (m_pageActions->answer(post ? "POST" : "GET", rel, parts, body, status, content, type))
             {
                 finish(status, content, type);
                 return;
             }
         }
-        if (m_pages)
+        if (m_pages && !plainOnly)
         {
             std::vector<std::pair<std::string, std::string>> fields;
             for (const auto& part : parts)
@@ -551,7 +601,7 @@ void CHttpSide::install(httplib::Server& server)
                 return;
             }
         }
-        if (m_webApi)
+        if (m_webApi && !plainOnly)
         {
             std::vector<std::pair<std::string, std::string>> fields;
             for (const auto& part : parts)
@@ -567,15 +617,21 @@ void CHttpSide::install(httplib::Server& server)
         }
         if (post)
         {
-            // A form comes back as its parts, one after the other.
+            // No handler: not found, and nothing of the request comes back (tests may ask for the
+            // parts' echo).
+            if (!m_echoPosts)
+            {
+                finish(404, "not found", "text/plain");
+                return;
+            }
             std::string echoed = body;
             for (const auto& part : parts)
             {
                 echoed += "form-data; name=\"" + part.name + "\"";
-                if (!part.filename.empty())
-                    echoed += "; filename=\"" + part.filename + "\"";
-                if (!part.content_type.empty())
-                    echoed += "\nContent-Type: " + part.content_type;
+                if (!part.fileName.empty())
+                    echoed += "; filename=\"" + part.fileName + "\"";
+                if (!part.contentType.empty())
+                    echoed += "\nContent-Type: " + part.contentType;
                 echoed += "\n" + part.content + "\n";
             }
             finish(200, echoed, "text/plain; charset=utf-8");
@@ -619,14 +675,14 @@ void CHttpSide::install(httplib::Server& server)
             std::string page;
             if (rel == "check")
                 finish(200, "OK", "text/plain; charset=utf-8");
-            else if (isSitePath(rel) && m_pages)
+            else if (!plainOnly && isSitePath(rel) && m_pages)
             {
                 int status = 0;
                 std::string type;
                 m_pages->notFound(rel, query, req.get_header_value("Accept-Language"), status, page, type);
                 finish(status, page, type);
             }
-            else if (isSitePath(rel) && readStandIn(page, language))
+            else if (!plainOnly && isSitePath(rel) && readStandIn(page, language))
             {
                 // The template names the page it stands in for.
                 const std::string name = htmlEscaped(rel);
@@ -672,37 +728,217 @@ void CHttpSide::install(httplib::Server& server)
                 return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
             });
     };
+    // Every handler runs under one catch: a failure is a 500 and a log line, never the room's end.
+    const auto handle = [serve](const httplib::Request& req, httplib::Response& res, bool post,
+                                const std::string& body, const Parts& parts)
+    {
+        try
+        {
+            serve(req, res, post, body, parts);
+        }
+        catch (const std::exception& e)
+        {
+            failed(req, res, e.what());
+        }
+        catch (...)
+        {
+            failed(req, res, "an unknown failure");
+        }
+    };
+    server.set_exception_handler(
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr failure)
+        {
+            std::string what = "an unknown failure";
+            try
+            {
+                if (failure)
+                    std::rethrow_exception(failure);
+            }
+            catch (const std::exception& e)
+            {
+                what = e.what();
+            }
+            catch (...)
+            {
+            }
+            failed(req, res, what);
+        });
+    // Overlong addresses are refused before any routing looks at them.
+    server.set_pre_routing_handler(
+        [](const httplib::Request& req, httplib::Response& res)
+        {
+            if (req.path.size() <= kMostPathBytes)
+                return httplib::Server::HandlerResponse::Unhandled;
+            res.status = 414;
+            res.set_content("address too long", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        });
     server.Get(".*", [handle](const httplib::Request& req, httplib::Response& res)
                { handle(req, res, false, std::string(), Parts()); });
-    // Read through the content reader so that form parts keep their order.
-    server.Post(
-        ".*",
-        [handle](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader)
-        {
-            std::string body;
-            Parts parts;
-            if (req.is_multipart_form_data())
-                reader(
-                    [&](const httplib::MultipartFormData& part)
+    // Read through the content reader so that form parts keep their order, each body under the cap
+    // of its address: refused with 413 as soon as its length or its chunks pass it.
+    server.Post(".*",
+                [this, handle](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& reader)
+                {
+                    std::string body;
+                    Parts parts;
+                    // Files the request streamed to disk go with it unless an upload kept them.
+                    std::shared_ptr<void> cleanUp(nullptr,
+                                                  [&parts](void*)
+                                                  {
+                                                      std::error_code error;
+                                                      for (const CFormPart& part : parts)
+                                                          if (!part.storedFile.empty())
+                                                              std::filesystem::remove(part.storedFile, error);
+                                                  });
+                    try
                     {
-                        parts.push_back(part);
-                        return true;
-                    },
-                    [&](const char* data, size_t length)
+                        if (readBody(req, res, reader, body, parts))
+                            handle(req, res, true, body, parts);
+                    }
+                    catch (const std::exception& e)
                     {
-                        if (!parts.empty())
-                            parts.back().content.append(data, length);
-                        return true;
-                    });
-            else
-                reader(
-                    [&](const char* data, size_t length)
+                        failed(req, res, e.what());
+                    }
+                });
+}
+
+std::size_t CHttpSide::bodyCapFor(const std::string& rel) const
+{
+    if (m_uploads && !CUploadRecorder::endpointOf("POST", rel).empty())
+        return m_mostUploadBytes;
+    if (rel == "api/analytics/batch")
+        return kMostAnalyticsBytes;
+    return kMostFormBytes;
+}
+
+bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
+                         const httplib::ContentReader& reader, std::string& body,
+                         std::vector<CFormPart>& parts)
+{
+    const std::string rel = safeRelative(req.path);
+    const std::size_t cap = bodyCapFor(rel);
+    const bool upload = m_uploads && !CUploadRecorder::endpointOf("POST", rel).empty();
+    const auto refuse = [&](int status, const std::string& why)
+    {
+        res.status = status;
+        res.set_header("Connection", "close");
+        CConnectionGuard::closeAfterAnswer();
+        res.set_content(status == 413 ? "too large" : "bad request", "text/plain");
+        log("http POST " + rel.substr(0, std::min<std::size_t>(rel.size(), 200)) + " refused: " + why);
+        return false;
+    };
+    if (req.has_header("Content-Length"))
+    {
+        const std::string text = req.get_header_value("Content-Length");
+        if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+            return refuse(400, "a bad Content-Length");
+        const unsigned long long length = std::stoull(text);
+        if (length > cap)
+            return refuse(413, "a body of " + text + " bytes passes the cap of " + std::to_string(cap));
+    }
+    std::size_t total = 0;
+    bool over = false;
+    bool partTooLong = false;
+    std::string failure;
+    std::unique_ptr<std::ofstream> file;
+    const auto count = [&](std::size_t length)
+    {
+        total += length;
+        over = total > cap;
+        return !over;
+    };
+    bool read = false;
+    if (req.is_multipart_form_data())
+        read = reader(
+            [&](const httplib::MultipartFormData& header)
+            {
+                file.reset();
+                if (parts.size() >= kMostParts || header.name.size() > kMostPartHeaderBytes ||
+                    header.filename.size() > kMostPartHeaderBytes ||
+                    header.content_type.size() > kMostPartHeaderBytes)
+                {
+                    failure = "too many or too long parts";
+                    return false;
+                }
+                CFormPart part;
+                part.name = header.name;
+                part.fileName = header.filename;
+                part.contentType = header.content_type;
+                if (upload && !header.filename.empty())
+                {
+                    part.storedFile = incomingFile();
+                    file = std::make_unique<std::ofstream>(part.storedFile, std::ios::binary);
+                    ::chmod(part.storedFile.c_str(), 0600);
+                    if (!*file)
                     {
-                        body.append(data, length);
-                        return true;
-                    });
-            handle(req, res, true, body, parts);
-        });
+                        failure = "the upload cannot be stored";
+                        parts.push_back(std::move(part));
+                        return false;
+                    }
+                }
+                parts.push_back(std::move(part));
+                return true;
+            },
+            [&](const char* data, size_t length)
+            {
+                if (!count(length) || parts.empty())
+                    return false;
+                CFormPart& part = parts.back();
+                if (file)
+                {
+                    // Its first bytes stay for the picture's size; the rest goes to the file only.
+                    if (part.content.size() < kFileHeadBytes)
+                        part.content.append(data, std::min(length, kFileHeadBytes - part.content.size()));
+                    part.size += length;
+                    file->write(data, static_cast<std::streamsize>(length));
+                    if (!*file)
+                    {
+                        failure = "the upload cannot be stored";
+                        return false;
+                    }
+                    return true;
+                }
+                // A part past its cap is dropped while the rest comes (under the request's cap).
+                if (partTooLong || part.content.size() + length > kMostPartBytes)
+                {
+                    partTooLong = true;
+                    part.content.clear();
+                    return true;
+                }
+                part.content.append(data, length);
+                return true;
+            });
+    else
+        read = reader(
+            [&](const char* data, size_t length)
+            {
+                if (!count(length))
+                    return false;
+                body.append(data, length);
+                return true;
+            });
+    file.reset();
+    if (over)
+        return refuse(413, "the body passes the cap of " + std::to_string(cap) + " bytes");
+    if (!failure.empty())
+        return refuse(failure.find("stored") != std::string::npos ? 500 : 400, failure);
+    if (!read)
+        return refuse(400, "a body that cannot be read");
+    if (partTooLong)
+        return refuse(413, "a form part passes the cap of " + std::to_string(kMostPartBytes) + " bytes");
+    return true;
+}
+
+std::string CHttpSide::incomingFile()
+{
+    const std::string folder = m_certDir + "/uploads/incoming";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    ::chmod((m_certDir + "/uploads").c_str(), 0700);
+    ::chmod(folder.c_str(), 0700);
+    return folder + "/" + std::to_string(::getpid()) + "-" + std::to_string(++m_incoming) + ".part";
 }
 
 } // namespace localroom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cconnectionlimits.h"
 #include "cpageactions.h"
 #include "croompages.h"
 #include "cuploadrecorder.h"
@@ -18,10 +19,15 @@
 namespace httplib
 {
 class Server;
-}
+struct Request;
+struct Response;
+class ContentReader;
+} // namespace httplib
 
 namespace localroom
 {
+
+class CConnectionGuard;
 
 // What the HTTP side does to the answers of one path, for tests of the client's error handling.
 struct CHttpKnob
@@ -80,6 +86,22 @@ public:
     void enablePages(CWebBridge& bridge, CPageHooks hooks, bool testPages);
     CRoomPages* pages() const { return m_pages.get(); }
 
+    // The most bytes of one upload request and of what one account may keep (before start).
+    void setUploadCaps(std::size_t perRequest, std::size_t perAccount);
+    // Answers POSTs to addresses without a handler with their parts, for tests of the client's
+    // HTTP code; otherwise they are not found (404).
+    void setEchoPosts(bool echo) { m_echoPosts = echo; }
+    // The plain HTTP port serves only the root's files and "check": no web API, uploads, pages,
+    // analytics or POST, and nothing asked for with a token (before start).
+    void setPlainServesFilesOnly(bool only) { m_plainServesFilesOnly = only; }
+
+    static constexpr std::size_t kMostAnalyticsBytes = 1u << 20;
+    static constexpr std::size_t kMostFormBytes = 256u << 10;
+
+    // What one web client may hold (before start).
+    void setConnectionLimits(const CConnectionLimits& limits) { m_limits = limits; }
+    const CConnectionGuard* guard() const { return m_guard.get(); }
+
     // Knobs by path below the root ("content/a.png"); a path of "*" applies to every path.
     void setKnob(const std::string& path, const CHttpKnob& knob);
     void clearKnob(const std::string& path);
@@ -98,13 +120,24 @@ public:
 
 private:
     struct CServer;
-    void install(httplib::Server& server);
+    void install(httplib::Server& server, bool secure);
     bool knobFor(const std::string& path, CHttpKnob& knob) const;
     void enter(const std::string& path);
     void leave();
     bool stallWhile(const std::string& path);
     // The stand-in page, in the language when the root has it ("standin.de.html"), else in English.
     bool readStandIn(std::string& page, const std::string& language = std::string()) const;
+    // A handler's failure: a 500 and a log line.
+    static void failed(const httplib::Request& req, httplib::Response& res, const std::string& what);
+    static void log(const std::string& line);
+    // The most bytes a POST to the path may send.
+    std::size_t bodyCapFor(const std::string& rel) const;
+    // Reads a POST's body or form parts under the cap of its path (upload files to disk); false
+    // when the answer is set already (413, 400, 500).
+    bool readBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
+                  std::string& body, std::vector<CFormPart>& parts);
+    // A new file name for a streamed upload part.
+    std::string incomingFile();
 
     std::string m_root;
     std::string m_certDir;
@@ -112,10 +145,17 @@ private:
     std::unique_ptr<CUploadRecorder> m_uploads;
     std::unique_ptr<CPageActions> m_pageActions;
     std::unique_ptr<CRoomPages> m_pages;
+    CConnectionLimits m_limits;
+    std::unique_ptr<CConnectionGuard> m_guard;
     std::unique_ptr<CServer> m_http;
     std::unique_ptr<CServer> m_https;
     int m_httpPort = 0;
     int m_httpsPort = 0;
+    bool m_echoPosts = false;
+    bool m_plainServesFilesOnly = false;
+    std::size_t m_mostUploadBytes = 16u << 20;
+    std::size_t m_mostUploadBytesPerAccount = 64u << 20;
+    std::atomic<unsigned> m_incoming{0};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

@@ -2,8 +2,10 @@
 
 #include "cwebbridge.h"
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace localroom
 {
@@ -35,10 +37,13 @@ bool isSecretName(const std::string& name)
     return name == "auth" || name == "password" || name == "code";
 }
 
-bool printable(const std::string& text)
+// A login that names one folder below the store.
+bool safeLogin(const std::string& login)
 {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7f)
+    if (login.empty() || login.size() > 64 || login == "." || login == "..")
+        return false;
+    for (char c : login)
+        if (c == '/' || c == '\\' || c == '\0')
             return false;
     return true;
 }
@@ -152,40 +157,51 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
         recorded.name = part.name;
         recorded.fileName = part.fileName;
         recorded.contentType = part.contentType;
-        recorded.size = part.content.size();
+        recorded.size = part.bytes();
         recorded.file = !part.fileName.empty();
-        line << " " << part.name;
+        // Names and sizes only: no value reaches the log.
+        line << " " << part.name << "(";
         if (recorded.file)
         {
-            line << "(file " << part.content.size() << " bytes";
+            line << "file " << recorded.size << " bytes";
             if (jpegSize(part.content, recorded.jpegWidth, recorded.jpegHeight))
                 line << ", jpeg " << recorded.jpegWidth << "x" << recorded.jpegHeight;
-            line << ")";
         }
-        else if (isSecretName(part.name))
-            line << "=***";
         else
         {
-            recorded.value = part.content;
-            if (part.content.size() <= 40 && printable(part.content))
-                line << "=" << part.content;
-            else
-                line << "(" << part.content.size() << " bytes)";
+            line << part.content.size() << " bytes";
+            if (!isSecretName(part.name))
+                recorded.value = part.content;
         }
+        line << ")";
         if (part.name == "docnum" && part.content.size() == 1 && part.content[0] >= '0' &&
             part.content[0] <= '3')
             document = part.content[0] - '0';
         upload.parts.push_back(std::move(recorded));
     }
+    const bool kept = !known || keepFiles(session.login, parts);
+    if (!kept)
+    {
+        upload.refused = true;
+        line << " refused: the account's upload space is full";
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_uploads.push_back(upload);
+        while (m_uploads.size() > kKeptUploads)
+            m_uploads.pop_front();
     }
     log(line.str());
     if (!known)
     {
         status = 403;
         content = "ERROR:403:NO_SESSION";
+        return true;
+    }
+    if (!kept)
+    {
+        status = 413;
+        content = "ERROR:413:QUOTA";
         return true;
     }
     if (endpoint == "ValidationDocumentsUploadURL")
@@ -208,7 +224,60 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
 std::vector<CUpload> CUploadRecorder::uploads() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_uploads;
+    return std::vector<CUpload>(m_uploads.begin(), m_uploads.end());
+}
+
+void CUploadRecorder::setStore(const std::string& folder, std::size_t mostBytesPerAccount)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_store = folder;
+    m_mostPerAccount = mostBytesPerAccount;
+}
+
+std::size_t CUploadRecorder::storedBytes(const std::string& login) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_storedBytes.find(login);
+    return it == m_storedBytes.end() ? 0 : it->second;
+}
+
+bool CUploadRecorder::keepFiles(const std::string& login, const std::vector<CFormPart>& parts)
+{
+    std::size_t bytes = 0;
+    for (const CFormPart& part : parts)
+        if (!part.storedFile.empty())
+            bytes += part.size;
+    if (bytes == 0)
+        return true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::size_t& used = m_storedBytes[login];
+    const bool fits = !m_store.empty() && used + bytes <= m_mostPerAccount && safeLogin(login);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(m_store) / login;
+    if (fits)
+    {
+        std::filesystem::create_directories(folder, error);
+        ::chmod(m_store.c_str(), 0700);
+        ::chmod(folder.c_str(), 0700);
+    }
+    bool keptAll = fits && !error;
+    for (const CFormPart& part : parts)
+    {
+        if (part.storedFile.empty())
+            continue;
+        if (keptAll)
+        {
+            const std::filesystem::path target = folder / (std::to_string(++m_stored) + ".upload");
+            std::filesystem::rename(part.storedFile, target, error);
+            keptAll = !error;
+            if (keptAll)
+                continue;
+        }
+        std::filesystem::remove(part.storedFile, error);
+    }
+    if (keptAll)
+        used += bytes;
+    return keptAll;
 }
 
 std::string CUploadRecorder::documentState(const std::string& login) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -11,13 +13,18 @@ namespace localroom
 
 class CWebBridge;
 
-// One part of a multipart form as it arrived.
+// One part of a multipart form as it arrived. A file part the HTTP side streamed to disk holds
+// only its first bytes in `content`; `size` is its whole size and `storedFile` the file.
 struct CFormPart
 {
     std::string name;
     std::string fileName;
     std::string contentType;
     std::string content;
+    std::size_t size = 0; // of a stored file part; else content.size()
+    std::string storedFile;
+
+    std::size_t bytes() const { return storedFile.empty() ? content.size() : size; }
 };
 
 // What the recorder kept of one part: never the "auth" value, and of a file only its size and,
@@ -43,9 +50,13 @@ struct CUpload
 };
 
 // The room's upload services: multipart posts to the support, avatar, identity document and
-// tournament invitation addresses are checked against the sessions ("auth" part), recorded in
-// memory and answered "OK:0:SUCCESS"; nothing is written to disk. The identity documents' state
-// is four digits per account; an upload of document i turns digit i to 2.
+// tournament invitation addresses are checked against the sessions ("auth" part), recorded and
+// answered "OK:0:SUCCESS". The files the HTTP side streamed to disk are kept under the store's
+// folder per account (0600 files in 0700 folders) up to a byte cap per account, beyond which an
+// upload is refused with 413; refused uploads leave nothing behind. The log names the parts and
+// their sizes, never their values. The latest uploads are kept in memory for tests (a ring of
+// kKeptUploads). The identity documents' state is four digits per account; an upload of
+// document i turns digit i to 2.
 class CUploadRecorder
 {
 public:
@@ -62,6 +73,12 @@ public:
     // Width and height from a JPEG's first frame header; false for anything else.
     static bool jpegSize(const std::string& data, int& width, int& height);
 
+    static constexpr std::size_t kKeptUploads = 256;
+
+    // Where accepted files go ("<folder>/<login>/"), and the most bytes one account may keep there.
+    void setStore(const std::string& folder, std::size_t mostBytesPerAccount);
+    std::size_t storedBytes(const std::string& login) const;
+
     std::vector<CUpload> uploads() const;
     // The documents' state of a login ("1111" until an upload).
     std::string documentState(const std::string& login) const;
@@ -69,10 +86,17 @@ public:
 
 private:
     void log(const std::string& line);
+    // Moves the stored files of an accepted upload into the account's folder; false when the
+    // account's cap would be passed (the files are then removed).
+    bool keepFiles(const std::string& login, const std::vector<CFormPart>& parts);
 
     CWebBridge& m_bridge;
     mutable std::mutex m_mutex;
-    std::vector<CUpload> m_uploads;
+    std::deque<CUpload> m_uploads;
+    std::string m_store;
+    std::size_t m_mostPerAccount = 0;
+    std::map<std::string, std::size_t> m_storedBytes;
+    unsigned m_stored = 0;
     std::map<std::string, std::string> m_documents;
     std::function<void(const std::string&)> m_log;
 };

@@ -1,6 +1,7 @@
 #include "cwebapi.h"
 
 #include "cwebbridge.h"
+#include "cwebinput.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace localroom
@@ -28,7 +28,7 @@ struct CRoute
     const char* pattern;
 };
 
-// Club ids are decimal; everything else is literal.
+// "{n}" is a decimal club id; everything else is literal.
 const CRoute kRoutes[] = {
     {1, "GET", "clientapi/users/can-change-nick"},
     {2, "POST", "clientapi/users/nickname-availability-check"},
@@ -45,28 +45,29 @@ const CRoute kRoutes[] = {
     {13, "GET", "in-app-purchase/app-store/products"},
     {14, "POST", "in-app-purchase/app-store/transaction/verify"},
     {15, "GET", "clubs/in-app-purchase/app-store/products"},
-    {16, "GET", "(clubs/)?in-app-purchase/internal/products"},
-    {17, "POST", "(clubs/[0-9]+/)?in-app-purchase/internal/product/purchase"},
-    {18, "POST", "clubs/[0-9]+/in-app-purchase/app-store/transaction/verify"},
+    {16, "GET", "in-app-purchase/internal/products"},
+    {16, "GET", "clubs/in-app-purchase/internal/products"},
+    {17, "POST", "in-app-purchase/internal/product/purchase"},
+    {17, "POST", "clubs/{n}/in-app-purchase/internal/product/purchase"},
+    {18, "POST", "clubs/{n}/in-app-purchase/app-store/transaction/verify"},
     {19, "GET", "users/get-user-balance"},
     {20, "GET", "users/me/in-app-purchase/purchases"},
-    {21, "POST", "notifications/onesignal/device(/bind-user)?"},
-    {22, "POST", "clubs/[0-9]+/export/results"},
+    {21, "POST", "notifications/onesignal/device"},
+    {21, "POST", "notifications/onesignal/device/bind-user"},
+    {22, "POST", "clubs/{n}/export/results"},
     {23, "GET", "users/me/features"},
     {28, "POST", "users/me/release-notes"},
     {29, "GET", "money/tooltip/rates"},
 };
 
-std::string maskedQuery(const std::string& query)
+// The routes of one player's own things (friends, chests, table settings, purchases and their
+// verification, balance, devices, club exports, features).
+bool isPlayerRoute(int type)
 {
-    static const std::regex auth("(^|&)auth=[^&]*");
-    return std::regex_replace(query, auth, "$1auth=***");
-}
-
-// Parts whose values never reach the log.
-bool isSecretPart(const std::string& name)
-{
-    return name == "auth" || name == "code" || name == "password";
+    for (int t : {4, 5, 6, 14, 17, 18, 19, 20, 21, 22, 23})
+        if (type == t)
+            return true;
+    return false;
 }
 
 // How long a confirmation code holds, and how long three misses lock the confirmation, in seconds.
@@ -77,15 +78,6 @@ constexpr int kMostMisses = 3;
 // Names no player may take, besides the accounts' own.
 const char* const kTakenNicks[] = {"admin",     "administrator", "dealer", "kavpoker",
                                    "moderator", "support",       "system"};
-
-// The product's version of a client version: its first three numbers ("6.9.9" of "6.9.9.13a3eaf3",
-// whose last part is the build's revision); a text of another form unchanged.
-std::string productVersion(const std::string& version)
-{
-    static const std::regex release("^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9A-Za-z]+$");
-    std::smatch match;
-    return std::regex_match(version, match, release) ? match[1].str() : version;
-}
 
 std::string jsonText(const std::string& text)
 {
@@ -141,7 +133,7 @@ int CWebApi::typeOf(const std::string& method, const std::string& path)
 {
     // 24 to 27 share the paths of 16 and 17; the room answers them with the same replies.
     for (const CRoute& route : kRoutes)
-        if (method == route.method && std::regex_match(path, std::regex(route.pattern)))
+        if (method == route.method && webinput::matchesRoute(path, route.pattern))
             return route.type;
     return 0;
 }
@@ -157,6 +149,12 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_batches.push_back(body);
+            m_batchBytes += body.size();
+            while (!m_batches.empty() && (m_batches.size() > kKeptBatches || m_batchBytes > kKeptBatchBytes))
+            {
+                m_batchBytes -= m_batches.front().size();
+                m_batches.pop_front();
+            }
         }
         status = 200;
         content.clear();
@@ -169,28 +167,80 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
             below = path.substr(std::string(base).size());
     if (below.empty())
         return false;
+    // Every field is capped before anything reads it.
+    std::string tooLong = query.size() > webinput::kMostFieldBytes ? "the query" : std::string();
+    for (const auto& part : parts)
+        if (tooLong.empty() &&
+            (part.first.size() > webinput::kMostFieldBytes || part.second.size() > webinput::kMostFieldBytes))
+            tooLong = "a part of " + std::to_string(part.second.size()) + " bytes";
+    if (below.size() > webinput::kMostFieldBytes)
+        tooLong = "the path";
+    if (!tooLong.empty())
+    {
+        log("webapi " + method + " refused: " + tooLong + " is longer than " +
+            std::to_string(webinput::kMostFieldBytes) + " bytes");
+        status = 413;
+        content = "{\"errors\":[{\"detail\":\"a field is too long\"}]}";
+        contentType = "application/json";
+        return true;
+    }
     const int type = typeOf(method, below);
+    // Part values never reach the log, only their names and sizes.
     std::ostringstream line;
     line << "webapi " << method << " " << below;
     for (const auto& part : parts)
-        line << " part " << part.first << "="
-             << (isSecretPart(part.first) ? std::string("***") : part.second);
+        line << " part " << part.first << "(" << part.second.size() << " bytes)";
     if (!query.empty())
-        line << " query " << maskedQuery(query);
+        line << " query " << webinput::maskedQuery(query);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.push_back(CWebApiCall{type, method, below, query, parts});
-        if (m_log)
-            m_log(line.str());
-        else
-            std::cout << "localroom: " << line.str() << std::endl;
+        CWebApiCall call{type, method, below, query, parts};
+        std::size_t bytes = call.path.size() + call.query.size();
+        for (const auto& part : call.parts)
+            bytes += part.first.size() + part.second.size();
+        m_calls.push_back(std::move(call));
+        m_callBytes.push_back(bytes);
+        m_keptCallBytes += bytes;
+        while (!m_calls.empty() && (m_calls.size() > kKeptCalls || m_keptCallBytes > kKeptCallBytes))
+        {
+            m_keptCallBytes -= m_callBytes.front();
+            m_callBytes.pop_front();
+            m_calls.pop_front();
+        }
     }
+    log(line.str());
     if (type == 0)
     {
         status = 404;
         content = "{\"errors\":[{\"detail\":\"unknown request\"}]}";
         contentType = "application/json";
         return true;
+    }
+    // With the room's sessions, a player's own routes need his token and answer his own data.
+    if (m_bridge != nullptr && isPlayerRoute(type))
+    {
+        CWebSession session;
+        if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
+        {
+            log("webapi " + method + " " + below + " refused: no session for its auth");
+            status = 401;
+            content = "{\"errors\":[{\"detail\":\"Log in first.\"}]}";
+            contentType = "application/json";
+            return true;
+        }
+        if (type == 19)
+        {
+            long long amount = -1;
+            const CRoomHooks hooks = m_bridge->hooks();
+            if (hooks.balance)
+                m_bridge->runOnRoom([&] { amount = hooks.balance(session.playerId, 'R'); });
+            status = amount >= 0 ? 200 : 404;
+            content = amount >= 0 ? "{\"data\":[{\"currency\":\"EUR\",\"amount\":\"" +
+                                        std::to_string(amount) + "\"}]}"
+                                  : "{\"data\":[]}";
+            contentType = "application/json";
+            return true;
+        }
     }
     if (m_bridge != nullptr && answerFromState(type, query, parts, status, content))
     {
@@ -217,20 +267,32 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
 std::vector<CWebApiCall> CWebApi::calls() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_calls;
+    return std::vector<CWebApiCall>(m_calls.begin(), m_calls.end());
 }
 
 std::vector<std::string> CWebApi::batches() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_batches;
+    return std::vector<std::string>(m_batches.begin(), m_batches.end());
 }
 
 void CWebApi::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
+    m_callBytes.clear();
+    m_keptCallBytes = 0;
     m_batches.clear();
+    m_batchBytes = 0;
+}
+
+void CWebApi::log(const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_log)
+        m_log(line);
+    else
+        std::cout << "localroom: " << line << std::endl;
 }
 
 void CWebApi::setBridge(CWebBridge* bridge)
@@ -298,20 +360,7 @@ std::uint32_t CWebApi::timeProductSeconds(const std::string& productId) const
     std::ifstream in(m_fixtureDir + "/16.json", std::ios::binary);
     std::stringstream data;
     data << in.rdbuf();
-    const std::string text = data.str();
-    static const std::regex product(
-        "\\{\"id\":\"([0-9]+)\",\"type\":\"products\",\"attributes\":\\{([^}]*)\\}");
-    static const std::regex time("\"time\":\"([0-9]{1,6})\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), product); it != std::sregex_iterator();
-         ++it)
-    {
-        const std::string attributes = (*it)[2];
-        std::smatch seconds;
-        if ((*it)[1] == productId && attributes.find("\"type\":\"I\"") != std::string::npos &&
-            std::regex_search(attributes, seconds, time))
-            return static_cast<std::uint32_t>(std::stoul(seconds[1]));
-    }
-    return 0;
+    return webinput::timeProductSeconds(data.str(), productId);
 }
 
 bool CWebApi::answerTimePurchase(const std::string& query,
@@ -320,10 +369,8 @@ bool CWebApi::answerTimePurchase(const std::string& query,
 {
     // Other products, and time bought outside a table, are answered from the fixture.
     const std::uint32_t seconds = timeProductSeconds(partValue(parts, "productId"));
-    static const std::regex table("^\\{\\s*\"tableId\"\\s*:\\s*([0-9]{1,9})\\s*\\}$");
-    const std::string extra = partValue(parts, "extraData");
-    std::smatch tableId;
-    if (seconds == 0 || !std::regex_match(extra, tableId, table))
+    std::uint32_t id = 0;
+    if (seconds == 0 || !webinput::tableOfExtraData(partValue(parts, "extraData"), id))
         return false;
     CWebSession session;
     if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
@@ -334,7 +381,6 @@ bool CWebApi::answerTimePurchase(const std::string& query,
     }
     const CRoomHooks hooks = m_bridge->hooks();
     bool prolonged = false;
-    const auto id = static_cast<std::uint32_t>(std::stoul(tableId[1]));
     if (hooks.prolongInsurance)
         m_bridge->runOnRoom([&] { prolonged = hooks.prolongInsurance(session.playerId, id, seconds); });
     if (!prolonged)
@@ -361,7 +407,14 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         return false;
     if (type == 28)
     {
-        const std::string version = productVersion(partValue(parts, "version"));
+        const std::string asked = partValue(parts, "version");
+        if (asked.size() > webinput::kMostVersionBytes)
+        {
+            status = 422;
+            content = "{\"code\":1,\"error\":\"a version is needed\"}";
+            return true;
+        }
+        const std::string version = webinput::productVersion(asked);
         const std::string client = partValue(parts, "client");
         const std::string html = "<h2>Kav Poker " + htmlText(version) + "</h2><p>What is new in version " +
                                  htmlText(version) + (client.empty() ? "" : " for " + htmlText(client)) +

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -26,7 +28,9 @@ struct CWebApiCall
 // The room's web API and analytics collector behind the HTTP side. Under each base ("api/services/",
 // "api/v1/") it answers the paths of the 29 request types, each with its method, from the fixture file
 // of its type ("NN.json", type 6 "06.txt"); under "api/analytics/" a POST to "batch" is recorded.
-// Every call is logged (the "auth" value of the query masked) and kept for tests.
+// Every call is logged (part names and sizes, the "auth" value of the query masked); the latest calls
+// and batches are kept for tests in rings bounded in count and bytes. A field longer than
+// webinput::kMostFieldBytes is refused (413) before anything reads it.
 class CWebApi
 {
 public:
@@ -40,6 +44,12 @@ public:
 
     // The request type of a method and a path below a base; 0 when none.
     static int typeOf(const std::string& method, const std::string& path);
+
+    // What the rings hold: at most this many calls and batches, of at most these many bytes.
+    static constexpr std::size_t kKeptCalls = 256;
+    static constexpr std::size_t kKeptCallBytes = 1u << 20;
+    static constexpr std::size_t kKeptBatches = 64;
+    static constexpr std::size_t kKeptBatchBytes = 4u << 20;
 
     std::vector<CWebApiCall> calls() const;
     std::vector<std::string> batches() const;
@@ -80,6 +90,7 @@ private:
     // The seconds of a time product of the internal products fixture; 0 when it is none.
     std::uint32_t timeProductSeconds(const std::string& productId) const;
     std::string newCode(const std::string& login);
+    void log(const std::string& line);
     std::int64_t now() const;
     bool nickAvailable(const std::string& nick);
 
@@ -90,8 +101,11 @@ private:
     std::map<std::string, CNickState> m_nicks;   // by login
 
     mutable std::mutex m_mutex;
-    std::vector<CWebApiCall> m_calls;
-    std::vector<std::string> m_batches;
+    std::deque<CWebApiCall> m_calls;
+    std::deque<std::size_t> m_callBytes;
+    std::size_t m_keptCallBytes = 0;
+    std::deque<std::string> m_batches;
+    std::size_t m_batchBytes = 0;
     std::function<void(const std::string&)> m_log;
 };
 

@@ -12,7 +12,7 @@ void CWebBridge::addSession(const std::string& token, const std::string& login, 
     if (token.empty())
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessions[token] = CWebSession{login, playerId};
+    m_sessions[token] = CEntry{CWebSession{login, playerId}, now()};
 }
 
 void CWebBridge::removeSession(const std::string& token)
@@ -29,8 +29,36 @@ bool CWebBridge::findSession(const std::string& token, CWebSession& session) con
     const auto it = m_sessions.find(token);
     if (it == m_sessions.end())
         return false;
-    session = it->second;
+    const std::int64_t t = now();
+    if (t - it->second.lastUse > m_idleSeconds)
+    {
+        m_sessions.erase(it);
+        return false;
+    }
+    it->second.lastUse = t;
+    session = it->second.session;
     return true;
+}
+
+void CWebBridge::setClock(std::function<std::int64_t()> now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now = std::move(now);
+}
+
+void CWebBridge::setIdleSeconds(std::int64_t seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_idleSeconds = seconds;
+}
+
+std::int64_t CWebBridge::now() const
+{
+    if (m_now)
+        return m_now();
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void CWebBridge::setHooks(CRoomHooks hooks)

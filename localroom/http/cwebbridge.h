@@ -46,9 +46,16 @@ struct CRoomHooks
 class CWebBridge
 {
 public:
+    // A token unused this long ends (seconds).
+    static constexpr std::int64_t kIdleSeconds = 1800;
+
     void addSession(const std::string& token, const std::string& login, std::uint32_t playerId);
     void removeSession(const std::string& token);
+    // The session of a token that is known and not idle past its time; a use keeps it alive.
     bool findSession(const std::string& token, CWebSession& session) const;
+    // The clock of the idle time, in seconds (a steady clock when unset), and the idle time.
+    void setClock(std::function<std::int64_t()> now);
+    void setIdleSeconds(std::int64_t seconds);
 
     void setHooks(CRoomHooks hooks);
     CRoomHooks hooks() const;
@@ -73,9 +80,18 @@ private:
         bool dropped = false;
     };
 
+    struct CEntry
+    {
+        CWebSession session;
+        std::int64_t lastUse = 0;
+    };
+    std::int64_t now() const;
+
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::map<std::string, CWebSession> m_sessions;
+    mutable std::map<std::string, CEntry> m_sessions;
+    std::function<std::int64_t()> m_now;
+    std::int64_t m_idleSeconds = kIdleSeconds;
     CRoomHooks m_hooks;
     std::deque<std::shared_ptr<CTask>> m_tasks;
     bool m_stopped = false;

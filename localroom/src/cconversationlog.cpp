@@ -41,7 +41,7 @@ CConversationLog::~CConversationLog()
         std::fclose(m_file);
 }
 
-void CConversationLog::open(const std::string& path)
+void CConversationLog::open(const std::string& path, std::uint64_t rollBytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "ae");
     if (file == nullptr)
@@ -49,6 +49,11 @@ void CConversationLog::open(const std::string& path)
     if (m_file != nullptr)
         std::fclose(m_file);
     m_file = file;
+    m_path = path;
+    m_rollBytes = rollBytes;
+    std::fseek(m_file, 0, SEEK_END);
+    const long size = std::ftell(m_file);
+    m_size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
     // Lines gather in the buffer and go out when the room flushes them, once a step.
     std::setvbuf(m_file, nullptr, _IOFBF, kBufferBytes);
 }
@@ -132,10 +137,13 @@ void CConversationLog::event(int connection, const char* role, const char* event
 
 void CConversationLog::write(const std::string& line)
 {
+    if (m_file != nullptr && m_rollBytes > 0 && m_size > 0 && m_size + line.size() + 1 > m_rollBytes)
+        rollOver();
     if (m_file != nullptr)
     {
         std::fwrite(line.data(), 1, line.size(), m_file);
         std::fputc('\n', m_file);
+        m_size += line.size() + 1;
     }
     if (m_echo)
     {
@@ -143,6 +151,29 @@ void CConversationLog::write(const std::string& line)
         std::fputc('\n', stdout);
     }
     m_unflushed = true;
+}
+
+void CConversationLog::rollOver()
+{
+    std::fclose(m_file);
+    m_file = nullptr;
+    const std::string older = m_path + ".1";
+    if (std::rename(m_path.c_str(), older.c_str()) != 0)
+    {
+        // It grows on, told once.
+        std::fprintf(stderr, "localroom: the conversation log cannot move to %s\n", older.c_str());
+        m_rollBytes = 0;
+    }
+    m_file = std::fopen(m_path.c_str(), "ae");
+    if (m_file == nullptr)
+    {
+        std::fprintf(stderr, "localroom: the conversation log %s cannot be opened again\n", m_path.c_str());
+        return;
+    }
+    std::setvbuf(m_file, nullptr, _IOFBF, kBufferBytes);
+    std::fseek(m_file, 0, SEEK_END);
+    const long size = std::ftell(m_file);
+    m_size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
 }
 
 void CConversationLog::flush()

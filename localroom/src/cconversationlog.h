@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -26,8 +27,9 @@ public:
     CConversationLog(const CConversationLog&) = delete;
     CConversationLog& operator=(const CConversationLog&) = delete;
 
-    // Appends to the file; throws std::runtime_error when it cannot be opened.
-    void open(const std::string& path);
+    // Appends to the file; throws std::runtime_error when it cannot be opened. A line that would
+    // take the file past rollBytes (0: no limit) first moves it to "<path>.1", replacing that.
+    void open(const std::string& path, std::uint64_t rollBytes = 0);
     void setEcho(bool echo) { m_echo = echo; }
 
     void message(int connection, const char* role, bool incoming, const Poker::CMessage& message);
@@ -43,8 +45,12 @@ public:
 
 private:
     void write(const std::string& line);
+    void rollOver();
 
     std::FILE* m_file = nullptr;
+    std::string m_path;
+    std::uint64_t m_rollBytes = 0;
+    std::uint64_t m_size = 0;
     bool m_echo = false;
     bool m_unflushed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ccertificateauthority.h"
 #include "cfileutils.h"
+#include "cwebbridge.h"
 
 #include "records/clobbystatdetail.h"
 #include "serializer/cprotocol.h"
@@ -110,6 +111,7 @@ CRoom::CRoom(const CRoomSettings& settings)
         m_db.discardCreated();
         throw;
     }
+    m_loginThrottle.setFreeTries(m_settings.loginFreeTries);
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");
@@ -152,7 +154,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     m_context->setCertificate(lum::base::CStringUtf8(authority.serverPem()));
 
     if (m_settings.logConversation)
-        m_log.open(m_settings.dir + "/conversation.log");
+        m_log.open(m_settings.dir + "/conversation.log", m_settings.logRollBytes);
     m_log.setEcho(m_settings.echo);
     m_startMs = nowMs();
     if (!m_settings.controlFile.empty())
@@ -422,6 +424,9 @@ void CRoom::runOnce(int timeoutMs)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
         {
+            // The web token ends with its lobby session.
+            if (webBridge() != nullptr && !(*it)->session().authToken.empty())
+                webBridge()->removeSession((*it)->session().authToken);
             m_gameServer->connectionClosed((*it)->id());
             m_unfinished.erase((*it)->id());
             m_deferred.erase((*it)->id());

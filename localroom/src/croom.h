@@ -5,6 +5,7 @@
 #include "cfaultknobs.h"
 #include "cgameserver.h"
 #include "chandlertable.h"
+#include "cloginthrottle.h"
 #include "cmoneystore.h"
 #include "croomconnection.h"
 #include "croomdatabase.h"
@@ -60,6 +61,8 @@ struct CRoomSettings
     std::string controlFile;     // fault lines, re-read when the file changes
     bool echo = false;           // conversation also on standard output
     bool logConversation = true; // the conversation log file in dir
+    std::uint64_t logRollBytes = 16u << 20; // the conversation log rolls over past this size
+    int loginFreeTries = CLoginThrottle::kFreeTries; // wrong logins before the throttle (0: none)
     CFlowLimits flow;            // per-connection read budget, back-pressure and log rate
 };
 
@@ -250,6 +253,8 @@ public:
     // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.
     void setWebBridge(CWebBridge* bridge) { m_webBridge = bridge; }
     CWebBridge* webBridge() const { return m_webBridge; }
+    // Wrong logins by account and address, on the room's clock (moved by the clock knob).
+    CLoginThrottle& loginThrottle() { return m_loginThrottle; }
     // A room-event knob of the kind and argument that has not yet been used: true once, then
     // it is spent.
     bool takeKnob(EFault kind, const std::string& argument);
@@ -399,6 +404,7 @@ private:
     std::size_t m_acceptFailures = 0;     // since then
     std::int64_t m_controlStamp = -1;
     std::set<std::string> m_spentKnobs;
+    CLoginThrottle m_loginThrottle;
     CWebBridge* m_webBridge = nullptr;
 };
 

@@ -158,6 +158,19 @@ bool CRoomConnection::checkBacklog(std::int64_t nowMs)
     const std::size_t bytes = unsentBytes();
     const auto what = [&]
     { return std::to_string(waiting) + " replies (" + std::to_string(bytes) + " bytes) unsent"; };
+    // Replies below the pause's limits that stop going out (the client stopped reading after its
+    // last request) close the connection the same time after their queue last moved.
+    if (bytes == 0 || m_sentTotal != m_sentAtMove || m_movedAtMs < 0)
+    {
+        m_movedAtMs = nowMs;
+        m_sentAtMove = m_sentTotal;
+    }
+    else if (m_backlogSinceMs < 0 && nowMs - m_movedAtMs > m_limits.backlogCloseMs && m_mayCloseBacklog)
+    {
+        close("replies not read: the queue has not moved for more than " +
+              std::to_string(m_limits.backlogCloseMs) + " ms, " + what());
+        return false;
+    }
     if (m_backlogSinceMs < 0)
     {
         if (waiting > m_limits.unsentLimit || bytes > std::min(m_limits.unsentBytes, m_unsentShare))
@@ -289,6 +302,7 @@ void CRoomConnection::writeAll()
             {
                 const std::size_t sent = m_socket->send(m_raw.data() + m_rawDone, m_raw.size() - m_rawDone);
                 m_rawDone += sent;
+                m_sentTotal += sent;
                 if (m_rawDone < m_raw.size())
                     return;
                 m_raw.clear();
@@ -348,6 +362,7 @@ void CRoomConnection::flushGathered()
     const std::size_t before = m_distiler.pendingWriteBytes();
     m_distiler.flush(*m_socket);
     std::size_t sent = before - m_distiler.pendingWriteBytes();
+    m_sentTotal += sent;
     while (sent > 0 && !m_gathered.empty())
     {
         const std::size_t left = m_gathered.front() - m_frontSent;

@@ -59,7 +59,7 @@ struct CFlowLimits
     std::size_t readBytes = 64 * 1024; // their bytes and their replies' bytes per step
     std::size_t unsentLimit = 256;
     std::size_t unsentBytes = 2 * 1024 * 1024;
-    std::int64_t backlogCloseMs = 10000; // paused this long: closed
+    std::int64_t backlogCloseMs = 10000; // paused, or replies unsent and not moving, this long: closed
     std::size_t loggedPerSecond = 200;
     int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
     std::size_t roomStepBytes = 256 * 1024;
@@ -244,6 +244,9 @@ private:
     std::size_t m_unsentShare = static_cast<std::size_t>(-1);
     bool m_mayCloseBacklog = true;
     std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
+    std::uint64_t m_sentTotal = 0;      // bytes handed to the socket so far
+    std::uint64_t m_sentAtMove = 0;
+    std::int64_t m_movedAtMs = -1; // when the unsent replies last moved (or there were none)
     std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed
     std::uint64_t m_queuedTotal = 0;
     std::int64_t m_logSecond = -1;

@@ -266,8 +266,27 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
             else if (login.size() > kMailDomain.size() &&
                      login.compare(login.size() - kMailDomain.size(), kMailDomain.size(), kMailDomain) == 0)
                 login.erase(login.size() - kMailDomain.size());
+            // Guessing is slowed down: a throttled login is refused before its password is looked at.
+            const std::string address = CLoginThrottle::peerAddress(c.descriptor());
+            const std::int64_t now =
+                lum::base::systemClock().nowMicroseconds() / 1000 + room.clockOffsetS() * 1000;
+            if (const std::int64_t wait = room.loginThrottle().waitMs(login, address, now); wait > 0)
+            {
+                room.log().event(c.id(), roleName(c.role()), "login-throttled",
+                                 std::to_string((wait + 999) / 1000) + " s to wait");
+                room.sendResult(c, m, CLoginThrottle::kThrottledResult,
+                                "Too many failed logins. Please try again later.");
+                return;
+            }
             const ELoginOutcome outcome =
                 room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
+            if (outcome == loWrongPassword || outcome == loUnknownUser)
+                if (const std::int64_t wait = room.loginThrottle().failed(login, address, now); wait > 0)
+                    std::cout << "localroom: login throttled for " << address
+                              << " after repeated wrong logins: " << (wait + 999) / 1000 << " s to wait"
+                              << std::endl;
+            if (outcome == loLoggedIn)
+                room.loginThrottle().succeeded(login);
             if (outcome != loLoggedIn)
             {
                 session.loggedIn = false;

@@ -90,6 +90,10 @@ const char* const kUsage =
     "  --backlog-seconds N  a client that leaves more than 256 replies or 2 MiB unread is not read\n"
     "                       until all have gone out, and is closed after N seconds so (default 10)\n"
     "  --echo               print the conversation on standard output too\n"
+    "  --log-roll-kib N     the conversation log moves to conversation.log.1 (replacing it) when it\n"
+    "                       would pass N KiB (default 16384)\n"
+    "  --login-free-tries N wrong logins of an account, or from an address, in a minute before further\n"
+    "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled)\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
@@ -318,7 +322,8 @@ int main(int argc, char** argv)
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
                  arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
-                 arg == "--antibot-prompts" || arg == "--antibot-seconds")
+                 arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
+                 arg == "--login-free-tries")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -365,6 +370,10 @@ int main(int argc, char** argv)
                 settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
             else if (arg == "--antibot-seconds")
                 settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
+            else if (arg == "--login-free-tries")
+                settings.loginFreeTries = static_cast<int>(std::min(number, 1000000ULL));
+            else if (arg == "--log-roll-kib")
+                settings.logRollBytes = std::max(1ULL, number) * 1024;
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else
@@ -455,6 +464,7 @@ int main(int argc, char** argv)
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
                 http->enablePages(bridge, localroom::roomPageHooks(room, casinoRandom), testPages);
+                http->setPlainServesFilesOnly(true);
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;

@@ -25,6 +25,7 @@ CHttpRoom::CHttpRoom()
     QDir(m_dir.path()).mkpath("root");
     QDir(m_dir.path()).mkpath("room");
     m_side = std::make_unique<localroom::CHttpSide>(root(), (m_dir.path() + "/room").toStdString());
+    m_side->setEchoPosts(true);
     m_side->start();
 }
 

@@ -19,6 +19,7 @@
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
+#include "forms/handhistory/handshistoryoptions.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "gamestate/cclientgamestate.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -235,6 +237,23 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId, std:
 
 } // namespace
 
+// "folder 700" and "file 600" for the folder and each file in it (octal permission bits).
+std::string modesOf(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const auto octal = [](fs::perms perms)
+    {
+        char text[8];
+        std::snprintf(text, sizeof(text), "%o", static_cast<unsigned>(perms & fs::perms::mask));
+        return std::string(text);
+    };
+    std::error_code error;
+    std::string modes = "folder " + octal(fs::status(folder, error).permissions());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        modes += " file " + octal(entry.status(error).permissions());
+    return modes;
+}
+
 TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
 {
     programtest::CRoomWithContent setup(
@@ -242,6 +261,8 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
         {kPlayer}, kRoomXml);
     const uint32_t played = playOneHand(setup.room());
     ASSERT_NE(played, 0u) << setup.room().output();
+    nettest::TempDir histories;
+    std::string historyModes;
 
     bool loggedIn = false, menuShown = false, viewerOpen = false, listed = false, shotViewer = false;
     bool reportOpen = false, reportPage = false, shotReport = false, shotMoney = false;
@@ -261,6 +282,9 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The player sits down at the table with quick seating and plays a hand there through
             // the table's buttons.
             Poker::cc::CAppManager& manager = *windows.m_manager;
+            // The player keeps his hand histories, as the options form stores it.
+            Poker::forms::storeHandsHistoryOptions(*manager.dataModel(), true,
+                                                   lum::base::CStringUtf8(histories.file("hands")), 30);
             manager.gameOptions()->setQuickSeatingEnabled(true);
             manager.gameOptions()->setQuickSeatingAmountInBb(50);
             manager.gameOptions()->setAnimation(false);
@@ -297,6 +321,17 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 roomtest::kLimit);
             if (seen == 0)
                 return 10;
+            // The hand's history holds the player's cards: its file is 0600 in a folder of 0700.
+            const std::string folder = manager.dataModel()->getHandHistoryFolder().c_str();
+            programtest::waitUntil(
+                [&]
+                {
+                    std::error_code error;
+                    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
+                           !std::filesystem::is_empty(folder, error);
+                },
+                roomtest::kLimit);
+            historyModes = modesOf(folder);
 
             Poker::forms::CMainLobby* lobby = topWindow<Poker::forms::CMainLobby>(true);
             if (lobby == nullptr)
@@ -433,6 +468,7 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     EXPECT_TRUE(viewerOpen);
     EXPECT_TRUE(seated);
     EXPECT_NE(seen, 0u) << "no hand played at the table to its end";
+    EXPECT_EQ("folder 700 file 600", historyModes) << "the hand history's folder and file";
     EXPECT_TRUE(listed) << played << " " << seen;
     EXPECT_TRUE(shotViewer);
     EXPECT_TRUE(reportOpen) << [&]

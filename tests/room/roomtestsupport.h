@@ -73,7 +73,11 @@ public:
     const std::string& dir() const { return m_dir.path(); }
     std::string caPem() const { return readFile(m_dir.file("ca.pem")); }
     std::string output() const { return m_process ? m_process->output() : std::string(); }
-    std::string conversation() const { return readFile(m_dir.file("conversation.log")); }
+    // The conversation log, the part it rolled over into first.
+    std::string conversation() const
+    {
+        return readFile(m_dir.file("conversation.log.1")) + readFile(m_dir.file("conversation.log"));
+    }
     // Waits until the conversation log holds the text.
     bool waitForConversation(const std::string& text) const;
     nettest::PeerProcess& process() { return *m_process; }

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSslCertificate>
 #include <QTimer>
+#include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -78,8 +80,16 @@ public:
     std::vector<std::string> commands;
     std::vector<std::string> navigations;
     int closes = 0;
+    QSslCertificate roomAuthority;
 
 protected:
+    // The room's own authority, last in its chain, certifies its pages.
+    bool certificateError(const QWebEngineCertificateError& error) override
+    {
+        const QList<QSslCertificate> chain = error.certificateChain();
+        return !chain.isEmpty() && !roomAuthority.isNull() && chain.last() == roomAuthority;
+    }
+
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
     {
         navigations.push_back(url.toString().toStdString());
@@ -102,7 +112,7 @@ class RoomPages : public ::testing::Test
 protected:
     nettest::TempDir docs;
     std::unique_ptr<roomtest::Room> room;
-    int httpPort = 0;
+    int httpsPort = 0;
     std::unique_ptr<QWebEngineView> view;
     CRecordingPage* page = nullptr;
 
@@ -114,10 +124,15 @@ protected:
         room = std::make_unique<roomtest::Room>(
             std::vector<std::string>{"--http-root", docs.path(), "--test-pages"},
             std::vector<roomtest::AccountSpec>{kAlice});
-        httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
-        ASSERT_GT(httpPort, 0) << room->output();
+        // The pages come over HTTPS: the plain port serves no pages and nothing for a token.
+        httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+        ASSERT_GT(httpsPort, 0) << room->output();
         view = std::make_unique<QWebEngineView>();
         page = new CRecordingPage();
+        const QList<QSslCertificate> authority =
+            QSslCertificate::fromPath(QString::fromStdString(room->dir() + "/ca.pem"));
+        if (!authority.isEmpty())
+            page->roomAuthority = authority.first();
         page->setParent(view.get());
         view->setPage(page);
         view->resize(640, 480);
@@ -125,13 +140,13 @@ protected:
     }
     void TearDown() override { view.reset(); }
 
-    // Loads a page of the room over plain HTTP on loopback and waits until it shows.
+    // Loads a page of the room over HTTPS on loopback and waits until it shows.
     bool load(const std::string& path)
     {
         // A refused command navigation of the page before may still report its failed load.
         bool ok = false;
         const QUrl address(
-            QString::fromStdString("http://127.0.0.1:" + std::to_string(httpPort) + "/" + path));
+            QString::fromStdString("https://127.0.0.1:" + std::to_string(httpsPort) + "/" + path));
         const auto connection =
             QObject::connect(page, &QWebEnginePage::loadFinished, page,
                              [&](bool result) { ok = ok || (result && page->url() == address); });

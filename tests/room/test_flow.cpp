@@ -273,6 +273,41 @@ TEST_F(Flow, APausedConnectionResumesWhenDrainedAndIsClosedAfterTheStatedTimeWha
     }
 }
 
+// A client that stops reading after its last request, leaving fewer replies than pause the
+// connection, is closed the stated time after its queue last moved; one that reads on stays.
+TEST_F(Flow, ReadingThatStopsBelowThePauseClosesTheStatedTimeAfterTheQueueLastMoved)
+{
+    CRoomConnection& c = open(smallLimits());
+    // Fewer replies and bytes than pause reading, more than the socket takes.
+    for (int i = 0; i < 7; ++i)
+        c.send(reply(8000));
+    fill(
+        c, [this](std::int64_t now) { return pump(now); }, 0);
+    ASSERT_TRUE(c.wantsRead()) << "below the pause's limits";
+    ASSERT_GT(c.unsentBytes(), 0u);
+    // The peer reads a part: the queue moves at 500.
+    const std::size_t before = c.unsentBytes();
+    std::int64_t now = 500;
+    std::size_t read = 0;
+    for (int i = 0; i < 50 && read < 16384; ++i)
+    {
+        read += peerReads(16384 - read);
+        pump(now);
+    }
+    fill(
+        c, [this](std::int64_t at) { return pump(at); }, now);
+    ASSERT_LT(c.unsentBytes(), before) << "the queue moved";
+    ASSERT_GT(c.unsentBytes(), 0u) << "some still wait";
+    const std::size_t left = c.unsentBytes();
+    pump(now + 1000);
+    ASSERT_EQ(left, c.unsentBytes()) << "nothing moved since";
+    EXPECT_EQ(CRoomConnection::csOpen, c.state()) << "within the stated time of the last move";
+    pump(now + 1001);
+    EXPECT_EQ(CRoomConnection::csFinished, c.state());
+    EXPECT_NE(conversation().find("replies not read: the queue has not moved for more than 1000 ms"),
+              std::string::npos);
+}
+
 TEST(FlowHandshake, AClientThatLeavesDuringItsHandshakeFreesItsDescriptorAtOnce)
 {
     registerCatalogue();

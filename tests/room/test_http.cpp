@@ -225,9 +225,10 @@ TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
     EXPECT_EQ(200, res->status);
     EXPECT_NE(std::string::npos, res->body.find("\"rates\"")) << res->body;
     httplib::MultipartFormDataItems parts{{"productId", "21", "", ""}, {"extraData", "x", "", ""}};
+    // A player's own route needs his session.
     auto bought = client->Post("/api/services/clubs/42/in-app-purchase/internal/product/purchase", parts);
     ASSERT_TRUE(bought);
-    EXPECT_NE(std::string::npos, bought->body.find("\"product-id\"")) << bought->body;
+    EXPECT_EQ(401, bought->status) << bought->body;
     auto wrongMethod = client->Post("/api/v1/money/tooltip/rates", "x", "text/plain");
     ASSERT_TRUE(wrongMethod);
     EXPECT_EQ(404, wrongMethod->status);
@@ -236,8 +237,8 @@ TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
     EXPECT_EQ(200, batch->status);
 
     const std::string logged =
-        "webapi POST clubs/42/in-app-purchase/internal/product/purchase part productId=21 "
-        "part extraData=x";
+        "webapi POST clubs/42/in-app-purchase/internal/product/purchase part productId(2 bytes) "
+        "part extraData(1 bytes)";
     EXPECT_TRUE(room->process().waitForOutput(logged, std::chrono::seconds(10)));
     const std::string output = room->output();
     EXPECT_NE(std::string::npos, output.find("webapi GET money/tooltip/rates query auth=***&locale=en"))
@@ -258,13 +259,12 @@ TEST_F(RoomHttpTest, TimeBoughtAtATableNeedsASessionAndAnOpenOffer)
     auto unknown = client->Post(path + "?auth=no-such-session", atTable);
     ASSERT_TRUE(unknown);
     EXPECT_EQ(401, unknown->status) << unknown->body;
-    // Not a time product: the fixture answers.
+    // Not a time product: still the buyer's own route.
     httplib::MultipartFormDataItems other{{"productId", "22", "", ""},
                                           {"extraData", "{\"tableId\": 5}", "", ""}};
     auto bought = client->Post(path + "?auth=no-such-session", other);
     ASSERT_TRUE(bought);
-    EXPECT_EQ(200, bought->status);
-    EXPECT_NE(std::string::npos, bought->body.find("\"product-id\"")) << bought->body;
+    EXPECT_EQ(401, bought->status) << bought->body;
 }
 
 TEST_F(RoomHttpTest, BadKnobStopsTheStart)

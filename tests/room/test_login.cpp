@@ -26,7 +26,8 @@ const std::vector<AccountSpec>& accounts()
 class Login : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_room = new Room({}, accounts()); }
+    // The cases share one room and one address: their wrong logins are not throttled.
+    static void SetUpTestSuite() { s_room = new Room({"--login-free-tries", "0"}, accounts()); }
     static void TearDownTestSuite()
     {
         delete s_room;

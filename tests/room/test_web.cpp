@@ -187,17 +187,17 @@ TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
          "site-mac/support/message",
          {{"message", "The lobby froze."}, {"auth", "AUTH"}, {"channel", "clients"}},
          nullptr,
-         "parts message=The lobby froze. auth=*** channel=clients"},
+         "parts message(16 bytes) auth(AUTH bytes) channel(7 bytes)"},
         {"AvatarManagementURL",
          "site/account/avatar/view",
          {{"locale", "en"}, {"auth", "AUTH"}, {"channel", "clients"}},
          "avatarimg",
-         "parts locale=en auth=*** channel=clients avatarimg(file "},
+         "parts locale(2 bytes) auth(AUTH bytes) channel(7 bytes) avatarimg(file "},
         {"ValidationDocumentsUploadURL",
          "site/account/documents/upload/view",
          {{"auth", "AUTH"}, {"channel", "clients"}, {"locale", "de"}, {"docnum", "2"}},
          "docimg",
-         "parts auth=*** channel=clients locale=de docnum=2 docimg(file "},
+         "parts auth(AUTH bytes) channel(7 bytes) locale(2 bytes) docnum(1 bytes) docimg(file "},
         {"TournamentInvitationURL",
          "site/tournaments/invitation",
          {{"PlayerID", "1002"},
@@ -209,8 +209,8 @@ TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
           {"auth", "AUTH"},
           {"channel", "clients"}},
          nullptr,
-         "parts PlayerID=1002 TournamentID=77 TournamentName=Sunday StartDate=2026-12-20 18:00:00 "
-         "Comment(8 bytes) lang=en auth=*** channel=clients"},
+         "parts PlayerID(4 bytes) TournamentID(2 bytes) TournamentName(6 bytes) StartDate(19 bytes) "
+         "Comment(8 bytes) lang(2 bytes) auth(AUTH bytes) channel(7 bytes)"},
     };
     const std::string jpeg = jpegOf(320, 200);
     for (const UploadCase& c : cases)
@@ -225,7 +225,11 @@ TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
         const Listener done = run(request);
         EXPECT_TRUE(done.success) << done.text;
         const std::string line = room->process().waitForLine(std::string("upload ") + c.endpoint);
-        EXPECT_NE(std::string::npos, line.find(std::string("login alice ") + c.logged)) << line;
+        // Names and sizes only; the token's size stands for "AUTH".
+        std::string logged = c.logged;
+        logged.replace(logged.find("AUTH"), 4, std::to_string(auth.size()));
+        EXPECT_NE(std::string::npos, line.find(std::string("login alice ") + logged)) << line;
+        EXPECT_EQ(std::string::npos, line.find("clients")) << "no value is logged: " << line;
         if (c.filePart != nullptr)
         {
             EXPECT_NE(std::string::npos, line.find(std::to_string(jpeg.size()) + " bytes, jpeg 320x200)"))

@@ -1,0 +1,741 @@
+// The room against hostile web clients on loopback: requests that crashed it, bounded fields,
+// bodies and uploads refused early with the memory back, slow and half-open clients that cannot
+// hold its web side, tokens that end with their session, and the login throttle.
+#include "roomtestsupport.h"
+
+#include "cloginthrottle.h"
+#include "cwebbridge.h"
+#include "cwebinput.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostile_test
+{
+using namespace roomtest;
+namespace
+{
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+// The resident memory of a process in KiB, from /proc.
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+bool alive(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("State:", 0) == 0)
+            return line.find('Z') == std::string::npos;
+    return false;
+}
+
+// A raw client of the web side, over TLS or plain, from a loopback address of its choice.
+class RawClient
+{
+public:
+    RawClient(int port, bool tls, const std::string& from = "127.0.0.1")
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0;
+        if (m_connected && tls)
+        {
+            m_ctx = SSL_CTX_new(TLS_client_method());
+            m_ssl = SSL_new(m_ctx);
+            SSL_set_fd(m_ssl, m_fd);
+            m_connected = SSL_connect(m_ssl) == 1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_ssl != nullptr)
+            SSL_free(m_ssl);
+        if (m_ctx != nullptr)
+            SSL_CTX_free(m_ctx);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return m_connected; }
+    int descriptor() const { return m_fd; }
+    // False once the peer has closed or refused more.
+    bool send(const std::string& bytes)
+    {
+        if (m_ssl != nullptr)
+            return SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) ==
+                   static_cast<int>(bytes.size());
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Whether an answer has begun to arrive (within the time), without blocking longer.
+    bool answerWaiting(int timeoutMs)
+    {
+        if (m_ssl != nullptr && SSL_pending(m_ssl) > 0)
+            return true;
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) != 1)
+            return false;
+        if (m_ssl == nullptr)
+            return true;
+        // Records after the handshake (session tickets) are no answer: peek without blocking.
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+        char byte = 0;
+        const int got = SSL_peek(m_ssl, &byte, 1);
+        const bool closed = got <= 0 && SSL_get_error(m_ssl, got) != SSL_ERROR_WANT_READ;
+        ::fcntl(m_fd, F_SETFL, flags);
+        return got > 0 || closed;
+    }
+    // Reads until the peer closes or the time runs out.
+    std::string readAll(int timeoutMs)
+    {
+        std::string out;
+        char buffer[16384];
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
+            if (left <= 0)
+                break;
+            if (!answerWaiting(static_cast<int>(left)))
+                continue;
+            const int got = m_ssl != nullptr ? SSL_read(m_ssl, buffer, sizeof(buffer))
+                                             : static_cast<int>(::recv(m_fd, buffer, sizeof(buffer), 0));
+            if (got <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+    SSL_CTX* m_ctx = nullptr;
+    SSL* m_ssl = nullptr;
+    bool m_connected = false;
+};
+
+std::string hex(std::size_t value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%zx", value);
+    return text;
+}
+
+int statusOf(const std::string& answer)
+{
+    return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+const AccountSpec kPlayer{"mallory", "pw-Mallory-77", "", ""};
+
+class HostileWeb : public ::testing::Test
+{
+protected:
+    nettest::TempDir docs;
+    std::unique_ptr<Room> room;
+    int httpPort = 0;
+    int httpsPort = 0;
+
+    void start(const std::vector<std::string>& extra = {}, const std::vector<AccountSpec>& accounts = {})
+    {
+        std::filesystem::create_directories(docs.file("content"));
+        nettest::writeFile(docs.file("content/Loader.ini"), "[Content]\nLoader.ini=1\n");
+        std::vector<std::string> args{"--http-root", docs.path()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        room = std::make_unique<Room>(args, accounts);
+        httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
+        httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+        ASSERT_GT(httpPort, 0) << room->output();
+        ASSERT_GT(httpsPort, 0) << room->output();
+    }
+
+    std::unique_ptr<Client> lobby;
+    std::string auth;
+
+    // Starts the room with an account and logs it in on the lobby; the web token in `auth`.
+    void startLoggedIn(const std::vector<std::string>& extra = {})
+    {
+        start(extra, {kPlayer});
+        lobby = loggedInClient(*room, room->lobbyPort(), true, kPlayer);
+        for (const auto& m : lobby->unclaimed())
+            if (m->type().name() == "AuthState")
+                auth = m->get<lum::base::CStringUtf8>("auth").toStdString();
+        ASSERT_FALSE(auth.empty());
+    }
+
+    std::unique_ptr<httplib::SSLClient> secure() const
+    {
+        auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", httpsPort);
+        client->enable_server_certificate_verification(true);
+        client->set_ca_cert_path((room->dir() + "/ca.pem").c_str());
+        client->set_read_timeout(std::chrono::seconds(30 * timeScale()));
+        return client;
+    }
+
+    // The end of the room's output, for failure messages.
+    std::string outputTail() const
+    {
+        const std::string out = room->output();
+        return out.size() > 2000 ? out.substr(out.size() - 2000) : out;
+    }
+
+    // The room still runs and its web side answers.
+    void expectAnswering()
+    {
+        ASSERT_TRUE(alive(room->process().pid())) << outputTail();
+        auto res = secure()->Get("/check");
+        ASSERT_TRUE(res) << "the web side gave no answer";
+        EXPECT_EQ(200, res->status);
+    }
+};
+
+// The bounded readers give what the patterns they replace gave, and nothing for what they refused.
+TEST(WebInput, VersionsRoutesQueriesAndExtraDataReadAsBefore)
+{
+    using namespace localroom::webinput;
+    const std::pair<std::string, std::string> versions[] = {
+        {"6.9.9.13a3eaf3", "6.9.9"}, {"10.0.12.7", "10.0.12"}, {"6.9.9", "6.9.9"}, {"6.9.9.", "6.9.9."},
+        {"1.2.3.a-b", "1.2.3.a-b"},  {"x.1.2.3", "x.1.2.3"},   {"", ""},
+    };
+    for (const auto& [text, product] : versions)
+        EXPECT_EQ(product, productVersion(text)) << text;
+    const std::string longVersion = "1.2.3." + std::string(kMostVersionBytes, 'a');
+    EXPECT_EQ(longVersion, productVersion(longVersion));
+
+    EXPECT_TRUE(matchesRoute("clubs/42/export/results", "clubs/{n}/export/results"));
+    EXPECT_FALSE(matchesRoute("clubs//export/results", "clubs/{n}/export/results"));
+    EXPECT_FALSE(matchesRoute("clubs/4x/export/results", "clubs/{n}/export/results"));
+    EXPECT_FALSE(matchesRoute("clubs/42/export/results/", "clubs/{n}/export/results"));
+    EXPECT_FALSE(
+        matchesRoute("clubs/" + std::string(19, '1') + "/export/results", "clubs/{n}/export/results"));
+
+    EXPECT_EQ("auth=***&locale=en", maskedQuery("auth=s3cr3t&locale=en"));
+    EXPECT_EQ("a=1&auth=***", maskedQuery("a=1&auth=x"));
+    EXPECT_EQ("xauth=1", maskedQuery("xauth=1"));
+
+    std::uint32_t table = 0;
+    EXPECT_TRUE(tableOfExtraData("{\"tableId\": 5}", table));
+    EXPECT_EQ(5u, table);
+    EXPECT_TRUE(tableOfExtraData(" { \"tableId\" : 999999999 } ", table));
+    for (const std::string& bad :
+         std::vector<std::string>{"{\"tableId\": 1000000000}", "{\"tableId\": -1}", "{\"tableId\": \"5\"}",
+                                  "{\"tableId\": 5, \"x\": 1}", "{", "[5]", "",
+                                  "{\"tableId\": 5}" + std::string(kMostJsonFieldBytes, ' ')})
+        EXPECT_FALSE(tableOfExtraData(bad, table)) << bad.substr(0, 40);
+
+    const std::string products =
+        "{\"data\":[{\"id\":\"21\",\"attributes\":{\"type\":\"I\",\"time\":\"30\"}},"
+        "{\"id\":\"22\",\"attributes\":{\"type\":\"T1\",\"time\":\"9\"}}],"
+        "\"included\":[{\"id\":\"31\",\"attributes\":{\"type\":\"I\",\"time\":\"10\"}}]}";
+    EXPECT_EQ(30u, timeProductSeconds(products, "21"));
+    EXPECT_EQ(0u, timeProductSeconds(products, "22"));
+    EXPECT_EQ(10u, timeProductSeconds(products, "31"));
+    EXPECT_EQ(0u, timeProductSeconds("{\"data\":", "21"));
+}
+
+struct CrashCase
+{
+    const char* name;
+    const char* path;
+    std::vector<std::pair<std::string, std::string>> parts;
+    int status; // the answer expected
+};
+
+// Requests that once took the room down, and their neighbours below the field cap.
+TEST_F(HostileWeb, LongVersionsAndJsonFieldsAreAnsweredAndTheRoomRuns)
+{
+    startLoggedIn();
+    const std::string releaseNotes = "/api/services/users/me/release-notes";
+    const std::string purchase = "/api/services/in-app-purchase/internal/product/purchase?auth=" + auth;
+    const CrashCase cases[] = {
+        {"VersionOfThirtyThousandLetters",
+         "release-notes",
+         {{"version", "1.2.3." + std::string(30000, 'a')}},
+         413},
+        {"VersionJustBelowTheFieldCap",
+         "release-notes",
+         {{"version", "1.2.3." + std::string(4000, 'a')}},
+         422},
+        {"ExtraDataOfAHundredThousandSpaces",
+         "purchase",
+         {{"productId", "21"}, {"extraData", "{" + std::string(100000, ' ')}},
+         413},
+        {"ExtraDataJustBelowTheFieldCap",
+         "purchase",
+         {{"productId", "21"}, {"extraData", "{" + std::string(4000, ' ')}},
+         200},
+        {"DeeplyNestedExtraData",
+         "purchase",
+         {{"productId", "21"}, {"extraData", std::string(4000, '[')}},
+         200},
+    };
+    for (const CrashCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        httplib::MultipartFormDataItems items;
+        for (const auto& [name, value] : c.parts)
+            items.push_back({name, value, "", ""});
+        auto res = secure()->Post(std::string(c.path) == "purchase" ? purchase : releaseNotes, items);
+        ASSERT_TRUE(res) << "no answer";
+        EXPECT_EQ(c.status, res->status) << res->body.substr(0, 200);
+        expectAnswering();
+    }
+}
+
+// Loopback addresses other than the normal client's, so that the cap per address leaves them in.
+std::string hostileAddress(int i)
+{
+    return "127.0.0." + std::to_string(2 + i / 25);
+}
+
+// 200 clients sending their headers a byte at a time and 500 TLS handshakes left half-open hold
+// nothing: a normal client's GET is answered within a second, and the slow ones are closed.
+TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
+{
+    start();
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 200; ++i)
+    {
+        slow.push_back(std::make_unique<RawClient>(httpPort, false, hostileAddress(i)));
+        ASSERT_TRUE(slow.back()->connected()) << i;
+        ASSERT_TRUE(slow.back()->send("G"));
+    }
+    std::vector<std::unique_ptr<RawClient>> halfOpen;
+    for (int i = 0; i < 500; ++i)
+    {
+        // TCP only: the TLS handshake never begins.
+        halfOpen.push_back(std::make_unique<RawClient>(httpsPort, false, hostileAddress(200 + i)));
+        ASSERT_TRUE(halfOpen.back()->connected()) << i;
+    }
+    for (auto& client : slow)
+        client->send("E");
+    auto normal = secure();
+    normal->set_connection_timeout(std::chrono::seconds(30));
+    const auto asked = std::chrono::steady_clock::now();
+    auto res = normal->Get("/content/Loader.ini");
+    const auto took = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    EXPECT_LT(took, std::chrono::seconds(timeScale()))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    std::cout << "a normal GET beside 200 slow and 500 half-open clients: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
+    auto plain = httplib::Client("127.0.0.1", httpPort);
+    auto plainRes = plain.Get("/check");
+    ASSERT_TRUE(plainRes);
+    EXPECT_EQ(200, plainRes->status);
+    // The slow and the half-open lose their connections by the header and handshake times.
+    for (const auto* group : {&slow, &halfOpen})
+        for (std::size_t i = 0; i < group->size(); i += 50)
+        {
+            (*group)[i]->send("T");
+            (*group)[i]->readAll(10000 * timeScale());
+            EXPECT_FALSE((*group)[i]->send(std::string(1 << 16, 'x')) &&
+                         (*group)[i]->send(std::string(1 << 16, 'x')))
+                << "still open: " << i;
+        }
+}
+
+// One address holds at most its cap of connections; the rest are closed at once and logged.
+TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
+{
+    start();
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 40; ++i)
+    {
+        clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.9"));
+        ASSERT_TRUE(clients.back()->connected());
+    }
+    // The refused are closed at once; the others wait for their headers (two seconds).
+    std::vector<pollfd> fds;
+    for (auto& client : clients)
+        fds.push_back(pollfd{client->descriptor(), POLLIN, 0});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    int closed = 0;
+    while (closed < 8 && std::chrono::steady_clock::now() < until)
+    {
+        ::poll(fds.data(), fds.size(), 100);
+        closed = 0;
+        for (const pollfd& p : fds)
+            closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(8, closed);
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 refused", kLimit));
+    auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+}
+
+std::uintmax_t sizeOf(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// The conversation log rolls over at the size the room is given, keeping one older file.
+TEST(HostileRoom, TheConversationLogRollsOverAtItsSize)
+{
+    Room room({"--log-roll-kib", "4"});
+    const std::string log = room.dir() + "/conversation.log";
+    for (int i = 0; i < 16; ++i)
+    {
+        auto client = openLobby(room);
+        ASSERT_TRUE(client);
+    }
+    // Each connection's lines reach the file by the room's next step.
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (sizeOf(log + ".1") == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GT(sizeOf(log + ".1"), 0u);
+    EXPECT_LE(sizeOf(log + ".1"), 4096u);
+    EXPECT_LE(sizeOf(log), 4096u);
+}
+
+// A web token ends with its lobby connection, at log-out and after its idle time.
+TEST_F(HostileWeb, ATokenEndsWithItsConnection)
+{
+    startLoggedIn();
+    const std::string balance = "/api/v1/users/get-user-balance?auth=";
+    auto res = secure()->Get(balance + auth);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status) << res->body;
+    EXPECT_NE(std::string::npos, res->body.find("\"currency\":\"EUR\"")) << res->body;
+    EXPECT_EQ(std::string::npos, res->body.find("1250"))
+        << "the fixture's balance, not the player's: " << res->body;
+    lobby.reset();
+    // The room notices the close on its next step.
+    int status = 200;
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (status == 200 && std::chrono::steady_clock::now() < until)
+    {
+        auto again = secure()->Get(balance + auth);
+        ASSERT_TRUE(again);
+        status = again->status;
+    }
+    EXPECT_EQ(401, status);
+}
+
+TEST(HostileBridge, ATokenIdlePastItsTimeEnds)
+{
+    localroom::CWebBridge bridge;
+    std::int64_t now = 1000;
+    bridge.setClock([&now] { return now; });
+    bridge.addSession("t", "alice", 7);
+    localroom::CWebSession session;
+    now += localroom::CWebBridge::kIdleSeconds;
+    EXPECT_TRUE(bridge.findSession("t", session)) << "a use keeps it alive";
+    now += localroom::CWebBridge::kIdleSeconds;
+    EXPECT_TRUE(bridge.findSession("t", session));
+    now += localroom::CWebBridge::kIdleSeconds + 1;
+    EXPECT_FALSE(bridge.findSession("t", session));
+    EXPECT_FALSE(bridge.findSession("t", session));
+}
+
+// Every route of a player's own things answers 401 without his token; the plain port serves
+// only files and "check", and nothing asked for with a token.
+TEST_F(HostileWeb, EveryPlayerRouteIsRefusedWithoutAToken)
+{
+    startLoggedIn();
+    const std::pair<const char*, const char*> routes[] = {
+        {"GET", "clientapi/friends/count"},
+        {"GET", "treasure-chests/info/open-chests"},
+        {"POST", "regulars/game-environment/settings"},
+        {"POST", "in-app-purchase/app-store/transaction/verify"},
+        {"POST", "in-app-purchase/internal/product/purchase"},
+        {"POST", "clubs/42/in-app-purchase/internal/product/purchase"},
+        {"POST", "clubs/42/in-app-purchase/app-store/transaction/verify"},
+        {"GET", "users/get-user-balance"},
+        {"GET", "users/me/in-app-purchase/purchases"},
+        {"POST", "notifications/onesignal/device"},
+        {"POST", "notifications/onesignal/device/bind-user"},
+        {"POST", "clubs/42/export/results"},
+        {"GET", "users/me/features"},
+        {"GET", "clientapi/player/account-data"},
+        {"GET", "clientapi/users/can-change-nick"},
+    };
+    for (const auto& [method, route] : routes)
+        for (const std::string& token : {std::string(), std::string("?auth=not-a-session")})
+        {
+            SCOPED_TRACE(std::string(method) + " " + route + token);
+            const std::string path = std::string("/api/v1/") + route + token;
+            auto res =
+                std::string(method) == "GET"
+                    ? secure()->Get(path)
+                    : secure()->Post(path, httplib::MultipartFormDataItems{{"productId", "22", "", ""}});
+            ASSERT_TRUE(res);
+            EXPECT_EQ(401, res->status) << res->body;
+        }
+    auto plain = httplib::Client("127.0.0.1", httpPort);
+    auto check = plain.Get("/check");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(200, check->status);
+    auto file = plain.Get("/content/Loader.ini");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(200, file->status);
+    auto withToken = plain.Get("/content/Loader.ini?auth=" + auth);
+    ASSERT_TRUE(withToken);
+    EXPECT_EQ(403, withToken->status);
+    auto api = plain.Get("/api/v1/money/tooltip/rates");
+    ASSERT_TRUE(api);
+    EXPECT_EQ(404, api->status);
+    auto deposit = plain.Post("/cashier/deposit/credit", "auth=" + auth + "&moneyType=R&amount=100",
+                              "application/x-www-form-urlencoded");
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(404, deposit->status);
+    auto page = plain.Get("/site/account/view");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(404, page->status);
+}
+
+// Five wrong logins of an account, or from an address, in a minute make the next tries wait, each
+// wrong one twice as long; a right one after the wait logs in.
+TEST(LoginThrottle, FiveWrongLoginsInAMinuteMakeTheNextWaitLongerEachTime)
+{
+    using localroom::CLoginThrottle;
+    CLoginThrottle throttle;
+    std::int64_t now = 1000000;
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
+        EXPECT_EQ(0, throttle.failed("bob", "10.0.0.1", now)) << i;
+        now += 1000;
+    }
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("bob", "10.0.0.2", now)) << "the account waits";
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("eve", "10.0.0.1", now)) << "the address waits";
+    EXPECT_EQ(0, throttle.waitMs("eve", "10.0.0.2", now));
+    now += CLoginThrottle::kFirstDelayMs;
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
+    EXPECT_EQ(2 * CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    now += 2 * CLoginThrottle::kFirstDelayMs;
+    EXPECT_EQ(4 * CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
+    for (int i = 0; i < 20; ++i)
+    {
+        now += throttle.waitMs("bob", "10.0.0.1", now);
+        throttle.failed("bob", "10.0.0.1", now);
+    }
+    EXPECT_EQ(CLoginThrottle::kMostDelayMs, throttle.waitMs("bob", "10.0.0.9", now)) << "the wait has a most";
+    // The right password after the wait: the account is free again (the address keeps its record).
+    now += CLoginThrottle::kMostDelayMs;
+    throttle.succeeded("bob");
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.9", now));
+    // Wrong ones spread wider than the window stay free.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(0, throttle.failed("carol", "10.0.0." + std::to_string(20 + i),
+                                     now += CLoginThrottle::kWindowMs / 4 + 1))
+            << i;
+}
+
+// Against the room: the sixth try after five wrong passwords gets "try again later" even with the
+// right password; once the room's clock has moved past the wait, the right one logs in.
+TEST(LoginThrottle, TheRoomRefusesAThrottledLoginUntilItsClockHasMoved)
+{
+    using localroom::CLoginThrottle;
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults.txt");
+    nettest::writeFile(controlFile, "");
+    Room room({"--control", controlFile}, {kPlayer});
+    auto client = openLobby(room);
+    for (int i = 0; i < CLoginThrottle::kFreeTries; ++i)
+    {
+        const Message result =
+            client->waitForReply(sendLogin(*client, kPlayer.login, "wrong-" + std::to_string(i)));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(3, result->get<int>("resultCode"));
+    }
+    Message refused = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(CLoginThrottle::kThrottledResult, refused->get<int>("resultCode"));
+    EXPECT_NE(std::string::npos,
+              refused->get<lum::base::CStringUtf8>("text").toStdString().find("try again later"));
+    EXPECT_TRUE(room.process().waitForOutput("login throttled for 127.0.0.1", kLimit));
+    // The room's clock moves ahead past the wait.
+    nettest::writeFile(controlFile,
+                       "clock@+" + std::to_string(CLoginThrottle::kFirstDelayMs / 1000 + 1) + "\n");
+    ASSERT_TRUE(room.waitForConversation("clock"));
+    const Message loggedIn = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"))
+        << loggedIn->get<lum::base::CStringUtf8>("text").toStdString();
+}
+
+// Accepted uploads are kept on disk per account (0600 files in 0700 folders) up to the account's
+// cap, past which they are refused with 413; the room's memory does not keep them.
+TEST_F(HostileWeb, UploadsGoToTheAccountsFolderUpToItsCap)
+{
+    startLoggedIn();
+    const long before = residentKiB(room->process().pid());
+    const std::string picture(15u << 20, 'p');
+    std::vector<int> statuses;
+    for (int i = 0; i < 5; ++i)
+    {
+        httplib::MultipartFormDataItems items{{"auth", auth, "", ""},
+                                              {"avatarimg", picture, "a.jpg", "image/jpeg"}};
+        auto res = secure()->Post("/site/account/avatar/view", items);
+        ASSERT_TRUE(res);
+        statuses.push_back(res->status);
+    }
+    EXPECT_EQ((std::vector<int>{200, 200, 200, 200, 413}), statuses) << "a cap of 64 MiB per account";
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(room->dir()) / "uploads" / "accounts" / kPlayer.login;
+    const auto mode = [](const fs::path& path)
+    { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); };
+    EXPECT_EQ(0700u, mode(folder));
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        ++files;
+        EXPECT_EQ(0600u, mode(entry.path())) << entry.path();
+        EXPECT_EQ(picture.size(), fs::file_size(entry.path()));
+    }
+    EXPECT_EQ(4, files);
+    EXPECT_TRUE(fs::is_empty(fs::path(room->dir()) / "uploads" / "incoming")) << "no part left behind";
+    const long after = residentKiB(room->process().pid());
+    EXPECT_LT(after - before, 20 * 1024) << before << " KiB before, " << after << " KiB after";
+}
+
+struct BodyCase
+{
+    const char* name;
+    const char* path;
+    const char* contentType;
+    bool chunked;
+};
+
+// A 100 MB body (a form part, an upload, an analytics batch; by its length or in chunks) is refused
+// with 413 long before its end, and the room's memory comes back near where it started.
+TEST_F(HostileWeb, HundredMegabyteBodiesAreRefusedEarlyAndTheMemoryComesBack)
+{
+    start();
+    const long before = residentKiB(room->process().pid());
+    const std::string form = "multipart/form-data; boundary=XyZ";
+    const BodyCase cases[] = {
+        {"WebApiPart", "/api/services/users/me/release-notes", form.c_str(), false},
+        {"Upload", "/site/account/avatar/view", form.c_str(), false},
+        {"Analytics", "/api/analytics/batch", "application/octet-stream", false},
+        {"UploadInChunks", "/site/account/avatar/view", form.c_str(), true},
+        {"AnalyticsInChunks", "/api/analytics/batch", "application/octet-stream", true},
+        {"WebApiPartInChunks", "/api/services/users/me/release-notes", form.c_str(), true},
+    };
+    const std::size_t total = 100u << 20;
+    const std::string chunk(1u << 20, 'a');
+    for (const BodyCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        std::string head = std::string("POST ") + c.path +
+                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + c.contentType + "\r\n";
+        head += c.chunked ? std::string("Transfer-Encoding: chunked\r\n\r\n")
+                          : "Content-Length: " + std::to_string(total) + "\r\n\r\n";
+        const std::string partHead = "--XyZ\r\nContent-Disposition: form-data; name=\"avatarimg\"; "
+                                     "filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n";
+        std::string first = head;
+        if (std::string(c.contentType) == form)
+            first += c.chunked ? (hex(partHead.size()) + "\r\n" + partHead + "\r\n") : partHead;
+        ASSERT_TRUE(client.send(first));
+        std::size_t sent = 0;
+        while (sent < total && !client.answerWaiting(0))
+        {
+            const std::string piece = c.chunked ? "100000\r\n" + chunk + "\r\n" : chunk;
+            if (!client.send(piece))
+                break;
+            sent += chunk.size();
+        }
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string answer = client.readAll(10000 * timeScale());
+        EXPECT_EQ(413, statusOf(answer)) << answer.substr(0, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5 * timeScale()))
+            << "the connection stayed open after the refusal";
+        EXPECT_LT(sent, total / 2) << "the body was read far past the cap";
+    }
+    expectAnswering();
+    const long after = residentKiB(room->process().pid());
+    EXPECT_LT(after - before, 20 * 1024) << before << " KiB before, " << after << " KiB after";
+    std::cout << "the room's resident memory: " << before << " KiB before, " << after << " KiB after\n";
+}
+
+// Lengths and chunks that are no numbers are refused, an address without a handler is not found,
+// and no answer repeats what was sent.
+TEST_F(HostileWeb, BadLengthsAndUnknownAddressesAreRefusedWithoutAnEcho)
+{
+    start();
+    const std::string secret = "pw-echo-Secret-1";
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {
+        {"NegativeLength",
+         "POST /api/analytics/batch HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n" + secret, 400},
+        {"BadChunkSize",
+         "POST /api/analytics/batch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" +
+             secret + "\r\n0\r\n\r\n",
+         400},
+        {"UnknownAddress",
+         "POST /no/such/form HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Connection: close\r\nContent-Length: " +
+             std::to_string(9 + secret.size()) + "\r\n\r\npassword=" + secret,
+         404},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(c.request));
+        const std::string answer = client.readAll(5000 * timeScale());
+        EXPECT_EQ(c.status, statusOf(answer)) << answer.substr(0, 200);
+        EXPECT_EQ(std::string::npos, answer.find(secret)) << answer;
+    }
+    expectAnswering();
+}
+
+} // namespace
+} // namespace hostile_test
