@@ -5,14 +5,20 @@
 
 #include "lobbyflowsupport.h"
 
+#include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/options/coptionsdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/cviewstackcontroller.h"
 
 #include <QAbstractButton>
 #include <QCursor>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <string>
 #include <vector>
@@ -101,6 +107,67 @@ bool sitDown(roomtest::Room& room, const roomtest::AccountSpec& account, uint32_
     const roomtest::Message answer = game->waitForReply(game->send(sit));
     seated.push_back(std::move(game));
     return answer && answer->get<int>("resultCode") == 0;
+}
+
+// A click through the X server at the widget's middle, as the player's mouse makes it: the pointer
+// moves there and the button goes down and up (the XTEST extension, loaded at run time); false
+// without the extension or a display.
+bool realClick(QWidget* widget)
+{
+    using OpenDisplay = void* (*)(const char*);
+    using Flush = int (*)(void*);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    static void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (x11 == nullptr || xtst == nullptr || widget == nullptr || !widget->isVisible())
+        return false;
+    static auto* openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    static auto* flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    static auto* motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+    static auto* button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+    static void* display = openDisplay ? openDisplay(nullptr) : nullptr;
+    if (!display || !flush || !motion || !button)
+        return false;
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    motion(display, -1, at.x(), at.y(), 0);
+    flush(display);
+    // The pointer's arrival is seen before the press, as a hand's move comes before its click.
+    programtest::waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
+    button(display, 1, 1, 0);
+    button(display, 1, 0, 0);
+    flush(display);
+    return true;
+}
+
+// A player's click on the shown, enabled button of the window with that caption; false when none.
+bool clickCaptionIn(QWidget* window, const QString& caption)
+{
+    if (window == nullptr)
+        return false;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            return realClick(b);
+        }
+    return false;
+}
+
+// The More menu's panel slides in or out.
+bool moreMenuMoving(Poker::forms::CMainLobby& lobby)
+{
+    auto* sliding = dynamic_cast<Poker::gui::IPokerDialog*>(lobby.moreMenuPanel());
+    return sliding != nullptr && sliding->panelAnimation() != nullptr &&
+           sliding->panelAnimation()->isAnimating();
+}
+
+// The More menu stands open with its rows.
+bool moreMenuShown(Poker::forms::CMainLobby& lobby)
+{
+    auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+    QWidget* list = panel ? widgetOf(Poker::scl::WIN(&panel->menuList())) : nullptr;
+    return list != nullptr && list->isVisible() && !panel->menuItemHandlers().empty() &&
+           !moreMenuMoving(lobby);
 }
 
 } // namespace
@@ -195,6 +262,71 @@ TEST(LobbyHoldFlow, RowsKeepTheirOrderUnderThePointerAndPlayOpensThatRowsTable)
     EXPECT_TRUE(alderneyOpened) << "Play in Alderney's row did not open Alderney";
     EXPECT_FALSE(otherOpened) << "Play in Alderney's row opened another table";
     EXPECT_TRUE(reordered) << ::testing::PrintToString(afterLeaving);
+}
+
+// A dialog opened from the lobby and closed with its OK: the next single click on More opens the
+// menu.
+TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool optionsOpened = false, okClicked = false, optionsClosed = false, morePressed = false;
+    bool moreOpened = false, lobbyActive = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+
+            // The settings button's options window, closed with its OK.
+            realClick(widgetOf(Poker::scl::WIN(lobby.button(12866))));
+            optionsOpened = programtest::waitUntil(
+                [] { return programtest::topWindow<Poker::forms::COptionsDialog>(true) != nullptr; },
+                roomtest::kLimit);
+            okClicked = programtest::waitUntil(
+                [&]
+                {
+                    auto* options = programtest::topWindow<Poker::forms::COptionsDialog>(true);
+                    return options != nullptr && clickCaptionIn(widgetOf(options), "OK");
+                },
+                roomtest::kLimit);
+            // One click on More as soon as the dialog went, before the lobby's window is active
+            // again.
+            optionsClosed = programtest::waitUntilNow(
+                [] { return programtest::topWindow<Poker::forms::COptionsDialog>(true) == nullptr; },
+                roomtest::kLimit);
+            // The click lands while another window is active, as after a dialog on a desktop whose
+            // window manager gives the lobby the activation for that click: the lobby becomes active
+            // after the press.
+            QWidget other;
+            other.setGeometry(lobbyWidget->geometry().right() + 10, 0, 80, 40);
+            other.show();
+            other.activateWindow();
+            (void)QTest::qWaitForWindowActive(&other);
+            morePressed = realClick(widgetOf(lobby.findChildWindow(12868)));
+            programtest::waitUntil([&] { return moreMenuShown(lobby); }, std::chrono::seconds(5));
+            lobbyWidget->activateWindow();
+            lobbyActive = QTest::qWaitForWindowActive(lobbyWidget);
+            // Once the menu came to rest after the activation it is still open.
+            programtest::waitUntil([&] { return !moreMenuMoving(lobby); }, roomtest::kLimit);
+            moreOpened = moreMenuShown(lobby);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(optionsOpened);
+    EXPECT_TRUE(okClicked);
+    EXPECT_TRUE(optionsClosed);
+    EXPECT_TRUE(morePressed);
+    EXPECT_TRUE(lobbyActive);
+    EXPECT_TRUE(moreOpened) << "the first click on More after the dialog closed did not open the menu";
 }
 
 } // namespace screenlobbyholdtest

@@ -1306,6 +1306,10 @@ void CMainLobby::formActivated(bool active, bool flag)
         gui::CWidgetPokerDialog::formActivated();
     else
         gui::CWidgetPokerDialog::formDeactivated();
+    // The pop-ups close when the lobby loses the activation. Gaining it never closes them: a
+    // click on the inactive lobby opens its pop-up before the activation that click brings.
+    if (active)
+        return;
     closeLanguageList();
     if (m_moreMenuPanel)
         m_moreMenuPanel->ClosePanel(0);
