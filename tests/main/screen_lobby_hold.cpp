@@ -153,6 +153,20 @@ bool clickCaptionIn(QWidget* window, const QString& caption)
     return false;
 }
 
+// Whether the widget's branch comes after the other's under their nearest common parent (drawn
+// over it).
+bool laterSibling(QWidget* widget, QWidget* other)
+{
+    for (QWidget* a = widget; a != nullptr && a->parentWidget() != nullptr; a = a->parentWidget())
+        for (QWidget* b = other; b != nullptr && b->parentWidget() != nullptr; b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget())
+            {
+                const QObjectList& order = a->parentWidget()->children();
+                return order.indexOf(a) > order.indexOf(b);
+            }
+    return false;
+}
+
 // The More menu's panel slides in or out.
 bool moreMenuMoving(Poker::forms::CMainLobby& lobby)
 {
@@ -327,6 +341,73 @@ TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)
     EXPECT_TRUE(morePressed);
     EXPECT_TRUE(lobbyActive);
     EXPECT_TRUE(moreOpened) << "the first click on More after the dialog closed did not open the menu";
+}
+
+// The More menu opened as the lobby brings its banners in (the room's pages served): the banners
+// that show meanwhile are drawn under the menu ("lobby-more-over-banner.png").
+TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    const std::string room(LOCALROOM_EXECUTABLE);
+    programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
+                            QString::fromStdString(setup.docs()) + "/");
+    bool bannerShown = false, opened = false, shot = false;
+    std::string covered;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(form);
+            const auto banners = [&]
+            {
+                std::vector<QWidget*> views;
+                for (QWidget* view : form->findChildren<QWidget*>())
+                    if (view->isVisible() && QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                        views.push_back(view);
+                return views;
+            };
+            // The player opens More at once, while the lobby still brings its banners in.
+            programtest::click(lobby.findChildWindow(12868));
+            opened = programtest::waitUntil([&] { return moreMenuShown(lobby); }, roomtest::kLimit);
+            bannerShown = programtest::waitUntil([&] { return !banners().empty(); }, roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's banners");
+            opened = opened && moreMenuShown(lobby);
+            auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+            QWidget* menu = panel ? widgetOf(Poker::scl::WIN(panel)) : nullptr;
+            if (menu != nullptr)
+            {
+                const QRect place(menu->mapTo(form, QPoint(0, 0)), menu->size());
+                for (QWidget* view : banners())
+                {
+                    const QRect bannerPlace(view->mapTo(form, QPoint(0, 0)), view->size());
+                    // A banner under the menu is drawn below it: a plain widget beneath the menu's
+                    // branch, never a native window of its own.
+                    if (!place.intersects(bannerPlace))
+                        continue;
+                    const bool below =
+                        (view->internalWinId() == 0 || view->window() == view) && laterSibling(menu, view);
+                    if (!below)
+                        covered += "a banner over the menu; ";
+                }
+            }
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = form->window()->grab().save(programtest::screenshotPath("lobby-more-over-banner"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(bannerShown);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(covered, "");
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screenlobbyholdtest

@@ -390,6 +390,9 @@ void CMainLobby::ReloadSkin(bool reloadResources)
                                m_gameTypeBannerPanel ? scl::WIN(m_gameTypeBannerPanel) : nullptr})
         if (view && lobbyHasWindow(view) && !view->isHidden())
             view->raise();
+    // An open pop-up stays above them.
+    if (m_moreMenuPanel && lobbyHasWindow(scl::WIN(m_moreMenuPanel)))
+        scl::WIN(m_moreMenuPanel)->raise();
 }
 
 void CMainLobby::ApplyBorderless(bool borderless)

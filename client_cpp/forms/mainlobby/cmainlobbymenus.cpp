@@ -541,7 +541,11 @@ void CMainLobby::moreButtonClicked()
         },
         true, true);
     if (m_moreMenuPanel)
+    {
+        // Above the banners and panels the lobby made before it.
+        scl::WIN(m_moreMenuPanel)->raise();
         m_moreMenuPanel->PanelShown();
+    }
 }
 
 void CMainLobby::waitListButtonClicked()
