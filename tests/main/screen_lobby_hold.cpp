@@ -5,15 +5,22 @@
 
 #include "lobbyflowsupport.h"
 
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -164,6 +171,43 @@ bool laterSibling(QWidget* widget, QWidget* other)
                 const QObjectList& order = a->parentWidget()->children();
                 return order.indexOf(a) > order.indexOf(b);
             }
+    return false;
+}
+
+// The shown skinned box whose text holds the words (none: nullptr).
+QWidget* boxSaying(const std::string& words)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box =
+                dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            box != nullptr && top->isVisible() &&
+            std::string(box->m_text.c_str()).find(words) != std::string::npos)
+            return top;
+    return nullptr;
+}
+
+// The lobby's spin-and-go buy-in panel (null while it has none).
+Poker::forms::CSpinAndGoPanel* spinPanel(Poker::forms::CMainLobby& lobby)
+{
+    QWidget* top = widgetOf(&lobby);
+    if (top == nullptr)
+        return nullptr;
+    for (QWidget* child : top->findChildren<QWidget*>())
+        if (auto* panel =
+                dynamic_cast<Poker::forms::CSpinAndGoPanel*>(Poker::scl::IWindow::windowFromQObject(child)))
+            return panel;
+    return nullptr;
+}
+
+// A table window of a tournament is open.
+bool tournamentTableOpen()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            window != nullptr && window->isWindow() && top->isVisible() && window->dataHelper() != nullptr &&
+            window->dataHelper()->tableInfo().m_tour != 0)
+            return true;
     return false;
 }
 
@@ -408,6 +452,125 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
     EXPECT_TRUE(opened);
     EXPECT_EQ(covered, "");
     EXPECT_TRUE(shot);
+}
+
+// The spin registration's box comes in front of the lobby with the keyboard, comes back in front
+// when the lobby is activated under it, and goes once the spin's table opens; the lobby's menus
+// answer after it.
+TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"}, {kPlayer});
+    const std::string words = "You are registered in 1 Spin & Go tournament(s).";
+    bool boxShown = false, boxActive = false, boxBackInFront = false, tableOpened = false, boxGone = false;
+    bool menuAnswers = false, boxOutlived = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            windows.m_manager->gameOptions()->setFastTournamentRegistration(true);
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* tab = lobby.button(10856);
+                        return tab != nullptr && programtest::shown(Poker::scl::WIN(tab)) &&
+                               programtest::click(Poker::scl::WIN(tab));
+                    },
+                    roomtest::kLimit))
+                return 4;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CSpinAndGoPanel* panel = spinPanel(lobby);
+                        return panel != nullptr && programtest::shown(panel) && !panel->rows().empty() &&
+                               programtest::click(Poker::scl::WIN(&panel->registerButton()));
+                    },
+                    roomtest::kLimit))
+                return 5;
+            // The box is watched on a timer: before the fix it ran a loop of its own, where only
+            // timers reach it. In front and active, the keyboard's answer goes to it; the lobby
+            // activated under it (a click on the lobby), it comes back in front; once the spin's
+            // table opened it goes (a box still there ten seconds later is closed here and noted).
+            programtest::CEventWatch boxWatch(QEvent::Show,
+                                              [&](QObject& shown)
+                                              {
+                                                  if (&shown == boxSaying(words))
+                                                      boxShown = true;
+                                              });
+            QElapsedTimer sinceTable;
+            bool lobbyActivated = false;
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* box = boxSaying(words);
+                                 if (box != nullptr)
+                                     boxShown = true;
+                                 const bool active = box != nullptr && QApplication::activeWindow() == box;
+                                 if (active && !lobbyActivated)
+                                 {
+                                     boxActive = true;
+                                     lobbyActivated = true;
+                                     lobbyWidget->activateWindow();
+                                 }
+                                 else if (active && lobbyActivated)
+                                     boxBackInFront = true;
+                                 if (!tableOpened && tournamentTableOpen())
+                                 {
+                                     tableOpened = true;
+                                     sinceTable.start();
+                                 }
+                                 if (box != nullptr && tableOpened && sinceTable.elapsed() > 10000)
+                                     if (auto* form = dynamic_cast<Poker::scl::IForm*>(
+                                             Poker::scl::IWindow::windowFromQObject(box)))
+                                     {
+                                         boxOutlived = true;
+                                         form->closeForm(1);
+                                     }
+                             });
+            watch.start();
+            programtest::waitUntil(
+                [&] {
+                    return tableOpened && boxShown && boxSaying(words) == nullptr &&
+                           sinceTable.elapsed() > 500;
+                },
+                roomtest::kLimit);
+            watch.stop();
+            boxGone = tableOpened && !boxOutlived && boxSaying(words) == nullptr;
+            // The lobby's menu bar answers.
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = window ? window->menuBar() : nullptr;
+            if (bar != nullptr && !bar->actions().isEmpty())
+            {
+                QAction* title = bar->actions().front();
+                menuAnswers = programtest::openBarMenu(*bar, *title, std::chrono::seconds(10));
+                if (title->menu())
+                    title->menu()->hide();
+            }
+            if (QWidget* box = boxSaying(words))
+                if (auto* form =
+                        dynamic_cast<Poker::scl::IForm*>(Poker::scl::IWindow::windowFromQObject(box)))
+                    form->closeForm(1);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(boxActive) << "the box is not the active window";
+    EXPECT_TRUE(boxBackInFront) << "the box stayed behind the lobby";
+    EXPECT_TRUE(tableOpened);
+    EXPECT_TRUE(boxGone) << "the box still says the table opens when the game starts";
+    EXPECT_TRUE(menuAnswers) << "the lobby's menu bar did not open its menu";
 }
 
 } // namespace screenlobbyholdtest
