@@ -573,4 +573,62 @@ TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
     EXPECT_TRUE(menuAnswers) << "the lobby's menu bar did not open its menu";
 }
 
+// Play money turned on by the player stays on after a new login and after a restart.
+TEST(LobbyHoldFlow, PlayMoneyLeftOnStaysOnAcrossLoginsAndRestarts)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool offAtFirst = false, turnedOn = false, onAfterLogin = false, onAfterRestart = false;
+    const auto loggedInLobby = [](CTableWindows& windows) -> Poker::forms::CMainLobby*
+    {
+        Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return nullptr;
+        }
+        programtest::waitUntil(
+            [&] {
+                return lobby.tables().FltCount() > 0 &&
+                       programtest::shown(Poker::scl::WIN(lobby.button(10957)));
+            },
+            roomtest::kLimit);
+        // The room's currencies and the list requests of the login have come in.
+        programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+        return &lobby;
+    };
+    int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby* lobby = loggedInLobby(windows);
+            if (lobby == nullptr)
+                return 3;
+            offAtFirst = !lobby->playMoneyShown();
+            programtest::click(Poker::scl::WIN(lobby->button(10957)));
+            turnedOn = programtest::waitUntil([&] { return lobby->playMoneyShown(); }, roomtest::kLimit);
+            // Logged out and in again.
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            model->logout(windows.m_manager->requester());
+            programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+            lobby = loggedInLobby(windows);
+            onAfterLogin = lobby != nullptr && lobby->playMoneyShown();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    status = programtest::runProgram(setup,
+                                     [&](CTableWindows& windows) -> int
+                                     {
+                                         Poker::forms::CMainLobby* lobby = loggedInLobby(windows);
+                                         if (lobby == nullptr)
+                                             return 3;
+                                         onAfterRestart = lobby->playMoneyShown();
+                                         return 0;
+                                     });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(offAtFirst) << "a real-money room starts with play money hidden";
+    EXPECT_TRUE(turnedOn);
+    EXPECT_TRUE(onAfterLogin) << "play money was off again after the next login";
+    EXPECT_TRUE(onAfterRestart) << "play money was off again after a restart";
+}
+
 } // namespace screenlobbyholdtest

@@ -431,7 +431,15 @@ void CMainLobby::chooseDefaultMoneyType()
         m_moneyTypeTabs.push(pushed);
         m_moneyTypeAwaitsDefault = !known;
     }
-    if (moneyType == 'R' && m_playMoneyShown)
+    // The player's own choice holds across logins and starts; without one a real-money room
+    // starts with play money hidden.
+    const cc::CAppSettings settings;
+    if (settings.contains(kPlayMoneyShownKey))
+    {
+        if (settings.getBool(kPlayMoneyShownKey, true) != m_playMoneyShown)
+            togglePlayMoney();
+    }
+    else if (moneyType == 'R' && m_playMoneyShown)
         togglePlayMoney();
 }
 

@@ -761,6 +761,8 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The setting of the player's play-money choice.
+    static constexpr const char* kPlayMoneyShownKey = "Lobby/PlayMoneyShown";
     // The header's table figures come from the tables list (set once a list was counted).
     bool m_tablesCounted = false;
     // The money tab was pushed while the room's default money was unknown (its currencies not in).

@@ -466,6 +466,7 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         return;
     case 10957:
         togglePlayMoney();
+        cc::CAppSettings().setBool(kPlayMoneyShownKey, m_playMoneyShown);
         return;
     case 10985:
         if (manager)
