@@ -7,6 +7,9 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/lobbygames/cspinandgopanel.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/options/coptionsdialog.h"
@@ -630,5 +633,104 @@ TEST(LobbyHoldFlow, PlayMoneyLeftOnStaysOnAcrossLoginsAndRestarts)
     EXPECT_TRUE(onAfterLogin) << "play money was off again after the next login";
     EXPECT_TRUE(onAfterRestart) << "play money was off again after a restart";
 }
+
+// The cashier corner opened out after the login shows the balance as money, whole and inside the
+// corner, in English and in German ("lobby-cashier-corner.png", "lobby-cashier-corner-de.png"):
+// where caption and amount do not fit, the amount with the whole line as its tooltip.
+class LobbyCornerFlow : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(LobbyCornerFlow, TheCashierCornersBalanceFits)
+{
+    const std::string language = GetParam();
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool chosen = language == "en", expanded = false, inside = false, whole = false, shot = false;
+    std::string shown, tip, where;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            if (!chosen)
+            {
+                auto* button = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+                if (button == nullptr || !programtest::click(Poker::scl::WIN(button->languageButton())))
+                    return 4;
+                chosen = programtest::waitUntil(
+                    [&]
+                    {
+                        auto* list =
+                            dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(button->selectionPanel());
+                        if (list == nullptr)
+                            return false;
+                        for (const auto& box : list->languageBoxes())
+                            if (Poker::scl::WIN(box.get())->ctrlTag() == language.c_str())
+                                return programtest::click(Poker::scl::WIN(box.get()));
+                        return false;
+                    },
+                    roomtest::kLimit);
+            }
+            const char* caption = language == "en" ? "Balance: $" : "Guthaben: $";
+            const auto label = [&]() -> QWidget*
+            {
+                auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+                return corner != nullptr && corner->isExpanded()
+                           ? widgetOf(Poker::scl::WIN(&corner->balanceLabel()))
+                           : nullptr;
+            };
+            expanded = programtest::waitUntil(
+                [&]
+                {
+                    // A corner made anew with the skin (another language) opens out with a click on
+                    // its arrow, as the player's.
+                    auto* corner =
+                        dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+                    if (corner != nullptr && !corner->isExpanded() &&
+                        programtest::shown(Poker::scl::WIN(&corner->expandButton())))
+                        programtest::click(Poker::scl::WIN(&corner->expandButton()));
+                    QWidget* line = label();
+                    if (line == nullptr || !line->isVisible())
+                        return false;
+                    shown = line->property("text").toString().toStdString();
+                    tip = line->toolTip().toStdString();
+                    return shown.find('$') != std::string::npos &&
+                           (shown.rfind(caption, 0) == 0 || tip.rfind(caption, 0) == 0);
+                },
+                roomtest::kLimit);
+            if (QWidget* line = label())
+            {
+                QWidget* corner = line->parentWidget();
+                inside = corner != nullptr && corner->rect().contains(line->geometry());
+                where =
+                    "line " + std::to_string(line->x()) + "," + std::to_string(line->y()) + " " +
+                    std::to_string(line->width()) + "x" + std::to_string(line->height()) + " in " +
+                    (corner ? corner->metaObject()->className() : "none") + " " +
+                    (corner ? std::to_string(corner->width()) + "x" + std::to_string(corner->height()) : "");
+                const int needed = line->fontMetrics().horizontalAdvance(QString::fromStdString(shown));
+                whole =
+                    needed <= line->width() && (shown.rfind(caption, 0) == 0 || tip.rfind(caption, 0) == 0);
+                QWidget* form = widgetOf(&lobby);
+                const QRect place(corner->mapTo(form, QPoint(0, 0)), corner->size());
+                shot = form->grab(place.adjusted(-8, -8, 8, 8))
+                           .save(programtest::screenshotPath(language == "en" ? "lobby-cashier-corner"
+                                                                              : "lobby-cashier-corner-de"));
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(expanded) << shown << " | " << tip;
+    EXPECT_TRUE(inside) << "the balance line leaves the corner: " << where;
+    EXPECT_TRUE(whole) << "\"" << shown << "\" is cut";
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyCornerFlow, ::testing::Values("en", "de"));
 
 } // namespace screenlobbyholdtest
