@@ -161,6 +161,35 @@ public:
                   [this, &compare](size_t a, size_t b) { return compare(m_vInfo[a], m_vInfo[b]); });
     }
 
+    // The ids of the filtered records, in their order.
+    std::vector<uint32_t> FltIds() const
+    {
+        std::vector<uint32_t> ids;
+        ids.reserve(m_vOrder.size());
+        for (size_t i : m_vOrder)
+            ids.push_back(containerdetail::recordId(m_vInfo[i]));
+        return ids;
+    }
+
+    // Puts the filtered records listed in held back in held's order, ahead of the others, which
+    // keep their order after them; whether the filtered ids are now exactly held (a list that
+    // holds still while the player points at it: only its figures changed).
+    bool HoldOrder(const std::vector<uint32_t>& held)
+    {
+        std::unordered_map<uint32_t, size_t> place;
+        place.reserve(held.size());
+        for (size_t p = 0; p < held.size(); ++p)
+            place.emplace(held[p], p);
+        const auto rank = [&](size_t record)
+        {
+            const auto it = place.find(containerdetail::recordId(m_vInfo[record]));
+            return it == place.end() ? held.size() : it->second;
+        };
+        std::stable_sort(m_vOrder.begin(), m_vOrder.end(),
+                         [&rank](size_t a, size_t b) { return rank(a) < rank(b); });
+        return FltIds() == held;
+    }
+
     // The style of the record id; nullptr when it has none.
     const CRecordStyle* styleOf(uint32_t id) const
     {

@@ -314,7 +314,13 @@ TEST_P(CashierCorner, ShowsAZeroBalanceAndEnablesTheCashierOnceTheLobbyStateArri
     EXPECT_EQ(text(Poker::scl::WIN(&corner->balanceLabel())), "Balance: " + money(0));
     panels.realMoney = 123456;
     notify(corner, CNotification::ntAccountUpdated);
-    EXPECT_EQ(text(Poker::scl::WIN(&corner->balanceLabel())), "Balance: " + money(123456));
+    // The whole line where it fits the corner, else the amount with the whole line as its tooltip:
+    // never a cut figure.
+    Poker::scl::IWindow* label = Poker::scl::WIN(&corner->balanceLabel());
+    const std::string full = "Balance: " + money(123456);
+    const bool fits = label->calcTextSize(full.c_str(), 0).width <= label->windowRect().width;
+    EXPECT_EQ(text(label), fits ? full : money(123456));
+    EXPECT_EQ(std::string(Poker::scl::CTRL(&corner->balanceLabel())->toolTip().c_str()), fits ? "" : full);
     corner->buttonClicked(&corner->cashierExButton());
     EXPECT_EQ(panels.cashierOpened, 1);
 }

@@ -653,9 +653,10 @@ TEST_F(MainLobby, TheLanguageButtonShowsOnceTheSkinIsLoaded)
     EXPECT_FALSE(panel->isHidden());
 }
 
-TEST_F(MainLobby, AnyActivationChangeClosesTheMoreMenuAndTheLanguageList)
+TEST_F(MainLobby, LosingTheActivationClosesTheMoreMenuAndTheLanguageListGainingItKeepsThem)
 {
-    // Activation, deactivation and a press on the background, each on a lobby of its own.
+    // Activation, deactivation and a press on the background, each on a lobby of its own: the
+    // activation a click on the inactive lobby brings comes after that click opened its pop-up.
     for (int event = 0; event < 3; ++event)
     {
         SCOPED_TRACE(event);
@@ -671,8 +672,9 @@ TEST_F(MainLobby, AnyActivationChangeClosesTheMoreMenuAndTheLanguageList)
             lobby.formActivated(event == 0, false);
         else
             lobby.mousePressed(Poker::scl::CPoint(1, 1), true, false);
-        EXPECT_TRUE(language->selectionPanel() == nullptr || language->selectionPanel()->isClosing());
-        EXPECT_EQ(closes, event < 2 ? 1 : 0);
+        const bool closing = language->selectionPanel() == nullptr || language->selectionPanel()->isClosing();
+        EXPECT_EQ(closing, event != 0);
+        EXPECT_EQ(closes, event == 1 ? 1 : 0);
         lobby.ReloadSkin(false);
         lobby.closeForm(-1);
         EXPECT_EQ(lobby.moreMenuPanel(), nullptr);

@@ -192,4 +192,34 @@ TEST(ListContainer, SortOrderOrRecords)
     EXPECT_EQ(list.styleOf(1)->label, "one");
 }
 
+// A list the player points at holds its order: the rows it showed stay in place whatever the new
+// sort says; rows that came since follow them in the sort's order; rows that went leave.
+TEST(ListContainer, HoldOrderKeepsTheShownRowsInPlace)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<uint32_t> sorted, held, expected;
+        bool same;
+    } cases[] = {
+        {"re-sorted", {3, 1, 2}, {1, 2, 3}, {1, 2, 3}, true},
+        {"a new row goes last", {4, 3, 1, 2}, {1, 2, 3}, {1, 2, 3, 4}, false},
+        {"new rows keep the sort's order", {5, 3, 4, 1, 2}, {1, 2, 3}, {1, 2, 3, 5, 4}, false},
+        {"a row gone", {3, 1}, {1, 2, 3}, {1, 3}, false},
+        {"nothing held", {3, 1, 2}, {}, {3, 1, 2}, false},
+        {"empty list", {}, {}, {}, true},
+    };
+    for (const auto& c : cases)
+    {
+        TTContainer<CTableInfo> list;
+        for (uint32_t id : c.sorted)
+            list.add(containerTable(id, "t"));
+        CCountingFilter all(std::set<uint32_t>(c.sorted.begin(), c.sorted.end()));
+        list.ApplyFilter(all);
+        EXPECT_EQ(list.FltIds(), c.sorted) << c.name;
+        EXPECT_EQ(list.HoldOrder(c.held), c.same) << c.name;
+        EXPECT_EQ(list.FltIds(), c.expected) << c.name;
+    }
+}
+
 } // namespace

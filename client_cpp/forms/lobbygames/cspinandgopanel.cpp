@@ -381,10 +381,20 @@ void CSpinAndGoPanel::onRegisterResponse(const Poker::CMessage& reply)
         services.requestLobbyTournamentInfo(ids.at(i), requester());
     std::function<void()> registered = m_registered;
     if (ids.count() != 0)
+    {
+        // Not a loop of its own: the lobby and the spin's table go on while the box is open.
+        QPointer<QObject> guard(qObject());
+        m_registrationBoxOpen = true;
         showInformation(
             lum::base::formatPlaceholders(getString("dlg.mainlobby.msg-spin-and-go-registration.success"),
                                           CStringUtf8::fromUInt64(ids.count())),
-            caption);
+            caption,
+            [this, guard](int, bool)
+            {
+                if (!guard.isNull())
+                    m_registrationBoxOpen = false;
+            });
+    }
     else
         showWarning(getText("dlg.mainlobby.msg-spin-and-go-registration.failure"), caption);
     if (registered)
@@ -411,6 +421,15 @@ void CSpinAndGoPanel::queueNotification(const cdm::CNotification* notification)
     case cdm::CNotification::ntReady:
         if (isWindow())
             buildRows();
+        break;
+    case cdm::CNotification::ntTableGoto:
+    case cdm::CNotification::ntTableDialogOpened:
+        // The spin started: its table says the rest.
+        if (m_registrationBoxOpen)
+        {
+            m_registrationBoxOpen = false;
+            closeNativeMessageBoxes();
+        }
         break;
     default:
         break;

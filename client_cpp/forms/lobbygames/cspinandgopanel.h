@@ -91,6 +91,8 @@ private:
     const void* requester() const;
 
     std::function<void()> m_registered;
+    // The registration's box is open: it goes once a spin's table comes up (its news is old then).
+    bool m_registrationBoxOpen = false;
     std::unique_ptr<scl::IButton> m_btnRegister;
     std::unique_ptr<scl::IButton> m_btnIncrement;
     std::unique_ptr<scl::IButton> m_btnDecrement;

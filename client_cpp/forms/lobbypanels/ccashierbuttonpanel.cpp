@@ -67,6 +67,8 @@ void CCashierButtonPanel::LoadSkin()
     for (scl::IStatic* ground : {m_balanceBg.get(), m_balanceBgEx.get()})
         if (scl::WIN(ground)->isWindow())
             scl::WIN(ground)->lower();
+    // A skin loaded again (another language) words the balance anew.
+    updateBalance();
 }
 
 void CCashierButtonPanel::applyLayout()
@@ -93,7 +95,14 @@ void CCashierButtonPanel::updateBalance()
     CStringUtf8 amount;
     if (model != nullptr && model->isLoggedIn())
         amount = utils::formatFunds(model->money('R'), 'R', true, true, false);
-    label->setText(lum::base::formatPlaceholders(getText("dlg.cashier.button.panel.balance"), amount));
+    const CStringUtf8 full =
+        lum::base::formatPlaceholders(getText("dlg.cashier.button.panel.balance"), amount);
+    // Where the caption and the amount do not fit the corner shows the amount, the whole line in
+    // its tooltip: never a cut figure.
+    const int width = label->windowRect().width;
+    const bool fits = amount.empty() || width <= 0 || label->calcTextSize(full, 0).width <= width;
+    label->setText(fits ? full : amount);
+    scl::CTRL(m_lblBalance.get())->setToolTip(fits ? CStringUtf8() : full);
 }
 
 void CCashierButtonPanel::EnableControls()

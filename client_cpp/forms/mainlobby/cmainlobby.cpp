@@ -390,6 +390,9 @@ void CMainLobby::ReloadSkin(bool reloadResources)
                                m_gameTypeBannerPanel ? scl::WIN(m_gameTypeBannerPanel) : nullptr})
         if (view && lobbyHasWindow(view) && !view->isHidden())
             view->raise();
+    // An open pop-up stays above them.
+    if (m_moreMenuPanel && lobbyHasWindow(scl::WIN(m_moreMenuPanel)))
+        scl::WIN(m_moreMenuPanel)->raise();
 }
 
 void CMainLobby::ApplyBorderless(bool borderless)
@@ -428,7 +431,15 @@ void CMainLobby::chooseDefaultMoneyType()
         m_moneyTypeTabs.push(pushed);
         m_moneyTypeAwaitsDefault = !known;
     }
-    if (moneyType == 'R' && m_playMoneyShown)
+    // The player's own choice holds across logins and starts; without one a real-money room
+    // starts with play money hidden.
+    const cc::CAppSettings settings;
+    if (settings.contains(kPlayMoneyShownKey))
+    {
+        if (settings.getBool(kPlayMoneyShownKey, true) != m_playMoneyShown)
+            togglePlayMoney();
+    }
+    else if (moneyType == 'R' && m_playMoneyShown)
         togglePlayMoney();
 }
 
@@ -1310,6 +1321,10 @@ void CMainLobby::formActivated(bool active, bool flag)
         gui::CWidgetPokerDialog::formActivated();
     else
         gui::CWidgetPokerDialog::formDeactivated();
+    // The pop-ups close when the lobby loses the activation. Gaining it never closes them: a
+    // click on the inactive lobby opens its pop-up before the activation that click brings.
+    if (active)
+        return;
     closeLanguageList();
     if (m_moreMenuPanel)
         m_moreMenuPanel->ClosePanel(0);

@@ -26,6 +26,7 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cstatusbar.h"
+#include "utils/clistpointerhold.h"
 #include "utils/crecordstyle.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
@@ -289,6 +290,9 @@ public:
     void gridRowClicked(scl::CGrid* grid, int row, int col) override;
     // Before a table grid's reset its row panels go; the cells that show make them anew.
     void gridBeginUpdate(scl::CGrid* grid) override;
+    // After a list grid's reset: the order shown is what a hold keeps, the selection stays on its
+    // record.
+    void gridEndUpdate(scl::CGrid* grid) override;
 
     // --- grid kinds and cells
     static bool isTableGrid(const scl::CGrid* grid);
@@ -308,6 +312,10 @@ public:
     void ownAvatarDownloaded(uint32_t avatarId);
     // Whether the player has a window open on the table (any entry of a fast-fold table).
     bool hasOwnTableWindow(const CTableInfo& table) const;
+    // Whether the player holds the grid's rows still (the pointer over them or a press on them).
+    bool listHeld(scl::CGrid* grid) const;
+    // The shown grid's records re-sorted (with the order shown kept while the player holds it).
+    void sortShownList(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending);
     // The row panels placed so far, by table id.
     const std::unordered_map<uint32_t, gui::IPokerPanel*>& tableItemPanels() const
     {
@@ -602,6 +610,12 @@ private:
     void lostGameServerTables(const cdm::CNotification* notification);
 
     std::unique_ptr<IMainLobbyModel> m_ownModel;
+    // The shown list under the player's pointer: the ids in the order shown and the grid.
+    std::unique_ptr<utils::CListPointerHold> m_listHold;
+    std::vector<uint32_t> m_shownIds;
+    const scl::CGrid* m_shownGrid = nullptr;
+    // The record selected when a list grid's reset began (0: none).
+    uint32_t m_selectedBeforeUpdate = 0;
     utils::TTContainer<CTableInfo> m_tables;
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<uint32_t, CTournamentInfoEx> m_tournamentsEx;
@@ -747,6 +761,8 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The setting of the player's play-money choice.
+    static constexpr const char* kPlayMoneyShownKey = "Lobby/PlayMoneyShown";
     // The header's table figures come from the tables list (set once a list was counted).
     bool m_tablesCounted = false;
     // The money tab was pushed while the room's default money was unknown (its currencies not in).

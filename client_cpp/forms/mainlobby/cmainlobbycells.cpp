@@ -482,9 +482,29 @@ void CMainLobby::placeTableItemPanel(scl::CGrid* grid, int row, const CTableInfo
 
 void CMainLobby::gridBeginUpdate(scl::CGrid* grid)
 {
+    m_selectedBeforeUpdate = 0;
+    if (isTableGrid(grid) && isTablesTab(m_activeTabIndex) && grid == visibleGrid(m_activeTabIndex))
+    {
+        const int row = grid->selectedRow();
+        if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
+            m_selectedBeforeUpdate = m_tables.FltAt(static_cast<size_t>(row)).m_tableId;
+    }
     // A deleted panel leaves its cell (the view forgets a destroyed index widget).
     if (isTableGrid(grid) && grid->ctrlID() != 10992 && hasColumn(grid, "control"))
         closeTableItemPanels();
+}
+
+void CMainLobby::gridEndUpdate(scl::CGrid* grid)
+{
+    if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex) || isPlayersGrid(grid))
+        return;
+    m_shownGrid = grid;
+    m_shownIds = isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltIds() : m_tables.FltIds();
+    // The selection follows its table, not the row it stood in.
+    const uint32_t selected = m_selectedBeforeUpdate;
+    m_selectedBeforeUpdate = 0;
+    if (selected != 0 && isTableGrid(grid) && isTablesTab(m_activeTabIndex))
+        selectTableRowById(selected);
 }
 
 void CMainLobby::selectTableRowById(uint32_t tableId)

@@ -15,6 +15,8 @@
 #include "utils/tournamentslistpresentationmanager.h"
 #include "utils/ttfiltertournaments.h"
 
+#include <QTableView>
+
 #include <algorithm>
 
 namespace Poker::forms
@@ -299,12 +301,81 @@ void CMainLobby::refilterTournaments()
     updateListCaption();
 }
 
+namespace
+{
+
+// Rearranges the filtered order as the sort leaves the records it points to (each record's keys
+// computed once by the sort).
+template <typename T, typename Sort> void sortOrder(utils::TTContainer<T>& list, Sort sort)
+{
+    std::vector<const T*> records;
+    records.reserve(list.m_vOrder.size());
+    for (size_t i : list.m_vOrder)
+        records.push_back(&list.m_vInfo[i]);
+    sort(records);
+    for (size_t p = 0; p < records.size(); ++p)
+        list.m_vOrder[p] = static_cast<size_t>(records[p] - list.m_vInfo.data());
+}
+
+} // namespace
+
 void CMainLobby::applyVisibleSort()
 {
     if (!isGridVisible())
         return;
-    if (scl::CGrid* grid = visibleGrid(m_activeTabIndex))
-        grid->applySortIndicator();
+    scl::CGrid* grid = visibleGrid(m_activeTabIndex);
+    if (!grid)
+        return;
+    if (!m_listHold)
+        m_listHold = std::make_unique<utils::CListPointerHold>([this] { applyVisibleSort(); });
+    m_listHold->watch(grid->isWindow() ? grid->tableView() : nullptr);
+    if (grid->isWindow() && grid == m_shownGrid && listHeld(grid))
+    {
+        sortShownList(grid, grid->sortColumnId(), grid->sortAscending());
+        const std::vector<uint32_t> ids =
+            isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltIds() : m_tables.FltIds();
+        if (ids == m_shownIds)
+        {
+            // Only figures changed: the rows and their panels stay where they are, drawn anew.
+            if (QTableView* view = grid->tableView())
+                view->viewport()->update();
+            return;
+        }
+    }
+    grid->applySortIndicator();
+}
+
+bool CMainLobby::listHeld(scl::CGrid* grid) const
+{
+    return grid && m_listHold && m_listHold->watches(grid->tableView()) && m_listHold->held();
+}
+
+void CMainLobby::sortShownList(scl::CGrid* grid, const CStringUtf8& column, bool ascending)
+{
+    const bool tournaments = isTournamentsTab(m_activeTabIndex);
+    if (!column.empty())
+    {
+        if (tournaments)
+            sortOrder(m_tournaments,
+                      [&](std::vector<const CTournamentInfo*>& records)
+                      {
+                          utils::TournamentsListPresentationManager::sort(records, column, ascending, *this,
+                                                                          false, &m_tournamentsEx);
+                      });
+        else
+            sortOrder(m_tables, [&](std::vector<const CTableInfo*>& records)
+                      { utils::TablesListPresentationManager::sort(records, column, ascending, *this); });
+    }
+    if (grid != m_shownGrid || m_shownIds.empty() || !listHeld(grid))
+        return;
+    // The rows stay where the player points; the sort's order waits for the end of the hold.
+    const std::vector<uint32_t> sorted = tournaments ? m_tournaments.FltIds() : m_tables.FltIds();
+    if (tournaments)
+        m_tournaments.HoldOrder(m_shownIds);
+    else
+        m_tables.HoldOrder(m_shownIds);
+    if ((tournaments ? m_tournaments.FltIds() : m_tables.FltIds()) != sorted)
+        m_listHold->defer();
 }
 
 void CMainLobby::emptyLists()
@@ -557,24 +628,6 @@ void CMainLobby::reloadTournamentsEx(bool resort)
         applyVisibleSort();
 }
 
-namespace
-{
-
-// Rearranges the filtered order as the sort leaves the records it points to (each record's keys
-// computed once by the sort).
-template <typename T, typename Sort> void sortOrder(utils::TTContainer<T>& list, Sort sort)
-{
-    std::vector<const T*> records;
-    records.reserve(list.m_vOrder.size());
-    for (size_t i : list.m_vOrder)
-        records.push_back(&list.m_vInfo[i]);
-    sort(records);
-    for (size_t p = 0; p < records.size(); ++p)
-        list.m_vOrder[p] = static_cast<size_t>(records[p] - list.m_vInfo.data());
-}
-
-} // namespace
-
 int CMainLobby::gridRowCount(scl::CGrid* grid)
 {
     if (isPlayersGrid(grid))
@@ -653,16 +706,7 @@ void CMainLobby::gridSortChanged(scl::CGrid* grid, const CStringUtf8& column, bo
     }
     if (!gridIsSortable(grid))
         return;
-    if (isTournamentsTab(m_activeTabIndex))
-        sortOrder(m_tournaments,
-                  [&](std::vector<const CTournamentInfo*>& records)
-                  {
-                      utils::TournamentsListPresentationManager::sort(records, column, ascending, *this,
-                                                                      false, &m_tournamentsEx);
-                  });
-    else
-        sortOrder(m_tables, [&](std::vector<const CTableInfo*>& records)
-                  { utils::TablesListPresentationManager::sort(records, column, ascending, *this); });
+    sortShownList(grid, column, ascending);
 }
 
 void CMainLobby::stopListTimers()

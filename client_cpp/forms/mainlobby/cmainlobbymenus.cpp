@@ -466,6 +466,7 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         return;
     case 10957:
         togglePlayMoney();
+        cc::CAppSettings().setBool(kPlayMoneyShownKey, m_playMoneyShown);
         return;
     case 10985:
         if (manager)
@@ -541,7 +542,11 @@ void CMainLobby::moreButtonClicked()
         },
         true, true);
     if (m_moreMenuPanel)
+    {
+        // Above the banners and panels the lobby made before it.
+        scl::WIN(m_moreMenuPanel)->raise();
         m_moreMenuPanel->PanelShown();
+    }
 }
 
 void CMainLobby::waitListButtonClicked()

@@ -112,6 +112,9 @@ void CMainLobby::showPromotionsPanels()
         if (on)
             scl::WIN(panel)->raise();
     }
+    // An open pop-up stays above the pages.
+    if (m_moreMenuPanel && plHasWindow(scl::WIN(m_moreMenuPanel)))
+        scl::WIN(m_moreMenuPanel)->raise();
 }
 
 void CMainLobby::loadCashier()

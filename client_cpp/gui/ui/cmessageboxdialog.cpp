@@ -7,7 +7,11 @@
 
 #include <algorithm>
 
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 
 #include <exception>
 
@@ -19,7 +23,49 @@ using lum::base::CStringUtf8;
 namespace
 {
 lum::base::logging::CLogger s_boxLogger("GUI.MessageBox");
-}
+
+// Keeps a box in front of the window it belongs to, with the keyboard: when it shows and whenever
+// that window is activated (a click on it while the box blocks it), the box is raised and
+// activated on the next turn of the event loop.
+class CBoxInFront : public QObject
+{
+public:
+    explicit CBoxInFront(QWidget* box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+        if (QWidget* parent = box->parentWidget())
+        {
+            m_owner = parent->window();
+            m_owner->installEventFilter(this);
+        }
+    }
+    ~CBoxInFront() override
+    {
+        if (m_owner)
+            m_owner->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == m_box && event->type() == QEvent::Show) ||
+            (watched == m_owner && event->type() == QEvent::WindowActivate))
+            QTimer::singleShot(0, this,
+                               [box = m_box]
+                               {
+                                   if (!box || !box->isVisible())
+                                       return;
+                                   box->raise();
+                                   box->activateWindow();
+                               });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_box;
+    QPointer<QWidget> m_owner;
+};
+} // namespace
 
 CMessageBoxDialog::CMessageBoxDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                      int kind, const CStringUtf8& text, const CStringUtf8& caption,
@@ -178,6 +224,11 @@ void CMessageBoxDialog::InitDialog()
     {
         CWidgetPokerDialog::InitDialog();
         (isYesNo() ? m_btnYes : m_btnOk).setFocus();
+        if (auto* box = qobject_cast<QWidget*>(qObject()); box && !box->property("kavBoxInFront").toBool())
+        {
+            box->setProperty("kavBoxInFront", true);
+            new CBoxInFront(box);
+        }
         if (m_stLines.empty())
             return;
         const int lineHeight = m_stLines.front()->position().height;

@@ -1,0 +1,736 @@
+// The program against the local room, the main lobby holding still under the player's hand: with
+// the pointer over the cash list while players sit down at a table, the rows keep their order and
+// only their figures change, and Play in a row opens that row's table; once the pointer leaves, the
+// new order shows.
+
+#include "lobbyflowsupport.h"
+
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/lobbygames/cspinandgopanel.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
+#include "forms/mainlobby/cmainlobbymoremenupanel.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/options/coptionsdialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/cviewstackcontroller.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+#include <vector>
+
+namespace screenlobbyholdtest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::widgetOf;
+using Row = Poker::forms::CTablesListItemBuiltInPanel;
+
+const roomtest::AccountSpec kPlayer{"player", "pa55word", "", ""};
+const roomtest::AccountSpec kSitters[] = {{"sitter1", "s1tter-pw", "", ""}, {"sitter2", "s2tter-pw", "", ""}};
+
+// Most players first: Brecqhou, Inchcolm, Alderney; two more at Alderney put it second.
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="5" bb="10" seats="9" players="2"/>
+  <table id="2" name="Inchcolm" game="H" pot="U" money="R" sb="25" bb="50" seats="9" players="3"/>
+  <table id="3" name="Brecqhou" game="H" pot="U" money="R" sb="10" bb="20" seats="9" players="5"/>
+</room>
+)";
+
+std::vector<std::string> shownNames(Poker::forms::CMainLobby& lobby)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        names.push_back(lobby.tables().FltAt(i).m_name.c_str());
+    return names;
+}
+
+QTableView* cashView(Poker::forms::CMainLobby& lobby)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    return grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+}
+
+// The text the player reads in the row's cell of the column.
+std::string cellText(Poker::forms::CMainLobby& lobby, int row, const char* column)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    QTableView* view = cashView(lobby);
+    const int col = grid ? grid->findColumn(column) : -1;
+    if (!view || !view->model() || col < 0 || row >= view->model()->rowCount())
+        return std::string();
+    return view->model()->data(view->model()->index(row, col)).toString().toStdString();
+}
+
+// The Play button drawn in the row (found under its place on screen, as the player's click finds
+// it); none: nullptr.
+QAbstractButton* playButtonInRow(Poker::forms::CMainLobby& lobby, int row)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    QTableView* view = cashView(lobby);
+    const int col = grid ? grid->findColumn("control") : -1;
+    if (!view || !view->model() || col < 0)
+        return nullptr;
+    const QRect cell = view->visualRect(view->model()->index(row, col));
+    for (QAbstractButton* b : view->viewport()->findChildren<QAbstractButton*>())
+    {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        const QRect place(b->mapTo(view->viewport(), QPoint(0, 0)), b->size());
+        if (cell.contains(place.center()) && b->text().replace("&&", "&").trimmed() == "Play")
+            return b;
+    }
+    return nullptr;
+}
+
+// A scripted player sits down at the table on the room's game server.
+bool sitDown(roomtest::Room& room, const roomtest::AccountSpec& account, uint32_t tableId,
+             std::vector<std::unique_ptr<roomtest::Client>>& seated)
+{
+    auto game = roomtest::loggedInClient(room, room.gamePort(), false, account);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    if (!game->waitForReply(game->send(select)))
+        return false;
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    const roomtest::Message answer = game->waitForReply(game->send(sit));
+    seated.push_back(std::move(game));
+    return answer && answer->get<int>("resultCode") == 0;
+}
+
+// A click through the X server at the widget's middle, as the player's mouse makes it: the pointer
+// moves there and the button goes down and up (the XTEST extension, loaded at run time); false
+// without the extension or a display.
+bool realClick(QWidget* widget)
+{
+    using OpenDisplay = void* (*)(const char*);
+    using Flush = int (*)(void*);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    static void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (x11 == nullptr || xtst == nullptr || widget == nullptr || !widget->isVisible())
+        return false;
+    static auto* openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    static auto* flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    static auto* motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+    static auto* button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+    static void* display = openDisplay ? openDisplay(nullptr) : nullptr;
+    if (!display || !flush || !motion || !button)
+        return false;
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    motion(display, -1, at.x(), at.y(), 0);
+    flush(display);
+    // The pointer's arrival is seen before the press, as a hand's move comes before its click.
+    programtest::waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
+    button(display, 1, 1, 0);
+    button(display, 1, 0, 0);
+    flush(display);
+    return true;
+}
+
+// A player's click on the shown, enabled button of the window with that caption; false when none.
+bool clickCaptionIn(QWidget* window, const QString& caption)
+{
+    if (window == nullptr)
+        return false;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            return realClick(b);
+        }
+    return false;
+}
+
+// Whether the widget's branch comes after the other's under their nearest common parent (drawn
+// over it).
+bool laterSibling(QWidget* widget, QWidget* other)
+{
+    for (QWidget* a = widget; a != nullptr && a->parentWidget() != nullptr; a = a->parentWidget())
+        for (QWidget* b = other; b != nullptr && b->parentWidget() != nullptr; b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget())
+            {
+                const QObjectList& order = a->parentWidget()->children();
+                return order.indexOf(a) > order.indexOf(b);
+            }
+    return false;
+}
+
+// The shown skinned box whose text holds the words (none: nullptr).
+QWidget* boxSaying(const std::string& words)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box =
+                dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            box != nullptr && top->isVisible() &&
+            std::string(box->m_text.c_str()).find(words) != std::string::npos)
+            return top;
+    return nullptr;
+}
+
+// The lobby's spin-and-go buy-in panel (null while it has none).
+Poker::forms::CSpinAndGoPanel* spinPanel(Poker::forms::CMainLobby& lobby)
+{
+    QWidget* top = widgetOf(&lobby);
+    if (top == nullptr)
+        return nullptr;
+    for (QWidget* child : top->findChildren<QWidget*>())
+        if (auto* panel =
+                dynamic_cast<Poker::forms::CSpinAndGoPanel*>(Poker::scl::IWindow::windowFromQObject(child)))
+            return panel;
+    return nullptr;
+}
+
+// A table window of a tournament is open.
+bool tournamentTableOpen()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            window != nullptr && window->isWindow() && top->isVisible() && window->dataHelper() != nullptr &&
+            window->dataHelper()->tableInfo().m_tour != 0)
+            return true;
+    return false;
+}
+
+// The More menu's panel slides in or out.
+bool moreMenuMoving(Poker::forms::CMainLobby& lobby)
+{
+    auto* sliding = dynamic_cast<Poker::gui::IPokerDialog*>(lobby.moreMenuPanel());
+    return sliding != nullptr && sliding->panelAnimation() != nullptr &&
+           sliding->panelAnimation()->isAnimating();
+}
+
+// The More menu stands open with its rows.
+bool moreMenuShown(Poker::forms::CMainLobby& lobby)
+{
+    auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+    QWidget* list = panel ? widgetOf(Poker::scl::WIN(&panel->menuList())) : nullptr;
+    return list != nullptr && list->isVisible() && !panel->menuItemHandlers().empty() &&
+           !moreMenuMoving(lobby);
+}
+
+} // namespace
+
+TEST(LobbyHoldFlow, RowsKeepTheirOrderUnderThePointerAndPlayOpensThatRowsTable)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer, kSitters[0], kSitters[1]}, kRoomXml);
+    std::vector<std::string> before, whileHeld, afterLeaving;
+    std::string figureBefore, figureHeld;
+    bool seatedBoth = false, playInRow = false, alderneyOpened = false, otherOpened = true, buyIn = false;
+    bool reordered = false;
+    std::vector<std::unique_ptr<roomtest::Client>> seated;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            programtest::waitUntil(
+                [&] { return shownNames(lobby).size() == 3 && playButtonInRow(lobby, 2) != nullptr; },
+                roomtest::kLimit);
+            before = shownNames(lobby);
+            figureBefore = cellText(lobby, 2, "players");
+
+            // The pointer rests on the list's rows, as a player's before a click.
+            QTableView* view = cashView(lobby);
+            if (view == nullptr || view->model() == nullptr)
+                return 4;
+            QTest::mouseMove(view->viewport(), view->visualRect(view->model()->index(1, 0)).center());
+            programtest::waitUntil([&] { return QApplication::widgetAt(QCursor::pos()) != nullptr; },
+                                   roomtest::kLimit);
+
+            // Two players sit down at Alderney: it has more players now than Inchcolm.
+            const uint32_t alderney = 1;
+            seatedBoth = sitDown(setup.room(), kSitters[0], alderney, seated) &&
+                         sitDown(setup.room(), kSitters[1], alderney, seated);
+            programtest::waitUntil(
+                [&]
+                {
+                    const int at = lobby.tables().IndexOfId(alderney);
+                    return at >= 0 && lobby.tables().AllAt(size_t(at)).m_plrs >= 4 &&
+                           cellText(lobby, before.size() > 2 && before[2] == "Alderney" ? 2 : 1, "players") !=
+                               figureBefore;
+                },
+                roomtest::kLimit);
+            whileHeld = shownNames(lobby);
+            figureHeld = cellText(lobby, 2, "players");
+
+            // Play in the third row, where Alderney stood: Alderney's table and its buy-in.
+            if (QAbstractButton* play = playButtonInRow(lobby, 2))
+            {
+                playInRow = true;
+                QTest::mouseClick(play, Qt::LeftButton);
+            }
+            buyIn = programtest::waitUntil(
+                [&] { return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                roomtest::kLimit);
+            alderneyOpened = programtest::tableWindow(alderney) != nullptr;
+            otherOpened = programtest::tableWindow(2) != nullptr || programtest::tableWindow(3) != nullptr;
+            if (auto* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+                dialog->closeForm(0);
+            if (auto* table = programtest::tableWindow(alderney))
+                table->closeForm(0);
+
+            // The pointer leaves the list: the new order shows.
+            lobby.activate();
+            QTest::mouseMove(lobbyWidget, QPoint(2, 2));
+            reordered = programtest::waitUntil(
+                [&]
+                {
+                    const std::vector<std::string> names = shownNames(lobby);
+                    return names.size() == 3 && names[1] == "Alderney";
+                },
+                roomtest::kLimit);
+            afterLeaving = shownNames(lobby);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(before, (std::vector<std::string>{"Brecqhou", "Inchcolm", "Alderney"}));
+    EXPECT_TRUE(seatedBoth);
+    EXPECT_EQ(whileHeld, before) << "the rows moved under the pointer";
+    EXPECT_NE(figureHeld, figureBefore) << "Alderney's players figure did not change";
+    EXPECT_TRUE(playInRow);
+    EXPECT_TRUE(buyIn);
+    EXPECT_TRUE(alderneyOpened) << "Play in Alderney's row did not open Alderney";
+    EXPECT_FALSE(otherOpened) << "Play in Alderney's row opened another table";
+    EXPECT_TRUE(reordered) << ::testing::PrintToString(afterLeaving);
+}
+
+// A dialog opened from the lobby and closed with its OK: the next single click on More opens the
+// menu.
+TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool optionsOpened = false, okClicked = false, optionsClosed = false, morePressed = false;
+    bool moreOpened = false, lobbyActive = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+
+            // The settings button's options window, closed with its OK.
+            realClick(widgetOf(Poker::scl::WIN(lobby.button(12866))));
+            optionsOpened = programtest::waitUntil(
+                [] { return programtest::topWindow<Poker::forms::COptionsDialog>(true) != nullptr; },
+                roomtest::kLimit);
+            okClicked = programtest::waitUntil(
+                [&]
+                {
+                    auto* options = programtest::topWindow<Poker::forms::COptionsDialog>(true);
+                    return options != nullptr && clickCaptionIn(widgetOf(options), "OK");
+                },
+                roomtest::kLimit);
+            // One click on More as soon as the dialog went, before the lobby's window is active
+            // again.
+            optionsClosed = programtest::waitUntilNow(
+                [] { return programtest::topWindow<Poker::forms::COptionsDialog>(true) == nullptr; },
+                roomtest::kLimit);
+            // The click lands while another window is active, as after a dialog on a desktop whose
+            // window manager gives the lobby the activation for that click: the lobby becomes active
+            // after the press.
+            QWidget other;
+            other.setGeometry(lobbyWidget->geometry().right() + 10, 0, 80, 40);
+            other.show();
+            other.activateWindow();
+            (void)QTest::qWaitForWindowActive(&other);
+            morePressed = realClick(widgetOf(lobby.findChildWindow(12868)));
+            programtest::waitUntil([&] { return moreMenuShown(lobby); }, std::chrono::seconds(5));
+            lobbyWidget->activateWindow();
+            lobbyActive = QTest::qWaitForWindowActive(lobbyWidget);
+            // Once the menu came to rest after the activation it is still open.
+            programtest::waitUntil([&] { return !moreMenuMoving(lobby); }, roomtest::kLimit);
+            moreOpened = moreMenuShown(lobby);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(optionsOpened);
+    EXPECT_TRUE(okClicked);
+    EXPECT_TRUE(optionsClosed);
+    EXPECT_TRUE(morePressed);
+    EXPECT_TRUE(lobbyActive);
+    EXPECT_TRUE(moreOpened) << "the first click on More after the dialog closed did not open the menu";
+}
+
+// The More menu opened as the lobby brings its banners in (the room's pages served): the banners
+// that show meanwhile are drawn under the menu ("lobby-more-over-banner.png").
+TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    const std::string room(LOCALROOM_EXECUTABLE);
+    programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
+                            QString::fromStdString(setup.docs()) + "/");
+    bool bannerShown = false, opened = false, shot = false;
+    std::string covered;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(form);
+            const auto banners = [&]
+            {
+                std::vector<QWidget*> views;
+                for (QWidget* view : form->findChildren<QWidget*>())
+                    if (view->isVisible() && QByteArray(view->metaObject()->className()) == "QWebEngineView")
+                        views.push_back(view);
+                return views;
+            };
+            // The player opens More at once, while the lobby still brings its banners in.
+            programtest::click(lobby.findChildWindow(12868));
+            opened = programtest::waitUntil([&] { return moreMenuShown(lobby); }, roomtest::kLimit);
+            bannerShown = programtest::waitUntil([&] { return !banners().empty(); }, roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return form; }, "the lobby's banners");
+            opened = opened && moreMenuShown(lobby);
+            auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+            QWidget* menu = panel ? widgetOf(Poker::scl::WIN(panel)) : nullptr;
+            if (menu != nullptr)
+            {
+                const QRect place(menu->mapTo(form, QPoint(0, 0)), menu->size());
+                for (QWidget* view : banners())
+                {
+                    const QRect bannerPlace(view->mapTo(form, QPoint(0, 0)), view->size());
+                    // A banner under the menu is drawn below it: a plain widget beneath the menu's
+                    // branch, never a native window of its own.
+                    if (!place.intersects(bannerPlace))
+                        continue;
+                    const bool below =
+                        (view->internalWinId() == 0 || view->window() == view) && laterSibling(menu, view);
+                    if (!below)
+                        covered += "a banner over the menu; ";
+                }
+            }
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = form->window()->grab().save(programtest::screenshotPath("lobby-more-over-banner"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(bannerShown);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(covered, "");
+    EXPECT_TRUE(shot);
+}
+
+// The spin registration's box comes in front of the lobby with the keyboard, comes back in front
+// when the lobby is activated under it, and goes once the spin's table opens; the lobby's menus
+// answer after it.
+TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"}, {kPlayer});
+    const std::string words = "You are registered in 1 Spin & Go tournament(s).";
+    bool boxShown = false, boxActive = false, boxBackInFront = false, tableOpened = false, boxGone = false;
+    bool menuAnswers = false, boxOutlived = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            windows.m_manager->gameOptions()->setFastTournamentRegistration(true);
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* tab = lobby.button(10856);
+                        return tab != nullptr && programtest::shown(Poker::scl::WIN(tab)) &&
+                               programtest::click(Poker::scl::WIN(tab));
+                    },
+                    roomtest::kLimit))
+                return 4;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CSpinAndGoPanel* panel = spinPanel(lobby);
+                        return panel != nullptr && programtest::shown(panel) && !panel->rows().empty() &&
+                               programtest::click(Poker::scl::WIN(&panel->registerButton()));
+                    },
+                    roomtest::kLimit))
+                return 5;
+            // The box is watched on a timer: before the fix it ran a loop of its own, where only
+            // timers reach it. In front and active, the keyboard's answer goes to it; the lobby
+            // activated under it (a click on the lobby), it comes back in front; once the spin's
+            // table opened it goes (a box still there ten seconds later is closed here and noted).
+            programtest::CEventWatch boxWatch(QEvent::Show,
+                                              [&](QObject& shown)
+                                              {
+                                                  if (&shown == boxSaying(words))
+                                                      boxShown = true;
+                                              });
+            QElapsedTimer sinceTable;
+            bool lobbyActivated = false;
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* box = boxSaying(words);
+                                 if (box != nullptr)
+                                     boxShown = true;
+                                 const bool active = box != nullptr && QApplication::activeWindow() == box;
+                                 if (active && !lobbyActivated)
+                                 {
+                                     boxActive = true;
+                                     lobbyActivated = true;
+                                     lobbyWidget->activateWindow();
+                                 }
+                                 else if (active && lobbyActivated)
+                                     boxBackInFront = true;
+                                 if (!tableOpened && tournamentTableOpen())
+                                 {
+                                     tableOpened = true;
+                                     sinceTable.start();
+                                 }
+                                 if (box != nullptr && tableOpened && sinceTable.elapsed() > 10000)
+                                     if (auto* form = dynamic_cast<Poker::scl::IForm*>(
+                                             Poker::scl::IWindow::windowFromQObject(box)))
+                                     {
+                                         boxOutlived = true;
+                                         form->closeForm(1);
+                                     }
+                             });
+            watch.start();
+            programtest::waitUntil(
+                [&] {
+                    return tableOpened && boxShown && boxSaying(words) == nullptr &&
+                           sinceTable.elapsed() > 500;
+                },
+                roomtest::kLimit);
+            watch.stop();
+            boxGone = tableOpened && !boxOutlived && boxSaying(words) == nullptr;
+            // The lobby's menu bar answers.
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = window ? window->menuBar() : nullptr;
+            if (bar != nullptr && !bar->actions().isEmpty())
+            {
+                QAction* title = bar->actions().front();
+                menuAnswers = programtest::openBarMenu(*bar, *title, std::chrono::seconds(10));
+                if (title->menu())
+                    title->menu()->hide();
+            }
+            if (QWidget* box = boxSaying(words))
+                if (auto* form =
+                        dynamic_cast<Poker::scl::IForm*>(Poker::scl::IWindow::windowFromQObject(box)))
+                    form->closeForm(1);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(boxActive) << "the box is not the active window";
+    EXPECT_TRUE(boxBackInFront) << "the box stayed behind the lobby";
+    EXPECT_TRUE(tableOpened);
+    EXPECT_TRUE(boxGone) << "the box still says the table opens when the game starts";
+    EXPECT_TRUE(menuAnswers) << "the lobby's menu bar did not open its menu";
+}
+
+// Play money turned on by the player stays on after a new login and after a restart.
+TEST(LobbyHoldFlow, PlayMoneyLeftOnStaysOnAcrossLoginsAndRestarts)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool offAtFirst = false, turnedOn = false, onAfterLogin = false, onAfterRestart = false;
+    const auto loggedInLobby = [](CTableWindows& windows) -> Poker::forms::CMainLobby*
+    {
+        Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return nullptr;
+        }
+        programtest::waitUntil(
+            [&] {
+                return lobby.tables().FltCount() > 0 &&
+                       programtest::shown(Poker::scl::WIN(lobby.button(10957)));
+            },
+            roomtest::kLimit);
+        // The room's currencies and the list requests of the login have come in.
+        programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+        return &lobby;
+    };
+    int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby* lobby = loggedInLobby(windows);
+            if (lobby == nullptr)
+                return 3;
+            offAtFirst = !lobby->playMoneyShown();
+            programtest::click(Poker::scl::WIN(lobby->button(10957)));
+            turnedOn = programtest::waitUntil([&] { return lobby->playMoneyShown(); }, roomtest::kLimit);
+            // Logged out and in again.
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            model->logout(windows.m_manager->requester());
+            programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+            lobby = loggedInLobby(windows);
+            onAfterLogin = lobby != nullptr && lobby->playMoneyShown();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    status = programtest::runProgram(setup,
+                                     [&](CTableWindows& windows) -> int
+                                     {
+                                         Poker::forms::CMainLobby* lobby = loggedInLobby(windows);
+                                         if (lobby == nullptr)
+                                             return 3;
+                                         onAfterRestart = lobby->playMoneyShown();
+                                         return 0;
+                                     });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(offAtFirst) << "a real-money room starts with play money hidden";
+    EXPECT_TRUE(turnedOn);
+    EXPECT_TRUE(onAfterLogin) << "play money was off again after the next login";
+    EXPECT_TRUE(onAfterRestart) << "play money was off again after a restart";
+}
+
+// The cashier corner opened out after the login shows the balance as money, whole and inside the
+// corner, in English and in German ("lobby-cashier-corner.png", "lobby-cashier-corner-de.png"):
+// where caption and amount do not fit, the amount with the whole line as its tooltip.
+class LobbyCornerFlow : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(LobbyCornerFlow, TheCashierCornersBalanceFits)
+{
+    const std::string language = GetParam();
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool chosen = language == "en", expanded = false, inside = false, whole = false, shot = false;
+    std::string shown, tip, where;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            if (!chosen)
+            {
+                auto* button = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+                if (button == nullptr || !programtest::click(Poker::scl::WIN(button->languageButton())))
+                    return 4;
+                chosen = programtest::waitUntil(
+                    [&]
+                    {
+                        auto* list =
+                            dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(button->selectionPanel());
+                        if (list == nullptr)
+                            return false;
+                        for (const auto& box : list->languageBoxes())
+                            if (Poker::scl::WIN(box.get())->ctrlTag() == language.c_str())
+                                return programtest::click(Poker::scl::WIN(box.get()));
+                        return false;
+                    },
+                    roomtest::kLimit);
+            }
+            const char* caption = language == "en" ? "Balance: $" : "Guthaben: $";
+            const auto label = [&]() -> QWidget*
+            {
+                auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+                return corner != nullptr && corner->isExpanded()
+                           ? widgetOf(Poker::scl::WIN(&corner->balanceLabel()))
+                           : nullptr;
+            };
+            expanded = programtest::waitUntil(
+                [&]
+                {
+                    // A corner made anew with the skin (another language) opens out with a click on
+                    // its arrow, as the player's.
+                    auto* corner =
+                        dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+                    if (corner != nullptr && !corner->isExpanded() &&
+                        programtest::shown(Poker::scl::WIN(&corner->expandButton())))
+                        programtest::click(Poker::scl::WIN(&corner->expandButton()));
+                    QWidget* line = label();
+                    if (line == nullptr || !line->isVisible())
+                        return false;
+                    shown = line->property("text").toString().toStdString();
+                    tip = line->toolTip().toStdString();
+                    return shown.find('$') != std::string::npos &&
+                           (shown.rfind(caption, 0) == 0 || tip.rfind(caption, 0) == 0);
+                },
+                roomtest::kLimit);
+            if (QWidget* line = label())
+            {
+                QWidget* corner = line->parentWidget();
+                inside = corner != nullptr && corner->rect().contains(line->geometry());
+                where =
+                    "line " + std::to_string(line->x()) + "," + std::to_string(line->y()) + " " +
+                    std::to_string(line->width()) + "x" + std::to_string(line->height()) + " in " +
+                    (corner ? corner->metaObject()->className() : "none") + " " +
+                    (corner ? std::to_string(corner->width()) + "x" + std::to_string(corner->height()) : "");
+                const int needed = line->fontMetrics().horizontalAdvance(QString::fromStdString(shown));
+                whole =
+                    needed <= line->width() && (shown.rfind(caption, 0) == 0 || tip.rfind(caption, 0) == 0);
+                QWidget* form = widgetOf(&lobby);
+                const QRect place(corner->mapTo(form, QPoint(0, 0)), corner->size());
+                shot = form->grab(place.adjusted(-8, -8, 8, 8))
+                           .save(programtest::screenshotPath(language == "en" ? "lobby-cashier-corner"
+                                                                              : "lobby-cashier-corner-de"));
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(expanded) << shown << " | " << tip;
+    EXPECT_TRUE(inside) << "the balance line leaves the corner: " << where;
+    EXPECT_TRUE(whole) << "\"" << shown << "\" is cut";
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyCornerFlow, ::testing::Values("en", "de"));
+
+} // namespace screenlobbyholdtest
