@@ -410,6 +410,8 @@ protected:
     std::unique_ptr<utils::CTableStatisticsWriter> m_statisticsPresenter;
     std::unique_ptr<utils::CTableInformationWriter> m_tableInfoPresenter;
     scl::CPoint m_leftPressPoint{-1, -1};
+    // The last press fell on a shown panel (which may have closed on it): its release is the panel's.
+    bool m_pressOnPanel = false;
     scl::CPoint m_rightPressPoint{-1, -1};
     std::list<Poker::CChatMessageInfo> m_chatMessages;
     std::map<lum::base::CStringUtf8, scl::CImage> m_bankUpCharacters;
