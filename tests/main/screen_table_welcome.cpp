@@ -1,7 +1,8 @@
 // The program against the local room: the player takes a seat at a six-seat cash table whose window
 // is small, large or of its own size; the welcome box lies inside the table window
 // ("table-welcome-inside.png"), and its Close click, or a press on its edge over a seat, closes it
-// and opens nothing beneath (no player panel, no seat dialog).
+// and opens nothing beneath (no player panel, no seat dialog). Alone at an empty table, the player
+// reads that the table waits for players ("table-waiting-for-players.png"); with a bot there, not.
 
 #include "tableflowsupport.h"
 
@@ -10,6 +11,7 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
+#include "gamestate/cbaseseat.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -249,6 +251,128 @@ TEST(TableWelcomeFlow, InASmallTableWindowTheWelcomeStaysInside)
 TEST(TableWelcomeFlow, InALargeTableWindowTheWelcomeStaysInside)
 {
     expectInside(welcomeAt(QSize(1280, 960), "table-welcome-inside-large"));
+}
+
+namespace
+{
+
+const char* const kWaitingText = "Waiting for players";
+
+// Sits down (a seat click and the buy-in's OK) at a table of the room; the table's message as the
+// player then reads it (empty: none shown).
+std::string messageWhenSeated(const char* roomXml, const char* shotName)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
+                                        {{kPlayer, kPassword, "", ""}}, roomXml);
+    std::string message = "(not seated)";
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            waitUntil(
+                [&]
+                {
+                    if (programtest::topWindow<CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    programtest::withTableWindow(
+                        kTable,
+                        [](CTableDialog& window)
+                        {
+                            uint64_t seat = 255;
+                            const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
+                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
+                                return false;
+                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                            return true;
+                        });
+                    return waitUntil([] { return programtest::topWindow<CSeatCashDialog>(true) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            programtest::withTopWindow<CSeatCashDialog>(
+                [](CSeatCashDialog& dialog)
+                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
+            if (!waitUntil(
+                    [&]
+                    {
+                        return programtest::withTableWindow(kTable, [](CTableDialog& window)
+                                                            { return window.isPlayerSeated(); });
+                    },
+                    roomtest::kLimit))
+                return 6;
+            // Seated: alone the text comes; with a bot the hands begin.
+            waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](CTableDialog& window)
+                        {
+                            Poker::scl::IWindow* label = Poker::scl::WIN(window.pauseInfoLabel());
+                            message = label != nullptr && label->isWindow()
+                                          ? label->text().toStdString() +
+                                                (programtest::shown(label) ? "" : " (hidden)")
+                                          : std::string("(no label)");
+                            // With a bot the hands begin: the own seat dealt in.
+                            const Poker::CClientGameStateBase& drawn =
+                                window.dataHelper()->drawingStateBase();
+                            const bool dealt = drawn.m_clientIdx < drawn.m_seats.size() &&
+                                               (drawn.m_seats[drawn.m_clientIdx].m_stateFlags &
+                                                Poker::CBaseSeat::kDealt) != 0;
+                            return (message.find(kWaitingText) != std::string::npos &&
+                                    message.find("(hidden)") == std::string::npos) ||
+                                   dealt;
+                        });
+                },
+                roomtest::kLimit);
+            programtest::withTableWindow(kTable,
+                                         [&](CTableDialog& window)
+                                         {
+                                             programtest::closePopUp(window);
+                                             return true;
+                                         });
+            waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTable, [](CTableDialog& window)
+                                                        { return welcomeOf(window) == nullptr; });
+                },
+                roomtest::kLimit);
+            programtest::withTableWindow(kTable, [&](CTableDialog& window)
+                                         { return programtest::saveShot(&window, shotName); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    return message;
+}
+
+} // namespace
+
+TEST(TableWaitingFlow, ALonePlayerReadsThatTheTableWaitsForPlayersAndWithABotNot)
+{
+    const std::string alone = messageWhenSeated(R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Muck" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="0"/>
+</room>
+)",
+                                                "table-waiting-for-players");
+    EXPECT_NE(alone.find(kWaitingText), std::string::npos)
+        << "alone, the table's message reads \"" << alone << "\"";
+    const std::string withBot = messageWhenSeated(R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)",
+                                                  "table-not-waiting");
+    EXPECT_EQ(withBot.find(kWaitingText), std::string::npos)
+        << "with a bot, the table's message reads \"" << withBot << "\"";
 }
 
 } // namespace screentablewelcometest
