@@ -3,6 +3,9 @@
 // keyboard on its code's field ("table-anti-bot.png"); the code typed and Return close it, and no
 // table asks again in the run. A prompt left open while the player's turn comes: the room folds
 // the hand, the dealer's line says why, and the room's default of one prompt a session holds.
+// The player's turn arriving after the table decided to ask and before the prompt came puts the
+// prompt off: he acts, and the prompt comes at the next state in which he is not to act, in front of
+// the table with the keyboard ("table-antibot-between-turns.png").
 
 #include "tableflowsupport.h"
 
@@ -15,6 +18,8 @@
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +29,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace screentableantibottest
 {
@@ -52,6 +58,7 @@ struct CSeen
     int prompts = 0;
     bool open = false;
     bool inFront = false;
+    bool overTable = false;
     bool onTop = false;
     bool keyboard = false;
     bool toActAtPrompt = false;
@@ -68,6 +75,11 @@ struct CSeen
     std::string atPrompt;
     std::string chat;
     bool shot = false;
+    // The table decided to ask, and the program was held before the prompt came until the room
+    // gave the player his turn (held); whether it did (heldToAct) and in which game.
+    bool held = false;
+    bool heldToAct = false;
+    uint32_t heldGame = 0;
 };
 
 std::string chatText(Poker::forms::CTableDialog* window)
@@ -86,8 +98,11 @@ bool playerToAct(const Poker::CClientGameStateBase& s)
 // Logs in, sits at the table and plays (check, else call) while no prompt shows; once in a hand the
 // table's clock runs a minute ahead, and after the first prompt closed a minute more with every new
 // hand. answer says whether the prompt is answered (else it is left open until the dealer's line
-// tells the fold, then cancelled with Escape). Ends after three hands past the first prompt.
-void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& seen)
+// tells the fold, then cancelled with Escape). betweenTurns: once the table has decided to ask, the
+// program is held before its next posted call or timer until the room has the player to act. Ends
+// after three hands past the first prompt.
+void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& seen,
+                 bool betweenTurns = false, const char* shotName = "table-anti-bot")
 {
     programtest::CRoomWithContent setup(roomArgs, {{kPlayer, kPassword, "", ""}}, kRoomXml);
     s_clockAhead = 0;
@@ -102,6 +117,8 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(program, kPlayer, kPassword))
                 return 4;
+            // The window draws the room's states as they come: animated, it trails the bots.
+            manager.gameOptions()->setAnimation(false);
             model->requestTablesList('H', true, manager.requester());
             if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
                                         roomtest::kLimit))
@@ -159,6 +176,30 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                     firstShown = true;
                     seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                 });
+            // The table decided to ask (its attempts taken for the posted prompt) and no prompt came
+            // yet: the next posted call or timer of the program waits for the room to give the
+            // player his turn, as a turn arriving between the decision and the prompt does.
+            const auto holdForTurn = [&](QObject&)
+            {
+                if (!betweenTurns || seen.held || seen.prompts > 0 || CAntiBotCodeDialog::isShown())
+                    return;
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                if (window == nullptr || window->antiBotAttemptsLeft() != 0 ||
+                    window->antiBotStartTime() <= 0)
+                    return;
+                seen.held = true;
+                std::unique_ptr<Poker::CClientGameStateBase> latest =
+                    window->dataHelper()->drawingStateBase().clone();
+                const auto deadline = std::chrono::steady_clock::now() + roomtest::kLimit;
+                // The data model takes the room's states on its own thread meanwhile.
+                while (!(window->dataHelper()->latestGameState(*latest) && playerToAct(*latest)) &&
+                       std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                seen.heldToAct = playerToAct(*latest);
+                seen.heldGame = latest->m_gameId;
+            };
+            programtest::CEventWatch callWatch(QEvent::MetaCall, holdForTurn);
+            programtest::CEventWatch timerWatch(QEvent::Timer, holdForTurn);
             // The prompt runs modally: a timer meets it from inside its loop, as the player would.
             QTimer watch;
             watch.setInterval(50);
@@ -200,7 +241,19 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                         QWidget* focus = QApplication::focusWidget();
                         seen.keyboard = focus != nullptr && (focus == edit || edit->isAncestorOf(focus));
-                        seen.shot = programtest::saveShot(dialog, "table-anti-bot");
+                        // The table as the player sees it, the prompt drawn where it stands.
+                        if (QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
+                            table != nullptr && form != nullptr)
+                        {
+                            const QRect tableArea(table->mapToGlobal(QPoint(0, 0)), table->size());
+                            const QRect promptArea(form->mapToGlobal(QPoint(0, 0)), form->size());
+                            seen.overTable = tableArea.contains(promptArea.center());
+                            QPixmap picture = table->grab();
+                            QPainter painter(&picture);
+                            painter.drawPixmap(promptArea.topLeft() - tableArea.topLeft(), form->grab());
+                            painter.end();
+                            seen.shot = picture.save(programtest::screenshotPath(shotName));
+                        }
                         if (answer)
                         {
                             // The player types the code where the keyboard is and presses Return.
@@ -252,7 +305,8 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         return false;
                     const Poker::CClientGameStateBase& s = *state;
                     const bool inHand = s.m_clientIdx < s.m_seats.size() && s.m_gameId != 0;
-                    if (inHand && s_clockAhead.load() == 0)
+                    // The minute in play passes once the window counts it.
+                    if (inHand && s_clockAhead.load() == 0 && window->antiBotStartTime() > 0)
                         s_clockAhead = int64_t(61) * 1000000;
                     if (inHand && s.m_gameId != lastGame)
                     {
@@ -334,6 +388,29 @@ TEST(TableAntiBotFlow, APromptLeftOpenFoldsTheHandWithTheDealersWordAndTheRoomAs
     EXPECT_FALSE(seen.answered);
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
     EXPECT_EQ(seen.prompts, 1) << "the room's one prompt a session was exceeded";
+}
+
+TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNotToAct)
+{
+    // The bots check, else call; the player's turn comes while the program is held after the table
+    // decided to ask: the posted prompt must see the turn and wait for the player's move.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance",
+                 "20", "--antibot-prompts", "5"},
+                true, seen, true, "table-antibot-between-turns");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_TRUE(seen.held) << "the table never decided to ask";
+    EXPECT_TRUE(seen.heldToAct) << "the room gave the player no turn while the program was held";
+    ASSERT_GE(seen.prompts, 1) << "the prompt put off never came";
+    EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
+    EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
+    EXPECT_TRUE(seen.overTable) << "the prompt is not over its table";
+    EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
+    EXPECT_TRUE(seen.shot);
+    EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
+    EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
+    EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
+    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
 }
 
 } // namespace screentableantibottest

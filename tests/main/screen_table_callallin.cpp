@@ -1,6 +1,7 @@
 // The program against the local room at a heads-up no-limit table whose bot re-raises every time:
 // the player raises most of his stack, the bot raises over it, and the call button offers what a
-// click puts in, the whole stack, as an all-in ("table-call-all-in.png").
+// click puts in, the whole stack, as an all-in ("table-call-all-in.png", "table-allin-over-stack.png"):
+// no shown button offers a raise or bet the stack cannot make.
 
 #include "tableflowsupport.h"
 
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace screentablecallallintest
 {
@@ -67,6 +69,7 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
     long long stack = -1;
     std::string caption;
     std::string expectedAmount;
+    std::vector<std::string> others;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -111,6 +114,10 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
                             return false;
                         stack = cash;
                         caption = call->text().c_str();
+                        for (const auto& button : w->actionButtons())
+                            if (button && button.get() != call && programtest::shown(button.get()))
+                                others.push_back(std::to_string(button->action()) + ":" +
+                                                 button->text().c_str());
                         expectedAmount = w->dataHelper()->formatFunds(cash).c_str();
                         return true;
                     }
@@ -129,7 +136,8 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
             if (faced)
             {
                 if (Poker::forms::CTableDialog* w = programtest::tableWindow(kTable))
-                    shot = programtest::saveShot(w, "table-call-all-in");
+                    shot = programtest::saveShot(w, "table-call-all-in") &&
+                           programtest::saveShot(w, "table-allin-over-stack");
                 // The click puts the whole stack in.
                 if (Poker::forms::CTableDialog* w = programtest::tableWindow(kTable))
                     clicked = programtest::click(shownActionButton(*w, kCall));
@@ -153,6 +161,9 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
     EXPECT_GT(stack, 0);
     EXPECT_EQ(caption, "All-in\n" + expectedAmount)
         << "the call button facing more than the stack of " << stack;
+    for (const std::string& other : others)
+        EXPECT_TRUE(other.rfind("8:", 0) != 0 && other.rfind("9:", 0) != 0)
+            << "a bet or raise offered beside the all-in call: " << other;
     EXPECT_TRUE(shot);
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(allInPut) << "the click put the whole stack in";

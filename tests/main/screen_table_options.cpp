@@ -34,6 +34,7 @@ const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr int kSettingsButton = 12866;
 constexpr int kAnimationItem = 40103;
+constexpr int kBetAmountsItem = 40112;
 
 template <class TPanel> TPanel* panelOf(Poker::forms::CTableDialog& window)
 {
@@ -191,6 +192,45 @@ TEST(TableOptionsFlow, StacksInBigBlindsAndAnimationStayAsLeftAfterARestart)
     EXPECT_TRUE(menuAgain);
     EXPECT_TRUE(menuBoxKept) << "the table menu's Animation box";
     EXPECT_TRUE(shot);
+}
+
+TEST(TableOptionsFlow, ShowBetAmountsTickedInTheOptionsWindowIsTickedInTheTableMenu)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool pageOpened = false;
+    bool stored = false;
+    bool menuOpened = false;
+    bool menuTicked = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The options window: "Show bet amounts" ticked, OK.
+            pageOpened = openTableSettings(windows);
+            if (CTableSettingsPanel* page = tableSettingsPage();
+                page != nullptr && !ticked(page, CTableSettingsPanel::kBetAmounts))
+                programtest::click(Poker::scl::WIN(page->box(CTableSettingsPanel::kBetAmounts)));
+            if (COptionsDialog* options = topWindow<COptionsDialog>(true))
+                programtest::click(Poker::scl::WIN(options->okButton()));
+            Poker::cc::CAppGameOptions* options = windows.m_manager->gameOptions();
+            stored = waitUntil([&] { return options->values().displayBetAmounts; }, roomtest::kLimit);
+            // A table's menu shows the box ticked as it opens.
+            uint32_t tableId = 0;
+            menuOpened = openTableMenu(windows, tableId);
+            CTableMenuPanel* menu = menuOpened ? tableMenu(tableId) : nullptr;
+            auto* box =
+                menu != nullptr ? dynamic_cast<Poker::scl::ICheckBox*>(menu->item(kBetAmountsItem)) : nullptr;
+            menuTicked = box != nullptr && box->checkState();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(pageOpened) << "the options window's table page";
+    EXPECT_TRUE(stored) << "\"Show bet amounts\" not stored";
+    EXPECT_TRUE(menuOpened) << "the table menu";
+    EXPECT_TRUE(menuTicked) << "the table menu's \"Show bet amounts\" box is not ticked";
 }
 
 } // namespace screentableoptionstest

@@ -164,10 +164,10 @@ bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBack)
 {
     // Bots at a quick but bounded pace: bots without any pause flood the window with states faster
-    // than a busy machine draws them. The room's own pause between hands stays: each hand's end
-    // asks for the balance, and its answer puts the add-chips dialog's starting amount back, so the
-    // player chooses and confirms his chips in that pause.
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "50"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    // than a busy machine draws them. Each hand's end brings the balance again: the amount the player
+    // typed into the add-chips dialog stays across it.
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;
     bool dialogShown = false;
@@ -188,6 +188,10 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     bool addDialogForAdding = false;
     int64_t added = 0;
     bool addChosen = false;
+    bool typedIn = false;
+    bool handsPassed = false;
+    std::string typedText;
+    std::string keptText;
     bool grown = false;
     int64_t grownStack = 0;
     bool backPressed = false;
@@ -354,14 +358,41 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                                  "the buy-in; saw "
                               << accountSeen;
             addChosen = chooseAmount(CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
-            // The amount goes as the dialog shows it at the click on OK: the balance it is counted
-            // from may have come in since it was chosen.
+            // The player types an amount of his own between the two intermediate ones; two hands end
+            // meanwhile, each bringing the balance again, and the field keeps what he typed.
             programtest::withTopWindow<CSeatCashDialog>(
                 [&](CSeatCashDialog& adding)
                 {
-                    added = adding.intermediateMoney(1);
-                    addChosen = addChosen && Poker::scl::WIN(adding.moneyEdit())->text() ==
-                                                 Poker::utils::formatDecimal(added, table.m_moneyType);
+                    const int64_t low = adding.intermediateMoney(1);
+                    const int64_t high = std::max(adding.intermediateMoney(2), low + 20);
+                    added = (low + (high - low) / 2) / 10 * 10;
+                    typedText = Poker::utils::formatDecimal(added, table.m_moneyType).c_str();
+                    typedIn = programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
+                                                    QString::fromStdString(typedText));
+                    return typedIn;
+                });
+            const auto latestGame = []
+            {
+                uint32_t game = 0;
+                programtest::withTableWindow(kTableId,
+                                             [&game](CTableDialog& window)
+                                             {
+                                                 Poker::CClientGameStateBase s;
+                                                 if (window.dataHelper()->latestGameState(s))
+                                                     game = s.m_gameId;
+                                                 return true;
+                                             });
+                return game;
+            };
+            const uint32_t gameAtTyping = latestGame();
+            handsPassed = waitUntil(
+                [&]
+                { return topWindow<CSeatCashDialog>(true) == nullptr || latestGame() >= gameAtTyping + 2; },
+                roomtest::kLimit);
+            programtest::withTopWindow<CSeatCashDialog>(
+                [&](CSeatCashDialog& adding)
+                {
+                    keptText = Poker::scl::WIN(adding.moneyEdit())->text().c_str();
                     return programtest::click(Poker::scl::WIN(adding.button(1)));
                 });
             grown = waitUntil(
@@ -426,6 +457,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     EXPECT_TRUE(addDialogForAdding);
     EXPECT_GT(added, 0);
     EXPECT_TRUE(addChosen);
+    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(handsPassed) << "no two hands ended while the add-chips dialog was open";
+    EXPECT_EQ(keptText, typedText) << "the typed amount did not stay across the hands' ends";
     if (sitDowns.size() > 1)
     {
         EXPECT_EQ(fieldOf(sitDowns[1], "seatIdx"), int64_t(ownIdx)) << sitDowns[1];

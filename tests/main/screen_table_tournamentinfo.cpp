@@ -1,15 +1,19 @@
 // The program against the local room: the player registers for the heads-up sit-and-go, the
 // tournament starts and its table window opens; the window's tournament button opens the
-// tournament's list with its level, blinds and the places paid ("table-tournament-info.png").
+// tournament's list with its level, blinds and the places paid ("table-tournament-info.png"). The
+// table's stakes text follows each blinds raise the dealer tells.
 
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
+#include "cdm/stores/ctournamentsstore.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
+#include "gui/table/ctablegraphicsdatabase.h"
 #include "records/ctableinfo.h"
+#include "scl/ui/irichedit.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,93 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
     EXPECT_FALSE(blinds.empty());
     EXPECT_NE(blinds, "0/0");
     EXPECT_TRUE(shot);
+}
+
+TEST(TableTournamentInfoFlow, TheTablesStakesTextFollowsEachBlindsRaise)
+{
+    // The blinds rise after every hand; the bots play at the test pace.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--hands-per-level", "1", "--move-seconds", "2"},
+        {{kPlayer, kPassword, "", ""}});
+    std::string first;
+    std::string raisedLine;
+    std::string after;
+    std::string expectedBlind;
+    bool raised = false;
+    bool followed = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTournamentsList(-1, manager.requester());
+            if (!programtest::waitUntil(
+                    [&] { return model->tournamentsStore()->getTournamentInfo(kSitAndGo).m_id == kSitAndGo; },
+                    roomtest::kLimit))
+                return 4;
+            model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0,
+                                               manager.requester());
+            if (!programtest::waitUntil([] { return tournamentWindow() != nullptr; }, roomtest::kLimit))
+                return 5;
+            const auto stakesText = []
+            {
+                lum::base::CStringUtf8 text;
+                if (Poker::forms::CTableDialog* window = tournamentWindow();
+                    window != nullptr && window->graphicsData() != nullptr)
+                    window->graphicsData()->m_tableStakesText.getText(text);
+                return text.toStdString();
+            };
+            const auto chat = []
+            {
+                Poker::forms::CTableDialog* window = tournamentWindow();
+                auto* view = window != nullptr
+                                 ? dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow"))
+                                 : nullptr;
+                return view != nullptr ? view->textWithImageNames().toStdString() : std::string();
+            };
+            programtest::waitUntil(
+                [&]
+                {
+                    first = stakesText();
+                    return !first.empty();
+                },
+                roomtest::kLimit);
+            // The dealer tells the raise; the stakes text then shows the level's blinds.
+            raised = programtest::waitUntil(
+                [&]
+                {
+                    const std::string text = chat();
+                    const size_t at = text.find("have been raised");
+                    if (at == std::string::npos)
+                        return false;
+                    raisedLine = text.substr(at > 60 ? at - 60 : 0, 80);
+                    return true;
+                },
+                roomtest::kLimit);
+            followed = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::cdm::CTournamentLevelInfo level =
+                        model->tournamentsStore()->getLevel(kSitAndGo);
+                    expectedBlind = std::to_string(level.currentBigBlind);
+                    after = stakesText();
+                    return after != first && after.find(expectedBlind) != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CTableDialog* window = tournamentWindow())
+                programtest::saveShot(window, "table-tournament-blinds-raised");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(first.empty()) << "no stakes text at the sit-and-go's table";
+    ASSERT_TRUE(raised) << "the dealer told no blinds raise";
+    EXPECT_TRUE(followed) << "after \"" << raisedLine << "\" the stakes text reads \"" << after
+                          << "\", as at the start (\"" << first << "\"), not the level's big blind "
+                          << expectedBlind;
 }
 
 } // namespace screentabletournamentinfotest

@@ -142,6 +142,8 @@ public:
     {
         return lum::base::CStringUtf8();
     }
+    // A tournament table's blinds of its current level (false: none known; the table's own stand).
+    virtual bool tournamentLevelBlinds(int64_t& /*smallBlind*/, int64_t& /*bigBlind*/) const { return false; }
     virtual bool stopAtStoredState() { return false; }
     virtual bool canJumpToNewGame() { return true; }
     virtual void onDrawingGameStateChanged(bool newGame);

@@ -564,9 +564,15 @@ void CTableDialogBase::setTableTexts(const CStringUtf8& caption)
         data.setTableStakesText(formatPlaceholders(getText("common-string.table-stakes-chinese-fmt-ext"),
                                                    money(table.m_smallBlind, table)));
     else
+    {
+        // A tournament's stakes follow its level.
+        int64_t smallBlind = table.m_smallBlind;
+        int64_t bigBlind = table.m_bigBlind;
+        if (table.m_tour != 0)
+            tournamentLevelBlinds(smallBlind, bigBlind);
         data.setTableStakesText(formatPlaceholders(getText("dlg.table.label-table-stakes"),
-                                                   money(table.m_smallBlind, table),
-                                                   money(table.m_bigBlind, table)));
+                                                   money(smallBlind, table), money(bigBlind, table)));
+    }
     const CValueTextItem game = gameTypeConverter().findByValue(table.m_gameType);
     const CValueTextItem pot = potTypeConverter().findByValue(table.m_potType);
     data.setTableGameTypeText(formatPlaceholders(getText("dlg.table.label-table-game-pot-type"),

@@ -402,6 +402,10 @@ void CTableMenuPanel::EnableControls()
         case rowLockOrientation:
             box->setCheckState(m_table->isTableOrientationLocked(), false);
             break;
+        // The stored option, whether the table's menu lists the item or not.
+        case rowBetAmounts:
+            box->setCheckState(m_table->displayBetAmounts(), false);
+            break;
         case rowAddMoney:
         case rowReturnMoney:
         case rowRebuy:
@@ -463,6 +467,12 @@ void CTableMenuPanel::checkBoxStateChanged(scl::ICheckBox* box)
         tableBox->setCheckState(checked, true);
     else if (id == kLockOrientationId)
         m_table->setLockTableOrientation(checked);
+    else if (id == kBetAmountsId)
+    {
+        // The table stores the toggled option.
+        if (checked != m_table->displayBetAmounts())
+            m_table->optionMenuItemClicked(id);
+    }
     else
         showInformation("No action handler found!", scl::WIN(box)->text());
 }

@@ -31,6 +31,7 @@ public:
 
     static constexpr const char* kSkinPath = "/popupmenu";
     static constexpr int kLockOrientationId = 41719;
+    static constexpr int kBetAmountsId = 40112;
 
     CTableMenuPanel(CTableDialogCommon* table, scl::IMenu* menu);
     ~CTableMenuPanel() override;

@@ -11,6 +11,8 @@
 #include "lum/logging/clogger.h"
 #include "utils/qtpokerutils.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <string>
 
@@ -100,6 +102,38 @@ void CTableWelcomePanel::InitDialog()
                 ->setText(lum::base::formatPlaceholders(getText("dlg.table-welcome-panel.message"), name));
     }
     setTimer(kCloseTimer, m_timeout, false);
+    placeInsideTable();
+}
+
+void CTableWelcomePanel::recalcPosition()
+{
+    gui::CWidgetPokerPanel::recalcPosition();
+    placeInsideTable();
+}
+
+void CTableWelcomePanel::placeInsideTable()
+{
+    if (!isWindow())
+        return;
+    auto* self = qobject_cast<QWidget*>(WIN(this)->qObject());
+    QWidget* area = self != nullptr ? self->parentWidget() : nullptr;
+    if (area == nullptr || area->width() <= 0 || area->height() <= 0)
+        return;
+    // The skin's place is in the table's base size: its centre follows the window's size.
+    const scl::CPosition& p = position();
+    const scl::CSize base = m_table->baseSize();
+    int centreX = p.left() + p.width / 2;
+    int centreY = p.top() + p.height / 2;
+    if (base.width > 0 && base.height > 0)
+    {
+        centreX = int(int64_t(centreX) * area->width() / base.width);
+        centreY = int(int64_t(centreY) * area->height() / base.height);
+    }
+    const int width = std::min(p.width, area->width());
+    const int height = std::min(p.height, area->height());
+    const int left = std::clamp(centreX - width / 2, 0, area->width() - width);
+    const int top = std::clamp(centreY - height / 2, 0, area->height() - height);
+    self->setGeometry(left, top, width, height);
 }
 
 void CTableWelcomePanel::onTimerFired(scl::CTimer* timer)

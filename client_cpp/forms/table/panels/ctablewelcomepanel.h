@@ -1,7 +1,8 @@
 #pragma once
 // The welcome panel a cash table shows when the player takes a seat: the player's name for a few
 // seconds (the skin node's "timeout" in milliseconds, 3000 without it); closed also by its close
-// button or a press outside its text background.
+// button or a press outside its text background. It stands inside its table window at every size:
+// its skin place follows the window's size and the box is kept within the window.
 
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
@@ -36,11 +37,15 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
     void buttonClicked(scl::IButton* button) override;
+    void recalcPosition() override;
 
     int timeoutMs() const { return m_timeout; }
     scl::IStatic& message() const { return *m_message; }
 
 private:
+    // The box's window moved (and cut, when larger) into the table window's area.
+    void placeInsideTable();
+
     CTableDialogCommon* m_table;
     int m_timeout = kDefaultTimeoutMs;
     std::unique_ptr<scl::IStatic> m_textBackground, m_message;

@@ -184,6 +184,13 @@ void CTableStakeControlsContainer::captionBetButton(const CStringUtf8& amountTex
     auto* window = dynamic_cast<scl::IWindow*>(m_betButton);
     if (window == nullptr || !window->isWindow())
         return;
+    // An amount that takes the whole stack is an all-in of the stack, whatever was typed over it.
+    const stakes::CStakeInputs in = inputs();
+    if (!m_allInCaption.empty() && in.stack > 0 && enteredAmount() - in.roundBet >= in.stack)
+    {
+        window->setText(utils::ensureTrailingNewline(m_allInCaption + "\n" + m_helper.formatFunds(in.stack)));
+        return;
+    }
     window->setText(utils::ensureTrailingNewline(window->ctrlTag() + amountText));
 }
 

@@ -88,6 +88,8 @@ public:
 
     // The table action button whose caption carries the amount (its tag the caption prefix).
     void setBetButton(scl::IButton* button) { m_betButton = button; }
+    // The bet button's caption when the amount takes the whole stack (empty: the button's own).
+    void setAllInCaption(const lum::base::CStringUtf8& caption) { m_allInCaption = caption; }
     void setStakeActive(bool active) { m_stakeActive = active; }
     bool isStakeActive() const { return m_stakeActive; }
 
@@ -119,6 +121,7 @@ private:
     scl::IEditEvents* m_editListener;
     scl::ITrackBarEvents* m_trackBarListener;
     scl::IButton* m_betButton = nullptr;
+    lum::base::CStringUtf8 m_allInCaption;
     std::unique_ptr<scl::IStatic> m_cashLabel;
     std::unique_ptr<scl::IEdit> m_cashEdit;
     std::unique_ptr<scl::ITrackBar> m_cashSlider;

@@ -160,19 +160,21 @@ void CChangeCashButtons::update()
                 if (preset.belowMinimum)
                     window->showWindowImmediately(false);
             }
-        // The caption shows the round's total a click writes into the field, by the field's rule.
-        setButtonAmount(b, stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in));
+        // The caption shows the round's total a click writes into the field, by the field's rule;
+        // one that takes the whole stack says All-in.
+        const int64_t total = stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
+        setButtonAmount(b, total, in.stack > 0 && total - in.roundBet >= in.stack);
     }
 }
 
-void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t amount)
+void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t amount, bool allIn)
 {
     scl::IButton* control = presetControl(&button);
     if (control == nullptr || presetWindow(&button) == nullptr)
         return;
     const CStringUtf8 money = m_helper.formatFunds(amount);
     CStringUtf8 caption;
-    switch (button.type())
+    switch (allIn && button.type() != 0 ? 3 : button.type())
     {
     case 1:
         caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-min"), money);

@@ -58,7 +58,8 @@ public:
     void show(bool show);
     void hide();
     void raise();
-    void setButtonAmount(gui::IChangeCashButton& button, int64_t amount);
+    // allIn: the click puts the whole stack in, and the caption says All-in.
+    void setButtonAmount(gui::IChangeCashButton& button, int64_t amount, bool allIn = false);
     // New settings stored in the options: the next update applies them.
     void markSettingsChanged() { m_settingsChanged = true; }
 

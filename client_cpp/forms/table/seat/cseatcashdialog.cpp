@@ -490,16 +490,20 @@ void CSeatCashDialog::InitDialog()
 
 // --- amounts and state ---
 
-void CSeatCashDialog::updateAmounts()
+void CSeatCashDialog::updateAmounts(bool keepChosen)
 {
     if (!isWindow())
         return;
     const CSeatCashFacts f = facts();
     scl::WIN(m_lblBalanceVal.get())->setText(money(forms::availableBalance(f)));
     const int64_t start = startAmount(f);
-    scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(start, m_tableMoneyType));
-    if (scl::WIN(m_edtMoney.get())->isEnabled())
-        m_edtMoney->selectAll();
+    const bool keep = keepChosen && m_amountChosen;
+    if (!keep)
+    {
+        scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(start, m_tableMoneyType));
+        if (scl::WIN(m_edtMoney.get())->isEnabled())
+            m_edtMoney->selectAll();
+    }
     int64_t i1 = intermediateAmount(f, 1, false);
     int64_t i2 = intermediateAmount(f, 2, false);
     if (f.bigBlind != 0)
@@ -531,8 +535,45 @@ void CSeatCashDialog::updateAmounts()
     m_slider->setSingleStep(kSliderStep);
     m_slider->setPageStep(kSliderStep);
     m_settingSlider = false;
+    if (keep)
+    {
+        // The chosen amount stays while it fits; else the nearest allowed one, said in the dialog.
+        int64_t chosen = 0;
+        try
+        {
+            chosen = int64_t(roundHalfUp(static_cast<long double>(
+                toMinorUnits(m_tableMoneyType, scl::stringToDouble(scl::WIN(m_edtMoney.get())->text())))));
+        }
+        catch (const std::exception&)
+        {
+            // Not a number: left for the OK check to report.
+            return;
+        }
+        const int64_t fitted = std::clamp(chosen, std::min(minimum, top), top);
+        if (fitted != chosen)
+        {
+            setAmount(fitted);
+            m_amountNote = lum::base::formatPlaceholders(
+                gui::CSkinLS::getText("dlg.seat-cash.label-amount-moved"), money(fitted));
+            return;
+        }
+        // The text stays as typed; the slider follows the new range.
+        m_settingSlider = true;
+        m_slider->setValue(int(chosen / scale));
+        m_settingSlider = false;
+        return;
+    }
     if (2 * minimum >= start)
         setAmount(std::min(2 * minimum, top));
+}
+
+void CSeatCashDialog::editTextChanged(scl::IEdit* sender)
+{
+    // Only the player's typing: the dialog's own writes send no change.
+    if (sender != m_edtMoney.get())
+        return;
+    m_amountChosen = true;
+    m_amountNote = CStringUtf8();
 }
 
 void CSeatCashDialog::setAmount(int64_t amount)
@@ -564,6 +605,12 @@ void CSeatCashDialog::updateStateControls()
     if (enough && full)
     {
         warning->setText(gui::CSkinLS::getText("dlg.seat-cash.label-max-buy-in-exceeded"));
+        warning->showWindow(true);
+    }
+    else if (enough && !m_amountNote.empty())
+    {
+        warning->setText(m_amountNote);
+        m_lblNotEnoughMoney->setWordWrap(true);
         warning->showWindow(true);
     }
     else if (enough)
@@ -646,7 +693,7 @@ void CSeatCashDialog::focusMoneyEdit()
 
 void CSeatCashDialog::refresh()
 {
-    updateAmounts();
+    updateAmounts(true);
     updateStateControls();
 }
 
@@ -809,6 +856,19 @@ void CSeatCashDialog::buttonClicked(scl::IButton* sender)
                     showDeposit();
                     break;
                 case kMinButtonId:
+                case kIntermediate1Id:
+                case kIntermediate2Id:
+                case kMaxButtonId:
+                    m_amountChosen = true;
+                    m_amountNote = CStringUtf8();
+                    updateStateControls();
+                    break;
+                default:
+                    break;
+                }
+                switch (id)
+                {
+                case kMinButtonId:
                     setAmount(forms::minBuyInAmount(facts()));
                     break;
                 case kIntermediate1Id:
@@ -876,6 +936,8 @@ void CSeatCashDialog::trackBarValueChanged(scl::ITrackBar* sender, int value)
         amount = top;
     else if (amount >= kSliderStep)
         amount -= amount % kSliderStep;
+    m_amountChosen = true;
+    m_amountNote = CStringUtf8();
     scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(amount, m_tableMoneyType));
 }
 

@@ -130,9 +130,16 @@ public:
     void checkBoxStateChanged(scl::ICheckBox* sender) override;
     bool hyperLinkClicked(scl::IHyperLink* sender) override;
     void trackBarValueChanged(scl::ITrackBar* sender, int value) override;
+    void editTextChanged(scl::IEdit* sender) override;
+    // Whether the player typed or chose the amount; the note why it moved (empty: none).
+    bool amountChosen() const { return m_amountChosen; }
+    const lum::base::CStringUtf8& amountNote() const { return m_amountNote; }
 
 private:
-    void updateAmounts();
+    // The range, buttons, slider and balance from the facts. The amount field gets the starting
+    // amount unless keepChosen and the player chose one: that stays while it fits the range, else
+    // it moves to the nearest allowed amount and the dialog says so.
+    void updateAmounts(bool keepChosen = false);
     void updateStateControls();
     void updateTimeoutLabel();
     void setAmount(int64_t amount);
@@ -203,6 +210,10 @@ private:
     bool m_useCurrencyConversion = false;
     bool m_rangeTimerRunning = false;
     bool m_settingSlider = false;
+    // The player typed or chose the amount in the field.
+    bool m_amountChosen = false;
+    // The note why the chosen amount moved (empty: none).
+    lum::base::CStringUtf8 m_amountNote;
     // The auto-rebuy box as the dialog closed.
     bool m_autoRebuyResult = false;
 };

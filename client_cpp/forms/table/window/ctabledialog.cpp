@@ -2,6 +2,7 @@
 // resizing.
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/panels/cgoldhandtablepanel.h"
+#include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/play/tablecontrols.h"
 
 #include "gui/base/cresloader.h"
@@ -243,6 +244,13 @@ void CTableDialog::afterLoadSkin()
     if (chinese)
         loadChineseControls();
     loadStakeControls();
+
+    // The tables-layout button: its menu arranges the open table windows (not in a replay).
+    m_layoutMenu.reset();
+    const CTableWindowFactory& factory = tableWindowFactory();
+    if (factory.layoutMenu && !(m_dataHelper && m_dataHelper->isReplay()) &&
+        l.hasNode(path + "/btn_tables_layout"))
+        m_layoutMenu = factory.layoutMenu(*this, chinese);
 }
 
 void CTableDialog::loadJackpot()

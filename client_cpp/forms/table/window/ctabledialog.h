@@ -48,6 +48,8 @@ public:
 
     void ReloadSkin(bool reloadResources) override;
     void afterLoadSkin() override;
+    // The tables-layout button and its menu (none: the skin has no button, or a replay).
+    CTableLayoutMenuContainer* layoutMenu() const { return m_layoutMenu.get(); }
     bool reloadPanel(gui::IPokerPanel* panel) override;
     void handleNotification(const cdm::CNotification* notification) override;
     void formClosed(int result) override;
@@ -136,6 +138,8 @@ private:
     void showTableChat();
 
     std::unique_ptr<ITableStakeControls> m_stakeControlsPanel;
+    // The tables-layout button (tile, cascade, the saved layouts) where the skin places it.
+    std::unique_ptr<CTableLayoutMenuContainer> m_layoutMenu;
     gui::IPokerPanel* m_tableChat = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkSitOutNextBB, m_chkAnte, m_chkBlind, m_chkWaitBB, m_chkMuck,
         m_chkRunItTwice, m_chkBankUp, m_chkStraddle;

@@ -217,8 +217,14 @@ CStringUtf8 CTableDialog::actionCaption(gui::IActionButton& button, int action, 
     {
         window->setCtrlTag(caption);
         if (container != nullptr)
+        {
             container->setBetButton(dynamic_cast<scl::IButton*>(&button));
+            container->setAllInCaption(action == 8 || action == 9 ? allIn() : CStringUtf8());
+        }
     }
+    // A bet or raise that takes the whole stack: All-in with the stack, what the click puts in.
+    if ((action == 8 || action == 9) && own != nullptr && cash > 0 && total - bet >= cash)
+        return allIn() + "\n" + money(cash);
     return caption + money(shown);
 }
 
@@ -260,6 +266,11 @@ void CTableDialog::SetActionControls(bool silent)
             continue;
         if (fastFold && action == 1 && foldAsFastFold && allowed.count(27) != 0)
             continue;
+        // The call already takes the whole stack: no bet or raise is left to make.
+        if ((action == 8 || action == 9) && allowed.count(3) != 0)
+            if (const CClientSeat* own = tablecontrols::ownSeat(state);
+                own != nullptr && state.m_callFunds >= own->m_cash)
+                continue;
         gui::CWidgetActionButton* button = nullptr;
         const auto holds = [action](const std::unique_ptr<gui::CWidgetActionButton>& b)
         { return b->hasAction(action); };

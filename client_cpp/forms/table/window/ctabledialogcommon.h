@@ -113,6 +113,8 @@ public:
     void addPanel(gui::IPokerPanel* panel);
     void removePanel(gui::IPokerPanel* panel);
     const std::list<gui::IPokerPanel*>& panels() const { return m_panels; }
+    // The own seat alone at a cash table reads the waiting text.
+    bool waitingForPlayersShown() const { return m_waitingForPlayersShown; }
 
     // --- what other windows and the tests read ---
     const cdm::CServerRef& serverRef() const { return m_serverRef; }
@@ -341,6 +343,7 @@ public:
     // While the prompt is open: a hand of the player's the room folded is told in the dealer's line.
     void tellAntiBotFold();
     virtual void updateTournamentLevelTexts();
+    bool tournamentLevelBlinds(int64_t& smallBlind, int64_t& bigBlind) const override;
     virtual void showAnnouncement(const lum::base::CStringUtf8& text);
     virtual void updateSharePrizeTexts();
 
@@ -410,6 +413,12 @@ protected:
     std::unique_ptr<utils::CTableStatisticsWriter> m_statisticsPresenter;
     std::unique_ptr<utils::CTableInformationWriter> m_tableInfoPresenter;
     scl::CPoint m_leftPressPoint{-1, -1};
+    // The last press fell on a shown panel (which may have closed on it): its release is the panel's.
+    bool m_pressOnPanel = false;
+    // The level blinds the table's texts show (a blinds raise draws them again).
+    bool m_waitingForPlayersShown = false;
+    int64_t m_captionSmallBlind = -1;
+    int64_t m_captionBigBlind = -1;
     scl::CPoint m_rightPressPoint{-1, -1};
     std::list<Poker::CChatMessageInfo> m_chatMessages;
     std::map<lum::base::CStringUtf8, scl::CImage> m_bankUpCharacters;
@@ -498,6 +507,8 @@ protected:
     void resolveServerRef();
     void showTableMessage(const lum::base::CStringUtf8& text);
     void hideTableMessage();
+    // A cash table's own seat alone at the table reads the waiting text until a second player sits.
+    void updateWaitingForPlayers();
     void onWatchdogTick();
     void onMessageBoxCloseTimer();
     void enableAutoBoxes();

@@ -601,6 +601,8 @@ CTableDialogCommon::contextMenuStates(const scl::CPoint& point) const
     add("dlg.table.context-menu.rebuy-2x", canDoubleRebuy());
     add("dlg.mainlobby.menu.options.animation", true, isAnimationEnabled());
     add("dlg.mainlobby.menu.options.sound", true, sound());
+    // The stored option, as the options dialog and the lobby menu show it.
+    add("dlg.mainlobby.menu.options.bet-amounts", true, displayBetAmounts());
     add("dlg.mainlobby.menu.options.auto-open-table", true, autoOpenTable());
     add("dlg.table.context-menu.sit-out-on-all-tables", controls != nullptr && controls->hasTableInPlay());
     add("dlg.table.context-menu.sit-in-on-all-tables",

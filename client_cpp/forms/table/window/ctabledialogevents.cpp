@@ -410,4 +410,22 @@ void CTableDialogCommon::hideTableMessage()
     setTableMessageLabel(CStringUtf8(), false);
 }
 
+void CTableDialogCommon::updateWaitingForPlayers()
+{
+    if (!m_dataHelper || isTournament())
+        return;
+    const CClientGameStateBase& s = drawingState();
+    size_t occupied = 0;
+    for (const CClientSeat& seat : s.m_seats)
+        occupied += seat.isOccupied() ? 1 : 0;
+    // A break's own message stays.
+    const bool paused = s.m_tablePauseType != 'N' && s.m_tablePauseType != 0;
+    const bool alone = s.m_clientIdx < s.m_seats.size() && occupied < 2 && !paused;
+    if (alone)
+        showTableMessage(getText("info-message.table.waiting-for-players"));
+    else if (!alone && m_waitingForPlayersShown)
+        hideTableMessage();
+    m_waitingForPlayersShown = alone;
+}
+
 } // namespace Poker::forms

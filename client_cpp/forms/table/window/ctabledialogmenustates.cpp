@@ -21,6 +21,7 @@ const std::map<std::string, int>& menuStateCommands()
         {"dlg.table.context-menu.rebuy-2x", 41720},
         {"dlg.mainlobby.menu.options.animation", 40103},
         {"dlg.mainlobby.menu.options.sound", 40104},
+        {"dlg.mainlobby.menu.options.bet-amounts", 40112},
         {"dlg.mainlobby.menu.options.auto-open-table", 40117},
         {"dlg.table.context-menu.sit-out-on-all-tables", 41682},
         {"dlg.table.context-menu.sit-in-on-all-tables", 41683},

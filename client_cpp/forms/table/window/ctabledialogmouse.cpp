@@ -96,7 +96,8 @@ bool CTableDialogCommon::closePanelsOutside(const scl::CPoint& point)
 
 void CTableDialogCommon::formMousePressed(const scl::CPoint& point, bool left, bool right)
 {
-    if (closePanelsOutside(point))
+    m_pressOnPanel = closePanelsOutside(point);
+    if (m_pressOnPanel)
     {
         m_leftPressPoint = point;
         return;
@@ -190,6 +191,13 @@ uint64_t CTableDialogCommon::stateSeatAtPoint(const scl::CPoint& point) const
 
 void CTableDialogCommon::formMouseReleased(const scl::CPoint& point, bool left, bool right)
 {
+    // A press a panel took (its close button, its edge closing it) never acts on what lies beneath.
+    if (m_pressOnPanel)
+    {
+        m_pressOnPanel = false;
+        m_seatDoubleClicked = false;
+        return;
+    }
     for (gui::IPokerPanel* panel : m_panels)
     {
         auto* window = dynamic_cast<scl::IWindow*>(panel);

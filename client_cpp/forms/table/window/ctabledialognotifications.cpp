@@ -495,6 +495,7 @@ void CTableDialogCommon::onNTGameUpdated(const cdm::CNotification* /*n*/)
         tellAntiBotFold();
     if (isTournament())
         updateTournamentLevelTexts();
+    updateWaitingForPlayers();
     reclaimSeat();
     moveToNextStep(false);
     if (!isWindow() || m_hoveredSeat == kNoSeat || !m_graphicsData)
@@ -864,6 +865,8 @@ void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
     updateWithDrawingGameState(true, redraw);
     if (!isWindow())
         return;
+    // After the base has cleared the table's message for the new state.
+    postCall([this] { updateWaitingForPlayers(); }, true);
     updateBackButton();
     const bool backNow = hasWindowOf(back) && !back->isHidden();
     if (backNow != backShown)

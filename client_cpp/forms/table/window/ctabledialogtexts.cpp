@@ -88,6 +88,19 @@ void CTableDialogCommon::setStatisticsSpreadSource(std::function<int()> source)
 
 // --- the level panel -----------------------------------------------------------------------------
 
+bool CTableDialogCommon::tournamentLevelBlinds(int64_t& smallBlind, int64_t& bigBlind) const
+{
+    const utils::ILobbyDataSources* data = utils::lobbyDataSources();
+    if (!isTournament() || data == nullptr || data->tournamentsStore() == nullptr)
+        return false;
+    const cdm::CTournamentLevelInfo level = data->tournamentsStore()->getLevel(m_tableInfo.m_tour);
+    if (level.level == -1 || level.currentBigBlind <= 0)
+        return false;
+    smallBlind = level.currentBlind;
+    bigBlind = level.currentBigBlind;
+    return true;
+}
+
 void CTableDialogCommon::updateTournamentLevelTexts()
 {
     const utils::ILobbyDataSources* data = utils::lobbyDataSources();
@@ -145,6 +158,14 @@ void CTableDialogCommon::updateTournamentLevelTexts()
         };
         setTextIfAny(scl::WIN(m_lblCurBlind.get()),
                      stakes(level.currentBlind, level.currentBigBlind, level.currentAnte));
+        // The table's stakes text follows each blinds raise.
+        if (level.level != -1 && level.currentBigBlind > 0 &&
+            (level.currentBlind != m_captionSmallBlind || level.currentBigBlind != m_captionBigBlind))
+        {
+            m_captionSmallBlind = level.currentBlind;
+            m_captionBigBlind = level.currentBigBlind;
+            updateWindowCaption();
+        }
         setTextIfAny(scl::WIN(m_lblNextBlind.get()),
                      stakes(level.nextBlind, level.nextBigBlind, level.nextAnte));
         setTextIfAny(scl::WIN(m_lblLevelTime.get()), utils::formatSeconds(levelLeft, *this));

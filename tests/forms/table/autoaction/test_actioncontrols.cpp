@@ -100,6 +100,53 @@ TEST_F(ActionControlsTest, TheButtonsShowTheAllowedActionsWithTheirAmounts)
     EXPECT_TRUE(window.m_calls.empty()) << "silent";
 }
 
+TEST_F(ActionControlsTest, AnAmountThatTakesTheWholeStackShowsAllInWithTheStack)
+{
+    // The stack is 1000 behind the round's bet.
+    const struct
+    {
+        const char* name;
+        std::set<int32_t> actions;
+        int64_t bet;
+        int64_t call;
+        int64_t step;
+        int64_t minRaise;
+        int64_t maxRaise;
+        std::string last;
+    } cases[] = {
+        // Facing more than the stack: the call is the all-in; no raise is left to offer.
+        {"raise over the stack", {1, 3, 9}, 5, 2000, 0, 2000, 1000, "3:All-in|1000"},
+        // The smallest raise takes the whole stack (152 behind, 0.5 posted, no "Raise 152.50").
+        {"smallest raise takes the stack", {1, 3, 9}, 5, 400, 0, 1000, 1000, "9:All-in|1000"},
+        {"smallest raise over the stack", {1, 3, 9}, 5, 400, 0, 1200, 1000, "9:All-in|1000"},
+        {"bet of the whole stack", {1, 2, 8}, 0, 0, 1500, 0, 1000, "8:All-in|1000"},
+        {"raise below the stack", {1, 3, 9}, 5, 20, 0, 40, 1000, "9:Raise|45"},
+    };
+    CRecordingTable& window = openCash();
+    for (const auto& c : cases)
+    {
+        CClientGameState s = turnState(c.actions);
+        s.m_seats[0].m_bet = c.bet;
+        s.m_callFunds = c.call;
+        s.m_stepFunds = c.step;
+        s.m_minRaiseFunds = c.minRaise;
+        s.m_maxRaiseFunds = c.maxRaise;
+        window.show(s, true);
+        window.SetActionControls(true);
+        const std::vector<std::string> b = window.buttons();
+        ASSERT_FALSE(b.empty()) << c.name;
+        std::string expected = c.last;
+        const size_t colon = expected.find(':');
+        const size_t bar = expected.find('|');
+        const std::string word = expected.substr(colon + 1, bar - colon - 1);
+        expected = expected.substr(0, colon + 1) + (word == "All-in" ? allIn(window) : pa(9)) + "|" +
+                   money(window, std::stoll(expected.substr(bar + 1)));
+        EXPECT_EQ(b.back(), expected) << c.name;
+        for (const std::string& button : b)
+            EXPECT_NE(button.substr(0, 2), c.call >= 1000 ? "9:" : "-") << c.name << ": a raise offered";
+    }
+}
+
 TEST_F(ActionControlsTest, APendingPlayFreezesTheButtons)
 {
     CRecordingTable& window = openCash();

@@ -534,6 +534,11 @@ TEST_F(TableControlsTest, TheContextMenuStatesFollowTheirRules)
     EXPECT_TRUE(states("dlg.mainlobby.menu.options.auto-open-table").checked);
     m_window->setSound(false);
     EXPECT_FALSE(states("dlg.mainlobby.menu.options.sound").checked);
+    // "Show bet amounts" reads the stored option, as the options dialog shows it.
+    m_window->setDisplayBetAmounts(true);
+    EXPECT_TRUE(states("dlg.mainlobby.menu.options.bet-amounts").checked);
+    m_window->setDisplayBetAmounts(false);
+    EXPECT_FALSE(states("dlg.mainlobby.menu.options.bet-amounts").checked);
 
     // No seat under the point: the seat items are off.
     seat(0);

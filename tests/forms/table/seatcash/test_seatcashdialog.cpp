@@ -7,6 +7,9 @@
 
 #include "records/ctableinfopermanent.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 namespace seatcashtest
 {
 
@@ -273,6 +276,35 @@ TEST_F(SeatCashTest, AccountUpdateReadsTheBalancesAgain)
     m_services.m_money['R'] = 50000;
     notify(Poker::cdm::CNotification::ntAccountUpdated);
     EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    EXPECT_FALSE(WIN(d.warningLine())->isVisible());
+}
+
+TEST_F(SeatCashTest, ABalanceUpdateKeepsTheTypedAmountAndMovesItOnlyWhenItNoLongerFits)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    // Not chosen yet: the update puts the starting amount back.
+    notify(Poker::cdm::CNotification::ntAccountUpdated);
+    EXPECT_EQ(edit(), "80");
+    EXPECT_FALSE(d.amountChosen());
+    // Typed key by key, as the player does.
+    auto* field = qobject_cast<QLineEdit*>(WIN(d.moneyEdit())->qObject());
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, "123");
+    EXPECT_TRUE(d.amountChosen());
+    notify(Poker::cdm::CNotification::ntAccountUpdated);
+    EXPECT_EQ(edit(), "123");
+    EXPECT_FALSE(WIN(d.warningLine())->isVisible());
+    // The balance drops under the typed amount: the largest allowed one, said in the dialog.
+    m_services.m_money['R'] = 10000;
+    notify(Poker::cdm::CNotification::ntAccountUpdated);
+    EXPECT_EQ(edit(), "100");
+    EXPECT_TRUE(WIN(d.warningLine())->isVisible());
+    EXPECT_EQ(text(WIN(d.warningLine())), "Your amount no longer fits the allowed range: it is now $100.");
+    EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    // A button chosen afterwards clears the note.
+    d.buttonClicked(d.button(CSeatCashDialog::kMinButtonId));
+    EXPECT_EQ(edit(), "40");
     EXPECT_FALSE(WIN(d.warningLine())->isVisible());
 }
 
