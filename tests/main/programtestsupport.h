@@ -3,6 +3,7 @@
 // prepared on a private home, and the room's lobby and authority in the program's content.
 
 #include "../clientcore/appmanagertestsupport.h"
+#include "flowwatchdog.h"
 
 #include "main/cprogram.h"
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -188,15 +190,20 @@ inline QString screenshotPath(const char* name)
 // Runs the program's events until done holds or the time runs out, and returns at once when it
 // holds: what done saw (a menu open) is still so for the caller's next step. Whether done held.
 // Between looks it sleeps until the next event; a tick wakes it to look at done and the time.
-inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit)
+// The flow watchdog names the wait by the caller's file and line.
+inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                         const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
+    const CWaitNote note(std::string(), nullptr, file, line);
     QElapsedTimer timer;
     timer.start();
     QTimer tick;
     tick.start(20);
     for (;;)
     {
-        if (done())
+        const bool held = done();
+        CFlowWatchdog::instance().refreshSeen();
+        if (held)
             return true;
         if (timer.elapsed() >= limit.count())
             return false;
@@ -207,9 +214,10 @@ inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::millise
 // Runs the program's events until done holds or the time runs out; then a few more turns so that
 // what done waited for is drawn. Whether done held. Once done held it is not called again: a done
 // that acts (clicks the next button) would act once more and answer for the new step.
-inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                      const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    const bool held = waitUntilNow(done, limit);
+    const bool held = waitUntilNow(done, limit, file, line);
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return held || done();
