@@ -1,6 +1,7 @@
 // The flows' watchdog: a case stuck in the flows' wait, in a modal window nobody answers inside a
 // wait, or on a main thread that runs no events fails within its limit, naming the wait and what
-// it saw, the screen, and the stacks of all threads; the processes it started end with it.
+// it saw, the screen, and the stacks of all threads; the processes it started end with it. The
+// flows' check for windows that outlive the program.
 
 #include "programtestsupport.h"
 
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,6 +180,24 @@ TEST(FlowWatchdogStuck, DISABLED_AMainThreadThatRunsNoEvents)
             return true;
         },
         std::chrono::hours(1));
+}
+
+// The window check of the flows that start the program themselves: a window still there as the
+// application goes fails the test, named; none left passes, and a step log set before still runs.
+TEST(FlowWindowCheck, AWindowThatOutlivesTheProgramFailsTheTestNamingIt)
+{
+    QApplication app(argc, argv);
+    std::vector<std::string> steps;
+    Poker::main::CProgramSeams seams;
+    seams.stepLog = [&steps](const char* step) { steps.emplace_back(step); };
+    programtest::checkWindowsLeft(seams);
+    seams.stepLog("destroyApplication");
+    auto left = std::make_unique<QDialog>();
+    left->setWindowTitle("Left behind");
+    EXPECT_NONFATAL_FAILURE(seams.stepLog("destroyApplication"), "Left behind");
+    left.reset();
+    seams.stepLog("destroyApplication");
+    EXPECT_EQ(steps, std::vector<std::string>(3, "destroyApplication"));
 }
 
 TEST_P(FlowWatchdog, AStuckCaseFailsWithinItsLimitNamingTheWaitTheScreenAndTheStacks)

@@ -16,8 +16,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QString>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -234,6 +237,44 @@ inline void traceStep(const char* step)
     if (!clock.isValid())
         clock.start();
     std::fprintf(stderr, "[flow %7.2f s] %s\n", double(clock.elapsed()) / 1000.0, step);
+}
+
+// The program's windows that still exist as its application goes (Qt's own desktop window aside),
+// by class; a window left there outlives the data model it reads, and the next run in the same
+// process would meet it.
+inline std::string windowsLeft()
+{
+    std::string left;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (std::strcmp(top->metaObject()->className(), "QDesktopWidget") == 0)
+            continue;
+        // A menu by its title or its first item.
+        const auto* menu = qobject_cast<QMenu*>(top);
+        QString name = menu != nullptr ? menu->title() : top->windowTitle();
+        if (name.isEmpty() && menu != nullptr && !menu->actions().isEmpty())
+            name = menu->actions().first()->text() + "...";
+        left += std::string(left.empty() ? "" : ", ") + top->metaObject()->className() + " \"" +
+                name.toStdString() + "\"" + (top->parentWidget() != nullptr ? " (child)" : "");
+    }
+    return left;
+}
+
+// Checks each run of the program with these seams for windows that outlive it, as runProgram does,
+// for a flow that starts the program itself: the seams' step log (any one set before is still
+// called) names the windows still there as the application goes, and a window left fails the test.
+inline void checkWindowsLeft(Poker::main::CProgramSeams& seams)
+{
+    seams.stepLog = [previous = seams.stepLog](const char* step)
+    {
+        if (previous)
+            previous(step);
+        traceStep((std::string("program: ") + step).c_str());
+        if (std::strcmp(step, "destroyApplication") == 0)
+        {
+            EXPECT_EQ(windowsLeft(), "") << "windows that outlived the program";
+        }
+    };
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and

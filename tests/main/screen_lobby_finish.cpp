@@ -1159,7 +1159,9 @@ TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
     for (const char* kind : {"main", "extended"})
     {
         SCOPED_TRACE(kind);
+        programtest::traceStep("logout: the room starting");
         programtest::CRoomWithContent setup({}, {kPlayer});
+        programtest::traceStep("logout: the room and content set up");
         const bool extended = std::string(kind) == "extended";
         bool loggedIn = false;
         bool named = false;
@@ -1185,9 +1187,12 @@ TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
                 }
                 if (main == nullptr || menu == nullptr || main->menuBar() == nullptr)
                     return 4;
+                programtest::traceStep("logout: lobby up");
                 {
                     programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
                     loggedIn = roomAuthorized(windows);
+                    programtest::traceStep("logout: logged in");
+                    const programtest::CWaitNote note("the status bar naming the player", &seen);
                     named = programtest::waitUntil(
                         [&]
                         {
@@ -1212,6 +1217,7 @@ TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
                                          QTest::mouseClick(yes, Qt::LeftButton);
                                  });
                 answer.start();
+                programtest::traceStep("logout: named");
                 Poker::scl::IMenuItem* item = menu->findItem(40111);
                 auto* logout = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
                 QAction* title = nullptr;
@@ -1225,8 +1231,11 @@ TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
                                       title->menu()->actionGeometry(logout).center());
                     clicked = true;
                 }
+                programtest::traceStep("logout: clicked");
                 loggedOut = programtest::waitUntil(
                     [&] { return !windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
+                programtest::traceStep("logout: logged out");
+                const programtest::CWaitNote note("the status bar naming nobody", &seen);
                 nobody = programtest::waitUntil(
                     [&]
                     {
@@ -1235,6 +1244,7 @@ TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
                                seen.find("Logged in") == std::string::npos;
                     },
                     std::chrono::seconds(5));
+                programtest::traceStep("logout: nobody named");
                 return 0;
             },
             extended ? std::vector<std::string>{"--lobby=extended"} : std::vector<std::string>{});
