@@ -143,6 +143,12 @@ TEST(FlowWatchdogStuck, DISABLED_WaitForAnAnswerThatNeverComes)
     if (posix_spawnp(&helper, sleepName, nullptr, nullptr, sleepArgv, environ) == 0)
         std::printf("started helper %d\n", int(helper));
     std::fflush(stdout);
+    // Threads enough for stacks longer than a pipe holds (64 KiB), written while the debugger
+    // holds every thread of this process stopped.
+    static std::promise<void> never;
+    static const std::shared_future<void> waited = never.get_future().share();
+    for (int i = 0; i < 48; ++i)
+        std::thread([] { waited.wait(); }).detach();
     std::string seen = "no answer yet";
     const programtest::CWaitNote note("the answer that never comes", &seen);
     programtest::waitUntil(

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -268,7 +267,8 @@ private:
 #endif
         const std::string pid = std::to_string(getpid());
         const std::vector<std::vector<std::string>> tools = {
-            {"gdb", "-batch", "-nx", "-p", pid, "-ex", "set pagination off", "-ex", "thread apply all bt"},
+            {"gdb", "-batch", "-nx", "-iex", "set debuginfod enabled off", "-p", pid, "-ex",
+             "set pagination off", "-ex", "thread apply all bt"},
             {"eu-stack", "-p", pid}};
         std::string why;
         for (const std::vector<std::string>& tool : tools)
@@ -281,52 +281,44 @@ private:
         return "  no stacks (install gdb or elfutils: scripts/setup.sh)\n" + why;
     }
 
-    // Runs the tool with its output read here; ended after 90 s. Whether it started.
+    // Runs the tool under "timeout" (ended after 90 s) with its output in a file, read once it
+    // ended: while a debugger holds this process stopped, no thread of it could drain a pipe the
+    // debugger writes to. Whether it ran.
     static bool runTool(const std::vector<std::string>& args, std::string& out)
     {
-        int pipeFds[2];
-        if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        char path[] = "/tmp/kav-flow-watchdog-XXXXXX";
+        const int file = mkostemp(path, O_CLOEXEC);
+        if (file < 0)
             return false;
+        unlink(path);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+        posix_spawn_file_actions_adddup2(&actions, file, 1);
+        posix_spawn_file_actions_adddup2(&actions, file, 2);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        std::vector<std::string> words = {"timeout", "-k", "5", "90"};
+        words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& word : words)
+            argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         pid_t child = -1;
         const int rc = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        close(pipeFds[1]);
-        if (rc != 0)
+        int status = 0;
+        if (rc != 0 || waitpid(child, &status, 0) != child)
         {
-            close(pipeFds[0]);
+            close(file);
             return false;
         }
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(90);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 124)
+            out += "(" + args[0] + " stopped after 90 s)\n";
         char buffer[4096];
-        for (;;)
-        {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-            pollfd fd{pipeFds[0], POLLIN, 0};
-            if (left <= 0 || poll(&fd, 1, int(left)) <= 0)
-            {
-                kill(child, SIGKILL);
-                out += "\n(" + args[0] + " stopped after 90 s)\n";
-                break;
-            }
-            const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
-            if (n <= 0)
-                break;
+        lseek(file, 0, SEEK_SET);
+        for (ssize_t n; (n = read(file, buffer, sizeof buffer)) > 0;)
             out.append(buffer, size_t(n));
-        }
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return true;
+        close(file);
+        return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
     }
 
     // The processes this one started (the room, a program, a web engine's helper): killed, so that
