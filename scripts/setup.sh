@@ -13,6 +13,7 @@ packages=(
   qtwebengine5-dev libgl1-mesa-dri
   fonts-dejavu-core fonts-liberation xvfb xauth libxtst6
   libqt5multimedia5-plugins gstreamer1.0-plugins-good
+  gdb
 )
 
 missing=()

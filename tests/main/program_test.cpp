@@ -54,6 +54,7 @@ protected:
         m_home.writeMinimalBundle();
         m_seams = fakeSeams(m_windows, m_home);
         m_seams.stepLog = [this](const char* step) { m_steps.emplace_back(step); };
+        checkWindowsLeft(m_seams);
     }
 
     int runProgram()

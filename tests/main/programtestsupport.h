@@ -3,6 +3,7 @@
 // prepared on a private home, and the room's lobby and authority in the program's content.
 
 #include "../clientcore/appmanagertestsupport.h"
+#include "flowwatchdog.h"
 
 #include "main/cprogram.h"
 
@@ -15,14 +16,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QString>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -188,15 +193,20 @@ inline QString screenshotPath(const char* name)
 // Runs the program's events until done holds or the time runs out, and returns at once when it
 // holds: what done saw (a menu open) is still so for the caller's next step. Whether done held.
 // Between looks it sleeps until the next event; a tick wakes it to look at done and the time.
-inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit)
+// The flow watchdog names the wait by the caller's file and line.
+inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                         const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
+    const CWaitNote note(std::string(), nullptr, file, line);
     QElapsedTimer timer;
     timer.start();
     QTimer tick;
     tick.start(20);
     for (;;)
     {
-        if (done())
+        const bool held = done();
+        CFlowWatchdog::instance().refreshSeen();
+        if (held)
             return true;
         if (timer.elapsed() >= limit.count())
             return false;
@@ -207,9 +217,10 @@ inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::millise
 // Runs the program's events until done holds or the time runs out; then a few more turns so that
 // what done waited for is drawn. Whether done held. Once done held it is not called again: a done
 // that acts (clicks the next button) would act once more and answer for the new step.
-inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                      const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    const bool held = waitUntilNow(done, limit);
+    const bool held = waitUntilNow(done, limit, file, line);
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return held || done();
@@ -226,6 +237,44 @@ inline void traceStep(const char* step)
     if (!clock.isValid())
         clock.start();
     std::fprintf(stderr, "[flow %7.2f s] %s\n", double(clock.elapsed()) / 1000.0, step);
+}
+
+// The program's windows that still exist as its application goes (Qt's own desktop window aside),
+// by class; a window left there outlives the data model it reads, and the next run in the same
+// process would meet it.
+inline std::string windowsLeft()
+{
+    std::string left;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (std::strcmp(top->metaObject()->className(), "QDesktopWidget") == 0)
+            continue;
+        // A menu by its title or its first item.
+        const auto* menu = qobject_cast<QMenu*>(top);
+        QString name = menu != nullptr ? menu->title() : top->windowTitle();
+        if (name.isEmpty() && menu != nullptr && !menu->actions().isEmpty())
+            name = menu->actions().first()->text() + "...";
+        left += std::string(left.empty() ? "" : ", ") + top->metaObject()->className() + " \"" +
+                name.toStdString() + "\"" + (top->parentWidget() != nullptr ? " (child)" : "");
+    }
+    return left;
+}
+
+// Checks each run of the program with these seams for windows that outlive it, as runProgram does,
+// for a flow that starts the program itself: the seams' step log (any one set before is still
+// called) names the windows still there as the application goes, and a window left fails the test.
+inline void checkWindowsLeft(Poker::main::CProgramSeams& seams)
+{
+    seams.stepLog = [previous = seams.stepLog](const char* step)
+    {
+        if (previous)
+            previous(step);
+        traceStep((std::string("program: ") + step).c_str());
+        if (std::strcmp(step, "destroyApplication") == 0)
+        {
+            EXPECT_EQ(windowsLeft(), "") << "windows that outlived the program";
+        }
+    };
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and

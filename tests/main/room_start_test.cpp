@@ -165,6 +165,7 @@ TEST(RoomStart, TheProgramReachesReadyAgainstTheLocalRoom)
         statuses = windows.mainWindow->statuses;
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
@@ -365,6 +366,7 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
             { return flushedLog().contains(notificationLine(Poker::cdm::CNotification::ntJackpotAwarded)); });
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);

@@ -49,6 +49,7 @@ TEST(RoomWebPages, TheProgramStartsTheWebEngineAndSetsThePageUi)
         pagesUi = manager && dynamic_cast<Poker::forms::CWebPagesUi*>(manager->webPagesUi()) != nullptr;
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);

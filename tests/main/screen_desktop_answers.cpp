@@ -80,6 +80,7 @@ int runProgram(programtest::CRoomWithContent& setup, std::vector<QString>& opene
         return true;
     };
     seams.exec = [&]() -> int { return windows && windows->m_window ? body(*windows) : 3; };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     return Poker::main::run(1, argv, seams);

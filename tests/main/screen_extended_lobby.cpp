@@ -77,6 +77,7 @@ int runWith(programtest::CRoomWithContent& setup, const std::vector<std::string>
     for (std::string& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
+    programtest::checkWindowsLeft(seams);
     return Poker::main::run(int(texts.size()), argv.data(), seams);
 }
 

@@ -106,6 +106,7 @@ TEST(LoaderFailure, WithoutTheUpdateServerTheRetryQuestionShowsAndCancelEndsWith
         return std::make_unique<CCancellingWindows>(seen);
     };
     seams.prepare = programtest::prepareOnHome(home, true);
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 1);

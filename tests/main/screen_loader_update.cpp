@@ -212,6 +212,7 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
         status = windows->m_window->statusText().c_str();
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     ASSERT_EQ(Poker::main::run(1, argv, seams), 0);

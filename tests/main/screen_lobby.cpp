@@ -104,6 +104,7 @@ public:
         };
         seams.prepare = programtest::prepareOnHome(m_home, true);
         seams.exec = [&] { return windows && windows->m_window ? exec(*windows) : 3; };
+        programtest::checkWindowsLeft(seams);
         char name[] = "kavpoker";
         char* argv[] = {name, nullptr};
         return Poker::main::run(1, argv, seams);

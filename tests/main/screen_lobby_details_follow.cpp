@@ -13,16 +13,10 @@
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "scl/ui/iedit.h"
-#include "scl/ui/imenu.h"
-#include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -91,40 +85,6 @@ std::vector<std::string> shownTablePlayers(Poker::forms::CMainLobby& lobby)
 std::string labelText(Poker::scl::IStatic& label)
 {
     return Poker::scl::WIN(&label)->text().toStdString();
-}
-
-QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
-{
-    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
-    return window ? window->menuBar() : nullptr;
-}
-
-// The player opens the bar's menu that holds the command and clicks its item; false when the item
-// is not there or disabled.
-bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
-{
-    QMenuBar* bar = barOf(lobby);
-    const auto& menus = lobby.mainMenu()->items();
-    for (size_t i = 0; bar != nullptr && i < menus.size() && int(i) < bar->actions().size(); ++i)
-    {
-        if (!menus[i]->subMenu() || !menus[i]->subMenu()->findItem(commandId))
-            continue;
-        QAction* title = bar->actions().at(int(i));
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-        QMenu* menu = title->menu();
-        if (!programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
-            return false;
-        Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
-        auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-        if (!action || !action->isEnabled() || !menu->actions().contains(action))
-        {
-            menu->hide();
-            return false;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
-    }
-    return false;
 }
 
 Poker::forms::ITournamentLobbyCombinedDialog* lobbyWindow(uint32_t tournamentId)
@@ -319,20 +279,28 @@ TEST(LobbyDetailsFollowFlow, TheGameMenuFindsATournamentByItsIdAndOpensMyTournam
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            programtest::traceStep("find tournament: logged in");
             {
                 CFindTournamentTyper typer(kSundayStarter);
-                findClicked =
-                    programtest::waitUntil([&] { return clickMenuItem(lobby, 40120); }, roomtest::kLimit);
+                findClicked = programtest::waitUntil(
+                    [&] { return programtest::clickMenuBarItem(lobby, 40120); }, roomtest::kLimit);
+                programtest::traceStep("find tournament: menu clicked");
                 found = programtest::waitUntil([] { return lobbyWindow(kSundayStarter) != nullptr; },
                                                roomtest::kLimit);
+                programtest::traceStep("find tournament: its lobby");
                 dialogSeen = typer.seen();
                 okPressed = typer.pressed();
             }
             lobby.activate();
-            myClicked = programtest::waitUntil([&] { return clickMenuItem(lobby, 40148); }, roomtest::kLimit);
+            // The tournament's lobby window is active now: the bar's first click may only activate the
+            // main lobby's window again, and the menu opens on a later one.
+            myClicked = programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40148); },
+                                               roomtest::kLimit);
+            programtest::traceStep("find tournament: my tournaments clicked");
             myShown = programtest::waitUntil(
                 [] { return programtest::topWindow<Poker::forms::CMyTournamentsDialog>(true) != nullptr; },
                 roomtest::kLimit);
+            programtest::traceStep("find tournament: my tournaments shown");
             if (myShown)
                 programtest::saveShot(programtest::topWindow<Poker::forms::CMyTournamentsDialog>(true),
                                       "flow-my-tournaments-menu");

@@ -1152,99 +1152,138 @@ TEST(LobbyFinishFlow, EscapeAndTheChatButtonCloseTheLobbyChat)
     EXPECT_TRUE(toggled) << "the Chat button closes the shown chat";
 }
 
-// After the player logs out (the menu's Log out, the question answered yes), the status bar names
-// nobody: in the main lobby and in the extended lobby.
-TEST(LobbyFinishFlow, AfterLoggingOutTheStatusBarNamesNobody)
+// Answers each message box of the program while it lives, as a player reads and closes it: its Yes
+// when it shows one, else its OK. The texts of the boxes answered, for a failure to name.
+class CBoxAnswerer
 {
-    for (const char* kind : {"main", "extended"})
+public:
+    CBoxAnswerer()
     {
-        SCOPED_TRACE(kind);
-        programtest::CRoomWithContent setup({}, {kPlayer});
-        const bool extended = std::string(kind) == "extended";
-        bool loggedIn = false;
-        bool named = false;
-        bool clicked = false;
-        bool loggedOut = false;
-        bool nobody = false;
-        std::string seen;
-        const int status = programtest::runProgram(
-            setup,
-            [&](CTableWindows& windows) -> int
-            {
-                QMainWindow* main = nullptr;
-                Poker::scl::IMenu* menu = nullptr;
-                if (auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window))
-                {
-                    main = qobject_cast<QMainWindow*>(window->extendedLobby().qObject());
-                    menu = window->extendedLobby().menuBar();
-                }
-                else
-                {
-                    main = qobject_cast<QMainWindow*>(windows.m_window->lobby().qObject());
-                    menu = windows.m_window->lobby().mainMenu();
-                }
-                if (main == nullptr || menu == nullptr || main->menuBar() == nullptr)
-                    return 4;
-                {
-                    programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
-                    loggedIn = roomAuthorized(windows);
-                    named = programtest::waitUntil(
-                        [&]
-                        {
-                            seen = statusBarTexts(main);
-                            return seen.find(kPlayer.login) != std::string::npos;
-                        },
-                        roomtest::kLimit);
-                }
-                // The logout question is answered yes.
-                QTimer answer;
-                answer.setInterval(20);
-                QObject::connect(&answer, &QTimer::timeout,
-                                 []
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             auto* box = modal ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                     Poker::scl::IWindow::windowFromQObject(modal))
+                                               : nullptr;
+                             if (box == nullptr)
+                                 return;
+                             for (Poker::scl::CWidgetButton* button : {&box->yesButton(), &box->okButton()})
+                                 if (QWidget* widget = widgetOf(Poker::scl::WIN(button));
+                                     widget != nullptr && widget->isVisible() && widget->isEnabled())
                                  {
-                                     QWidget* modal = QApplication::activeModalWidget();
-                                     auto* box = modal ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
-                                                             Poker::scl::IWindow::windowFromQObject(modal))
-                                                       : nullptr;
-                                     QWidget* yes =
-                                         box ? widgetOf(Poker::scl::WIN(&box->yesButton())) : nullptr;
-                                     if (yes != nullptr && yes->isVisible())
-                                         QTest::mouseClick(yes, Qt::LeftButton);
-                                 });
-                answer.start();
-                Poker::scl::IMenuItem* item = menu->findItem(40111);
-                auto* logout = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-                QAction* title = nullptr;
-                for (QAction* t : main->menuBar()->actions())
-                    if (logout != nullptr && t->menu() != nullptr && t->menu()->actions().contains(logout))
-                        title = t;
-                if (title != nullptr && programtest::openBarMenu(*main->menuBar(), *title) &&
-                    logout->isEnabled())
-                {
-                    QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
-                                      title->menu()->actionGeometry(logout).center());
-                    clicked = true;
-                }
-                loggedOut = programtest::waitUntil(
-                    [&] { return !windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
-                nobody = programtest::waitUntil(
+                                     m_answered += "\"" + modal->windowTitle().toStdString() + "\" ";
+                                     QTest::mouseClick(widget, Qt::LeftButton);
+                                     return;
+                                 }
+                         });
+        m_timer.start();
+    }
+    const std::string& answered() const { return m_answered; }
+
+private:
+    QTimer m_timer;
+    std::string m_answered;
+};
+
+class LobbyFinishLogoutFlow : public ::testing::TestWithParam<const char*>
+{
+};
+
+// After the player logs out (the menu's Log out; a question answered yes), the status bar names
+// nobody: in the main lobby and in the extended lobby. Each wait is named for the flows' watchdog.
+TEST_P(LobbyFinishLogoutFlow, AfterLoggingOutTheStatusBarNamesNobody)
+{
+    const bool extended = std::string(GetParam()) == "extended";
+    programtest::traceStep("logout: the room starting");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    programtest::traceStep("logout: the room and content set up");
+    bool loggedIn = false;
+    bool named = false;
+    bool clicked = false;
+    bool loggedOut = false;
+    bool nobody = false;
+    std::string seen;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            QMainWindow* main = nullptr;
+            Poker::scl::IMenu* menu = nullptr;
+            if (auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window))
+            {
+                main = qobject_cast<QMainWindow*>(window->extendedLobby().qObject());
+                menu = window->extendedLobby().menuBar();
+            }
+            else
+            {
+                main = qobject_cast<QMainWindow*>(windows.m_window->lobby().qObject());
+                menu = windows.m_window->lobby().mainMenu();
+            }
+            if (main == nullptr || menu == nullptr || main->menuBar() == nullptr)
+                return 4;
+            programtest::traceStep("logout: lobby up");
+            // Any box the program shows on the way is answered (and named if the flow fails).
+            const CBoxAnswerer answerer;
+            {
+                programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+                loggedIn = roomAuthorized(windows);
+                programtest::traceStep("logout: logged in");
+                const programtest::CWaitNote note("the status bar naming the player", &seen);
+                named = programtest::waitUntil(
                     [&]
                     {
                         seen = statusBarTexts(main);
-                        return seen.find(kPlayer.login) == std::string::npos &&
-                               seen.find("Logged in") == std::string::npos;
+                        return seen.find(kPlayer.login) != std::string::npos;
                     },
-                    std::chrono::seconds(5));
-                return 0;
-            },
-            extended ? std::vector<std::string>{"--lobby=extended"} : std::vector<std::string>{});
-        EXPECT_EQ(status, 0);
-        EXPECT_TRUE(loggedIn);
-        EXPECT_TRUE(named) << "the status bar names the player: " << seen;
-        EXPECT_TRUE(clicked) << "Log out on the menu";
-        EXPECT_TRUE(loggedOut);
-        EXPECT_TRUE(nobody) << "after the logout: " << seen;
-    }
+                    roomtest::kLimit);
+            }
+            programtest::traceStep("logout: named");
+            Poker::scl::IMenuItem* item = menu->findItem(40111);
+            auto* logout = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            QAction* title = nullptr;
+            for (QAction* t : main->menuBar()->actions())
+                if (logout != nullptr && t->menu() != nullptr && t->menu()->actions().contains(logout))
+                    title = t;
+            if (title != nullptr && programtest::openBarMenu(*main->menuBar(), *title) && logout->isEnabled())
+            {
+                QTest::mouseClick(title->menu(), Qt::LeftButton, Qt::NoModifier,
+                                  title->menu()->actionGeometry(logout).center());
+                clicked = true;
+            }
+            programtest::traceStep("logout: clicked");
+            {
+                const programtest::CWaitNote note("the data model logged out");
+                loggedOut = programtest::waitUntil(
+                    [&] { return !windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
+            }
+            programtest::traceStep("logout: logged out");
+            const programtest::CWaitNote note("the status bar naming nobody", &seen);
+            nobody = programtest::waitUntil(
+                [&]
+                {
+                    seen = statusBarTexts(main);
+                    return seen.find(kPlayer.login) == std::string::npos &&
+                           seen.find("Logged in") == std::string::npos;
+                },
+                std::chrono::seconds(5));
+            programtest::traceStep("logout: nobody named");
+            boxes = answerer.answered();
+            return 0;
+        },
+        extended ? std::vector<std::string>{"--lobby=extended"} : std::vector<std::string>{});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn) << "boxes answered: " << boxes;
+    EXPECT_TRUE(named) << "the status bar names the player: " << seen;
+    EXPECT_TRUE(clicked) << "Log out on the menu";
+    EXPECT_TRUE(loggedOut) << "boxes answered: " << boxes;
+    EXPECT_TRUE(nobody) << "after the logout: " << seen;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LobbyFinishLogoutFlow, ::testing::Values("main", "extended"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });
 
 } // namespace screenlobbyfinishtest

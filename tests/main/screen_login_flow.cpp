@@ -243,6 +243,7 @@ int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest
         }
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     return Poker::main::run(1, argv, seams);
@@ -364,6 +365,7 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
         }
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
@@ -913,6 +915,7 @@ TEST(LoginFlow, SigtermWithTheFormOpenEndsWithZero)
         limit.start(static_cast<int>(kFlowLimit.count()));
         return QApplication::exec();
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);

@@ -88,6 +88,7 @@ int runMyTournamentsProgram(programtest::CRoomWithContent& setup,
     seams.loginAtFirstReady = true;
     seams.openUrl = [](const QUrl&) { return true; };
     seams.exec = [&]() -> int { return windows && windows->m_window ? body(*windows) : 3; };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     return Poker::main::run(1, argv, seams);

@@ -660,6 +660,7 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
         elapsed = clock.elapsed();
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);

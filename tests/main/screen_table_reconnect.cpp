@@ -323,6 +323,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         driver.stop();
         return 0;
     };
+    programtest::checkWindowsLeft(seams);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);

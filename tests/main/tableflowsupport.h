@@ -642,27 +642,6 @@ inline bool saveWithPanels(Poker::forms::CTableDialogCommon& window, const char*
     return picture.save(screenshotPath(name));
 }
 
-// The program's windows that still exist as its application goes (Qt's own desktop window aside),
-// by class; a window left there outlives the data model it reads, and the next run in the same
-// process would meet it.
-inline std::string windowsLeft()
-{
-    std::string left;
-    for (QWidget* top : QApplication::topLevelWidgets())
-    {
-        if (std::strcmp(top->metaObject()->className(), "QDesktopWidget") == 0)
-            continue;
-        // A menu by its title or its first item.
-        const auto* menu = qobject_cast<QMenu*>(top);
-        QString name = menu != nullptr ? menu->title() : top->windowTitle();
-        if (name.isEmpty() && menu != nullptr && !menu->actions().isEmpty())
-            name = menu->actions().first()->text() + "...";
-        left += std::string(left.empty() ? "" : ", ") + top->metaObject()->className() + " \"" +
-                name.toStdString() + "\"" + (top->parentWidget() != nullptr ? " (child)" : "");
-    }
-    return left;
-}
-
 // Runs the program with its own windows over the setup's home; the body runs once the lobby
 // window is up, with those windows, and gives the program's exit code. A window that outlives
 // the program fails the test.
@@ -674,6 +653,7 @@ inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWin
     std::string left;
     seams.stepLog = [&left](const char* step)
     {
+        traceStep((std::string("program: ") + step).c_str());
         if (std::strcmp(step, "destroyApplication") == 0)
             left = windowsLeft();
     };
