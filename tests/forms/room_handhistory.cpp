@@ -290,7 +290,7 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     ASSERT_NE(filter, nullptr);
     if (filter->isCollapsed())
         press(filter->expandButton());
-    press(viewer->requestButton());
+    // The viewer asks for its lists as it opens (its Show button waits for that answer).
     // The cash list: the cash hands only, each with its pot, card pictures and replay button.
     ASSERT_TRUE(roomapptest::until(
         [&] {

@@ -855,8 +855,9 @@ TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
     EXPECT_LE(buttonTop - pageBottom, 24) << "page ends at " << pageBottom << ", button at " << buttonTop;
     EXPECT_LE(buttonBottom, windowHeight);
     EXPECT_TRUE(shot);
-    EXPECT_NE(std::string::npos, asked.find("part client=desktop")) << asked;
-    EXPECT_NE(std::string::npos, asked.find("part version=")) << asked;
+    // The room's log names the parts and their sizes, never their values.
+    EXPECT_NE(std::string::npos, asked.find("part client(7 bytes)")) << asked;
+    EXPECT_NE(std::string::npos, asked.find("part version(")) << asked;
     // Asked once in the run.
     EXPECT_TRUE(
         room.process()

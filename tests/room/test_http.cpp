@@ -108,7 +108,8 @@ TEST_F(RoomHttpTest, APageComesInTheAskedLanguageWithEnglishAsTheFallback)
     nettest::writeFile(docs.file("cashier/main/index.html"), "english");
     nettest::writeFile(docs.file("cashier/main/index.de.html"), "deutsch");
     nettest::writeFile(docs.file("rules.html"), "english rules");
-    start();
+    // The stand-in page answers unknown pages only with the test knob.
+    start({"--test-pages"});
     struct Case
     {
         const char* target;
@@ -127,14 +128,15 @@ TEST_F(RoomHttpTest, APageComesInTheAskedLanguageWithEnglishAsTheFallback)
         {"/cashier/main/index.html?locale=de", "", "deutsch"},
         {"/rules.html?locale=de", "", "english rules"},
     };
-    auto client = plain();
+    // Pages, and anything with a token, come over HTTPS only.
+    auto client = secure(true);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.target) + " " + c.acceptLanguage);
         httplib::Headers headers;
         if (*c.acceptLanguage != 0)
             headers.emplace("Accept-Language", c.acceptLanguage);
-        auto res = client.Get(c.target, headers);
+        auto res = client->Get(c.target, headers);
         ASSERT_TRUE(res);
         EXPECT_EQ(200, res->status);
         EXPECT_EQ(c.body, res->body);
@@ -143,10 +145,10 @@ TEST_F(RoomHttpTest, APageComesInTheAskedLanguageWithEnglishAsTheFallback)
     std::filesystem::create_directories(docs.file("templates"));
     nettest::writeFile(docs.file("templates/standin.html"), "stand-in %PAGE%");
     nettest::writeFile(docs.file("templates/standin.de.html"), "Ersatz %PAGE%");
-    auto german = client.Get("/site/rules/view/?locale=de");
+    auto german = client->Get("/site/rules/view/?locale=de");
     ASSERT_TRUE(german);
     EXPECT_EQ(0u, german->body.rfind("Ersatz site/rules/view", 0)) << german->body;
-    auto english = client.Get("/site/rules/view/");
+    auto english = client->Get("/site/rules/view/");
     ASSERT_TRUE(english);
     EXPECT_EQ(0u, english->body.rfind("stand-in site/rules/view", 0)) << english->body;
 }

@@ -592,7 +592,8 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
     const Message sent = transfer(*lobby);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->get<int>("resultCode"), 0) << textOf(sent);
-    EXPECT_EQ(balance(*lobby), payer - 1234);
+    // The transfer takes its fee (2.5 % of $12.34, rounded to the cent) on top.
+    EXPECT_EQ(balance(*lobby), payer - 1234 - 31);
 }
 
 } // namespace
