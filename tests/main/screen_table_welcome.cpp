@@ -296,9 +296,19 @@ std::string messageWhenSeated(const char* roomXml, const char* shotName)
                                      std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            programtest::withTopWindow<CSeatCashDialog>(
-                [](CSeatCashDialog& dialog)
-                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
+            // The buy-in's OK, once the room's range has enabled it.
+            waitUntil(
+                []
+                {
+                    programtest::withTopWindow<CSeatCashDialog>(
+                        [](CSeatCashDialog& dialog)
+                        {
+                            Poker::scl::IWindow* ok = Poker::scl::WIN(dialog.button(1));
+                            return ok != nullptr && ok->isEnabled() && programtest::click(ok);
+                        });
+                    return programtest::topWindow<CSeatCashDialog>(true) == nullptr;
+                },
+                roomtest::kLimit);
             if (!waitUntil(
                     [&]
                     {

@@ -144,6 +144,11 @@ protected:
 
 TEST_F(LayoutMenuTest, TheMenuListsArrangementsShortcutsAndSavedLayoutsWithTheManagersChecks)
 {
+    // The base skin's table has the menu only; a skin may add the Tile shortcut beside it.
+    CEditedTableSkin skin(
+        SkinEdits{{"<btn_tables_layout ",
+                   "<btn-tables-tile useText=\"true\"><pos x=\"216\" y=\"46\" w=\"48\" h=\"22\"/>"
+                   "</btn-tables-tile><btn_tables_layout "}});
     auto menu = make();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(Poker::scl::WIN(&menu->layoutButton())->isWindow());
