@@ -51,6 +51,44 @@ CTableWelcomePanel* welcomeOf(CTableDialog& window)
     return nullptr;
 }
 
+// A click on a free seat of the table, then the buy-in dialog's OK once the room's range has
+// enabled it.
+void buyInAtAFreeSeat()
+{
+    waitUntil(
+        []
+        {
+            if (programtest::topWindow<CSeatCashDialog>(true) != nullptr)
+                return true;
+            programtest::withTableWindow(
+                kTable,
+                [](CTableDialog& window)
+                {
+                    uint64_t seat = 255;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
+                    if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
+                        return false;
+                    programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                    return true;
+                });
+            return waitUntil([] { return programtest::topWindow<CSeatCashDialog>(true) != nullptr; },
+                             std::chrono::seconds(3));
+        },
+        roomtest::kLimit);
+    waitUntil(
+        []
+        {
+            programtest::withTopWindow<CSeatCashDialog>(
+                [](CSeatCashDialog& dialog)
+                {
+                    Poker::scl::IWindow* ok = Poker::scl::WIN(dialog.button(1));
+                    return ok != nullptr && ok->isEnabled() && programtest::click(ok);
+                });
+            return programtest::topWindow<CSeatCashDialog>(true) == nullptr;
+        },
+        roomtest::kLimit);
+}
+
 // The shown panels of the window but the welcome, by class.
 std::string otherPanels(CTableDialog& window)
 {
@@ -114,29 +152,7 @@ CSeen welcomeAt(const QSize& size, const char* shotName, bool edgeClick = false)
                 },
                 roomtest::kLimit);
             // A click on a free seat, the buy-in dialog's OK.
-            waitUntil(
-                [&]
-                {
-                    if (programtest::topWindow<CSeatCashDialog>(true) != nullptr)
-                        return true;
-                    programtest::withTableWindow(
-                        kTable,
-                        [](CTableDialog& window)
-                        {
-                            uint64_t seat = 255;
-                            const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
-                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
-                                return false;
-                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
-                            return true;
-                        });
-                    return waitUntil([] { return programtest::topWindow<CSeatCashDialog>(true) != nullptr; },
-                                     std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
-            programtest::withTopWindow<CSeatCashDialog>(
-                [](CSeatCashDialog& dialog)
-                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
+            buyInAtAFreeSeat();
             seen.welcomed = waitUntil(
                 [&]
                 {
@@ -276,39 +292,7 @@ std::string messageWhenSeated(const char* roomXml, const char* shotName)
                 windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
             if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
-            waitUntil(
-                [&]
-                {
-                    if (programtest::topWindow<CSeatCashDialog>(true) != nullptr)
-                        return true;
-                    programtest::withTableWindow(
-                        kTable,
-                        [](CTableDialog& window)
-                        {
-                            uint64_t seat = 255;
-                            const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
-                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
-                                return false;
-                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
-                            return true;
-                        });
-                    return waitUntil([] { return programtest::topWindow<CSeatCashDialog>(true) != nullptr; },
-                                     std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
-            // The buy-in's OK, once the room's range has enabled it.
-            waitUntil(
-                []
-                {
-                    programtest::withTopWindow<CSeatCashDialog>(
-                        [](CSeatCashDialog& dialog)
-                        {
-                            Poker::scl::IWindow* ok = Poker::scl::WIN(dialog.button(1));
-                            return ok != nullptr && ok->isEnabled() && programtest::click(ok);
-                        });
-                    return programtest::topWindow<CSeatCashDialog>(true) == nullptr;
-                },
-                roomtest::kLimit);
+            buyInAtAFreeSeat();
             if (!waitUntil(
                     [&]
                     {
