@@ -3,7 +3,7 @@
 // when every text already fits at its own size.
 #include "benchtableskins.h"
 
-#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
 
 #include "scl/base/sclfont.h"
 #include "scl/base/sclgraphicstext.h"

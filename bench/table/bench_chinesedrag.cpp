@@ -2,10 +2,10 @@
 // card dropped on a row (or back outside the rows) and the client's seat drawn again.
 #include "benchtableskins.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscene.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
+#include "table/tablegraphicsloader.h"
 
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"

@@ -2,8 +2,8 @@
 // stack kept) and a state whose bets all changed (every bet stack drawn again).
 #include "benchtableskins.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 
 #include "gamestate/cclientgamestate.h"
 

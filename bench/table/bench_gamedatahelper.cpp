@@ -1,6 +1,6 @@
 // setDrawingState of the poker helper: the hand combinations of every seat and the best hands on
 // both boards of a 9-seat Omaha high-low hand run twice, rebuilt for each new drawing state.
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 
 #include "gamestate/cclientgamestate.h"
 

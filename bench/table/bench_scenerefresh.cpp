@@ -2,10 +2,10 @@
 // state (no item gets a new pixmap) and a state where one seat's bet and stack changed.
 #include "benchtableskins.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscenebase.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
+#include "table/tablegraphicsloader.h"
 
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"

@@ -2,10 +2,10 @@
 // 6-seat hand of 20 stored states with 10 action events each (200 events) from its first state,
 // redrawing the seats' texts and stacks at every step.
 #include "gui/base/skinsstartup.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctabledialogbase.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctabledialogbase.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"

@@ -2,9 +2,9 @@
 // layouts and two player descriptions with texts, marks and balloons, into a new drawing data.
 #include "benchtableskins.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/tablegraphicsloader.h"
 
 #include "scl/base/sclimage.h"
 

@@ -4,10 +4,10 @@
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinls.h"
 #include "gui/base/cskinsmanagerbase.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/itablegraphicssceneevents.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/itablegraphicssceneevents.h"
+#include "table/tablegraphicsloader.h"
 
 #include "scl/base/sclimage.h"
 

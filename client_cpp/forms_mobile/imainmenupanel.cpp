@@ -16,7 +16,7 @@
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"

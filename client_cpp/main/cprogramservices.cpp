@@ -24,7 +24,7 @@
 #include "forms_mobile/imainmenupanel.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"

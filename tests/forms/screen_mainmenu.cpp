@@ -7,7 +7,7 @@
 #include "mainmenufilterfixture.h"
 #include "recordingbannerview.h"
 
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 
 #include <QWidget>
 

@@ -9,9 +9,9 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdatabase.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"

@@ -8,7 +8,7 @@
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iwindow.h"
 

@@ -10,7 +10,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/formskin.h"
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/scltimer.h"

@@ -8,7 +8,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"

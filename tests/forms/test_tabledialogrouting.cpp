@@ -5,7 +5,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/cgameposition.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/istatic.h"
 
 #include <memory>

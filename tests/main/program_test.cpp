@@ -12,7 +12,7 @@
 #include "clientcore/platform/crunninginstance.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 
 #include "lum/base/eexception.h"
 

@@ -25,7 +25,7 @@
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/view_filters_extended/filterpanel.h"
 #include "forms/wallet/cwalletpanel.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/ctabledialogbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"

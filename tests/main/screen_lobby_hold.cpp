@@ -14,7 +14,7 @@
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"

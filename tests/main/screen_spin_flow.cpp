@@ -16,7 +16,7 @@
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/window/ctabledialog.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/ibutton.h"
 

@@ -10,7 +10,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "main/cprogram.h"
 
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 
 #include <QElapsedTimer>

@@ -21,9 +21,9 @@
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QAbstractButton>
 #include <QApplication>

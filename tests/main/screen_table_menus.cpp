@@ -14,8 +14,8 @@
 #include "forms/table/panels/ctableplayermenupanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "scl/ui/ibutton.h"
 
 #include <QTest>

@@ -15,8 +15,8 @@
 #include "forms/table/panels/ctableplayermenupanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 

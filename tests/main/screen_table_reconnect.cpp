@@ -21,9 +21,9 @@
 #include "forms/login/clogindialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 

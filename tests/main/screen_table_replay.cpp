@@ -18,7 +18,7 @@
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "forms/table/window/ctabledialog.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QApplication>
 #include <QTest>

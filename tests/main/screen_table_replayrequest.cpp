@@ -14,7 +14,7 @@
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "records/chandhistoryrec.h"
 
 #include <gtest/gtest.h>

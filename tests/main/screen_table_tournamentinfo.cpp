@@ -11,7 +11,7 @@
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/irichedit.h"
 

@@ -5,7 +5,7 @@
 #include "tableflowsupport.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/ibutton.h"
 

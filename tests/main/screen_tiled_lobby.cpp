@@ -28,7 +28,7 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "forms/tournamentlobby/itournamentlobbyplayerstabpanel.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/ctabledialogbase.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 

@@ -6,8 +6,8 @@
 #include "tableflowsupport.h"
 
 #include "forms/table/window/ctabledialog.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "gui/ui/ipokerpanel.h"
 
 #include <QGraphicsItem>

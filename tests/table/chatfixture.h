@@ -20,7 +20,7 @@
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cskinls.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/widgets/cwidgetrichedit.h"
 

@@ -10,7 +10,7 @@
 
 #include "cdm/cnotification.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/ctabledialogbase.h"
 #include "logic/cgameparameters.h"
 
 #include "lum/base/conversions.h"

@@ -5,8 +5,8 @@
 #include "tablefixture.h"
 #include "tablepictures.h"
 
-#include "gui/table/cchipgraphicsdata.h"
-#include "gui/table/ctablegraphicsrecords.h"
+#include "table/cchipgraphicsdata.h"
+#include "table/ctablegraphicsrecords.h"
 
 #include "scl/base/sclcontroltext.h"
 #include "scl/base/sclfont.h"

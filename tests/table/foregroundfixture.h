@@ -3,7 +3,7 @@
 // queue's requests, and a desktop that decides which of them is active and whether a form
 // brought to the front gets the activation.
 
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 
 #include "scl/ui/widgets/cwidgetform.h"
 

@@ -9,8 +9,8 @@
 #include "config/valueconverters.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinsmanagerbase.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/tablegraphicsloader.h"
 
 #include "scl/base/sclscaling.h"
 

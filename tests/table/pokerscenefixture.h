@@ -3,9 +3,9 @@
 // table, a poker scene whose outside reads and mouse are the test's, and lookups of its items.
 #include "scenefixture.h"
 
-#include "gui/table/cqtgraphicscustompixmapitem.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsscene.h"
+#include "table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscene.h"
 
 #include <QGraphicsItem>
 

@@ -5,10 +5,10 @@
 #include "scenefixture.h"
 
 #include "gamestate/crummyclientgamestate.h"
-#include "gui/table/cgamedatahelperrummy.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsdatarummy.h"
-#include "gui/table/ctablegraphicsscenerummy.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsdatarummy.h"
+#include "table/ctablegraphicsscenerummy.h"
 
 #include <QGraphicsView>
 

@@ -11,11 +11,11 @@
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinsmanagerbase.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/cqtcustomanimationgroup.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscenebase.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/cqtcustomanimationgroup.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
+#include "table/tablegraphicsloader.h"
 
 #include "scl/base/sclscaling.h"
 

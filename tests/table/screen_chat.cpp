@@ -5,8 +5,8 @@
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/chat/chatprocessor.h"
-#include "gui/table/chat/lobbychatprocessor.h"
+#include "table/chat/chatprocessor.h"
+#include "table/chat/lobbychatprocessor.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // a multi-pot picture, the plain bar at three times and the round bar half gone.
 #include "drawingfixture.h"
 
-#include "gui/table/cmultipotinfo.h"
-#include "gui/table/ctimebar.h"
+#include "table/cmultipotinfo.h"
+#include "table/ctimebar.h"
 
 #include <QApplication>
 #include <QDir>

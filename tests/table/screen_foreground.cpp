@@ -4,7 +4,7 @@
 // ("foreground-next-table.png").
 #include "scl/ui/widgets/cwidgetform.h"
 
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 
 #include <QApplication>
 #include <QDir>

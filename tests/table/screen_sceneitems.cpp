@@ -4,11 +4,11 @@
 #include "drawingfixture.h"
 #include "sceneitemsfixture.h"
 
-#include "gui/table/cqtgraphicscustompixmapitem.h"
-#include "gui/table/cqtgraphicscustomsvgitem.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/ctablegraphicsscenebase.h"
-#include "gui/table/qtcustomgraphicsview.h"
+#include "table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustomsvgitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
+#include "table/qtcustomgraphicsview.h"
 
 #include <QApplication>
 #include <QDir>

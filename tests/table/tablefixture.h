@@ -14,7 +14,7 @@
 #include "gui/base/cresfsdataproviderwithnls.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 
 #include "lum/logging/cloggingmanager.h"
 

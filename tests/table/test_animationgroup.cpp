@@ -1,10 +1,10 @@
 // The animation group of a table scene: the start reported once when it first runs, the end once
 // per run (at its end, or at a stop before it, also one Qt makes when a member is overtaken), a
 // scene that deletes the group after the report, and a group destroyed early.
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/cqtcustomanimationgroup.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelper.h"
+#include "table/cqtcustomanimationgroup.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>

@@ -2,7 +2,7 @@
 // selection and the marks of acting seats.
 #include "drawingfixture.h"
 
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsdata.h"
 
 #include "gamestate/cclientgamestate.h"
 

@@ -2,7 +2,7 @@
 // bolding, the server's XML with hand names and card images, sending and the chat rules.
 #include "chatfixture.h"
 
-#include "gui/table/chat/chatprocessor.h"
+#include "table/chat/chatprocessor.h"
 #include "scl/ui/widgets/cwidgetbutton.h"
 #include "scl/ui/widgets/cwidgetedit.h"
 

@@ -4,10 +4,10 @@
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/chat/avatarbacklightcolors.h"
-#include "gui/table/chat/chathistory.h"
-#include "gui/table/chat/tableinformationwriter.h"
-#include "gui/table/chat/tablestatisticswriter.h"
+#include "table/chat/avatarbacklightcolors.h"
+#include "table/chat/chathistory.h"
+#include "table/chat/tableinformationwriter.h"
+#include "table/chat/tablestatisticswriter.h"
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "config/valueconverters.h"

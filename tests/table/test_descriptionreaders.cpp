@@ -4,8 +4,8 @@
 #include "descriptionfixture.h"
 #include "drawingfixture.h"
 
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/tablegraphicsreaders.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/tablegraphicsreaders.h"
 
 #include "lum/base/eexception.h"
 

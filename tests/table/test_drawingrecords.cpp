@@ -2,8 +2,8 @@
 // Chinese part and the card layout, with their defaults and whole copies.
 #include "drawingfixture.h"
 
-#include "gui/table/cplayerseatdesc.h"
-#include "gui/table/cseatgraphicsdata.h"
+#include "table/cplayerseatdesc.h"
+#include "table/cseatgraphicsdata.h"
 
 namespace drawingrecords_test
 {

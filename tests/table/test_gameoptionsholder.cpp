@@ -3,7 +3,7 @@
 #include "recordingoptionsmodel.h"
 #include "tempsettings.h"
 
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "recordingpaintdevice.h"
 #include "sceneitemsfixture.h"
 
-#include "gui/table/cqtgraphicscustompixmapitem.h"
-#include "gui/table/cqtgraphicscustomsvgitem.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
-#include "gui/table/private/highdpicachefix.h"
-#include "gui/table/qtcustomgraphicsview.h"
+#include "table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustomsvgitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/private/highdpicachefix.h"
+#include "table/qtcustomgraphicsview.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

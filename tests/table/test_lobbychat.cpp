@@ -4,7 +4,7 @@
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/chat/lobbychatprocessor.h"
+#include "table/chat/lobbychatprocessor.h"
 
 #include "lum/base/eexception.h"
 

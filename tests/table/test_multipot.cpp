@@ -2,7 +2,7 @@
 // margins or placed by the alignments, and stacks without their own label backgrounds.
 #include "drawingfixture.h"
 
-#include "gui/table/cmultipotinfo.h"
+#include "table/cmultipotinfo.h"
 
 namespace multipot_test
 {

@@ -3,8 +3,8 @@
 #include "descriptionfixture.h"
 #include "drawingfixture.h"
 
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/playertemplatereaders.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/playertemplatereaders.h"
 
 #include "config/valueconverters.h"
 #include "lum/base/eexception.h"

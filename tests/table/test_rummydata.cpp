@@ -2,8 +2,8 @@
 // and drag and drop, and the rummy helper's layout path.
 #include "drawingfixture.h"
 
-#include "gui/table/cgamedatahelperrummy.h"
-#include "gui/table/ctablegraphicsdatarummy.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/ctablegraphicsdatarummy.h"
 
 #include "gamestate/cclientgamestate.h"
 

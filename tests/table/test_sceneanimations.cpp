@@ -6,7 +6,7 @@
 #include "scenefixture.h"
 
 #include "gamestate/canimationevent.h"
-#include "gui/table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustompixmapitem.h"
 
 #include <QCoreApplication>
 #include <QParallelAnimationGroup>

@@ -3,8 +3,8 @@
 // button), seat texts, tool tips and chat pop-ups.
 #include "scenefixture.h"
 
-#include "gui/table/cqtgraphicscustompixmapitem.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
 
 #include <QGraphicsView>
 

@@ -4,8 +4,8 @@
 // selection, the stud ledge and two boards.
 #include "scenefixture.h"
 
-#include "gui/table/cqtgraphicscustompixmapitem.h"
-#include "gui/table/cqtgraphicscustomtextitem.h"
+#include "table/cqtgraphicscustompixmapitem.h"
+#include "table/cqtgraphicscustomtextitem.h"
 
 #include <QtMath>
 

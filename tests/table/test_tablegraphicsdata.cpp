@@ -3,7 +3,7 @@
 // combinations and the cards seen during a hand.
 #include "drawingfixture.h"
 
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsdata.h"
 
 #include "gamestate/cclientgamestate.h"
 #include "logic/cardutils.h"

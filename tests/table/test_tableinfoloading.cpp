@@ -2,7 +2,7 @@
 // and the prize-pool picture drawn from the skin's character pictures.
 #include "drawingfixture.h"
 
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsdata.h"
 
 namespace tableinfoloading_test
 {

@@ -9,11 +9,11 @@
 #include "config/valueconverters.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinsmanagerbase.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/cgamedatahelperrummy.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsdatarummy.h"
-#include "gui/table/tablegraphicsloader.h"
+#include "table/cgamedatahelper.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsdatarummy.h"
+#include "table/tablegraphicsloader.h"
 
 #include "scl/base/sclscaling.h"
 

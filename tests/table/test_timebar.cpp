@@ -2,7 +2,7 @@
 // steps, low-time picture and the cut sector.
 #include "drawingfixture.h"
 
-#include "gui/table/ctimebar.h"
+#include "table/ctimebar.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clientcore/appmanager/iapplobbychatwindow.h"
-#include "gui/table/cgameoptionsholder.h"
-#include "gui/table/chat/lobbychatprocessor.h"
+#include "table/cgameoptionsholder.h"
+#include "table/chat/lobbychatprocessor.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"

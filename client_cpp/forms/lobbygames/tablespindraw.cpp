@@ -3,7 +3,7 @@
 #include "forms/table/window/ctabledialogcommon.h"
 
 #include "forms/table/window/ctablewindowfactory.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 
 namespace Poker::forms
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/options/coptionsdialogpage.h"
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/ibutton.h"

@@ -4,7 +4,7 @@
 #include "forms/playeraccount/iplayeraccountservices.h"
 #include "forms/table/window/ctabledialogcommon.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"

@@ -10,8 +10,8 @@
 #include "forms/lobbygames/spinandgotablepanels.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "utils/pokerformatter.h"
 
 #include <QCoreApplication>

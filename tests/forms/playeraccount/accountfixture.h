@@ -11,7 +11,7 @@
 #include "forms/playeraccount/cplayeraccountpanel.h"
 #include "forms/playeraccount/cplayeraccounttablepanel.h"
 #include "forms/playeraccount/iplayeraccountservices.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

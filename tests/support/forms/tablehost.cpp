@@ -4,7 +4,7 @@
 #include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
 #include "forms/table/window/ctablewindowfactory.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "records/ctournamentinfoex.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/irichedit.h"
 
 #include "lum/logging/clogger.h"

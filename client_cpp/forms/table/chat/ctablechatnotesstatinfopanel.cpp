@@ -6,7 +6,7 @@
 #include "forms/table/chat/ctablestatpanel.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/chat/tablestatisticswriter.h"
+#include "table/chat/tablestatisticswriter.h"
 #include "scl/ui/iform.h"
 
 namespace Poker::forms

@@ -5,9 +5,9 @@
 #include "cdm/cnotification.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/cgameoptionsholder.h"
-#include "gui/table/chat/chatprocessor.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/cgameoptionsholder.h"
+#include "table/chat/chatprocessor.h"
 #include "serializer/cmessage.h"
 #include "utils/ichatservices.h"
 

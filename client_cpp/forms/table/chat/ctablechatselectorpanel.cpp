@@ -4,7 +4,7 @@
 
 #include "cdm/cnotification.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "serializer/cmessage.h"
 #include "utils/ichatservices.h"
 

@@ -4,7 +4,7 @@
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/lobbydatasources.h"
 
 namespace Poker::forms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/table/chat/tableinformationwriter.h"
+#include "table/chat/tableinformationwriter.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/irichedit.h"
 

@@ -4,7 +4,7 @@
 #include "forms/table/chat/playernotesservice.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/ichatservices.h"
 #include "utils/qtpokerutils.h"
 

@@ -3,7 +3,7 @@
 #include "forms/table/chat/tablechatcontext.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/ichatservices.h"
 #include "utils/qtpokerutils.h"
 

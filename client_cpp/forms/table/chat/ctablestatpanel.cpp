@@ -4,8 +4,8 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctabledialogbase.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/table/chat/tablestatisticswriter.h"
+#include "table/chat/tablestatisticswriter.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/irichedit.h"

@@ -1,7 +1,7 @@
 #include "forms/table/chat/tablechatcontext.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "logic/cgameparameters.h"
 
 namespace Poker::forms

@@ -6,8 +6,8 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctabledialogbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "utils/qtpokerutils.h"

@@ -6,7 +6,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/ctabledialogbase.h"
 #include "lum/base/conversions.h"
 #include "utils/lobbydatasources.h"
 

@@ -5,8 +5,8 @@
 
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "lum/base/conversions.h"
 #include "utils/qtpokerutils.h"
 

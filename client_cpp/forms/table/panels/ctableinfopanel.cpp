@@ -4,7 +4,7 @@
 #include "forms/table/window/ctabledialogcommon.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "utils/lobbydatasources.h"
 #include "utils/lobbylistkeys.h"

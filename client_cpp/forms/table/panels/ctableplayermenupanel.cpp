@@ -11,7 +11,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "records/cplayerstatisticinfo.h"
 #include "serializer/cmessage.h"

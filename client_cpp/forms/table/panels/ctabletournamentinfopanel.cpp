@@ -8,7 +8,7 @@
 #include "cdm/messagehelpers.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "serializer/cmessage.h"
 #include "utils/lobbydatasources.h"

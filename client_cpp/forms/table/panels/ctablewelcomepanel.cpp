@@ -6,7 +6,7 @@
 #include "cdm/iclientsessionstate.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "utils/qtpokerutils.h"

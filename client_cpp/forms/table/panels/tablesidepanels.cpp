@@ -11,7 +11,7 @@
 #include "forms/table/window/ctablewindowfactory.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 
 namespace Poker::forms
 {

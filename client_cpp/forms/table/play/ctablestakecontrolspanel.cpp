@@ -5,7 +5,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 
 #include <QWidget>
 #include <Qt>

@@ -1,7 +1,7 @@
 #include "forms/table/play/stakeamounts.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "logic/fundsformat.h"
 #include "scl/ui/iform.h"
 

@@ -6,7 +6,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "lum/base/conversions.h"
 #include "serializer/cmessage.h"
 #include "utils/lobbydatasources.h"

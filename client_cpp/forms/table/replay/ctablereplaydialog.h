@@ -6,7 +6,7 @@
 // services; registered under the table's replay id. GUI thread only.
 
 #include "gui/cpokerdialogsholder.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/ctabledialogbase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/itrackbar.h"
 

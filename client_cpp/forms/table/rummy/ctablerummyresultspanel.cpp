@@ -4,7 +4,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
-#include "gui/table/cgamedatahelperrummy.h"
+#include "table/cgamedatahelperrummy.h"
 #include "lum/base/conversions.h"
 #include "utils/pokerformatter.h"
 

@@ -5,7 +5,7 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/cpokerdialogsholder.h"
-#include "gui/table/cgamedatahelperrummy.h"
+#include "table/cgamedatahelperrummy.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
 

@@ -4,8 +4,8 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgamedatahelper.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/ichangecashbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/base/conversions.h"

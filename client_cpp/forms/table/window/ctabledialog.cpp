@@ -6,9 +6,9 @@
 #include "forms/table/play/tablecontrols.h"
 
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscene.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/cgameparameters.h"
 #include "lum/base/conversions.h"

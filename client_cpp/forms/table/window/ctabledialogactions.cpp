@@ -7,9 +7,9 @@
 
 #include "config/valueconverters.h"
 #include "gamestate/canimationevent.h"
-#include "gui/table/cforegroundqueue.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "logic/cgameparameters.h"
 #include "lum/base/conversions.h"

@@ -7,8 +7,8 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "logic/cgameparameters.h"
 #include "lum/logging/clogger.h"

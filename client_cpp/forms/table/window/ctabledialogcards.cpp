@@ -6,9 +6,9 @@
 
 #include "forms/table/chinese/ctablechinesehandsresultspanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscene.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 #include "logic/cgameparameters.h"
 #include "scl/ui/icheckbox.h"
 

@@ -3,8 +3,8 @@
 #include "forms/table/chinese/ctablechinesecombinationspanel.h"
 #include "forms/table/window/ctabledialog.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 #include "logic/cgameparameters.h"
 
 namespace Poker::forms

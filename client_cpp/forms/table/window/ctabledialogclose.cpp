@@ -7,8 +7,8 @@
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cforegroundqueue.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelperbase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/ctournamentinfo.h"
 #include "scl/ui/ibutton.h"

@@ -3,8 +3,8 @@
 #include "forms/table/window/ctabledialog.h"
 
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "logic/cgameparameters.h"
 #include "logic/handcore.h"
 #include "lum/base/conversions.h"

@@ -5,7 +5,7 @@
 #include "forms/table/window/ctablewindowfactory.h"
 
 #include "cdm/cnotification.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/logging/clogger.h"
 #include "records/cinsuranceoffer.h"
 #include "serializer/cmessage.h"

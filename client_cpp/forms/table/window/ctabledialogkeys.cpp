@@ -6,8 +6,8 @@
 #include "forms/table/play/tablecontrols.h"
 #include "forms/table/window/ctabledialog.h"
 
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/ctableevent.h"

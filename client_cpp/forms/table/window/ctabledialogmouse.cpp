@@ -8,8 +8,8 @@
 #include "forms/table/replay/ctablereplaydialog.h"
 
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/irichedit.h"

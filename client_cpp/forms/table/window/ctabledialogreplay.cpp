@@ -7,8 +7,8 @@
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "utils/lobbydatasources.h"
 
 namespace Poker::forms

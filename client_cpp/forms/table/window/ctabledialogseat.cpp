@@ -14,7 +14,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfo.h"

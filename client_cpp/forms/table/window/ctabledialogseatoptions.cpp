@@ -7,7 +7,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

@@ -7,7 +7,7 @@
 #include "tabledialogfixture.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"
 

@@ -8,7 +8,7 @@
 #include "forms/table/play/ctablestakecontrolscontainer.h"
 #include "forms/table/play/ctablestakecontrolspanel.h"
 #include "gamestate/canimationevent.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/itrackbar.h"
 #include "timerdriver.h"

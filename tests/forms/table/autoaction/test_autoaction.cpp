@@ -4,9 +4,9 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/cseatgraphicsdata.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelper.h"
+#include "table/cseatgraphicsdata.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
 #include "serializer/cprotocol.h"

@@ -10,7 +10,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/cpokerdialogsholder.h"
-#include "gui/table/cgameoptionsholder.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"

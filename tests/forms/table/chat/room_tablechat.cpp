@@ -10,7 +10,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/notify/cnotificationpump.h"
 #include "forms/table/chat/ctablechatpanel.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "serializer/cmessage.h"
 #include "sessiondouble.h"
 #include "tempsettings.h"

@@ -22,7 +22,7 @@
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 #include "utils/ichatservices.h"

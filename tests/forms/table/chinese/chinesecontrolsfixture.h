@@ -9,9 +9,9 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscenebase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "logic/cardutils.h"
 #include "scl/ui/icheckbox.h"
 

@@ -5,7 +5,7 @@
 // of draw games.
 #include "chinesecontrolsfixture.h"
 
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 #include "scl/ui/ibutton.h"
 
 #include <algorithm>

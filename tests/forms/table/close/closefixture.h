@@ -10,8 +10,8 @@
 
 #include "clientcore/net/cnetworkrequest.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include "../../../stores/fakeserverworld.h"
 

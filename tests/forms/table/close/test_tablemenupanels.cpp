@@ -3,7 +3,7 @@
 #include "menupanelsfixture.h"
 
 #include "forms/table/chat/playernotesservice.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"

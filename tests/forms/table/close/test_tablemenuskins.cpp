@@ -9,7 +9,7 @@
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 
 #include <QDir>
 #include <QPointer>

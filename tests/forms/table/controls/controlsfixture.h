@@ -10,7 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "serializer/cprotocol.h"
 

@@ -5,7 +5,7 @@
 #include "controlsfixture.h"
 
 #include "forms/table/window/ctablewindowfactory.h"
-#include "gui/table/cforegroundqueue.h"
+#include "table/cforegroundqueue.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icontrol.h"

@@ -10,7 +10,7 @@
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "scl/base/qtcustomtimer.h"
 #include "scl/base/scltimer.h"
 #include "utils/pokerformatter.h"

@@ -7,7 +7,7 @@
 
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iwindow.h"
 

@@ -13,7 +13,7 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "lum/system/cmutexguard.h"
 #include "messageboxresponder.h"
 #include "serializer/cmessage.h"

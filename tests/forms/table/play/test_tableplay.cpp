@@ -3,8 +3,8 @@
 #include "playfixture.h"
 
 #include "clientcore/settings/cappsettings.h"
-#include "gui/table/cforegroundqueue.h"
-#include "gui/table/ctablegraphicsdata.h"
+#include "table/cforegroundqueue.h"
+#include "table/ctablegraphicsdata.h"
 #include "scl/ui/istatic.h"
 
 namespace playtest

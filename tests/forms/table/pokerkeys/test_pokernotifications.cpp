@@ -5,8 +5,8 @@
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdatabase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
 #include "utils/pokerformatter.h"

@@ -8,9 +8,9 @@
 #include "forms/table/chinese/ctablechinesehandsresultspanel.h"
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctablegraphicsdata.h"
-#include "gui/table/ctablegraphicsscene.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 #include "logic/cardutils.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelper.h"
+#include "table/cgamedatahelper.h"
 #include "records/cchinesehandresults.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "forms/table/rummy/ctablerummyscoreboardpanel.h"
 #include "gamestate/crummyclientgamestate.h"
 #include "gui/base/cresloader.h"
-#include "gui/table/cgamedatahelperrummy.h"
+#include "table/cgamedatahelperrummy.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The hand replay window: playback states, speeds, steps, neighbour games and closing.
 #include "gamereplayfixture.h"
 
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/itrackbar.h"
 

@@ -6,8 +6,8 @@
 
 #include "forms/table/window/ctabledialogrummy.h"
 #include "gamestate/crummyclientgamestate.h"
-#include "gui/table/cgamedatahelperrummy.h"
-#include "gui/table/ctablegraphicsdatarummy.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/ctablegraphicsdatarummy.h"
 #include "scl/ui/ibutton.h"
 #include "timerdriver.h"
 

@@ -11,7 +11,7 @@
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "records/ctournamentprizedistribution.h"
 
 #include <QApplication>

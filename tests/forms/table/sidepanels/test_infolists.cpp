@@ -5,7 +5,7 @@
 
 #include "forms/table/panels/ctableinfopanel.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "records/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"

@@ -5,7 +5,7 @@
 #include "forms/table/panels/cinsurancefullpanel.h"
 #include "forms/table/panels/cinsuranceminipanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"
 

@@ -9,7 +9,7 @@
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelperbase.h"
+#include "table/cgamedatahelperbase.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/imenuitem.h"
 

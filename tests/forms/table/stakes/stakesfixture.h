@@ -8,8 +8,8 @@
 #include "forms/table/play/ctablestakecontrolspanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
-#include "gui/table/cgamedatahelper.h"
-#include "gui/table/ctabledialogbase.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctabledialogbase.h"
 #include "scl/ui/iwindow.h"
 
 #include <QFile>
