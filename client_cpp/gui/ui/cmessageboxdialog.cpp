@@ -8,10 +8,12 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <exception>
 
@@ -26,7 +28,10 @@ lum::base::logging::CLogger s_boxLogger("GUI.MessageBox");
 
 // Keeps a box in front of the window it belongs to, with the keyboard: when it shows and whenever
 // that window is activated (a click on it while the box blocks it), the box is raised and
-// activated on the next turn of the event loop.
+// activated on the next turn of the event loop. The owner's activation is followed through the
+// application's focus window, not through a filter on the owner: a box is often asked inside the
+// owner's own event (its close), and a filter installed on the owner then would shift the owner's
+// filters under Qt's walk over them, which would hand that event to the next filter twice.
 class CBoxInFront : public QObject
 {
 public:
@@ -36,32 +41,36 @@ public:
         if (QWidget* parent = box->parentWidget())
         {
             m_owner = parent->window();
-            m_owner->installEventFilter(this);
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                             [this](QWindow* window)
+                             {
+                                 if (window != nullptr && m_owner && window == m_owner->windowHandle())
+                                     bringToFront();
+                             });
         }
-    }
-    ~CBoxInFront() override
-    {
-        if (m_owner)
-            m_owner->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((watched == m_box && event->type() == QEvent::Show) ||
-            (watched == m_owner && event->type() == QEvent::WindowActivate))
-            QTimer::singleShot(0, this,
-                               [box = m_box]
-                               {
-                                   if (!box || !box->isVisible())
-                                       return;
-                                   box->raise();
-                                   box->activateWindow();
-                               });
+        if (watched == m_box && event->type() == QEvent::Show)
+            bringToFront();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void bringToFront()
+    {
+        QTimer::singleShot(0, this,
+                           [box = m_box]
+                           {
+                               if (!box || !box->isVisible())
+                                   return;
+                               box->raise();
+                               box->activateWindow();
+                           });
+    }
+
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_owner;
 };
