@@ -280,6 +280,14 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
         content = promotionsPage(lang, facts(query, loggedIn, playerId));
         return true;
     }
+    // The transfer confirmation asks whether a first-deposit bonus would end ("1"); the room runs
+    // no such bonus.
+    if (rel == "site/promotions/first-deposit.html")
+    {
+        contentType = "text/plain; charset=utf-8";
+        content = "0";
+        return true;
+    }
     if (rel == "site/promotions/offers")
     {
         const CPageFacts f = facts(query, loggedIn, playerId);

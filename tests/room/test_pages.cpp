@@ -221,6 +221,11 @@ TEST_F(RoomPages, EveryConfiguredAddressAnswersARoomPageWithoutStandInOrTestCont
           "CasinoGamesURL", "CasinoGameURL", "LicenseAgreementURL", "support link help", "support link faq",
           "support link forum", "support link de/help"})
         EXPECT_EQ(1u, found.count(key)) << key;
+    // The transfer confirmation's check gets its plain answer: no first-deposit bonus ends.
+    const auto firstDeposit = get(target(addresses["FirstDepositBonusURL"]) + query);
+    ASSERT_TRUE(firstDeposit);
+    EXPECT_EQ(200, firstDeposit->status);
+    EXPECT_EQ("0", firstDeposit->body);
 }
 
 TEST_F(RoomPages, TestPagesBringTheStandInBackForUnknownAddresses)
