@@ -334,9 +334,15 @@ void CRoomPages::notFound(const std::string& path, const std::string& query,
 {
     using namespace pages_detail;
     contentType = "text/html; charset=utf-8";
+    const std::string lang = language(query, acceptLanguage);
     if (m_testPages)
     {
-        std::ifstream in(m_root + "/templates/standin.html", std::ios::binary);
+        // The stand-in in the page's language where the root has one ("standin.de.html").
+        std::ifstream in;
+        if (!lang.empty() && lang != "en")
+            in.open(m_root + "/templates/standin." + lang + ".html", std::ios::binary);
+        if (!in.is_open())
+            in.open(m_root + "/templates/standin.html", std::ios::binary);
         if (in)
         {
             std::stringstream data;
@@ -351,7 +357,6 @@ void CRoomPages::notFound(const std::string& path, const std::string& query,
             return;
         }
     }
-    const std::string lang = language(query, acceptLanguage);
     status = 404;
     content =
         page(lang, CText{"Page not found", "Seite nicht gefunden"}.in(lang),
