@@ -51,7 +51,7 @@ run_tests() {
            for (i = 0; i < n; ++i) {
              if (block[i] ~ /^\[ RUN      \] /) open = block[i]
              if (block[i] ~ /^\[ +(OK|FAILED|SKIPPED) +\] .*\([0-9]+ ms\)$/) open = ""
-             if (block[i] ~ /: Failure$|runtime error|ERROR: (Address|Leak)Sanitizer|did not stop cleanly|terminate called|Timeout|^Expected|^  Actual|^Value of|^  Which is|^\[  FAILED  \] .*\([0-9]+ ms\)$/)
+             if (block[i] ~ /: Failure$|^\[flow watchdog\]|^  waited |runtime error|ERROR: (Address|Leak)Sanitizer|did not stop cleanly|terminate called|Timeout|^Expected|^  Actual|^Value of|^  Which is|^\[  FAILED  \] .*\([0-9]+ ms\)$/)
                print block[i]
            }
            # A case that crashed or hung ends the output without a result of its own.
