@@ -192,8 +192,18 @@ private:
         if (modal == nullptr || !modal->isVisible())
             return;
         auto* dialog = dynamic_cast<CResponsibleGamingDialog*>(Poker::scl::IWindow::windowFromQObject(modal));
-        if (dialog == nullptr || sent)
+        if (dialog == nullptr)
             return;
+        if (sent)
+        {
+            // A click on Send that a busy machine lost: the dialog is still there a second later.
+            if (++m_waited > kPatience)
+            {
+                m_waited = 0;
+                clickSend();
+            }
+            return;
+        }
         auto* page = dynamic_cast<Poker::forms::CCashTableLimitPanel*>(
             dialog->page(CResponsibleGamingDialog::kTabCashTableLimit));
         if (page == nullptr || !programtest::shown(Poker::scl::WIN(page->limitBox())))
@@ -215,6 +225,7 @@ private:
         {
             // Opened with a click on its arrow; pictured on the next tick, once drawn.
             m_opened = true;
+            m_waited = 0;
             QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier,
                               QPoint(list->width() - 12, list->height() / 2));
             return;
@@ -223,7 +234,12 @@ private:
         if (!m_pictured)
         {
             if (popup == nullptr || !popup->isVisible())
+            {
+                // The click that opens the list was lost: opened again.
+                if (++m_waited > kPatience)
+                    m_opened = false;
                 return;
+            }
             m_pictured = true;
             // The dialog with the open list drawn over it where it shows.
             QWidget* form = programtest::widgetOf(dialog->dialogWindow());
@@ -238,12 +254,24 @@ private:
             // The lowest stake, the list's second item, chosen in the open list.
             list->view()->setCurrentIndex(list->model()->index(1, list->modelColumn()));
             QTest::keyClick(list->view(), Qt::Key_Return);
+            m_waited = 0;
             return;
         }
         if (page->limit() <= 0)
+        {
+            // The choice did not take: the list is opened and chosen in again.
+            if (++m_waited > kPatience)
+                m_opened = m_pictured = false;
             return;
+        }
         limit = page->limit();
         sent = true;
+        m_waited = 0;
+        clickSend();
+    }
+
+    static void clickSend()
+    {
         programtest::postClick(
             []() -> Poker::scl::IWindow*
             {
@@ -253,9 +281,13 @@ private:
             });
     }
 
+    // Ticks of 20 ms that a step waits for its effect before it is made again.
+    static constexpr int kPatience = 100;
+
     QTimer m_timer;
     bool m_opened = false;
     bool m_pictured = false;
+    int m_waited = 0;
 };
 
 // The text of each message box that shows, answered with OK.
@@ -278,6 +310,32 @@ public:
 private:
     QTimer m_timer;
 };
+
+// The buy-in dialog's OK, once the room's range has enabled it and again should a busy machine lose
+// the click, until a box shows the text; the boxes' texts in refusal.
+bool buyInRefusedWith(const CBoxReader& boxes, const std::string& text, std::string& refusal)
+{
+    QElapsedTimer sinceClick;
+    return programtest::waitUntil(
+        [&]
+        {
+            refusal = boxes.texts;
+            if (refusal.find(text) != std::string::npos)
+                return true;
+            if (!sinceClick.isValid() || sinceClick.elapsed() > 2000)
+                programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                    [&](Poker::forms::CSeatCashDialog& dialog)
+                    {
+                        Poker::scl::IWindow* ok = Poker::scl::WIN(dialog.button(1));
+                        if (ok == nullptr || !ok->isEnabled())
+                            return false;
+                        sinceClick.start();
+                        return programtest::click(ok);
+                    });
+            return false;
+        },
+        roomtest::kLimit);
+}
 
 // Types into the line edit as a player would.
 void typeInto(Poker::scl::IEdit* edit, const char* text)
@@ -473,16 +531,7 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
                         std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                [](Poker::forms::CSeatCashDialog& dialog)
-                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
-            refused = programtest::waitUntil(
-                [&]
-                {
-                    refusal = boxes.texts;
-                    return refusal.find("small blind") != std::string::npos;
-                },
-                roomtest::kLimit);
+            refused = buyInRefusedWith(boxes, "small blind", refusal);
             // The buy-in starts over; the player leaves it.
             programtest::waitUntil(
                 [&]
@@ -597,16 +646,7 @@ TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
                         std::chrono::seconds(3));
                 },
                 roomtest::kLimit);
-            programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                [](Poker::forms::CSeatCashDialog& dialog)
-                { return programtest::click(Poker::scl::WIN(dialog.button(1))); });
-            refused = programtest::waitUntil(
-                [&]
-                {
-                    refusal = boxes.texts;
-                    return refusal.find("small blind") != std::string::npos;
-                },
-                roomtest::kLimit);
+            refused = buyInRefusedWith(boxes, "small blind", refusal);
             programtest::waitUntil(
                 [&]
                 {

@@ -16,9 +16,9 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/wallet/cwalletpanel.h"
-#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
@@ -135,7 +135,7 @@ bool saveDrawn(QWidget* window, const char* name)
     return !image.isNull() && image.save(programtest::screenshotPath(name));
 }
 
-// The lobby's first jackpot's amount as its carousel shows it.
+// The amount of the jackpot the lobby's carousel shows on top, as it writes it.
 std::string lobbyJackpot(Poker::forms::CMainLobby& lobby)
 {
     auto* carousel = dynamic_cast<Poker::forms::IJackPotContainerPanel*>(lobby.jackpotPanel());
@@ -146,7 +146,16 @@ std::string lobbyJackpot(Poker::forms::CMainLobby& lobby)
     lum::base::CStringUtf8 text;
     if (top != nullptr && Poker::scl::WIN(top->m_jackpotValue.get())->isWindow())
         Poker::scl::WIN(top->m_jackpotValue.get())->getText(text);
-    return text.toStdString();
+    // The amount alone: the carousel may say more around it ("120,000 to win").
+    const std::string shown = text.toStdString();
+    const auto first = shown.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return std::string();
+    const auto end = shown.find_first_not_of("0123456789,.", first);
+    std::string amount = shown.substr(first, end == std::string::npos ? std::string::npos : end - first);
+    while (!amount.empty() && (amount.back() == ',' || amount.back() == '.'))
+        amount.pop_back();
+    return amount;
 }
 
 QAbstractButton* captioned(QWidget* form, const QString& caption)
