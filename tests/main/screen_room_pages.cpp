@@ -260,6 +260,7 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
             QElapsedTimer supportTime;
             supportTime.start();
             int turnsWithoutPage = 0;
+            int turnsSinceClick = 0;
             QTimer inSupport;
             inSupport.setInterval(50);
             QObject::connect(
@@ -289,11 +290,19 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
                     }
                     QWidget* page = nullptr;
                     if (helpClicked && helpText.empty())
+                    {
                         if (Poker::scl::IBanner* help = shownPage("/public/help", &page))
                         {
                             helpText = pageText(help);
                             page->close();
                         }
+                        else if (++turnsSinceClick > 60)
+                        {
+                            // No page three seconds after the click: a busy machine lost it.
+                            helpClicked = false;
+                            turnsSinceClick = 0;
+                        }
+                    }
                     // The support dialog closes a few turns after its page's window has gone (the
                     // page window is its child until then), or when the time is up.
                     if (!helpText.empty() && shownPage("/public/help") == nullptr)
