@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,15 +224,21 @@ TEST_P(FlowWatchdog, AStuckCaseFailsWithinItsLimitNamingTheWaitTheScreenAndTheSt
     const auto at = run.output.find("started helper ");
     if (at != std::string::npos)
     {
-        const std::string stat = "/proc/" + std::to_string(std::atoi(run.output.c_str() + at + 15)) + "/stat";
+        const int helper = std::atoi(run.output.c_str() + at + 15);
+        const std::string stat = "/proc/" + std::to_string(helper) + "/stat";
+        // Its process descriptor becomes readable as it ends (gone already: none to open).
+        const int exited = static_cast<int>(syscall(SYS_pidfd_open, helper, 0));
+        if (exited >= 0)
+        {
+            pollfd end{exited, POLLIN, 0};
+            poll(&end, 1, 10000);
+            close(exited);
+        }
         std::string state;
-        for (int i = 0; i < 100; ++i)
         {
             std::ifstream file(stat);
             std::string pid, command;
-            if (!(file >> pid >> command >> state) || state == "Z")
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            file >> pid >> command >> state;
         }
         EXPECT_TRUE(state.empty() || state == "Z")
             << "the helper outlived the case: " << stat << " " << state;

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -426,10 +427,21 @@ TEST(HostileRoom, TheConversationLogRollsOverAtItsSize)
         auto client = openLobby(room);
         ASSERT_TRUE(client);
     }
-    // Each connection's lines reach the file by the room's next step.
-    const auto until = std::chrono::steady_clock::now() + kLimit;
-    while (sizeOf(log + ".1") == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Each connection's lines reach the file by the room's next step: woken by the folder's changes.
+    const int changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(changes, 0);
+    inotify_add_watch(changes, room.dir().c_str(), IN_CREATE | IN_MOVED_TO | IN_MODIFY);
+    std::vector<char> events(4096);
+    nettest::pumpUntil(
+        [&]
+        {
+            while (read(changes, events.data(), events.size()) > 0)
+            {
+            }
+            return sizeOf(log + ".1") > 0;
+        },
+        {changes}, kLimit);
+    close(changes);
     EXPECT_GT(sizeOf(log + ".1"), 0u);
     EXPECT_LE(sizeOf(log + ".1"), 4096u);
     EXPECT_LE(sizeOf(log), 4096u);
