@@ -241,6 +241,8 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
             contentType = "application/json";
             return true;
         }
+        answerPlayerRoute(type, below, session, parts, status, content, contentType);
+        return true;
     }
     if (m_bridge != nullptr && answerFromState(type, query, parts, status, content))
     {
@@ -354,45 +356,69 @@ bool CWebApi::nickAvailable(const std::string& nick)
     return !taken;
 }
 
-std::uint32_t CWebApi::timeProductSeconds(const std::string& productId) const
+void CWebApi::answerPlayerRoute(int type, const std::string& below, const CWebSession& session,
+                                const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                                std::string& content, std::string& contentType)
 {
-    // The time products are those of type "I" in the internal products fixture.
-    std::ifstream in(m_fixtureDir + "/16.json", std::ios::binary);
-    std::stringstream data;
-    data << in.rdbuf();
-    return webinput::timeProductSeconds(data.str(), productId);
-}
-
-bool CWebApi::answerTimePurchase(const std::string& query,
-                                 const std::vector<std::pair<std::string, std::string>>& parts, int& status,
-                                 std::string& content)
-{
-    // Other products, and time bought outside a table, are answered from the fixture.
-    const std::uint32_t seconds = timeProductSeconds(partValue(parts, "productId"));
-    std::uint32_t id = 0;
-    if (seconds == 0 || !webinput::tableOfExtraData(partValue(parts, "extraData"), id))
-        return false;
-    CWebSession session;
-    if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
+    contentType = "application/json";
+    const auto refuse = [&](int code, const std::string& detail)
     {
-        status = 401;
-        content = "{\"errors\":[{\"detail\":\"Log in first.\"}]}";
-        return true;
+        status = code;
+        content = "{\"errors\":[{\"detail\":" + jsonText(detail) + "}]}";
+    };
+    CPlayerRequest request;
+    request.type = type;
+    request.path = below;
+    request.playerId = session.playerId;
+    request.parts = parts;
+    if (below.rfind("clubs/", 0) == 0)
+    {
+        const std::string digits = below.substr(6, below.find('/', 6) - 6);
+        const unsigned long long club = digits.empty() ? 0 : std::stoull(digits);
+        if (club == 0 || club > 0xFFFFFFFFull)
+        {
+            refuse(404, "No such club.");
+            return;
+        }
+        request.clubId = static_cast<std::uint32_t>(club);
     }
     const CRoomHooks hooks = m_bridge->hooks();
-    bool prolonged = false;
-    if (hooks.prolongInsurance)
-        m_bridge->runOnRoom([&] { prolonged = hooks.prolongInsurance(session.playerId, id, seconds); });
-    if (!prolonged)
+    if (type == 17)
     {
-        status = 422;
-        content = "{\"errors\":[{\"detail\":\"No insurance offer is open at the table.\"}]}";
-        return true;
+        request.productId = partValue(parts, "productId");
+        std::ifstream in(m_fixtureDir + "/16.json", std::ios::binary);
+        std::stringstream catalogue;
+        catalogue << in.rdbuf();
+        if (!webinput::catalogueProduct(catalogue.str(), request.productId, request.productType,
+                                        request.productName))
+        {
+            refuse(422, "No such product.");
+            return;
+        }
+        // Time bought at a table prolongs the insurance offer open there.
+        const std::uint32_t seconds = webinput::timeProductSeconds(catalogue.str(), request.productId);
+        std::uint32_t table = 0;
+        if (seconds > 0 && webinput::tableOfExtraData(partValue(parts, "extraData"), table))
+        {
+            bool prolonged = false;
+            if (hooks.prolongInsurance)
+                m_bridge->runOnRoom(
+                    [&] { prolonged = hooks.prolongInsurance(session.playerId, table, seconds); });
+            if (!prolonged)
+            {
+                refuse(422, "No insurance offer is open at the table.");
+                return;
+            }
+        }
     }
-    status = 200;
-    content = "{\"data\":{\"type\":\"purchase\",\"attributes\":{\"success\":true,\"product-id\":" +
-              partValue(parts, "productId") + "}}}";
-    return true;
+    CPlayerAnswer answer;
+    answer.status = 503;
+    answer.body = "{\"errors\":[{\"detail\":\"The room did not answer in time.\"}]}";
+    if (hooks.playerRoute)
+        m_bridge->runOnRoom([&] { answer = hooks.playerRoute(request); });
+    status = answer.status;
+    content = answer.body;
+    contentType = answer.contentType;
 }
 
 bool CWebApi::answerFromState(int type, const std::string& query,
@@ -401,8 +427,6 @@ bool CWebApi::answerFromState(int type, const std::string& query,
 {
     const bool phoneType = type >= 7 && type <= 10;
     const bool nickType = type >= 1 && type <= 3;
-    if (type == 17)
-        return answerTimePurchase(query, parts, status, content);
     if (!phoneType && !nickType && type != 28)
         return false;
     if (type == 28)

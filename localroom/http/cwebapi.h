@@ -14,6 +14,7 @@ namespace localroom
 {
 
 class CWebBridge;
+struct CWebSession;
 
 // One request the web API received: method, path below its base, raw query and form parts in order.
 struct CWebApiCall
@@ -27,7 +28,9 @@ struct CWebApiCall
 
 // The room's web API and analytics collector behind the HTTP side. Under each base ("api/services/",
 // "api/v1/") it answers the paths of the 29 request types, each with its method, from the fixture file
-// of its type ("NN.json", type 6 "06.txt"); under "api/analytics/" a POST to "batch" is recorded.
+// of its type ("NN.json", type 6 "06.txt"); with the room's sessions (setBridge) a player's own
+// routes need his token and answer from the room's records, never from a fixture. Under
+// "api/analytics/" a POST to "batch" is recorded.
 // Every call is logged (part names and sizes, the "auth" value of the query masked); the latest calls
 // and batches are kept for tests in rings bounded in count and bytes. A field longer than
 // webinput::kMostFieldBytes is refused (413) before anything reads it.
@@ -57,7 +60,8 @@ public:
     // Where log lines go (standard output when unset).
     void setLog(std::function<void(const std::string&)> log);
     // Answers the phone confirmation (7 to 10), the nickname checks (1 to 3) and the release notes
-    // (28) from state kept per session's account instead of the fixtures.
+    // (28) from state kept per session's account, and a player's own routes from the room's records
+    // (the bridge's hooks), instead of the fixtures.
     void setBridge(CWebBridge* bridge);
     // The clock of the confirmation codes, in seconds (a steady clock when unset).
     void setClock(std::function<std::int64_t()> now);
@@ -82,13 +86,12 @@ private:
     bool answerFromState(int type, const std::string& query,
                          const std::vector<std::pair<std::string, std::string>>& parts, int& status,
                          std::string& content);
-    // A time product bought at a table ("extraData" {"tableId": N}) prolongs the insurance offer
-    // there; false for other purchases.
-    bool answerTimePurchase(const std::string& query,
-                            const std::vector<std::pair<std::string, std::string>>& parts, int& status,
-                            std::string& content);
-    // The seconds of a time product of the internal products fixture; 0 when it is none.
-    std::uint32_t timeProductSeconds(const std::string& productId) const;
+    // A player's own route (friends, chests, table settings, purchases and their verification,
+    // devices, club exports, features) from the room's records; time bought at a table ("extraData"
+    // {"tableId": N}) also prolongs the insurance offer there.
+    void answerPlayerRoute(int type, const std::string& below, const CWebSession& session,
+                           const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                           std::string& content, std::string& contentType);
     std::string newCode(const std::string& login);
     void log(const std::string& line);
     std::int64_t now() const;

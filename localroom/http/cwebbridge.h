@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace localroom
 {
@@ -17,6 +19,28 @@ struct CWebSession
 {
     std::string login;
     std::uint32_t playerId = 0;
+};
+
+// A request of one of a player's own web API routes (friends, chests, table settings, purchases
+// and their verification, devices, club exports, features), as the room's records answer it.
+struct CPlayerRequest
+{
+    int type = 0;
+    std::string path; // below the API's base
+    std::uint32_t playerId = 0;
+    std::uint32_t clubId = 0; // of the path ("clubs/N/..."); 0 when it names none
+    std::vector<std::pair<std::string, std::string>> parts;
+    // A purchase's product as the catalogue lists it (type "I" is time); empty when it is not listed.
+    std::string productId;
+    std::string productType;
+    std::string productName;
+};
+
+struct CPlayerAnswer
+{
+    int status = 500;
+    std::string body;
+    std::string contentType = "application/json";
 };
 
 // What the web side asks of the room's own state; every hook runs on the room's thread.
@@ -39,6 +63,8 @@ struct CRoomHooks
     // when there is no such offer.
     std::function<bool(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)>
         prolongInsurance;
+    // The answer of a player's own route from the room's records (what it writes committed first).
+    std::function<CPlayerAnswer(const CPlayerRequest& request)> playerRoute;
 };
 
 // Shared by the room's protocol side (one thread) and its HTTP side (a pool of threads): the

@@ -146,5 +146,35 @@ std::uint32_t timeProductSeconds(const std::string& productsJson, const std::str
     return 0;
 }
 
+bool catalogueProduct(const std::string& productsJson, const std::string& productId, std::string& type,
+                      std::string& name)
+{
+    if (productId.empty() || productId.size() > 18)
+        return false;
+    const nlohmann::json list = nlohmann::json::parse(productsJson, nullptr, false);
+    if (list.is_discarded() || !list.is_object())
+        return false;
+    for (const char* key : {"data", "included"})
+    {
+        const auto products = list.find(key);
+        if (products == list.end() || !products->is_array())
+            continue;
+        for (const nlohmann::json& product : *products)
+        {
+            if (!product.is_object() || product.value("id", nlohmann::json()) != productId)
+                continue;
+            const auto attributes = product.find("attributes");
+            if (attributes == product.end() || !attributes->is_object())
+                continue;
+            const nlohmann::json typeValue = attributes->value("type", nlohmann::json());
+            const nlohmann::json nameValue = attributes->value("name", nlohmann::json());
+            type = typeValue.is_string() ? typeValue.get<std::string>() : std::string();
+            name = nameValue.is_string() ? nameValue.get<std::string>() : std::string();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace webinput
 } // namespace localroom

@@ -36,5 +36,10 @@ bool tableOfExtraData(const std::string& extraData, std::uint32_t& tableId);
 // 0 when the product is none or the text is no such list.
 std::uint32_t timeProductSeconds(const std::string& productsJson, const std::string& productId);
 
+// The type and name of a product of an internal products list ("data" and "included"); false when
+// the product is none of them or the text is no such list.
+bool catalogueProduct(const std::string& productsJson, const std::string& productId, std::string& type,
+                      std::string& name);
+
 } // namespace webinput
 } // namespace localroom

@@ -43,6 +43,7 @@ const std::vector<CTableShape>& shapes()
           "fixed_limit_start", "no_limit_active", "no_limit_amount", "no_limit_start", "tournament_active",
           "tournament_amount", "tournament_start", "sng_active", "sng_amount", "sng_start", "money_type"}},
         {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay"}},
+        {"web_records", {"player_id", "kind", "record_id"}, {"value"}},
     };
     return all;
 }
@@ -52,7 +53,7 @@ bool textColumn(const std::string& column)
 {
     const bool start = column.size() > 6 && column.compare(column.size() - 6, 6, "_start") == 0;
     return start || column == "expiration" || column == "name" || column == "self_exclude_end" ||
-           column == "report" || column == "replay";
+           column == "report" || column == "replay" || column == "kind" || column == "value";
 }
 
 std::string shapeSchema(const CTableShape& shape)
@@ -118,6 +119,18 @@ bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::
     replay = select.text(1);
     select.reset();
     return true;
+}
+
+std::vector<std::pair<long long, std::string>> CRoomDatabase::webRecords(std::uint32_t playerId,
+                                                                         const std::string& kind)
+{
+    CSqlStatement& select = statement(
+        "SELECT record_id, value FROM web_records WHERE player_id = ? AND kind = ? ORDER BY record_id");
+    select.bindAll({static_cast<long long>(playerId), kind});
+    std::vector<std::pair<long long, std::string>> out;
+    while (select.step())
+        out.emplace_back(select.integer(0), select.text(1));
+    return out;
 }
 
 void CRoomDatabase::discardCreated()
@@ -216,6 +229,11 @@ void CRoomDatabase::migrate(int from)
         {
             // Version 2: the hands as each person saw them.
             m_db->exec(schemaOf(tHandViews));
+        }
+        if (from < 3)
+        {
+            // Version 3: what the web API serves of each player.
+            m_db->exec(schemaOf(tWebRecords));
         }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));

@@ -22,7 +22,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -38,6 +38,8 @@ public:
         tUsedRuns,         // run | (a tournament run id that was played and never repeats)
         tLimits,           // player | every field of the responsible-gaming limits
         tHandViews,        // game, player | table, the hand's report and replay as the player saw it
+        tWebRecords,       // player, kind, record | value (a JSON text): the player's own things the
+                           //   web API serves (purchases, devices, features, ...)
         tTableCount
     };
 
@@ -60,6 +62,9 @@ public:
     std::size_t historyCount();
     // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
     bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
+    // The player's web records of the kind (record id and value), by record id.
+    std::vector<std::pair<long long, std::string>> webRecords(std::uint32_t playerId,
+                                                              const std::string& kind);
 
     // Writes go into the open transaction (begun by the first write).
     void upsert(ETable table, const CSqlRow& row);

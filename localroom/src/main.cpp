@@ -8,6 +8,7 @@
 #include "croompagehooks.h"
 #include "cupdatepublisher.h"
 #include "cwebbridge.h"
+#include "cwebrecords.h"
 
 #include "lum/config/csocketinitializer.h"
 #include "lum/config/csslinitializer.h"
@@ -211,7 +212,8 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
 }
 
 // What the HTTP side may ask of the room; run on the room's thread.
-localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
+localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& records,
+                                const std::string& dir)
 {
     localroom::CRoomHooks hooks;
     hooks.nickTaken = [&room](const std::string& nick)
@@ -275,6 +277,8 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
     };
     hooks.prolongInsurance = [&room](std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)
     { return room.gameServer().prolongInsurance(playerId, tableId, seconds); };
+    hooks.playerRoute = [&records](const localroom::CPlayerRequest& request)
+    { return records.answer(request); };
     return hooks;
 }
 
@@ -451,6 +455,7 @@ int main(int argc, char** argv)
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
             localroom::CWebBridge bridge;
+            localroom::CWebRecords webRecords(room);
             // The casino's chance, apart from the tables' so that a seed replays both.
             localroom::CSeededRandom casinoRandom(settings.seed ^ 0x5ca51e0ULL);
             if (settings.fixedChance >= 0)
@@ -459,7 +464,7 @@ int main(int argc, char** argv)
             if (!httpRoot.empty())
             {
                 room.setWebBridge(&bridge);
-                bridge.setHooks(roomHooks(room, settings.dir));
+                bridge.setHooks(roomHooks(room, webRecords, settings.dir));
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
