@@ -88,6 +88,8 @@ public:
 
     // The most bytes of one upload request and of what one account may keep (before start).
     void setUploadCaps(std::size_t perRequest, std::size_t perAccount);
+    static constexpr std::size_t kDefaultUploadBytes = 16u << 20;
+    static constexpr std::size_t kDefaultUploadBytesPerAccount = 64u << 20;
     // Answers POSTs to addresses without a handler with their parts, for tests of the client's
     // HTTP code; otherwise they are not found (404).
     void setEchoPosts(bool echo) { m_echoPosts = echo; }
@@ -153,8 +155,8 @@ private:
     int m_httpsPort = 0;
     bool m_echoPosts = false;
     bool m_plainServesFilesOnly = false;
-    std::size_t m_mostUploadBytes = 16u << 20;
-    std::size_t m_mostUploadBytesPerAccount = 64u << 20;
+    std::size_t m_mostUploadBytes = kDefaultUploadBytes;
+    std::size_t m_mostUploadBytesPerAccount = kDefaultUploadBytesPerAccount;
     std::atomic<unsigned> m_incoming{0};
 
     mutable std::mutex m_mutex;

@@ -2,6 +2,7 @@
 
 #include "cwebbridge.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -229,9 +230,37 @@ std::vector<CUpload> CUploadRecorder::uploads() const
 
 void CUploadRecorder::setStore(const std::string& folder, std::size_t mostBytesPerAccount)
 {
+    namespace fs = std::filesystem;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_store = folder;
     m_mostPerAccount = mostBytesPerAccount;
+    // What earlier runs kept counts against each account's cap, and new files are named after the
+    // highest number kept, so that none replaces an earlier one.
+    m_storedBytes.clear();
+    std::error_code error;
+    const fs::directory_iterator end;
+    for (fs::directory_iterator account(folder, error); !error && account != end; account.increment(error))
+    {
+        std::error_code fileError;
+        if (!fs::is_directory(account->symlink_status(fileError)))
+            continue;
+        std::size_t bytes = 0;
+        for (fs::directory_iterator file(account->path(), fileError); !fileError && file != end;
+             file.increment(fileError))
+        {
+            std::error_code sizeError;
+            if (!fs::is_regular_file(file->symlink_status(sizeError)))
+                continue;
+            const std::uintmax_t size = file->file_size(sizeError);
+            if (!sizeError)
+                bytes += static_cast<std::size_t>(size);
+            const std::string name = file->path().filename().string();
+            const std::size_t digits = name.find_first_not_of("0123456789");
+            if (digits > 0 && digits <= 9 && name.compare(digits, std::string::npos, ".upload") == 0)
+                m_stored = std::max(m_stored, static_cast<unsigned>(std::stoul(name.substr(0, digits))));
+        }
+        m_storedBytes[account->path().filename().string()] = bytes;
+    }
 }
 
 std::size_t CUploadRecorder::storedBytes(const std::string& login) const

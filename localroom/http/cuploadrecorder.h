@@ -75,7 +75,8 @@ public:
 
     static constexpr std::size_t kKeptUploads = 256;
 
-    // Where accepted files go ("<folder>/<login>/"), and the most bytes one account may keep there.
+    // Where accepted files go ("<folder>/<login>/"), and the most bytes one account may keep there;
+    // the files already there (from earlier runs) count against it.
     void setStore(const std::string& folder, std::size_t mostBytesPerAccount);
     std::size_t storedBytes(const std::string& login) const;
 

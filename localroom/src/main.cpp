@@ -93,6 +93,11 @@ const char* const kUsage =
     "  --echo               print the conversation on standard output too\n"
     "  --log-roll-kib N     the conversation log moves to conversation.log.1 (replacing it) when it\n"
     "                       would pass N KiB (default 16384)\n"
+    "  --upload-mib N       the most MiB of one upload (support, avatar, document form; default 16)\n"
+    "  --upload-account-mib N  the most MiB one account keeps of uploads, counted from its files in\n"
+    "                       DIR/uploads/accounts (default 64)\n"
+    "  --http-per-address N connections the web side holds at once from one address (default 32)\n"
+    "  --http-connections N connections the web side holds at once in all, a thread each (default 1024)\n"
     "  --login-free-tries N wrong logins of an account, or from an address, in a minute before further\n"
     "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled)\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
@@ -294,6 +299,10 @@ int main(int argc, char** argv)
     std::string httpRoot;
     std::vector<std::string> httpKnobs;
     bool testPages = false;
+    // The web side's bounds.
+    std::size_t uploadBytes = localroom::CHttpSide::kDefaultUploadBytes;
+    std::size_t uploadAccountBytes = localroom::CHttpSide::kDefaultUploadBytesPerAccount;
+    localroom::CConnectionLimits httpLimits;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -327,7 +336,8 @@ int main(int argc, char** argv)
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
                  arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
                  arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
-                 arg == "--login-free-tries")
+                 arg == "--login-free-tries" || arg == "--upload-mib" || arg == "--upload-account-mib" ||
+                 arg == "--http-per-address" || arg == "--http-connections")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -376,6 +386,14 @@ int main(int argc, char** argv)
                 settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
             else if (arg == "--login-free-tries")
                 settings.loginFreeTries = static_cast<int>(std::min(number, 1000000ULL));
+            else if (arg == "--upload-mib")
+                uploadBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 4096ULL)) << 20;
+            else if (arg == "--upload-account-mib")
+                uploadAccountBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 1ULL << 20)) << 20;
+            else if (arg == "--http-per-address")
+                httpLimits.perAddress = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
+            else if (arg == "--http-connections")
+                httpLimits.most = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
             else if (arg == "--log-roll-kib")
                 settings.logRollBytes = std::max(1ULL, number) * 1024;
             else if (arg == "--hands-per-level")
@@ -466,6 +484,8 @@ int main(int argc, char** argv)
                 room.setWebBridge(&bridge);
                 bridge.setHooks(roomHooks(room, webRecords, settings.dir));
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
+                http->setUploadCaps(uploadBytes, uploadAccountBytes);
+                http->setConnectionLimits(httpLimits);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
                 http->enablePages(bridge, localroom::roomPageHooks(room, casinoRandom), testPages);

@@ -7,6 +7,9 @@
 #include "cwebbridge.h"
 #include "cwebinput.h"
 
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -201,10 +204,31 @@ protected:
     {
         start(extra, {kPlayer});
         lobby = loggedInClient(*room, room->lobbyPort(), true, kPlayer);
-        for (const auto& m : lobby->unclaimed())
-            if (m->type().name() == "AuthState")
-                auth = m->get<lum::base::CStringUtf8>("auth").toStdString();
+        auth = tokenOf(*lobby);
         ASSERT_FALSE(auth.empty());
+    }
+
+    // The web token a logged-in lobby was given.
+    static std::string tokenOf(Client& client)
+    {
+        std::string token;
+        for (const auto& m : client.unclaimed())
+            if (m->type().name() == "AuthState")
+                token = m->get<lum::base::CStringUtf8>("auth").toStdString();
+        return token;
+    }
+
+    // A call of the web API with a token: a GET, or a POST of the form parts.
+    httplib::Result call(const std::string& token, const std::string& method, const std::string& route,
+                         const std::vector<std::pair<std::string, std::string>>& parts = {}) const
+    {
+        const std::string path = "/api/v1/" + route + "?auth=" + token;
+        if (method == "GET")
+            return secure()->Get(path);
+        httplib::MultipartFormDataItems items;
+        for (const auto& [name, value] : parts)
+            items.push_back({name, value, "", ""});
+        return secure()->Post(path, items);
     }
 
     std::unique_ptr<httplib::SSLClient> secure() const
@@ -541,6 +565,250 @@ TEST_F(HostileWeb, EveryPlayerRouteIsRefusedWithoutAToken)
     auto page = plain.Get("/site/account/view");
     ASSERT_TRUE(page);
     EXPECT_EQ(404, page->status);
+}
+
+// One statement on the room's database beside the running room (its journal lets a second writer in).
+void execOnRecords(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &db));
+    sqlite3_busy_timeout(db, 10000);
+    char* error = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error)) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string fixtureBody(int type)
+{
+    const std::string number = (type < 10 ? "0" : "") + std::to_string(type);
+    return readFile(sourceFile("localroom/fixtures/webapi/" + number + (type == 6 ? ".txt" : ".json")));
+}
+
+std::string idOf(const std::string& body)
+{
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    return reply.is_object() && reply.contains("data") && reply["data"].is_object()
+               ? reply["data"].value("id", std::string())
+               : std::string();
+}
+
+const AccountSpec kAlice{"alice", "pw-Alice-1234", "", ""};
+const AccountSpec kBob{"bob", "pw-Bob-12345", "", ""};
+const AccountSpec kCarol{"carol", "pw-Carol-1234", "", ""};
+
+struct RouteCase
+{
+    int type;
+    const char* method;
+    const char* route;
+    std::vector<std::pair<std::string, std::string>> parts;
+    std::string aliceOnly; // in Alice's answer, never in Bob's (empty: the answers differ)
+};
+
+// Every player route answers the token's player from the room's records: what Alice did through
+// the routes or the room shows in her answers and never in Bob's, and no answer is a fixture's.
+TEST_F(HostileWeb, PlayerRoutesAnswerEachPlayersOwnRecords)
+{
+    start({}, {kAlice, kBob, kCarol});
+    auto aliceLobby = loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    auto bobLobby = loggedInClient(*room, room->lobbyPort(), true, kBob);
+    const std::string alice = tokenOf(*aliceLobby);
+    const std::string bob = tokenOf(*bobLobby);
+    ASSERT_FALSE(alice.empty());
+    ASSERT_FALSE(bob.empty());
+
+    // Alice sends Carol money: Carol is her contact.
+    auto transfer = aliceLobby->make("RequestMoneyTransferToPlayer");
+    transfer->set("playerNick", lum::base::CStringUtf8(kCarol.login));
+    transfer->set<long long>("amount", 100);
+    transfer->set<int>("moneyType", 'P');
+    transfer->set("notes", "thanks");
+    const Message sent = aliceLobby->waitForReply(aliceLobby->send(transfer));
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(0, sent->get<int>("resultCode"));
+
+    // Alice buys a pass, in the room and in club 42; Bob buys time.
+    const auto buy = [&](const std::string& token, const std::string& route, const std::string& product)
+    {
+        auto res = call(token, "POST", route, {{"productId", product}});
+        EXPECT_TRUE(res);
+        if (!res)
+            return std::string();
+        EXPECT_EQ(200, res->status) << res->body;
+        EXPECT_NE(fixtureBody(17), res->body);
+        EXPECT_NE(std::string::npos, res->body.find("\"success\":true")) << res->body;
+        return idOf(res->body);
+    };
+    const std::string purchase = "in-app-purchase/internal/product/purchase";
+    const std::string alicePass = buy(alice, purchase, "22");
+    const std::string aliceClubPass = buy(alice, "clubs/42/" + purchase, "22");
+    const std::string bobTime = buy(bob, purchase, "21");
+    ASSERT_FALSE(alicePass.empty());
+    ASSERT_FALSE(bobTime.empty());
+    EXPECT_NE(alicePass, bobTime);
+    auto unknownProduct = call(alice, "POST", purchase, {{"productId", "999"}});
+    ASSERT_TRUE(unknownProduct);
+    EXPECT_EQ(422, unknownProduct->status) << unknownProduct->body;
+
+    // Alice binds two devices and keeps a table setting; the room notes an open chest of hers.
+    for (const char* device : {"alice-phone", "alice-tablet"})
+    {
+        auto bound = call(alice, "POST", "notifications/onesignal/device", {{"deviceId", device}});
+        ASSERT_TRUE(bound);
+        EXPECT_EQ(200, bound->status) << bound->body;
+    }
+    auto set = call(alice, "POST", "regulars/game-environment/settings", {{"autoMuck", "alice-muck"}});
+    ASSERT_TRUE(set);
+    EXPECT_EQ(200, set->status) << set->body;
+    auto chest = call(alice, "GET", "treasure-chests/info/open-chests");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ("{\"count\":0}", chest->body) << "a player starts with no chest";
+    const std::string records = room->dir() + "/room.db";
+    execOnRecords(records,
+                  "UPDATE web_records SET value = '{\"count\":2}' WHERE kind = 'chests' AND player_id = "
+                  "(SELECT player_id FROM web_records WHERE kind = 'purchase' AND record_id = " +
+                      alicePass + ")");
+
+    const RouteCase cases[] = {
+        {4, "GET", "clientapi/friends/count", {}, "\"nick\":\"carol\""},
+        {5, "GET", "treasure-chests/info/open-chests", {}, "\"count\":2"},
+        {6, "POST", "regulars/game-environment/settings", {{"autoMuck", "1"}}, ""},
+        {20, "GET", "users/me/in-app-purchase/purchases", {}, "\"id\":\"" + alicePass + "\""},
+        {21, "POST", "notifications/onesignal/device", {{"deviceId", "third"}}, "\"devices\":3"},
+        {22, "POST", "clubs/42/export/results", {{"clubId", "42"}}, ""},
+        {23, "GET", "users/me/features", {}, "Low stakes pass"},
+        {17, "POST", "in-app-purchase/internal/product/purchase", {{"productId", "21"}}, ""},
+    };
+    for (const RouteCase& c : cases)
+    {
+        SCOPED_TRACE(c.route);
+        auto ofAlice = call(alice, c.method, c.route, c.parts);
+        auto ofBob = call(bob, c.method, c.route, c.parts);
+        ASSERT_TRUE(ofAlice);
+        ASSERT_TRUE(ofBob);
+        EXPECT_EQ(200, ofAlice->status) << ofAlice->body;
+        EXPECT_EQ(200, ofBob->status) << ofBob->body;
+        for (const std::string* body : {&ofAlice->body, &ofBob->body})
+            EXPECT_NE(fixtureBody(c.type), *body) << "a fixture served to a player";
+        if (!c.aliceOnly.empty())
+        {
+            EXPECT_NE(std::string::npos, ofAlice->body.find(c.aliceOnly)) << ofAlice->body;
+            EXPECT_EQ(std::string::npos, ofBob->body.find(c.aliceOnly)) << ofBob->body;
+        }
+        else if (c.type != 6)
+        {
+            EXPECT_NE(ofAlice->body, ofBob->body);
+        }
+    }
+    // Bob's purchases are his time alone.
+    auto bobPurchases = call(bob, "GET", "users/me/in-app-purchase/purchases");
+    ASSERT_TRUE(bobPurchases);
+    EXPECT_NE(std::string::npos, bobPurchases->body.find("\"id\":\"" + bobTime + "\"")) << bobPurchases->body;
+    EXPECT_EQ(std::string::npos, bobPurchases->body.find("\"product-id\":\"22\"")) << bobPurchases->body;
+
+    // A transaction verifies only for its buyer (and, in a club, only in its club).
+    struct Verify
+    {
+        std::string token;
+        std::string route;
+        std::string transaction;
+        int status;
+    };
+    const std::string verify = "in-app-purchase/app-store/transaction/verify";
+    const Verify verifies[] = {
+        {alice, verify, alicePass, 200},
+        {alice, verify, bobTime, 422},
+        {bob, verify, alicePass, 422},
+        {bob, verify, bobTime, 200},
+        {alice, verify, "not-a-number", 422},
+        {alice, "clubs/42/in-app-purchase/app-store/transaction/verify", aliceClubPass, 200},
+        {alice, "clubs/43/in-app-purchase/app-store/transaction/verify", aliceClubPass, 422},
+        {bob, "clubs/42/in-app-purchase/app-store/transaction/verify", aliceClubPass, 422},
+    };
+    for (const Verify& v : verifies)
+    {
+        SCOPED_TRACE(v.route + " " + v.transaction + (v.token == alice ? " by alice" : " by bob"));
+        auto res = call(v.token, "POST", v.route, {{"productId", "22"}, {"receiptData", v.transaction}});
+        ASSERT_TRUE(res);
+        EXPECT_EQ(v.status, res->status) << res->body;
+        EXPECT_EQ(v.status == 200, res->body.find("\"status\":\"accepted\"") != std::string::npos)
+            << res->body;
+        EXPECT_NE(fixtureBody(14), res->body);
+    }
+
+    // What the routes wrote is the room's: it is there after a restart.
+    room->killAndRestart();
+    httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+    auto again = loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    auto kept = call(tokenOf(*again), "GET", "users/me/in-app-purchase/purchases");
+    ASSERT_TRUE(kept);
+    EXPECT_NE(std::string::npos, kept->body.find("\"id\":\"" + alicePass + "\"")) << kept->body;
+    EXPECT_EQ(401, call(alice, "GET", "users/me/in-app-purchase/purchases")->status) << "the old token ended";
+}
+
+// The web side's bounds are the room's options; the quota of an account counts the files it keeps
+// from earlier runs, and a later upload replaces none of them.
+TEST_F(HostileWeb, UploadCapsAndConnectionLimitsAreRoomOptionsAndTheQuotaOutlivesARestart)
+{
+    start({"--upload-mib", "4", "--upload-account-mib", "10", "--http-per-address", "4"}, {kPlayer});
+    const auto upload = [&](std::size_t bytes)
+    {
+        auto client = loggedInClient(*room, room->lobbyPort(), true, kPlayer);
+        httplib::MultipartFormDataItems items{{"auth", tokenOf(*client), "", ""},
+                                              {"avatarimg", std::string(bytes, 'p'), "a.jpg", "image/jpeg"}};
+        auto res = secure()->Post("/site/account/avatar/view", items);
+        return res ? res->status : 0;
+    };
+    EXPECT_EQ(413, upload(5u << 20)) << "past the cap of one upload";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(200, upload(3u << 20)) << i;
+    room->killAndRestart();
+    httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
+    httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+    EXPECT_EQ(413, upload(3u << 20)) << "9 MiB kept before the restart, 10 MiB the cap";
+    EXPECT_EQ(200, upload(1u << 20));
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(room->dir()) / "uploads" / "accounts" / kPlayer.login;
+    std::uintmax_t kept = 0;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        kept += fs::file_size(entry.path());
+        ++files;
+    }
+    EXPECT_EQ(4, files) << "a file of the earlier run was replaced";
+    EXPECT_EQ(10u << 20, kept);
+
+    // Four connections from one address; the fifth and further are closed at once.
+    std::vector<std::unique_ptr<RawClient>> clients;
+    std::vector<pollfd> fds;
+    for (int i = 0; i < 8; ++i)
+    {
+        clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.7"));
+        ASSERT_TRUE(clients.back()->connected());
+        fds.push_back(pollfd{clients.back()->descriptor(), POLLIN, 0});
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    int closed = 0;
+    while (closed < 4 && std::chrono::steady_clock::now() < until)
+    {
+        ::poll(fds.data(), fds.size(), 100);
+        closed = 0;
+        for (const pollfd& p : fds)
+            closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(4, closed);
+}
+
+// The room lists the web side's bounds among its options.
+TEST(HostileRoom, TheHelpListsTheWebSidesBounds)
+{
+    std::string output;
+    EXPECT_EQ(0, Room::runToEnd({LOCALROOM_EXECUTABLE, "--help"}, "", output));
+    for (const char* option :
+         {"--upload-mib", "--upload-account-mib", "--http-per-address", "--http-connections"})
+        EXPECT_NE(std::string::npos, output.find(option)) << option;
 }
 
 // Five wrong logins of an account, or from an address, in a minute make the next tries wait, each

@@ -690,7 +690,8 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE hand_views; PRAGMA user_version=1", nullptr, nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE hand_views; DROP TABLE web_records; PRAGMA user_version=1",
+                               nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
     }
@@ -699,7 +700,7 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
     {
         Records records(file);
-        EXPECT_EQ(records.number("PRAGMA user_version"), 2);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 3);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
         EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
     }
