@@ -760,7 +760,15 @@ TEST_F(HostileWeb, UploadCapsAndConnectionLimitsAreRoomOptionsAndTheQuotaOutlive
         auto res = secure()->Post("/site/account/avatar/view", items);
         return res ? res->status : 0;
     };
-    EXPECT_EQ(413, upload(5u << 20)) << "past the cap of one upload";
+    {
+        // Past the cap of one upload: refused by its length, before the body.
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send("POST /site/account/avatar/view HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                "multipart/form-data; boundary=XyZ\r\nContent-Length: " +
+                                std::to_string(5u << 20) + "\r\n\r\n"));
+        EXPECT_EQ(413, statusOf(client.readAll(5000 * timeScale())));
+    }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(200, upload(3u << 20)) << i;
     room->killAndRestart();
