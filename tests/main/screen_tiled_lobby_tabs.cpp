@@ -16,6 +16,7 @@
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "utils/ttfiltertournaments.h"
@@ -90,7 +91,8 @@ QAbstractButton* shownButton(Poker::forms::CMainLobbyTiled& lobby, const QString
 
 // The player clicks the control the caption names until the state is reached (a click may land
 // while the lobby is still busy with the last one).
-bool clickUntil(Poker::forms::CMainLobbyTiled& lobby, const QString& text, const std::function<bool()>& reached)
+bool clickUntil(Poker::forms::CMainLobbyTiled& lobby, const QString& text,
+                const std::function<bool()>& reached)
 {
     return programtest::waitUntil(
         [&]
@@ -172,12 +174,16 @@ int topTablesCount(Poker::forms::CMainLobbyTiled& lobby)
     return -1;
 }
 
-// The room's scheduled tournaments the lobby's store holds, the lobby's list kinds apart.
+// The room's scheduled tournaments the lobby's store holds in the money the lobby shows (the room's
+// default), the lobby's other list kinds apart.
 size_t roomScheduledTournaments(Poker::cdm::CClientDataModel& model)
 {
+    const Poker::forms::IMainLobbyManager* manager = Poker::forms::mainLobbyManager();
+    const int32_t money = manager ? manager->defaultMoneyType() : '_';
     size_t count = 0;
     for (const Poker::CTournamentInfo& t : model.tournamentsStore()->getTournaments())
-        if ((t.m_flags & (0x4 | 0x8)) == 0 && (t.m_tournamentType == 'M' || t.m_tournamentType == 'S'))
+        if ((t.m_flags & (0x4 | 0x8)) == 0 && (t.m_tournamentType == 'M' || t.m_tournamentType == 'S') &&
+            (money == '_' || money == 0 || t.m_moneyType == money))
             ++count;
     return count;
 }
@@ -211,9 +217,9 @@ std::vector<std::string> layoutFaults(Poker::forms::CMainLobbyTiled& lobby)
 std::string lobbyState(Poker::forms::CMainLobbyTiled& lobby)
 {
     std::ostringstream text;
-    text << "view " << lobby.currentListView().listKind << "/" << lobby.currentListView().gameCode << " tab \""
-         << pushedTabCaption(lobby).toStdString() << "\" listed " << listedCount(lobby) << " footer "
-         << footerCount(lobby) << " top " << topTablesCount(lobby);
+    text << "view " << lobby.currentListView().listKind << "/" << lobby.currentListView().gameCode
+         << " tab \"" << pushedTabCaption(lobby).toStdString() << "\" listed " << listedCount(lobby)
+         << " footer " << footerCount(lobby) << " top " << topTablesCount(lobby);
     if (const Poker::utils::TTFilter* f = lobby.currentFilter())
     {
         text << " filter " << f->m_name.c_str() << " active " << f->m_useAdvancedOptions << " stakes";
@@ -261,18 +267,18 @@ TEST_P(TiledLobbyTabs, TheLobbyOpensOnATabWithTiles)
     if (german())
         presetGerman();
     bool chinese = false;
-    programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
-        {
-            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
-            if (lobby == nullptr || !logIn(windows))
-                return 4;
-            chinese = clickUntil(*lobby, skinText(*lobby, "dlg.mainlobby.btn-chinese-menu"),
-                                 [&] { return lobby->isChineseTablesView(); });
-            return 0;
-        },
-        {"--lobby=tiled"});
+    programtest::runProgram(setup,
+                            [&](programtest::CTableWindows& windows) -> int
+                            {
+                                Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+                                if (lobby == nullptr || !logIn(windows))
+                                    return 4;
+                                chinese =
+                                    clickUntil(*lobby, skinText(*lobby, "dlg.mainlobby.btn-chinese-menu"),
+                                               [&] { return lobby->isChineseTablesView(); });
+                                return 0;
+                            },
+                            {"--lobby=tiled"});
     ASSERT_TRUE(chinese) << "the Chinese tab chosen in the first run";
     std::string state = "not looked at";
     int top = -1;
@@ -295,8 +301,9 @@ TEST_P(TiledLobbyTabs, TheLobbyOpensOnATabWithTiles)
             tiles = programtest::waitUntil(
                 [&]
                 {
-                    return lobby->initialListRequests().count(-1) != 0 && lobby->initialListRequests().at(-1) &&
-                           listedCount(*lobby) > 0 && countIn(pushedTabCaption(*lobby)) > 0;
+                    return lobby->initialListRequests().count(-1) != 0 &&
+                           lobby->initialListRequests().at(-1) && listedCount(*lobby) > 0 &&
+                           countIn(pushedTabCaption(*lobby)) > 0;
                 },
                 roomtest::kLimit);
             state = lobbyState(*lobby);
@@ -370,7 +377,8 @@ TEST_P(TiledLobbyTabs, MicroThenTournamentsListsTheRoomsTournaments)
             if (!logIn(windows))
                 return 5;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
-            if (!programtest::waitUntil([&] { return roomScheduledTournaments(*model) > 0; }, roomtest::kLimit))
+            if (!programtest::waitUntil([&] { return roomScheduledTournaments(*model) > 0; },
+                                        roomtest::kLimit))
                 return 6;
             const QString all = skinText(*lobby, "dlg.mainlobby.btn-gt-all");
             const QString micro = skinText(*lobby, "dlg.mainlobby.btn-stakes-micro");
@@ -391,76 +399,119 @@ TEST_P(TiledLobbyTabs, MicroThenTournamentsListsTheRoomsTournaments)
             state = lobbyState(*lobby);
             listed = lobby->tournaments().FltCount();
             for (QAbstractButton* b : shownButtons(*lobby))
-                if (qobject_cast<QCheckBox*>(b) && captionOf(*b) == skinText(*lobby, "dlg.mainlobby.chkusefilter"))
+                if (qobject_cast<QCheckBox*>(b) &&
+                    captionOf(*b) == skinText(*lobby, "dlg.mainlobby.chkusefilter"))
                     useFilter = b->isChecked();
             buyIn = QString::fromUtf8(lobby->tournamentsFilterPanel().buyInButtonText().c_str());
             everyBuyIn = skinText(*lobby, "dlg.tournaments-filter-panel.btn-buy-in")
                              .replace("%1", skinText(*lobby, "dlg.tournament-buy-in-panel.chk-all"));
-            programtest::waitForPagesDrawn([lobby] { return widgetOf(lobby); }, "the tiled lobby's tournaments");
+            programtest::waitForPagesDrawn([lobby] { return widgetOf(lobby); },
+                                           "the tiled lobby's tournaments");
             shot = programtest::saveShot(lobby, shotName("tiled-micro-tournaments").c_str());
             // The Buy-in pop-up: one buy-in ticked narrows the list to it, "All buy-ins" lists all again.
             Poker::scl::IButton* buyInButton = lobby->tournamentsFilterPanel().optionButton("/btn_buy_in");
             if (buyInButton == nullptr)
                 return 10;
             const QString buyInCaption = QString::fromUtf8(Poker::scl::WIN(buyInButton)->text().c_str());
+            // The pop-up a player opens with the button, ticks a box in and closes with its caption.
+            std::string popUpSeen;
+            const auto popUp = [&]() -> QWidget*
+            {
+                auto* opened =
+                    dynamic_cast<Poker::scl::IWindow*>(lobby->tournamentsFilterPanel().openedPanel());
+                return opened ? widgetOf(opened) : nullptr;
+            };
             const auto pickInPopUp = [&](const QString& box, const std::function<bool()>& reached)
             {
-                return programtest::waitUntil(
+                const bool opened = programtest::waitUntil(
                     [&]
                     {
-                        if (reached())
-                            return true;
-                        if (lobby->tournamentsFilterPanel().openedPanel() == nullptr)
+                        if (popUp() == nullptr)
                             programtest::click(Poker::scl::WIN(buyInButton));
-                        if (auto* opened =
-                                dynamic_cast<Poker::scl::IWindow*>(lobby->tournamentsFilterPanel().openedPanel()))
-                            if (QWidget* popUp = widgetOf(opened))
-                                for (QCheckBox* b : popUp->findChildren<QCheckBox*>())
-                                    if (b->isVisible() && captionOf(*b) == box && !b->isChecked())
-                                    {
-                                        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-                                        break;
-                                    }
-                        // The pop-up closes with its caption button: the lobby applies the filter.
-                        if (auto* opened =
-                                dynamic_cast<Poker::scl::IWindow*>(lobby->tournamentsFilterPanel().openedPanel()))
-                            if (QWidget* popUp = widgetOf(opened))
-                                for (QAbstractButton* b : popUp->findChildren<QAbstractButton*>())
-                                    if (b->isVisible() && !qobject_cast<QCheckBox*>(b) && captionOf(*b) != box &&
-                                        captionOf(*b).startsWith(buyInCaption.left(buyInCaption.indexOf(':'))))
-                                    {
-                                        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-                                        break;
-                                    }
-                        return reached();
+                        return popUp() != nullptr && popUp()->isVisible();
                     },
                     roomtest::kLimit);
+                if (!opened)
+                {
+                    popUpSeen = "no pop-up";
+                    return false;
+                }
+                const auto boxOf = [&]() -> QCheckBox*
+                {
+                    QWidget* shown = popUp();
+                    if (shown)
+                        for (QCheckBox* b : shown->findChildren<QCheckBox*>())
+                            if (b->isVisible() && captionOf(*b) == box)
+                                return b;
+                    return nullptr;
+                };
+                const bool ticked = programtest::waitUntil(
+                    [&]
+                    {
+                        QCheckBox* b = boxOf();
+                        // On its mark, where a player clicks a box.
+                        if (b && !b->isChecked())
+                            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+                        return b && b->isChecked();
+                    },
+                    std::chrono::seconds(15));
+                if (!ticked)
+                {
+                    popUpSeen = "no box \"" + box.toStdString() + "\" ticked";
+                    for (QCheckBox* b : popUp() ? popUp()->findChildren<QCheckBox*>() : QList<QCheckBox*>())
+                        popUpSeen +=
+                            " [" + captionOf(*b).toStdString() + (b->isVisible() ? "" : " hidden") + "]";
+                    return false;
+                }
+                std::string afterTick = " after the tick:";
+                for (int32_t v : Poker::utils::tournamentsFilter().m_stakeTypes)
+                    afterTick += " " + std::to_string(v);
+                // The caption button on top of the pop-up closes it: the lobby applies the filter.
+                const bool closed = programtest::waitUntil(
+                    [&]
+                    {
+                        if (QWidget* shown = popUp())
+                            for (QAbstractButton* b : shown->findChildren<QAbstractButton*>())
+                                if (b->isVisible() && !qobject_cast<QCheckBox*>(b))
+                                {
+                                    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                                    break;
+                                }
+                        return popUp() == nullptr;
+                    },
+                    roomtest::kLimit);
+                if (!closed)
+                {
+                    popUpSeen = "the pop-up stayed";
+                    return false;
+                }
+                if (programtest::waitUntil(reached, std::chrono::seconds(10)))
+                    return true;
+                const Poker::utils::TTFilterTournaments& f = Poker::utils::tournamentsFilter();
+                popUpSeen =
+                    "the list " + std::to_string(lobby->tournaments().FltCount()) + afterTick + "; stakes";
+                for (int32_t v : f.m_stakeTypes)
+                    popUpSeen += " " + std::to_string(v);
+                return false;
             };
             // Freerolls only: none of the listed tournaments is one.
             narrowed = pickInPopUp(skinText(*lobby, "dlg.tournament-buy-in-panel.chk-freeroll"),
-                                   [&]
-                                   {
-                                       return lobby->tournamentsFilterPanel().openedPanel() == nullptr &&
-                                              lobby->tournaments().FltCount() < room;
-                                   });
+                                   [&] { return lobby->tournaments().FltCount() < room; });
             allAgain = pickInPopUp(skinText(*lobby, "dlg.tournament-buy-in-panel.chk-all"),
-                                   [&]
-                                   {
-                                       return lobby->tournamentsFilterPanel().openedPanel() == nullptr &&
-                                              lobby->tournaments().FltCount() == room;
-                                   });
-            if (!allAgain)
-                state = lobbyState(*lobby);
+                                   [&] { return lobby->tournaments().FltCount() == room; });
+            if (!narrowed || !allAgain)
+                state = lobbyState(*lobby) + " pop-up: " + popUpSeen;
             // A tap on the first tile opens the tournament's panel.
             tapped = lobby->tournaments().FltCount() > 0 &&
                      programtest::tapListCell([lobby] { return &lobby->tournamentsList(); }, 0, 0);
-            panel = tapped && programtest::waitUntil(
-                                  [&]
-                                  {
-                                      auto* d = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->tournamentLobbyPanel());
-                                      return d && !d->isPanelAnimating();
-                                  },
-                                  roomtest::kLimit);
+            panel = tapped &&
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            auto* d = dynamic_cast<Poker::gui::IPokerDialog*>(lobby->tournamentLobbyPanel());
+                            return d && !d->isPanelAnimating();
+                        },
+                        roomtest::kLimit);
             return 0;
         },
         {"--lobby=tiled"});

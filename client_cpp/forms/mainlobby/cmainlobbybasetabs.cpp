@@ -394,7 +394,8 @@ void CMainLobbyBase::openOnATabWithEntries()
             continue;
         }
         for (const GameTypeTabButton* sub : m_gameTypeTabButtons)
-            if (sub->parentTab == top && tiledtabs::exists(scl::WIN(sub->button)) && entries(sub->listView) > 0)
+            if (sub->parentTab == top && tiledtabs::exists(scl::WIN(sub->button)) &&
+                entries(sub->listView) > 0)
             {
                 found = sub;
                 break;
