@@ -333,6 +333,8 @@ TEST_P(TiledLobbyTabs, TheLobbyOpensOnATabWithTiles)
                 }
                 for (const std::string& fault : layoutFaults(*lobby))
                     faults.push_back(std::string(menu) + ": " + fault);
+                if (std::string(menu) == "dlg.mainlobby.btn-chinese-menu")
+                    shot = programtest::saveShot(lobby, shotName("tiled-chinese-tabs").c_str()) && shot;
             }
             return 0;
         },
