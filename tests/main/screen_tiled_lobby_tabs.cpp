@@ -19,6 +19,7 @@
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
+#include "scl/ui/ibutton.h"
 #include "utils/ttfiltertournaments.h"
 
 #include <QAbstractButton>
@@ -201,10 +202,16 @@ std::vector<std::string> layoutFaults(Poker::forms::CMainLobbyTiled& lobby)
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         const QString caption = captionOf(*buttons[i]);
-        const int width = QFontMetrics(buttons[i]->font()).horizontalAdvance(caption);
-        if (!caption.isEmpty() && width > buttons[i]->width() - 4)
+        // The font the button paints its caption with: its control's.
+        const Poker::scl::IWindow* control = Poker::scl::IWindow::windowFromQObject(buttons[i]);
+        const QFont font = control ? control->font().qFont() : buttons[i]->font();
+        const int width = QFontMetrics(font).horizontalAdvance(caption);
+        // The room the button leaves its caption: its text rectangle inside the margins.
+        const auto* button = dynamic_cast<const Poker::scl::IButton*>(control);
+        const int room = button ? button->textRect().width : buttons[i]->width() - 4;
+        if (!caption.isEmpty() && width > room)
             faults.push_back("\"" + caption.toStdString() + "\" cut (" + std::to_string(width) + " in " +
-                             std::to_string(buttons[i]->width()) + ")");
+                             std::to_string(room) + ")");
         for (size_t j = i + 1; j < buttons.size(); ++j)
             if (rectOf(buttons[i]).intersects(rectOf(buttons[j])))
                 faults.push_back("\"" + caption.toStdString() + "\" over \"" +
@@ -333,6 +340,16 @@ TEST_P(TiledLobbyTabs, TheLobbyOpensOnATabWithTiles)
                 }
                 for (const std::string& fault : layoutFaults(*lobby))
                     faults.push_back(std::string(menu) + ": " + fault);
+                // The bar's first list: the top row's tables, the tab and the footer agree.
+                if (!programtest::waitUntil(
+                        [&]
+                        {
+                            const int count = static_cast<int>(listedCount(*lobby));
+                            return topTablesCount(*lobby) == count && footerCount(*lobby) == count &&
+                                   countIn(pushedTabCaption(*lobby)) == count;
+                        },
+                        std::chrono::seconds(10)))
+                    faults.push_back(std::string(menu) + ": counters " + lobbyState(*lobby));
                 if (std::string(menu) == "dlg.mainlobby.btn-chinese-menu")
                     shot = programtest::saveShot(lobby, shotName("tiled-chinese-tabs").c_str()) && shot;
             }

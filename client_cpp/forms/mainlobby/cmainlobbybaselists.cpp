@@ -462,6 +462,7 @@ void CMainLobbyBase::onTablesReceived(int gameCode)
     const int code = isGameTablesView() ? m_currentListView.gameCode : gameCode;
     fillTablesList(static_cast<unsigned>(code), m_tables, m_currentListView);
     setListCount(true, static_cast<int>(m_tables.FltCount()));
+    showLobbyStats();
 }
 
 void CMainLobbyBase::refreshMyGamesList()

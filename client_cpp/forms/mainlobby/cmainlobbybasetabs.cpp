@@ -360,6 +360,7 @@ void CMainLobbyBase::applyGameTypeSelection()
     }
     const int count = static_cast<int>(isTournamentsView() ? m_tournaments.FltCount() : m_tables.FltCount());
     setListCount(count > 0, count);
+    showLobbyStats();
     m_layout.layout();
     onNTConnectionStateChanged(nullptr);
     EnableControls();
