@@ -209,6 +209,33 @@ TEST_F(TiledLobby, BuildFilterStakesTabsAndGroupActivity)
     EXPECT_EQ(tables.m_groupActivity, 0u);
 }
 
+// The stakes row edits the filter of the list it shows for: a tables list, a tournaments list only
+// while its type row shows the stakes row (regular, satellite); any other list keeps its own
+// filter's stakes (its Buy-in pop-up's choice), and a tab count never takes the row's.
+TEST_F(TiledLobby, TheStakesRowWritesOnlyTheFilterOfTheListItShowsFor)
+{
+    CTiledLobby& lobby = open();
+    lobby.stakesRow(4);
+    lobby.scheduledRow(0);
+    auto& tables = utils::tablesFilter();
+    auto& scheduled = utils::tournamentsFilter();
+    tables.m_stakeTypes.clear();
+    scheduled.m_stakeTypes.clear();
+    lobby.setView(2, 0);
+    lobby.currentFilter();
+    EXPECT_EQ(tables.m_stakeTypes, (std::set<int32_t>{4}));
+    // The scheduled "all" tab hides the stakes row: the tournaments keep every buy-in, or the one
+    // the player chose in their pop-up.
+    EXPECT_TRUE(lobby.buildFilter(GameTypeListView(5, 0))->m_stakeTypes.empty());
+    lobby.setView(5, 0);
+    EXPECT_TRUE(lobby.currentFilter()->m_stakeTypes.empty());
+    scheduled.m_stakeTypes = {5};
+    EXPECT_EQ(lobby.currentFilter()->m_stakeTypes, (std::set<int32_t>{5}));
+    // The regular tab shows the row: it writes the tournaments' stakes.
+    lobby.scheduledRowPush(1);
+    EXPECT_EQ(lobby.currentFilter()->m_stakeTypes, (std::set<int32_t>{4}));
+}
+
 TEST_F(TiledLobby, BuildFilterSpinAndGoChangesNothing)
 {
     CTiledLobby& lobby = open();

@@ -74,6 +74,7 @@ public:
     void groupRow(int pushed) { makeRow(m_groupActivityTabs, m_groupActivityGroup, 150, pushed); }
     void moneyRowPush(int index) { m_moneyTypeGroup.pushByIdx(static_cast<unsigned>(index)); }
     void sngRowPush(int index) { m_sngTypeGroup.pushByIdx(static_cast<unsigned>(index)); }
+    void scheduledRowPush(int index) { m_scheduledTypeGroup.pushByIdx(static_cast<unsigned>(index)); }
     void playMoneyButton() { makeButton(*m_btnPlayMoney, 160); }
     Poker::scl::ICheckBox& useFilter() { return *m_chkUseFilter; }
     Poker::scl::ICheckBox& hideFull() { return *m_chkHideFull; }

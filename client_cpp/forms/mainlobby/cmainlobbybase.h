@@ -350,6 +350,8 @@ protected:
     bool m_playMoneyMode = true;
     // The money tab was pushed while the room's default money was unknown (its currencies not in).
     bool m_moneyTypeAwaitsDefault = false;
+    // The start's tab is settled: the player pressed a tab, or the first full lists were looked at.
+    bool m_startTabSettled = false;
     // The header's table count from the tables list (set once a tables list was counted).
     bool m_tablesCounted = false;
     uint64_t m_countedTables = 0;
@@ -377,6 +379,15 @@ private:
     int countTables(const GameTypeListView& view, int gameCode);
     int countTournaments(const GameTypeListView& view);
     void recountTournamentTabs();
+    // Once the first full lists are in: a start on a tab whose list is empty (the saved tab, its
+    // game gone from the room) moves to the first tab that lists entries; the saved choice stays.
+    void openOnATabWithEntries();
+    // Whether the stakes row's choice applies to the shown list: a tables list, or a tournaments
+    // list whose type row shows the stakes row.
+    bool stakesRowApplies() const;
+    // The stakes row pushes the tab of the shown list's filter (the Buy-in pop-up edits the same
+    // choice; none pushed when no single tab names it).
+    void showFilterStakesInRow();
 
     // The groups of the sub-tab rows and the filter controls: registered, or on a reload given the
     // controls' new windows.

@@ -226,11 +226,16 @@ void CMainLobbyBase::writeFilter(const GameTypeListView& view, utils::TTFilter& 
                       ? specialIndex
                       : (tournaments ? tournaments->m_specialTournType : 0);
     }
-    // 8. Stakes row.
+    // 8. Stakes row: it edits the stakes of the shown list's filter while it shows for that list
+    // (a tables list; a tournaments list whose type row shows it). Any other list keeps its own
+    // filter's stakes (its Buy-in pop-up's choice): a stake tab pushed for the tables never narrows
+    // the tournaments, nor a tab count.
     if (kind != 7 && kind != 8 && tiledlists::rowExists(m_stakesGroup))
     {
+        stakes = filter.m_stakeTypes;
         const int index = tiledlists::pushedIndex(m_stakesGroup);
-        utils::criteria::set(stakes, index >= 1 && index <= 4 ? index : 0);
+        if (view == m_currentListView && stakesRowApplies() && index >= 0)
+            utils::criteria::set(stakes, index >= 1 && index <= 4 ? index : 0);
     }
     // 9. Group activity: no pushed tab means every group, as the "all" tab.
     const int groupActivity =
@@ -333,6 +338,9 @@ void CMainLobbyBase::onFilterChanged(utils::TTFilter* filter)
 {
     if (filter && tiledlists::hasWindow(m_chkUseFilter))
         m_chkUseFilter->setCheckState(filter->m_useAdvancedOptions, false);
+    // A pop-up changed the stakes: the stakes row shows them rather than writing its own back.
+    if (filter && filter == staticFilter(m_currentListView))
+        showFilterStakesInRow();
     EnableControls();
     applyFilter();
 }
@@ -454,6 +462,7 @@ void CMainLobbyBase::onTablesReceived(int gameCode)
     const int code = isGameTablesView() ? m_currentListView.gameCode : gameCode;
     fillTablesList(static_cast<unsigned>(code), m_tables, m_currentListView);
     setListCount(true, static_cast<int>(m_tables.FltCount()));
+    showLobbyStats();
 }
 
 void CMainLobbyBase::refreshMyGamesList()
@@ -665,6 +674,7 @@ void CMainLobbyBase::onTablesListResponse(const cdm::CNotification* notification
         }
     }
     onTablesReceived(code);
+    openOnATabWithEntries();
 }
 
 void CMainLobbyBase::onNTTournamentUpdated(const cdm::CNotification* notification)
@@ -695,6 +705,7 @@ void CMainLobbyBase::onNTTournamentsListUpdated(const cdm::CNotification* /*noti
         recountTournamentTabs();
     }
     refreshTournamentsList();
+    openOnATabWithEntries();
 }
 
 void CMainLobbyBase::onNTPlayerTournamentsChanged(const cdm::CNotification* notification)

@@ -100,18 +100,11 @@ void CMainLobbyBase::showLobbyStats()
         return;
     }
     const cdm::CLobbyStateInfo stats = model->lobbyState();
-    // The tables the lists hold for the money choice, as the count under the list counts them; the
+    // The tables the shown list holds, as its tab and the count under the list count them; the
     // room's own figure until a tables list came in.
-    if (utils::TTFilter* filter =
-            isTournamentsView() || m_currentListView.listKind == 0 ? nullptr : currentFilter())
+    if (!isTournamentsView() && m_currentListView.listKind != 0)
     {
-        m_countedTables = 0;
-        for (size_t i = 0; i < m_tables.AllCount(); ++i)
-        {
-            const int32_t money = m_tables.AllAt(i).m_moneyType;
-            m_countedTables +=
-                filter->matchMoneyType(money) && !(filter->m_hidePlayMoney && money == 'P') ? 1 : 0;
-        }
+        m_countedTables = m_tables.FltCount();
         m_tablesCounted = true;
     }
     tiledrequests::setLabel(

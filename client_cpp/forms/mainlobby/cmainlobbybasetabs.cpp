@@ -12,6 +12,7 @@
 #include "utils/ttfiltertournaments.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Poker::forms
 {
@@ -275,6 +276,7 @@ CMainLobbyBase::loadGameTypeTabBars(bool reload, const std::map<int, bool>& show
 
 void CMainLobbyBase::gameTypeTabClicked(int ctrlId)
 {
+    m_startTabSettled = true;
     if (m_gameTypeButtonsGroup.isEmpty() || ctrlId == m_gameTypeButtonsGroup.getPushedID())
         return;
     selectGameType(ctrlId);
@@ -313,6 +315,7 @@ void CMainLobbyBase::applyGameTypeSelection()
         m_tournaments.Clear();
         m_tournamentsById.clear();
         updateListViews();
+        showFilterStakesInRow();
     }
     using tiledtabs::showIfExists;
     if (isTournamentsView())
@@ -357,9 +360,88 @@ void CMainLobbyBase::applyGameTypeSelection()
     }
     const int count = static_cast<int>(isTournamentsView() ? m_tournaments.FltCount() : m_tables.FltCount());
     setListCount(count > 0, count);
+    showLobbyStats();
     m_layout.layout();
     onNTConnectionStateChanged(nullptr);
     EnableControls();
+}
+
+void CMainLobbyBase::openOnATabWithEntries()
+{
+    if (m_startTabSettled || m_currentListView.listKind == 0)
+        return;
+    const auto tournamentsIn = m_initialListRequests.find(-1);
+    const bool tablesIn = std::any_of(m_initialListRequests.begin(), m_initialListRequests.end(),
+                                      [](const auto& entry) { return entry.first != -1 && entry.second; });
+    if (tournamentsIn == m_initialListRequests.end() || !tournamentsIn->second || !tablesIn)
+        return;
+    m_startTabSettled = true;
+    const auto entries = [this](const GameTypeListView& view)
+    { return view.isTournaments() ? countTournaments(view) : countTables(view, view.gameCode); };
+    if (entries(m_currentListView) > 0)
+        return;
+    // The tabs as the player reads them: the top row from the left, a menu tab by its bar's tabs.
+    const GameTypeTabButton* found = nullptr;
+    for (const GameTypeTabButton* top : m_gameTypeTabButtons)
+    {
+        if (found)
+            break;
+        if (top->rootButton != top->button || !tiledtabs::exists(scl::WIN(top->button)))
+            continue;
+        if (top->listView != GameTypeListView())
+        {
+            if (entries(top->listView) > 0)
+                found = top;
+            continue;
+        }
+        for (const GameTypeTabButton* sub : m_gameTypeTabButtons)
+            if (sub->parentTab == top && tiledtabs::exists(scl::WIN(sub->button)) &&
+                entries(sub->listView) > 0)
+            {
+                found = sub;
+                break;
+            }
+    }
+    if (!found)
+        return;
+    const int saved = cc::CAppSettings().getInt("Lobby/GameType", 0);
+    gameTypeTabClicked(scl::WIN(found->button)->ctrlID());
+    if (saved > 0)
+        tiledtabs::writeSetting("Lobby/GameType", saved);
+}
+
+bool CMainLobbyBase::stakesRowApplies() const
+{
+    if (!tiledtabs::allExist(m_stakesTabs) || m_stakesGroup.isEmpty())
+        return false;
+    const int kind = m_currentListView.listKind;
+    if (kind >= 1 && kind <= 4)
+        return true;
+    if (kind == 5 && !m_scheduledTypeGroup.isEmpty())
+    {
+        const int index = m_scheduledTypeGroup.getPushedIdx();
+        return index == 1 || index == 3;
+    }
+    if (kind == 6 && !m_sngTypeGroup.isEmpty())
+    {
+        const int index = m_sngTypeGroup.getPushedIdx();
+        return index >= 1 && index <= 3;
+    }
+    return false;
+}
+
+void CMainLobbyBase::showFilterStakesInRow()
+{
+    const utils::TTFilter* filter = staticFilter(m_currentListView);
+    if (!filter || !stakesRowApplies())
+        return;
+    const std::set<int32_t>& stakes = filter->m_stakeTypes;
+    if (stakes.empty())
+        m_stakesGroup.pushByIdx(0);
+    else if (stakes.size() == 1 && *stakes.begin() >= 1 && *stakes.begin() <= 4)
+        m_stakesGroup.pushByIdx(static_cast<unsigned>(*stakes.begin()));
+    else
+        m_stakesGroup.reset();
 }
 
 // --- selection
@@ -585,6 +667,7 @@ void CMainLobbyBase::scheduledTypeTabClicked(int ctrlId)
         showSubRows(false, false);
         break;
     }
+    showFilterStakesInRow();
     applyFilter();
     tiledtabs::writeSetting("Lobby/ScheduledType", ctrlId);
 }
@@ -608,6 +691,7 @@ void CMainLobbyBase::sitAndGoTypeTabClicked(int ctrlId)
         showSubRows(false, false);
         break;
     }
+    showFilterStakesInRow();
     applyFilter();
     tiledtabs::writeSetting("Lobby/SnGType", ctrlId);
 }
