@@ -7,11 +7,13 @@
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
 
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/cashier/ccashierbuttoneventprocessor.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
 
 #include <QAbstractButton>
@@ -54,6 +56,20 @@ QAbstractButton* captionIn(QWidget* window, const QString& caption)
         if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
             return b;
     return nullptr;
+}
+
+// Presses through the X server until the condition holds, a press at a time, each given a few
+// seconds; the number of presses it took (0: it never held).
+int pressesUntil(QWidget* target, const std::function<bool()>& done, int most = 3)
+{
+    for (int presses = 1; presses <= most; ++presses)
+    {
+        if (!realClick(target))
+            return 0;
+        if (programtest::waitUntilNow(done, std::chrono::seconds(4)))
+            return presses;
+    }
+    return 0;
 }
 
 // The player clicks into the field (through the X server), selects what it holds and types the
@@ -246,6 +262,114 @@ TEST(OneClickFlow, ATransferDialogsOkActsOnTheFirstPressWithTheNickListOpenAfter
     EXPECT_TRUE(listShown) << "the nick's completion list was not open at the press on OK: "
                            << ::testing::PrintToString(log);
     EXPECT_EQ(presses, (std::vector<int>{1, 1, 1, 1})) << ::testing::PrintToString(log);
+}
+
+namespace
+{
+
+const uint32_t kTable = 1;
+const char* const kTableRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Sixes" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+</room>
+)";
+
+} // namespace
+
+// A free seat taken with a press and the buy-in dialog's OK pressed: once the dialog closed, one
+// press on the table window's "Sit out next hand" ticks it.
+TEST(OneClickFlow, ATableWindowsCheckBoxActsOnTheFirstPressAfterTheBuyInClosed)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"}, {kPlayer},
+                                        kTableRoomXml);
+    std::vector<std::string> log;
+    bool seated = false;
+    int presses = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            windows.m_manager->gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable, [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
+            programtest::waitUntil(
+                []
+                {
+                    if (topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    programtest::withTableWindow(kTable,
+                                                 [](Poker::forms::CTableDialog& window)
+                                                 {
+                                                     uint64_t seat = 255;
+                                                     const Poker::scl::CPoint at =
+                                                         programtest::freeSeatPoint(window, seat);
+                                                     if (at.x < 0)
+                                                         return false;
+                                                     return programtest::realClickAt(
+                                                         widgetOf(&window)->mapToGlobal(QPoint(at.x, at.y)));
+                                                 });
+                    return programtest::waitUntil(
+                        [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    auto* dialog = topWindow<Poker::forms::CSeatCashDialog>(true);
+                    if (dialog == nullptr)
+                        return true;
+                    Poker::scl::IWindow* ok = Poker::scl::WIN(dialog->button(1));
+                    if (ok != nullptr && ok->isEnabled())
+                        realClick(widgetOf(ok));
+                    return programtest::waitUntil(
+                        [] { return topWindow<Poker::forms::CSeatCashDialog>(true) == nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            seated = programtest::waitUntil(
+                []
+                {
+                    return programtest::withTableWindow(kTable, [](Poker::forms::CTableDialog& w)
+                                                        { return w.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            log.push_back("active after buy-in: " + nameOf(QApplication::activeWindow()));
+            const auto box = [](const char* caption) -> QAbstractButton*
+            {
+                auto* window = programtest::tableWindow(kTable);
+                return window ? captionIn(widgetOf(window), caption) : nullptr;
+            };
+            programtest::waitUntil([&] { return box("Sit out next hand") != nullptr; }, roomtest::kLimit);
+            if (QAbstractButton* b = box("Sit out next hand"))
+            {
+                const bool was = b->isChecked();
+                presses = pressesUntil(b,
+                                       [&]
+                                       {
+                                           QAbstractButton* c = box("Sit out next hand");
+                                           return c != nullptr && c->isChecked() != was;
+                                       });
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_EQ(presses, 1) << "presses on the table's check box after the buy-in closed (0: none acted); "
+                          << ::testing::PrintToString(log);
 }
 
 } // namespace screenoneclicktest
