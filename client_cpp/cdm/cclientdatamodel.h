@@ -259,6 +259,9 @@ public:
                const lum::base::CStringUtf8& tfaAuth, int32_t tfaType, const void* requester);
     void logout(const void* requester);
     void announceClientVersion();
+    // The lobby connection is up and the room has accepted this client's version on it: a login
+    // sent now is heard (before that the room refuses it).
+    bool isLobbyVersionAccepted() const { return m_lobbyVersionAccepted; }
     void requestCountries();
     void requestChangePassword(const lum::base::CStringUtf8& oldPassword,
                                const lum::base::CStringUtf8& newPassword, const void* requester);
@@ -784,6 +787,9 @@ private:
     // applyGameState's list of the players a state seats, reused.
     std::vector<Poker::CTablePlayerInfo> m_seatedScratch;
     std::atomic<bool> m_configurationApplied{false};
+    // The "ClientVersion" sent on the lobby's connection (0: none) and whether the room accepted it.
+    std::atomic<uint32_t> m_lobbyVersionMessageId{0};
+    std::atomic<bool> m_lobbyVersionAccepted{false};
     std::atomic<int64_t> m_serverClockOffset{0};
     std::atomic<bool> m_authorizationRequiredHandled{false};
     lum::base::CStringUtf8 m_clientCertificate;

@@ -159,6 +159,11 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
     version->set("protocolVersion", static_cast<unsigned int>(kProtocolVersion));
     version->set("locale", CLocalizedStringBundle::instance().suffix());
     version->set("skinName", CStringUtf8());
+    if (server.tag() == "lobby")
+    {
+        m_lobbyVersionAccepted = false;
+        m_lobbyVersionMessageId = version->messageId();
+    }
     server.send(std::move(version));
     if (server.tag() == "lobby")
     {
@@ -197,6 +202,8 @@ void CClientDataModel::loginGameServer(CServerCB& server)
 void CClientDataModel::onLobbyConnectionClosed(CServerCB&, const Poker::CMessage&)
 {
     m_connectionIndicator.onDisconnected();
+    m_lobbyVersionAccepted = false;
+    m_lobbyVersionMessageId = 0;
     resetLobbyData();
 }
 
@@ -208,6 +215,15 @@ void CClientDataModel::onGameConnectionClosed(CServerCB&, const Poker::CMessage&
 void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& message)
 {
     const int code = message.get<int>("resultCode");
+    // The answer to this connection's version: accepted, the login can go (the windows that offer
+    // it look again).
+    if (code == 0 && m_lobbyVersionMessageId != 0 && message.type().hasField("srcMsgId") &&
+        message.get<unsigned int>("srcMsgId") == m_lobbyVersionMessageId)
+    {
+        m_lobbyVersionAccepted = true;
+        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntLobbyStateUpdated));
+        return;
+    }
     switch (code)
     {
     case kResultLoggedIn:

@@ -136,3 +136,34 @@ TEST(DataModelOpening, RefusedVersionStopsEveryServerForGood)
 }
 
 } // namespace
+
+// The room holds its answer to the version back: the lobby connection is up meanwhile, but the
+// version is not accepted yet (a login then is refused); once the answer comes it is, and a window
+// offering the login hears of it.
+TEST(DataModelOpening, TheVersionCountsAsAcceptedOnlyOnceTheRoomAnswered)
+{
+    roomtest::Room room({"--fault", "stall@ClientVersion:2"});
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            return h.model().activeServers().findByKind("lobby").connectionState == 4 &&
+                   seenMessage(h, tConnectionOpened);
+        }));
+    // Connected, the version sent, its answer still held by the room.
+    EXPECT_FALSE(h.model().isLobbyVersionAccepted());
+    const size_t before = h.seen().size();
+    ASSERT_TRUE(h.until([&] { return h.model().isLobbyVersionAccepted(); }));
+    EXPECT_TRUE(h.waitFor(CNotification::ntLobbyStateUpdated, before));
+}
+
+// A room that refuses the version never counts as having accepted it.
+TEST(DataModelOpening, ARefusedVersionIsNeverAccepted)
+{
+    roomtest::Room room({"--fault", "refuse-version"});
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.waitFor(CNotification::ntServerProtocolInconsistence));
+    EXPECT_FALSE(h.model().isLobbyVersionAccepted());
+}

@@ -47,4 +47,17 @@ inline bool waitForCashierDrawn()
                              "the cashier");
 }
 
+// The open cashier's action button with the control id, looked up at each call (null while the
+// cashier is not open).
+inline Poker::scl::IWindow* cashierActionById(int id)
+{
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    if (cashier == nullptr)
+        return nullptr;
+    for (const auto& b : cashier->actionButtons())
+        if (Poker::scl::WIN(b.get())->ctrlID() == id)
+            return Poker::scl::WIN(b.get());
+    return nullptr;
+}
+
 } // namespace programtest

@@ -24,6 +24,7 @@
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cgrid.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -48,6 +49,7 @@ namespace
 {
 
 using Poker::forms::CMainLobbyExtended;
+using programtest::sitDown;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
@@ -460,6 +462,119 @@ std::string roomWithWaitingSitAndGoSix()
     if (at != std::string::npos)
         xml.insert(at + tag.size(), " bots=\"0\"");
     return xml;
+}
+
+// The player's pointer rests on the Hold'em list sorted by players while two players sit down at
+// Alderney, which would move it: the rows keep their order and only Alderney's figure changes; a
+// double click on Alderney's row (where it stood) opens Alderney's table; once the pointer leaves,
+// the new order shows.
+TEST(ExtendedLobbyFlow, RowsKeepTheirOrderUnderThePointerAndADoubleClickOpensThatRowsTable)
+{
+    const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="5" bb="10" seats="9" players="2"/>
+  <table id="2" name="Inchcolm" game="H" pot="U" money="R" sb="25" bb="50" seats="9" players="3"/>
+  <table id="3" name="Brecqhou" game="H" pot="U" money="R" sb="10" bb="20" seats="9" players="5"/>
+</room>
+)";
+    const roomtest::AccountSpec sitters[] = {{"sitter1", "s1tter-pw", "", ""},
+                                             {"sitter2", "s2tter-pw", "", ""}};
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, sitters[0], sitters[1]}, room);
+    const uint32_t alderney = 1;
+    std::vector<uint32_t> before, whileHeld, afterLeaving;
+    std::string figureBefore, figureHeld;
+    bool sorted = false, seatedBoth = false, alderneyOpened = false, otherOpened = true, reordered = false;
+    std::vector<std::unique_ptr<roomtest::Client>> seated;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            if (!logIn(windows, *lobby))
+                return 5;
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
+            if (!programtest::waitUntil([&] { return lobby->tables().FltCount() == 3; }, roomtest::kLimit))
+                return 6;
+            Poker::scl::CGrid& grid = *lobby->currentGrid();
+            QTableView* view = grid.tableView();
+            const int players = grid.findColumn("players");
+            if (view == nullptr || players < 0)
+                return 7;
+            const auto ids = [&]
+            {
+                std::vector<uint32_t> out;
+                for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
+                    out.push_back(lobby->tables().FltAt(i).m_tableId);
+                return out;
+            };
+            const auto cell = [&](int row)
+            {
+                return row >= 0 && row < view->model()->rowCount()
+                           ? view->model()->data(view->model()->index(row, players)).toString().toStdString()
+                           : std::string();
+            };
+            // The list sorted by players, most first (the order the room's moves change), the
+            // pointer away from it.
+            QTest::mouseMove(programtest::widgetOf(lobby), QPoint(2, 2));
+            grid.setSortColumn("players", false);
+            grid.applySortIndicator();
+            sorted = programtest::waitUntil(
+                [&]
+                {
+                    const std::vector<uint32_t> now = ids();
+                    return now == std::vector<uint32_t>{1, 2, 3} || now == std::vector<uint32_t>{3, 2, 1};
+                },
+                roomtest::kLimit);
+            before = ids();
+            const int alderneyRow = before.front() == alderney ? 0 : 2;
+            figureBefore = cell(alderneyRow);
+            // The pointer rests on the list's rows, as a player's before a click.
+            QTest::mouseMove(view->viewport(), rowPoint(grid, 1));
+            programtest::waitUntil([&] { return QApplication::widgetAt(QCursor::pos()) != nullptr; },
+                                   roomtest::kLimit);
+            seatedBoth = sitDown(setup.room(), sitters[0], alderney, seated) &&
+                         sitDown(setup.room(), sitters[1], alderney, seated);
+            programtest::waitUntil(
+                [&]
+                {
+                    const int at = lobby->tables().IndexOfId(alderney);
+                    return at >= 0 && lobby->tables().AllAt(size_t(at)).m_plrs >= 4 &&
+                           cell(alderneyRow) != figureBefore;
+                },
+                roomtest::kLimit);
+            whileHeld = ids();
+            figureHeld = cell(alderneyRow);
+            // A double click where Alderney stood: press and release, press and release.
+            const QPoint row = rowPoint(grid, alderneyRow);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            alderneyOpened = programtest::waitUntil(
+                [&] { return programtest::tableWindow(alderney) != nullptr; }, roomtest::kLimit);
+            otherOpened = programtest::tableWindow(2) != nullptr || programtest::tableWindow(3) != nullptr;
+            if (auto* table = programtest::tableWindow(alderney))
+                table->closeForm(0);
+            // The pointer leaves the list: the new order shows, Alderney in the middle.
+            lobby->activate();
+            QTest::mouseMove(programtest::widgetOf(lobby), QPoint(2, 2));
+            reordered = programtest::waitUntil([&] { return ids().size() == 3 && ids()[1] == alderney; },
+                                               std::chrono::seconds(15));
+            afterLeaving = ids();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(sorted) << ::testing::PrintToString(before);
+    EXPECT_TRUE(seatedBoth);
+    EXPECT_EQ(whileHeld, before) << "the rows moved under the pointer";
+    EXPECT_NE(figureHeld, figureBefore) << "Alderney's players figure did not change";
+    EXPECT_TRUE(alderneyOpened) << "the double click on Alderney's row did not open Alderney";
+    EXPECT_FALSE(otherOpened) << "the double click on Alderney's row opened another table";
+    EXPECT_TRUE(reordered) << ::testing::PrintToString(afterLeaving) << " held "
+                           << ::testing::PrintToString(whileHeld);
 }
 
 TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)

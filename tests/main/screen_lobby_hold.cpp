@@ -4,6 +4,7 @@
 // new order shows.
 
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "forms/lobbygames/cspinandgopanel.h"
@@ -28,8 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,8 @@ namespace
 {
 
 using programtest::CTableWindows;
+using programtest::realClick;
+using programtest::sitDown;
 using programtest::widgetOf;
 using Row = Poker::forms::CTablesListItemBuiltInPanel;
 
@@ -99,55 +101,6 @@ QAbstractButton* playButtonInRow(Poker::forms::CMainLobby& lobby, int row)
             return b;
     }
     return nullptr;
-}
-
-// A scripted player sits down at the table on the room's game server.
-bool sitDown(roomtest::Room& room, const roomtest::AccountSpec& account, uint32_t tableId,
-             std::vector<std::unique_ptr<roomtest::Client>>& seated)
-{
-    auto game = roomtest::loggedInClient(room, room.gamePort(), false, account);
-    auto select = game->make("SelectTable");
-    select->set<unsigned int>("tableId", tableId);
-    if (!game->waitForReply(game->send(select)))
-        return false;
-    auto sit = game->make("SitDown");
-    sit->set<unsigned int>("tableId", tableId);
-    sit->set<int>("seatIdx", -1);
-    sit->set<long long>("cash", 1000);
-    const roomtest::Message answer = game->waitForReply(game->send(sit));
-    seated.push_back(std::move(game));
-    return answer && answer->get<int>("resultCode") == 0;
-}
-
-// A click through the X server at the widget's middle, as the player's mouse makes it: the pointer
-// moves there and the button goes down and up (the XTEST extension, loaded at run time); false
-// without the extension or a display.
-bool realClick(QWidget* widget)
-{
-    using OpenDisplay = void* (*)(const char*);
-    using Flush = int (*)(void*);
-    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
-    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-    static void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    if (x11 == nullptr || xtst == nullptr || widget == nullptr || !widget->isVisible())
-        return false;
-    static auto* openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
-    static auto* flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
-    static auto* motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
-    static auto* button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
-    static void* display = openDisplay ? openDisplay(nullptr) : nullptr;
-    if (!display || !flush || !motion || !button)
-        return false;
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    motion(display, -1, at.x(), at.y(), 0);
-    flush(display);
-    // The pointer's arrival is seen before the press, as a hand's move comes before its click.
-    programtest::waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
-    button(display, 1, 1, 0);
-    button(display, 1, 0, 0);
-    flush(display);
-    return true;
 }
 
 // A player's click on the shown, enabled button of the window with that caption; false when none.

@@ -246,6 +246,24 @@ template <class TWindow> TWindow* topWindow(bool visible = false)
     return nullptr;
 }
 
+// A scripted player sits down at the table on the room's game server.
+inline bool sitDown(roomtest::Room& room, const roomtest::AccountSpec& account, uint32_t tableId,
+                    std::vector<std::unique_ptr<roomtest::Client>>& seated)
+{
+    auto game = roomtest::loggedInClient(room, room.gamePort(), false, account);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    if (!game->waitForReply(game->send(select)))
+        return false;
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    const roomtest::Message answer = game->waitForReply(game->send(sit));
+    seated.push_back(std::move(game));
+    return answer && answer->get<int>("resultCode") == 0;
+}
+
 // The table window open on the table.
 inline Poker::forms::CTableDialog* tableWindow(uint32_t tableId)
 {

@@ -9,9 +9,11 @@
 #include "lum/base/conversions.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cpopuppressthrough.h"
 #include "serializer/cmessage.h"
 #include "utils/pokerformatter.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QLocale>
@@ -113,6 +115,9 @@ void CEditNickNameAutoComplete::attachCompleter(bool attach)
     if (!edit)
         return;
     edit->setCompleter(attach ? m_completer : nullptr);
+    // A click beside the open list acts at once (the completer alone takes it to close the list).
+    if (attach)
+        scl::CPopupPressThrough::attach(m_completer->popup());
 }
 
 void CEditNickNameAutoComplete::setSuggestions(const QStringList& nicks)

@@ -35,7 +35,9 @@ public:
     bool isLobbyConnected() override
     {
         cdm::CClientDataModel* m = model();
-        return m && m->activeServers().findByKind("lobby").connectionState == kLobbyConnected;
+        // Connected and the room has accepted the client's version: a login before that is refused.
+        return m && m->activeServers().findByKind("lobby").connectionState == kLobbyConnected &&
+               m->isLobbyVersionAccepted();
     }
     bool hasPendingLobbyRequest(int messageType) override
     {

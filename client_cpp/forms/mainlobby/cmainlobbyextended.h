@@ -21,6 +21,7 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cstatusbar.h"
+#include "utils/clistpointerhold.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
 #include "utils/ttfilter.h"
@@ -474,6 +475,12 @@ private:
     std::vector<utils::CTablePlayerInfoEx> m_tablePlayers;
     // While a tables grid re-reads its rows: the selected table, kept selected wherever it moved.
     scl::CGrid* m_refreshingGrid = nullptr;
+    // The current list under the player's pointer: the ids in the order shown and its grid. A
+    // re-sort while the player holds it keeps that order (only figures change) until the hold ends.
+    std::unique_ptr<utils::CListPointerHold> m_listHold;
+    std::vector<uint32_t> m_shownIds;
+    const scl::CGrid* m_shownGrid = nullptr;
+    void holdShownOrder(scl::CGrid* grid);
 
     // --- the lists: start, connection panes, filter, tables and tournaments, cells, selection and
     // notifications (cmainlobbyextendedlists.cpp, ...grids.cpp, ...notifications.cpp)

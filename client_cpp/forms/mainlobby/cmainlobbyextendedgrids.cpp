@@ -307,10 +307,12 @@ void CMainLobbyExtended::gridSortChanged(scl::CGrid* grid, const CStringUtf8& co
                          utils::TournamentsListPresentationManager::sort(records, column, ascending, *this,
                                                                          false, &m_tournamentsById);
                      });
+        holdShownOrder(grid);
         break;
     case EExgFamily::tables:
         exgSortOrder(m_tables, [&](std::vector<const CTableInfo*>& records)
                      { utils::TablesListPresentationManager::sort(records, column, ascending, *this); });
+        holdShownOrder(grid);
         break;
     case EExgFamily::players:
         std::sort(m_tablePlayers.begin(), m_tablePlayers.end(),
@@ -463,6 +465,38 @@ void CMainLobbyExtended::gridEndUpdate(scl::CGrid* grid)
 {
     if (grid == m_refreshingGrid)
         m_refreshingGrid = nullptr;
+    const EExgFamily family = exgFamily(grid);
+    if (grid != currentGrid() || !grid->isWindow() ||
+        (family != EExgFamily::tables && family != EExgFamily::tournaments))
+        return;
+    // The order the player sees now is what a hold keeps.
+    if (!m_listHold)
+        m_listHold = std::make_unique<utils::CListPointerHold>(
+            [this]
+            {
+                scl::CGrid* shown = currentGrid();
+                if (shown->isWindow())
+                    shown->applySortIndicator();
+            });
+    m_listHold->watch(grid->tableView());
+    m_shownGrid = grid;
+    m_shownIds = family == EExgFamily::tournaments ? m_tournaments.FltIds() : m_tables.FltIds();
+}
+
+void CMainLobbyExtended::holdShownOrder(scl::CGrid* grid)
+{
+    if (grid != m_shownGrid || m_shownIds.empty() || !m_listHold || !m_listHold->watches(grid->tableView()) ||
+        !m_listHold->held())
+        return;
+    // The rows stay where the player points; the sort's order waits for the end of the hold.
+    const bool tournaments = exgFamily(grid) == EExgFamily::tournaments;
+    const std::vector<uint32_t> sorted = tournaments ? m_tournaments.FltIds() : m_tables.FltIds();
+    if (tournaments)
+        m_tournaments.HoldOrder(m_shownIds);
+    else
+        m_tables.HoldOrder(m_shownIds);
+    if ((tournaments ? m_tournaments.FltIds() : m_tables.FltIds()) != sorted)
+        m_listHold->defer();
 }
 
 void CMainLobbyExtended::rebuildTablePlayers()
@@ -498,13 +532,35 @@ void CMainLobbyExtended::rebuildTablePlayers()
         m_grids[gridTableInfo]->applySortIndicator();
 }
 
-void CMainLobbyExtended::gridRowDblClicked(scl::CGrid* grid, int /*row*/, int /*col*/)
+void CMainLobbyExtended::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
 {
     const EExgFamily family = exgFamily(grid);
     if (family != EExgFamily::tables && family != EExgFamily::tournaments)
         return;
-    // The go-to button acts on the selected row once the grid's own handling is done.
-    postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
+    // The record of the row clicked, by its id: the go-to acts on it wherever the list has moved
+    // it by then.
+    const bool tournaments = family == EExgFamily::tournaments;
+    const size_t at = static_cast<size_t>(row);
+    uint32_t id = 0;
+    if (row >= 0 && tournaments && at < m_tournaments.FltCount())
+        id = m_tournaments.FltAt(at).m_id;
+    else if (row >= 0 && !tournaments && at < m_tables.FltCount())
+        id = m_tables.FltAt(at).m_tableId;
+    if (id == 0)
+        return;
+    // The go-to button acts on that row, selected, once the grid's own handling is done.
+    postCall(
+        [this, grid, id, tournaments]
+        {
+            scl::CGrid* shown = currentGrid();
+            const int now = tournaments ? m_tournaments.GetIdxById(id) : m_tables.GetIdxById(id);
+            if (shown != grid || now < 0 || !shown->isWindow())
+                return;
+            if (shown->selectedRow() != now)
+                shown->selectRow(now);
+            buttonClicked(m_btnGoto.get());
+        },
+        true);
 }
 
 // --- icons
