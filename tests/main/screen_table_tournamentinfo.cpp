@@ -11,9 +11,9 @@
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/irichedit.h"
-#include "table/ctablegraphicsdatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/options/coptionsdialogpage.h"
+#include "table/cgameoptionsholder.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/ibutton.h"
-#include "table/cgameoptionsholder.h"
 
 #include <array>
 #include <cstdint>
