@@ -3,7 +3,8 @@
 // stacked, he goes all in with the slider at his first turn and the bot calls. The finish reaches him
 // in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"), and
 // the lobby's real-money figure moves with the buy-in and the prize; the finished run's lobby keeps
-// its result while the lobby lists the next run under an id of its own.
+// its result while the lobby lists the next run under an id of its own; the finished table's Leave
+// closes it without a question.
 // The room's clock runs three hours ahead of the machine's: while the sit-and-go runs, its lobby's
 // "Running for", status line and "Server time" follow the room's clock ("sng-running-clock.png").
 

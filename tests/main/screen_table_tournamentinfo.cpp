@@ -1,7 +1,8 @@
 // The program against the local room: the player registers for the heads-up sit-and-go, the
 // tournament starts and its table window opens; the window's tournament button opens the
 // tournament's list with its level, blinds and the places paid ("table-tournament-info.png"). The
-// table's stakes text follows each blinds raise the dealer tells.
+// table's stakes text follows each blinds raise the dealer tells, and the dealer's line over the
+// table lies clear of the pot box, the logo and the board ("table-tournament-blinds-raised.png").
 
 #include "tableflowsupport.h"
 

@@ -2,7 +2,8 @@
 // is small, large or of its own size; the welcome box lies inside the table window
 // ("table-welcome-inside.png"), and its Close click, or a press on its edge over a seat, closes it
 // and opens nothing beneath (no player panel, no seat dialog). Alone at an empty table, the player
-// reads that the table waits for players ("table-waiting-for-players.png"); with a bot there, not.
+// reads that the table waits for players ("table-waiting-for-players.png"), also with the table
+// animation off, drawn in his seat ("table-waiting-no-animation.png"); with a bot there, not.
 
 #include "tableflowsupport.h"
 

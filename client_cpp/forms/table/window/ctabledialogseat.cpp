@@ -154,8 +154,10 @@ bool CTableDialogCommon::seatRefusedByLimits()
         return CStringUtf8(text.toUtf8().constData());
     };
     CStringUtf8 text;
-    const CStringUtf8 now(
-        QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData());
+    const CStringUtf8 now(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
+                              .toString("yyyy-MM-dd hh:mm:ss")
+                              .toUtf8()
+                              .constData());
     const bool fixed = m_tableInfo.m_potType == 'F';
     const bool stakeLimited = fixed ? limits.m_lowBetLimitFLActive : limits.m_lowBetLimitNLPLActive;
     const int64_t most = fixed ? limits.m_lowBetLimitFLAmount : limits.m_lowBetLimitNLPLAmount;
