@@ -278,6 +278,35 @@ TEST_F(OptionsPages, TheTablePagesAndTheSystemPagesSoundAndAnimationBoxesAgree)
     EXPECT_FALSE(m_options.values().animation);
 }
 
+// "Sound" is one stored value: the table page's box stores it at once, the system page made after
+// shows it, a change elsewhere (a menu) shows in both open boxes, and Cancel keeps it.
+TEST_F(OptionsPages, SoundIsStoredAtOnceAndEveryOpenBoxShowsIt)
+{
+    auto* table = open<CTableSettingsPanel>(COptionsDialog::kTabTableSettings);
+    ASSERT_NE(table, nullptr);
+    const bool initial = table->box(CTableSettingsPanel::kSound)->checkState();
+    table->box(CTableSettingsPanel::kSound)->setCheckState(!initial, true);
+    EXPECT_EQ(storedBool("Sound", initial), !initial);
+    EXPECT_EQ(m_options.values().sound, !initial);
+    m_dialog->selectTab(COptionsDialog::kTabSystemSettings);
+    auto* system = dynamic_cast<CSystemSettingsPanel*>(m_dialog->page(COptionsDialog::kTabSystemSettings));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->soundBox()->checkState(), !initial) << "the system page made after the change";
+
+    m_options.setSound(initial);
+    EXPECT_EQ(system->soundBox()->checkState(), initial);
+    EXPECT_EQ(dynamic_cast<CTableSettingsPanel*>(m_dialog->page(COptionsDialog::kTabTableSettings))
+                  ->box(CTableSettingsPanel::kSound)
+                  ->checkState(),
+              initial);
+    m_dialog->cancelButton()->fireClicked();
+    settle();
+    EXPECT_EQ(m_options.values().sound, initial);
+    // Closed, the window no longer follows.
+    m_options.setSound(!initial);
+    EXPECT_EQ(m_options.values().sound, !initial);
+}
+
 TEST_F(OptionsPages, SystemLoggedOutSendsNothing)
 {
     m_model.m_authorized = false;

@@ -311,9 +311,11 @@ private:
     QTimer m_timer;
 };
 
-// The buy-in dialog's OK, once the room's range has enabled it and again should a busy machine lose
-// the click, until a box shows the text; the boxes' texts in refusal.
-bool buyInRefusedWith(const CBoxReader& boxes, const std::string& text, std::string& refusal)
+// Clicks a free seat of the table as a player does (again should a busy machine lose the click)
+// until a box shows the text; the boxes' texts in refusal. A buy-in dialog that shows first is
+// noted in buyInShown and confirmed, so that the room's own refusal still comes.
+bool seatRefusedBeforeBuyIn(const CBoxReader& boxes, uint32_t tableId, const std::string& text,
+                            std::string& refusal, bool& buyInShown)
 {
     QElapsedTimer sinceClick;
     return programtest::waitUntil(
@@ -322,16 +324,28 @@ bool buyInRefusedWith(const CBoxReader& boxes, const std::string& text, std::str
             refusal = boxes.texts;
             if (refusal.find(text) != std::string::npos)
                 return true;
-            if (!sinceClick.isValid() || sinceClick.elapsed() > 2000)
-                programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                    [&](Poker::forms::CSeatCashDialog& dialog)
-                    {
-                        Poker::scl::IWindow* ok = Poker::scl::WIN(dialog.button(1));
-                        if (ok == nullptr || !ok->isEnabled())
-                            return false;
-                        sinceClick.start();
-                        return programtest::click(ok);
-                    });
+            if (auto* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+            {
+                buyInShown = true;
+                Poker::scl::IWindow* ok = Poker::scl::WIN(dialog->button(1));
+                if (ok != nullptr && ok->isEnabled() &&
+                    (!sinceClick.isValid() || sinceClick.elapsed() > 2000))
+                {
+                    sinceClick.start();
+                    programtest::click(ok);
+                }
+                return false;
+            }
+            Poker::forms::CTableDialog* open = programtest::tableWindow(tableId);
+            if (open == nullptr || (sinceClick.isValid() && sinceClick.elapsed() < 3000))
+                return false;
+            uint64_t seat = 255;
+            const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
+            if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
+            {
+                sinceClick.start();
+                programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
+            }
             return false;
         },
         roomtest::kLimit);
@@ -441,8 +455,8 @@ TEST(ResponsibleGamingFlow, TheAccountMenuOpensTheLimitsAndASessionLimitReachesT
     EXPECT_TRUE(nickAsked);
 }
 
-// A cash table limit set in the limits dialog holds: the room refuses the seat at higher stakes,
-// and the program shows the room's text.
+// A cash table limit set in the limits dialog holds: a seat at higher stakes is refused with the
+// room's text as it is clicked, before the buy-in dialog asks for money.
 TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
 {
     // One table at $1/$2 with a bot in it.
@@ -513,26 +527,9 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
                 return 5;
             programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
                                    roomtest::kLimit);
+            // A free seat clicked: the limit refuses it before the buy-in dialog asks for money.
             CBoxReader boxes;
-            uint64_t seat = 255;
-            buyInShown = programtest::waitUntil(
-                [&]
-                {
-                    if (programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
-                        return true;
-                    Poker::forms::CTableDialog* open = programtest::tableWindow(7);
-                    if (open == nullptr)
-                        return false;
-                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
-                    if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
-                        programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
-                    return programtest::waitUntil(
-                        [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
-                        std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
-            refused = buyInRefusedWith(boxes, "small blind", refusal);
-            // The buy-in starts over; the player leaves it.
+            refused = seatRefusedBeforeBuyIn(boxes, 7, "small blind", refusal, buyInShown);
             programtest::waitUntil(
                 [&]
                 {
@@ -549,12 +546,13 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
     EXPECT_GT(limit, 0);
     EXPECT_LT(limit, 100) << "the lowest stake is below the table's small blind";
     EXPECT_EQ(roomLimit, limit) << "the limit the room holds";
-    EXPECT_TRUE(buyInShown);
+    EXPECT_FALSE(buyInShown) << "the buy-in dialog asked for money before the limit's refusal";
     EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
 }
 
 // A cash table limit set in the limits dialog outlives the room: the room is restarted between two
-// runs of the program, and the second run is refused the seat at the higher table with the room's text.
+// runs of the program, and the second run is refused the seat at the higher table with the room's text,
+// before the buy-in dialog asks for money.
 TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
 {
     programtest::CRoomWithContent setup(
@@ -629,24 +627,7 @@ TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
             programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
                                    roomtest::kLimit);
             CBoxReader boxes;
-            uint64_t seat = 255;
-            buyInShown = programtest::waitUntil(
-                [&]
-                {
-                    if (programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
-                        return true;
-                    Poker::forms::CTableDialog* open = programtest::tableWindow(7);
-                    if (open == nullptr)
-                        return false;
-                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*open, seat);
-                    if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
-                        programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
-                    return programtest::waitUntil(
-                        [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
-                        std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
-            refused = buyInRefusedWith(boxes, "small blind", refusal);
+            refused = seatRefusedBeforeBuyIn(boxes, 7, "small blind", refusal, buyInShown);
             programtest::waitUntil(
                 [&]
                 {
@@ -660,7 +641,7 @@ TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
     EXPECT_EQ(second, 0);
     EXPECT_GT(limit, 0);
     EXPECT_EQ(roomLimit, limit) << "the limit the restarted room holds";
-    EXPECT_TRUE(buyInShown);
+    EXPECT_FALSE(buyInShown) << "the buy-in dialog asked for money before the limit's refusal";
     EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
 }
 

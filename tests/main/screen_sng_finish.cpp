@@ -3,7 +3,8 @@
 // stacked, he goes all in with the slider at his first turn and the bot calls. The finish reaches him
 // in a box at the table with his place and, for the winner, his prize ("sng-finish-box.png"), and
 // the lobby's real-money figure moves with the buy-in and the prize; the finished run's lobby keeps
-// its result while the lobby lists the next run under an id of its own.
+// its result while the lobby lists the next run under an id of its own; the finished table's Leave
+// closes it without a question.
 // The room's clock runs three hours ahead of the machine's: while the sit-and-go runs, its lobby's
 // "Running for", status line and "Server time" follow the room's clock ("sng-running-clock.png").
 
@@ -20,6 +21,7 @@
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
 #include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,24 @@ std::string serverTimeText(ITournamentLobbyCombinedPanel& panel)
     return widget && widget->isVisible() ? Poker::scl::WIN(label)->text().toStdString() : std::string();
 }
 
+// Answers the finish box with its OK as a player does (the skinned box's button, a native box's
+// accept, the program's box's OK); whether one was there.
+bool answerFinishBox()
+{
+    std::string text;
+    QWidget* box = finishBox(text);
+    if (box == nullptr)
+        return false;
+    Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(box);
+    if (auto* skinned = dynamic_cast<Poker::forms::CSkinnableMessageBoxDialog*>(window))
+        programtest::click(&skinned->okButton());
+    else if (auto* program = dynamic_cast<Poker::gui::CMessageBoxDialog*>(window))
+        programtest::click(&program->okButton());
+    else if (auto* native = qobject_cast<QMessageBox*>(box))
+        native->accept();
+    return true;
+}
+
 } // namespace
 
 // A stacked first hand: the player, first in the seats and on the button, is dealt the first and
@@ -290,6 +311,9 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     std::string laterTime;
     std::string statusLine;
     bool clockShot = false;
+    bool leaveClicked = false;
+    bool tableLeft = false;
+    QStringList leaveQuestions;
     CShover player;
     const int status = programtest::runProgram(
         setup,
@@ -453,6 +477,38 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                     return nextRegistered == 0 && nextLeft == 0;
                 },
                 roomtest::kLimit);
+            // The finish box answered, the table's Leave closes the window without a question (a
+            // question that shows anyway is answered with Yes and named in the failure).
+            programtest::waitUntil([] { return !answerFinishBox(); }, roomtest::kLimit);
+            QTimer asked;
+            asked.setInterval(20);
+            QObject::connect(&asked, &QTimer::timeout,
+                             [&leaveQuestions]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = modal != nullptr && modal->isVisible()
+                                                 ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                       Poker::scl::IWindow::windowFromQObject(modal))
+                                                 : nullptr;
+                                 if (box == nullptr || box->m_yesNo == 0)
+                                     return;
+                                 leaveQuestions << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                                 programtest::click(&box->yesButton());
+                             });
+            asked.start();
+            tableLeft = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo);
+                    if (table == nullptr)
+                        return true;
+                    if (programtest::click(Poker::scl::WIN(table->leaveButton())))
+                        leaveClicked = true;
+                    return programtest::waitUntil([] { return tournamentTable(kSitAndGo) == nullptr; },
+                                                  std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            asked.stop();
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -504,6 +560,10 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     EXPECT_EQ(nextLeft, 0) << "the next run's players still playing";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
+    EXPECT_TRUE(leaveClicked) << "the finished table's Leave button";
+    EXPECT_TRUE(tableLeft) << "the finished table's window did not close";
+    EXPECT_TRUE(leaveQuestions.isEmpty())
+        << "Leave after the finish asked: " << leaveQuestions.join(" | ").toStdString();
 }
 
 // Quad aces for the player; the same cards the other way round for the bot.

@@ -7,12 +7,20 @@
 #include "tableflowsupport.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ctablesettingspanel.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +33,7 @@ namespace
 {
 
 using Poker::forms::COptionsDialog;
+using Poker::forms::CSystemSettingsPanel;
 using Poker::forms::CTableMenuPanel;
 using Poker::forms::CTableSettingsPanel;
 using programtest::topWindow;
@@ -35,6 +44,7 @@ const char* const kPassword = "pa55word";
 constexpr int kSettingsButton = 12866;
 constexpr int kAnimationItem = 40103;
 constexpr int kBetAmountsItem = 40112;
+constexpr int kSoundItem = 40104;
 
 template <class TPanel> TPanel* panelOf(Poker::forms::CTableDialog& window)
 {
@@ -66,6 +76,70 @@ bool openTableSettings(programtest::CTableWindows& windows)
             return programtest::click(Poker::scl::WIN(options.tabButton(COptionsDialog::kTabTableSettings)));
         });
     return waitUntil([] { return tableSettingsPage() != nullptr; }, roomtest::kLimit);
+}
+
+// The system settings page of the shown options window, now (none: nullptr).
+CSystemSettingsPanel* systemSettingsPage()
+{
+    COptionsDialog* options = topWindow<COptionsDialog>(true);
+    return options != nullptr
+               ? dynamic_cast<CSystemSettingsPanel*>(options->page(COptionsDialog::kTabSystemSettings))
+               : nullptr;
+}
+
+// "Sound" as each box of the shown options window shows it ('1', '0'; '-' for a box not there).
+std::string soundBoxes()
+{
+    const auto state = [](Poker::scl::ICheckBox* box) {
+        return box == nullptr || !Poker::scl::WIN(box)->isWindow() ? '-' : box->checkState() ? '1' : '0';
+    };
+    CTableSettingsPanel* table = tableSettingsPage();
+    CSystemSettingsPanel* system = systemSettingsPage();
+    return std::string("table ") + state(table ? table->box(CTableSettingsPanel::kSound) : nullptr) +
+           ", system " + state(system ? system->soundBox() : nullptr);
+}
+
+std::string soundBoxesShowing(bool on)
+{
+    return on ? "table 1, system 1" : "table 0, system 0";
+}
+
+// The lobby menu's item for the command as it shows on the bar's opened menu: whether it is ticked;
+// with click, clicked too. False when the menu did not open or has no such item.
+bool lobbyMenuItem(Poker::forms::CMainLobby& lobby, int commandId, bool& ticked, bool click)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    QMenuBar* bar = window ? window->menuBar() : nullptr;
+    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (bar == nullptr || action == nullptr)
+        return false;
+    for (QAction* title : bar->actions())
+    {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action))
+            continue;
+        if (!programtest::openBarMenu(*bar, *title))
+            return false;
+        ticked = action->isChecked();
+        if (click)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        else
+            menu->hide();
+        return true;
+    }
+    return false;
+}
+
+// A click on the box's square, as a player ticks it (the middle of a wide box with a short text
+// lies outside what the box takes as a click).
+bool clickBox(Poker::scl::ICheckBox* box)
+{
+    QWidget* widget = programtest::widgetOf(Poker::scl::WIN(box));
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(8, widget->height() / 2));
+    return true;
 }
 
 bool ticked(CTableSettingsPanel* page, CTableSettingsPanel::EBox which)
@@ -231,6 +305,98 @@ TEST(TableOptionsFlow, ShowBetAmountsTickedInTheOptionsWindowIsTickedInTheTableM
     EXPECT_TRUE(stored) << "\"Show bet amounts\" not stored";
     EXPECT_TRUE(menuOpened) << "the table menu";
     EXPECT_TRUE(menuTicked) << "the table menu's \"Show bet amounts\" box is not ticked";
+}
+
+// "Sound" is one stored value: the options window's two boxes show it as it changes in either, the
+// lobby menu's item shows the one stored and its click changes it, seen in the open options window.
+TEST(TableOptionsFlow, SoundIsOneValueInTheOptionsWindowsBoxesAndTheLobbyMenu)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool pageOpened = false;
+    bool initial = true;
+    std::string firstShown, afterTableClick, afterTab, menuShown, afterMenuClick;
+    bool storedAfterTableClick = false, storedAfterMenu = false;
+    bool menuTicked = false, menuOpened = false, menuClicked = false;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::cc::CAppGameOptions* options = windows.m_manager->gameOptions();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            initial = options->values().sound;
+            // The options window: both pages made, the table page's box as stored.
+            pageOpened = openTableSettings(windows);
+            programtest::withTopWindow<COptionsDialog>(
+                [](COptionsDialog& dialog) {
+                    return programtest::click(
+                        Poker::scl::WIN(dialog.tabButton(COptionsDialog::kTabSystemSettings)));
+                });
+            waitUntil([] { return systemSettingsPage() != nullptr; }, roomtest::kLimit);
+            programtest::withTopWindow<COptionsDialog>(
+                [](COptionsDialog& dialog) {
+                    return programtest::click(
+                        Poker::scl::WIN(dialog.tabButton(COptionsDialog::kTabTableSettings)));
+                });
+            firstShown = soundBoxes();
+            // The table page's box clicked: the system page shows it, and it is the stored value.
+            if (CTableSettingsPanel* page = tableSettingsPage())
+                clickBox(page->box(CTableSettingsPanel::kSound));
+            waitUntil(
+                [&]
+                {
+                    return tableSettingsPage() != nullptr &&
+                           ticked(tableSettingsPage(), CTableSettingsPanel::kSound) != initial;
+                },
+                roomtest::kLimit);
+            afterTableClick = soundBoxes();
+            storedAfterTableClick = options->values().sound == !initial &&
+                                    Poker::cc::CAppSettings().getBool("Sound", initial) == !initial;
+            programtest::withTopWindow<COptionsDialog>(
+                [](COptionsDialog& dialog) {
+                    return programtest::click(
+                        Poker::scl::WIN(dialog.tabButton(COptionsDialog::kTabSystemSettings)));
+                });
+            waitUntil(
+                []
+                {
+                    return systemSettingsPage() != nullptr &&
+                           programtest::shown(Poker::scl::WIN(systemSettingsPage()->soundBox()));
+                },
+                roomtest::kLimit);
+            afterTab = soundBoxes();
+            // The lobby menu's item shows the stored value; its click changes it, seen in the open window.
+            menuOpened = lobbyMenuItem(lobby, kSoundItem, menuTicked, true);
+            menuClicked =
+                waitUntil([&] { return options->values().sound == initial; }, std::chrono::seconds(5));
+            waitUntil([&] { return soundBoxes() == soundBoxesShowing(initial); }, std::chrono::seconds(3));
+            afterMenuClick = soundBoxes();
+            storedAfterMenu = Poker::cc::CAppSettings().getBool("Sound", !initial) == initial;
+            shot = programtest::saveTopWindowShot<COptionsDialog>("options-sound-one-value");
+            if (COptionsDialog* dialog = topWindow<COptionsDialog>(true))
+                programtest::click(Poker::scl::WIN(dialog->okButton()));
+            waitUntil([] { return topWindow<COptionsDialog>(true) == nullptr; }, roomtest::kLimit);
+            bool again = !initial;
+            lobbyMenuItem(lobby, kSoundItem, again, false);
+            menuShown = again == initial ? "as stored" : "not as stored";
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(pageOpened) << "the options window's table page";
+    EXPECT_EQ(firstShown, soundBoxesShowing(initial)) << "the boxes as the window opens";
+    EXPECT_EQ(afterTableClick, soundBoxesShowing(!initial)) << "after a click on the table page's box";
+    EXPECT_TRUE(storedAfterTableClick) << "the table page's box is not the stored value";
+    EXPECT_EQ(afterTab, soundBoxesShowing(!initial)) << "on the system page";
+    EXPECT_TRUE(menuOpened) << "the lobby menu with \"Sound\"";
+    EXPECT_EQ(menuTicked, !initial) << "the lobby menu's \"Sound\" is not the stored value";
+    EXPECT_TRUE(menuClicked) << "the lobby menu's \"Sound\" changed nothing";
+    EXPECT_EQ(afterMenuClick, soundBoxesShowing(initial)) << "the open options window after the menu's click";
+    EXPECT_TRUE(storedAfterMenu) << "the lobby menu's click is not stored";
+    EXPECT_EQ(menuShown, "as stored") << "the lobby menu after OK";
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentableoptionstest

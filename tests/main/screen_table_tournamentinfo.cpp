@@ -1,7 +1,8 @@
 // The program against the local room: the player registers for the heads-up sit-and-go, the
 // tournament starts and its table window opens; the window's tournament button opens the
 // tournament's list with its level, blinds and the places paid ("table-tournament-info.png"). The
-// table's stakes text follows each blinds raise the dealer tells.
+// table's stakes text follows each blinds raise the dealer tells, and the dealer's line over the
+// table lies clear of the pot box, the logo and the board ("table-tournament-blinds-raised.png").
 
 #include "tableflowsupport.h"
 
@@ -87,6 +88,46 @@ std::string rowValue(CTableTournamentInfoPanel& panel, const std::string& key)
 bool has(const std::vector<std::string>& keys, const char* key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+QRect rectOf(const Poker::scl::CImageWithPoint& image)
+{
+    return QRect(image.x, image.y, image.width(), image.height());
+}
+
+// What the dealer's pop-up line overlaps on the table drawn now: the pot box, the table logo, the
+// board's cards, the stakes text; its text wider than the line's box ("" when it lies free). The
+// pop-up is looked at only while it shows the text.
+std::string popupOverlaps(Poker::forms::CTableDialog& window, const std::string& text, bool& shown)
+{
+    Poker::scl::IWindow* popup = window.controlAt("/popup-info");
+    QWidget* widget = programtest::widgetOf(popup);
+    const Poker::gui::CTableGraphicsDataBase* data = window.graphicsData();
+    shown = widget != nullptr && widget->isVisible() && data != nullptr &&
+            popup->text().toStdString().find(text) != std::string::npos;
+    if (!shown)
+        return std::string();
+    const QRect line = widget->geometry();
+    std::string found;
+    const auto check = [&](const char* what, const QRect& other)
+    {
+        if (!other.isEmpty() && line.intersects(other))
+            found += std::string(what) + " ";
+    };
+    check("pot box", rectOf(data->m_potBackground));
+    check("table logo", rectOf(data->m_tableLogo));
+    for (uint64_t n = 0; n < 5; ++n)
+    {
+        const Poker::scl::CPoint at = data->boardCardOrigin(n, false);
+        check("board card", QRect(at.x, at.y, data->faceCardWidth(), data->faceCardHeight()));
+    }
+    if (widget->fontMetrics().horizontalAdvance(QString::fromStdString(popup->text().toStdString())) >
+        line.width())
+        found += "text wider than its box ";
+    if (!found.empty())
+        found += "(the line at " + std::to_string(line.x()) + "," + std::to_string(line.y()) + " " +
+                 std::to_string(line.width()) + "x" + std::to_string(line.height()) + ")";
+    return found;
 }
 
 } // namespace
@@ -201,6 +242,8 @@ TEST(TableTournamentInfoFlow, TheTablesStakesTextFollowsEachBlindsRaise)
     std::string expectedBlind;
     bool raised = false;
     bool followed = false;
+    bool popupShown = false;
+    std::string popupOverlap;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
@@ -254,6 +297,17 @@ TEST(TableTournamentInfoFlow, TheTablesStakesTextFollowsEachBlindsRaise)
                     return true;
                 },
                 roomtest::kLimit);
+            // The same line over the table, clear of the pot box, the logo and the board.
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = tournamentWindow();
+                    if (window == nullptr)
+                        return false;
+                    popupOverlap = popupOverlaps(*window, "have been raised", popupShown);
+                    return popupShown;
+                },
+                std::chrono::seconds(5));
             followed = programtest::waitUntil(
                 [&]
                 {
@@ -271,6 +325,8 @@ TEST(TableTournamentInfoFlow, TheTablesStakesTextFollowsEachBlindsRaise)
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(first.empty()) << "no stakes text at the sit-and-go's table";
     ASSERT_TRUE(raised) << "the dealer told no blinds raise";
+    EXPECT_TRUE(popupShown) << "the raise over the table";
+    EXPECT_EQ(popupOverlap, "") << "the dealer's line over the table overlaps";
     EXPECT_TRUE(followed) << "after \"" << raisedLine << "\" the stakes text reads \"" << after
                           << "\", as at the start (\"" << first << "\"), not the level's big blind "
                           << expectedBlind;

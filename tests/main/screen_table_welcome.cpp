@@ -2,7 +2,8 @@
 // is small, large or of its own size; the welcome box lies inside the table window
 // ("table-welcome-inside.png"), and its Close click, or a press on its edge over a seat, closes it
 // and opens nothing beneath (no player panel, no seat dialog). Alone at an empty table, the player
-// reads that the table waits for players ("table-waiting-for-players.png"); with a bot there, not.
+// reads that the table waits for players ("table-waiting-for-players.png"), also with the table
+// animation off, drawn in his seat ("table-waiting-no-animation.png"); with a bot there, not.
 
 #include "tableflowsupport.h"
 
@@ -274,9 +275,17 @@ namespace
 
 const char* const kWaitingText = "Waiting for players";
 
-// Sits down (a seat click and the buy-in's OK) at a table of the room; the table's message as the
-// player then reads it (empty: none shown).
-std::string messageWhenSeated(const char* roomXml, const char* shotName)
+const char* const kEmptyTableXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Muck" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="0"/>
+</room>
+)";
+
+// Sits down (a seat click and the buy-in's OK) at a table of the room, with the table animation on
+// or off; the table's message as the player then reads it (empty: none shown), and whether the
+// table draws him in his seat then.
+std::string messageWhenSeated(const char* roomXml, const char* shotName, bool animation = true,
+                              bool* drawnSeated = nullptr)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
                                         {{kPlayer, kPassword, "", ""}}, roomXml);
@@ -288,6 +297,7 @@ std::string messageWhenSeated(const char* roomXml, const char* shotName)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            windows.m_manager->gameOptions()->setAnimation(animation);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
             if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
@@ -326,6 +336,24 @@ std::string messageWhenSeated(const char* roomXml, const char* shotName)
                         });
                 },
                 roomtest::kLimit);
+            // The table draws him in the seat he took: his own seat in the drawn state, his name on it.
+            if (drawnSeated != nullptr)
+                *drawnSeated = waitUntil(
+                    [&]
+                    {
+                        return programtest::withTableWindow(
+                            kTable,
+                            [&](CTableDialog& window)
+                            {
+                                const Poker::CClientGameStateBase& drawn =
+                                    window.dataHelper()->drawingStateBase();
+                                return drawn.m_clientIdx < drawn.m_seats.size() &&
+                                       drawn.m_seats[drawn.m_clientIdx].m_playerId ==
+                                           window.dataHelper()->ownPlayerId() &&
+                                       drawn.m_seats[drawn.m_clientIdx].isOccupied();
+                            });
+                    },
+                    roomtest::kLimit);
             programtest::withTableWindow(kTable,
                                          [&](CTableDialog& window)
                                          {
@@ -351,12 +379,7 @@ std::string messageWhenSeated(const char* roomXml, const char* shotName)
 
 TEST(TableWaitingFlow, ALonePlayerReadsThatTheTableWaitsForPlayersAndWithABotNot)
 {
-    const std::string alone = messageWhenSeated(R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="1" name="Muck" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="0"/>
-</room>
-)",
-                                                "table-waiting-for-players");
+    const std::string alone = messageWhenSeated(kEmptyTableXml, "table-waiting-for-players");
     EXPECT_NE(alone.find(kWaitingText), std::string::npos)
         << "alone, the table's message reads \"" << alone << "\"";
     const std::string withBot = messageWhenSeated(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -367,6 +390,17 @@ TEST(TableWaitingFlow, ALonePlayerReadsThatTheTableWaitsForPlayersAndWithABotNot
                                                   "table-not-waiting");
     EXPECT_EQ(withBot.find(kWaitingText), std::string::npos)
         << "with a bot, the table's message reads \"" << withBot << "\"";
+}
+
+// With the table animation off the lone player is drawn in his seat as he sits, and reads the text.
+TEST(TableWaitingFlow, WithAnimationOffALonePlayerIsDrawnInHisSeatAndReadsTheText)
+{
+    bool drawnSeated = false;
+    const std::string alone =
+        messageWhenSeated(kEmptyTableXml, "table-waiting-no-animation", false, &drawnSeated);
+    EXPECT_TRUE(drawnSeated) << "alone with animation off, the table does not draw the player in his seat";
+    EXPECT_NE(alone.find(kWaitingText), std::string::npos)
+        << "alone with animation off, the table's message reads \"" << alone << "\"";
 }
 
 } // namespace screentablewelcometest

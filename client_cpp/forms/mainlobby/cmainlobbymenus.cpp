@@ -200,6 +200,8 @@ void CMainLobby::buildMainMenu()
 
 void CMainLobby::menuAboutToShow(scl::IMenu*)
 {
+    // The option items show the stored values as a menu opens (another window may have changed them).
+    enableMenuItems();
     closeLanguageList();
     if (m_moreMenuPanel)
         m_moreMenuPanel->ClosePanel(0);

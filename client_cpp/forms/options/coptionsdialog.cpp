@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/options/cchatsettingspanel.h"
@@ -65,6 +66,9 @@ std::map<int, COptionsDialog::CPageFactory>& pageFactories()
         {COptionsDialog::kTabSoundSettings, pageOf<CSoundOptionsPanel>()}};
     return factories;
 }
+
+// The key under which the open window follows "Sound" in the application's options.
+const char* const kSoundFollowerId = "options-dialog-sound";
 
 // The eighteen chat keys the reset removes, in its order.
 const char* const kChatKeys[] = {
@@ -153,6 +157,7 @@ COptionsDialog* COptionsDialog::openOptions(uint32_t tableId)
     dialog->m_tableId = tableId;
     dialog->destroyPages();
     dialog->clickTab(tableId == 0 ? kTabTableSettings : kTabTableThemes);
+    dialog->followSound(true);
     return dialog;
 }
 
@@ -389,8 +394,41 @@ bool COptionsDialog::formMayClose(int result)
     return true;
 }
 
+void COptionsDialog::followSound(bool follow)
+{
+    // Looked up at each call: the options may have gone with the manager before the window.
+    cc::CAppGameOptions* options = optionsServices().gameOptions();
+    if (options == nullptr)
+        return;
+    if (follow)
+        options->addListener(kSoundFollowerId, &m_soundFollower);
+    else
+        options->removeListener(kSoundFollowerId);
+}
+
+void COptionsDialog::soundChosen(bool on)
+{
+    cc::CAppSettings().setBool("Sound", on);
+    if (cc::CAppGameOptions* options = optionsServices().gameOptions())
+        options->setSound(on);
+    showSound(on);
+}
+
+void COptionsDialog::showSound(bool on)
+{
+    if (auto* table = dynamic_cast<CTableSettingsPanel*>(page(kTabTableSettings)))
+        if (scl::ICheckBox* box = table->box(CTableSettingsPanel::kSound))
+            box->setCheckState(on, false);
+    if (auto* system = dynamic_cast<CSystemSettingsPanel*>(page(kTabSystemSettings)))
+        if (scl::ICheckBox* box = system->soundBox(); box != nullptr && scl::WIN(box)->isWindow())
+            box->setCheckState(on, false);
+    if (auto* sounds = dynamic_cast<CSoundOptionsPanel*>(page(kTabSoundSettings)))
+        sounds->showSound(on);
+}
+
 void COptionsDialog::formClosed(int result)
 {
+    followSound(false);
     for (auto& entry : m_pages)
         if (entry.second->isWindow())
             entry.second->closeForm(result);
@@ -400,6 +438,7 @@ void COptionsDialog::formClosed(int result)
 
 void COptionsDialog::destroyWindow()
 {
+    followSound(false);
     destroyPages();
     for (scl::IWindow* w : {scl::WIN(m_tabBarBackground.get()), scl::WIN(m_btnCancel.get()),
                             scl::WIN(m_btnResetToDefaults.get()), scl::WIN(m_btnOk.get())})

@@ -78,6 +78,12 @@ public:
     scl::IButton* cancelButton() const { return m_btnCancel.get(); }
     scl::IButton* resetButton() const { return m_btnResetToDefaults.get(); }
 
+    // "Sound" is one stored value for every box that shows it: a box's change is stored at once
+    // (the settings key and the application's option), and every open page's box shows it.
+    void soundChosen(bool on);
+    // The open pages' Sound boxes show the value, raising no click.
+    void showSound(bool on);
+
     // --- the dialog framework
     lum::base::CStringUtf8 skinPath() const override { return "/options"; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -138,8 +144,21 @@ private:
     void moveTab(bool down);
     void saveAll();
 
+    // Told of "Sound" set elsewhere (the lobby and table menus) while the window is open.
+    class CSoundFollower : public cc::IGameOptionsListener
+    {
+    public:
+        explicit CSoundFollower(COptionsDialog& dialog) : m_dialog(dialog) {}
+        void setSound(bool on) override { m_dialog.showSound(on); }
+
+    private:
+        COptionsDialog& m_dialog;
+    };
+    void followSound(bool follow);
+
     uint32_t m_tableId = 0;
     bool m_refreshOnChange = false;
+    CSoundFollower m_soundFollower{*this};
     std::unique_ptr<scl::IStatic> m_tabBarBackground;
     std::unique_ptr<scl::IButton> m_btnCancel;
     std::unique_ptr<scl::IButton> m_btnResetToDefaults;

@@ -186,6 +186,17 @@ void CSoundOptionsPanel::checkBoxStateChanged(scl::ICheckBox* box)
         row->EnableControls();
 }
 
+void CSoundOptionsPanel::showSound(bool on)
+{
+    m_savedMuted = !on;
+    if (!live(m_enabled))
+        return;
+    m_enabled->setCheckState(on, false);
+    EnableControls();
+    for (CCustomSoundOptionsPanel* row : m_rows)
+        row->EnableControls();
+}
+
 void CSoundOptionsPanel::trackBarValueChanged(scl::ITrackBar* bar, int value)
 {
     if (bar == m_masterVolume.get())

@@ -52,6 +52,9 @@ public:
     const std::vector<CCustomSoundOptionsPanel*>& rows() const { return m_rows; }
     gui::IPokerPanel* rowsContainer() const { return m_container; }
     scl::ICheckBox* enabledBox() const { return m_enabled.get(); }
+    // "Sound" stored elsewhere (another page's box, a menu): the box shows it, and a close without
+    // OK keeps it.
+    void showSound(bool on);
     scl::ITrackBar* masterVolumeSlider() const { return m_masterVolume.get(); }
     scl::IStatic* masterVolumeCaption() const { return m_masterVolumeCaption.get(); }
     scl::IStatic* customSoundsCaption() const { return m_customSoundsCaption.get(); }

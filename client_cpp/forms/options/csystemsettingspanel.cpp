@@ -96,24 +96,29 @@ void CSystemSettingsPanel::EnableControls()
 
 void CSystemSettingsPanel::checkBoxStateChanged(scl::ICheckBox* box)
 {
-    // Animation and Sound also stand on the table page: that page's box follows this one's.
     COptionsDialog* dialog = COptionsDialog::instance();
-    if (auto* table = dialog != nullptr ? dynamic_cast<CTableSettingsPanel*>(
-                                              dialog->page(COptionsDialog::kTabTableSettings))
-                                        : nullptr)
+    if (box == m_sound.get())
     {
-        scl::ICheckBox* twin = box == m_sound.get()       ? table->box(CTableSettingsPanel::kSound)
-                               : box == m_animation.get() ? table->box(CTableSettingsPanel::kAnimation)
-                                                          : nullptr;
-        if (twin != nullptr)
-            twin->setCheckState(box->checkState(), false);
-    }
-    if (box != m_sound.get())
+        // One stored value: every open page's Sound box shows it.
+        const bool on = box->checkState();
+        if (dialog != nullptr)
+            dialog->soundChosen(on);
+        else
+        {
+            cc::CAppSettings().setBool("Sound", on);
+            if (cc::CAppGameOptions* options = services().gameOptions())
+                options->setSound(on);
+        }
         return;
-    const bool on = box->checkState();
-    cc::CAppSettings().setBool("Sound", on);
-    if (cc::CAppGameOptions* options = services().gameOptions())
-        options->setSound(on);
+    }
+    // Animation also stands on the table page: that page's box follows this one's.
+    auto* table = dialog != nullptr
+                      ? dynamic_cast<CTableSettingsPanel*>(dialog->page(COptionsDialog::kTabTableSettings))
+                      : nullptr;
+    if (scl::ICheckBox* twin = table != nullptr && box == m_animation.get()
+                                   ? table->box(CTableSettingsPanel::kAnimation)
+                                   : nullptr)
+        twin->setCheckState(box->checkState(), false);
 }
 
 void CSystemSettingsPanel::comboBoxSelectionChanged(scl::IComboBox* combo, int index)

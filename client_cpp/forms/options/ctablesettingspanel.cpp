@@ -92,14 +92,16 @@ void CTableSettingsPanel::checkBoxStateChanged(scl::ICheckBox* changed)
 {
     CTableFramesPage::checkBoxStateChanged(changed);
     COptionsDialog* dialog = COptionsDialog::instance();
-    auto* system = dialog != nullptr
-                       ? dynamic_cast<CSystemSettingsPanel*>(dialog->page(COptionsDialog::kTabSystemSettings))
-                       : nullptr;
-    if (system == nullptr || changed == nullptr)
+    if (dialog == nullptr || changed == nullptr)
         return;
-    scl::ICheckBox* twin = changed == box(kSound)       ? system->soundBox()
-                           : changed == box(kAnimation) ? system->animationBox()
-                                                        : nullptr;
+    if (changed == box(kSound))
+    {
+        // One stored value: stored at once, every open page's Sound box shows it.
+        dialog->soundChosen(changed->checkState());
+        return;
+    }
+    auto* system = dynamic_cast<CSystemSettingsPanel*>(dialog->page(COptionsDialog::kTabSystemSettings));
+    scl::ICheckBox* twin = system != nullptr && changed == box(kAnimation) ? system->animationBox() : nullptr;
     if (twin != nullptr && scl::WIN(twin)->isWindow())
         twin->setCheckState(changed->checkState(), false);
 }

@@ -9,7 +9,7 @@ namespace Poker::forms
 {
 
 // The table settings page (tab 10001): the play options of the table windows and the frame part
-// of the table hot keys. Values are read when the page opens and written on OK.
+// of the table hot keys. Values are read when the page opens and written on OK (Sound at once).
 class CTableSettingsPanel : public CTableFramesPage
 {
 public:
@@ -43,7 +43,8 @@ public:
 
     // The box, when the skin has it.
     scl::ICheckBox* box(EBox which) const;
-    // Animation and Sound also stand on the system page: that page's box follows this one's.
+    // Animation also stands on the system page: that page's box follows this one's. Sound is
+    // stored at once, as on the system page, and every open page's Sound box shows it.
     void checkBoxStateChanged(scl::ICheckBox* box) override;
 
 private:

@@ -56,6 +56,15 @@ CStringUtf8 failedRequestReplyText(const cdm::CNotification* notification)
     return reply->get<CStringUtf8>("text");
 }
 
+// The table's tournament has finished or was cancelled: nothing is left to leave there.
+bool tournamentOver(const gui::CGameDataHelperBase& helper)
+{
+    if (!helper.isTournamentTable())
+        return false;
+    const int32_t state = helper.tournamentInfo().m_state;
+    return state == 'D' || state == 'C';
+}
+
 } // namespace
 
 void CTableDialogCommon::bringToFront()
@@ -80,7 +89,8 @@ bool CTableDialogCommon::formMayClose()
     if (result == 7)
         return true;
     const bool seated = m_dataHelper && drawingState().m_clientIdx != kNoSeat;
-    if (result == -1 || !seated)
+    // After his tournament is over the player leaves without a question.
+    if (result == -1 || !seated || tournamentOver(*m_dataHelper))
         return gui::CTableDialogBase::formMayClose();
     ITableCommandServices& services = tableCommandServices();
     if (services.isExitPending())

@@ -11,6 +11,7 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappgameoptionsmodel.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/cappplayerlimits.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/settings/cappsettings.h"
@@ -65,6 +66,15 @@ class CDataModelTableServices : public ITableWindowServices
 public:
     explicit CDataModelTableServices(cdm::CClientDataModel& model) : m_model(model) {}
     bool isLoggedIn() override { return m_model.isAuthorized(); }
+    bool playerLimits(Poker::CPlayerLimitsInfo& limits) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        const cc::CAppPlayerLimits* known = manager != nullptr ? manager->playerLimits() : nullptr;
+        if (known == nullptr || !m_model.isAuthorized())
+            return false;
+        limits = known->playerLimits();
+        return true;
+    }
     CStringUtf8 playerName() override
     {
         const cdm::CAccountInfo account = m_model.account().info();

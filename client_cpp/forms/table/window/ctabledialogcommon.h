@@ -618,6 +618,9 @@ public:
     static constexpr int kRandomSeatTimer = 9120;
     // Seat 255: any free seat. knownSeat: the seat was reserved for the player.
     void takeSeat(uint64_t seat, bool knownSeat);
+    // A new seat at a real-money cash table that the player's limits forbid: the refusal shown,
+    // before any seat is held or money asked; true then.
+    bool seatRefusedByLimits();
     bool canRequestAction() const;
     // "/btn-request-action": "RequestAction" while canRequestAction holds.
     void requestActionButtonClicked();

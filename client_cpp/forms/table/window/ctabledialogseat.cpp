@@ -21,7 +21,9 @@
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 #include "utils/lobbydatasources.h"
+#include "utils/pokerformatter.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <algorithm>
@@ -118,7 +120,7 @@ void CTableDialogCommon::takeSeat(uint64_t seat, bool knownSeat)
         const uint32_t me = m_dataHelper->ownPlayerId();
         if (me == 0 || record.m_playerId != me)
         {
-            if (playerEntryIdx() == 0)
+            if (playerEntryIdx() == 0 && !seatRefusedByLimits())
                 s->reserveSeat(tableId, int32_t(seat), this);
             return;
         }
@@ -138,6 +140,39 @@ void CTableDialogCommon::takeSeat(uint64_t seat, bool knownSeat)
         m_tableInfo.hasFlag(CTableInfoPermanent::flagFastFold) && m_tableInfo.m_tour == 0;
     s->seatReconnect(tableId, uint32_t(playerEntryIdx()), int32_t(m_takingSeatIndex),
                      s->tablePassword(tableId), fastFoldCash, this);
+}
+
+bool CTableDialogCommon::seatRefusedByLimits()
+{
+    ITableWindowServices* s = services();
+    Poker::CPlayerLimitsInfo limits;
+    if (s == nullptr || isTournament() || m_tableInfo.m_moneyType != 'R' || !s->playerLimits(limits))
+        return false;
+    const auto filled = [this](const char* id, const CStringUtf8& value)
+    {
+        const QString text = QString::fromUtf8(getText(id).c_str()).arg(QString::fromUtf8(value.c_str()));
+        return CStringUtf8(text.toUtf8().constData());
+    };
+    CStringUtf8 text;
+    const CStringUtf8 now(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
+                              .toString("yyyy-MM-dd hh:mm:ss")
+                              .toUtf8()
+                              .constData());
+    const bool fixed = m_tableInfo.m_potType == 'F';
+    const bool stakeLimited = fixed ? limits.m_lowBetLimitFLActive : limits.m_lowBetLimitNLPLActive;
+    const int64_t most = fixed ? limits.m_lowBetLimitFLAmount : limits.m_lowBetLimitNLPLAmount;
+    if (limits.m_selfExcludeActive && limits.m_selfExcludeEndDate > now)
+        text = filled("error-message.table.self-excluded", limits.m_selfExcludeEndDate);
+    else if (stakeLimited && m_tableInfo.m_smallBlind > most)
+        text = filled("error-message.table.stake-limit",
+                      utils::formatFunds(most, m_tableInfo.m_moneyType, true, true));
+    if (text.empty())
+        return false;
+    LUM_LOG_INFO(s_tableCommonLogger, "A seat refused by the player's limits, table ID = " +
+                                          CStringUtf8::fromUInt32(m_tableInfo.m_tableId));
+    showNativeMessageBox(scl::IForm::Critical, text, getText("common-string.server"), false, false,
+                         CStringUtf8(), false, emptyCallback);
+    return true;
 }
 
 void CTableDialogCommon::seatClicked(uint64_t seat)

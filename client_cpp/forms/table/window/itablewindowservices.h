@@ -5,6 +5,7 @@
 
 #include "cdm/stores/cserverref.h"
 #include "lum/base/cstringutf8.h"
+#include "records/cplayerlimitsinfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     static ITableWindowServices* forSession(cdm::IClientSessionState* session);
 
     virtual bool isLoggedIn() = 0;
+    // The player's responsible-gaming limits as the program last had them from the room; false
+    // when it has none.
+    virtual bool playerLimits(Poker::CPlayerLimitsInfo& /*limits*/) { return false; }
     // The logged-in player's name as the account button shows it (translated name or nickname).
     virtual lum::base::CStringUtf8 playerName() = 0;
     // The game server of a table (kind 0) or a tournament (kind 1).
