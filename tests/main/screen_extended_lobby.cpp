@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -617,6 +618,8 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
             {
                 programtest::click(Poker::scl::WIN(lobby->button(tab)));
                 std::string texts;
+                std::string tabCut;
+                std::string tabUntold;
                 programtest::waitUntil(
                     [&]
                     {
@@ -627,8 +630,8 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                             view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
                             return false;
                         texts.clear();
-                        cut.clear();
-                        untold.clear();
+                        tabCut.clear();
+                        tabUntold.clear();
                         // Buy-ins and games fit whole; a name the column cannot hold tells itself
                         // whole in its tooltip.
                         for (const char* id : {"buy-in", "game-type", "tournament"})
@@ -646,22 +649,29 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                                                                           : view->font());
                                 if (at == column)
                                     texts += text.toStdString() + "; ";
+                                // The cell's padding, the item painter's own text margins and the
+                                // icons beside the text.
+                                const int margin = std::max(
+                                    3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
                                 const int icons = int(lobby->gridRowColIcons(grid, row, id).size()) * 18;
-                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() + icons <=
+                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() + 2 * margin +
+                                        icons <=
                                     width)
                                     continue;
                                 const std::string where =
                                     "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
                                 if (std::string(id) != "tournament")
-                                    cut += where;
+                                    tabCut += where;
                                 else if (index.data(Qt::ToolTipRole).toString() != text)
-                                    untold += where;
+                                    tabUntold += where;
                             }
                         }
                         return true;
                     },
                     roomtest::kLimit);
                 seen.push_back(texts);
+                cut += tabCut;
+                untold += tabUntold;
                 // The list's footer (the count below the list's top, not the room's count in the
                 // header) counts what the list holds.
                 counts.push_back("Tournaments: " + std::to_string(lobby->tournaments().FltCount()));
