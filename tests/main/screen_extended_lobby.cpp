@@ -596,6 +596,9 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
 TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     bool loggedIn = false;
     std::string cut;
     std::string untold;
@@ -634,7 +637,7 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                         tabUntold.clear();
                         // Buy-ins and games fit whole; a name the column cannot hold tells itself
                         // whole in its tooltip.
-                        for (const char* id : {"buy-in", "game-type", "tournament"})
+                        for (const char* id : {"start", "buy-in", "game-type", "tournament"})
                         {
                             const int at = grid->findColumn(id);
                             if (at < 0)
