@@ -180,6 +180,9 @@ public:
     // --- money ---
     // The player's real-money balances above 0, each with its currency's format.
     lum::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
+    // The same balances as amounts and money types (the preferred currency's, else a zero
+    // real-money amount, when none is above 0), for the program's own money formatter.
+    std::vector<std::pair<int64_t, int32_t>> getRealMoneyBalances() const;
     // The name of the player's currency (playerCurrency) or of the one real-money currency
     // holding a balance, followed by the suffix; the fallback when there is none.
     lum::base::CStringUtf8 getRealMoneyTypeGroupName(bool fullName, bool playerCurrency,

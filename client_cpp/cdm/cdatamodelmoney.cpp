@@ -70,9 +70,8 @@ bool CCClientDataModelCurrencySource::getCurrencyInfo(CCurrencyInfo& out, int32_
     return out.m_id != 0;
 }
 
-CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
+std::vector<std::pair<int64_t, int32_t>> CClientDataModel::getRealMoneyBalances() const
 {
-    // Formatting looks currencies up again: it runs after the walk, outside the store's lock.
     std::vector<std::pair<int64_t, int32_t>> balances;
     m_currencies.forEachCurrency(
         [&](const CCurrencyInfo& currency)
@@ -83,22 +82,28 @@ CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
             if (balance > 0)
                 balances.emplace_back(balance, currency.m_mt);
         });
+    if (!balances.empty())
+        return balances;
+    const uint32_t preferred = m_account.info().preferedCurrencyId;
+    if (preferred != 0)
+    {
+        const int32_t moneyType = m_currencies.getMoneyType(preferred);
+        return {{m_account.money(moneyType), moneyType}};
+    }
+    return {{0, 'R'}};
+}
+
+CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
+{
+    // Formatting looks currencies up again: it runs after the walk, outside the store's lock.
     std::string text;
-    for (const auto& [balance, moneyType] : balances)
+    for (const auto& [balance, moneyType] : getRealMoneyBalances())
     {
         if (!text.empty())
             text += ", ";
         text += Poker::formatFundsWithCurrency(balance, moneyType, true, true, false).c_str();
     }
-    if (!text.empty())
-        return CStringUtf8(text);
-    const uint32_t preferred = m_account.info().preferedCurrencyId;
-    if (preferred != 0)
-    {
-        const int32_t moneyType = m_currencies.getMoneyType(preferred);
-        return Poker::formatFundsWithCurrency(m_account.money(moneyType), moneyType, true, true, false);
-    }
-    return Poker::formatFundsWithCurrency(0, 'R', true, true, false);
+    return CStringUtf8(text);
 }
 
 CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool fullName, bool playerCurrency,

@@ -13,6 +13,7 @@
 #include "records/ccurrencyinfo.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
+#include "utils/moneyformat.h"
 #include "utils/pokerformatter.h"
 
 #include "lum/base/conversions.h"
@@ -539,6 +540,7 @@ CStringUtf8 CGameDataHelperBase::amountInBBText(int64_t amount, int64_t bigBlind
                                                 const CCurrencyInfo& currency)
 {
     CCurrencyInfo copy = currency;
+    utils::applyLanguageSeparators(copy, utils::sessionLanguage());
     if (copy.m_mt == 'T')
         copy.m_prec = 2;
     const double scale = std::pow(10.0, double(std::clamp(copy.m_prec, 0, 9)));
@@ -722,7 +724,7 @@ CStringUtf8 CGameDataHelperBase::bountyText(uint32_t playerId) const
         return CStringUtf8();
     const CTournamentInfoEx t = tournamentInfo();
     const auto money = [&](int64_t amount)
-    { return formatFundsWithCurrency(amount, t.m_bnty_MoneyType, true, true, false); };
+    { return utils::formatFunds(amount, t.m_bnty_MoneyType, true, true, false); };
     CStringUtf8 text;
     if (t.m_bnty_useProgressiveKnockout)
     {

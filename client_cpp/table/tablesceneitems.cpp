@@ -12,6 +12,7 @@
 #include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
 #include "scl/base/sclqstring.h"
+#include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
 #include "lum/base/conversions.h"
@@ -850,9 +851,8 @@ void CTableGraphicsSceneBase::updatePlayerInfo(bool isOwnSeat, uint64_t seat,
                 item->setToolTip(tip);
         if (!side.m_bountyRewardPos.isEmpty())
         {
-            scl::CGraphicsText reward(formatFundsWithCurrency(helper.bountyAmount(s.m_playerId),
-                                                              helper.tableInfo().m_moneyType, true, true,
-                                                              false),
+            scl::CGraphicsText reward(utils::formatFunds(helper.bountyAmount(s.m_playerId),
+                                                         helper.tableInfo().m_moneyType, true, true, false),
                                       side.m_bountyRewardPos);
             reward.setFont(look.m_bountyRewardFont);
             setTextItem(m_bountyRewardTexts, seat, scl::CPoint(), reward, kBountyRewardZ);

@@ -21,6 +21,7 @@
 #include "records/ctournamentprizedistribution.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbylistkeys.h"
+#include "utils/moneyformat.h"
 #include "utils/periodformat.h"
 #include "utils/qtpokerutils.h"
 #include "utils/tournamentlobbyinfocommon.h"
@@ -147,7 +148,8 @@ CStringUtf8 fillNumbered(const CStringUtf8& pattern, const std::vector<CStringUt
 CStringUtf8 formatFunds(int64_t amount, int32_t currency, bool applyCurrencyFormat, bool showZeroInteger,
                         bool showZeroDecimals)
 {
-    return formatFundsWithCurrency(amount, currency, applyCurrencyFormat, showZeroInteger, showZeroDecimals);
+    return formatMoney(sessionLanguage(), amount, currency, applyCurrencyFormat, showZeroInteger,
+                       showZeroDecimals);
 }
 
 CStringUtf8 currencyFullName(int32_t currency)

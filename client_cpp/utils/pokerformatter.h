@@ -29,6 +29,7 @@ namespace Poker::utils
 
 // --- money, stakes and prizes ------------------------------------------------------------
 
+// The program's money formatter: the session's language's separators (utils/moneyformat.h).
 lum::base::CStringUtf8 formatFunds(int64_t amount, int32_t currency, bool applyCurrencyFormat = true,
                                    bool showZeroInteger = true, bool showZeroDecimals = false);
 lum::base::CStringUtf8 currencyFullName(int32_t currency);

@@ -11,6 +11,7 @@
 #include "records/ccurrencyinfo.h"
 #include "scl/ui/istatic.h"
 #include "utils/imodelservices.h"
+#include "utils/moneyformat.h"
 #include "utils/ttfilter.h"
 
 #include <QDateTime>
@@ -141,7 +142,7 @@ CStringUtf8 formatDecimal(int64_t amount, int32_t currency)
 
 CStringUtf8 formatDecimalGrouped(int64_t amount, int32_t currency)
 {
-    CCurrencyInfo info = lookupCurrencyInfo(currency);
+    CCurrencyInfo info = displayCurrencyInfo(currency, sessionLanguage());
     if (info.hasFlag(CCurrencyInfo::flagUseSystemLocale))
     {
         const CStringUtf8 point = languageDecimalPoint();
@@ -161,7 +162,9 @@ CStringUtf8 inBigBlinds(int64_t amount, const ITableAmounts& table, int64_t bigB
     if (bb < 1)
         bb = 1;
     CCurrencyInfo info = lookupCurrencyInfo(table.currencyId());
-    if (!grouped)
+    if (grouped)
+        applyLanguageSeparators(info, sessionLanguage());
+    else
         info.m_digitGroupType = '_';
     if (info.hasFlag(CCurrencyInfo::flagUseSystemLocale))
     {

@@ -191,7 +191,7 @@ std::string CRoomPages::language(const std::string& query, const std::string& ac
                : "en";
 }
 
-std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool euro)
+std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool euro, const std::string& lang)
 {
     using namespace pages_detail;
     const bool negative = amount < 0;
@@ -201,14 +201,16 @@ std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool eur
     euro = euro || moneyType == 'f';
     const unsigned long long whole = chips ? units : units / 100;
     std::string digits = std::to_string(whole);
+    // German pages write "." between thousands and "," before the cents: "$2.500,00".
+    const bool german = lang == "de";
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
+        digits.insert(static_cast<std::size_t>(at), german ? "." : ",");
     std::string text = negative ? "-" : "";
     if (chips)
         return text + digits + (moneyType == 'P' ? " chips" : "");
     char cents[4];
     std::snprintf(cents, sizeof(cents), "%02llu", units % 100);
-    return text + (euro ? "€" : "$") + digits + "." + cents;
+    return text + (euro ? "€" : "$") + digits + (german ? "," : ".") + cents;
 }
 
 CPageFacts CRoomPages::facts(const std::string& query, bool& loggedIn, std::uint32_t& playerId)
@@ -529,7 +531,8 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
     const auto jackpot = [&](const char* id, const CText& name, const CText& how, long long amount)
     {
         body += "<tr id=\"" + std::string(id) + "\"><th>" + name.in(lang) + "</th><td class=\"amount\">" +
-                money(amount, facts.jackpotMoneyType, false) + "</td><td>" + how.in(lang) + "</td></tr>\n";
+                money(amount, facts.jackpotMoneyType, false, lang) + "</td><td>" + how.in(lang) +
+                "</td></tr>\n";
     };
     jackpot(
         "jackpot-bad-beat", {"Bad Beat Jackpot", "Bad-Beat-Jackpot"},
@@ -553,12 +556,13 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
                           (t.start.empty() ? std::string(CText{"when full", "sobald voll"}.in(lang))
                                            : startTime(t.start, lang)) +
                           "</td><td class=\"amount\">";
-        row += t.buyIn + t.fee == 0
-                   ? std::string(CText{"free", "gratis"}.in(lang))
-                   : money(t.buyIn, t.moneyType, false) + " + " + money(t.fee, t.moneyType, false);
+        row += t.buyIn + t.fee == 0 ? std::string(CText{"free", "gratis"}.in(lang))
+                                    : money(t.buyIn, t.moneyType, false, lang) + " + " +
+                                          money(t.fee, t.moneyType, false, lang);
         row += "</td><td>";
         if (t.guaranteed > 0)
-            row += money(t.guaranteed, t.moneyType, false) + " " + CText{"guaranteed", "garantiert"}.in(lang);
+            row += money(t.guaranteed, t.moneyType, false, lang) + " " +
+                   CText{"guaranteed", "garantiert"}.in(lang);
         return row + "</td></tr>\n";
     };
     std::string freerolls;
@@ -587,7 +591,7 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
         "<h2>" + std::string(CText{"In the lobby", "In der Lobby"}.in(lang)) + "</h2>\n<ul id=\"banners\">\n";
     for (const CPageTournament& t : facts.tournaments)
         if (t.guaranteed > 0)
-            body += "<li>" + escaped(t.name) + ": " + money(t.guaranteed, t.moneyType, false) + " " +
+            body += "<li>" + escaped(t.name) + ": " + money(t.guaranteed, t.moneyType, false, lang) + " " +
                     CText{"guaranteed", "garantiert"}.in(lang) + ", " + startTime(t.start, lang) + "</li>\n";
     if (facts.hasSpin)
         body += "<li>" +
@@ -635,7 +639,7 @@ std::string CRoomPages::offersPage(const std::string& lang, const CPageFacts& fa
             body += "<section class=\"offer\" id=\"offer-tournament-" + std::to_string(t.id) + "\"><h2>" +
                     escaped(t.name) + "</h2>\n" +
                     paragraph((t.guaranteed > 0
-                                   ? money(t.guaranteed, t.moneyType, false) + " " +
+                                   ? money(t.guaranteed, t.moneyType, false, lang) + " " +
                                          CText{"guaranteed", "garantiert"}.in(lang) + ", "
                                    : std::string(CText{"Free entry, ", "Freier Eintritt, "}.in(lang))) +
                               startTime(t.start, lang) + ". " +
@@ -673,7 +677,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
     for (const auto& [moneyType, amount] : facts.balances)
         body += "<tr id=\"balance-" + std::string(1, static_cast<char>(moneyType)) + "\"><th>" +
                 moneyTypeName(moneyType, lang) + "</th><td class=\"amount\">" +
-                money(amount, moneyType, facts.euro) + "</td></tr>\n";
+                money(amount, moneyType, facts.euro, lang) + "</td></tr>\n";
     body += "</table>\n<h2>" + std::string(CText{"Limits", "Limits"}.in(lang)) +
             "</h2>\n<table id=\"limits\" class=\"list\">\n";
     for (const CPageLimit& limit : facts.limits)
@@ -684,7 +688,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
         else if (limit.key == "self-exclusion")
             value = std::string(CText{"until ", "bis "}.in(lang)) + escaped(limit.until);
         else
-            value = money(limit.amount, 'R', facts.euro);
+            value = money(limit.amount, 'R', facts.euro, lang);
         body += "<tr><th>" + limitName(limit.key, lang) + "</th><td>" + value + "</td></tr>\n";
     }
     body +=
@@ -701,8 +705,8 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
             body += "<tr><td>" + escaped(row.stamp) + "</td><td>" + transactionName(row.type, lang) +
                     (row.notes.empty() ? std::string()
                                        : " <span class=\"note\">" + escaped(row.notes) + "</span>") +
-                    "</td><td class=\"amount\">" + money(row.amount, row.moneyType, facts.euro) +
-                    "</td><td class=\"amount\">" + money(row.balanceAfter, row.moneyType, facts.euro) +
+                    "</td><td class=\"amount\">" + money(row.amount, row.moneyType, facts.euro, lang) +
+                    "</td><td class=\"amount\">" + money(row.balanceAfter, row.moneyType, facts.euro, lang) +
                     "</td></tr>\n";
         body += "</table>\n";
     }

@@ -126,7 +126,8 @@ public:
     static std::string language(const std::string& query, const std::string& acceptLanguage);
     // Minor units as the lobby writes them: "$25,000.00" (real money), "€5.00" (euro, or real money of
     // a euro account), "1,500 chips" (play money and the clubs' money, whole units).
-    static std::string money(long long amount, std::int32_t moneyType, bool euro);
+    static std::string money(long long amount, std::int32_t moneyType, bool euro,
+                             const std::string& lang = "en");
 
 private:
     CPageFacts facts(const std::string& query, bool& loggedIn, std::uint32_t& playerId);

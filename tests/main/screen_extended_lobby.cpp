@@ -14,11 +14,13 @@
 #include "main/cprogram.h"
 #include "main/lobbychoice.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -161,6 +164,10 @@ bool clickRow(Poker::scl::CGrid& grid, int row)
 TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    // The room's own pages in the banners of the pictures.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     std::string stored;
     bool loginOffered = false;
     bool loggedIn = false;
@@ -704,8 +711,12 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
 TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     bool loggedIn = false;
     std::string cut;
+    std::string untold;
     std::vector<std::string> seen;
     std::vector<std::string> footers, counts;
     bool shot = false;
@@ -725,6 +736,8 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
             {
                 programtest::click(Poker::scl::WIN(lobby->button(tab)));
                 std::string texts;
+                std::string tabCut;
+                std::string tabUntold;
                 programtest::waitUntil(
                     [&]
                     {
@@ -735,21 +748,48 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                             view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
                             return false;
                         texts.clear();
-                        const int width = view->horizontalHeader()->sectionSize(column);
-                        for (int row = 0; row < view->model()->rowCount(); ++row)
+                        tabCut.clear();
+                        tabUntold.clear();
+                        // Buy-ins and games fit whole; a name the column cannot hold tells itself
+                        // whole in its tooltip.
+                        for (const char* id : {"start", "buy-in", "game-type", "tournament"})
                         {
-                            const QModelIndex index = view->model()->index(row, column);
-                            const QString text = index.data(Qt::DisplayRole).toString();
-                            const QVariant font = index.data(Qt::FontRole);
-                            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
-                            texts += text.toStdString() + "; ";
-                            if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() > width)
-                                cut += "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
+                            const int at = grid->findColumn(id);
+                            if (at < 0)
+                                continue;
+                            const int width = view->horizontalHeader()->sectionSize(at);
+                            for (int row = 0; row < view->model()->rowCount(); ++row)
+                            {
+                                const QModelIndex index = view->model()->index(row, at);
+                                const QString text = index.data(Qt::DisplayRole).toString();
+                                const QVariant font = index.data(Qt::FontRole);
+                                const QFontMetrics metrics(font.isValid() ? font.value<QFont>()
+                                                                          : view->font());
+                                if (at == column)
+                                    texts += text.toStdString() + "; ";
+                                // The cell's padding, the item painter's own text margins and the
+                                // icons beside the text.
+                                const int margin = std::max(
+                                    3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+                                const int icons = int(lobby->gridRowColIcons(grid, row, id).size()) * 18;
+                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() + 2 * margin +
+                                        icons <=
+                                    width)
+                                    continue;
+                                const std::string where =
+                                    "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
+                                if (std::string(id) != "tournament")
+                                    tabCut += where;
+                                else if (index.data(Qt::ToolTipRole).toString() != text)
+                                    tabUntold += where;
+                            }
                         }
                         return true;
                     },
                     roomtest::kLimit);
                 seen.push_back(texts);
+                cut += tabCut;
+                untold += tabUntold;
                 // The list's footer (the count below the list's top, not the room's count in the
                 // header) counts what the list holds.
                 counts.push_back("Tournaments: " + std::to_string(lobby->tournaments().FltCount()));
@@ -777,8 +817,96 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NE(seen[0].find("$5 + $0.50"), std::string::npos) << seen[0];
     EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
-    EXPECT_EQ(cut, "") << "Buy-in cells cut";
+    EXPECT_EQ(cut, "") << "Buy-in and game cells cut";
+    EXPECT_EQ(untold, "") << "Names cut without a tooltip";
     EXPECT_EQ(footers, counts);
+    EXPECT_TRUE(shot);
+}
+
+// The room's pages in every banner of the extended lobby (none reads "not found"), its header row
+// inside the header strip ("extended-header.png"), and the play-money choice the player left on in
+// an earlier session (the lobbies' setting) on again at the start.
+TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setBool("Lobby/PlayMoneyShown", true);
+    bool loggedIn = false;
+    bool playMoney = false;
+    int banners = 0;
+    std::string missing;
+    std::string seen;
+    std::string header;
+    bool shot = false;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            playMoney = lobby->playMoneyChecked();
+            QWidget* form = programtest::widgetOf(lobby);
+            lobby->activate();
+            (void)QTest::qWaitForWindowActive(form);
+            programtest::waitForPagesDrawn([&] { return form; }, "the extended lobby's banners");
+            // Every shown banner's page, once it has a body.
+            programtest::waitUntil(
+                [&]
+                {
+                    banners = 0;
+                    missing.clear();
+                    seen.clear();
+                    bool loaded = true;
+                    for (QWidget* child : form->findChildren<QWidget*>())
+                    {
+                        auto* banner =
+                            dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child));
+                        if (banner == nullptr || !child->isVisible())
+                            continue;
+                        ++banners;
+                        const std::string text =
+                            banner->evaluateJavaScript("document.body.innerText").c_str();
+                        seen += std::string(banner->m_currentUrl.c_str()) + ": " + text + "; ";
+                        loaded = loaded && !text.empty();
+                        if (text.find("not found") != std::string::npos ||
+                            text.find("Not Found") != std::string::npos || banner->m_currentUrl.empty())
+                            missing += std::string(banner->m_currentUrl.c_str()) + ": " + text + "; ";
+                    }
+                    return loaded && banners > 0;
+                },
+                roomtest::kLimit);
+            // The header row: the log-out button, the figures and the money choice end above the
+            // game-type tabs' strip, with the strip's margin between.
+            QWidget* logout = programtest::widgetOf(Poker::scl::WIN(lobby->button(40111)));
+            QWidget* tab =
+                programtest::widgetOf(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kCashGamesTabId)));
+            if (logout != nullptr && tab != nullptr &&
+                logout->mapTo(form, QPoint(0, logout->height())).y() > tab->mapTo(form, QPoint()).y() - 18)
+                header = "the log-out button ends at " +
+                         std::to_string(logout->mapTo(form, QPoint(0, logout->height())).y()) +
+                         ", the tabs begin at " + std::to_string(tab->mapTo(form, QPoint()).y());
+            shot = programtest::saveShot(lobby, "extended-header");
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    Poker::cc::CAppSettings().remove("Lobby/PlayMoneyShown");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(playMoney) << "play money left on in the earlier session";
+    EXPECT_GT(banners, 0);
+    EXPECT_EQ(missing, "") << seen;
+    EXPECT_EQ(header, "");
     EXPECT_TRUE(shot);
 }
 

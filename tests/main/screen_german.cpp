@@ -19,9 +19,15 @@
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
+#include "records/cchatmessageinfo.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/irichedit.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGraphicsItem>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -342,6 +348,71 @@ std::string englishIn(const QString& texts)
     return found;
 }
 
+// The money figures of the texts written the English way ("$2,500", "$0.50", at a table "1,500")
+// or the German way ("$2.500", "$0,50", "1.500"); at a table the figures carry no symbol.
+QStringList moneyFigures(const QString& texts, bool englishWay, bool withSymbol = true)
+{
+    const QString symbol = withSymbol ? QStringLiteral("\\$-?") : QStringLiteral("(?<![\\d.,])");
+    const QString group = englishWay ? QStringLiteral(",") : QStringLiteral("\\.");
+    const QString point = englishWay ? QStringLiteral("\\.") : QStringLiteral(",");
+    const QRegularExpression figure(symbol + "(\\d{1,3}(" + group + "\\d{3})+(" + point + "\\d+)?|\\d+" +
+                                    point + "\\d{2})(?![\\d.,])");
+    QStringList found;
+    QRegularExpressionMatchIterator it = figure.globalMatch(texts);
+    while (it.hasNext())
+        found << it.next().captured(0);
+    return found;
+}
+
+// The cells the shown lists of a window show (their first rows), one per line.
+QString listTexts(QWidget* window)
+{
+    QStringList texts;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+    {
+        if (!view->isVisible() || view->model() == nullptr)
+            continue;
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < std::min(model->rowCount(), 40); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+            {
+                const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+                if (!text.isEmpty())
+                    texts << text;
+            }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The texts a table draws (seats, stacks, bets, pot) and its title.
+QString tableSceneTexts(Poker::forms::CTableDialog& window)
+{
+    QStringList texts;
+    if (QWidget* widget = widgetOf(&window))
+        texts << widget->windowTitle();
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    if (scene != nullptr && scene->scene() != nullptr)
+        for (QGraphicsItem* item : scene->scene()->items())
+            if (item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType && item->isVisible())
+                texts << QString::fromUtf8(static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item)
+                                               ->graphicsText()
+                                               .rawText()
+                                               .c_str());
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The dealer's lines of a table's chat (the lines of no player) and the chat window's text.
+QString dealerLines(Poker::forms::CTableDialog& window)
+{
+    QStringList lines;
+    for (const Poker::CChatMessageInfo& message : window.chatMessages())
+        if (message.m_authorId == 0)
+            lines << QString::fromUtf8(message.m_message.c_str());
+    if (auto* view = dynamic_cast<Poker::scl::IRichEdit*>(window.controlAt("/chatwindow")))
+        lines << QString::fromStdString(view->textWithImageNames().toStdString());
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The texts the shown pages of a window show (its banners' documents), one per line.
 QString pageTexts(QWidget* window)
 {
@@ -528,6 +599,68 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     EXPECT_EQ(englishIn(historyText), "") << historyText.toStdString();
     EXPECT_EQ(englishIn(tableText), "") << tableText.toStdString();
     EXPECT_EQ(englishIn(menuText), "") << menuText.toStdString();
+}
+
+// A German session writes money the German way in every window: the lobby's balance, lists and
+// banners, and a table's stakes, stacks and bets ("$2.500", "$0,50"); no figure the English way.
+// The table's dealer lines are German too.
+TEST_F(GermanFlow, TheLobbyAndATableWriteMoneyTheGermanWayAndTheDealerSpeaksGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    presetGerman();
+    CStartSeen seen;
+    QString lobbyFigures;
+    QString tableFigures;
+    QString dealer;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen);
+            if (!seen.loggedIn)
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            // The balance and the lists once the room's figures came in.
+            waitUntil(
+                [&]
+                {
+                    lobbyFigures = shownTexts(lobbyWidget) + "\n" + listTexts(lobbyWidget);
+                    return !moneyFigures(lobbyFigures, false).isEmpty() ||
+                           !moneyFigures(lobbyFigures, true).isEmpty();
+                },
+                roomtest::kLimit);
+            waitForPagesDrawn([lobbyWidget] { return lobbyWidget; }, "the lobby");
+            lobbyFigures =
+                shownTexts(lobbyWidget) + "\n" + listTexts(lobbyWidget) + "\n" + pageTexts(lobbyWidget);
+
+            // A table where bots play, its figures while they bet.
+            const Poker::CTableInfoPermanent table = waitForTable(windows, 'H', isOpenTableWithBots);
+            if (table.m_tableId == 0 || openTableWindow(windows, table) == nullptr)
+                return 5;
+            const uint32_t tableId = table.m_tableId;
+            waitUntil([&] { return actionShown(tableId); }, roomtest::kLimit);
+            waitForTableDrawn(tableId, "the players' actions");
+            withTableWindow(tableId,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                tableFigures = tableSceneTexts(window) + "\n" + shownTexts(widgetOf(&window));
+                                dealer = dealerLines(window);
+                                return true;
+                            });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(moneyFigures(lobbyFigures, true).join(" ").toStdString(), "") << lobbyFigures.toStdString();
+    EXPECT_FALSE(moneyFigures(lobbyFigures, false).isEmpty()) << lobbyFigures.toStdString();
+    EXPECT_EQ(moneyFigures(tableFigures, true, false).join(" ").toStdString(), "")
+        << tableFigures.toStdString();
+    EXPECT_FALSE(moneyFigures(tableFigures, false, false).isEmpty()) << tableFigures.toStdString();
+    EXPECT_EQ(englishIn(dealer), "") << dealer.toStdString();
+    EXPECT_FALSE(dealer.contains("Dealer")) << dealer.toStdString();
 }
 
 // The tiled lobby of a German session shows German texts only ("de-tiled.png").

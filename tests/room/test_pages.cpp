@@ -530,6 +530,13 @@ TEST(RoomPageTexts, LanguageAndMoneyAsTheLobbyWritesThem)
                                              {7, 'A', false, "7"},
                                              {0, 'R', false, "$0.00"}})
         EXPECT_EQ(c.text, localroom::CRoomPages::money(c.amount, c.moneyType, c.euro)) << c.amount;
+    // German pages: "." between thousands, "," before the cents.
+    for (const Money& c : std::vector<Money>{{250000, 'R', false, "$2.500,00"},
+                                             {-150, 'R', false, "-$1,50"},
+                                             {100000, 'R', true, "€1.000,00"},
+                                             {1000000, 'P', false, "1.000.000 chips"},
+                                             {0, 'R', false, "$0,00"}})
+        EXPECT_EQ(c.text, localroom::CRoomPages::money(c.amount, c.moneyType, c.euro, "de")) << c.amount;
 }
 
 } // namespace pages_test

@@ -9,6 +9,7 @@
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/formskin.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
+#include "utils/moneyformat.h"
 #include "utils/qtpokerutils.h"
 
 #include <memory>
@@ -56,7 +57,10 @@ public:
     int32_t vipStatus() const override { return m_model.account().vipStatus(); }
     uint32_t avatarId() const override { return m_model.account().info().avatar; }
     int64_t money(int32_t moneyType) const override { return m_model.account().money(moneyType); }
-    lum::base::CStringUtf8 realMoneyText() const override { return m_model.getRealMoneyBalanceAsStr(); }
+    lum::base::CStringUtf8 realMoneyText() const override
+    {
+        return utils::formatBalances(m_model.getRealMoneyBalances());
+    }
     void requestAvatar(uint32_t avatarId) override
     {
         auto request = std::make_unique<cdm::CNotification>(cdm::CNotification::ntAvatarRequested);

@@ -14,6 +14,7 @@
 #include "lum/base/conversions.h"
 #include "records/ccurrencyinfo.h"
 #include "scl/base/sclgraphicstext.h"
+#include "utils/moneyformat.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
@@ -88,13 +89,14 @@ CStringUtf8 CMainLobby::convertedMoneyText(const CStringUtf8& currency, double r
         CCurrencyInfo bitcoin;
         bitcoin.m_prec = 8;
         bitcoin.m_precShow = 8;
+        utils::applyLanguageSeparators(bitcoin, utils::sessionLanguage());
         return bitcoin.formatAmount(amount, false, true, true) + " BTC";
     }
     const double x = rate / 1000000.0;
     if (x == 0.0)
         return CStringUtf8();
-    return formatFundsWithCurrency(static_cast<int64_t>(x * static_cast<double>(amount)), 'R', false, true,
-                                   false) +
+    return utils::formatFunds(static_cast<int64_t>(x * static_cast<double>(amount)), 'R', false, true,
+                              false) +
            " " + currency;
 }
 
@@ -309,7 +311,7 @@ std::vector<scl::CGridIconInfo> CMainLobby::tournamentIcons(const CTournamentInf
 {
     std::vector<scl::CGridIconInfo> icons;
     const auto funds = [&t](int64_t amount)
-    { return formatFundsWithCurrency(amount, t.m_bnty_MoneyType, true, true, false); };
+    { return utils::formatFunds(amount, t.m_bnty_MoneyType, true, true, false); };
     // A header and its line read as two sentences.
     const auto header = [this](const char* id)
     {

@@ -356,6 +356,8 @@ private:
     bool m_gameTypeBannerFailed = false;
     // The play-money button was set while the room's default money was unknown (its currencies not in).
     bool m_playMoneyAwaitsDefault = false;
+    // The setting of the player's play-money choice, the main lobby's.
+    static constexpr const char* kPlayMoneyShownKey = "Lobby/PlayMoneyShown";
     // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
     CLobbyCoverings m_coverings;
 

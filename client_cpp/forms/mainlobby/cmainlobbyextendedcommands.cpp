@@ -196,6 +196,8 @@ void CMainLobbyExtended::buttonClicked(scl::IButton* button)
         return;
     case 10958:
         m_playMoneyAwaitsDefault = false;
+        // The player's choice holds across logins and starts, as in the main lobby.
+        cc::CAppSettings().setBool(kPlayMoneyShownKey, playMoneyChecked());
         updatePlayMoneyView();
         return;
     case 10959:

@@ -589,7 +589,7 @@ std::vector<scl::CGridIconInfo> CMainLobbyExtended::gridRowColIcons(scl::CGrid* 
         return icons;
     const CTournamentInfo& t = m_tournaments.FltAt(r);
     const auto funds = [&t](int64_t amount)
-    { return formatFundsWithCurrency(amount, t.m_bnty_MoneyType, true, true, false); };
+    { return utils::formatFunds(amount, t.m_bnty_MoneyType, true, true, false); };
     if (column == "tournament")
     {
         if (t.hasFlag(0x400))

@@ -8,6 +8,7 @@
 #include "cdm/messagehelpers.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbydispatch.h"
 #include "forms/mainlobby/tournamentdetailstexts.h"
@@ -157,6 +158,14 @@ void CMainLobbyExtended::InitDialog()
 // default is unknown: real money stands in until they arrive.
 void CMainLobbyExtended::choosePlayMoneyByDefault()
 {
+    // The player's own choice, kept across logins and starts, before the room's default.
+    const cc::CAppSettings settings;
+    if (settings.contains(kPlayMoneyShownKey))
+    {
+        m_playMoneyAwaitsDefault = false;
+        m_btnPlayMoney->setChecked(settings.getBool(kPlayMoneyShownKey, true));
+        return;
+    }
     IMainLobbyManager* manager = mainLobbyManager();
     IMainLobbyModel* model = lobbyModel();
     const int32_t moneyType = manager ? manager->defaultMoneyType() : model ? model->defaultMoneyType() : 0;

@@ -8,6 +8,7 @@
 #include "forms/formskin.h"
 #include "lum/logging/clogger.h"
 #include "serializer/cprotocol.h"
+#include "utils/moneyformat.h"
 #include "utils/qtpokerutils.h"
 
 #include <exception>
@@ -86,7 +87,10 @@ public:
     {
         return m_model.account().tableStacks(moneyType);
     }
-    lum::base::CStringUtf8 realMoneyText() const override { return m_model.getRealMoneyBalanceAsStr(); }
+    lum::base::CStringUtf8 realMoneyText() const override
+    {
+        return utils::formatBalances(m_model.getRealMoneyBalances());
+    }
     void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password,
                              const void* requester) override
     {

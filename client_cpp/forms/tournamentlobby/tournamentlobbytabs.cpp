@@ -359,9 +359,9 @@ std::vector<scl::CGridIconInfo> playerIcons(const gui::CSkinLS& skin, const Poke
     {
         scl::CGridIconInfo icon;
         icon.id = "knockout";
-        icon.toolTip = formatPlaceholders(
-            skin.getText("dlg.tournament-lobby.bounty-player-info"),
-            Poker::formatFundsWithCurrency(value, info.m_bnty_MoneyType, true, true, false));
+        icon.toolTip =
+            formatPlaceholders(skin.getText("dlg.tournament-lobby.bounty-player-info"),
+                               utils::formatFunds(value, info.m_bnty_MoneyType, true, true, false));
         icons.push_back(icon);
     }
     if (hasLabelColor(playerId))
