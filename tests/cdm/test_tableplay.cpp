@@ -700,7 +700,9 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         EXPECT_EQ(hand.m_player, "player") << hand.m_gameId;
         ASSERT_EQ(hand.m_dealt.size(), 1u) << hand.m_gameId;
         if (dealt.count(hand.m_gameId) != 0)
+        {
             EXPECT_EQ(hand.m_dealt[0], dealt[hand.m_gameId]) << hand.m_gameId;
+        }
         if (hand.m_left)
             continue;
         EXPECT_NEAR(hand.m_putIn - hand.m_uncalled, hand.m_totalPot, 1e-6) << hand.m_gameId;

@@ -137,7 +137,7 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 75u);
+    EXPECT_EQ(options.options().size(), 76u);
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));

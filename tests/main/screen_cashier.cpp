@@ -58,19 +58,6 @@ using programtest::waitUntil;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 
-// The cashier's action button with the control id, looked up when it is clicked (null while the
-// cashier is not open).
-Poker::scl::IWindow* cashierAction(int id)
-{
-    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-    if (cashier == nullptr)
-        return nullptr;
-    for (const auto& b : cashier->actionButtons())
-        if (Poker::scl::WIN(b.get())->ctrlID() == id)
-            return Poker::scl::WIN(b.get());
-    return nullptr;
-}
-
 // The lobby's cashier button, found and clicked in one step; whether the cashier opened on its main
 // page.
 bool openCashier(Poker::forms::CMainLobby& lobby)
@@ -416,15 +403,17 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                 });
             driver.start();
             QTimer::singleShot(0,
-                               [&] {
-                                   programtest::click(cashierAction(
+                               [&]
+                               {
+                                   programtest::click(programtest::cashierActionById(
                                        Poker::forms::CCashierButtonEventProcessor::kTransferId));
                                });
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             step = 5;
             QTimer::singleShot(0,
-                               [&] {
-                                   programtest::click(cashierAction(
+                               [&]
+                               {
+                                   programtest::click(programtest::cashierActionById(
                                        Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
                                });
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
@@ -569,8 +558,9 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                              });
             driver.start();
             QTimer::singleShot(0,
-                               [&] {
-                                   programtest::click(cashierAction(
+                               [&]
+                               {
+                                   programtest::click(programtest::cashierActionById(
                                        Poker::forms::CCashierButtonEventProcessor::kTransferId));
                                });
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
@@ -719,15 +709,17 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
                 });
             driver.start();
             QTimer::singleShot(0,
-                               [&] {
-                                   programtest::click(cashierAction(
+                               [&]
+                               {
+                                   programtest::click(programtest::cashierActionById(
                                        Poker::forms::CCashierButtonEventProcessor::kTransferId));
                                });
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             step = 5;
             QTimer::singleShot(0,
-                               [&] {
-                                   programtest::click(cashierAction(
+                               [&]
+                               {
+                                   programtest::click(programtest::cashierActionById(
                                        Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
                                });
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
