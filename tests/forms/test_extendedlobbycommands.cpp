@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -256,6 +257,27 @@ TEST_F(ExtendedLobbyCommands, ControlStateByLoginState)
     EXPECT_FALSE(enabled(lobby, 40101));
     EXPECT_TRUE(item(lobby, 40103)->isChecked());
     EXPECT_FALSE(item(lobby, 40104)->isChecked());
+}
+
+TEST_F(ExtendedLobbyCommands, AMenuShowsTheStoredOptionsAsItOpens)
+{
+    CMainLobbyExtended& lobby = start();
+    m_model.ready = true;
+    m_model.loggedIn = true;
+    lobby.EnableControls();
+    ASSERT_FALSE(item(lobby, 40104)->isChecked());
+    // Sound switched on elsewhere (the options window, a table's menu): the lobby is not told.
+    m_exManager.options[40104] = true;
+    // The bar's menus as the player opens them (they are top-level widgets of their own).
+    int menus = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (QMenu* menu = qobject_cast<QMenu*>(widget))
+        {
+            ++menus;
+            emit menu->aboutToShow();
+        }
+    ASSERT_GT(menus, 0);
+    EXPECT_TRUE(item(lobby, 40104)->isChecked());
 }
 
 TEST_F(ExtendedLobbyCommands, AModalChildLocksTheWholeBar)

@@ -218,6 +218,7 @@ public:
     void loadBanner(scl::IForm* form, int controlId, const lum::base::CStringUtf8& path,
                     scl::IBanner* banner) override;
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
+    void menuAboutToShow(scl::IMenu* menu) override;
     void buttonClicked(scl::IButton* button) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     int gridRowCount(scl::CGrid* grid) override;
@@ -336,6 +337,7 @@ private:
     // A window loaded at its skin place moves down by the menu bar.
     void moveBelowMenuBar(scl::IWindow* window);
     void enableMenuItems(bool locked);
+    void updateCheckedMenuItems();
     void enableActionButtons();
     // The selected table or tournament of the current grid (false: no row).
     bool selectedTable(CTableInfo& table) const;

@@ -369,11 +369,27 @@ void CMainLobbyExtended::enableMenuItems(bool locked)
                                             {40175, loggedIn}};
     for (const auto& [id, on] : enabled)
         bar.setItemEnabled(id, on);
+    updateCheckedMenuItems();
+}
+
+void CMainLobbyExtended::updateCheckedMenuItems()
+{
+    if (!m_menuBar || m_menuBar->isEmpty())
+        return;
+    scl::IMenu& bar = *m_menuBar;
+    IMainLobbyManager* manager = mainLobbyManager();
     for (int id : kExCheckedOptions)
         bar.setItemChecked(id, manager && manager->gameOption(unsigned(id)));
     bar.setItemChecked(40183, !cc::CAppSettings().getBool("BountyMsgBox", false));
     bar.setItemChecked(40164, manager && manager->notificationSubscription(true));
     bar.setItemChecked(40165, manager && manager->notificationSubscription(false));
+}
+
+void CMainLobbyExtended::menuAboutToShow(scl::IMenu*)
+{
+    // The ticks show the stored values as a menu opens (the options window or a table may have
+    // changed them).
+    updateCheckedMenuItems();
 }
 
 void CMainLobbyExtended::enableActionButtons()
