@@ -769,11 +769,13 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                                     texts += text.toStdString() + "; ";
                                 // The cell's padding, the item painter's own text margins and the
                                 // icons beside the text.
-                                const int margin = std::max(
-                                    3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+                                const int margin =
+                                    std::max(3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                           nullptr, view) +
+                                                    1);
                                 const int icons = int(lobby->gridRowColIcons(grid, row, id).size()) * 18;
-                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() + 2 * margin +
-                                        icons <=
+                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() +
+                                        2 * margin + icons <=
                                     width)
                                     continue;
                                 const std::string where =
@@ -839,6 +841,7 @@ TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
     bool loggedIn = false;
     bool playMoney = false;
     int banners = 0;
+    bool pagesRead = false;
     std::string missing;
     std::string seen;
     std::string header;
@@ -861,7 +864,7 @@ TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
             (void)QTest::qWaitForWindowActive(form);
             programtest::waitForPagesDrawn([&] { return form; }, "the extended lobby's banners");
             // Every shown banner's page, once it has a body.
-            programtest::waitUntil(
+            pagesRead = programtest::waitUntil(
                 [&]
                 {
                     banners = 0;
@@ -905,6 +908,7 @@ TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(playMoney) << "play money left on in the earlier session";
     EXPECT_GT(banners, 0);
+    EXPECT_TRUE(pagesRead) << "a shown banner's page has no text: " << seen;
     EXPECT_EQ(missing, "") << seen;
     EXPECT_EQ(header, "");
     EXPECT_TRUE(shot);
