@@ -240,11 +240,19 @@ void CRoom::openEndpoint(ERole role, int port)
     m_endpoints.push_back(std::move(endpoint));
 }
 
-void CRoom::start()
+void CRoom::listen()
 {
+    if (m_listening)
+        return;
     openEndpoint(ERole::Lobby, m_settings.lobbyPort);
     openEndpoint(ERole::App, m_settings.appPort);
     openEndpoint(ERole::Game, m_settings.gamePort);
+    m_listening = true;
+}
+
+void CRoom::start()
+{
+    listen();
     writeClientSettings(m_settings.dir);
     if (!m_settings.contentDir.empty())
     {

@@ -58,12 +58,12 @@ struct CRoomSettings
     std::uint32_t antibotSeconds = 60; // seconds in play before a table asks
     bool quickBots = false;            // bots never wait out a time meant for people (tests)
     CFaultKnobs faults;
-    std::string controlFile;     // fault lines, re-read when the file changes
-    bool echo = false;           // conversation also on standard output
-    bool logConversation = true; // the conversation log file in dir
-    std::uint64_t logRollBytes = 16u << 20; // the conversation log rolls over past this size
+    std::string controlFile;                         // fault lines, re-read when the file changes
+    bool echo = false;                               // conversation also on standard output
+    bool logConversation = true;                     // the conversation log file in dir
+    std::uint64_t logRollBytes = 16u << 20;          // the conversation log rolls over past this size
     int loginFreeTries = CLoginThrottle::kFreeTries; // wrong logins before the throttle (0: none)
-    CFlowLimits flow;            // per-connection read budget, back-pressure and log rate
+    CFlowLimits flow;                                // per-connection read budget, back-pressure and log rate
 };
 
 // What the player told the room about himself; kept while the room runs.
@@ -106,7 +106,10 @@ public:
     explicit CRoom(const CRoomSettings& settings);
     ~CRoom();
 
-    // Listens, writes Client.ini and prints where the room is.
+    // Binds the lobby, app and game ports (once). Called before the HTTP side takes its free
+    // ports, so that none of them can be a port this room was asked for.
+    void listen();
+    // Listens (if not yet), writes Client.ini and prints where the room is.
     void start();
     // Points the configuration's web addresses at the HTTP side's HTTPS port.
     void useHttpPorts(int httpPort, int httpsPort);
@@ -330,6 +333,7 @@ private:
     std::string m_miniConfigXml;
     std::unique_ptr<lum::base::net::CSSLContext> m_context;
     std::vector<CEndpoint> m_endpoints;
+    bool m_listening = false;
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them

@@ -478,6 +478,9 @@ int main(int argc, char** argv)
             localroom::CSeededRandom casinoRandom(settings.seed ^ 0x5ca51e0ULL);
             if (settings.fixedChance >= 0)
                 casinoRandom.fixAt(settings.fixedChance);
+            // The ports asked for are bound before the HTTP side takes free ones: a port freed by a
+            // room just ended could otherwise go to the HTTP side.
+            room.listen();
             std::unique_ptr<localroom::CHttpSide> http;
             if (!httpRoot.empty())
             {

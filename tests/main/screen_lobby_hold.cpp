@@ -15,10 +15,10 @@
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
-#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -415,7 +415,11 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
 // answer after it.
 TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"}, {kPlayer});
+    // The spin fills and starts with its registration; the table's answer to the program's
+    // selection is held three seconds, so that the box is up before the table opens also on a busy
+    // machine (else it closes before it is drawn).
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--fault", "stall@SelectTable:3"}, {kPlayer});
     const std::string words = "You are registered in 1 Spin & Go tournament(s).";
     bool boxShown = false, boxActive = false, boxBackInFront = false, tableOpened = false, boxGone = false;
     bool menuAnswers = false, boxOutlived = false;

@@ -337,15 +337,17 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                     return after == before + 5000;
                 },
                 roomtest::kLimit);
-            lobbyFollows = waitUntil(
+            // The player area and the cashier corner are redrawn apart: each is waited for.
+            waitUntil(
                 [&]
                 {
                     lobbyShown = lobbyRealMoney(lobby);
                     cornerShown = cornerBalance(lobby);
-                    return showsMoney(lobbyShown, after);
+                    lobbyFollows = showsMoney(lobbyShown, after);
+                    cornerFollows = cornerShown.empty() || showsMoney(cornerShown, after);
+                    return lobbyFollows && cornerFollows;
                 },
                 roomtest::kLimit);
-            cornerFollows = cornerShown.empty() || showsMoney(cornerShown, after);
             // The next buy-in at a real-money table offers the new balance.
             const Poker::CTableInfoPermanent table =
                 programtest::waitForTable(windows, 'H',
