@@ -190,6 +190,15 @@ public:
         return FltIds() == held;
     }
 
+    // HoldOrder after a sort: whether the sort had changed the filtered order (its order is then
+    // due when the hold ends).
+    bool HoldOrderOverSort(const std::vector<uint32_t>& held)
+    {
+        const std::vector<uint32_t> sorted = FltIds();
+        HoldOrder(held);
+        return FltIds() != sorted;
+    }
+
     // The style of the record id; nullptr when it has none.
     const CRecordStyle* styleOf(uint32_t id) const
     {

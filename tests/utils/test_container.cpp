@@ -219,6 +219,13 @@ TEST(ListContainer, HoldOrderKeepsTheShownRowsInPlace)
         EXPECT_EQ(list.FltIds(), c.sorted) << c.name;
         EXPECT_EQ(list.HoldOrder(c.held), c.same) << c.name;
         EXPECT_EQ(list.FltIds(), c.expected) << c.name;
+        // Over a sort: whether the sort had moved the rows (then its order is due at the hold's end).
+        TTContainer<CTableInfo> again;
+        for (uint32_t id : c.sorted)
+            again.add(containerTable(id, "t"));
+        again.ApplyFilter(all);
+        EXPECT_EQ(again.HoldOrderOverSort(c.held), c.sorted != c.expected) << c.name;
+        EXPECT_EQ(again.FltIds(), c.expected) << c.name;
     }
 }
 

@@ -490,12 +490,7 @@ void CMainLobbyExtended::holdShownOrder(scl::CGrid* grid)
         return;
     // The rows stay where the player points; the sort's order waits for the end of the hold.
     const bool tournaments = exgFamily(grid) == EExgFamily::tournaments;
-    const std::vector<uint32_t> sorted = tournaments ? m_tournaments.FltIds() : m_tables.FltIds();
-    if (tournaments)
-        m_tournaments.HoldOrder(m_shownIds);
-    else
-        m_tables.HoldOrder(m_shownIds);
-    if ((tournaments ? m_tournaments.FltIds() : m_tables.FltIds()) != sorted)
+    if (tournaments ? m_tournaments.HoldOrderOverSort(m_shownIds) : m_tables.HoldOrderOverSort(m_shownIds))
         m_listHold->defer();
 }
 

@@ -369,12 +369,7 @@ void CMainLobby::sortShownList(scl::CGrid* grid, const CStringUtf8& column, bool
     if (grid != m_shownGrid || m_shownIds.empty() || !listHeld(grid))
         return;
     // The rows stay where the player points; the sort's order waits for the end of the hold.
-    const std::vector<uint32_t> sorted = tournaments ? m_tournaments.FltIds() : m_tables.FltIds();
-    if (tournaments)
-        m_tournaments.HoldOrder(m_shownIds);
-    else
-        m_tables.HoldOrder(m_shownIds);
-    if ((tournaments ? m_tournaments.FltIds() : m_tables.FltIds()) != sorted)
+    if (tournaments ? m_tournaments.HoldOrderOverSort(m_shownIds) : m_tables.HoldOrderOverSort(m_shownIds))
         m_listHold->defer();
 }
 
