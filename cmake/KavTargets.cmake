@@ -26,13 +26,16 @@ function(kav_links_qt var)
   set(${var} ${result} PARENT_SCOPE)
 endfunction()
 
-# kav_pch_nostamp(<var>)
-# Clang stamps a precompiled header with its time unless told not to; the compiler cache cannot
-# reuse a compile that includes a stamped one. Sets <var> to the option that stops it, if any.
-function(kav_pch_nostamp var)
+# kav_pch_host_options(<var>)
+# Sets <var> to the options of a compile that writes a precompiled header. Clang stamps the header
+# with its time unless told not to, and the compiler cache cannot reuse a compile that includes a
+# stamped one. Clang also instantiates the templates the header's own code uses when it writes the
+# header, not in every file that includes it: that halves the compile of a test file whose work is
+# instantiating them. GCC has neither option.
+function(kav_pch_host_options var)
   set(${var} "" PARENT_SCOPE)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set(${var} "SHELL:-Xclang -fno-pch-timestamp" PARENT_SCOPE)
+    set(${var} "SHELL:-Xclang -fno-pch-timestamp" -fpch-instantiate-templates PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -41,9 +44,9 @@ endfunction()
 # kav_pch_lib_qt (and Qt's), built with the given extra compile options.
 function(kav_pch_lib_host name)
   set(dir ${CMAKE_SOURCE_DIR}/cmake/pch)
-  kav_pch_nostamp(nostamp)
+  kav_pch_host_options(host_options)
   add_library(${name} STATIC ${dir}/pchlib.cpp)
-  target_compile_options(${name} PRIVATE ${nostamp} ${ARGN})
+  target_compile_options(${name} PRIVATE ${host_options} ${ARGN})
   if(name MATCHES "^kav_pch_lib_qt")
     target_precompile_headers(${name} PRIVATE ${dir}/kavpch_qt.h)
     target_link_libraries(${name} PRIVATE Qt5::Core)
@@ -62,7 +65,7 @@ function(kav_pch_hosts)
   set(dir ${CMAKE_SOURCE_DIR}/cmake/pch)
   kav_pch_lib_host(kav_pch_lib)
   kav_pch_lib_host(kav_pch_lib_qt)
-  kav_pch_nostamp(nostamp)
+  kav_pch_host_options(host_options)
   if(KAV_BUILD_TESTS)
     add_executable(kav_pch_test ${dir}/pchmain.cpp)
     target_precompile_headers(kav_pch_test PRIVATE ${dir}/kavpch_test.h)
@@ -73,7 +76,7 @@ function(kav_pch_hosts)
     target_include_directories(kav_pch_test_qt PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
     foreach(host kav_pch_test kav_pch_test_qt)
       target_compile_definitions(${host} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-      target_compile_options(${host} PRIVATE ${nostamp} ${KAV_TEST_COMPILE_OPTIONS})
+      target_compile_options(${host} PRIVATE ${host_options} ${KAV_TEST_COMPILE_OPTIONS})
     endforeach()
   endif()
 endfunction()
@@ -288,6 +291,9 @@ function(kav_add_fuzz name)
   cmake_parse_arguments(ARG "" "TEST;LABEL;TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY KAV_FUZZ_TARGETS ${name})
+  if(NOT ARG_ARGS MATCHES "-max_total_time=")
+    set_property(GLOBAL APPEND PROPERTY KAV_FUZZ_COUNTED_TARGETS ${name})
+  endif()
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Threads::Threads)
@@ -438,19 +444,12 @@ function(kav_libraries var dir)
   set(${var} ${result} PARENT_SCOPE)
 endfunction()
 
-# kav_instrument_for_fuzzing()
-# Gives the libraries the fuzz targets link (kav_add_fuzz, followed through the libraries they
-# link) the coverage instrumentation libFuzzer is guided by, so fuzz targets see the code of the
-# layers they reach; the others (skins, lists, table and forms) compile without it, as it would
-# cost compile and run time and guide nothing there. The libraries that link Qt or that no fuzz
-# target links compile with KAV_GUI_LIB_COMPILE_OPTIONS: their tests spend their time in Qt, and
-# the fuzz targets' heavy runs stay in the libraries below. The fuzz targets themselves keep
-# -fsanitize=fuzzer; other programs link the coverage callbacks through -fsanitize=fuzzer-no-link
-# (set by the root list).
-function(kav_instrument_for_fuzzing)
-  get_property(queue GLOBAL PROPERTY KAV_FUZZ_TARGETS)
+# kav_reached_libraries(<var> <target>...)
+# Sets <var> to the libraries the targets link, followed through the libraries they link.
+function(kav_reached_libraries var)
+  set(queue ${ARGN})
   set(seen)
-  set(instrumented)
+  set(result)
   while(queue)
     list(POP_FRONT queue target)
     if(target IN_LIST seen OR NOT TARGET ${target})
@@ -459,7 +458,7 @@ function(kav_instrument_for_fuzzing)
     list(APPEND seen ${target})
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
-      list(APPEND instrumented ${target})
+      list(APPEND result ${target})
     endif()
     foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
       if(type STREQUAL "INTERFACE_LIBRARY" AND property STREQUAL "LINK_LIBRARIES")
@@ -475,6 +474,25 @@ function(kav_instrument_for_fuzzing)
       endforeach()
     endforeach()
   endwhile()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# kav_instrument_for_fuzzing()
+# Gives the libraries the fuzz targets link (kav_add_fuzz, followed through the libraries they
+# link) the coverage instrumentation libFuzzer is guided by, so fuzz targets see the code of the
+# layers they reach; the others (skins, lists, table and forms) compile without it, as it would
+# cost compile and run time and guide nothing there. The libraries that link Qt or that no fuzz
+# target links compile with KAV_GUI_LIB_COMPILE_OPTIONS: their tests spend their time in Qt, and
+# the fuzz targets' heavy runs stay in the libraries below. So do those that only fuzz runs of a
+# fixed time reach (the local room's): slower code makes such a run try fewer inputs, not last
+# longer, and compiles in half the time; the libraries a run of a fixed number of inputs reaches
+# keep the build type's options. The fuzz targets themselves keep -fsanitize=fuzzer; other
+# programs link the coverage callbacks through -fsanitize=fuzzer-no-link (set by the root list).
+function(kav_instrument_for_fuzzing)
+  get_property(fuzz_targets GLOBAL PROPERTY KAV_FUZZ_TARGETS)
+  get_property(counted_targets GLOBAL PROPERTY KAV_FUZZ_COUNTED_TARGETS)
+  kav_reached_libraries(instrumented ${fuzz_targets})
+  kav_reached_libraries(optimized ${counted_targets})
   # The precompiled headers' hosts are libraries too: each gets its users' options.
   kav_libraries(libraries ${CMAKE_SOURCE_DIR})
   foreach(target IN LISTS libraries)
@@ -483,24 +501,28 @@ function(kav_instrument_for_fuzzing)
       set(deps)
     endif()
     kav_links_qt(qt ${deps})
-    if(qt OR NOT target IN_LIST instrumented)
+    if(qt OR NOT target IN_LIST instrumented OR NOT target IN_LIST optimized)
       target_compile_options(${target} PRIVATE ${KAV_GUI_LIB_COMPILE_OPTIONS})
     endif()
   endforeach()
   foreach(target IN LISTS instrumented)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     # The compiler takes a precompiled header only from a compile with the same options: an
-    # instrumented library reuses an instrumented host's.
+    # instrumented library reuses an instrumented host's, built with its options.
     get_target_property(host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     if(host MATCHES "^kav_pch_lib")
-      if(NOT TARGET ${host}_fuzz)
-        set(options -fsanitize=fuzzer-no-link)
-        if(host MATCHES "_qt$")
-          list(APPEND options ${KAV_GUI_LIB_COMPILE_OPTIONS})
+      set(options -fsanitize=fuzzer-no-link)
+      set(fuzz_host ${host}_fuzz)
+      if(host MATCHES "_qt$" OR NOT target IN_LIST optimized)
+        list(APPEND options ${KAV_GUI_LIB_COMPILE_OPTIONS})
+        if(NOT host MATCHES "_qt$")
+          set(fuzz_host ${host}_fuzz_timed)
         endif()
-        kav_pch_lib_host(${host}_fuzz ${options})
       endif()
-      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host}_fuzz)
+      if(NOT TARGET ${fuzz_host})
+        kav_pch_lib_host(${fuzz_host} ${options})
+      endif()
+      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${fuzz_host})
     endif()
   endforeach()
 endfunction()
