@@ -415,11 +415,12 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
 // answer after it.
 TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
 {
-    // The spin fills and starts with its registration; the table's answer to the program's
-    // selection is held three seconds, so that the box is up before the table opens also on a busy
-    // machine (else it closes before it is drawn).
+    // The spin fills and starts with its registration, and the program opens its table as soon as
+    // the game server seats the player: the room holds its answers to each login four seconds, the
+    // game server's among them, so that the box stays up long enough to be drawn, activated and
+    // brought back in front also on a busy machine (else the table opens a second after the box).
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--fault", "stall@SelectTable:3"}, {kPlayer});
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--fault", "stall@Login:4"}, {kPlayer});
     const std::string words = "You are registered in 1 Spin & Go tournament(s).";
     bool boxShown = false, boxActive = false, boxBackInFront = false, tableOpened = false, boxGone = false;
     bool menuAnswers = false, boxOutlived = false;
