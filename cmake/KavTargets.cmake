@@ -30,8 +30,8 @@ endfunction()
 # Sets <var> to the options of a compile that writes a precompiled header. Clang stamps the header
 # with its time unless told not to, and the compiler cache cannot reuse a compile that includes a
 # stamped one. Clang also instantiates the templates the header's own code uses when it writes the
-# header, not in every file that includes it: that halves the compile of a test file whose work is
-# instantiating them. GCC has neither option.
+# header, not in every file that includes it: a flow test's file then compiles in three fifths of
+# the time. GCC has neither option.
 function(kav_pch_host_options var)
   set(${var} "" PARENT_SCOPE)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -87,7 +87,7 @@ sanitizer_build() {
 # The libraries and programs at -O2; the test programs' own code at -O0, as in the sanitizer
 # stage (it compiles in half the time), except programs marked OPTIMIZED (kav_add_test), whose
 # checked code is compiled into them. Clang, as in the sanitizer stage: it compiles the test
-# programs in two thirds of GCC's time and the libraries in under nine tenths (the development
+# programs in half of GCC's time and the libraries in under nine tenths (the development
 # build, scripts/run.sh and scripts/bench.sh keep the system's compiler, GCC).
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
