@@ -1,6 +1,8 @@
 // Resource loader reads over a res.xml of 500 elements under one form:
 // - BM_TaggedLookup: getNode with language "de" of a control whose tagged name exists
-//   (arg 1) or not (arg 0, every candidate fails before the plain path).
+//   (arg 1) or not (arg 0), asked again (the loader keeps its answers).
+// - BM_FirstLookups: getNode of each of the 500 controls once after the document is loaded
+//   (every tagged candidate fails before the plain path).
 // - BM_ScaledPosition: getPosition of a control in two nested positions with a "K" rule
 //   found on the form, at 150 % of the design size.
 // - BM_VariantSearch: a scaled image element whose size variants 1..3 exist, the density
@@ -20,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,13 +40,15 @@ public:
 struct Fixture
 {
     QTemporaryDir dir;
+    CStringUtf8 resPath;
     CResFSDataProvider provider;
     CTagDe tags;
     std::unique_ptr<CResLoader> loader;
 
     Fixture()
     {
-        std::string xml = "<skin><form><resize x='K' y='K' w='K' h='K'/><pos x='10' y='10'/><panel><pos x='5' y='5'/>";
+        std::string xml =
+            "<skin><form><resize x='K' y='K' w='K' h='K'/><pos x='10' y='10'/><panel><pos x='5' y='5'/>";
         for (int i = 0; i < 500; ++i)
         {
             const std::string n = std::to_string(i);
@@ -58,7 +63,9 @@ struct Fixture
         {
             const char* name;
             int w, h;
-        } images[] = {{"felt.png", 200, 133}, {"felt.1.png", 250, 166}, {"felt.2.png", 300, 200},
+        } images[] = {{"felt.png", 200, 133},
+                      {"felt.1.png", 250, 166},
+                      {"felt.2.png", 300, 200},
                       {"felt.3.png", 450, 300}};
         for (const auto& i : images)
         {
@@ -70,7 +77,8 @@ struct Fixture
         provider.setRootPath(CStringUtf8(root.constData(), size_t(root.size())));
         loader = std::make_unique<CResLoader>(&provider, &tags);
         const QByteArray res = (dir.path() + "/res.xml").toUtf8();
-        loader->loadDocument(CStringUtf8(res.constData(), size_t(res.size())));
+        resPath = CStringUtf8(res.constData(), size_t(res.size()));
+        loader->loadDocument(resPath);
         loader->setAspectRatioKind(9);
     }
 };
@@ -88,6 +96,23 @@ void BM_TaggedLookup(benchmark::State& state)
         benchmark::DoNotOptimize(fixture().loader->getNode(path));
 }
 BENCHMARK(BM_TaggedLookup)->Arg(1)->Arg(0);
+
+void BM_FirstLookups(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    std::vector<CStringUtf8> paths;
+    for (int i = 0; i < 500; ++i)
+        paths.push_back(CStringUtf8(("/form/panel/c" + std::to_string(i)).c_str()));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        f.loader->loadDocument(f.resPath);
+        state.ResumeTiming();
+        for (const CStringUtf8& path : paths)
+            benchmark::DoNotOptimize(f.loader->getNode(path));
+    }
+}
+BENCHMARK(BM_FirstLookups);
 
 void BM_ScaledPosition(benchmark::State& state)
 {

@@ -31,6 +31,7 @@ class CFixedTag : public INLSTagProvider
 {
 public:
     explicit CFixedTag(const char* code) : m_code(code) {}
+    void setCode(const char* code) { m_code = code; }
     CStringUtf8 tag(const CStringUtf8& name) const override
     {
         return m_code.empty() ? name : name + "." + m_code;
@@ -91,6 +92,35 @@ TEST_F(ResLoaderRead, EmptyLanguageFindsThePlainPath)
     std::vector<CStringUtf8> parts;
     CResLoader::splitPath("//a//b/", parts);
     EXPECT_EQ(parts, (std::vector<CStringUtf8>{"a", "b"}));
+}
+
+// Lookups and fonts are kept per document: they follow a language chosen later and the
+// next document loaded, and a miss stays the lookup's own error.
+TEST_F(ResLoaderRead, KeptLookupsFollowTheLanguageAndTheNextDocument)
+{
+    CFixedTag tags("");
+    load("<skin><a><b.de v='german'/><b v='plain'/></a><f><font size='11'/></f></skin>", &tags);
+    const auto value = [this] { return std::string(loader().getAttributeValue("/a/b", "v").c_str()); };
+    const auto size = [this]
+    {
+        CFont font;
+        EXPECT_TRUE(loader().loadFont("/f", font, "font"));
+        return font.size();
+    };
+    EXPECT_EQ(value(), "plain");
+    tags.setCode("de");
+    EXPECT_EQ(value(), "german");
+    tags.setCode("");
+    EXPECT_EQ(value(), "plain");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(loader().getNode("/a/c"), lum::base::xml::EElementNotFound) << "lookup " << i;
+    EXPECT_EQ(size(), 11.0);
+
+    m_tree.write("res.xml", "<skin><a><c v='new'/></a><f><font size='13'/></f></skin>");
+    loader().loadDocument(utf8(m_tree.path("res.xml")));
+    EXPECT_FALSE(loader().hasNode("/a/b"));
+    EXPECT_EQ(loader().getAttributeValue("/a/c", "v"), "new");
+    EXPECT_EQ(size(), 13.0);
 }
 
 TEST_F(ResLoaderRead, AttributeGetters)

@@ -51,6 +51,8 @@ void CResLoader::loadDocument(const CStringUtf8& path)
         throw lum::base::xml::EXmlException(path + ": " + CStringUtf8(e.what()));
     }
     m_document = std::move(document);
+    m_nodes.clear();
+    m_fonts.clear();
 }
 
 } // namespace Poker::gui
@@ -186,7 +188,26 @@ CStringUtf8 CResLoader::taggedPathVariant(const std::vector<CStringUtf8>& elemen
 
 CXmlElem CResLoader::getNode(const CStringUtf8& path) const
 {
+    // Bounds the cache should paths ever be made from data without end.
+    constexpr size_t kMaxCachedNodes = 1 << 16;
     const CXmlElem root = rootElement();
+    std::string key;
+    if (m_tagProvider != nullptr)
+    {
+        const CStringUtf8 tagging = m_tagProvider->tag(CStringUtf8());
+        key.assign(tagging.c_str(), tagging.size());
+    }
+    key += '\n';
+    key.append(path.c_str(), path.size());
+    const auto cached = m_nodes.find(key);
+    if (cached != m_nodes.end())
+    {
+        if (cached->second != nullptr)
+            return CXmlElem(cached->second);
+        return root.childByPath(path); // throws the lookup's own error
+    }
+    if (m_nodes.size() >= kMaxCachedNodes)
+        m_nodes.clear();
     if (m_tagProvider != nullptr)
     {
         std::vector<CStringUtf8> elements;
@@ -197,14 +218,28 @@ CXmlElem CResLoader::getNode(const CStringUtf8& path) const
             {
                 const CXmlElem found = root.findChildByPath(taggedPathVariant(elements, i));
                 if (!found.isNull())
+                {
+                    m_nodes.emplace(std::move(key), found.element());
                     return found;
+                }
             }
             catch (const lum::base::xml::EXmlException&)
             {
             }
         }
     }
-    return root.childByPath(path);
+    CXmlElem found;
+    try
+    {
+        found = root.childByPath(path);
+    }
+    catch (const lum::base::xml::EElementNotFound&)
+    {
+        m_nodes.emplace(std::move(key), nullptr);
+        throw;
+    }
+    m_nodes.emplace(std::move(key), found.element());
+    return found;
 }
 
 bool CResLoader::hasNode(const CStringUtf8& path) const
@@ -543,8 +578,14 @@ bool CResLoader::loadFontFromNode(const CXmlElem& element, scl::CFont& out, cons
         out.setAltScaling(scl::CScaling());
         return false;
     }
-    std::vector<CFontSizeVariant> variants;
-    ParseFontNode(fontNode, variants);
+    auto parsed = m_fonts.find(fontNode.element());
+    if (parsed == m_fonts.end())
+    {
+        std::vector<CFontSizeVariant> read;
+        ParseFontNode(fontNode, read);
+        parsed = m_fonts.emplace(fontNode.element(), std::move(read)).first;
+    }
+    const std::vector<CFontSizeVariant>& variants = parsed->second;
     if (variants.empty())
         return true;
     const CFontSizeVariant* chosen = &variants.front();

@@ -15,9 +15,12 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class TiXmlDocument;
+class TiXmlElement;
 
 namespace Poker::scl
 {
@@ -111,6 +114,8 @@ public:
 
     // Lookup. A path is "/a/b[attr=value]/c" from the root element; each element in turn
     // is tried language-tagged before the plain path. getNode throws EElementNotFound.
+    // Answers are kept per path and tagging (the tag provider's tag of the empty name) until
+    // the next document is loaded.
     lum::base::xml::CXmlElem getNode(const lum::base::CStringUtf8& path) const;
     bool hasNode(const lum::base::CStringUtf8& path) const;
     static void splitPath(const lum::base::CStringUtf8& path, std::vector<lum::base::CStringUtf8>& elements);
@@ -430,6 +435,10 @@ private:
     IResDataProvider* m_dataProvider;
     INLSTagProvider* m_tagProvider;
     std::unique_ptr<TiXmlDocument> m_document;
+    // getNode's answers (null: not found) and the parsed font elements, both of m_document;
+    // a form loads the same elements many times (each control, hasNode before getNode).
+    mutable std::unordered_map<std::string, const TiXmlElement*> m_nodes;
+    mutable std::unordered_map<const TiXmlElement*, std::vector<CFontSizeVariant>> m_fonts;
     // Screen aspect-ratio class that picks image variants; 0 until set.
     int m_aspectRatioKind = 0;
     // The size the skin describes the form for and the size it is loaded for; scaling

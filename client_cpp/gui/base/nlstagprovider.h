@@ -5,7 +5,9 @@
 namespace Poker::gui
 {
 
-// Turns an XML element name into its language-tagged form.
+// Turns an XML element name into its language-tagged form. The form may change (another
+// language), but tags every name alike: the tag of the empty name tells the current one (the
+// resource loader keeps its lookups per that tag).
 class INLSTagProvider
 {
 public:
