@@ -19,8 +19,6 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -30,6 +28,8 @@
 #include "scl/ui/ibanner.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -735,19 +735,24 @@ inline Poker::forms::CTableDialog* openTableWindow(CTableWindows& windows,
     return tableWindow(table.m_tableId);
 }
 
-// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed
-// with the mouse once per turn; whether it was. A button not yet shown or enabled is pressed on a
-// later look.
+// At the own seat's turn the table's button for a check, else for a fold, else for the blind asked
+// (posted), pressed with the mouse once per turn; whether it was. A fold where a check is free would
+// ask first and go unanswered. A button not yet shown or enabled is pressed on a later look; a turn
+// that comes back (a press lost with the connection, a new street) is pressed again.
 inline bool postOrFoldOwnTurn(Poker::forms::CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
 {
     constexpr int kFold = 1;
+    constexpr int kCheck = 2;
     constexpr int kSmallBlind = 6;
     constexpr int kBigBlind = 7;
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+    {
+        pressed.clear();
         return false;
+    }
     int action = 0;
-    for (int wanted : {kFold, kBigBlind, kSmallBlind})
+    for (int wanted : {kCheck, kFold, kBigBlind, kSmallBlind})
         if (s.m_availableActions.count(wanted) != 0)
         {
             action = wanted;
