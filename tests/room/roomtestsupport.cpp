@@ -14,6 +14,7 @@
 #include <mutex>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -52,6 +53,36 @@ int portAfter(const std::string& output, const std::string& prefix)
     if (at == std::string::npos)
         return 0;
     return std::atoi(output.c_str() + at + prefix.size());
+}
+
+// The first port of the kernel's ephemeral range (net.ipv4.ip_local_port_range).
+int ephemeralLow()
+{
+    std::ifstream in("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 0;
+    return in >> low && low > 0 ? low : 32768;
+}
+
+// Ports for a room's first start, below the ephemeral range: outgoing connections and servers bound
+// to port 0 never get those, so the ports a killed room frees stay free for its restart on them
+// (an ephemeral one was taken in between under load). None (the room's own choice) where the range
+// leaves no room below it.
+std::vector<std::string> freshPortArgs()
+{
+    constexpr int kLow = 10000;
+    const int high = ephemeralLow();
+    if (high - kLow < 1000)
+        return {};
+    static std::mutex guard;
+    static std::mt19937 chance{std::random_device{}()};
+    const std::lock_guard<std::mutex> lock(guard);
+    std::uniform_int_distribution<int> pick(kLow, high - 1);
+    std::vector<int> ports;
+    while (ports.size() < 3)
+        if (const int port = pick(chance); std::find(ports.begin(), ports.end(), port) == ports.end())
+            ports.push_back(port);
+    return {"--lobby-port", std::to_string(ports[0]), "--app-port", std::to_string(ports[1]),
+            "--game-port",  std::to_string(ports[2])};
 }
 
 // The room program: the built one, or the one KAV_LOCALROOM names (a benchmark comparing two builds
@@ -116,7 +147,22 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
             throw std::runtime_error("cannot add the accounts: " + out);
     }
     m_extraArgs = extraArgs;
-    start({});
+    // A port picked may be another process's: other ones are picked.
+    for (int attempt = 1;; ++attempt)
+    {
+        const std::vector<std::string> ports = freshPortArgs();
+        try
+        {
+            start(ports);
+            return;
+        }
+        catch (const std::runtime_error& e)
+        {
+            if (ports.empty() || attempt == 20 ||
+                std::string(e.what()).find("Address already in use") == std::string::npos)
+                throw;
+        }
+    }
 }
 
 void Room::killAndRestart()

@@ -707,4 +707,24 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     roomtest::stopRoom(again);
 }
 
+// A room restarts on the ports it first had: they lie below the kernel's ephemeral range, where no
+// outgoing connection or server bound to port 0 can take one while the room is down.
+TEST(RoomRestart, TheRoomsPortsLieBelowTheEphemeralRangeAndAreKeptByARestart)
+{
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int ephemeralLow = 0;
+    ASSERT_TRUE(range >> ephemeralLow);
+    Room room;
+    const int ports[] = {room.lobbyPort(), room.appPort(), room.gamePort()};
+    for (int port : ports)
+    {
+        EXPECT_GE(port, 1024);
+        EXPECT_LT(port, ephemeralLow);
+    }
+    room.killAndRestart();
+    EXPECT_EQ(room.lobbyPort(), ports[0]);
+    EXPECT_EQ(room.appPort(), ports[1]);
+    EXPECT_EQ(room.gamePort(), ports[2]);
+}
+
 } // namespace
