@@ -161,6 +161,7 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
             if (ports.empty() || attempt == 20 ||
                 std::string(e.what()).find("Address already in use") == std::string::npos)
                 throw;
+            m_refusedStarts += m_process->output();
         }
     }
 }

@@ -72,7 +72,9 @@ public:
     int gamePort() const { return m_gamePort; }
     const std::string& dir() const { return m_dir.path(); }
     std::string caPem() const { return readFile(m_dir.file("ca.pem")); }
-    std::string output() const { return m_process ? m_process->output() : std::string(); }
+    // Its output since the first start, those on ports another process held included (the first
+    // start prints the test account it made).
+    std::string output() const { return m_refusedStarts + (m_process ? m_process->output() : std::string()); }
     // The conversation log, the part it rolled over into first.
     std::string conversation() const
     {
@@ -94,6 +96,7 @@ private:
     nettest::TempDir m_dir;
     std::vector<std::string> m_extraArgs;
     std::unique_ptr<nettest::PeerProcess> m_process;
+    std::string m_refusedStarts;
     int m_lobbyPort = 0;
     int m_appPort = 0;
     int m_gamePort = 0;
