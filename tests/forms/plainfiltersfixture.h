@@ -4,6 +4,7 @@
 // pop-ups opened through the panels' buttons.
 
 #include "filtersfixture.h"
+#include "../support/filecopy.h"
 
 #include "forms/view_filters_extended/optionpanels.h"
 #include "forms/view_filters_extended/plainfilterpanels.h"
@@ -45,7 +46,7 @@ inline bool copyKitSkin(const QString& target, const std::vector<std::function<v
                 edit(xml);
             out.write(xml);
         }
-        else if (!QFile::copy(path, to))
+        else if (!guitest::copyFileUnsynced(path, to))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // there, the texts load cleanly in both languages, the source holds no binary file, the
 // generator is repeatable and keeps its output inside the folder, and a fresh installation
 // starts with every skin kind loaded.
+#include "../support/filecopy.h"
 #include "../support/skintree.h"
 
 #include "clientcore/platform/platformhelpers.h"
@@ -573,7 +574,7 @@ TEST(Content, AFreshInstallationFromTheBundleContentStartsInBothLanguages)
     for (const QString& name : filesBelow(bundle))
     {
         QDir().mkpath(QFileInfo(content + name).path());
-        ASSERT_TRUE(QFile::copy(bundle + "/" + name, content + name)) << name.toStdString();
+        ASSERT_TRUE(guitest::copyFileUnsynced(bundle + "/" + name, content + name)) << name.toStdString();
     }
     ASSERT_TRUE(QFileInfo::exists(content + "Loader.ini"));
 

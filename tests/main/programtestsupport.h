@@ -3,6 +3,7 @@
 // prepared on a private home, and the room's lobby and authority in the program's content.
 
 #include "../clientcore/appmanagertestsupport.h"
+#include "../support/filecopy.h"
 #include "flowwatchdog.h"
 
 #include "main/cprogram.h"
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,7 +141,7 @@ inline void writeServerList(const QString& root, int httpsPort, const QByteArray
                                   "/update/\n[Content]\nLoader.ini=1\n" + listing + extra);
 }
 
-// Copies a folder's files, keeping their relative paths. Without QFile::copy's disk sync of each
+// Copies a folder's files, keeping their relative paths, without a disk sync for each
 // file: the program's content has over a thousand.
 inline void copyFolder(const QString& from, const QString& to)
 {
@@ -152,8 +152,7 @@ inline void copyFolder(const QString& from, const QString& to)
         const QString target = to + QDir(from).relativeFilePath(path);
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::remove(target);
-        std::error_code ignored;
-        std::filesystem::copy_file(path.toStdString(), target.toStdString(), ignored);
+        guitest::copyFileUnsynced(path, target);
     }
 }
 

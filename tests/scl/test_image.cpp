@@ -1,3 +1,4 @@
+#include "../support/filecopy.h"
 #include "imagetestutil.h"
 
 #include "scl/base/sclimage.h"
@@ -355,7 +356,7 @@ TEST_F(Image, PixmapCacheIsWipedPastItsLimit)
 {
     const QString first = writePng(path("c0.png"), 1, 1, Qt::red);
     for (size_t i = 1; i <= CImage::kCacheLimit; ++i)
-        ASSERT_TRUE(QFile::copy(first, path(QStringLiteral("c%1.png").arg(i))));
+        ASSERT_TRUE(guitest::copyFileUnsynced(first, path(QStringLiteral("c%1.png").arg(i))));
     CImage img;
     for (size_t i = 0; i <= CImage::kCacheLimit; ++i)
         ASSERT_TRUE(img.load(upath(QStringLiteral("c%1.png").arg(i))));
