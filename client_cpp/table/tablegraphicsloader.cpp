@@ -23,7 +23,6 @@ bool g_sittingOutTextsEnabled = true;
 
 using lum::base::CStringUtf8;
 using lum::base::xml::CXmlElem;
-using tgload::guarded;
 
 namespace
 {
@@ -109,13 +108,14 @@ public:
         loadThemedPicture(m_loader, m_path + "/felt", "/Felt/", felt, m_data.m_feltImage);
 
         tgload::imageWithPoint(m_loader, m_path + "/table", m_data.m_tableImage);
-        guarded(
+        tgload::guarded(
             [&] {
                 tgload::imageWithPoint(m_loader, m_path + "/table-logo-" + backgroundName,
                                        m_data.m_tableLogo);
             });
         if (m_data.m_tableLogo.isEmpty())
-            guarded([&] { tgload::imageWithPoint(m_loader, m_path + "/table-logo", m_data.m_tableLogo); });
+            tgload::guarded(
+                [&] { tgload::imageWithPoint(m_loader, m_path + "/table-logo", m_data.m_tableLogo); });
 
         scl::CPosition widow;
         if (tgload::childPosition(m_loader, m_path + (m_chinese ? "/widow-chinese" : "/widow"), widow))
@@ -164,30 +164,32 @@ public:
         for (const auto& text : texts)
             hiddenText(text.first, *text.second);
 
-        guarded([&] { readText("pot-label", "dlg.table.tablegraphics.pot-label", m_data.m_potLabelText); });
-        guarded([&] { readText("pot-value", nullptr, m_data.m_potValueText); });
+        tgload::guarded(
+            [&] { readText("pot-label", "dlg.table.tablegraphics.pot-label", m_data.m_potLabelText); });
+        tgload::guarded([&] { readText("pot-value", nullptr, m_data.m_potValueText); });
         textWithFallback(m_chinese ? "rake-label-chinese" : "rake-label",
                          "dlg.table.tablegraphics.rake-label", m_data.m_rakeLabelText);
         textWithFallback(m_chinese ? "rake-value-chinese" : "rake-value", nullptr, m_data.m_rakeValueText);
-        guarded(
+        tgload::guarded(
             [&]
             {
                 tgload::imageWithPoint(m_loader,
                                        m_path + (m_chinese ? "/pot-background-chinese" : "/pot-background"),
                                        m_data.m_potBackground);
             });
-        guarded(
+        tgload::guarded(
             [&]
             {
                 tgload::imageWithPoint(m_loader, m_path + (m_chinese ? "/rake-info-chinese" : "/rake-info"),
                                        m_data.m_rakeInfoImage);
             });
-        guarded(
+        tgload::guarded(
             [&] {
                 tgload::imageWithPoint(m_loader, m_path + "/share-prize-background",
                                        m_data.m_sharePrizeBackground);
             });
-        guarded([&] { tgload::imageWithPoint(m_loader, m_path + "/widow-image", m_data.m_widowImage); });
+        tgload::guarded([&]
+                        { tgload::imageWithPoint(m_loader, m_path + "/widow-image", m_data.m_widowImage); });
     }
 
     void readPopups()
@@ -221,8 +223,9 @@ public:
                 }
             }
         }
-        guarded([&] { tgload::imageWithPoint(m_loader, m_path + "/jackpot-logo", m_data.m_jackpotLogo); });
-        guarded(
+        tgload::guarded(
+            [&] { tgload::imageWithPoint(m_loader, m_path + "/jackpot-logo", m_data.m_jackpotLogo); });
+        tgload::guarded(
             [&]
             {
                 m_data.m_coloredFrameImages.clear();
@@ -239,7 +242,7 @@ public:
                 }
             });
         m_data.dataHelper().loadTableInfo(m_tablePath, m_data, m_tableSkins);
-        guarded(
+        tgload::guarded(
             [&] {
                 m_loader.loadGraphicsText(m_tablePath + "/table-message", CStringUtf8(),
                                           m_data.m_tableMessageText);
@@ -269,7 +272,7 @@ public:
             else if (type != CStringUtf8("bar"))
                 throwLoaderError(m_scope.context(), "Unknown time bar type: '%1'", type);
         }
-        guarded([&] { readTimeBarBlock(props, kind); });
+        tgload::guarded([&] { readTimeBarBlock(props, kind); });
         if (!m_data.m_timeBar)
         {
             LUM_LOG_WARN(s_tableGraphicsLoaderLogger, CStringUtf8("Round time bar of ") + props +
@@ -283,7 +286,7 @@ public:
         auto* poker = dynamic_cast<CTableGraphicsData*>(&m_data);
         if (poker == nullptr)
             return;
-        guarded(
+        tgload::guarded(
             [&]
             {
                 scl::CPosition margin;
@@ -314,7 +317,7 @@ public:
         textWithFallback("insurance-label", "dlg.table.tablegraphics.insurance-label",
                          poker->m_insuranceLabelText);
         textWithFallback("insurance-value", nullptr, poker->m_insuranceValueText);
-        guarded(
+        tgload::guarded(
             [&] {
                 tgload::imageWithPoint(m_loader, m_path + "/insurance-background",
                                        poker->m_insuranceBackground);
@@ -335,7 +338,7 @@ private:
         hidden.fixedWidth = true;
         hidden.fixedHeight = true;
         text.setPosition(hidden);
-        guarded([&] { readText(name, nullptr, text); });
+        tgload::guarded([&] { readText(name, nullptr, text); });
     }
 
     // A failed read puts the text just outside the table's top-left corner.

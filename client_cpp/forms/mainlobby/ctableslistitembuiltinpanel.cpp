@@ -14,7 +14,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-constexpr int kJoinWaitListRequest = 12;
+constexpr int kBuiltinPanelJoinWaitListRequest = 12;
 constexpr uint32_t kPanelFastFold = 0x100;
 } // namespace
 
@@ -130,7 +130,7 @@ void CTablesListItemBuiltInPanel::updateButtons()
     const bool seated = player != 0 && store->isPlayerSeated(m_tableId, player);
     const bool waiting = !seated && player != 0 && store->isPlayerInWaitList(m_tableId, player);
     const bool full = static_cast<uint64_t>(table.m_seats) == static_cast<uint64_t>(table.m_plrs);
-    const bool pending = lobby->hasPendingRequest(kJoinWaitListRequest);
+    const bool pending = lobby->hasPendingRequest(kBuiltinPanelJoinWaitListRequest);
     const auto set = [](scl::IButton& b, bool shown, bool enabled)
     {
         if (!scl::WIN(&b)->isWindow())

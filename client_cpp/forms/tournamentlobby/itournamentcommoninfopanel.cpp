@@ -7,6 +7,7 @@
 #include "config/valueconverters.h"
 #include "forms/tournamentlobby/ctournamentcommoninfopanelimpl.h"
 #include "gui/base/cresloader.h"
+#include "gui/base/resloaderelements.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
@@ -77,8 +78,6 @@ const CLabelRow kLabelRows[] = {
     {"/lbllatereg", "/lblcaplatereg", "dlg.tournament-lobby.lbl-late-reg"},
     {"/lblbounty", "/lblcapbounty", "dlg.tournament-lobby.info-tourn-knockout-reward-common"},
 };
-
-constexpr unsigned kLoadHidden = 64;
 
 bool isSet(const CStringUtf8& dateTime)
 {
@@ -255,12 +254,13 @@ void ITournamentCommonInfoPanel::loadInfoLabels()
         const bool bounty = std::strcmp(row.value, "/lblbounty") == 0;
         scl::IStatic* value = label(row.value);
         if (dialog.checkControlNode(row.value, scl::WIN(value)))
-            loader.loadStatic(self, -1, path + row.value, bounty ? kLoadHidden : 0, CStringUtf8(), *value);
+            loader.loadStatic(self, -1, path + row.value, bounty ? gui::resloader::kHidden : 0, CStringUtf8(),
+                              *value);
         if (!row.caption)
             continue;
         scl::IStatic* caption = label(row.caption);
         if (dialog.checkControlNode(row.caption, scl::WIN(caption)))
-            loader.loadStatic(self, -1, path + row.caption, bounty ? kLoadHidden : 0,
+            loader.loadStatic(self, -1, path + row.caption, bounty ? gui::resloader::kHidden : 0,
                               dialog.getText(row.captionId), *caption);
     }
 }

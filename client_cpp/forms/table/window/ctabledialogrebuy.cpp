@@ -9,13 +9,13 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "lum/base/conversions.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
 
@@ -33,7 +33,6 @@ using lum::base::formatPlaceholders;
 namespace
 {
 
-constexpr int kSitDownRequest = 11;
 constexpr int kJoinWaitListRequest = 12;
 constexpr uint32_t kRebuysFlag = 0x1000;
 constexpr uint32_t kDoubleRebuysFlag = 0x2000;
@@ -154,8 +153,9 @@ bool CTableDialogCommon::canRebuy() const
     if (!status.rebuyAllowedPersonal || (own.m_stateFlags & kMustBuyInAgain) != 0)
         return false;
     ITableWindowServices* services = this->services();
-    if (services != nullptr && services->hasPendingRequest(kSitDownRequest, "tableId", m_tableInfo.m_tableId,
-                                                           "playerEntryIdx", playerEntryIdx(), true))
+    if (services != nullptr &&
+        services->hasPendingRequest(gui::CGameDataHelperBase::kSitDownRequest, "tableId",
+                                    m_tableInfo.m_tableId, "playerEntryIdx", playerEntryIdx(), true))
         return false;
     const CTournamentInfoEx tournament = data->tournamentsStore()->getTournamentInfo(m_tableInfo.m_tour);
     return own.m_cash + own.m_bet <= int64_t(tournament.m_rebuyHiChipsAmountThreshold);
@@ -187,8 +187,9 @@ bool CTableDialogCommon::canAddOn() const
     if (!status.addonAllowedPersonal || (own.m_stateFlags & kMustBuyInAgain) != 0)
         return false;
     ITableWindowServices* services = this->services();
-    if (services != nullptr && services->hasPendingRequest(kSitDownRequest, "tableId", m_tableInfo.m_tableId,
-                                                           "playerEntryIdx", playerEntryIdx(), true))
+    if (services != nullptr &&
+        services->hasPendingRequest(gui::CGameDataHelperBase::kSitDownRequest, "tableId",
+                                    m_tableInfo.m_tableId, "playerEntryIdx", playerEntryIdx(), true))
         return false;
     return s.m_tableState == 0 || s.m_tableState == 3 || (own.m_stateFlags & kSeatFlagD) == 0;
 }
