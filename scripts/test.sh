@@ -25,11 +25,19 @@ stage setup ./scripts/setup.sh
 
 # Runs the tests of a build folder and counts the GoogleTest cases they ran; on a failure the
 # failing checks are repeated at the end of the output, where a truncated log still shows them.
-# $2: the test processes per core (the release stage's tests wait on windows, timers and the local
-# room more than they compute: at one per core its two cores were busy 40 % of the time).
+# $2: the test processes: "twice" two per core (the release stage's tests wait on windows, timers
+# and the local room more than they compute: at one per core its two cores were busy 40 % of the
+# time), "half again" half as many again as cores, at most four more (the sanitizer stage's tests
+# wait on the disk and their timers: at one per core two cores were busy 93 % of the time, and
+# half again took a tenth less; an ASan test program takes up to 750 MB).
 run_tests() {
-  local rc=0
-  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$((${2:-1} * ${KAV_JOBS:-$(nproc)}))" || rc=$?
+  local rc=0 cores=${KAV_JOBS:-$(nproc)} processes
+  case $2 in
+    twice) processes=$((2 * cores)) ;;
+    "half again") processes=$((cores + (cores / 2 < 4 ? cores / 2 : 4))) ;;
+    *) echo "run_tests: unknown share $2" >&2; return 2 ;;
+  esac
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$processes" || rc=$?
   # Each GoogleTest program (a shard, a screen test) ends with "[==========] N tests from M test
   # suites ran."
   awk '/^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { cases += $2; runs++ }
@@ -116,7 +124,7 @@ export QT_QPA_PLATFORM=offscreen
 # A test failure of a stage is reported at the end: the other stage still runs, so one run shows
 # the failures of both.
 failed=
-stage release-tests run_tests "$release" 2 || failed="$failed release-tests"
+stage release-tests run_tests "$release" twice || failed="$failed release-tests"
 
 sanitizer_rc=0
 wait "$sanitizer_pid" || sanitizer_rc=$?
@@ -126,7 +134,7 @@ if [ "$sanitizer_rc" -ne 0 ]; then
   echo "==== failed stages:$failed sanitizer-build"
   exit 1
 fi
-stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
+stage sanitizer-tests run_tests "$build" "half again" || failed="$failed sanitizer-tests"
 if [ -n "$failed" ]; then
   echo "==== failed stages:$failed"
   exit 1
