@@ -1,6 +1,7 @@
 // The flows' watchdog: a case stuck in the flows' wait, in a modal window nobody answers inside a
 // wait, or on a main thread that runs no events fails within its limit, naming the wait and what
-// it saw, the screen, and the stacks of all threads; the processes it started end with it. The
+// it saw, the waits that ended before, the screen, and the stacks of the main thread and of all
+// threads; the processes it started end with it. The
 // flows' check for windows that outlive the program.
 
 #include "programtestsupport.h"
@@ -150,6 +151,10 @@ TEST(FlowWatchdogStuck, DISABLED_WaitForAnAnswerThatNeverComes)
     static const std::shared_future<void> waited = never.get_future().share();
     for (int i = 0; i < 48; ++i)
         std::thread([] { waited.wait(); }).detach();
+    // Waits that ended before: one whose condition held, two in a row that gave up.
+    programtest::waitUntilNow([] { return true; }, std::chrono::seconds(1));
+    for (int i = 0; i < 2; ++i)
+        programtest::waitUntilNow([] { return false; }, std::chrono::milliseconds(1));
     std::string seen = "no answer yet";
     const programtest::CWaitNote note("the answer that never comes", &seen);
     programtest::waitUntil(
@@ -245,8 +250,10 @@ TEST_P(FlowWatchdog, AStuckCaseFailsWithinItsLimitNamingTheWaitTheScreenAndTheSt
     }
     for (const char* text : stuck.named)
         EXPECT_NE(run.output.find(text), std::string::npos) << "\"" << text << "\" in\n" << run.output;
-    // The threads' stacks: the main thread's frames in the flows' wait.
-    EXPECT_NE(run.output.find("Thread 1"), std::string::npos) << run.output;
+    // The threads' stacks: the main thread's first (output cut short keeps it), in the flows' wait.
+    const auto stacks = run.output.find("[flow watchdog] the stacks of the main thread");
+    ASSERT_NE(stacks, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\nThread ", stacks), run.output.find("\nThread 1 ", stacks)) << run.output;
     EXPECT_NE(run.output.find("programtest::waitUntilNow"), std::string::npos) << run.output;
 }
 
@@ -254,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stuck, FlowWatchdog,
     ::testing::Values(SStuck{"WaitForAnAnswerThatNeverComes",
                              {"for the answer that never comes; saw still no answer",
-                              "flow_watchdog_test.cpp:", "started helper "}},
+                              "flow_watchdog_test.cpp:", "started helper ", "the waits it ended",
+                              ", held after 0.", ", 2 waits gave up after 0."}},
                       SStuck{"AModalWindowNobodyAnswers",
                              {"flow_watchdog_test.cpp:", "shown: QDialog \"Nobody answers\"",
                               "modal: QDialog \"Nobody answers\"", "QDialog::exec"}},

@@ -1,9 +1,10 @@
 #pragma once
 // The flows' watchdog: a case that runs past its limit (KAV_FLOW_CASE_LIMIT seconds, default 120,
 // times KAV_TEST_TIME_SCALE) fails at once, long before CTest's timeout would end it silently. It
-// names the waits the case is in (where, for what, what each saw last), the windows on screen as
-// the main thread sees them, and the stacks of all threads of the process (gdb, else eu-stack);
-// then it ends the processes the case started and the process itself with 1.
+// names the waits the case is in (where, for what, what each saw last), the waits it ended before
+// (where, how long, whether their condition held), the windows on screen as the main thread sees
+// them, and the stacks of the main thread and then of all threads of the process (gdb, else
+// eu-stack); then it ends the processes the case started and the process itself with 1.
 
 #include <QApplication>
 #include <QMetaObject>
@@ -89,14 +90,22 @@ public:
         m_waits.push_back(
             {std::move(where), std::move(what), seen, seen ? *seen : std::string(), Clock::now()});
     }
-    void leaveWait()
+    // held: whether its condition held; unknown for a wait that does not say.
+    enum class EOutcome
+    {
+        kUnknown,
+        kHeld,
+        kGaveUp
+    };
+    void leaveWait(EOutcome outcome = EOutcome::kUnknown)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_waits.empty())
             return;
-        m_lastWait =
-            m_waits.back().where + (m_waits.back().what.empty() ? "" : " (" + m_waits.back().what + ")");
+        const SWait& wait = m_waits.back();
+        m_lastWait = wait.where + (wait.what.empty() ? "" : " (" + wait.what + ")");
         m_lastWaitEnd = Clock::now();
+        note(wait, outcome, m_lastWaitEnd);
         m_waits.pop_back();
     }
     // Called by the waiting thread after each look at its condition.
@@ -118,6 +127,7 @@ public:
         m_armed = true;
         m_waits.clear();
         m_lastWait.clear();
+        m_trail.clear();
         m_wake.notify_all();
     }
     void caseEnded()
@@ -148,6 +158,48 @@ public:
 
 private:
     CFlowWatchdog() = default;
+
+    // A run of ended waits at one place with one outcome: the retries of a loop are one line.
+    struct STrail
+    {
+        std::string where;
+        EOutcome outcome = EOutcome::kUnknown;
+        int count = 0;
+        Clock::duration spent{};
+        Clock::time_point started;
+    };
+    static constexpr size_t kTrailLength = 40;
+
+    void note(const SWait& wait, EOutcome outcome, Clock::time_point end)
+    {
+        const std::string where = wait.where + (wait.what.empty() ? "" : " (" + wait.what + ")");
+        if (m_trail.empty() || m_trail.back().where != where || m_trail.back().outcome != outcome)
+        {
+            if (m_trail.size() == kTrailLength)
+                m_trail.erase(m_trail.begin());
+            m_trail.push_back({where, outcome, 0, Clock::duration{}, wait.since});
+        }
+        m_trail.back().count += 1;
+        m_trail.back().spent += end - wait.since;
+    }
+
+    std::string trailText() const
+    {
+        const auto tenths = [](Clock::duration d)
+        {
+            const long long t = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
+            return std::to_string(t / 10) + "." + std::to_string(t % 10);
+        };
+        std::string text;
+        for (const STrail& t : m_trail)
+            text += "  at " + tenths(t.started - m_started) + " s: " + t.where + ", " +
+                    (t.count > 1 ? std::to_string(t.count) + " waits " : std::string()) +
+                    (t.outcome == EOutcome::kHeld     ? "held after "
+                     : t.outcome == EOutcome::kGaveUp ? "gave up after "
+                                                      : "ended after ") +
+                    tenths(t.spent) + " s\n";
+        return text.empty() ? "  none\n" : text;
+    }
 
     // What GoogleTest owns and deletes as the process ends, while the watchdog stays.
     class CForward : public ::testing::EmptyTestEventListener
@@ -211,12 +263,14 @@ private:
             report += "  waited " + secondsSince(wait.since) + " s at " + wait.where + " for " +
                       (wait.what.empty() ? std::string("its condition") : wait.what) +
                       (wait.seenSource != nullptr ? "; saw " + wait.seen : std::string()) + "\n";
+        report += "[flow watchdog] the waits it ended, oldest first (the last " +
+                  std::to_string(kTrailLength) + " runs):\n" + trailText();
         const std::string name = m_case;
         lock.unlock();
         say(report);
         say("[flow watchdog] the screen:\n" + screenFromMainThread());
-        say("[flow watchdog] the stacks of all threads of process " + std::to_string(getpid()) + ":\n" +
-            stacks() + "\n");
+        say("[flow watchdog] the stacks of the main thread, then of all threads of process " +
+            std::to_string(getpid()) + ":\n" + stacks() + "\n");
         endChildren();
         say("[  FAILED  ] " + name + " (the flow watchdog: past its limit)\n");
         if (ftrylockfile(stdout) == 0)
@@ -268,7 +322,7 @@ private:
         const std::string pid = std::to_string(getpid());
         const std::vector<std::vector<std::string>> tools = {
             {"gdb", "-batch", "-nx", "-iex", "set debuginfod enabled off", "-p", pid, "-ex",
-             "set pagination off", "-ex", "thread apply all bt"},
+             "set pagination off", "-ex", "thread apply 1 bt", "-ex", "thread apply all bt"},
             {"eu-stack", "-p", pid}};
         std::string why;
         for (const std::vector<std::string>& tool : tools)
@@ -362,6 +416,7 @@ private:
     Clock::time_point m_deadline;
     std::chrono::seconds m_limit{0};
     std::vector<SWait> m_waits;
+    std::vector<STrail> m_trail;
     std::string m_lastWait;
     Clock::time_point m_lastWaitEnd;
 };
@@ -379,9 +434,17 @@ public:
                                                 std::to_string(line),
                                             std::move(what), seen);
     }
-    ~CWaitNote() { CFlowWatchdog::instance().leaveWait(); }
+    ~CWaitNote() { CFlowWatchdog::instance().leaveWait(m_outcome); }
+    // Whether the condition held, for the watchdog's list of ended waits.
+    void setHeld(bool held)
+    {
+        m_outcome = held ? CFlowWatchdog::EOutcome::kHeld : CFlowWatchdog::EOutcome::kGaveUp;
+    }
     CWaitNote(const CWaitNote&) = delete;
     CWaitNote& operator=(const CWaitNote&) = delete;
+
+private:
+    CFlowWatchdog::EOutcome m_outcome = CFlowWatchdog::EOutcome::kUnknown;
 };
 
 // Every program that includes the flows' support has its watchdog from its start.

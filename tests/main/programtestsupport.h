@@ -196,7 +196,7 @@ inline QString screenshotPath(const char* name)
 inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::milliseconds limit,
                          const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    const CWaitNote note(std::string(), nullptr, file, line);
+    CWaitNote note(std::string(), nullptr, file, line);
     QElapsedTimer timer;
     timer.start();
     QTimer tick;
@@ -205,10 +205,11 @@ inline bool waitUntilNow(const std::function<bool()>& done, std::chrono::millise
     {
         const bool held = done();
         CFlowWatchdog::instance().refreshSeen();
-        if (held)
-            return true;
-        if (timer.elapsed() >= limit.count())
-            return false;
+        if (held || timer.elapsed() >= limit.count())
+        {
+            note.setHeld(held);
+            return held;
+        }
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
