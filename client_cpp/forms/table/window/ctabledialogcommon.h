@@ -15,8 +15,6 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamententrystatus.h"
 #include "gui/cpokerdialogsholder.h"
-#include "table/chat/chathistory.h"
-#include "table/ctabledialogbase.h"
 #include "records/cchatmessageinfo.h"
 #include "records/cplayerstatisticinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -25,6 +23,8 @@
 #include "scl/ui/icombobox.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
+#include "table/chat/chathistory.h"
+#include "table/ctabledialogbase.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -689,6 +689,8 @@ protected:
     // The table password prompt; done hears (accepted, password) once.
     void askTablePasswordThen(std::function<void(bool, const lum::base::CStringUtf8&)> done);
     bool pendingSitDown(uint64_t entryIdx) const;
+    // The room still answers an earlier seat click: its reservation, buy-in range or sit-down.
+    bool seatRequestPending() const;
     void activateOnHover();
 
 private:

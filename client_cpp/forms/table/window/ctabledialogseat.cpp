@@ -14,12 +14,12 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
 
@@ -41,6 +41,7 @@ namespace
 
 constexpr int kSeatSitDownRequest = 11;
 constexpr int kSeatReserveRequest = 162;
+constexpr int kSeatBuyInRangeRequest = 191;
 // Seat state flags: the seat must buy in again; the seat is held for a player who went away.
 constexpr uint32_t kSeatMustBuyIn = 0x80;
 constexpr uint32_t kSeatHeld = 0x100;
@@ -86,6 +87,19 @@ bool CTableDialogCommon::pendingSitDown(uint64_t entryIdx) const
                                                 "playerEntryIdx", int64_t(entryIdx), true);
 }
 
+bool CTableDialogCommon::seatRequestPending() const
+{
+    ITableWindowServices* s = services();
+    if (s == nullptr)
+        return false;
+    const uint32_t tableId = m_tableInfo.m_tableId;
+    for (const int type : {kSeatReserveRequest, kSeatBuyInRangeRequest})
+        for (const bool gameServer : {true, false})
+            if (s->hasPendingRequest(type, "tableId", tableId, nullptr, 0, gameServer))
+                return true;
+    return pendingSitDown(uint64_t(playerEntryIdx()));
+}
+
 // --- the seat road -----------------------------------------------------------------------------
 
 void CTableDialogCommon::takeSeat(uint64_t seat, bool knownSeat)
@@ -115,10 +129,20 @@ void CTableDialogCommon::takeSeat(uint64_t seat, bool knownSeat)
                                                    ", max: " + CStringUtf8::fromUInt64(state.m_seats.size()));
             return;
         }
-        m_takingSeatIndex = seat;
         const CClientSeat& record = state.m_seats[seat];
         const uint32_t me = m_dataHelper->ownPlayerId();
-        if (me == 0 || record.m_playerId != me)
+        const bool freeSeat = me == 0 || record.m_playerId != me;
+        // A second click while the room answers the first would open a second buy-in once the
+        // player sits, or sit him at the seat of the second click.
+        if (freeSeat && seatRequestPending())
+        {
+            LUM_LOG_INFO(s_tableCommonLogger,
+                         "A seat click while the room answers an earlier one, table ID = " +
+                             CStringUtf8::fromUInt32(tableId));
+            return;
+        }
+        m_takingSeatIndex = seat;
+        if (freeSeat)
         {
             if (playerEntryIdx() == 0 && !seatRefusedByLimits())
                 s->reserveSeat(tableId, int32_t(seat), this);

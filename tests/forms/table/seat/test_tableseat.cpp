@@ -12,8 +12,6 @@
 #include "cdm/stores/cservercb.h"
 #include "gamestate/cbaseseat.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "lum/logging/cloggingmanager.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/icombobox.h"
@@ -21,6 +19,8 @@
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 #include "serializer/cprotocol.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "timerdriver.h"
 
 #include "../../../stores/fakeserverworld.h"
@@ -278,6 +278,42 @@ TEST_F(TableSeatTest, AFreeSeatIsReservedByTheFirstEntryOnly)
     m_window->dataHelper()->setPlayerEntryIdx(1);
     m_window->takeSeat(4, false);
     EXPECT_TRUE(requests().empty());
+}
+
+// A click made again while the room has not answered the first (a slow room) would reserve once
+// more, and the late range would open a second buy-in after the player sat down.
+TEST_F(TableSeatTest, AClickOnAFreeSeatWhileTheRoomAnswersAnEarlierOneSendsNothing)
+{
+    const struct
+    {
+        const char* what;
+        const char* pending;
+        bool reserves;
+    } rows[] = {
+        {"nothing pending", nullptr, true},
+        {"a reservation pending", "162 31", false},
+        {"the buy-in range pending", "191 31", false},
+        {"the sit-down pending", "11 31 0", false},
+    };
+    for (const auto& r : rows)
+    {
+        m_host.closeAll();
+        m_host.m_services.m_pending.clear();
+        m_host.m_services.m_requests.clear();
+        ASSERT_NE(open(tableState({0, 2, 3, 0, 0, 0})), nullptr) << r.what;
+        m_window->takeSeat(3, false);
+        ASSERT_EQ(requests(), std::vector<std::string>{"ReserveSeat 31 3"}) << r.what;
+        m_host.m_services.m_requests.clear();
+        if (r.pending != nullptr)
+            m_host.m_services.m_pending.insert(r.pending);
+        // The second click, on another free seat.
+        m_window->takeSeat(4, false);
+        EXPECT_EQ(requests(),
+                  r.reserves ? std::vector<std::string>{"ReserveSeat 31 4"} : std::vector<std::string>{})
+            << r.what;
+        EXPECT_EQ(m_window->takingSeatIndex(), r.reserves ? 4u : 3u)
+            << r.what << ": the seat the buy-in is for";
+    }
 }
 
 TEST_F(TableSeatTest, TheOwnSeatAsksForTheRangeOnlyWhenItMustBuyInAgain)
