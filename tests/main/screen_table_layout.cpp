@@ -111,25 +111,9 @@ size_t shownCount(const CTableGraphicsSceneBase::ItemMap& items)
 // Sits the player at the table by a click on a free seat and the buy-in's OK; whether he is seated.
 bool sitByClick(uint32_t tableId)
 {
-    programtest::waitUntil(
-        [&]
-        {
-            if (programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
-                return true;
-            Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-            if (w == nullptr)
-                return false;
-            uint64_t seat = 255;
-            const Poker::scl::CPoint at = programtest::freeSeatPoint(*w, seat);
-            if (at.x >= 0 && !w->buyInForNewSeat() && !w->seatCashDialogOpen())
-                programtest::clickAt(qobject_cast<QWidget*>(w->qObject()), QPoint(at.x, at.y));
-            return programtest::waitUntil(
-                [] { return programtest::topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
-                std::chrono::seconds(3));
-        },
-        roomtest::kLimit);
-    if (Poker::forms::CSeatCashDialog* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>())
-        programtest::click(Poker::scl::WIN(dialog->button(1)));
+    const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(tableId);
+    if (!buyIn.okPressed)
+        ADD_FAILURE() << "the buy-in at a free seat; saw " << buyIn.seen;
     return programtest::waitUntil(
         [&]
         {

@@ -14,13 +14,13 @@
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "gui/ui/ipokerpanel.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/iform.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsdatabase.h"
 #include "table/ctablegraphicsscenebase.h"
-#include "gui/ui/ipokerpanel.h"
-#include "scl/ui/ibutton.h"
-#include "scl/ui/iform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,15 +85,11 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     roomtest::Room& room = setup.room();
     bool opened = false;
     bool watched = false;
-    bool clicked = false;
-    bool dialogShown = false;
+    programtest::SSeatBuyIn buyIn;
     bool seated = false;
     bool seatedShot = false;
-    uint64_t seat = 255;
     uint64_t ownSeat = 255;
     std::string conversation;
-    std::string target;
-    std::string pressedAt;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
@@ -135,51 +131,8 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                 },
                 std::chrono::seconds(60));
 
-            // The player clicks a free seat; the seat-cash dialog asks for the buy-in.
-            dialogShown = programtest::waitUntil(
-                [&]
-                {
-                    if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
-                        return true;
-                    withWindow(
-                        [&](Poker::forms::CTableDialog& window)
-                        {
-                            const Poker::scl::CPoint at = freeSeatPoint(window, seat);
-                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
-                                return false;
-                            target = clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
-                            pressedAt = std::to_string(window.leftPressPoint().x) + "," +
-                                        std::to_string(window.leftPressPoint().y) + " for " +
-                                        std::to_string(at.x) + "," + std::to_string(at.y);
-                            clicked = true;
-                            return true;
-                        });
-                    return programtest::waitUntil(
-                        [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
-                        std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
-            // Its OK, clicked once it shows enabled.
-            std::string okSeen = "no seat-cash dialog";
-            const bool okClicked = programtest::waitUntil(
-                [&]
-                {
-                    Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>();
-                    auto* ok =
-                        dialog != nullptr
-                            ? qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject())
-                            : nullptr;
-                    if (dialog != nullptr)
-                        okSeen = ok == nullptr     ? "no OK button"
-                                 : ok->isVisible() ? "OK disabled"
-                                                   : "OK hidden";
-                    if (ok == nullptr || !ok->isVisible() || !ok->isEnabled())
-                        return false;
-                    ok->click();
-                    return true;
-                },
-                roomtest::kLimit);
-            EXPECT_TRUE(okClicked || !dialogShown) << "waited for the seat-cash dialog's OK; saw " << okSeen;
+            // The player clicks a free seat; the seat-cash dialog asks for the buy-in; he presses OK.
+            buyIn = programtest::buyInAtFreeSeat(tableId);
             seated = programtest::waitUntil(
                 [&] {
                     return withWindow([](Poker::forms::CTableDialog& window)
@@ -201,121 +154,103 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(watched) << "bot hands at the table";
-    EXPECT_TRUE(clicked) << "a free seat under the mouse";
-    EXPECT_TRUE(dialogShown) << "clicked " << target << ", press seen at " << pressedAt;
+    EXPECT_FALSE(buyIn.clicked.empty()) << "a free seat under the mouse; saw " << buyIn.seen;
+    EXPECT_TRUE(buyIn.dialogShown) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(buyIn.okPressed) << "the seat-cash dialog's OK; saw " << buyIn.seen;
     EXPECT_NE(conversation.find("ReserveSeat"), std::string::npos);
     EXPECT_NE(conversation.find("SitDown"), std::string::npos);
     EXPECT_TRUE(seated);
-    EXPECT_EQ(ownSeat, seat) << "the clicked seat";
+    EXPECT_EQ(ownSeat, buyIn.seat) << "the clicked seat";
     EXPECT_TRUE(seatedShot);
 }
 
 // At an empty table of each kind the player brings chips alone: his seat shows his name and stack
 // while he waits for a second player ("table-alone.png", "table-alone-holdem.png").
-TEST(TableSeatFlow, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
+struct SEmptyTable
 {
+    char game;
+    const char* name;
+    const char* shot;
+};
+
+class TableSeatAlone : public ::testing::TestWithParam<SEmptyTable>
+{
+};
+
+TEST_P(TableSeatAlone, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
+{
+    const SEmptyTable& kind = GetParam();
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    struct Seen
-    {
-        std::string name;
-        bool opened = false;
-        bool dialogShown = false;
-        bool seated = false;
-        bool drawn = false;
-        uint64_t seat = 255;
-        uint64_t ownSeat = 255;
-        std::string texts;
-    };
-    std::vector<Seen> seen;
+    bool opened = false;
+    programtest::SSeatBuyIn buyIn;
+    bool seated = false;
+    bool drawn = false;
+    uint64_t ownSeat = 255;
+    std::string texts;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
             programtest::loginThroughModel(windows, kPlayer, kPassword);
-            // Badugi (Muck) and fixed-limit Hold'em (Caldey): empty tables of two kinds.
-            for (const auto& entry : {std::pair<char, const char*>{'B', "Muck"}, {'H', "Caldey"}})
-            {
-                const char game = entry.first;
-                const char* const name = entry.second;
-                Seen s;
-                s.name = name;
-                const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                    windows, game,
-                    [&](const Poker::CTableInfo& t)
-                    { return std::string(t.m_name.c_str()) == name && t.m_plrs == 0; });
-                if (table.m_tableId == 0)
-                    return 4;
-                Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
-                s.opened = window != nullptr;
-                if (window == nullptr)
-                    return 5;
-                const uint32_t tableId = table.m_tableId;
-                s.dialogShown = programtest::waitUntil(
-                    [&]
-                    {
-                        if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
-                            return true;
-                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-                        if (w == nullptr)
-                            return false;
-                        const Poker::scl::CPoint at = freeSeatPoint(*w, s.seat);
-                        if (at.x >= 0 && !w->buyInForNewSeat() && !w->seatCashDialogOpen())
-                            clickAt(qobject_cast<QWidget*>(w->qObject()), QPoint(at.x, at.y));
-                        return programtest::waitUntil(
-                            [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
-                            std::chrono::seconds(3));
-                    },
-                    roomtest::kLimit);
-                if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
-                    programtest::click(Poker::scl::WIN(dialog->button(1)));
-                s.seated = programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-                        return w != nullptr && w->isPlayerSeated();
-                    },
-                    roomtest::kLimit);
-                // His name and stack in his seat; no seat offers "Sit here" any more (the others
-                // read "Seat free" to a seated player).
-                s.drawn = programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-                        if (w == nullptr)
-                            return false;
-                        const Poker::CClientGameStateBase& drawn = w->dataHelper()->drawingStateBase();
-                        if (drawn.m_clientIdx >= drawn.m_seats.size())
-                            return false;
-                        const std::string stack =
-                            w->dataHelper()->formatFunds(drawn.m_seats[drawn.m_clientIdx].m_cash).c_str();
-                        const std::vector<std::string> texts = drawnTexts(*w);
-                        s.texts = joined(texts) + " stack " + stack;
-                        return countOf(texts, kPlayer) == 1 && countOf(texts, stack) == 1 &&
-                               countOf(texts, "Sit here") == 0;
-                    },
-                    std::chrono::seconds(20));
-                if (Poker::forms::CTableDialog* w = programtest::tableWindow(tableId))
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, kind.game,
+                [&](const Poker::CTableInfo& t)
+                { return std::string(t.m_name.c_str()) == kind.name && t.m_plrs == 0; });
+            if (table.m_tableId == 0)
+                return 4;
+            opened = programtest::openTableWindow(windows, table) != nullptr;
+            if (!opened)
+                return 5;
+            const uint32_t tableId = table.m_tableId;
+            buyIn = programtest::buyInAtFreeSeat(tableId);
+            seated = programtest::waitUntil(
+                [&]
                 {
-                    s.ownSeat = w->dataHelper()->drawingStateBase().m_clientIdx;
-                    programtest::saveShot(w,
-                                          name == std::string("Muck") ? "table-alone" : "table-alone-holdem");
-                }
-                seen.push_back(s);
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    return w != nullptr && w->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            // His name and stack in his seat; no seat offers "Sit here" any more (the others read
+            // "Seat free" to a seated player).
+            drawn = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                    if (w == nullptr)
+                        return false;
+                    const Poker::CClientGameStateBase& state = w->dataHelper()->drawingStateBase();
+                    if (state.m_clientIdx >= state.m_seats.size())
+                        return false;
+                    const std::string stack =
+                        w->dataHelper()->formatFunds(state.m_seats[state.m_clientIdx].m_cash).c_str();
+                    const std::vector<std::string> all = drawnTexts(*w);
+                    texts = joined(all) + " stack " + stack;
+                    return countOf(all, kPlayer) == 1 && countOf(all, stack) == 1 &&
+                           countOf(all, "Sit here") == 0;
+                },
+                std::chrono::seconds(20));
+            if (Poker::forms::CTableDialog* w = programtest::tableWindow(tableId))
+            {
+                ownSeat = w->dataHelper()->drawingStateBase().m_clientIdx;
+                programtest::saveShot(w, kind.shot);
             }
             return 0;
         });
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(seen.size(), 2u);
-    for (const Seen& s : seen)
-    {
-        EXPECT_TRUE(s.opened) << s.name;
-        EXPECT_TRUE(s.dialogShown) << s.name << ": the seat-cash dialog after a click on a free seat";
-        EXPECT_TRUE(s.seated) << s.name << ": the player seated in the drawing data";
-        EXPECT_TRUE(s.drawn) << s.name << ": the own name and stack in one seat and no \"Sit here\"; drawn: "
-                             << s.texts;
-        EXPECT_EQ(s.ownSeat, s.seat) << s.name << ": the clicked seat";
-    }
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(buyIn.dialogShown) << "the seat-cash dialog after a click on a free seat; saw " << buyIn.seen;
+    EXPECT_TRUE(buyIn.okPressed) << "the seat-cash dialog's OK; saw " << buyIn.seen;
+    EXPECT_TRUE(seated) << "the player seated in the drawing data";
+    EXPECT_TRUE(drawn) << "the own name and stack in one seat and no \"Sit here\"; drawn: " << texts;
+    EXPECT_EQ(ownSeat, buyIn.seat) << "the clicked seat";
 }
+
+// Badugi (Muck) and fixed-limit Hold'em (Caldey): empty tables of two kinds.
+INSTANTIATE_TEST_SUITE_P(Kinds, TableSeatAlone,
+                         ::testing::Values(SEmptyTable{'B', "Muck", "table-alone"},
+                                           SEmptyTable{'H', "Caldey", "table-alone-holdem"}),
+                         [](const ::testing::TestParamInfo<SEmptyTable>& info)
+                         { return std::string(info.param.name); });
 
 } // namespace screentableseattest

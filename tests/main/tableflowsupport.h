@@ -16,6 +16,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
@@ -616,6 +617,91 @@ inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window
             }
         }
     return Poker::scl::CPoint(-1, -1);
+}
+
+// The table's seat-cash dialog on screen (none: nullptr).
+inline Poker::forms::CSeatCashDialog* shownSeatCashDialog(uint32_t tableId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog =
+                dynamic_cast<Poker::forms::CSeatCashDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            dialog != nullptr && dialog->isWindow() && top->isVisible() && dialog->tableId() == tableId)
+            return dialog;
+    return nullptr;
+}
+
+// How a buy-in at a free seat went: the seat clicked, what the click landed on (the control and
+// where the window saw the press), whether the seat-cash dialog showed and its OK was pressed.
+struct SSeatBuyIn
+{
+    uint64_t seat = 255;
+    std::string clicked;
+    bool dialogShown = false;
+    bool okPressed = false;
+    // What the last look saw: the watchdog names it while the buy-in waits.
+    std::string seen = "no look yet";
+};
+
+// The player sits at the table with the mouse, as at a free seat of the screen: a click on a free
+// seat until the seat-cash dialog shows (a click the table has not answered within 3 s is made
+// again), then a press of the dialog's OK once it shows enabled (the balance and the range come
+// from the room). Each look finds the window anew.
+inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
+{
+    SSeatBuyIn buyIn;
+    const CWaitNote note("a click on a free seat, the seat-cash dialog and its OK", &buyIn.seen);
+    buyIn.dialogShown = waitUntil(
+        [&]
+        {
+            if (shownSeatCashDialog(tableId) != nullptr)
+                return true;
+            Poker::forms::CTableDialog* window = tableWindow(tableId);
+            if (window == nullptr)
+            {
+                buyIn.seen = "no table window";
+                return false;
+            }
+            const Poker::scl::CPoint at = freeSeatPoint(*window, buyIn.seat);
+            if (at.x < 0)
+            {
+                buyIn.seen = "no free seat drawn (" +
+                             std::to_string(window->dataHelper()->drawingStateBase().m_seats.size()) +
+                             " seats drawn)";
+                return false;
+            }
+            if (window->buyInForNewSeat() || window->seatCashDialogOpen())
+            {
+                buyIn.seen = "the window buying in without a dialog on screen";
+                return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
+                                 std::chrono::seconds(3));
+            }
+            buyIn.clicked = clickAt(widgetOf(window), QPoint(at.x, at.y)) + " at " + std::to_string(at.x) +
+                            "," + std::to_string(at.y);
+            if (Poker::forms::CTableDialog* still = tableWindow(tableId))
+                buyIn.clicked += ", press seen at " + std::to_string(still->leftPressPoint().x) + "," +
+                                 std::to_string(still->leftPressPoint().y);
+            buyIn.seen =
+                "clicked seat " + std::to_string(buyIn.seat) + " (" + buyIn.clicked + "), no dialog yet";
+            return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
+                             std::chrono::seconds(3));
+        },
+        roomtest::kLimit);
+    if (!buyIn.dialogShown)
+        return buyIn;
+    buyIn.okPressed = waitUntil(
+        [&]
+        {
+            Poker::forms::CSeatCashDialog* dialog = shownSeatCashDialog(tableId);
+            QWidget* ok = dialog != nullptr ? widgetOf(Poker::scl::WIN(dialog->button(1))) : nullptr;
+            buyIn.seen = dialog == nullptr  ? "the seat-cash dialog gone before its OK"
+                         : ok == nullptr    ? "a seat-cash dialog without OK"
+                         : !ok->isVisible() ? "the seat-cash dialog's OK hidden"
+                         : !ok->isEnabled() ? "the seat-cash dialog's OK disabled"
+                                            : "the seat-cash dialog's OK pressed";
+            return ok != nullptr && click(Poker::scl::WIN(dialog->button(1)));
+        },
+        roomtest::kLimit);
+    return buyIn;
 }
 
 // A pop-up over the table that offers Close (the welcome) is closed with a click on it, as a player

@@ -76,6 +76,8 @@ public:
     // Called once from formClosed with the result, before the dialog goes.
     void setOnClosed(std::function<void(int result)> onClosed) { m_onClosed = std::move(onClosed); }
 
+    // The table it buys in at.
+    uint32_t tableId() const { return m_tableId; }
     // The result after OK.
     int64_t amount() const { return m_amount; }
     bool useCurrencyConversion() const { return m_useCurrencyConversion; }
