@@ -644,8 +644,8 @@ struct SSeatBuyIn
 
 // The player sits at the table with the mouse, as at a free seat of the screen: a click on a free
 // seat until the seat-cash dialog shows (a click the table has not answered within 3 s is made
-// again), then a press of the dialog's OK once it shows enabled (the balance and the range come
-// from the room). Each look finds the window anew.
+// again, unless the room already holds a seat for him), then a press of the dialog's OK once it shows enabled
+// (the balance and the range come from the room). Each look finds the window anew.
 inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
 {
     SSeatBuyIn buyIn;
@@ -661,7 +661,18 @@ inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
                 buyIn.seen = "no table window";
                 return false;
             }
-            const Poker::scl::CPoint at = freeSeatPoint(*window, buyIn.seat);
+            // A seat the room holds for him after a click: he waits for the dialog, as a player
+            // who sees it does, and clicks no other seat.
+            const Poker::CClientGameStateBase& drawn = window->dataHelper()->drawingStateBase();
+            if (!buyIn.clicked.empty() && drawn.m_clientIdx < drawn.m_seats.size())
+            {
+                buyIn.seen =
+                    "seat " + std::to_string(drawn.m_clientIdx) + " held for the player, no dialog yet";
+                return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
+                                 std::chrono::seconds(3));
+            }
+            uint64_t seat = 255;
+            const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
             if (at.x < 0)
             {
                 buyIn.seen = "no free seat drawn (" +
@@ -675,6 +686,7 @@ inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
                 return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
                                  std::chrono::seconds(3));
             }
+            buyIn.seat = seat;
             buyIn.clicked = clickAt(widgetOf(window), QPoint(at.x, at.y)) + " at " + std::to_string(at.x) +
                             "," + std::to_string(at.y);
             if (Poker::forms::CTableDialog* still = tableWindow(tableId))
