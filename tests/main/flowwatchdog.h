@@ -90,7 +90,7 @@ public:
         m_waits.push_back(
             {std::move(where), std::move(what), seen, seen ? *seen : std::string(), Clock::now()});
     }
-    // held: whether its condition held; unknown for a wait that does not say.
+    // How a wait ended: its condition held or it gave up; unknown for a wait that does not say.
     enum class EOutcome
     {
         kUnknown,
@@ -105,7 +105,7 @@ public:
         const SWait& wait = m_waits.back();
         m_lastWait = wait.where + (wait.what.empty() ? "" : " (" + wait.what + ")");
         m_lastWaitEnd = Clock::now();
-        note(wait, outcome, m_lastWaitEnd);
+        note(m_lastWait, wait.since, outcome, m_lastWaitEnd);
         m_waits.pop_back();
     }
     // Called by the waiting thread after each look at its condition.
@@ -170,17 +170,17 @@ private:
     };
     static constexpr size_t kTrailLength = 40;
 
-    void note(const SWait& wait, EOutcome outcome, Clock::time_point end)
+    // where: the wait's place and what it waited for, as in m_lastWait.
+    void note(const std::string& where, Clock::time_point since, EOutcome outcome, Clock::time_point end)
     {
-        const std::string where = wait.where + (wait.what.empty() ? "" : " (" + wait.what + ")");
         if (m_trail.empty() || m_trail.back().where != where || m_trail.back().outcome != outcome)
         {
             if (m_trail.size() == kTrailLength)
                 m_trail.erase(m_trail.begin());
-            m_trail.push_back({where, outcome, 0, Clock::duration{}, wait.since});
+            m_trail.push_back({where, outcome, 0, Clock::duration{}, since});
         }
         m_trail.back().count += 1;
-        m_trail.back().spent += end - wait.since;
+        m_trail.back().spent += end - since;
     }
 
     std::string trailText() const

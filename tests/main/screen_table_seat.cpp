@@ -87,6 +87,7 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     bool watched = false;
     programtest::SSeatBuyIn buyIn;
     bool seated = false;
+    bool welcomeClosed = false;
     bool seatedShot = false;
     uint64_t ownSeat = 255;
     std::string conversation;
@@ -139,6 +140,7 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                                       { return window.isPlayerSeated(); });
                 },
                 roomtest::kLimit);
+            welcomeClosed = seated && programtest::closeTablePopUp(tableId);
             if (seated && programtest::waitForTableDrawn(tableId, "the table after the player sat down"))
                 withWindow(
                     [&](Poker::forms::CTableDialog& window)
@@ -160,6 +162,7 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_NE(conversation.find("ReserveSeat"), std::string::npos);
     EXPECT_NE(conversation.find("SitDown"), std::string::npos);
     EXPECT_TRUE(seated);
+    EXPECT_TRUE(welcomeClosed) << "no pop-up over the table before its picture";
     EXPECT_EQ(ownSeat, buyIn.seat) << "the clicked seat";
     EXPECT_TRUE(seatedShot);
 }
@@ -185,6 +188,7 @@ TEST_P(TableSeatAlone, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
     programtest::SSeatBuyIn buyIn;
     bool seated = false;
     bool drawn = false;
+    bool welcomeClosed = false;
     uint64_t ownSeat = 255;
     std::string texts;
     const int status = programtest::runProgram(
@@ -230,6 +234,7 @@ TEST_P(TableSeatAlone, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
                            countOf(all, "Sit here") == 0;
                 },
                 std::chrono::seconds(20));
+            welcomeClosed = programtest::closeTablePopUp(tableId);
             if (Poker::forms::CTableDialog* w = programtest::tableWindow(tableId))
             {
                 ownSeat = w->dataHelper()->drawingStateBase().m_clientIdx;
@@ -243,6 +248,7 @@ TEST_P(TableSeatAlone, ALonePlayerAtAnEmptyTableIsDrawnInHisSeat)
     EXPECT_TRUE(buyIn.okPressed) << "the seat-cash dialog's OK; saw " << buyIn.seen;
     EXPECT_TRUE(seated) << "the player seated in the drawing data";
     EXPECT_TRUE(drawn) << "the own name and stack in one seat and no \"Sit here\"; drawn: " << texts;
+    EXPECT_TRUE(welcomeClosed) << "no pop-up over the table before its picture";
     EXPECT_EQ(ownSeat, buyIn.seat) << "the clicked seat";
 }
 

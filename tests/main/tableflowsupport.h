@@ -644,12 +644,16 @@ struct SSeatBuyIn
 
 // The player sits at the table with the mouse, as at a free seat of the screen: a click on a free
 // seat until the seat-cash dialog shows (a click the table has not answered within 3 s is made
-// again, unless the room already holds a seat for him), then a press of the dialog's OK once it shows enabled
-// (the balance and the range come from the room). Each look finds the window anew.
+// again, unless the room already holds a seat for him), then a press of the dialog's OK once it
+// shows enabled (the balance and the range come from the room). Each look finds the window anew.
 inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
 {
     SSeatBuyIn buyIn;
     const CWaitNote note("a click on a free seat, the seat-cash dialog and its OK", &buyIn.seen);
+    const auto dialogWithin3s = [tableId] {
+        return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
+                         std::chrono::seconds(3));
+    };
     buyIn.dialogShown = waitUntil(
         [&]
         {
@@ -668,23 +672,19 @@ inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
             {
                 buyIn.seen =
                     "seat " + std::to_string(drawn.m_clientIdx) + " held for the player, no dialog yet";
-                return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
-                                 std::chrono::seconds(3));
+                return dialogWithin3s();
             }
             uint64_t seat = 255;
             const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
             if (at.x < 0)
             {
-                buyIn.seen = "no free seat drawn (" +
-                             std::to_string(window->dataHelper()->drawingStateBase().m_seats.size()) +
-                             " seats drawn)";
+                buyIn.seen = "no free seat drawn (" + std::to_string(drawn.m_seats.size()) + " seats drawn)";
                 return false;
             }
             if (window->buyInForNewSeat() || window->seatCashDialogOpen())
             {
                 buyIn.seen = "the window buying in without a dialog on screen";
-                return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
-                                 std::chrono::seconds(3));
+                return dialogWithin3s();
             }
             buyIn.seat = seat;
             buyIn.clicked = clickAt(widgetOf(window), QPoint(at.x, at.y)) + " at " + std::to_string(at.x) +
@@ -694,8 +694,7 @@ inline SSeatBuyIn buyInAtFreeSeat(uint32_t tableId)
                                  std::to_string(still->leftPressPoint().y);
             buyIn.seen =
                 "clicked seat " + std::to_string(buyIn.seat) + " (" + buyIn.clicked + "), no dialog yet";
-            return waitUntil([tableId] { return shownSeatCashDialog(tableId) != nullptr; },
-                             std::chrono::seconds(3));
+            return dialogWithin3s();
         },
         roomtest::kLimit);
     if (!buyIn.dialogShown)
@@ -730,6 +729,27 @@ inline bool closePopUp(Poker::forms::CTableDialogCommon& window)
                     return true;
                 }
     return false;
+}
+
+// The pop-up a player meets at the table he just sat at (the welcome) closed with a click on its
+// Close, as he does before he looks at the table: waits up to 5 s for one to show; whether the
+// table shows none afterwards.
+inline bool closeTablePopUp(uint32_t tableId)
+{
+    waitUntil(
+        [tableId]
+        {
+            Poker::forms::CTableDialog* window = tableWindow(tableId);
+            return window != nullptr && closePopUp(*window);
+        },
+        std::chrono::seconds(5));
+    return waitUntil(
+        [tableId]
+        {
+            Poker::forms::CTableDialog* window = tableWindow(tableId);
+            return window != nullptr && !closePopUp(*window);
+        },
+        std::chrono::seconds(5));
 }
 
 // The first listed table of the game that passes the test (table id 0: none).
