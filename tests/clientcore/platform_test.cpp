@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,35 @@ TEST(RunningInstance, SecondProcessIsRefusedAndFirstIsActivated)
     EXPECT_TRUE(waitFor([&] { return activations == 1; }));
     first.release();
     EXPECT_EQ(0, runProbe(folder.path(), {}));
+}
+
+TEST(RunningInstance, ASecondStartBringsTheWindowActiveLastForwardRestoredFromTheDock)
+{
+    QTemporaryDir folder;
+    CRunningInstance first(folder.path());
+    first.detect({});
+    ASSERT_FALSE(first.isFound());
+    QWindow lobby;
+    lobby.setTitle(QStringLiteral("Lobby"));
+    QWindow table;
+    table.setTitle(QStringLiteral("Table"));
+    lobby.show();
+    table.show();
+    table.requestActivate();
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &table; }));
+    table.showMinimized();
+    ASSERT_TRUE(table.windowStates() & Qt::WindowMinimized);
+
+    EXPECT_EQ(3, runProbe(folder.path(), {}));
+    // The lobby is shown first, but the player used the table last.
+    EXPECT_TRUE(waitFor([&] { return !(table.windowStates() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &table; }));
+    EXPECT_TRUE(table.isVisible());
+}
+
+TEST(RunningInstance, WithoutAWindowNothingIsBroughtForward)
+{
+    EXPECT_FALSE(CRunningInstance::bringProgramToFront());
 }
 
 TEST(RunningInstance, RunningLoaderCountsUnlessStartedFromIt)

@@ -457,6 +457,28 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     }
     ASSERT_FALSE(ended) << "kavpoker ended early: " << status;
     ASSERT_TRUE(readFile(log).contains("Notification ntReady")) << readFile(log).right(3000).constData();
+
+    // A second start ends with 2 and brings the running one forward.
+    pid_t second = 0;
+    ASSERT_EQ(posix_spawn(&second, program.c_str(), nullptr, nullptr, argv, env.envp()), 0);
+    int secondStatus = 0;
+    bool secondEnded = false;
+    timer.restart();
+    while (!secondEnded && timer.elapsed() < roomtest::kLimit.count())
+    {
+        secondEnded = waitpid(second, &secondStatus, WNOHANG) == second;
+        if (!secondEnded)
+            QThread::msleep(20);
+    }
+    if (!secondEnded)
+    {
+        kill(second, SIGKILL);
+        waitpid(second, &secondStatus, 0);
+    }
+    ASSERT_TRUE(secondEnded);
+    ASSERT_TRUE(WIFEXITED(secondStatus)) << secondStatus;
+    EXPECT_EQ(WEXITSTATUS(secondStatus), 2);
+
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     timer.restart();
     while (!ended && timer.elapsed() < roomtest::kLimit.count())
@@ -477,6 +499,9 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     EXPECT_TRUE(text.contains("Notification ntMessage ConfigureClient"));
     EXPECT_LT(text.indexOf("ConfigureClient"), text.indexOf("Notification ntReady"));
     EXPECT_TRUE(text.contains("The app manager is being stopped"));
+    // The file log is written out at the end; the second start reached the running one before.
+    EXPECT_TRUE(text.contains("Another start of the program asked for the front: \""))
+        << text.right(3000).constData();
 }
 
 } // namespace roomstarttest

@@ -155,7 +155,13 @@ bool CSimpleAppManager::claimInstance()
     instance->detect(QCoreApplication::arguments());
     if (instance->isFound())
     {
-        instance->activate();
+        // Logging is not set up yet, and the running copy's log is not this one's to write.
+        if (instance->activate())
+            std::fprintf(stderr, "%s is running already (process %d); it was asked to come to the front.\n",
+                         kProductName, instance->pid());
+        else
+            std::fprintf(stderr, "%s is running already (process %d), but it did not answer.\n", kProductName,
+                         instance->pid());
         return false;
     }
     m_runningInstance = std::move(instance);

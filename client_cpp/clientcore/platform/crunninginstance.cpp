@@ -1,15 +1,59 @@
 #include "clientcore/platform/crunninginstance.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QWindow>
+
+#include "lum/logging/clogger.h"
 
 #include <unistd.h>
 
 namespace Poker::cc
 {
+
+namespace
+{
+
+lum::base::logging::CLogger s_instanceLogger("CC.RunningInstance");
+
+// The program's window that had the focus last; the focus leaves for null when the program
+// goes to the background, which does not count.
+QPointer<QWindow>& lastActiveWindow()
+{
+    static QPointer<QWindow> window;
+    return window;
+}
+
+void followActiveWindow()
+{
+    static bool following = false;
+    if (following || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    following = true;
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        lastActiveWindow() = focus;
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
+                     [](QWindow* window)
+                     {
+                         if (window != nullptr)
+                             lastActiveWindow() = window;
+                     });
+}
+
+void bringForward(QWindow* window)
+{
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
 
 CRunningInstance::CRunningInstance(const QString& folder, const QString& id) : m_folder(folder), m_id(id)
 {
@@ -79,6 +123,7 @@ void CRunningInstance::listen()
         m_server.reset();
         return;
     }
+    followActiveWindow();
     connect(m_server.get(), &QLocalServer::newConnection, this,
             [this]
             {
@@ -90,11 +135,47 @@ void CRunningInstance::listen()
                             {
                                 const QByteArray line = socket->readAll().trimmed();
                                 if (line == "activate")
+                                {
                                     emit activateRequested();
+                                    bringProgramToFront();
+                                    // The later start ends once it knows the request was handled.
+                                    socket->write("done\n");
+                                }
                                 socket->disconnectFromServer();
                             });
                 }
             });
+}
+
+bool CRunningInstance::bringProgramToFront()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return false;
+    QWindow* window = lastActiveWindow();
+    if (window == nullptr || !window->isVisible())
+    {
+        window = nullptr;
+        for (QWindow* candidate : QGuiApplication::topLevelWindows())
+            if (candidate->isVisible() && candidate->type() != Qt::ToolTip && candidate->type() != Qt::Popup)
+            {
+                window = candidate;
+                break;
+            }
+    }
+    if (window == nullptr)
+    {
+        LUM_LOG_INFO(s_instanceLogger,
+                     "Another start of the program asked for the front; no window is shown.");
+        return false;
+    }
+    bringForward(window);
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal != nullptr && modal != window && modal->isVisible())
+        bringForward(modal);
+    LUM_LOG_INFO(s_instanceLogger,
+                 lum::base::CStringUtf8("Another start of the program asked for the front: \"") +
+                     lum::base::CStringUtf8(window->title().toUtf8().constData()) + "\" is brought forward.");
+    return true;
 }
 
 bool CRunningInstance::activate()
@@ -106,9 +187,10 @@ bool CRunningInstance::activate()
     if (!socket.waitForConnected(5000))
         return false;
     socket.write("activate\n");
-    const bool written = socket.waitForBytesWritten(5000);
+    const bool answered = socket.waitForBytesWritten(5000) && socket.waitForReadyRead(5000) &&
+                          socket.readAll().trimmed() == "done";
     socket.disconnectFromServer();
-    return written;
+    return answered;
 }
 
 void CRunningInstance::release()

@@ -29,12 +29,18 @@ public:
     void detect(const QStringList& arguments);
     bool isFound() const { return m_found; }
     int pid() const { return m_pid; }
-    // Asks the running copy to come to the front; false when it cannot be reached.
+    // Asks the running copy to come to the front; false when it cannot be reached or does not
+    // answer that it handled the request.
     bool activate();
     // Releases the lock and stops listening.
     void release();
+    // Brings this program forward, as another start asks: its window that was active last (else
+    // its first visible one) restored when minimised, raised and activated, and a modal window
+    // over it raised after it. False when the program shows no window.
+    static bool bringProgramToFront();
 
 signals:
+    // A later start asked for the front; while listening, bringProgramToFront follows it.
     void activateRequested();
 
 private:
