@@ -318,7 +318,7 @@ std::int64_t CWebApi::now() const
         .count();
 }
 
-std::string CWebApi::newCode(const std::string& login)
+std::string CWebApi::newCode()
 {
     static std::mutex randomMutex;
     static std::mt19937 random{std::random_device{}()};
@@ -329,13 +329,27 @@ std::string CWebApi::newCode(const std::string& login)
         for (int i = 0; i < 6; ++i)
             code += static_cast<char>('0' + digit(random));
     }
-    const CRoomHooks hooks = m_bridge->hooks();
-    if (hooks.noteCode)
-        m_bridge->runOnRoom([&] { hooks.noteCode("phone:" + login, code); });
     return code;
 }
 
-bool CWebApi::nickAvailable(const std::string& nick)
+void CWebApi::noteCode(const std::string& login, const std::string& code)
+{
+    const CRoomHooks hooks = m_bridge->hooks();
+    if (hooks.noteCode)
+        m_bridge->runOnRoom([&] { hooks.noteCode("phone:" + login, code); });
+}
+
+bool CWebApi::nickTakenInRoom(const std::string& nick)
+{
+    bool taken = false;
+    const CRoomHooks hooks = m_bridge->hooks();
+    // A room that does not answer in time leaves the nickname taken.
+    if (hooks.nickTaken && !m_bridge->runOnRoom([&] { taken = hooks.nickTaken(nick); }))
+        return true;
+    return taken;
+}
+
+bool CWebApi::nickAvailable(const std::string& nick, bool takenInRoom)
 {
     if (nick.size() < 3 || nick.size() > 20)
         return false;
@@ -349,11 +363,7 @@ bool CWebApi::nickAvailable(const std::string& nick)
     for (const auto& [login, state] : m_nicks)
         if (lowered(state.nick) == key)
             return false;
-    bool taken = false;
-    const CRoomHooks hooks = m_bridge->hooks();
-    if (hooks.nickTaken && !m_bridge->runOnRoom([&] { taken = hooks.nickTaken(nick); }))
-        return false;
-    return !taken;
+    return !takenInRoom;
 }
 
 void CWebApi::answerPlayerRoute(int type, const std::string& below, const CWebSession& session,
@@ -456,7 +466,10 @@ bool CWebApi::answerFromState(int type, const std::string& query,
                             : "{\"code\":1,\"error\":\"Log in first.\"}";
         return true;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // The room is asked before the lock is taken: no other call waits while the room answers.
+    const std::string wanted = nickType ? partValue(parts, "nick") : std::string();
+    const bool takenInRoom = nickType && type != 1 && nickTakenInRoom(wanted);
+    std::unique_lock<std::mutex> lock(m_mutex);
     status = 200;
     if (nickType)
     {
@@ -467,17 +480,16 @@ bool CWebApi::answerFromState(int type, const std::string& query,
                    ",\"requiredPoints\":100,\"remainingPoints\":" + (nick.changed ? "100" : "0") +
                    ",\"receivedPoints\":" + (nick.changed ? "0" : "100") + "}}";
         };
-        const std::string wanted = partValue(parts, "nick");
         if (type == 1)
             content = canChange();
         else if (type == 2)
             content = std::string("{\"code\":0,\"data\":{\"available\":") +
-                      (nickAvailable(wanted) ? "true,\"validationCode\":\"ok\""
-                                             : "false,\"validationCode\":\"taken\"") +
+                      (nickAvailable(wanted, takenInRoom) ? "true,\"validationCode\":\"ok\""
+                                                          : "false,\"validationCode\":\"taken\"") +
                       "}}";
         else if (nick.changed)
             content = "{\"code\":2,\"error\":\"The nickname was changed already.\"}";
-        else if (!nickAvailable(wanted))
+        else if (!nickAvailable(wanted, takenInRoom))
             content = "{\"code\":3,\"error\":\"The nickname is taken.\"}";
         else
         {
@@ -488,6 +500,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         return true;
     }
     CPhoneState& phone = m_phones[session.login];
+    std::string issued; // noted in the room's code file once the lock is let go
     const std::int64_t t = now();
     const auto failure = [&](const std::string& messages)
     { content = "{\"success\":false,\"messages\":{" + messages + "}}"; };
@@ -517,7 +530,8 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         phone.phone = value;
         phone.verified = false;
         phone.misses = 0;
-        phone.code = newCode(session.login);
+        phone.code = newCode();
+        issued = phone.code;
         phone.issuedAt = t;
         content = "{\"success\":true}";
         break;
@@ -530,7 +544,8 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         else
         {
             phone.misses = 0;
-            phone.code = newCode(session.login);
+            phone.code = newCode();
+            issued = phone.code;
             phone.issuedAt = t;
             content = "{\"success\":true,\"messages\":{\"sent\":\"The code was sent.\"}}";
         }
@@ -564,6 +579,9 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         break;
     }
     }
+    lock.unlock();
+    if (!issued.empty())
+        noteCode(session.login, issued);
     return true;
 }
 

@@ -92,10 +92,15 @@ private:
     void answerPlayerRoute(int type, const std::string& below, const CWebSession& session,
                            const std::vector<std::pair<std::string, std::string>>& parts, int& status,
                            std::string& content, std::string& contentType);
-    std::string newCode(const std::string& login);
+    // A fresh confirmation code, and its note in the room's code file (without the lock).
+    static std::string newCode();
+    void noteCode(const std::string& login, const std::string& code);
     void log(const std::string& line);
     std::int64_t now() const;
-    bool nickAvailable(const std::string& nick);
+    // Whether the room's accounts hold the nickname; asked without the lock.
+    bool nickTakenInRoom(const std::string& nick);
+    // Under the lock: whether the nickname is free, given what the room answered.
+    bool nickAvailable(const std::string& nick, bool takenInRoom);
 
     std::string m_fixtureDir;
     CWebBridge* m_bridge = nullptr;

@@ -73,6 +73,12 @@ CRoomHooks CWebBridge::hooks() const
     return m_hooks;
 }
 
+void CWebBridge::setWake(std::function<void()> wake)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wake = std::move(wake);
+}
+
 bool CWebBridge::runOnRoom(std::function<void()> task, int timeoutMs)
 {
     auto entry = std::make_shared<CTask>();
@@ -81,6 +87,9 @@ bool CWebBridge::runOnRoom(std::function<void()> task, int timeoutMs)
     if (m_stopped)
         return false;
     m_tasks.push_back(entry);
+    // The wake is a write to a descriptor: made under the lock, it cannot outlive a setWake(nullptr).
+    if (m_wake)
+        m_wake();
     m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return entry->done || m_stopped; });
     // A task the room has begun is waited for: it may use what the caller holds.
     if (entry->started)

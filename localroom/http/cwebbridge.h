@@ -86,6 +86,8 @@ public:
     void setHooks(CRoomHooks hooks);
     CRoomHooks hooks() const;
 
+    // Called whenever a task is queued, from the queuing thread: wakes the room's loop.
+    void setWake(std::function<void()> wake);
     // Runs the task on the room's thread and waits for it; false when the room did not run it in
     // time (the task is then dropped unrun) or the bridge stops.
     bool runOnRoom(std::function<void()> task, int timeoutMs = 10000);
@@ -121,6 +123,7 @@ private:
     CRoomHooks m_hooks;
     std::deque<std::shared_ptr<CTask>> m_tasks;
     bool m_stopped = false;
+    std::function<void()> m_wake;
 };
 
 } // namespace localroom

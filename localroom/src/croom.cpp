@@ -29,8 +29,10 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace localroom
 {
@@ -174,12 +176,40 @@ CRoom::CRoom(const CRoomSettings& settings)
     openRecords();
     if (m_description.tableCounts().size() > kStatsSlice)
         m_stats = tableStatsNow();
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        throw std::runtime_error("cannot make the loop's wake descriptor");
+    m_workers.setWake([this] { wake(); });
 }
 
 CRoom::~CRoom()
 {
+    if (m_webBridge != nullptr)
+        m_webBridge->setWake(nullptr);
     m_connections.clear();
     m_gameServer.reset();
+    m_workers.setWake(nullptr);
+    m_workers.waitIdle();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void CRoom::wake()
+{
+    if (m_wakeFd < 0)
+        return;
+    const std::uint64_t one = 1;
+    // A full counter still wakes the poll; nothing is lost when the write fails.
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
+}
+
+void CRoom::setWebBridge(CWebBridge* bridge)
+{
+    if (m_webBridge != nullptr)
+        m_webBridge->setWake(nullptr);
+    m_webBridge = bridge;
+    if (m_webBridge != nullptr)
+        m_webBridge->setWake([this] { wake(); });
 }
 
 std::int64_t CRoom::nowMs() const
@@ -381,6 +411,7 @@ void CRoom::runOnce(int timeoutMs)
     std::int64_t now = nowMs();
     const bool accepting = now >= m_acceptResumeMs;
     std::vector<pollfd> fds;
+    fds.push_back(pollfd{m_wakeFd, POLLIN, 0});
     for (const CEndpoint& e : m_endpoints)
         fds.push_back(pollfd{e.listener->getHandle(), static_cast<short>(accepting ? POLLIN : 0), 0});
     bool inputWaiting = false;
@@ -404,6 +435,13 @@ void CRoom::runOnce(int timeoutMs)
     if (!accepting)
         wait = static_cast<int>(std::min<std::int64_t>(wait, m_acceptResumeMs - now));
     ::poll(fds.data(), fds.size(), wait);
+    if ((fds[0].revents & POLLIN) != 0)
+    {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_wakeFd, &count, sizeof(count));
+    }
+    // What the workers finished continues on the loop before the connections are served.
+    m_workers.runCompleted();
 
     if (nowMs() >= m_acceptResumeMs)
     {

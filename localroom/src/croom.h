@@ -10,6 +10,7 @@
 #include "croomconnection.h"
 #include "croomdatabase.h"
 #include "croomdescription.h"
+#include "cworkerpool.h"
 
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/clobbystatdetail.h"
@@ -115,6 +116,10 @@ public:
     void useHttpPorts(int httpPort, int httpsPort);
     // Waits up to the time for traffic, then serves every connection once.
     void runOnce(int timeoutMs);
+    // From any thread: ends the wait of runOnce at once (work for the loop is waiting).
+    void wake();
+    // Threads beside the loop for work too slow for it; their completions run in runOnce.
+    CWorkerPool& workers() { return m_workers; }
     // The message handled as come in on a new connection of the role with the session, which has
     // no peer: its replies are dropped with it once handled (the handlers' fuzz target). The
     // room must have been started.
@@ -254,7 +259,8 @@ public:
     }
     std::string newToken() const;
     // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.
-    void setWebBridge(CWebBridge* bridge) { m_webBridge = bridge; }
+    // The bridge's tasks wake the loop.
+    void setWebBridge(CWebBridge* bridge);
     CWebBridge* webBridge() const { return m_webBridge; }
     // Wrong logins by account and address, on the room's clock (moved by the clock knob).
     CLoginThrottle& loginThrottle() { return m_loginThrottle; }
@@ -410,6 +416,9 @@ private:
     std::set<std::string> m_spentKnobs;
     CLoginThrottle m_loginThrottle;
     CWebBridge* m_webBridge = nullptr;
+    int m_wakeFd = -1; // an eventfd in the loop's poll
+    // Last, so that its threads end before anything their jobs were given from goes.
+    CWorkerPool m_workers;
 };
 
 // The handlers of each role (croomhandlers.cpp).

@@ -1,0 +1,183 @@
+// The room's loop in-process: what other threads hand it ends its wait at once.
+#include "croom.h"
+#include "cwebapi.h"
+#include "cwebbridge.h"
+
+#include "catalogue/catalogue.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/config/csocketinitializer.h"
+#include "lum/config/csslinitializer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+class CLoopRoom
+{
+public:
+    CLoopRoom()
+    {
+        static const bool once = []
+        {
+            Poker::catalogue::registerCatalogue(CProtocol::instance());
+            static lum::base::config::CSocketInitializer sockets;
+            static lum::base::config::CSSLInitializer ssl;
+            sockets.initialize();
+            ssl.initialize();
+            return true;
+        }();
+        (void)once;
+        char pattern[] = "/tmp/test-roomloop-XXXXXX";
+        m_dir = ::mkdtemp(pattern);
+        localroom::CRoomSettings settings;
+        settings.dir = m_dir;
+        settings.dataDir = KAV_ROOM_DATA;
+        settings.logConversation = false;
+        // No tables: nothing is ever due, so the loop's wait lasts its whole time unless woken.
+        settings.generate = true;
+        m_room = std::make_unique<localroom::CRoom>(settings);
+        m_room->setWebBridge(&m_bridge);
+        m_room->listen();
+        // The loop waits up to ten minutes a step: only a wake ends a wait sooner.
+        m_loop = std::thread(
+            [this]
+            {
+                while (!m_stop)
+                {
+                    m_room->runOnce(600000);
+                    m_bridge.runPending();
+                }
+            });
+    }
+    ~CLoopRoom()
+    {
+        m_stop = true;
+        m_room->wake();
+        m_loop.join();
+        m_room.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+    localroom::CRoom& room() { return *m_room; }
+    localroom::CWebBridge& bridge() { return m_bridge; }
+
+private:
+    std::string m_dir;
+    localroom::CWebBridge m_bridge;
+    std::unique_ptr<localroom::CRoom> m_room;
+    std::atomic<bool> m_stop{false};
+    std::thread m_loop;
+};
+
+TEST(RoomLoop, AWebTaskWakesTheLoopAtOnce)
+{
+    CLoopRoom loop;
+    // Each task is run on the room's thread well inside its time although the loop sleeps long.
+    for (int i = 0; i < 3; ++i)
+    {
+        std::thread::id ranOn;
+        EXPECT_TRUE(loop.bridge().runOnRoom([&] { ranOn = std::this_thread::get_id(); }, 5000)) << i;
+        EXPECT_NE(ranOn, std::this_thread::get_id());
+    }
+}
+
+TEST(RoomLoop, AWorkersCompletionRunsOnTheLoopAtOnce)
+{
+    CLoopRoom loop;
+    std::thread::id loopThread;
+    ASSERT_TRUE(loop.bridge().runOnRoom([&] { loopThread = std::this_thread::get_id(); }, 5000));
+    std::thread::id workedOn;
+    std::promise<std::thread::id> completedOn;
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            loop.room().workers().submit([&] { workedOn = std::this_thread::get_id(); },
+                                         [&] { completedOn.set_value(std::this_thread::get_id()); });
+        },
+        5000));
+    // The loop sleeps up to ten minutes a step: the completion comes at once only if it woke it.
+    std::future<std::thread::id> done = completedOn.get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(done.get(), loopThread);
+    EXPECT_NE(workedOn, loopThread);
+}
+
+TEST(RoomLoop, ANickCheckWaitingForTheRoomHoldsNoOtherWebCall)
+{
+    localroom::CWebBridge bridge;
+    bridge.addSession("token-a", "alice", 1001);
+    // The room answers a nick check only when the test lets it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inHook = false;
+    bool release = false;
+    localroom::CRoomHooks hooks;
+    hooks.nickTaken = [&](const std::string&)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        inHook = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        return false;
+    };
+    bridge.setHooks(hooks);
+    std::atomic<bool> stop{false};
+    std::thread room(
+        [&]
+        {
+            while (!stop)
+            {
+                bridge.runPending();
+                std::this_thread::yield();
+            }
+        });
+    localroom::CWebApi api(std::string(KAV_ROOM_DATA) + "/../fixtures/webapi");
+    api.setLog([](const std::string&) {});
+    api.setBridge(&bridge);
+    const auto call = [&](const std::string& method, const std::string& path,
+                          const std::vector<std::pair<std::string, std::string>>& parts)
+    {
+        int status = 0;
+        std::string content;
+        std::string type;
+        api.answer(method, path, "auth=token-a", parts, std::string(), status, content, type);
+        return content;
+    };
+    auto check = std::async(std::launch::async,
+                            [&] {
+                                return call("POST", "api/v1/clientapi/users/nickname-availability-check",
+                                            {{"nick", "RiverRat59"}});
+                            });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return inHook; }));
+    }
+    // While the room works on the check, the same player's phone state and another call answer.
+    auto other = std::async(std::launch::async,
+                            [&] { return call("GET", "api/v1/clientapi/player/account-data", {}); });
+    const bool answered = other.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(answered);
+    EXPECT_NE(std::string::npos, other.get().find("phoneNumberVerified"));
+    EXPECT_NE(std::string::npos, check.get().find("\"available\":true"));
+    stop = true;
+    room.join();
+}
+
+} // namespace
