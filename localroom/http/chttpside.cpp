@@ -576,7 +576,8 @@ void CHttpSide::install(httplib::Server& server, bool secure)
             int status = 0;
             std::string content;
             std::string type;
-            if (m_pageActions->answer(post ? "POST" : "GET", rel, parts, body, status, content, type))
+            if (m_pageActions->answer(post ? "POST" : "GET", rel, parts, body, req.remote_addr, status,
+                                      content, type))
             {
                 finish(status, content, type);
                 return;

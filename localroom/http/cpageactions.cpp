@@ -3,6 +3,7 @@
 #include "cwebbridge.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,9 +31,46 @@ std::string errorAnswer(const std::string& code)
 
 CPageActions::CPageActions(CWebBridge& bridge) : m_bridge(bridge) {}
 
+void CPageActions::setClock(std::function<std::int64_t()> now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now = std::move(now);
+}
+
+bool CPageActions::admitRegistration(const std::string& address)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::int64_t now = m_now ? m_now()
+                                   : std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count();
+    const auto expire = [now](std::deque<std::int64_t>& times)
+    {
+        while (!times.empty() && now - times.front() >= kRegistrationWindowS)
+            times.pop_front();
+    };
+    expire(m_all);
+    for (auto it = m_byAddress.begin(); it != m_byAddress.end();)
+    {
+        expire(it->second);
+        it = it->second.empty() ? m_byAddress.erase(it) : std::next(it);
+    }
+    std::deque<std::int64_t>& mine = m_byAddress[address];
+    if (m_all.size() >= kRegistrationsInAll || mine.size() >= kRegistrationsPerAddress)
+    {
+        if (mine.empty())
+            m_byAddress.erase(address);
+        return false;
+    }
+    m_all.push_back(now);
+    mine.push_back(now);
+    return true;
+}
+
 bool CPageActions::answer(const std::string& method, const std::string& path,
-                          const std::vector<CFormPart>& parts, const std::string& body, int& status,
-                          std::string& content, std::string& contentType)
+                          const std::vector<CFormPart>& parts, const std::string& body,
+                          const std::string& address, int& status, std::string& content,
+                          std::string& contentType)
 {
     const bool registration = path == "site/registration/create";
     const bool deposit = path == "cashier/deposit/credit";
@@ -47,9 +85,17 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         const std::string password = field(parts, body, "password");
         const std::string eMail = field(parts, body, "email");
         std::string refused = "no-accounts";
-        if (hooks.createAccount &&
-            !m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, password, eMail); }))
-            refused = "room-busy";
+        if (password.size() < 6)
+            refused = "weak-password";
+        else if (!admitRegistration(address))
+            refused = "too-many-registrations";
+        else if (hooks.createAccount && hooks.hashPassword)
+        {
+            // The hash is made here, beside the room's loop; the room only keeps it.
+            const std::string hash = hooks.hashPassword(password);
+            if (!m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, hash, eMail); }))
+                refused = "room-busy";
+        }
         status = refused.empty() ? 200 : 422;
         content = refused.empty() ? "{\"ok\":true}" : errorAnswer(refused);
         std::cout << "localroom: page registration "

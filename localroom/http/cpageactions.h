@@ -2,6 +2,11 @@
 
 #include "cuploadrecorder.h"
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,18 +17,35 @@ class CWebBridge;
 
 // What the room's own pages post back: the registration form creates an account, the cashier's
 // deposit credits the session's purse. Both run on the room's thread through the bridge; neither
-// logs the values it gets.
+// logs the values it gets. A registration's password is hashed on the calling thread, and
+// registrations (which need no login) are bounded per address and in all within kRegistrationWindowS:
+// past either bound they are refused ("too-many-registrations") before anything is hashed.
 class CPageActions
 {
 public:
+    static constexpr std::size_t kRegistrationsPerAddress = 20;
+    static constexpr std::size_t kRegistrationsInAll = 200;
+    static constexpr std::int64_t kRegistrationWindowS = 3600;
+
     explicit CPageActions(CWebBridge& bridge);
 
-    // True when the path is an action's; then status and the JSON answer are set.
+    // True when the path is an action's; then status and the JSON answer are set. address: the
+    // client's.
     bool answer(const std::string& method, const std::string& path, const std::vector<CFormPart>& parts,
-                const std::string& body, int& status, std::string& content, std::string& contentType);
+                const std::string& body, const std::string& address, int& status, std::string& content,
+                std::string& contentType);
+    // The clock of the registration bounds, in seconds (a steady clock when unset).
+    void setClock(std::function<std::int64_t()> now);
 
 private:
+    // Counts a registration from the address; false when a bound refuses it.
+    bool admitRegistration(const std::string& address);
+
     CWebBridge& m_bridge;
+    std::mutex m_mutex;
+    std::function<std::int64_t()> m_now;
+    std::map<std::string, std::deque<std::int64_t>> m_byAddress;
+    std::deque<std::int64_t> m_all;
 };
 
 } // namespace localroom

@@ -50,10 +50,13 @@ struct CRoomHooks
     std::function<bool(const std::string& nick)> nickTaken;
     // Notes a code in the room's owner-only code file under the key.
     std::function<void(const std::string& key, const std::string& code)> noteCode;
-    // Creates an account; empty when it was made, else the reason it was not.
-    std::function<std::string(const std::string& login, const std::string& password,
+    // Creates an account with a password hashed by hashPassword; empty when it was made, else the
+    // reason it was not.
+    std::function<std::string(const std::string& login, const std::string& passwordHash,
                               const std::string& eMail)>
         createAccount;
+    // The stored form of a password; runs on the calling thread (slow: never the room's).
+    std::function<std::string(const std::string& password)> hashPassword;
     // Credits the player's purse of the money type; empty when it was credited, else the reason it
     // was not ("no-money-type", "deposit-limit", ...).
     std::function<std::string(std::uint32_t playerId, std::int32_t moneyType, long long amount)> deposit;

@@ -298,16 +298,25 @@ const CAccount& CAccountStore::setAccount(const std::string& login, const std::s
 ELoginOutcome CAccountStore::check(const std::string& login, const std::string& password,
                                    const std::string& twoFactorCode, std::uint32_t& playerId) const
 {
+    const CAccount* account = find(login);
+    const bool passwordMatched = account != nullptr && matches(account->passwordHash, password);
+    const bool codeMatched = passwordMatched && !account->twoFactorHash.empty() && !twoFactorCode.empty() &&
+                             matches(account->twoFactorHash, twoFactorCode);
+    return outcomeOf(login, passwordMatched, codeMatched, playerId);
+}
+
+ELoginOutcome CAccountStore::outcomeOf(const std::string& login, bool passwordMatched, bool codeMatched,
+                                       std::uint32_t& playerId) const
+{
     playerId = 0;
     const CAccount* account = find(login);
     if (account == nullptr)
         return loUnknownUser;
-    if (!matches(account->passwordHash, password))
+    if (!passwordMatched)
         return loWrongPassword;
     if (account->needsActivation)
         return loActivationRequired;
-    if (!account->twoFactorHash.empty() &&
-        (twoFactorCode.empty() || !matches(account->twoFactorHash, twoFactorCode)))
+    if (!account->twoFactorHash.empty() && !codeMatched)
         return loTwoFactorRequired;
     if (account->needsPasswordReset)
         return loPasswordResetRequired;
@@ -322,6 +331,24 @@ bool CAccountStore::addAccount(const std::string& login, const std::string& pass
     if (!isValidLogin(login))
         throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
     setAccount(login, password, std::string(), false, false);
+    return true;
+}
+
+bool CAccountStore::addHashedAccount(const std::string& login, const std::string& passwordHash)
+{
+    if (m_accounts.count(login) != 0)
+        return false;
+    if (!isValidLogin(login))
+        throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
+    int iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> hash;
+    if (!wellFormedHash(passwordHash, iterations, salt, hash))
+        throw std::invalid_argument("not a password hash");
+    CAccount& account = m_accounts[login];
+    account.login = login;
+    account.playerId = m_nextPlayerId++;
+    account.passwordHash = passwordHash;
     return true;
 }
 
@@ -388,6 +415,12 @@ bool CAccountStore::activate(const std::string& login, const std::string& code)
 std::string CAccountStore::hashSecret(const std::string& secret)
 {
     return makeHash(secret);
+}
+
+std::string CAccountStore::standInHash()
+{
+    return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + std::string(2 * kSaltBytes, '0') + "$" +
+           std::string(2 * kHashBytes, '0');
 }
 
 bool CAccountStore::secretMatches(const std::string& stored, const std::string& secret)

@@ -56,6 +56,8 @@ public:
 
     // A new account; false when the login is taken. Throws std::invalid_argument as setAccount.
     bool addAccount(const std::string& login, const std::string& password);
+    // The same with the password's hash in its stored form (hashSecret), made beside the loop.
+    bool addHashedAccount(const std::string& login, const std::string& passwordHash);
     void setTwoFactorType(const std::string& login, std::int32_t type);
     void setChatColour(const std::string& login, bool allowed);
     void setEuro(const std::string& login, bool euro);
@@ -71,6 +73,10 @@ public:
 
     ELoginOutcome check(const std::string& login, const std::string& password,
                         const std::string& twoFactorCode, std::uint32_t& playerId) const;
+    // The outcome of a login whose secrets were checked already (beside the room's loop, against
+    // the hashes the account held): whether the password and the two-factor code matched.
+    ELoginOutcome outcomeOf(const std::string& login, bool passwordMatched, bool codeMatched,
+                            std::uint32_t& playerId) const;
 
     const CAccount* find(const std::string& login) const;
     const CAccount* findByPlayerId(std::uint32_t playerId) const;
@@ -84,6 +90,9 @@ public:
     // A salted hash of a secret in the stored form, and the check of a secret against one.
     static std::string hashSecret(const std::string& secret);
     static bool secretMatches(const std::string& stored, const std::string& secret);
+    // A well-formed stored hash that no secret is known to match, checked as long as a real one
+    // (an unknown login's stand-in); made without hashing.
+    static std::string standInHash();
     // Notes the latest activation code of a login in an owner-only file ("login<TAB>code" lines),
     // which tests and the room's operator read; the codes never go to a log.
     static void noteActivationCode(const std::string& path, const std::string& login,

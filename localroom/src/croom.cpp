@@ -422,16 +422,18 @@ void CRoom::runOnce(int timeoutMs)
             fds.push_back(pollfd{c->descriptor(), POLLIN, 0});
         else if (c->state() == CRoomConnection::csOpen)
         {
-            // A connection with too many unsent replies is not read until they drain.
-            const short events =
-                static_cast<short>((c->wantsRead() ? POLLIN : 0) | (c->wantsWrite() ? POLLOUT : 0));
+            // A connection with too many unsent replies is not read until they drain, one that
+            // waits for a worker not until it is done.
+            const bool waiting = m_offloaded.count(c->id()) != 0;
+            const short events = static_cast<short>((c->wantsRead() && !waiting ? POLLIN : 0) |
+                                                    (c->wantsWrite() ? POLLOUT : 0));
             fds.push_back(pollfd{c->descriptor(), events, 0});
-            inputWaiting = inputWaiting || c->hasBufferedInput();
+            inputWaiting = inputWaiting || (c->hasBufferedInput() && !waiting);
         }
     }
     // Requests put off to the next step and replies made in parts: poll must not sleep.
     inputWaiting = inputWaiting || !m_deferred.empty() || !m_unfinished.empty();
-    int wait = inputWaiting ? 0 : m_gameServer->msUntilDue(timeoutMs);
+    int wait = inputWaiting ? 0 : startSlowWorks(m_gameServer->msUntilDue(timeoutMs));
     if (!accepting)
         wait = static_cast<int>(std::min<std::int64_t>(wait, m_acceptResumeMs - now));
     ::poll(fds.data(), fds.size(), wait);
@@ -441,7 +443,8 @@ void CRoom::runOnce(int timeoutMs)
         [[maybe_unused]] const ssize_t read = ::read(m_wakeFd, &count, sizeof(count));
     }
     // What the workers finished continues on the loop before the connections are served.
-    m_workers.runCompleted();
+    if (m_workers.runCompleted() != 0 || !m_slowWaiting.empty())
+        startSlowWorks(0);
 
     if (nowMs() >= m_acceptResumeMs)
     {
@@ -476,6 +479,7 @@ void CRoom::runOnce(int timeoutMs)
             m_gameServer->connectionClosed((*it)->id());
             m_unfinished.erase((*it)->id());
             m_deferred.erase((*it)->id());
+            m_slowStartedMs.erase((*it)->id());
             it = m_connections.erase(it);
             // A descriptor is free again: clients waiting for one are accepted at once.
             m_acceptResumeMs = 0;
@@ -547,7 +551,8 @@ void CRoom::serveConnections()
                 m_unfinished.erase(unfinished);
             }
         }
-        for (std::size_t round = 0; round <= flow.readFrames && m_unfinished.count(connection.id()) == 0;
+        for (std::size_t round = 0; round <= flow.readFrames && m_unfinished.count(connection.id()) == 0 &&
+                                    m_offloaded.count(connection.id()) == 0;
              ++round)
         {
             std::unique_ptr<Poker::CMessage> message;
@@ -611,6 +616,70 @@ void CRoom::serveConnections()
     m_serveFrom = startSet ? nextStart : (count == 0 ? 0 : (m_serveFrom + 1) % count);
 }
 
+void CRoom::offload(CRoomConnection& connection, const Poker::CMessage& request, CSlowWork work,
+                    CSlowContinuation then)
+{
+    const int id = connection.id();
+    const std::string address = CLoginThrottle::peerAddress(connection.descriptor());
+    const std::shared_ptr<const Poker::CMessage> copy(request.clone());
+    const std::int64_t stallMs = m_stallMs;
+    m_offloaded.insert(id);
+    CSlowJob job;
+    job.connectionId = id;
+    job.address = address;
+    const auto last = m_slowStartedMs.find(id);
+    job.notBeforeMs = last == m_slowStartedMs.end() ? 0 : last->second + kHashSpacingMs;
+    job.start = [this, id, address, copy, stallMs, work = std::move(work), then = std::move(then)]
+    {
+        m_workers.submit(work,
+                         [this, id, address, copy, stallMs, then]
+                         {
+                             if (--m_slowRunning[address] <= 0)
+                                 m_slowRunning.erase(address);
+                             m_offloaded.erase(id);
+                             CRoomConnection* c = this->connection(id);
+                             if (c == nullptr || c->state() != CRoomConnection::csOpen)
+                                 return;
+                             m_stallMs = stallMs;
+                             runRequest(*c, *copy, [&] { then(*c, *copy); });
+                         });
+    };
+    m_slowWaiting.push_back(std::move(job));
+    startSlowWorks(0);
+}
+
+int CRoom::startSlowWorks(int limitMs)
+{
+    const std::int64_t now = nowMs();
+    std::int64_t wait = limitMs;
+    std::set<std::string> passed; // an address whose first waiting work may not start keeps its order
+    for (auto it = m_slowWaiting.begin(); it != m_slowWaiting.end();)
+    {
+        if (passed.count(it->address) != 0)
+        {
+            ++it;
+            continue;
+        }
+        const bool slotFree = m_slowRunning[it->address] < kHashesPerAddress;
+        if (!slotFree || it->notBeforeMs > now)
+        {
+            if (slotFree)
+                wait = std::min(wait, it->notBeforeMs - now);
+            passed.insert(it->address);
+            ++it;
+            continue;
+        }
+        ++m_slowRunning[it->address];
+        m_slowStartedMs[it->connectionId] = now;
+        const std::function<void()> start = std::move(it->start);
+        it = m_slowWaiting.erase(it);
+        start();
+    }
+    for (auto it = m_slowRunning.begin(); it != m_slowRunning.end();)
+        it = it->second <= 0 ? m_slowRunning.erase(it) : std::next(it);
+    return static_cast<int>(std::max<std::int64_t>(wait, 0));
+}
+
 void CRoom::continueLater(CRoomConnection& connection, CContinuation next)
 {
     m_unfinished[connection.id()] = CUnfinished{std::move(next), 0, 0};
@@ -637,7 +706,14 @@ void CRoom::handleDetached(ERole role, const CSession& session, const Poker::CMe
     connection.openDetached();
     connection.session() = session;
     handle(connection, message);
-    // A reply made in parts is made whole at once: nothing else waits for the detached connection.
+    // Slow work is waited for, and a reply made in parts is made whole at once: nothing else waits
+    // for the detached connection.
+    while (m_offloaded.count(connection.id()) != 0)
+    {
+        startSlowWorks(0);
+        m_workers.waitIdle();
+        m_workers.runCompleted();
+    }
     const auto unfinished = m_unfinished.find(connection.id());
     if (unfinished != m_unfinished.end())
     {
@@ -676,13 +752,24 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
         if (e.role == connection.role())
             handler = e.handlers.find(message.typeId());
     }
+    runRequest(connection, message,
+               [&]
+               {
+                   if (handler != nullptr)
+                       (*handler)(connection, message);
+                   else
+                       sendResult(connection, message, 1, "not served by the local room: " + typeName);
+               });
+}
+
+void CRoom::runRequest(CRoomConnection& connection, const Poker::CMessage& message,
+                       const std::function<void()>& body)
+{
+    const std::string typeName = message.type().name().c_str();
     const CRoomConnection::CQueueMark mark = connection.queueMark();
     try
     {
-        if (handler != nullptr)
-            (*handler)(connection, message);
-        else
-            sendResult(connection, message, 1, "not served by the local room: " + typeName);
+        body();
     }
     catch (const std::exception& e)
     {

@@ -24,6 +24,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,17 @@ public:
     // then; its turn's budget is charged as for a request.
     using CContinuation = std::function<bool(CRoomConnection&)>;
     void continueLater(CRoomConnection& connection, CContinuation next);
+    // Work too slow for the loop (a password's hash) for a request: it runs on a worker while the
+    // connection reads no further request, and then the continuation runs on the loop as a
+    // request's handler does (its replies held by a stall knob, its changes committed), unless the
+    // connection has closed. At most kHashesPerAddress of one address's works run at once and a
+    // connection's works start at least kHashSpacingMs apart; the others wait their turn in order.
+    static constexpr int kHashesPerAddress = 1;
+    static constexpr std::int64_t kHashSpacingMs = 300;
+    using CSlowWork = std::function<void()>;
+    using CSlowContinuation = std::function<void(CRoomConnection&, const Poker::CMessage&)>;
+    void offload(CRoomConnection& connection, const Poker::CMessage& request, CSlowWork work,
+                 CSlowContinuation then);
     // "LobbyState" and "ConfigureClient" after an accepted version.
     void welcome(CRoomConnection& connection);
     std::unique_ptr<Poker::CMessage> lobbyState() const;
@@ -288,6 +300,13 @@ private:
     void noteSlow(CRoomConnection& connection, const std::string& request,
                   std::chrono::steady_clock::duration took, std::int64_t cpuUs);
     void handle(CRoomConnection& connection, const Poker::CMessage& message);
+    // Runs a request's handling and what follows it: the changes reconciled and committed (a
+    // refused commit drops the replies made since the mark), the purses told, the stall ended.
+    void runRequest(CRoomConnection& connection, const Poker::CMessage& message,
+                    const std::function<void()>& body);
+    // Hands the slow works whose turn has come to the workers; the ms until the next one's turn
+    // (limitMs when none waits for a time).
+    int startSlowWorks(int limitMs);
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
     // Carries out the room-event knobs that have not been carried out yet.
@@ -417,6 +436,17 @@ private:
     CLoginThrottle m_loginThrottle;
     CWebBridge* m_webBridge = nullptr;
     int m_wakeFd = -1; // an eventfd in the loop's poll
+    struct CSlowJob
+    {
+        int connectionId = 0;
+        std::string address;
+        std::int64_t notBeforeMs = 0;
+        std::function<void()> start; // submits the work
+    };
+    std::deque<CSlowJob> m_slowWaiting;          // in the order they came
+    std::map<std::string, int> m_slowRunning;    // by address
+    std::map<int, std::int64_t> m_slowStartedMs; // by connection: its last work's start
+    std::set<int> m_offloaded;                   // connections that wait for a work
     // Last, so that its threads end before anything their jobs were given from goes.
     CWorkerPool m_workers;
 };

@@ -220,6 +220,74 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     room.send(connection, std::move(details));
 }
 
+namespace
+{
+
+// The rest of a login once its secrets were checked on a worker.
+void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, const std::string& login,
+                 const std::string& address, std::int64_t now, bool passwordMatched, bool codeMatched)
+{
+    CSession& session = c.session();
+    std::uint32_t playerId = 0;
+    const ELoginOutcome outcome = room.accounts().outcomeOf(login, passwordMatched, codeMatched, playerId);
+    std::int64_t wait = 0;
+    if (outcome == loWrongPassword || outcome == loUnknownUser)
+    {
+        wait = room.loginThrottle().failed(login, address, now);
+        if (wait > 0)
+            std::cout << "localroom: login throttled for " << address
+                      << " after repeated wrong logins: " << (wait + 999) / 1000 << " s to wait" << std::endl;
+    }
+    if (outcome == loLoggedIn)
+        room.loginThrottle().succeeded(login, address);
+    if (outcome != loLoggedIn)
+    {
+        session.loggedIn = false;
+        session.playerId = 0;
+        session.login.clear();
+        const CAccount* account = room.accounts().find(login);
+        if (outcome == loTwoFactorRequired && account != nullptr && text(m, "tfaAuth").empty())
+        {
+            // How the code reaches the player, before the answer that asks for it.
+            auto how = room.create("TFALoginDetailsMD");
+            how->set<int>("tfaType", account->twoFactorType);
+            const CPlayerProfile& p = room.profile(account->playerId);
+            how->set("email", CStringUtf8(maskedEMail(p.eMail)));
+            how->set("phone", CStringUtf8(maskedPhone(p.phoneNumber)));
+            room.send(c, std::move(how));
+        }
+        // A wrong try that starts a wait says so, with the wait.
+        const std::string why = wait > 0                   ? CLoginThrottle::waitText(wait, session.locale)
+                                : outcome == loUnknownUser ? "unknown user"
+                                : outcome == loActivationRequired    ? "activate the account first"
+                                : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
+                                : outcome == loPasswordResetRequired ? "set a new password first"
+                                                                     : "login refused";
+        room.sendResult(c, m, outcome, why);
+        return;
+    }
+    session.loggedIn = true;
+    session.playerId = playerId;
+    session.login = login;
+    room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
+    if (c.role() == ERole::Game)
+        room.gameServer().playerLoggedIn(c);
+    if (c.role() != ERole::Lobby)
+        return;
+    if (room.webBridge() != nullptr)
+        room.webBridge()->removeSession(session.authToken);
+    session.authToken = room.newToken();
+    if (room.webBridge() != nullptr)
+        room.webBridge()->addSession(session.authToken, login, playerId);
+    auto auth = room.create("AuthState");
+    auth->set("auth", CStringUtf8(session.authToken));
+    room.send(c, std::move(auth));
+    sendPlayerLevels(room, c);
+    sendUserDetails(room, c, 0);
+}
+
+} // namespace
+
 void registerSessionHandlers(CRoom& room, CHandlerTable& table)
 {
     table.add(
@@ -253,7 +321,6 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                 room.sendResult(c, m, 1, "announce the client version first");
                 return;
             }
-            std::uint32_t playerId = 0;
             // The configuration asks clients to log in with the e-mail address the
             // details gave them ("<login>@localroom.invalid").
             static const std::string kMailDomain = "@localroom.invalid";
@@ -268,67 +335,50 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                 login.erase(login.size() - kMailDomain.size());
             // Guessing is slowed down: a throttled login is refused before its password is looked at.
             const std::string address = CLoginThrottle::peerAddress(c.descriptor());
-            const std::int64_t now =
-                lum::base::systemClock().nowMicroseconds() / 1000 + room.clockOffsetS() * 1000;
-            if (const std::int64_t wait = room.loginThrottle().waitMs(login, address, now); wait > 0)
+            const auto now = [&room]
+            { return lum::base::systemClock().nowMicroseconds() / 1000 + room.clockOffsetS() * 1000; };
+            if (const std::int64_t wait = room.loginThrottle().waitMs(login, address, now()); wait > 0)
             {
                 room.log().event(c.id(), roleName(c.role()), "login-throttled",
                                  std::to_string((wait + 999) / 1000) + " s to wait");
                 room.sendResult(c, m, CLoginThrottle::kThrottledResult,
-                                "Too many failed logins. Please try again later.");
+                                CLoginThrottle::waitText(wait, session.locale));
                 return;
             }
-            const ELoginOutcome outcome =
-                room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
-            if (outcome == loWrongPassword || outcome == loUnknownUser)
-                if (const std::int64_t wait = room.loginThrottle().failed(login, address, now); wait > 0)
-                    std::cout << "localroom: login throttled for " << address
-                              << " after repeated wrong logins: " << (wait + 999) / 1000 << " s to wait"
-                              << std::endl;
-            if (outcome == loLoggedIn)
-                room.loginThrottle().succeeded(login);
-            if (outcome != loLoggedIn)
+            // The secrets are hashed on a worker against the hashes the account holds now; an
+            // unknown login is hashed as long, against a stand-in.
+            static const std::string kStandIn = CAccountStore::standInHash();
+            const CAccount* known = room.accounts().find(login);
+            struct CChecked
             {
-                session.loggedIn = false;
-                session.playerId = 0;
-                session.login.clear();
-                const CAccount* account = room.accounts().find(login);
-                if (outcome == loTwoFactorRequired && account != nullptr && text(m, "tfaAuth").empty())
+                std::string passwordHash;
+                std::string codeHash;
+                std::string password;
+                std::string code;
+                bool passwordMatched = false;
+                bool codeMatched = false;
+            };
+            auto checked = std::make_shared<CChecked>();
+            checked->passwordHash = known != nullptr ? known->passwordHash : kStandIn;
+            checked->codeHash = known != nullptr ? known->twoFactorHash : std::string();
+            checked->password = text(m, "password");
+            checked->code = text(m, "tfaAuth");
+            room.offload(
+                c, m,
+                [checked]
                 {
-                    // How the code reaches the player, before the answer that asks for it.
-                    auto how = room.create("TFALoginDetailsMD");
-                    how->set<int>("tfaType", account->twoFactorType);
-                    const CPlayerProfile& p = room.profile(account->playerId);
-                    how->set("email", CStringUtf8(maskedEMail(p.eMail)));
-                    how->set("phone", CStringUtf8(maskedPhone(p.phoneNumber)));
-                    room.send(c, std::move(how));
-                }
-                const char* why = outcome == loUnknownUser             ? "unknown user"
-                                  : outcome == loActivationRequired    ? "activate the account first"
-                                  : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
-                                  : outcome == loPasswordResetRequired ? "set a new password first"
-                                                                       : "login refused";
-                room.sendResult(c, m, outcome, why);
-                return;
-            }
-            session.loggedIn = true;
-            session.playerId = playerId;
-            session.login = login;
-            room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
-            if (c.role() == ERole::Game)
-                room.gameServer().playerLoggedIn(c);
-            if (c.role() != ERole::Lobby)
-                return;
-            if (room.webBridge() != nullptr)
-                room.webBridge()->removeSession(session.authToken);
-            session.authToken = room.newToken();
-            if (room.webBridge() != nullptr)
-                room.webBridge()->addSession(session.authToken, login, playerId);
-            auto auth = room.create("AuthState");
-            auth->set("auth", CStringUtf8(session.authToken));
-            room.send(c, std::move(auth));
-            sendPlayerLevels(room, c);
-            sendUserDetails(room, c, 0);
+                    checked->passwordMatched =
+                        CAccountStore::secretMatches(checked->passwordHash, checked->password);
+                    checked->codeMatched = checked->passwordMatched && !checked->codeHash.empty() &&
+                                           !checked->code.empty() &&
+                                           CAccountStore::secretMatches(checked->codeHash, checked->code);
+                    checked->password.clear();
+                    checked->code.clear();
+                },
+                [&room, checked, login, address, now](CRoomConnection& c, const Poker::CMessage& m) {
+                    finishLogin(room, c, m, login, address, now(), checked->passwordMatched,
+                                checked->codeMatched);
+                });
         });
 
     table.add("Logout",

@@ -98,8 +98,10 @@ const char* const kUsage =
     "                       DIR/uploads/accounts (default 64)\n"
     "  --http-per-address N connections the web side holds at once from one address (default 32)\n"
     "  --http-connections N connections the web side holds at once in all, a thread each (default 1024)\n"
-    "  --login-free-tries N wrong logins of an account, or from an address, in a minute before further\n"
-    "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled)\n"
+    "  --login-free-tries N wrong logins of an account from one address in a minute before its further\n"
+    "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled); an\n"
+    "                       address waits after twenty times as many, an account from addresses it never\n"
+    "                       logged in from after four times as many\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
@@ -236,14 +238,14 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     };
     hooks.noteCode = [dir](const std::string& key, const std::string& code)
     { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
+    hooks.hashPassword = [](const std::string& password)
+    { return localroom::CAccountStore::hashSecret(password); };
     hooks.createAccount =
-        [&room](const std::string& login, const std::string& password, const std::string& eMail)
+        [&room](const std::string& login, const std::string& passwordHash, const std::string& eMail)
     {
         if (!localroom::CAccountStore::isValidLogin(login))
             return std::string("invalid-login");
-        if (password.size() < 6)
-            return std::string("weak-password");
-        if (!room.accounts().addAccount(login, password))
+        if (!room.accounts().addHashedAccount(login, passwordHash))
             return std::string("login-taken");
         room.saveAccounts();
         const localroom::CAccount* account = room.accounts().find(login);

@@ -819,9 +819,9 @@ TEST(HostileRoom, TheHelpListsTheWebSidesBounds)
         EXPECT_NE(std::string::npos, output.find(option)) << option;
 }
 
-// Five wrong logins of an account, or from an address, in a minute make the next tries wait, each
-// wrong one twice as long; a right one after the wait logs in.
-TEST(LoginThrottle, FiveWrongLoginsInAMinuteMakeTheNextWaitLongerEachTime)
+// Five wrong logins of an account from one address in a minute make that pair's next tries wait,
+// each wrong one twice as long; a right one after the wait logs in.
+TEST(LoginThrottle, FiveWrongLoginsOfAPairInAMinuteMakeItsNextWaitLongerEachTime)
 {
     using localroom::CLoginThrottle;
     CLoginThrottle throttle;
@@ -833,9 +833,10 @@ TEST(LoginThrottle, FiveWrongLoginsInAMinuteMakeTheNextWaitLongerEachTime)
         now += 1000;
     }
     EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
-    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("bob", "10.0.0.2", now)) << "the account waits";
-    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("eve", "10.0.0.1", now)) << "the address waits";
-    EXPECT_EQ(0, throttle.waitMs("eve", "10.0.0.2", now));
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("bob", "10.0.0.1", now));
+    // One player's typos hold neither another account on the address nor him elsewhere.
+    EXPECT_EQ(0, throttle.waitMs("carol", "10.0.0.1", now)) << "the address shared";
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.2", now)) << "another address";
     now += CLoginThrottle::kFirstDelayMs;
     EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
     EXPECT_EQ(2 * CLoginThrottle::kFirstDelayMs, throttle.failed("bob", "10.0.0.1", now));
@@ -846,49 +847,80 @@ TEST(LoginThrottle, FiveWrongLoginsInAMinuteMakeTheNextWaitLongerEachTime)
         now += throttle.waitMs("bob", "10.0.0.1", now);
         throttle.failed("bob", "10.0.0.1", now);
     }
-    EXPECT_EQ(CLoginThrottle::kMostDelayMs, throttle.waitMs("bob", "10.0.0.9", now)) << "the wait has a most";
-    // The right password after the wait: the account is free again (the address keeps its record).
+    EXPECT_EQ(CLoginThrottle::kMostDelayMs, throttle.waitMs("bob", "10.0.0.1", now)) << "the wait has a most";
+    // The right password after the wait: the pair is free again.
     now += CLoginThrottle::kMostDelayMs;
-    throttle.succeeded("bob");
-    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.9", now));
+    throttle.succeeded("bob", "10.0.0.1");
+    EXPECT_EQ(0, throttle.waitMs("bob", "10.0.0.1", now));
     // Wrong ones spread wider than the window stay free.
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(0, throttle.failed("carol", "10.0.0." + std::to_string(20 + i),
-                                     now += CLoginThrottle::kWindowMs / 4 + 1))
-            << i;
+        EXPECT_EQ(0, throttle.failed("carol", "10.0.0.1", now += CLoginThrottle::kWindowMs / 4 + 1)) << i;
 }
 
-// Against the room: the sixth try after five wrong passwords gets "try again later" even with the
-// right password; once the room's clock has moved past the wait, the right one logs in.
-TEST(LoginThrottle, TheRoomRefusesAThrottledLoginUntilItsClockHasMoved)
+// A guesser cannot turn the throttle against a player: a hundred wrong passwords for alice from
+// other addresses leave her right one from an address she logged in from before at once; an
+// address's own count refuses only that address, and only past far more than one player's typos.
+TEST(LoginThrottle, FailuresElsewhereDoNotRefuseAPlayerAtHome)
+{
+    using localroom::CLoginThrottle;
+    CLoginThrottle throttle;
+    std::int64_t now = 1000000;
+    throttle.succeeded("alice", "10.0.0.1");
+    for (int i = 0; i < 100; ++i)
+        throttle.failed("alice", "10.0.1." + std::to_string(i % 50), now += 100);
+    EXPECT_EQ(0, throttle.waitMs("alice", "10.0.0.1", now)) << "her own address";
+    EXPECT_LT(0, throttle.waitMs("alice", "10.0.2.1", now)) << "an address she never logged in from";
+    EXPECT_EQ(0, throttle.waitMs("dave", "10.0.2.1", now)) << "another account there";
+
+    // Many accounts guessed from one address: that address waits, its neighbour does not.
+    for (int i = 0; i < CLoginThrottle::kAddressFreeTries - 1; ++i)
+        EXPECT_EQ(0, throttle.failed("user" + std::to_string(i), "10.0.3.1", now += 10)) << i;
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.failed("nobody", "10.0.3.1", now += 10));
+    EXPECT_EQ(CLoginThrottle::kFirstDelayMs, throttle.waitMs("erin", "10.0.3.1", now));
+    EXPECT_EQ(0, throttle.waitMs("erin", "10.0.3.2", now));
+}
+
+// Against the room, every client on 127.0.0.1: the fifth wrong password and the try during the
+// wait are told the wait (a failed login's code, whose text the client shows); another account's
+// login on the same address is untouched; once the room's clock has moved past the wait, the right
+// password logs in.
+TEST(LoginThrottle, TheRoomTellsTheWaitAndHoldsOnlyThePair)
 {
     using localroom::CLoginThrottle;
     nettest::TempDir control;
     const std::string controlFile = control.file("faults.txt");
     nettest::writeFile(controlFile, "");
-    Room room({"--control", controlFile}, {kPlayer});
+    Room room({"--control", controlFile}, {kBob, kCarol});
     auto client = openLobby(room);
+    const auto textOf = [](const Message& result)
+    { return result->get<lum::base::CStringUtf8>("text").toStdString(); };
     for (int i = 0; i < CLoginThrottle::kFreeTries; ++i)
     {
         const Message result =
-            client->waitForReply(sendLogin(*client, kPlayer.login, "wrong-" + std::to_string(i)));
+            client->waitForReply(sendLogin(*client, kBob.login, "wrong-" + std::to_string(i)));
         ASSERT_TRUE(result);
         EXPECT_EQ(3, result->get<int>("resultCode"));
+        EXPECT_EQ(i + 1 == CLoginThrottle::kFreeTries,
+                  textOf(result).find("Please wait 2 s") != std::string::npos)
+            << i << ": " << textOf(result);
     }
-    Message refused = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    Message refused = client->waitForReply(sendLogin(*client, kBob.login, kBob.password));
     ASSERT_TRUE(refused);
     EXPECT_EQ(CLoginThrottle::kThrottledResult, refused->get<int>("resultCode"));
-    EXPECT_NE(std::string::npos,
-              refused->get<lum::base::CStringUtf8>("text").toStdString().find("try again later"));
+    EXPECT_NE(std::string::npos, textOf(refused).find("Too many failed logins. Please wait"))
+        << textOf(refused);
     EXPECT_TRUE(room.process().waitForOutput("login throttled for 127.0.0.1", kLimit));
+    auto other = openLobby(room);
+    const Message carol = other->waitForReply(sendLogin(*other, kCarol.login, kCarol.password));
+    ASSERT_TRUE(carol);
+    EXPECT_EQ(2, carol->get<int>("resultCode")) << textOf(carol);
     // The room's clock moves ahead past the wait.
     nettest::writeFile(controlFile,
                        "clock@+" + std::to_string(CLoginThrottle::kFirstDelayMs / 1000 + 1) + "\n");
     ASSERT_TRUE(room.waitForConversation("clock"));
-    const Message loggedIn = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+    const Message loggedIn = client->waitForReply(sendLogin(*client, kBob.login, kBob.password));
     ASSERT_TRUE(loggedIn);
-    EXPECT_EQ(2, loggedIn->get<int>("resultCode"))
-        << loggedIn->get<lum::base::CStringUtf8>("text").toStdString();
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << textOf(loggedIn);
 }
 
 // Accepted uploads are kept on disk per account (0600 files in 0700 folders) up to the account's
@@ -1022,6 +1054,34 @@ TEST_F(HostileWeb, BadLengthsAndUnknownAddressesAreRefusedWithoutAnEcho)
         EXPECT_EQ(c.status, statusOf(answer)) << answer.substr(0, 200);
         EXPECT_EQ(std::string::npos, answer.find(secret)) << answer;
     }
+    expectAnswering();
+}
+
+// Registrations need no login: each address gets a bounded number of them, after which the room
+// refuses with its reason before hashing anything; the accounts made log in with their passwords.
+TEST_F(HostileWeb, RegistrationsFromOneAddressAreRefusedPastTheirBound)
+{
+    start();
+    const auto registration = [&](const std::string& login)
+    {
+        httplib::MultipartFormDataItems items{
+            {"login", login, "", ""}, {"password", "pw-" + login + "-99", "", ""}, {"email", "", "", ""}};
+        auto res = secure()->Post("/site/registration/create", items);
+        return res ? res->body : std::string("no answer");
+    };
+    constexpr int kBound = 20; // CPageActions::kRegistrationsPerAddress
+    for (int i = 0; i < kBound; ++i)
+        EXPECT_EQ("{\"ok\":true}", registration("newcomer" + std::to_string(i))) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(std::string::npos, registration("late" + std::to_string(i)).find("too-many-registrations"))
+            << i;
+    auto client = openLobby(*room);
+    const Message loggedIn = client->waitForReply(sendLogin(*client, "newcomer7", "pw-newcomer7-99"));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
+    const Message unknown = client->waitForReply(sendLogin(*client, "late0", "pw-late0-99"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(11, unknown->get<int>("resultCode"));
     expectAnswering();
 }
 

@@ -6,9 +6,6 @@
 #include "catalogue/catalogue.h"
 #include "serializer/cprotocol.h"
 
-#include "lum/config/csocketinitializer.h"
-#include "lum/config/csslinitializer.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,16 +27,9 @@ class CLoopRoom
 public:
     CLoopRoom()
     {
-        static const bool once = []
-        {
+        // The program's other suites may have registered the catalogue and started sockets and TLS.
+        if (CProtocol::instance().messageType("ClientPing") == nullptr)
             Poker::catalogue::registerCatalogue(CProtocol::instance());
-            static lum::base::config::CSocketInitializer sockets;
-            static lum::base::config::CSSLInitializer ssl;
-            sockets.initialize();
-            ssl.initialize();
-            return true;
-        }();
-        (void)once;
         char pattern[] = "/tmp/test-roomloop-XXXXXX";
         m_dir = ::mkdtemp(pattern);
         localroom::CRoomSettings settings;
