@@ -49,9 +49,8 @@ bool dealtByTheRoom(int gameType)
 } // namespace
 
 CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
-    : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
+    : m_room(room), m_settings(settings), m_random(room.chance()), m_gameCounter(settings.lastGameId)
 {
-    m_random.fixAt(settings.fixedChance);
     m_insuranceOdds.load(room.miniConfigXml());
     for (const Poker::CTableInfo& info : room.description().tables())
     {

@@ -34,7 +34,6 @@ struct CStoredMoney;
 
 struct CGameServerSettings
 {
-    std::uint64_t seed = 1;
     std::int64_t botDelayMs = 700;
     std::uint32_t secPerMove = 20;
     std::int64_t handPauseMs = 2000;
@@ -44,8 +43,6 @@ struct CGameServerSettings
     bool quickBots = false;          // bots never wait out a time meant for people
     // Game ids go on from here (the first hand gets the next one).
     std::uint32_t lastGameId = 0;
-    // >= 0: every draw of chance gives this value (shuffles and bots repeat exactly).
-    std::int64_t fixedChance = -1;
 };
 
 // The game server of the local room: the cash tables of the room description that deal Hold'em,
@@ -248,7 +245,7 @@ private:
 
     CRoom& m_room;
     CGameServerSettings m_settings;
-    CSeededRandom m_random;
+    IRandomSource& m_random; // the room's
     std::uint32_t m_gameCounter = 0;
     std::map<std::uint32_t, std::unique_ptr<CGameTable>> m_tables;
     // The same tables by id for ids below kIndexedIds (the listed ones; tournament tables count up

@@ -43,6 +43,8 @@ namespace
 const char* const kHost = "127.0.0.1";
 // The countries "GetCountries" lists.
 constexpr std::uint32_t kCountryCount = 4;
+// The casino's seeded chance starts from the seed mixed with this.
+constexpr std::uint64_t kCasinoSalt = 0x5ca51e0;
 // Tables of the lobby's statistics walked in one step.
 constexpr std::size_t kStatsSlice = 10000;
 // While descriptors are short, the listeners rest this long between tries (or until a connection
@@ -122,7 +124,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     applyAntibotPace();
 
     if (m_settings.generate)
-        m_description.generate(m_settings.tables, m_settings.tournaments, m_settings.seed);
+        m_description.generate(m_settings.tables, m_settings.tournaments, m_settings.seed.value_or(1));
     else
         m_description.loadFile(m_settings.roomFile.empty() ? m_settings.dataDir + "/room.xml"
                                                            : m_settings.roomFile);
@@ -162,8 +164,10 @@ CRoom::CRoom(const CRoomSettings& settings)
     if (!m_settings.controlFile.empty())
         reloadControlFile();
 
+    const CChanceSettings chance{m_settings.seed, m_settings.fixedChance};
+    m_chance = chance.make();
+    m_casinoChance = chance.make(kCasinoSalt);
     CGameServerSettings game;
-    game.seed = m_settings.seed;
     game.botDelayMs = m_settings.botDelayMs;
     game.secPerMove = m_settings.moveSeconds;
     game.handPauseMs = m_settings.handPauseMs;
@@ -171,7 +175,6 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.offerSeconds = m_settings.offerSeconds;
     game.quickBots = m_settings.quickBots;
     game.lastGameId = reserveGameIds();
-    game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);
     openRecords();
     if (m_description.tableCounts().size() > kStatsSlice)
@@ -293,6 +296,8 @@ void CRoom::start()
     std::cout << "localroom: authority certificate " << m_settings.dir << "/ca.pem\n"
               << "localroom: client settings " << m_settings.dir << "/Client.ini\n"
               << "localroom: conversation log " << m_settings.dir << "/conversation.log\n"
+              << "localroom: chance: " << CChanceSettings{m_settings.seed, m_settings.fixedChance}.describe()
+              << "\n"
               << "localroom: tables " << m_description.tables().size() << " tournaments "
               << m_description.tournaments().size() << "\n"
               << "localroom: lobby " << kHost << ":" << m_lobbyPort << "\n"

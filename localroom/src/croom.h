@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,8 +47,10 @@ struct CRoomSettings
     bool generate = false;
     std::size_t tables = 0;
     std::size_t tournaments = 0;
-    std::uint64_t seed = 1;
-    std::int64_t fixedChance = -1; // >= 0: every draw of the game server's chance gives it
+    // Chance is secure unless a seed (a replay) or a fixed value is given; a generated room's
+    // description is drawn from the seed (1 when none is given).
+    std::optional<std::uint64_t> seed;
+    std::int64_t fixedChance = -1; // >= 0: every draw of the room's chance gives it
     int lobbyPort = 0;             // 0: a free port
     int appPort = 0;
     int gamePort = 0;
@@ -167,6 +170,9 @@ public:
     // The open connection with the id, or null.
     CRoomConnection* connection(int id);
     CGameServer& gameServer() { return *m_gameServer; }
+    // The chance of the tables and bots, and the casino's, apart so that a seed replays both.
+    IRandomSource& chance() { return *m_chance; }
+    IRandomSource& casinoChance() { return *m_casinoChance; }
     void forEachConnection(ERole role, const std::function<void(CRoomConnection&)>& visit);
 
     CAccountStore& accounts() { return m_accounts; }
@@ -357,6 +363,8 @@ private:
     std::string m_convertersXml;
     std::string m_miniConfigXml;
     std::unique_ptr<lum::base::net::CSSLContext> m_context;
+    std::unique_ptr<IRandomSource> m_chance;
+    std::unique_ptr<IRandomSource> m_casinoChance;
     std::vector<CEndpoint> m_endpoints;
     bool m_listening = false;
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;

@@ -44,9 +44,12 @@ const char* const kUsage =
     "program\n"
     "  --content-dir DIR    also write Client.ini and ca.pem there (the client's content folder)\n"
     "  --room FILE          room description XML (default DATA/room.xml)\n"
-    "  --tables N --tournaments M [--seed S]   generate the room instead; N up to 100000 and M up to\n"
-    "                       18000, so that each game type's list fits one answer of 10000 records\n"
-    "                       (a list of more records, such as all types at once, is refused)\n"
+    "  --tables N --tournaments M   generate the room instead (drawn from the seed, 1 when none is\n"
+    "                       given); N up to 100000 and M up to 18000, so that each game type's list\n"
+    "                       fits one answer of 10000 records (a list of more records, such as all\n"
+    "                       types at once, is refused)\n"
+    "  --seed S             draw the room's chance (shuffles, bots, casino) from S, to replay a\n"
+    "                       session (default: a secure generator seeded by the system at every start)\n"
     "  --lobby-port P --app-port P --game-port P   ports on 127.0.0.1 (default: free ports)\n"
     "  --bot-delay-ms N     how long bots think (default 700)\n"
     "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
@@ -476,10 +479,6 @@ int main(int argc, char** argv)
             std::signal(SIGTERM, onSignal);
             localroom::CWebBridge bridge;
             localroom::CWebRecords webRecords(room);
-            // The casino's chance, apart from the tables' so that a seed replays both.
-            localroom::CSeededRandom casinoRandom(settings.seed ^ 0x5ca51e0ULL);
-            if (settings.fixedChance >= 0)
-                casinoRandom.fixAt(settings.fixedChance);
             // The ports asked for are bound before the HTTP side takes free ones: a port freed by a
             // room just ended could otherwise go to the HTTP side.
             room.listen();
@@ -493,7 +492,7 @@ int main(int argc, char** argv)
                 http->setConnectionLimits(httpLimits);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 http->enableRoomServices(bridge);
-                http->enablePages(bridge, localroom::roomPageHooks(room, casinoRandom), testPages);
+                http->enablePages(bridge, localroom::roomPageHooks(room, room.casinoChance()), testPages);
                 http->setPlainServesFilesOnly(true);
                 for (const std::string& line : httpKnobs)
                 {

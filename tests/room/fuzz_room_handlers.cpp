@@ -89,6 +89,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_settings.dir = dir;
     g_settings.dataDir = KAV_ROOM_DATA;
     g_settings.logConversation = false;
+    // Runs replay: the room's chance is seeded.
+    g_settings.seed = 1;
     static std::unique_ptr<localroom::CRoom> room;
     room = std::make_unique<localroom::CRoom>(g_settings);
     room->start();

@@ -246,6 +246,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     settings.dir = g_dir;
     settings.dataDir = KAV_ROOM_DATA;
     settings.logConversation = false;
+    // Runs replay: the room's chance is seeded.
+    settings.seed = 1;
     settings.generate = true;
     settings.tables = 120;
     settings.tournaments = 4;

@@ -1,0 +1,200 @@
+// The room's chance: without a seed every start deals apart from the last, from a secure source
+// whose draws are evenly spread; with a seed two starts deal alike.
+#include "roomtestsupport.h"
+
+#include "ccasinogames.h"
+#include "cdealer.h"
+#include "crandomsource.h"
+
+#include "gamestate/cclientgamestate.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace chance_test
+{
+
+using namespace roomtest;
+
+const AccountSpec kPlayer{"player", "pa55word-chance", "", ""};
+
+// One bot waits at the Omaha table: the first hand is dealt when the player sits down.
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="1"/>
+</room>
+)";
+
+// Pearson's statistic of the counts against an even spread.
+double chiSquare(const std::vector<long>& counts)
+{
+    long total = 0;
+    for (long n : counts)
+        total += n;
+    const double expected = static_cast<double>(total) / static_cast<double>(counts.size());
+    double sum = 0;
+    for (long n : counts)
+        sum += (static_cast<double>(n) - expected) * (static_cast<double>(n) - expected) / expected;
+    return sum;
+}
+
+TEST(SecureChance, AMillionRouletteNumbersAreEvenlySpread)
+{
+    localroom::CSecureRandom random;
+    localroom::CCasinoGames casino(random);
+    std::vector<long> counts(37, 0);
+    for (int i = 0; i < 1000000; ++i)
+    {
+        const localroom::CCasinoRound round = casino.play(7, "roulette", "red", 1);
+        ASSERT_EQ(1u, round.numbers.size());
+        ASSERT_LT(round.numbers[0], 37);
+        ++counts[static_cast<std::size_t>(round.numbers[0])];
+    }
+    // The 1 % point of the chi-square distribution with 36 degrees of freedom.
+    EXPECT_LT(chiSquare(counts), 58.619);
+}
+
+TEST(SecureChance, TheDealsFirstCardIsAnyOfTheFiftyTwo)
+{
+    localroom::CSecureRandom random;
+    localroom::CDealerRules rules;
+    rules.gameType = 'H';
+    rules.potType = 'U';
+    rules.smallBlind = 5;
+    rules.bigBlind = 10;
+    std::vector<long> counts(52, 0);
+    for (std::uint32_t hand = 1; hand <= 52 * 200; ++hand)
+    {
+        localroom::CDealer dealer(rules, 2, random);
+        dealer.seatPlayer(0, 100, "p0", 1000);
+        dealer.seatPlayer(1, 101, "p1", 1000);
+        dealer.beginHand(hand);
+        dealer.dealHand();
+        ASSERT_EQ(2u, dealer.cardsAt(0).size());
+        const int card = dealer.cardsAt(0)[0];
+        ASSERT_TRUE(card >= 0 && card < 52) << card;
+        ++counts[static_cast<std::size_t>(card)];
+    }
+    for (std::size_t card = 0; card < counts.size(); ++card)
+        EXPECT_GT(counts[card], 0) << "card " << card << " never came first";
+    // The 1 % point of the chi-square distribution with 51 degrees of freedom.
+    EXPECT_LT(chiSquare(counts), 77.386);
+}
+
+TEST(SecureChance, BoundedDrawsStayBelowTheBound)
+{
+    localroom::CSecureRandom random;
+    EXPECT_EQ(0u, random.below(0));
+    EXPECT_EQ(0u, random.below(1));
+    // A bound just over half the words: a draw by plain remainder would give the low half twice as
+    // often as the high one.
+    const std::uint32_t bound = 0x80000001u;
+    long low = 0;
+    for (int i = 0; i < 20000; ++i)
+    {
+        const std::uint32_t value = random.below(bound);
+        ASSERT_LT(value, bound);
+        low += value < bound / 2 ? 1 : 0;
+    }
+    EXPECT_GT(low, 9400);
+    EXPECT_LT(low, 10600);
+}
+
+TEST(SeededChance, OneSeedDrawsAlikeAndASaltDrawsApart)
+{
+    const localroom::CChanceSettings seeded{7, -1};
+    EXPECT_FALSE(seeded.secure());
+    EXPECT_EQ("seeded 7", seeded.describe());
+    EXPECT_EQ("secure", localroom::CChanceSettings{}.describe());
+    EXPECT_EQ("fixed 20", (localroom::CChanceSettings{std::nullopt, 20}.describe()));
+    auto first = seeded.make();
+    auto second = seeded.make();
+    auto salted = seeded.make(0x5ca51e0);
+    std::vector<std::uint32_t> a, b, c;
+    for (int i = 0; i < 16; ++i)
+    {
+        a.push_back(first->below(1000000));
+        b.push_back(second->below(1000000));
+        c.push_back(salted->below(1000000));
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    auto fixed = localroom::CChanceSettings{std::nullopt, 20}.make();
+    EXPECT_EQ(20u, fixed->below(52));
+    EXPECT_EQ(4u, fixed->below(5));
+}
+
+// Starts the room with the arguments, sits the player at the Omaha table and answers his first
+// hand's cards; the room's line about its chance goes to `chance`.
+std::vector<int> firstDeal(const std::vector<std::string>& extra, std::string& chance)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << kRoomXml;
+    std::vector<std::string> args{"--room",          file, "--bot-delay-ms", "0",
+                                  "--hand-pause-ms", "0",  "--move-seconds", "600"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Room room(args, {kPlayer});
+    const std::string output = room.output();
+    const auto at = output.find("localroom: chance: ");
+    chance = at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+    auto game = loggedInClient(room, room.gamePort(), false, kPlayer);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", 1);
+    game->send(select);
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", 1);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    game->send(sit);
+    // The player posts the blind he is asked for; his cards come with the deal.
+    std::vector<int> cards;
+    Message dealt;
+    while (cards.empty())
+    {
+        dealt = game->waitForType("GameState");
+        if (!dealt)
+            break;
+        const auto& state = dealt->get<Poker::CClientGameState>("gameState");
+        if (state.m_clientIdx >= state.m_seats.size())
+            continue;
+        const auto& mine = state.m_seats[state.m_clientIdx].m_cards.cards();
+        if (mine.size() >= 4)
+            cards.assign(mine.begin(), mine.end());
+        else if (state.m_activeIdx == state.m_clientIdx &&
+                 (state.m_availableActions.count(6) != 0 || state.m_availableActions.count(7) != 0))
+        {
+            auto post = game->make("PlayEx");
+            post->set<unsigned int>("tableId", 1);
+            post->set<int>("action", state.m_availableActions.count(6) != 0 ? 6 : 7);
+            post->set<long long>("funds", 0);
+            game->send(post);
+        }
+    }
+    EXPECT_TRUE(dealt) << "no hand dealt to the player";
+    return cards;
+}
+
+TEST(RoomChance, StartsWithoutASeedDealApartAndStartsWithOneSeedDealAlike)
+{
+    std::string chance;
+    const std::vector<int> first = firstDeal({}, chance);
+    EXPECT_EQ("localroom: chance: secure", chance);
+    const std::vector<int> second = firstDeal({}, chance);
+    ASSERT_EQ(4u, first.size());
+    ASSERT_EQ(4u, second.size());
+    // Four cards in order: the same twice by chance once in six million starts.
+    EXPECT_NE(first, second);
+
+    const std::vector<int> seeded = firstDeal({"--seed", "4242"}, chance);
+    EXPECT_EQ("localroom: chance: seeded 4242", chance);
+    const std::vector<int> replayed = firstDeal({"--seed", "4242"}, chance);
+    ASSERT_EQ(4u, seeded.size());
+    EXPECT_EQ(seeded, replayed);
+}
+
+} // namespace chance_test
