@@ -11,7 +11,7 @@ packages=(
   qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick2
   qml-module-qtquick-templates2 qml-module-qtquick-window2 qml-module-qtwebengine
   qtwebengine5-dev libgl1-mesa-dri
-  fonts-dejavu-core fonts-liberation xvfb xauth libxtst6
+  fonts-dejavu-core fonts-liberation xvfb xauth libxtst6 xdotool
   libqt5multimedia5-plugins gstreamer1.0-plugins-good
   gdb
 )

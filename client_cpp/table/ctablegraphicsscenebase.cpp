@@ -106,6 +106,7 @@ void CTableGraphicsSceneBase::initializeItems()
     forgetItems();
     m_cardPictures.clear();
     m_timeBarTimes.clear();
+    m_shownTimeBars.clear();
     m_potBackgroundKey = {0, -1};
     delete m_view;
     m_view = nullptr;

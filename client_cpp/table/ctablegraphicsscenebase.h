@@ -16,7 +16,11 @@
 #include "scl/base/scltimer.h"
 
 #include <QEasingCurve>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <map>
@@ -345,6 +349,20 @@ protected:
     std::map<std::tuple<qint64, int, int>, scl::CImage> m_cardPictures;
     // The times the seat time bars (key 255: the table's bar) were last drawn for.
     std::map<uint64_t, std::pair<int, int>> m_timeBarTimes;
+    // What a time bar (by seat, kAnySeat: the table's bar) last showed: a tick of its clock that
+    // changes no pixel and no text draws nothing.
+    struct CShownTimeBar
+    {
+        QImage picture;
+        QPoint at;
+        lum::base::CStringUtf8 text;
+        QRect textAt;
+        QFont font;
+        uint32_t colour = 0;
+    };
+    std::map<uint64_t, CShownTimeBar> m_shownTimeBars;
+    // True when the bar would show what it shows; else stores what it will show.
+    bool timeBarShows(uint64_t key, const scl::CImageWithPoint& picture, const scl::CGraphicsText& text);
     std::pair<qint64, int> m_potBackgroundKey{0, -1};
     scl::CImage m_stretchedPotBackground;
 

@@ -392,6 +392,10 @@ void CTableGraphicsSceneBase::updateTimeBar()
         bar->draw(*m_skinStrings, picture, text);
         if (!picture.isEmpty())
         {
+            const bool itemsShown =
+                m_timeBarItem != nullptr && (m_timeBarTextItem != nullptr) == !text.rawText().empty();
+            if (timeBarShows(kAnySeat, picture, text) && itemsShown)
+                return;
             if (m_timeBarItem == nullptr)
             {
                 addImageItem(m_timeBarItem, picture);
@@ -1118,12 +1122,38 @@ void CTableGraphicsSceneBase::updateSeatTimeBar(uint64_t seat)
         removeBoth();
         return;
     }
+    const bool itemsShown =
+        m_seatTimeBars.count(seat) != 0 && (m_timeBarTexts.count(seat) != 0) == !text.rawText().empty();
+    if (timeBarShows(seat, picture, text) && itemsShown)
+    {
+        m_timeBarTimes[seat] = times;
+        return;
+    }
     m_timeBarTimes[seat] = times;
     const CPlayerLookInfo& look = lookOf(seat, own);
     const qreal z = look.m_timeBarTopOnSeat ? 7001 : look.m_avatarTopOnSeat ? 7100 : cardsZ() - 109;
-    if (QGraphicsItem* item = setImageItem(m_seatTimeBars, seat, picture, picture, z))
-        item->update();
+    setImageItem(m_seatTimeBars, seat, picture, picture, z);
     setTextItem(m_timeBarTexts, seat, scl::CPoint(), text, z);
+}
+
+bool CTableGraphicsSceneBase::timeBarShows(uint64_t key, const scl::CImageWithPoint& picture,
+                                           const scl::CGraphicsText& text)
+{
+    CShownTimeBar now;
+    now.picture = picture.qPixmap().toImage();
+    now.at = QPoint(picture.x, picture.y);
+    now.text = text.rawText();
+    const scl::CPosition& at = text.position();
+    now.textAt = QRect(at.x, at.y, at.width, at.height);
+    now.font = text.font().qFont();
+    now.colour = text.font().color();
+    const auto shown = m_shownTimeBars.find(key);
+    if (shown != m_shownTimeBars.end() && shown->second.at == now.at && shown->second.textAt == now.textAt &&
+        shown->second.text == now.text && shown->second.colour == now.colour &&
+        shown->second.font == now.font && shown->second.picture == now.picture)
+        return true;
+    m_shownTimeBars[key] = std::move(now);
+    return false;
 }
 
 void CTableGraphicsSceneBase::updatePlayerOpacity(uint64_t seat)

@@ -9,8 +9,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -74,6 +79,16 @@ void prepareWebEngine()
 
 namespace
 {
+// A command-line switch of the web engine, read when the engine starts.
+void addEngineFlag(const QByteArray& flag)
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.isEmpty())
+        flags += ' ';
+    flags += flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 // The web engine verifies the room's pages against the authority that certifies the room (the
 // program's own connections trust it; the system does not): the engine accepts a chain that holds
 // its key. Set before the engine starts with the first profile; later roots need a new run.
@@ -86,11 +101,7 @@ void trustRoomAuthority()
     if (hashes.isEmpty())
         return;
     done = true;
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.isEmpty())
-        flags += ' ';
-    flags += "--ignore-certificate-errors-spki-list=" + hashes.join(',');
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    addEngineFlag("--ignore-certificate-errors-spki-list=" + hashes.join(','));
     LUM_LOG_INFO(s_logger, lum::base::CStringUtf8("The web pages trust the room's authority (") +
                                lum::base::CStringUtf8::fromInt32(hashes.size()) + " key)");
 }
@@ -102,6 +113,14 @@ QWebEngineProfile* ensureProfile()
     if (s_profile || !s_profileApp || s_profileApp != QCoreApplication::instance())
         return s_profile;
     trustRoomAuthority();
+    // One renderer process per site: the banners of every window show the room's pages, and a
+    // process of their own for each view costs tens of megabytes.
+    static bool oneProcessPerSite = false;
+    if (!oneProcessPerSite)
+    {
+        oneProcessPerSite = true;
+        addEngineFlag("--process-per-site");
+    }
     // Off the record: nothing of the pages is stored on disk.
     auto* profile = new QWebEngineProfile(s_profileApp);
     s_profile = profile;
@@ -126,6 +145,44 @@ QWebEngineProfile* ensureProfile()
 }
 } // namespace
 
+namespace
+{
+// True for Mesa's and other rasterisers that draw OpenGL on the processor.
+bool isSoftwareRenderer(const QByteArray& renderer)
+{
+    const QByteArray name = renderer.toLower();
+    for (const char* soft : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swr "})
+        if (name.contains(soft))
+            return true;
+    return false;
+}
+} // namespace
+
+bool chooseSceneBackend()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE") ||
+        !QQuickWindow::sceneGraphBackend().isEmpty())
+        return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+    QByteArray renderer;
+    {
+        QOffscreenSurface surface;
+        surface.create();
+        QOpenGLContext context;
+        if (surface.isValid() && context.create() && context.makeCurrent(&surface))
+        {
+            renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+            context.doneCurrent();
+        }
+    }
+    if (!renderer.isEmpty() && !isSoftwareRenderer(renderer))
+        return false;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    LUM_LOG_INFO(s_logger, lum::base::CStringUtf8("OpenGL draws on the processor (") +
+                               (renderer.isEmpty() ? "none" : renderer.constData()) +
+                               "): web views and Quick scenes draw with the software scene graph");
+    return true;
+}
+
 void installWebEngineBanners()
 {
     if (s_profileApp && s_profileApp == QCoreApplication::instance())
@@ -141,6 +198,7 @@ void installWebEngineBanners()
                                    platform.toUtf8().constData() + "' platform: banners show their pictures");
         return;
     }
+    chooseSceneBackend();
     setBannerWebViewFactory(
         [](QWidget* parent) -> IBannerWebView*
         {

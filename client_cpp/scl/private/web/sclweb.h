@@ -11,8 +11,13 @@ namespace Poker::scl::web
 void prepareWebEngine();
 // After QApplication: the factory that gives widget banners their web views. The banners'
 // profile, scheme handlers and page script come with the first page (or bannerProfile()), so the
-// web engine does not start before the program's first window.
+// web engine does not start before the program's first window. Chooses the scene graph first.
 void installWebEngineBanners();
+// After QApplication, before the first Quick window or web view: where OpenGL draws on the
+// processor (Mesa's llvmpipe on a display without a graphics card) or not at all, Quick scenes and
+// web views take the software scene graph, so a window holding a web view is not composed through
+// OpenGL on every repaint. QT_QUICK_BACKEND or an earlier choice is kept. True when software.
+bool chooseSceneBackend();
 // Gives a Quick banner's profile the command schemes' handlers, which load nothing.
 void installBannerSchemes(QQuickWebEngineProfile* profile);
 // The profile every banner page uses (off the record), made on first use; null before

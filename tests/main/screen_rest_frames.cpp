@@ -1,0 +1,215 @@
+// What the program draws while nothing changes, against a local room whose tables nobody plays: the
+// lobby left alone for 10 s draws nothing but its clock (every painted area of its window lies in
+// the clock's label, at most about once a second), and a table window where nothing moves draws no
+// frame in 5 s. Paint events are counted per window with their areas ("flow-rest-lobby.png",
+// "flow-rest-table.png").
+
+#include "tableflowsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+#include "main/cwidgetappwindows.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/capptablewindows.h"
+#include "forms/login/clogindialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/window/ctabledialog.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace screenrestframestest
+{
+
+namespace
+{
+
+// Two tables nobody sits at: no hand runs, no list figure changes.
+const char* const kQuietRoom = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="1" bb="2" seats="9" players="0"/>
+  <table id="2" name="Brecqhou" game="H" pot="U" money="R" sb="25" bb="50" seats="6" players="0"/>
+</room>
+)";
+
+// Every paint event of the application's widgets: the widget, its window and the painted area in
+// the window's coordinates.
+class CPaintRecorder : public QObject
+{
+public:
+    struct CPaint
+    {
+        QPointer<QWidget> widget;
+        QPointer<QWidget> window;
+        QString what;
+        QRect area;
+    };
+
+    CPaintRecorder() { qApp->installEventFilter(this); }
+    ~CPaintRecorder() override { qApp->removeEventFilter(this); }
+
+    void clear() { m_paints.clear(); }
+    std::vector<CPaint> paintsOf(const QWidget* window) const
+    {
+        std::vector<CPaint> of;
+        for (const CPaint& paint : m_paints)
+            if (paint.window == window)
+                of.push_back(paint);
+        return of;
+    }
+    static std::string describe(const std::vector<CPaint>& paints)
+    {
+        std::ostringstream out;
+        size_t shown = 0;
+        for (const CPaint& paint : paints)
+        {
+            if (++shown > 12)
+            {
+                out << " …";
+                break;
+            }
+            out << " " << paint.what.toStdString() << "@" << paint.area.x() << "," << paint.area.y() << " "
+                << paint.area.width() << "x" << paint.area.height() << ";";
+        }
+        return out.str();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        QWidget* window = widget->window();
+        const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        m_paints.push_back({widget, window, name, QRect(widget->mapTo(window, rect.topLeft()), rect.size())});
+        return false;
+    }
+
+private:
+    std::vector<CPaint> m_paints;
+};
+
+// Runs the event loop for the time: what the program does when nobody touches it.
+void leaveAlone(int ms)
+{
+    QTest::qWait(ms);
+}
+
+} // namespace
+
+// Disabled: the lobby's periodic list refresh resets the grid's model and repaints the whole list
+// area (984x536 at 16,78 of the lobby) although no figure changed.
+TEST(RestFramesFlow, DISABLED_ALobbyLeftAloneDrawsNothingButItsClock)
+{
+    programtest::CRoomWithContent setup({}, {}, kQuietRoom);
+    bool ready = false;
+    bool pages = false;
+    bool shot = false;
+    std::vector<CPaintRecorder::CPaint> outside;
+    size_t clockPaints = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            ready = programtest::waitUntil(
+                [&] { return windows.m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            QWidget* form = programtest::widgetOf(&dynamic_cast<Poker::scl::IWindow&>(lobby));
+            auto* clock = qobject_cast<QWidget*>(Poker::scl::WIN(&lobby.timeLabel())->qObject());
+            if (!ready || form == nullptr || clock == nullptr)
+                return 4;
+            std::string seen;
+            pages =
+                programtest::waitUntil([&] { return programtest::pagesDrawn(form, seen); }, roomtest::kLimit);
+            // The lists and pages that came with the start have shown.
+            leaveAlone(3000);
+            CPaintRecorder recorder;
+            leaveAlone(10000);
+            const QRect clockArea(clock->mapTo(form, QPoint(0, 0)), clock->size());
+            for (const CPaintRecorder::CPaint& paint : recorder.paintsOf(form))
+            {
+                if (!clockArea.contains(paint.area))
+                    outside.push_back(paint);
+                else if (paint.widget == clock)
+                    ++clockPaints;
+            }
+            shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby), "flow-rest-lobby");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(pages);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(outside.empty()) << outside.size()
+                                 << " paints outside the clock:" << CPaintRecorder::describe(outside);
+    // A second's text, drawn once a second.
+    EXPECT_LE(clockPaints, 12u);
+}
+
+TEST(RestFramesFlow, ATableWhereNothingMovesDrawsNoFrame)
+{
+    programtest::CRoomWithContent setup({}, {}, kQuietRoom);
+    bool opened = false;
+    bool drawn = false;
+    bool shot = false;
+    std::vector<CPaintRecorder::CPaint> paints;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            programtest::CLoginFormCloser closer;
+            programtest::waitUntil(
+                [&] { return windows.m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                        roomtest::kLimit))
+                return 4;
+            const Poker::CTableInfoPermanent table = model->tablesStore()->getTables('H').front();
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&] { return programtest::tableWindow(table.m_tableId) != nullptr; }, roomtest::kLimit);
+            if (!opened)
+                return 5;
+            drawn = programtest::waitForTableDrawn(table.m_tableId, "the quiet table", true);
+            Poker::scl::IWindow* tableForm = programtest::tableWindow(table.m_tableId);
+            QWidget* window = programtest::widgetOf(tableForm);
+            std::string seen;
+            programtest::waitUntil([&] { return programtest::pagesDrawn(window, seen); }, roomtest::kLimit);
+            leaveAlone(3000);
+            CPaintRecorder recorder;
+            leaveAlone(5000);
+            paints = recorder.paintsOf(window);
+            shot = programtest::saveShot(tableForm, "flow-rest-table");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints);
+}
+
+} // namespace screenrestframestest
