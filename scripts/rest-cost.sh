@@ -62,7 +62,7 @@ program_pid() {
 }
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 lobby_window() { windows_named '^Kav Poker' | head -n 1; }
-table_count() { xdotool search --onlyvisible --name ' Stakes ' 2>/dev/null | wc -l; }
+table_count() { { xdotool search --onlyvisible --name ' Stakes ' 2>/dev/null || true; } | wc -l; }
 table_count_is() { [ "$(table_count)" -ge "$1" ]; }
 # Clicks at a point of the lobby window (x y [clicks]).
 lobby_click() {
