@@ -71,7 +71,7 @@ void CForegroundQueue::remove(scl::IForm* form)
 void CForegroundQueue::bringToForeground(scl::IForm& form)
 {
     if (hasWindow(form))
-        form.bringToFront();
+        form.bringToFrontUnasked();
     if (m_autoOpenTable && !isActive(form, false))
         form.requestUserAttention(true);
 }

@@ -13,36 +13,73 @@
 namespace programtest
 {
 
+namespace realinput
+{
+
+using OpenDisplay = void* (*)(const char*);
+using Flush = int (*)(void*);
+using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+
+// The display and the XTEST calls, looked up once; display null without them.
+struct CXTest
+{
+    void* display = nullptr;
+    Flush flush = nullptr;
+    FakeMotion motion = nullptr;
+    FakeButton button = nullptr;
+};
+
+inline const CXTest& xtest()
+{
+    static const CXTest calls = []
+    {
+        CXTest c;
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (x11 == nullptr || xtst == nullptr)
+            return c;
+        auto* openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+        c.flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+        c.motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+        c.button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+        if (openDisplay && c.flush && c.motion && c.button)
+            c.display = openDisplay(nullptr);
+        return c;
+    }();
+    return calls;
+}
+
+} // namespace realinput
+
+// The pointer moves to the point of the screen, as a hand moves it, and the program sees it there;
+// false without the extension or a display.
+inline bool realMoveTo(const QPoint& at)
+{
+    const realinput::CXTest& x = realinput::xtest();
+    if (x.display == nullptr)
+        return false;
+    x.motion(x.display, -1, at.x(), at.y(), 0);
+    x.flush(x.display);
+    return waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
+}
+
 // The pointer moves to the point of the screen and the button goes down and, after a hand's hold
 // (the program turning its event loop meanwhile), up; false without the extension or a display.
 inline bool realClickAt(const QPoint& at, std::chrono::milliseconds hold = std::chrono::milliseconds(150))
 {
-    using OpenDisplay = void* (*)(const char*);
-    using Flush = int (*)(void*);
-    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
-    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-    static void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    if (x11 == nullptr || xtst == nullptr)
+    const realinput::CXTest& x = realinput::xtest();
+    if (x.display == nullptr)
         return false;
-    static auto* openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
-    static auto* flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
-    static auto* motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
-    static auto* button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
-    static void* display = openDisplay ? openDisplay(nullptr) : nullptr;
-    if (!display || !flush || !motion || !button)
-        return false;
-    motion(display, -1, at.x(), at.y(), 0);
-    flush(display);
     // The pointer's arrival is seen before the press, as a hand's move comes before its click.
-    waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
-    button(display, 1, 1, 0);
-    flush(display);
+    realMoveTo(at);
+    x.button(x.display, 1, 1, 0);
+    x.flush(x.display);
     // The press reaches the program; the button stays down a moment, as a finger rests on it.
     waitUntil([] { return QApplication::mouseButtons() != Qt::NoButton; }, std::chrono::seconds(5));
     waitUntil([] { return false; }, hold);
-    button(display, 1, 0, 0);
-    flush(display);
+    x.button(x.display, 1, 0, 0);
+    x.flush(x.display);
     return true;
 }
 

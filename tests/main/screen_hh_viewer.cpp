@@ -7,6 +7,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -28,8 +29,11 @@
 #include "gui/ui/popups.h"
 #include "lum/system/cmutexguard.h"
 #include "records/chandhistoryrec.h"
+#include "scl/ui/craiseguard.h"
 #include "scl/ui/ibanner.h"
+#include "supportclock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
@@ -189,6 +193,41 @@ uint32_t finishedOwnHand(Poker::cdm::CClientDataModel& model, std::set<std::stri
     return 0;
 }
 
+size_t countOf(const std::string& text, const char* word)
+{
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+// The table opened as the lobby's double click does and a click on a free seat, again while the
+// player is not seated (quick seating buys in without a dialog); whether he sat.
+bool openTableAndSit(programtest::CTableWindows& windows)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    manager.gameOptions()->setQuickSeatingEnabled(true);
+    manager.gameOptions()->setQuickSeatingAmountInBb(50);
+    manager.gameOptions()->setAnimation(false);
+    const Poker::CTableInfoPermanent table = programtest::waitForTable(
+        windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+    if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+        return false;
+    return programtest::waitUntil(
+        [&]
+        {
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            if (window == nullptr || window->isPlayerSeated())
+                return window != nullptr;
+            uint64_t seat = 255;
+            const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+            if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                programtest::clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
+            return false;
+        },
+        roomtest::kLimit);
+}
+
 int rowOf(CHandHistoryDialog& viewer, uint32_t gameId)
 {
     const auto& rows = viewer.cashTablesRows();
@@ -285,26 +324,7 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The player keeps his hand histories, as the options form stores it.
             Poker::forms::storeHandsHistoryOptions(*manager.dataModel(), true,
                                                    lum::base::CStringUtf8(histories.file("hands")), 30);
-            manager.gameOptions()->setQuickSeatingEnabled(true);
-            manager.gameOptions()->setQuickSeatingAmountInBb(50);
-            manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 8;
-            seated = programtest::waitUntil(
-                [&]
-                {
-                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                    if (window == nullptr || window->isPlayerSeated())
-                        return window != nullptr;
-                    uint64_t seat = 255;
-                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
-                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                        programtest::clickAt(programtest::widgetOf(window), QPoint(at.x, at.y));
-                    return false;
-                },
-                roomtest::kLimit);
+            seated = openTableAndSit(windows);
             if (!seated)
                 return 9;
             std::set<std::string> pressed;
@@ -505,6 +525,155 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     const std::string log = setup.room().conversation();
     EXPECT_NE(log.find("GetHandsHistory"), std::string::npos);
     EXPECT_NE(log.find("GetGameReport"), std::string::npos);
+}
+
+// The viewer open over the seated player's table, the pointer on its View button: the player's turn
+// brings the table in front under the pointer, and the press the player makes there a moment later
+// is his View's (the report opens) while the table takes neither the keyboard nor the press and the
+// room gets no action ("flow-raise-keeps-press.png").
+TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    const uint32_t played = playOneHand(setup.room());
+    ASSERT_NE(played, 0u) << setup.room().output();
+    // The guard's time stands still: the press after the raise always falls in its first moments.
+    Poker::testsupport::CSupportClock frozen;
+    bool seated = false, listed = false, underPointer = false, keptKeyboard = false, reportOpen = false;
+    bool shot = false;
+    int tablePresses = -1;
+    int viewClicks = 0;
+    size_t actionsBefore = 0, actionsAfter = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            seated = openTableAndSit(windows);
+            if (!seated)
+                return 5;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };
+            // The lobby's Game menu opens the viewer; its Show lists the hand played.
+            std::set<std::string> pressed;
+            QElapsedTimer asked;
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                        playOwnTurn(*window, pressed);
+                    if (viewer() == nullptr)
+                    {
+                        programtest::clickMenuBarItem(lobby, 40118);
+                        return false;
+                    }
+                    if (rowOf(*viewer(), played) >= 0)
+                        return true;
+                    if (!asked.isValid() || asked.elapsed() > 2000)
+                    {
+                        click(Poker::scl::WIN(viewer()->requestButton()));
+                        asked.restart();
+                    }
+                    return false;
+                },
+                2 * roomtest::kLimit);
+            if (!listed)
+                return 6;
+            // At the player's turn: the viewer in front, its View over the middle of the table, the
+            // hand chosen and the pointer resting on View; then the player's move, so that his
+            // next turn comes while he is busy in the viewer.
+            const auto tableWidget = [] { return programtest::widgetOf(programtest::tableWindow(kTable)); };
+            const auto toAct = []
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                return window != nullptr && window->dataHelper()->isClientToActNow() &&
+                       !window->dataHelper()->isPlayRequestPending();
+            };
+            // The turn has brought the table in front (the program raises it once it shows the
+            // turn's buttons).
+            if (!programtest::waitUntil(
+                    [&] {
+                        return toAct() && tableWidget() != nullptr &&
+                               QApplication::activeWindow() == tableWidget()->window();
+                    },
+                    roomtest::kLimit))
+                return 7;
+            QWidget* form = programtest::widgetOf(viewer());
+            QWidget* view = programtest::widgetOf(Poker::scl::WIN(viewer()->viewButton()));
+            QWidget* tableForm = tableWidget();
+            if (form == nullptr || view == nullptr || tableForm == nullptr)
+                return 7;
+            const QPoint tableMiddle = tableForm->mapToGlobal(tableForm->rect().center());
+            form->window()->move(form->window()->pos() + tableMiddle -
+                                 view->mapToGlobal(view->rect().center()));
+            form->window()->raise();
+            form->window()->activateWindow();
+            programtest::waitUntil([&] { return QApplication::activeWindow() == form->window(); },
+                                   roomtest::kLimit);
+            viewer()->cashGrid()->selectRow(rowOf(*viewer(), played));
+            viewer()->gridSelChanged(viewer()->cashGrid(), rowOf(*viewer(), played), -1);
+            const QPoint onView = view->mapToGlobal(view->rect().center());
+            Poker::scl::CRaiseGuard::instance().setClock(&frozen);
+            if (!programtest::realMoveTo(onView))
+            {
+                why = "no pointer of the X server";
+                return 8;
+            }
+            // His move on the table's button (a click the table's window gets straight, as the
+            // viewer keeps the pointer).
+            playOwnTurn(*programtest::tableWindow(kTable), pressed);
+            if (!programtest::waitUntil([&] { return !toAct(); }, roomtest::kLimit))
+                return 8;
+            // The turn comes; the table comes in front, under the pointer.
+            underPointer = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* at = QApplication::widgetAt(onView);
+                    return toAct() && at != nullptr && at->window() == tableWidget();
+                },
+                roomtest::kLimit);
+            if (!underPointer)
+            {
+                why = std::string("the table never came in front at the turn; to act: ") +
+                      (toAct() ? "yes" : "no");
+                return 9;
+            }
+            keptKeyboard = QApplication::activeWindow() == form->window();
+            int presses = 0;
+            programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
+                                                [&](QObject& object)
+                                                {
+                                                    auto* widget = qobject_cast<QWidget*>(&object);
+                                                    if (widget != nullptr &&
+                                                        widget->window() == tableWidget())
+                                                        ++presses;
+                                                });
+            actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+            if (auto* button = qobject_cast<QAbstractButton*>(view))
+                QObject::connect(button, &QAbstractButton::clicked, [&] { ++viewClicks; });
+            programtest::realClickAt(onView);
+            reportOpen = programtest::waitUntil(
+                [] { return topWindow<CReportSkinnableDialog>(true) != nullptr; }, roomtest::kLimit);
+            tablePresses = presses;
+            Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+            shot = programtest::saveShot(viewer(), "flow-raise-keeps-press");
+            actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+            return 0;
+        });
+    Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(underPointer);
+    EXPECT_TRUE(keptKeyboard) << "the raised table took the keyboard from the viewer";
+    EXPECT_EQ(viewClicks, 1) << "View was not clicked";
+    EXPECT_TRUE(reportOpen) << "the press on View did not open the hand's report";
+    EXPECT_EQ(tablePresses, 0) << "the raised table took the press meant for View";
+    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the press";
+    EXPECT_TRUE(shot);
 }
 
 // Game, Hand by number: the player types a number the room has no hand of his for and presses

@@ -28,7 +28,7 @@ void CTableDialogCommon::showSpinAndGoSlotMachinePanel(int64_t wonPrizePool,
     }
     addPanel(panel);
     scl::WIN(panel)->showWindow(true);
-    bringToFront();
+    bringToFrontUnasked();
 }
 
 void CTableDialogCommon::spinAndGoDrawClosed()

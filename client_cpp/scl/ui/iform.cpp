@@ -6,6 +6,7 @@
 #include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/craiseguard.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/irichedit.h"
@@ -164,6 +165,8 @@ IForm* IForm::walkOwner(IForm* owner)
 
 QObject* IForm::createTopLevelForm(IForm* owner)
 {
+    // The player's input is watched from the first window on.
+    CRaiseGuard::instance();
     SCL_ASSERT(!WIN(this)->isWindow() && !m_isDialog && !m_isPanel);
     m_isDialog = false;
     m_isPanel = false;
@@ -349,6 +352,8 @@ void IForm::bringToFront()
         win->showWindowImmediately(true);
     if (host->windowState() & Qt::WindowMinimized)
         host->showNormal();
+    if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
+        CRaiseGuard::instance().release(w->windowHandle());
     host->activate();
     win->raise();
 }
@@ -391,6 +396,34 @@ QWindow* nativeWindowOf(IWindow* win)
 }
 
 } // namespace
+
+void IForm::bringToFrontUnasked()
+{
+    IForm* host = hostForm();
+    if (!host || !WIN(host)->isWindow())
+        return;
+    IWindow* win = WIN(host);
+    CRaiseGuard& guard = CRaiseGuard::instance();
+    if (!guard.playerBusyElsewhere(nativeWindowOf(win)))
+    {
+        bringToFront();
+        return;
+    }
+    if (win->isHidden())
+    {
+        auto* w = qobject_cast<QWidget*>(objectOf(win));
+        const bool quiet = w != nullptr && w->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (w != nullptr)
+            w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        win->showWindowImmediately(true);
+        if (w != nullptr)
+            w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
+    if (host->windowState() & Qt::WindowMinimized)
+        host->showNormal();
+    win->raise();
+    guard.cameForward(nativeWindowOf(win));
+}
 
 void IForm::centerOnScreen()
 {
