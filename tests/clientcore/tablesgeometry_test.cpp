@@ -166,6 +166,35 @@ TEST(Places, FirstFreePlaceAndArrangementCheck)
     EXPECT_FALSE(windowsOnPlaces({QRect(500, 0, 500, 400), QRect(30, 30, 500, 400)}, places));
 }
 
+TEST(Places, NextFreeCascadeRect)
+{
+    const QRect screen(0, 0, 1440, 900);
+    const QRect window(100, 100, 800, 600);
+    struct Case
+    {
+        std::vector<QRect> open;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{}, window},
+        {{QRect(500, 300, 800, 600)}, window},                            // overlapping, not over
+        {{QRect(101, 99, 640, 480)}, QRect(140, 140, 800, 600)},          // its corner, any size
+        {{window, QRect(140, 140, 800, 600)}, QRect(180, 180, 800, 600)}, // past two
+        {{window, QRect(180, 180, 800, 600)}, QRect(140, 140, 800, 600)}, // the first gap
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nextFreeCascadeRect(window, c.open, screen), c.expected) << c.open.size();
+    // Past the screen's edge the walk goes on from its corner.
+    const QRect low(600, 300, 800, 600);
+    EXPECT_EQ(nextFreeCascadeRect(low, {low}, screen), QRect(0, 0, 800, 600));
+    EXPECT_EQ(nextFreeCascadeRect(low, {low, QRect(0, 0, 800, 600)}, screen), QRect(40, 40, 800, 600));
+    // Every corner taken: the walk ends after one step per window.
+    std::vector<QRect> all;
+    for (int i = 0; i < 30; ++i)
+        all.emplace_back(40 * i, 40 * i, 10, 10);
+    EXPECT_NO_FATAL_FAILURE(nextFreeCascadeRect(QRect(0, 0, 10, 10), all, QRect(0, 0, 400, 400)));
+}
+
 TEST(FrameColors, ActiveNextInsistentAndOff)
 {
     CFrameColors colors;

@@ -509,7 +509,8 @@ TEST_F(TableWindowsTest, OpenTableDialogShowsAnnouncesAndSeats)
     m_ui.m_log.clear();
     ASSERT_NE(m_windows.openTableDialog(makeTable(73), 0, true, CAppTableWindows::kNoSeat, nullptr, false),
               nullptr);
-    EXPECT_EQ(m_ui.m_log, (Log{"busy", "create 73", "73: show", "idle"}));
+    // It opens where the first did: one cascade step beside it.
+    EXPECT_EQ(m_ui.m_log, (Log{"busy", "create 73", "73: show", "73: move 340,240 810x630", "idle"}));
     m_ui.m_createWindows = false;
     EXPECT_EQ(m_windows.openTableDialog(makeTable(74), 0, true, 2, nullptr, false), nullptr);
     EXPECT_EQ(m_requests.m_log.back(), "nt66 73 0");
@@ -687,6 +688,26 @@ TEST_F(TableWindowsTest, AMovedWindowForgetsTheArrangement)
     const QRect own = d->m_rect;
     m_windows.placeNewTableDialog(d);
     EXPECT_EQ(d->m_rect, own);
+}
+
+TEST_F(TableWindowsTest, WithoutAnArrangementANewWindowOpensBesideTheOthers)
+{
+    CFakeDialog* first = addWindow(IAppPokerDialog::kindPokerTable, 1);
+    m_windows.placeNewTableDialog(first);
+    EXPECT_EQ(first->m_rect, QRect(300, 200, 810, 630)) << "the first window stays where it opens";
+    // The next ones open where the first is: each steps on to the cascade's next free corner.
+    CFakeDialog* second = addWindow(IAppPokerDialog::kindPokerTable, 2);
+    m_windows.placeNewTableDialog(second);
+    EXPECT_EQ(second->m_rect, QRect(340, 240, 810, 630));
+    CFakeDialog* third = addWindow(IAppPokerDialog::kindPokerTable, 3);
+    m_windows.placeNewTableDialog(third);
+    EXPECT_EQ(third->m_rect, QRect(0, 0, 810, 630)) << "one step more passes the screen's bottom: its corner";
+    // A window the player moved away frees its corner for the next one.
+    second->m_rect.moveTopLeft(QPoint(600, 20));
+    CFakeDialog* fourth = addWindow(IAppPokerDialog::kindPokerTable, 4);
+    m_windows.placeNewTableDialog(fourth);
+    EXPECT_EQ(fourth->m_rect, QRect(340, 240, 810, 630));
+    EXPECT_EQ(m_windows.tablesLayoutKind(), CAppTableWindows::layoutNone);
 }
 
 TEST_F(TableWindowsTest, LayoutsNeedALoggedInPlayer)

@@ -79,3 +79,74 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
 }
 
 } // namespace screentableopentest
+
+namespace screentableopentest
+{
+
+// Seated at one table, the player opens a second from the lobby's row: it opens one cascade step
+// beside the first, never over it, and the seated table's action area stays in sight
+// ("flow-second-table-beside.png").
+TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
+{
+    const roomtest::AccountSpec player{"player", "pa55word", "", ""};
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--move-seconds", "600"}, {player},
+                                        R"(<room>
+  <table id="1" name="First" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
+  <table id="2" name="Second" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
+</room>)");
+    QRect first, second;
+    bool seated = false, shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, player.login.c_str(), player.password.c_str()))
+                return 3;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == 1; });
+            if (programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            manager.dataModel()->requestSitDown(1, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
+                                                manager.requester());
+            seated = programtest::waitUntil(
+                [] {
+                    return programtest::tableWindow(1) != nullptr &&
+                           programtest::tableWindow(1)->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 5;
+            // The lobby's Watch on the second table's row.
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        lobby.selectTableRowById(2);
+                        return programtest::clickTableRowButton(lobby, 2, Row::kWatch);
+                    },
+                    roomtest::kLimit))
+                return 6;
+            if (!programtest::waitUntil([] { return programtest::tableWindow(2) != nullptr; },
+                                        roomtest::kLimit))
+                return 7;
+            QWidget* one = programtest::widgetOf(programtest::tableWindow(1));
+            QWidget* two = programtest::widgetOf(programtest::tableWindow(2));
+            programtest::waitUntil([&] { return two->isVisible(); }, roomtest::kLimit);
+            first = one->window()->frameGeometry();
+            second = two->window()->frameGeometry();
+            shot = programtest::saveShot(programtest::tableWindow(2), "flow-second-table-beside");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_NE(second.topLeft(), first.topLeft()) << "the second table opened exactly over the first";
+    EXPECT_EQ(second.topLeft() - first.topLeft(), QPoint(40, 40))
+        << "first at " << first.x() << "," << first.y() << ", second at " << second.x() << "," << second.y();
+    EXPECT_TRUE(shot);
+}
+
+} // namespace screentableopentest

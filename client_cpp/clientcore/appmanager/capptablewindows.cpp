@@ -633,26 +633,37 @@ void CAppTableWindows::applyTablesLayout(const CStringUtf8& name)
 
 void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
 {
-    if (m_tablesLayoutKind == layoutNone || dialog == nullptr ||
+    if (dialog == nullptr ||
         !(dialog->isTableWindow() || dialog->dialogKind() == IAppPokerDialog::kindCasinoGame))
         return;
     const std::vector<IAppPokerDialog*> windows = tableWindows();
-    checkTablesLayout(dialog);
-    if (m_tablesLayoutRects.size() < windows.size())
-    {
-        if (m_tablesLayoutKind == layoutTile)
-            arrangeTablesTile();
-        else if (m_tablesLayoutKind == layoutCascade)
-            arrangeTablesCascade();
-        return;
-    }
     std::vector<QRect> taken;
     for (IAppPokerDialog* window : windows)
         if (window != dialog)
             taken.push_back(window->windowRect());
-    const int place = firstFreePlace(m_tablesLayoutRects, taken);
-    if (place >= 0)
-        dialog->setWindowRect(m_tablesLayoutRects[static_cast<size_t>(place)]);
+    if (m_tablesLayoutKind != layoutNone)
+    {
+        checkTablesLayout(dialog);
+        if (m_tablesLayoutRects.size() < windows.size())
+        {
+            if (m_tablesLayoutKind == layoutTile)
+                arrangeTablesTile();
+            else if (m_tablesLayoutKind == layoutCascade)
+                arrangeTablesCascade();
+            return;
+        }
+        const int place = firstFreePlace(m_tablesLayoutRects, taken);
+        if (place >= 0)
+        {
+            dialog->setWindowRect(m_tablesLayoutRects[static_cast<size_t>(place)]);
+            return;
+        }
+    }
+    // No arrangement, or all its places taken: the new window never hides another table.
+    const QRect rect = dialog->windowRect();
+    const QRect place = nextFreeCascadeRect(rect, taken, m_ui != nullptr ? m_ui->availableScreen() : QRect());
+    if (place != rect)
+        dialog->setWindowRect(place);
 }
 
 void CAppTableWindows::checkTablesLayout(IAppPokerDialog* ignored)

@@ -172,6 +172,27 @@ int firstFreePlace(const std::vector<QRect>& places, const std::vector<QRect>& w
     return -1;
 }
 
+QRect nextFreeCascadeRect(const QRect& window, const std::vector<QRect>& open, const QRect& screen)
+{
+    const auto covers = [&open](const QRect& place)
+    {
+        return std::any_of(open.begin(), open.end(),
+                           [&place](const QRect& other) {
+                               return std::abs(other.x() - place.x()) <= 1 &&
+                                      std::abs(other.y() - place.y()) <= 1;
+                           });
+    };
+    QRect place = window;
+    // Every step passes one open window at most: one more step than windows ends the walk.
+    for (size_t step = 0; step <= open.size() && covers(place); ++step)
+    {
+        place.translate(kCascadeStep, kCascadeStep);
+        if (!screen.isEmpty() && (place.right() > screen.right() || place.bottom() > screen.bottom()))
+            place.moveTopLeft(screen.topLeft());
+    }
+    return place;
+}
+
 uint32_t nextAttentionTable(const CTableAttention& attention, uint32_t activeTableId)
 {
     for (const auto& entry : attention)

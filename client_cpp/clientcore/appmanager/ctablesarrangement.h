@@ -52,6 +52,10 @@ bool standsOnPlace(const QRect& window, const QRect& place);
 bool windowsOnPlaces(const std::vector<QRect>& windows, const std::vector<QRect>& places);
 // The first place (in order) on which none of the windows stands; -1 when all are taken.
 int firstFreePlace(const std::vector<QRect>& places, const std::vector<QRect>& windows);
+// Where a window opening at `window` goes so that it lies exactly over none of the open windows:
+// stepped by the cascade step right and down past each window whose corner it would cover,
+// back to the screen's corner when it would leave the screen; unchanged when nothing is there.
+QRect nextFreeCascadeRect(const QRect& window, const std::vector<QRect>& open, const QRect& screen);
 
 // The colours of the table frames.
 struct CFrameColors
