@@ -282,8 +282,10 @@ std::string describeLimits(const CPlayerLimitsInfo& l)
            l.m_selfExcludeStartDate.toStdString() + " - " + l.m_selfExcludeEndDate.toStdString() +
            " | cash " +
            amount(l.m_lowBetLimitNLPLActive, l.m_lowBetLimitNLPLAmount, l.m_lowBetLimitNLPLStartDate) +
-           " | mtt " + amount(l.m_mttBuyinLimitActive, l.m_mttBuyinLimitAmount, l.m_mttBuyinLimitStartDate) +
-           " | sng " + amount(l.m_sngBuyinLimitActive, l.m_sngBuyinLimitAmount, l.m_sngBuyinLimitStartDate) +
+           " | fixed " +
+           amount(l.m_lowBetLimitFLActive, l.m_lowBetLimitFLAmount, l.m_lowBetLimitFLStartDate) + " | mtt " +
+           amount(l.m_mttBuyinLimitActive, l.m_mttBuyinLimitAmount, l.m_mttBuyinLimitStartDate) + " | sng " +
+           amount(l.m_sngBuyinLimitActive, l.m_sngBuyinLimitAmount, l.m_sngBuyinLimitStartDate) +
            " | weekly " +
            amount(l.m_weeklyDepositLimitActive, l.m_weeklyDepositLimitAmount,
                   l.m_weeklyDepositLimitStartDate);
@@ -305,7 +307,7 @@ TEST_P(ConfirmedChangeTest, AppliesToTheKeptRecord)
 }
 
 const std::string kNoSelf = "self off 0000-00-00 00:00:00 - 0000-00-00 00:00:00";
-const std::string kNoCash = " | cash off 0 0000-00-00 00:00:00";
+const std::string kNoCash = " | cash off 0 0000-00-00 00:00:00 | fixed off 0 0000-00-00 00:00:00";
 const std::string kKeptMtt = " | mtt on 700 2020-05-05 00:00:00";
 const std::string kNoSng = " | sng off 0 0000-00-00 00:00:00";
 const std::string kNoWeekly = " | weekly off 0 0000-00-00 00:00:00";
@@ -317,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "self on 2021-03-04 05:06:07 - 2021-03-04 07:06:07" + kNoCash + kKeptMtt + kNoSng +
                        kNoWeekly},
         ChangeCase{"CashTable", 3, true, 500,
-                   kNoSelf + " | cash on 500 2021-03-04 05:06:07" + kKeptMtt + kNoSng + kNoWeekly},
+                   kNoSelf + " | cash on 500 2021-03-04 05:06:07 | fixed on 500 2021-03-04 05:06:07" +
+                       kKeptMtt + kNoSng + kNoWeekly},
         ChangeCase{"MttOffKeepsTheAmount", 4, false, 0,
                    kNoSelf + kNoCash + " | mtt off 700 2020-05-05 00:00:00" + kNoSng + kNoWeekly},
         ChangeCase{"Sng", 5, true, 30,

@@ -457,14 +457,21 @@ TEST(ResponsibleGamingFlow, TheAccountMenuOpensTheLimitsAndASessionLimitReachesT
 
 // A cash table limit set in the limits dialog holds: a seat at higher stakes is refused with the
 // room's text as it is clicked, before the buy-in dialog asks for money.
-TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
+// The stake limit holds at a no-limit and at a fixed-limit table alike (the room keeps one limit
+// for both kinds).
+class StakeLimitFlow : public ::testing::TestWithParam<char>
+{
+};
+
+TEST_P(StakeLimitFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
 {
     // One table at $1/$2 with a bot in it.
     programtest::CRoomWithContent setup(
         {"--bot-delay-ms", "300"}, {kPlayer},
-        "<room><table id=\"7\" name=\"High\" game=\"H\" pot=\"U\" money=\"R\" sb=\"100\" bb=\"200\" "
-        "seats=\"6\" players=\"1\"/></room>");
+        std::string("<room><table id=\"7\" name=\"High\" game=\"H\" pot=\"") + GetParam() +
+            "\" money=\"R\" sb=\"100\" bb=\"200\" seats=\"6\" players=\"1\"/></room>");
     bool loggedIn = false, shot = false, sent = false, buyInShown = false, refused = false;
+    bool refusedAgain = false;
     int64_t limit = 0;
     int64_t roomLimit = -1;
     std::string refusal;
@@ -530,6 +537,12 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
             // A free seat clicked: the limit refuses it before the buy-in dialog asks for money.
             CBoxReader boxes;
             refused = seatRefusedBeforeBuyIn(boxes, 7, "small blind", refusal, buyInShown);
+            // The seat still answers: a second click is refused the same way.
+            if (refused)
+            {
+                boxes.texts.clear();
+                refusedAgain = seatRefusedBeforeBuyIn(boxes, 7, "small blind", refusal, buyInShown);
+            }
             programtest::waitUntil(
                 [&]
                 {
@@ -548,7 +561,12 @@ TEST(ResponsibleGamingFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
     EXPECT_EQ(roomLimit, limit) << "the limit the room holds";
     EXPECT_FALSE(buyInShown) << "the buy-in dialog asked for money before the limit's refusal";
     EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
+    EXPECT_TRUE(refusedAgain) << "a second click on a free seat; the boxes shown: " << refusal;
 }
+
+INSTANTIATE_TEST_SUITE_P(ResponsibleGamingFlow, StakeLimitFlow, ::testing::Values('U', 'F'),
+                         [](const ::testing::TestParamInfo<char>& info)
+                         { return info.param == 'F' ? std::string("FixedLimit") : std::string("NoLimit"); });
 
 // A cash table limit set in the limits dialog outlives the room: the room is restarted between two
 // runs of the program, and the second run is refused the seat at the higher table with the room's text,

@@ -32,7 +32,9 @@ void CAppPlayerLimits::applyPlayerLimitChange(int operation, bool active, int64_
         }
         break;
     case 3:
+        // One stake limit for every cash table: the fixed-limit tables check their own group.
         amountLimit(l.m_lowBetLimitNLPLActive, l.m_lowBetLimitNLPLAmount, l.m_lowBetLimitNLPLStartDate);
+        amountLimit(l.m_lowBetLimitFLActive, l.m_lowBetLimitFLAmount, l.m_lowBetLimitFLStartDate);
         break;
     case 4:
         amountLimit(l.m_mttBuyinLimitActive, l.m_mttBuyinLimitAmount, l.m_mttBuyinLimitStartDate);
