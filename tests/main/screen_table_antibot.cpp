@@ -1,12 +1,14 @@
 // The program against the local room: a minute after the seated player's hand began (the table
 // window's wall clock moved on), the anti-bot prompt comes up in front of the table with the
 // keyboard on its code's field ("table-anti-bot.png"); the code typed and Return close it, and no
-// table asks again in the run. A prompt left open while the player's turn comes: the room folds
-// the hand, the dealer's line says why, and the room's default of one prompt a session holds.
+// table asks again in the run. A prompt left open while the player's turn comes yields to the turn:
+// it closes without counting, the player's click on the table's button reaches the room, and the
+// prompt comes again after his action, within the room's default of one prompt a session.
 // The player's turn arriving after the table decided to ask and before the prompt came puts the
 // prompt off: he acts, and the prompt comes at the next state in which he is not to act, in front of
 // the table with the keyboard ("table-antibot-between-turns.png").
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -80,7 +82,23 @@ struct CSeen
     bool held = false;
     bool heldToAct = false;
     uint32_t heldGame = 0;
+    // The first prompt closed because the turn came (yielded), the player then to act (toActAtYield);
+    // his click on the table's button after it (clickedAfterYield) and the room's word of it
+    // (actionReached).
+    bool yielded = false;
+    int yields = 0;
+    bool toActAtYield = false;
+    bool clickedAfterYield = false;
+    bool actionReached = false;
 };
+
+size_t countOf(const std::string& text, const char* word)
+{
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
 
 std::string chatText(Poker::forms::CTableDialog* window)
 {
@@ -97,10 +115,10 @@ bool playerToAct(const Poker::CClientGameStateBase& s)
 
 // Logs in, sits at the table and plays (check, else call) while no prompt shows; once in a hand the
 // table's clock runs a minute ahead, and after the first prompt closed a minute more with every new
-// hand. answer says whether the prompt is answered (else it is left open until the dealer's line
-// tells the fold, then cancelled with Escape). betweenTurns: once the table has decided to ask, the
-// program is held before its next posted call or timer until the room has the player to act. Ends
-// after three hands past the first prompt.
+// hand. answer says whether the first prompt is answered (else it is left open for the turn to come;
+// the turn after it is played with a click on the table's button, and a later prompt is answered).
+// betweenTurns: once the table has decided to ask, the program is held before its next posted call
+// or timer until the room has the player to act. Ends after three hands past the first prompt.
 void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& seen,
                  bool betweenTurns = false, const char* shotName = "table-anti-bot")
 {
@@ -148,7 +166,21 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 QEvent::DynamicPropertyChange,
                 [&](QObject& object)
                 {
-                    if (firstMade || promptOf(object) == nullptr)
+                    if (promptOf(object) == nullptr)
+                        return;
+                    // A prompt's close for the turn; for the first, whether the table had the player to act.
+                    if (firstMade &&
+                        object.property("sclDlgModalResult").toInt() == CAntiBotCodeDialog::kYielded)
+                    {
+                        ++seen.yields;
+                        if (seen.prompts == 1 && !seen.yielded)
+                        {
+                            seen.yielded = true;
+                            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                            seen.toActAtYield = window != nullptr && window->dataHelper()->isClientToActNow();
+                        }
+                    }
+                    if (firstMade)
                         return;
                     firstMade = true;
                     if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
@@ -220,7 +252,12 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         seen.open = true;
                         ++seen.prompts;
                         if (seen.prompts > 1)
+                        {
+                            // A prompt that came again after a turn it yielded to is answered.
+                            QTest::keyClicks(edit, QString::number(dialog->code()));
+                            QTest::keyClick(edit, Qt::Key_Return);
                             return;
+                        }
                         // Once its first turns have run, the prompt is looked at (found again: it
                         // may have closed meanwhile).
                         programtest::waitUntil(
@@ -280,13 +317,8 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                                 seen.turnWhileOpen = true;
                         }
                     }
-                    if (!answer && seen.prompts == 1 &&
-                        chatText(programtest::tableWindow(kTable)).find(kFoldLine) != std::string::npos)
-                    {
+                    if (chatText(programtest::tableWindow(kTable)).find(kFoldLine) != std::string::npos)
                         seen.foldLine = true;
-                        QWidget* focus = QApplication::focusWidget();
-                        QTest::keyClick(focus != nullptr ? focus : edit, Qt::Key_Escape);
-                    }
                 });
             watch.start();
 
@@ -324,6 +356,25 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                                          s.m_availableActions.size();
                     if (!playerToAct(s) || key == actedAt)
                         return false;
+                    // The turn the prompt yielded to: the player clicks the table's check or call.
+                    if (seen.yielded && !seen.clickedAfterYield)
+                    {
+                        for (const auto& button : window->actionButtons())
+                        {
+                            QWidget* shown = programtest::widgetOf(button.get());
+                            if (shown == nullptr || !shown->isVisible() ||
+                                (button->action() != 2 && button->action() != 3))
+                                continue;
+                            const size_t before = countOf(setup.room().conversation(), "PlayEx");
+                            seen.clickedAfterYield = programtest::realClick(shown);
+                            seen.actionReached = programtest::waitUntil(
+                                [&] { return countOf(setup.room().conversation(), "PlayEx") > before; },
+                                roomtest::kLimit);
+                            actedAt = key;
+                            return false;
+                        }
+                        return false;
+                    }
                     int action = 1;
                     for (int preferred : {2, 7, 6, 3})
                         if (s.m_availableActions.count(preferred) != 0)
@@ -364,30 +415,31 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
+    // A turn that came before the code was typed puts the prompt off to after the player's action.
+    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-TEST(TableAntiBotFlow, APromptLeftOpenFoldsTheHandWithTheDealersWordAndTheRoomAsksOnceASession)
+TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAfterTheAction)
 {
-    // The bots bet at will; the player's turn runs out in two seconds while the prompt is open; the
-    // room allows one prompt a session, its default.
+    // The bot acts a fifth of a second after each move and the next hand follows at once: the
+    // player's turn comes well within the prompt's fifteen seconds. The player has time to think;
+    // the room allows one prompt a session, its default.
     CSeen seen;
-    playThrough(
-        {"--bot-delay-ms", "200", "--hand-pause-ms", "500", "--move-seconds", "2", "--antibot-prompts", "1"},
-        false, seen);
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance",
+                 "20", "--antibot-prompts", "1"},
+                false, seen, false, "table-antibot-yield");
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
     EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
-    // The prompt closes by itself after its time; on a slow run the player's turn may not
-    // come and be folded in it.
-    if (seen.turnWhileOpen)
-        EXPECT_TRUE(seen.foldLine) << "no dealer's line about the hand folded while the prompt was open: "
-                                   << seen.chat;
-    else
-        std::cout << "the room folded no hand of the player's while the prompt was open" << std::endl;
-    EXPECT_FALSE(seen.answered);
+    EXPECT_TRUE(seen.yielded) << "the prompt did not close when the player's turn came";
+    EXPECT_TRUE(seen.toActAtYield) << "the prompt closed with no turn at its table";
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
+    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
+    EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "the prompt did not come again after the player's action";
+    EXPECT_GE(seen.prompts, 2) << "the prompt did not come again after the player's action";
+    EXPECT_TRUE(seen.answered) << "the prompt that came again was not answered";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    EXPECT_EQ(seen.prompts, 1) << "the room's one prompt a session was exceeded";
 }
 
 TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNotToAct)
@@ -410,7 +462,7 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
+    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
 } // namespace screentableantibottest

@@ -17,7 +17,7 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-bool CAntiBotCodeDialog::sm_isShown = false;
+CAntiBotCodeDialog* CAntiBotCodeDialog::sm_shown = nullptr;
 
 CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                        uint32_t tableId, int attemptIdx, int entryIdx)
@@ -30,13 +30,25 @@ CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::
       m_btnRefresh(scl::IButton::createInstance(subsystem(), this)),
       m_lblCode(std::make_unique<scl::CWidgetNoisyGraphicsText>())
 {
-    sm_isShown = true;
+    sm_shown = this;
 }
 
 CAntiBotCodeDialog::~CAntiBotCodeDialog()
 {
     destroyWindow();
-    sm_isShown = false;
+    if (sm_shown == this)
+        sm_shown = nullptr;
+}
+
+void CAntiBotCodeDialog::yieldToTurn(uint32_t tableId, int entryIdx)
+{
+    CAntiBotCodeDialog* shown = sm_shown;
+    if (shown == nullptr || shown->m_tableId != tableId || shown->m_entryIdx != entryIdx ||
+        !shown->isWindow() || shown->m_closedWith != -2 || shown->m_checkPending)
+        return;
+    shown->killTimer(kCountdownTimer);
+    shown->killTimer(kCheckTimer);
+    shown->closeForm(kYielded);
 }
 
 gui::CResLoader& CAntiBotCodeDialog::resLoader() const
@@ -132,12 +144,14 @@ bool CAntiBotCodeDialog::formMayClose()
     if (modalResult() != 1)
         return true;
     // Checked a moment later; a second OK within the delay restarts the wait and checks once.
+    m_checkPending = true;
     setTimer(kCheckTimer, kCheckDelayMs, false);
     return false;
 }
 
 void CAntiBotCodeDialog::checkCode()
 {
+    m_checkPending = false;
     if (scl::WIN(m_edtCode.get())->text() == CStringUtf8::fromInt64(m_code))
     {
         closeForm(kPassed);
@@ -177,7 +191,7 @@ void CAntiBotCodeDialog::onTimerFired(scl::CTimer* timer)
 void CAntiBotCodeDialog::formClosed(int result)
 {
     m_closedWith = result;
-    if (result != kPassed && m_attemptIdx > 1)
+    if (result != kPassed && result != kYielded && m_attemptIdx > 1)
     {
         m_attemptIdx = 0;
         const utils::ILobbyDataSources* sources = utils::lobbyDataSources();

@@ -1,6 +1,7 @@
 #pragma once
 // The anti-bot prompt: a four-digit code drawn as a noisy picture, to be typed within 15 seconds.
-// Result 5 when the code was typed right, 0 on time out, cancel or a failed start. The third
+// Result 5 when the code was typed right, 0 on time out, cancel or a failed start, 6 when the
+// player's turn came at its table (no failed prompt: it comes again after his action). The third
 // failed prompt at a table closes that table's window (result -1).
 
 #include "gui/ui/cwidgetpokerdialog.h"
@@ -21,6 +22,7 @@ public:
     using gui::CSkinLS::hasText;
 
     static constexpr int kPassed = 5;
+    static constexpr int kYielded = 6;
     static constexpr int kCountdownTimer = 8392;
     static constexpr int kCheckTimer = 8393;
     static constexpr int kCheckDelayMs = 200;
@@ -36,7 +38,9 @@ public:
     ~CAntiBotCodeDialog() override;
 
     // Set while a prompt exists anywhere in the client.
-    static bool isShown() { return sm_isShown; }
+    static bool isShown() { return sm_shown != nullptr; }
+    // The player's turn came at the table of the entry: its open prompt closes with kYielded.
+    static void yieldToTurn(uint32_t tableId, int entryIdx);
 
     lum::base::CStringUtf8 skinPath() const override { return "/anti-bot-code"; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -63,7 +67,7 @@ private:
     void countdown();
     void checkCode();
 
-    static bool sm_isShown;
+    static CAntiBotCodeDialog* sm_shown;
 
     uint32_t m_tableId;
     int m_code = 0;
@@ -72,6 +76,8 @@ private:
     int m_entryIdx;
     int64_t m_startTime = 0;
     int m_closedWith = -2;
+    // OK was pressed and the code is checked a moment later: the answer is not put off.
+    bool m_checkPending = false;
     std::unique_ptr<scl::IStatic> m_lblInfo;
     std::unique_ptr<scl::IEdit> m_edtCode;
     std::unique_ptr<scl::IButton> m_btnOk, m_btnCancel, m_btnRefresh;

@@ -682,7 +682,6 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
         m_antiBotAttemptsLeft = attemptsLeft;
         return;
     }
-    services->antiBotPromptShown();
     const bool hadWindow = isWindow();
     QPointer<QObject> guard(hadWindow ? qObject() : nullptr);
     int result = 0;
@@ -700,7 +699,15 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
         return;
     m_antiBotPromptOpen = false;
     m_antiBotPromptHand = 0;
-    if (result == 5)
+    if (result == CAntiBotCodeDialog::kYielded)
+    {
+        // The turn came: the same prompt comes again once the player has acted.
+        m_antiBotAttemptsLeft = attemptsLeft;
+        return;
+    }
+    if (ITableWindowServices* after = this->services())
+        after->antiBotPromptShown();
+    if (result == CAntiBotCodeDialog::kPassed)
     {
         if (ITableControlsServices* controls = controlsServices())
             controls->setAntiBotPassed();

@@ -788,6 +788,9 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
     if (!isWindow())
         return;
     s = &drawingState();
+    // The prompt never holds the table through the player's turn.
+    if (m_antiBotPromptOpen && m_dataHelper->isClientToActNow())
+        CAntiBotCodeDialog::yieldToTurn(m_tableInfo.m_tableId, playerEntryIdx());
     if (m_dataHelper->isClientInHand(false))
     {
         const int64_t now = wallClockMicroseconds();

@@ -4,12 +4,13 @@
 // anti-bot prompt.
 #include "controlsfixture.h"
 
+#include "forms/table/panels/cantibotcodedialog.h"
 #include "forms/table/window/ctablewindowfactory.h"
-#include "table/cforegroundqueue.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
+#include "table/cforegroundqueue.h"
 
 #include <QApplication>
 #include <QTest>
@@ -572,6 +573,25 @@ TEST_F(TableControlsTest, AFailedAntiBotPromptLeavesOneTryLessAndRestartsTheWait
     EXPECT_EQ(m_window->antiBotAttemptsLeft(), 0);
     EXPECT_TRUE(m_controls.m_antiBotPassed);
     EXPECT_EQ(attempts, (std::vector<int>{0, 1}));
+}
+
+TEST_F(TableControlsTest, APromptThatYieldedToTheTurnCountsNoTryAndComesAgain)
+{
+    std::vector<int> attempts;
+    int answer = Poker::forms::CAntiBotCodeDialog::kYielded;
+    Poker::forms::tableWindowFactory().antiBotPrompt = [&](Poker::forms::CTableDialog&, int attempt)
+    {
+        attempts.push_back(attempt);
+        return answer;
+    };
+    ASSERT_NE(open(m_host.cashTable(6)), nullptr);
+    m_window->showAntiBotPrompt(3);
+    EXPECT_EQ(m_window->antiBotAttemptsLeft(), 3) << "the prompt the turn closed is not a failed one";
+    EXPECT_FALSE(m_controls.m_antiBotPassed);
+    answer = 5;
+    m_window->showAntiBotPrompt(3);
+    EXPECT_TRUE(m_controls.m_antiBotPassed);
+    EXPECT_EQ(attempts, (std::vector<int>{0, 0})) << "the same prompt again";
 }
 
 } // namespace tabletest
