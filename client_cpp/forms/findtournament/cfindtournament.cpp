@@ -149,6 +149,16 @@ void CFindTournament::buttonClicked(scl::IButton* button)
     }
 }
 
+bool CFindTournament::keyPressed(int key, int modifiers)
+{
+    const bool enter = ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) ||
+                       (key == Qt::Key_Enter && modifiers == Qt::KeypadModifier);
+    if (!enter || !scl::WIN(m_btnOk.get())->isWindow())
+        return gui::CWidgetPokerDialog::keyPressed(key, modifiers);
+    buttonClicked(m_btnOk.get());
+    return true;
+}
+
 void CFindTournament::queueNotification(const cdm::CNotification* notification)
 {
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);

@@ -40,6 +40,8 @@ public:
     void destroyWindow() override;
     void buttonClicked(scl::IButton* button) override;
     void editTextChanged(scl::IEdit* sender) override;
+    // Return and Enter act as OK.
+    bool keyPressed(int key, int modifiers) override;
     void queueNotification(const cdm::CNotification* notification) override;
 
     int32_t tournamentId() const { return m_tournamentId; }

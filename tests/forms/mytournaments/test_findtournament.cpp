@@ -267,4 +267,18 @@ TEST_F(FindTournamentTest, AClearedIdDoesNothingAndTheUpdateOpensTheLobby)
     EXPECT_FALSE(d.isWindow() && d.isVisible());
 }
 
+TEST_F(FindTournamentTest, ReturnInTheIdActsAsOk)
+{
+    CFindTournament d(&m_session, &m_pump);
+    d.createTopLevelForm(nullptr);
+    d.showWindowImmediately(true);
+    settle();
+    typeInto(d.edit(), "123");
+    QTest::keyClick(lineEdit(d.edit()), Qt::Key_Return);
+    ASSERT_EQ(m_services.m_requests.size(), 1u);
+    EXPECT_EQ(m_services.m_requests[0], "LobbyTournamentInfo 123");
+    QTest::keyClick(lineEdit(d.edit()), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(m_services.m_requests.size(), 2u);
+}
+
 } // namespace mytournamentstest
