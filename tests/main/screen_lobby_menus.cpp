@@ -4,10 +4,12 @@
 // the focused list opening the selected cash table, the logout item bringing the login back and the
 // exit item's question ending the run with 0.
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/iaboutdialog.h"
+#include "forms/findtournament/cfindtournament.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -29,8 +31,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +306,73 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
     EXPECT_TRUE(returnOpens);
     EXPECT_TRUE(logoutShowsLogin);
     EXPECT_EQ(questions, std::vector<std::string>{"Do you really want to quit Kav Poker?"});
+}
+
+// Ctrl+T opens Find a tournament; its Cancel clicked, the lobby is the active window again at once,
+// and Ctrl+T opens it once more (a closed dialog left no window active: the lobby's shortcuts and
+// its first click were lost).
+TEST(LobbyMenusFlow, TheLobbysShortcutsWorkAsSoonAsADialogCloses)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    int opened = 0;
+    bool activeAfterClose = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            if (!QTest::qWaitForWindowActive(lobbyWidget))
+                return 4;
+            const auto find = [] { return topWindow<Poker::forms::CFindTournament>(true); };
+            // The dialog runs modally: a timer meets it from inside its loop and clicks its Cancel
+            // through the X server once it is the active window.
+            QPointer<QObject> clicked;
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 Poker::forms::CFindTournament* dialog = find();
+                                 if (dialog == nullptr || clicked == dialog->qObject() ||
+                                     QApplication::activeWindow() != widgetOf(dialog))
+                                     return;
+                                 clicked = dialog->qObject();
+                                 ++opened;
+                                 programtest::realClick(widgetOf(Poker::scl::WIN(dialog->cancelButton())));
+                             });
+            driver.start();
+            for (int round = 0; round < 2; ++round)
+            {
+                // The shortcut goes to the window the keyboard is in, as the player's key does.
+                QWidget* keyboard = QApplication::activeWindow();
+                QTimer::singleShot(0,
+                                   [keyboard]
+                                   {
+                                       if (keyboard != nullptr)
+                                           QTest::keyClick(keyboard, Qt::Key_T, Qt::ControlModifier);
+                                   });
+                if (!programtest::waitUntil([&] { return opened == round + 1 && find() == nullptr; },
+                                            std::chrono::seconds(20)))
+                    break;
+                activeAfterClose = programtest::waitUntil(
+                    [&] { return QApplication::activeWindow() == lobbyWidget->window(); },
+                    std::chrono::seconds(10));
+                if (!activeAfterClose)
+                    break;
+            }
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(activeAfterClose) << "the lobby is not the active window once the dialog closed";
+    EXPECT_EQ(opened, 2) << "Ctrl+T after the dialog closed";
 }
 
 } // namespace screenlobbymenustest

@@ -536,6 +536,26 @@ IWindow* IForm::resolveModalOwner(IWindow* owner)
     return modalWin;
 }
 
+namespace
+{
+
+// Without a window manager the keyboard goes nowhere when the active dialog closes: it goes back to
+// the dialog's owner, as a window manager gives it, so that the owner's shortcuts and first click
+// act at once.
+void giveKeyboardToOwner(QWidget* closed)
+{
+    QWidget* owner =
+        closed != nullptr && closed->parentWidget() != nullptr ? closed->parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible())
+        return;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != closed && active->isVisible())
+        return;
+    owner->activateWindow();
+}
+
+} // namespace
+
 int IForm::doModal(IForm* owner, bool showInactive)
 {
     owner = walkOwner(owner);
@@ -555,6 +575,7 @@ int IForm::doModal(IForm* owner, bool showInactive)
     const int result = dialog->exec();
     if (alive.expired())
         return result;
+    giveKeyboardToOwner(qobject_cast<QWidget*>(guard.data()));
     if (guard && WIN(this)->isWindow())
         WIN(this)->destroyWindow();
     return result;
@@ -629,9 +650,10 @@ void IForm::onModalDialogFinished(QObject* sender, int result)
                 }
         CModalCallback callback = std::move(m_modalCallback);
         m_modalCallback = nullptr;
-        callback(result, checked);
-        // The window goes after the callback, outside it.
         QPointer<QObject> object = sender;
+        callback(result, checked);
+        giveKeyboardToOwner(qobject_cast<QWidget*>(object.data()));
+        // The window goes after the callback, outside it.
         std::weak_ptr<int> alive = m_lifeToken;
         QTimer::singleShot(0,
                            [object, alive, this]()
