@@ -33,6 +33,21 @@ std::string maskedText(const Poker::CMessage& message)
     return (copy ? copy->toString() : message.toString()).c_str();
 }
 
+// The name an event is counted under: with the reason its detail begins with ("replies not read:
+// ...") when there is one, so that counts stay few whatever the details hold.
+std::string countedName(const char* event, const std::string& detail)
+{
+    const std::size_t colon = detail.find(':');
+    if (colon == std::string::npos || colon == 0)
+        return event;
+    for (std::size_t i = 0; i < colon; ++i)
+    {
+        if (!(detail[i] == ' ' || (detail[i] >= 'a' && detail[i] <= 'z')))
+            return event;
+    }
+    return std::string(event) + " (" + detail.substr(0, colon) + ")";
+}
+
 } // namespace
 
 CConversationLog::~CConversationLog()
@@ -102,13 +117,17 @@ void CConversationLog::message(int connection, const char* role, bool incoming,
                                const Poker::CMessage& message)
 {
     if (m_file == nullptr && !m_echo)
+    {
+        ++(incoming ? m_messagesIn : m_messagesOut);
         return;
+    }
     this->message(connection, role, incoming, message, message.size());
 }
 
 void CConversationLog::message(int connection, const char* role, bool incoming,
                                const Poker::CMessage& message, std::uint64_t size)
 {
+    ++(incoming ? m_messagesIn : m_messagesOut);
     if (m_file == nullptr && !m_echo)
         return;
     std::string line = "{\"time\":\"" + std::string(lum::base::utcNowString().c_str()) +
@@ -128,6 +147,7 @@ void CConversationLog::message(int connection, const char* role, bool incoming,
 
 void CConversationLog::event(int connection, const char* role, const char* event, const std::string& detail)
 {
+    ++m_eventCounts[countedName(event, detail)];
     if (m_file == nullptr && !m_echo)
         return;
     write("{\"time\":\"" + std::string(lum::base::utcNowString().c_str()) +
@@ -174,6 +194,19 @@ void CConversationLog::rollOver()
     std::fseek(m_file, 0, SEEK_END);
     const long size = std::ftell(m_file);
     m_size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}
+
+std::string CConversationLog::summary() const
+{
+    std::string text =
+        std::to_string(m_messagesIn) + " messages in and " + std::to_string(m_messagesOut) + " out, events:";
+    const char* separator = " ";
+    for (const auto& [name, count] : m_eventCounts)
+    {
+        text += separator + name + " " + std::to_string(count);
+        separator = ", ";
+    }
+    return text;
 }
 
 void CConversationLog::flush()

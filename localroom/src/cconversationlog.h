@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace Poker
@@ -18,7 +19,8 @@ namespace localroom
 //   {"time":"...","conn":3,"role":"lobby","event":"closed","detail":"peer closed"}
 // Message texts are the messages' own dumps, which mask passwords and secret fields; a message
 // over 16 KiB is logged by its short form. Written to a file and, when asked, echoed to standard
-// output, both buffered: the room flushes them once a step.
+// output, both buffered: the room flushes them once a step. It counts what it logs, whatever
+// rolled over, so that the whole conversation can be summed up at the end.
 class CConversationLog
 {
 public:
@@ -41,6 +43,12 @@ public:
     // Writes out the lines buffered since the last flush.
     void flush();
 
+    // What was logged since the start, rolled over or not: the messages logged one by one, and the
+    // events by name, or by name and reason where the detail begins with a reason of lower-case
+    // words and a colon: "12 messages in and 14 out, events: accepted 2, closed 1,
+    // closed (replies not read) 1".
+    std::string summary() const;
+
     static std::string jsonEscaped(const std::string& text);
 
 private:
@@ -53,6 +61,9 @@ private:
     std::uint64_t m_size = 0;
     bool m_echo = false;
     bool m_unflushed = false;
+    std::uint64_t m_messagesIn = 0;
+    std::uint64_t m_messagesOut = 0;
+    std::map<std::string, std::uint64_t> m_eventCounts;
 };
 
 } // namespace localroom

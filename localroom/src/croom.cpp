@@ -215,6 +215,12 @@ void CRoom::setWebBridge(CWebBridge* bridge)
         m_webBridge->setWake([this] { wake(); });
 }
 
+void CRoom::closeConnections()
+{
+    m_connections.clear();
+    m_log.flush();
+}
+
 std::int64_t CRoom::nowMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

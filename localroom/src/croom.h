@@ -124,6 +124,9 @@ public:
     void wake();
     // Threads beside the loop for work too slow for it; their completions run in runOnce.
     CWorkerPool& workers() { return m_workers; }
+    // Closes every connection and writes out their last lines: the end of serving, before the
+    // conversation is summed up.
+    void closeConnections();
     // The message handled as come in on a new connection of the role with the session, which has
     // no peer: its replies are dropped with it once handled (the handlers' fuzz target). The
     // room must have been started.

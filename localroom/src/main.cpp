@@ -95,7 +95,8 @@ const char* const kUsage =
     "                       until all have gone out, and is closed after N seconds so (default 10)\n"
     "  --echo               print the conversation on standard output too\n"
     "  --log-roll-kib N     the conversation log moves to conversation.log.1 (replacing it) when it\n"
-    "                       would pass N KiB (default 16384)\n"
+    "                       would pass N KiB (default 16384); the stop prints what it logged in all\n"
+    "                       (\"localroom: logged ...\": messages in and out, events by name)\n"
     "  --upload-mib N       the most MiB of one upload (support, avatar, document form; default 16)\n"
     "  --upload-account-mib N  the most MiB one account keeps of uploads, counted from its files in\n"
     "                       DIR/uploads/accounts (default 64)\n"
@@ -523,7 +524,9 @@ int main(int argc, char** argv)
             }
             // Requests waiting for the room are released before the HTTP side stops.
             bridge.stop();
-            std::cout << "localroom: stopped" << std::endl;
+            room.closeConnections();
+            std::cout << "localroom: logged " << room.log().summary() << "\n"
+                      << "localroom: stopped" << std::endl;
         }
     }
     catch (const std::exception& e)

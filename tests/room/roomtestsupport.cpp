@@ -181,6 +181,10 @@ void Room::start(const std::vector<std::string>& portArgs)
     // does not: only a test that asks for prompts gets them.
     if (std::find(m_extraArgs.begin(), m_extraArgs.end(), "--antibot-prompts") == m_extraArgs.end())
         args.insert(args.end(), {"--antibot-prompts", "0"});
+    // Tests read the conversation log whole: it rolls over only in a test that asks for it (which
+    // reads what the room counted of it instead).
+    if (std::find(m_extraArgs.begin(), m_extraArgs.end(), "--log-roll-kib") == m_extraArgs.end())
+        args.insert(args.end(), {"--log-roll-kib", "1000000"});
     args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
     args.insert(args.end(), portArgs.begin(), portArgs.end());
     m_process = std::make_unique<nettest::PeerProcess>(args);
@@ -207,14 +211,51 @@ std::string stopRoom(nettest::PeerProcess& process)
     return out;
 }
 
+std::string Room::stop()
+{
+    if (m_process)
+    {
+        m_stoppedOutput = stopRoom(*m_process);
+        m_process.reset();
+    }
+    return output();
+}
+
 Room::~Room()
 {
-    if (!m_process)
-        return;
-    const std::string out = stopRoom(*m_process);
+    const bool running = m_process != nullptr;
+    const std::string out = stop();
     // What the room printed and said helps to read a failure.
-    if (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->failed_test_count() > 0)
+    if (running &&
+        (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->failed_test_count() > 0))
         std::cerr << "--- room output\n" << out << "--- conversation\n" << conversation() << std::endl;
+}
+
+ConversationCounts conversationCounts(const std::string& output)
+{
+    ConversationCounts counts;
+    const std::string mark = "localroom: logged ";
+    const std::size_t at = output.rfind(mark);
+    if (at == std::string::npos)
+        return counts;
+    const std::size_t from = at + mark.size();
+    const std::string line = output.substr(from, output.find('\n', from) - from);
+    // "12 messages in and 14 out, events: accepted 2, closed (replies not read) 1"
+    std::istringstream head(line);
+    std::string word;
+    head >> counts.messagesIn >> word >> word >> word >> counts.messagesOut;
+    const std::size_t events = line.find("events:");
+    if (events == std::string::npos)
+        return counts;
+    std::istringstream items(line.substr(events + 7));
+    for (std::string item; std::getline(items, item, ',');)
+    {
+        const std::size_t first = item.find_first_not_of(' ');
+        const std::size_t space = item.rfind(' ');
+        if (first != std::string::npos && space != std::string::npos && space > first)
+            counts.events[item.substr(first, space - first)] = std::stol(item.substr(space + 1));
+    }
+    return counts;
 }
 
 bool Room::waitForConversation(const std::string& text) const

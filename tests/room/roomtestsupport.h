@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,6 +58,21 @@ struct AccountSpec
 // Stops a room started with --stop-on-eof and checks that it ended cleanly; its output.
 std::string stopRoom(nettest::PeerProcess& process);
 
+// What a stopped room counted of its conversation ("localroom: logged ..."), rolled away or not.
+struct ConversationCounts
+{
+    long messagesIn = -1; // -1: the output holds no counts
+    long messagesOut = -1;
+    std::map<std::string, long> events;
+    // The count of an event's name, or name and reason ("closed (replies not read)"); 0 for none.
+    long event(const std::string& name) const
+    {
+        const auto found = events.find(name);
+        return found != events.end() ? found->second : 0;
+    }
+};
+ConversationCounts conversationCounts(const std::string& output);
+
 class Room
 {
 public:
@@ -74,8 +90,14 @@ public:
     std::string caPem() const { return readFile(m_dir.file("ca.pem")); }
     // Its output since the first start, those on ports another process held included (the first
     // start prints the test account it made).
-    std::string output() const { return m_refusedStarts + (m_process ? m_process->output() : std::string()); }
-    // The conversation log, the part it rolled over into first.
+    std::string output() const
+    {
+        return m_refusedStarts + (m_process ? m_process->output() : m_stoppedOutput);
+    }
+    // Stops the room the ordinary way, checks that it ended cleanly and returns its output.
+    std::string stop();
+    // The conversation log, the part it rolled over into first. What rolled away before is only
+    // counted (conversationCounts of the output of stop()).
     std::string conversation() const
     {
         return readFile(m_dir.file("conversation.log.1")) + readFile(m_dir.file("conversation.log"));
@@ -97,6 +119,7 @@ private:
     std::vector<std::string> m_extraArgs;
     std::unique_ptr<nettest::PeerProcess> m_process;
     std::string m_refusedStarts;
+    std::string m_stoppedOutput;
     int m_lobbyPort = 0;
     int m_appPort = 0;
     int m_gamePort = 0;

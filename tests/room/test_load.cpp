@@ -117,6 +117,23 @@ int plainConnection(int port)
     return fd;
 }
 
+// Pings framed back to back, to go out in one send; their message ids are added to ids.
+std::string pingsInOneSend(Client& client, int count, std::vector<std::uint32_t>& ids)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+    {
+        const Message ping = client.make("ClientPing");
+        std::string body;
+        ping->writeTo(body);
+        const auto length = static_cast<std::uint32_t>(body.size());
+        bytes.append(reinterpret_cast<const char*>(&length), sizeof(length));
+        bytes += body;
+        ids.push_back(ping->messageId());
+    }
+    return bytes;
+}
+
 long long ms(Clock::duration d)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
@@ -126,7 +143,10 @@ long long ms(Clock::duration d)
 
 TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
 {
-    Room room({"--backlog-seconds", "6"});
+    // The conversation log rolls over every few lines: those of the flood are gone from it long
+    // before the end, and what the test checks of the conversation comes from the room's counts of
+    // all it logged.
+    Room room({"--backlog-seconds", "6", "--log-roll-kib", "64"});
     std::vector<std::unique_ptr<Client>> clients;
     for (std::size_t i = 0; i < kClients; ++i)
         clients.push_back(openLobby(room));
@@ -147,6 +167,7 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     const int window = 16 * 1024;
     ::setsockopt(flooder->descriptor(), SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
     std::atomic<bool> stop{false};
+    std::atomic<bool> flooderClosed{false};
     std::atomic<long> written{0};
     std::thread flood(
         [&]
@@ -168,6 +189,7 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
             catch (const std::exception&)
             {
                 // The room closed the connection.
+                flooderClosed = true;
             }
         });
 
@@ -178,9 +200,8 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     Clock::duration flooded{};
     std::size_t answered = 0;
     long peakKiB = 0;
-    bool closed = false;
     const auto deadline = Clock::now() + kLimit;
-    while (!closed && Clock::now() < deadline)
+    while (!flooderClosed && Clock::now() < deadline)
     {
         Client& client = *clients[answered % kClients];
         const auto sent = Clock::now();
@@ -188,10 +209,7 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
         flooded = std::max(flooded, Clock::now() - sent);
         ++answered;
         if (answered % 50 == 0)
-        {
             peakKiB = std::max(peakKiB, residentKiB(room.process().pid()));
-            closed = room.conversation().find("replies not read") != std::string::npos;
-        }
     }
     // All at once, with the flooder gone.
     const Clock::duration afterBurst = answerRound(clients);
@@ -203,25 +221,24 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
                 "%ld KiB before, %ld KiB at most during the flood\n",
                 ms(quiet), ms(quietBurst), ms(flooded), answered, written.load(), ms(afterBurst), quietKiB,
                 peakKiB);
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(flooderClosed) << "the room never closed the flooder";
     EXPECT_GE(answered, kClients) << "not every client asked while the flood ran";
     EXPECT_LT(flooded, kAnswerBound);
     EXPECT_GT(peakKiB, 0);
     EXPECT_LT(peakKiB, kMemoryBoundKiB);
 
-    // The flooder was not read while its replies piled up, then closed with the reason; the flood
-    // was summarised in the conversation log instead of logged message by message.
-    const std::string log = room.conversation();
-    EXPECT_NE(log.find("\"event\":\"paused\",\"detail\":\"reading stopped:"), std::string::npos);
-    EXPECT_NE(log.find("\"event\":\"closed\",\"detail\":\"replies not read: paused for more than 6000 ms, "),
-              std::string::npos);
-    EXPECT_NE(log.find("\"event\":\"flood\""), std::string::npos);
-    std::size_t logged = 0;
-    for (std::size_t at = log.find("\"dir\":\"in\""); at != std::string::npos;
-         at = log.find("\"dir\":\"in\"", at + 1))
-        ++logged;
-    EXPECT_LT(static_cast<long>(logged), written.load() / 2) << "incoming messages logged one by one";
-    // The room's end checks that it stops cleanly, its sanitizers silent.
+    // What the room kept of its log begins long after the flooder's pause.
+    EXPECT_EQ(room.conversation().find("\"event\":\"paused\""), std::string::npos)
+        << "the conversation log did not roll over past the flood";
+    // The flooder was not read while its replies piled up, then closed for it: paused and never
+    // resumed, so for the time it was paused. The room's end checks that it stops cleanly, its
+    // sanitizers silent.
+    const ConversationCounts counts = conversationCounts(room.stop());
+    EXPECT_EQ(counts.event("paused (reading stopped)"), 1);
+    EXPECT_EQ(counts.event("resumed"), 0);
+    EXPECT_EQ(counts.event("closed (replies not read)"), 1);
+    EXPECT_GE(counts.messagesIn, static_cast<long>(answered)) << "the clients' requests logged";
+    EXPECT_LT(counts.messagesIn, written.load() / 2) << "incoming messages logged one by one";
 }
 
 // Fifty requests arrive in one send, more than the room takes in one step: what it read ahead and
@@ -231,19 +248,8 @@ TEST(Load, RequestsArrivingInOneSendAreAllAnsweredInOrder)
     Room room;
     auto client = openLobby(room);
     client->drainWithFence();
-    std::string bytes;
     std::vector<std::uint32_t> ids;
-    for (int i = 0; i < 50; ++i)
-    {
-        const Message ping = client->make("ClientPing");
-        std::string body;
-        ping->writeTo(body);
-        const auto length = static_cast<std::uint32_t>(body.size());
-        bytes.append(reinterpret_cast<const char*>(&length), sizeof(length));
-        bytes += body;
-        ids.push_back(ping->messageId());
-    }
-    client->sendRaw(bytes);
+    client->sendRaw(pingsInOneSend(*client, 50, ids));
     std::vector<std::uint32_t> answered;
     nettest::pumpUntil(
         [&]
@@ -447,23 +453,16 @@ constexpr std::chrono::milliseconds kLooseAnswerBound{1500};
 } // namespace
 
 // A thousand pings arrive in one send: the replies the room makes in one step go out in one write,
-// and the conversation log is written once a step, not once a line.
+// the conversation log is written once a step, not once a line, and the flood is summed up there
+// instead of logged message by message.
 TEST(Load, RepliesMadeInOneStepGoOutInOneWrite)
 {
     Room room;
     auto client = openLobby(room);
     client->drainWithFence();
     constexpr int kRequests = 1000;
-    std::string bytes;
-    for (int i = 0; i < kRequests; ++i)
-    {
-        const Message ping = client->make("ClientPing");
-        std::string body;
-        ping->writeTo(body);
-        const auto length = static_cast<std::uint32_t>(body.size());
-        bytes.append(reinterpret_cast<const char*>(&length), sizeof(length));
-        bytes += body;
-    }
+    std::vector<std::uint32_t> ids;
+    const std::string bytes = pingsInOneSend(*client, kRequests, ids);
     const pid_t pid = room.process().pid();
     const long before = writeCalls(pid);
     ASSERT_GT(before, 0) << "the room's write calls cannot be read";
@@ -483,6 +482,11 @@ TEST(Load, RepliesMadeInOneStepGoOutInOneWrite)
     std::printf("%d replies in %ld write calls of the room\n", kRequests, writes);
     // A step takes 16 requests: about 63 replies' writes and as many log flushes.
     EXPECT_LT(writes, kRequests / 4);
+    // Past 200 in a second, a client's messages are counted, not logged: to log half of these, the
+    // room would have to take more than two seconds for what takes it a fraction of one.
+    const ConversationCounts counts = conversationCounts(room.stop());
+    EXPECT_GE(counts.event("flood"), 1);
+    EXPECT_LT(counts.messagesIn, kRequests / 2) << "incoming messages logged one by one";
 }
 
 // Forty clients ask a room of 20,000 tables for its 'H' list without ever reading: the room's budget
