@@ -21,11 +21,11 @@
 #include "forms/login/clogindialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsscenebase.h"
-#include "scl/ui/iform.h"
-#include "scl/ui/istatic.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -460,8 +460,10 @@ TEST(TableReconnectFlow, TheSeatedPlayerKeepsHisPlaceThroughALostGameServer)
                     Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
                     if (w != nullptr)
                         gameAtCut = w->dataHelper()->drawingStateBase().m_gameId;
+                    // Back at his seat: the table selected again and its state showing him there.
                     return w != nullptr && !w->isConnectionLost() &&
-                           countOf(room.conversation(), "SelectTable") > selectsBefore;
+                           countOf(room.conversation(), "SelectTable") > selectsBefore &&
+                           w->isPlayerSeated() && w->dataHelper()->drawingStateBase().m_clientIdx == seat;
                 },
                 std::chrono::seconds(60));
             // Two new hands drawn after the connection is back.
@@ -499,7 +501,7 @@ TEST(TableReconnectFlow, TheSeatedPlayerKeepsHisPlaceThroughALostGameServer)
     EXPECT_TRUE(lost) << "the window lost the game server and drew the table; the name seen at "
                       << joined(during);
     EXPECT_TRUE(lostShot);
-    EXPECT_TRUE(back) << "the table selected again";
+    EXPECT_TRUE(back) << "the table selected again, the player at his seat";
     EXPECT_TRUE(playsAgain) << "two hands after the connection came back";
     EXPECT_EQ(seatAfter, seat) << "the room kept his seat";
     EXPECT_EQ(joined(during), "[" + before + "]") << "the name's place while the game server was lost";
