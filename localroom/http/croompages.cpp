@@ -91,42 +91,60 @@ std::string moneyTypeName(std::int32_t moneyType, const std::string& lang)
     return std::string(1, static_cast<char>(moneyType));
 }
 
+// The names the client's history gives the same moves; the notes follow them.
 std::string transactionName(std::int32_t type, const std::string& lang)
 {
     switch (type)
     {
     case 'T':
-        return CText{"To table", "An den Tisch"}.in(lang);
+        return CText{"Buy-in", "Einkauf am Tisch"}.in(lang);
     case 'F':
-        return CText{"From table", "Vom Tisch"}.in(lang);
+        return CText{"Cash-out", "Auszahlung vom Tisch"}.in(lang);
     case 'D':
     case 605:
         return CText{"Deposit", "Einzahlung"}.in(lang);
+    case 'W':
+        return CText{"Withdrawal", "Auszahlung"}.in(lang);
     case 'B':
-        return CText{"Tournament buy-in", "Turnier-Buy-in"}.in(lang);
+    case 'E':
+        return CText{"Registration", "Anmeldung"}.in(lang);
+    case 'C':
+    case 'G':
+        return CText{"Unregistration refund", "Erstattung nach Abmeldung"}.in(lang);
     case 'P':
-        return CText{"Tournament prize", "Turnierpreis"}.in(lang);
+        return CText{"Prize", "Preisgeld"}.in(lang);
+    case 'R':
+        return CText{"Rebuy", "Rebuy"}.in(lang);
+    case 586:
+        return CText{"Add-on", "Add-on"}.in(lang);
+    case 'M':
     case 604:
-        return CText{"To player", "An Spieler"}.in(lang);
+        return CText{"Transfer to", "Überweisung an"}.in(lang);
     case 'O':
-        return CText{"From player", "Von Spieler"}.in(lang);
+        return CText{"Transfer from", "Überweisung von"}.in(lang);
+    case 612:
+        return CText{"Transfer fee", "Überweisungsgebühr"}.in(lang);
+    case 't':
+        return CText{"Ticket used", "Ticket eingelöst"}.in(lang);
+    case 520:
+        return CText{"Ticket to money", "Ticket in Geld"}.in(lang);
+    case 'Y':
+        return CText{"Insurance", "Versicherung"}.in(lang);
     case 607:
         return CText{"Casino win", "Casino-Gewinn"}.in(lang);
     case 608:
         return CText{"Casino stake", "Casino-Einsatz"}.in(lang);
-    case 'C':
-        return CText{"Credit", "Gutschrift"}.in(lang);
-    case 'W':
-        return CText{"Debit", "Belastung"}.in(lang);
+    case 609:
+        return CText{"Play-money refill", "Spielgeld aufgefüllt"}.in(lang);
     default:
-        return CText{"Other", "Sonstiges"}.in(lang);
+        return CText{"Other move", "Sonstige Buchung"}.in(lang);
     }
 }
 
 std::string levelName(int level, const std::string& lang)
 {
-    static const CText kLevels[] = {{"Newcomer", "Neuling"}, {"Bronze", "Bronze"},   {"Silver", "Silber"},
-                                    {"Gold", "Gold"},        {"Platinum", "Platin"}, {"Diamond", "Diamant"}};
+    static const CText kLevels[] = {{"Member", "Mitglied"}, {"Bronze", "Bronze"},   {"Silver", "Silber"},
+                                    {"Gold", "Gold"},       {"Platinum", "Platin"}, {"Diamond", "Diamant"}};
     return level >= 0 && level <= 5 ? kLevels[level].in(lang) : std::to_string(level);
 }
 

@@ -216,6 +216,9 @@ public:
         mvInsurance = 'Y',
         mvAdjustment = 550,
         mvTransferFee = 612,
+        mvCasinoWin = 607,
+        mvCasinoStake = 608,
+        mvRefill = 609,
     };
     // "Name (#id)": how a move names its tournament.
     static std::string tournamentNote(const std::string& name, std::uint32_t id)

@@ -1,6 +1,7 @@
 // Lobby services: private tables, finding players and their tables, balances, transfers between
 // players and the ledger, and the messages the room's knobs send to lobbies and tables.
 #include "caccountstore.h"
+#include "catalogue/transferrefusals.h"
 #include "croom.h"
 #include "markup.h"
 
@@ -125,11 +126,13 @@ std::string ledgerNotesIn(const std::string& notes, const std::string& locale)
         {"deposit", "Einzahlung"},
         {"sit-and-go entry returned", "Sit & Go: Startgeld zurück"},
         {"room", "Raum"},
-        {"table", "Tisch"}};
+        {"table", "Tisch"},
+        {"play-money refill offer", "Angebot: Spielgeld aufgefüllt"}};
     for (const auto& [english, german] : kWhole)
         if (notes == english)
             return german;
-    static const std::pair<const char*, const char*> kStarts[] = {{"to ", "an "}, {"from ", "von "}};
+    static const std::pair<const char*, const char*> kStarts[] = {
+        {"to ", "an "}, {"from ", "von "}, {"Dice #", "Würfel #"}};
     for (const auto& [english, german] : kStarts)
         if (notes.rfind(english, 0) == 0)
             return german + notes.substr(std::string(english).size());
@@ -416,25 +419,35 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                   const std::string notes = lobbyTextOf(m, "notes");
                   const CAccount* receiver = room.accounts().find(nick);
                   std::string reason;
+                  int code = Poker::trDone;
+                  const auto refuse = [&reason, &code](int why, std::string text)
+                  {
+                      if (reason.empty())
+                      {
+                          code = why;
+                          reason = std::move(text);
+                      }
+                  };
                   if (room.faults().has(EFault::RefuseTransfer))
-                      reason = "transfers are closed for now";
+                      refuse(Poker::trClosed, "transfers are closed for now");
                   else if (amount <= 0)
-                      reason = "the amount must be above 0";
+                      refuse(Poker::trBadAmount, "the amount must be above 0");
                   else if (!isRealMoney(moneyType) && moneyType != 'P')
-                      reason = "no such money type";
+                      refuse(Poker::trBadMoneyType, "no such money type");
                   else if (receiver == nullptr)
-                      reason = "no player with the nick " + nick;
+                      refuse(Poker::trUnknownNick, "no player with the nick " + nick);
                   else if (receiver->playerId == player)
-                      reason = "a transfer goes to another player";
+                      refuse(Poker::trSelf, "a transfer goes to another player");
                   else if (notes.size() > kMaxNotesBytes)
-                      reason = "the notes are longer than " + std::to_string(kMaxNotesBytes) + " bytes";
+                      refuse(Poker::trNotesTooLong,
+                             "the notes are longer than " + std::to_string(kMaxNotesBytes) + " bytes");
                   // Real money pays the transfer fee on top; the dialog states the same rule.
                   const long long fee = isRealMoney(moneyType) ? room.transferFee(amount) : 0;
-                  if (reason.empty() && room.purse(player)[moneyType] - fee < amount)
-                      reason = "not enough money";
+                  if (room.purse(player)[moneyType] - fee < amount)
+                      refuse(Poker::trNotEnoughMoney, "not enough money");
                   if (!reason.empty())
                   {
-                      room.sendResult(c, m, 1, reason);
+                      room.sendResult(c, m, code, reason);
                       return;
                   }
                   const std::string sender = c.session().login;

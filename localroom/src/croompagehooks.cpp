@@ -15,8 +15,8 @@ namespace page_hooks_detail
 {
 
 // The money-transaction types of a casino round's rows ("mtt.custom" and "mtt.custom-rev").
-constexpr std::int32_t kCasinoIn = 607;
-constexpr std::int32_t kCasinoOut = 608;
+constexpr std::int32_t kCasinoIn = CRoom::mvCasinoWin;
+constexpr std::int32_t kCasinoOut = CRoom::mvCasinoStake;
 constexpr long long kRefillBelow = 1000;
 constexpr long long kRefillTo = 10000;
 constexpr std::size_t kHistoryRows = 10;
@@ -51,6 +51,15 @@ std::int32_t jackpotMoneyType(const std::string& miniConfig)
     return 'R';
 }
 
+// The game as its page names it: what a history row refers to.
+std::string gameTitle(const std::string& game)
+{
+    std::string title = game;
+    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    return title;
+}
+
 std::string roundNotes(const CCasinoRound& round)
 {
     std::string drawn;
@@ -62,7 +71,7 @@ std::string roundNotes(const CCasinoRound& round)
         drawn += " /";
     for (const std::string& card : round.bankerCards)
         drawn += " " + card;
-    return "casino " + round.game + " #" + std::to_string(round.roundId) + ": " + round.bet + ", " + drawn;
+    return gameTitle(round.game) + " #" + std::to_string(round.roundId) + ": " + round.bet + ", " + drawn;
 }
 
 } // namespace page_hooks_detail
@@ -178,7 +187,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
             }
             if (request.move == "double")
                 room.book(request.playerId, request.moneyType, -round.stake / 2, kCasinoOut,
-                          "casino blackjack #" + std::to_string(round.roundId) + ": double");
+                          "Blackjack #" + std::to_string(round.roundId) + ": double");
             if (round.finished)
                 settle(round, request.moneyType);
             answer.round = round;
@@ -206,7 +215,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         if (round.game == "blackjack")
         {
             room.book(request.playerId, request.moneyType, -round.stake, kCasinoOut,
-                      "casino blackjack #" + std::to_string(round.roundId) + ": stake");
+                      "Blackjack #" + std::to_string(round.roundId) + ": stake");
             (*handMoney)[request.playerId] = request.moneyType;
         }
         if (round.finished)
@@ -239,7 +248,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         balance = it->second;
         if (balance >= kRefillBelow)
             return std::string("not-needed");
-        balance = room.book(playerId, 'P', kRefillTo - balance, kCasinoIn, "play-money refill offer");
+        balance = room.book(playerId, 'P', kRefillTo - balance, CRoom::mvRefill, "play-money refill offer");
         if (!room.commitRecords("refill offer"))
             return std::string("not-saved");
         return std::string();

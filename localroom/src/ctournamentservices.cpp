@@ -1140,9 +1140,15 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      }
                      CHold hold(*this);
                      std::vector<std::uint32_t> ids;
-                     balance -= (item->buyIn + item->entryFee) * count;
+                     // Each spin is a registration of its own in the player's history.
+                     const long long price = item->buyIn + item->entryFee;
                      for (std::uint32_t k = 0; k < count; ++k)
-                         ids.push_back(startSpin(c, *item));
+                     {
+                         const std::uint32_t id = startSpin(c, *item);
+                         m_room.book(c.session().playerId, spin.m_moneyType, -price, CRoom::mvTournamentEntry,
+                                     CRoom::tournamentNote(spin.m_name.c_str(), id));
+                         ids.push_back(id);
+                     }
                      for (std::uint32_t id : ids)
                          reply->append<unsigned int>("tournamentIdxs", id);
                      // The answer goes before the news of the tournaments it started.

@@ -9,6 +9,7 @@
 #include "messageboxresponder.h"
 #include "roomappstart.h"
 
+#include "catalogue/transferrefusals.h"
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
 #include "clientcore/appmanager/cappmanager.h"
@@ -206,11 +207,10 @@ TEST_F(RoomCashier, RefusedTransferShowsTheRoomsText)
     dialog.buttonClicked(dialog.okButton());
     ASSERT_TRUE(until([&] { return boxes.count() > 0; })) << m_room->conversation();
     EXPECT_EQ(dialogs.confirmed, std::vector<std::string>{"friend 1000"});
-    // The skin's failure text (its id where the manager's bundle lacks it), then the room's.
-    const QString failed = QString::fromStdString(text(dialog.getText("error-message.operation-failed")));
-    EXPECT_TRUE(boxes.texts().front().startsWith(failed)) << boxes.texts().front().toStdString();
-    EXPECT_TRUE(boxes.texts().front().endsWith("transfers are closed for now"))
-        << boxes.texts().front().toStdString();
+    // The skin's words for the room's reason (its id where the manager's bundle lacks it).
+    const std::string closed =
+        text(dialog.getText("dlg.transfer-real-money.refused." + CStringUtf8::fromInt32(Poker::trClosed)));
+    EXPECT_EQ(boxes.texts().front().toStdString(), closed);
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_EQ(model().account().money('R'), before);
     dialog.closeForm(0);

@@ -292,6 +292,10 @@ TEST_P(FinancialHistoryTest, EachMoveIsNamedWithWhatItRefersTo)
         {'C', 220, "Heads-up Turbo (#31)", "Unregistration refund: Heads-up Turbo (#31)"},
         {'P', 400, "Heads-up Turbo (#31)", "Prize: Heads-up Turbo (#31)"},
         {'t', 0, "Heads-up Turbo (#31)", "Ticket used: Heads-up Turbo (#31)"},
+        {'B', -107, "Spin & Go (#9001)", "Registration: Spin & Go (#9001)"},
+        {607, 300, "Dice #4: 7, 3 4", "Casino win: Dice #4"},
+        {608, -100, "Roulette #5: red, 17", "Casino stake: Roulette #5"},
+        {609, 9000, "play-money refill offer", "Play-money refill"},
         // Without a reference a type reads as its name.
         {'T', -500, "", "To Table"},
         // A generic move and an unknown type: the amount, never the notes or a code.
@@ -329,6 +333,10 @@ TEST_P(FinancialHistoryTest, SaveProposesTheDaysNameAndWritesTheExport)
                                              str(financialHistoryFileName(QDate::currentDate())) +
                                              "|Comma-Separated Values (*.csv);;All files (*.*)");
     QFile file(folder.path() + "/export.csv");
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                    QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions())
+        << "owner-only, as the player's other files";
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 6) << "four header lines, one row, the last LF";

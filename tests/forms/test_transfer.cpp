@@ -4,6 +4,7 @@
 #include "cashierfixture.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/transferrefusals.h"
 #include "cdm/cnotification.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
@@ -272,6 +273,8 @@ TEST_P(TransferTest, SuccessNamesTheAmountTheFeeAndTheNewBalanceAndCloses)
         cashier.balanceRequests = 0;
         auto dialog = open();
         press(*dialog, "10", "Bob");
+        // The room's news of the new balance comes before its answer.
+        cashier.realBalance = 5000 - 1000 - CTransferRealMoneyDialog::transferFeeOf(1000, c.fee);
         testsupport::CMessageBoxResponder responder(true);
         dialog->queueNotification(transferResult(sinkOf(dialog.get()), 0, "OK").get());
         webtest::settle(4);
@@ -293,22 +296,36 @@ TEST(TransferFee, RoundsToTheMinorUnitAndStopsAtTheCap)
     EXPECT_EQ(CTransferRealMoneyDialog::transferFeeOf(-5, Fee{true, 0.025, 0}), 0);
 }
 
-TEST_P(TransferTest, RefusalShowsTheRoomsTextAsPlainTextAndStaysOpen)
+TEST_P(TransferTest, RefusalIsWordedFromTheSkinAndStaysOpen)
 {
-    auto dialog = open();
-    press(*dialog, "10", "Bob");
-    testsupport::CMessageBoxResponder responder(true);
-    dialog->queueNotification(transferResult(sinkOf(dialog.get()), 1, "<b>not enough</b> money").get());
-    webtest::settle(4);
-    ASSERT_EQ(responder.count(), 1);
-    EXPECT_TRUE(responder.texts().front().contains("The operation failed."))
-        << responder.texts().front().toStdString();
-    // The room's markup reaches the player as the characters it is made of.
-    EXPECT_TRUE(responder.texts().front().endsWith("<b>not enough</b> money"))
-        << responder.texts().front().toStdString();
-    EXPECT_TRUE(dialog->isWindow());
-    EXPECT_TRUE(WIN(dialog->okButton())->isEnabled());
-    EXPECT_EQ(cashier.balanceRequests, 0);
+    const struct
+    {
+        int code;
+        const char* reason;
+        const char* text;
+    } cases[] = {
+        {Poker::trUnknownNick, "no player with the nick Bob",
+         "No player is called Bob. Check the nick and send again."},
+        {Poker::trNotEnoughMoney, "not enough money", "Your balance does not cover the amount and the fee."},
+        {Poker::trClosed, "transfers are closed for now",
+         "Transfers are closed for now. Please try again later."},
+        // No words of its own: the room's reason, its markup as the characters it is made of.
+        {1, "<b>not enough</b> money", "The room refused the transfer.\n\n<b>not enough</b> money"},
+        {77, "", "The room refused the transfer."},
+    };
+    for (const auto& c : cases)
+    {
+        auto dialog = open();
+        press(*dialog, "10", "Bob");
+        testsupport::CMessageBoxResponder responder(true);
+        dialog->queueNotification(transferResult(sinkOf(dialog.get()), c.code, c.reason).get());
+        webtest::settle(4);
+        ASSERT_EQ(responder.count(), 1);
+        EXPECT_EQ(responder.texts().front().toStdString(), c.text) << c.code;
+        EXPECT_TRUE(dialog->isWindow());
+        EXPECT_TRUE(WIN(dialog->okButton())->isEnabled());
+        EXPECT_EQ(cashier.balanceRequests, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, TransferTest, ::testing::Values(0), formstest::backEndName);
@@ -344,6 +361,25 @@ TEST_P(ConfirmationTest, WithoutTheCheckAddressOkIsEnabledAtOnce)
     EXPECT_FALSE(WIN(dialog->firstDepositWarning())->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(str(WIN(dialog->playerInfo())->text()), "Bob");
+}
+
+TEST_P(ConfirmationTest, AmountNamesTheFeeAndTheTotalWhenThereIsOne)
+{
+    const struct
+    {
+        ICashierFormsServices::CTransferFee fee;
+        const char* text;
+    } cases[] = {
+        {{false, 0.025, 0}, "$12.50"},
+        {{true, 0.025, 0}, "$12.50 and a fee of $0.31\n$12.81 in all"},
+        {{true, 0.025, 20}, "$12.50 and a fee of $0.20\n$12.70 in all"},
+    };
+    for (const auto& c : cases)
+    {
+        cashier.fee = c.fee;
+        auto dialog = open(5);
+        EXPECT_EQ(str(WIN(dialog->amountLabel())->text()), c.text);
+    }
 }
 
 TEST_P(ConfirmationTest, OnlyTheExactReplyOneShowsTheWarning)

@@ -480,6 +480,9 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
     long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
     bool lobbyFollows = false, mineListed = false, friendListed = false;
     std::string refusal;
+    std::string confirmed;
+    std::string done;
+    std::string doneExpected = "(not worked out)";
     std::string lobbyShown;
     int step = 0;
     const int status = programtest::runProgram(
@@ -540,6 +543,9 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                                  else if ((step == 1 || step == 4) && confirm != nullptr &&
                                           Poker::scl::WIN(confirm->okButton())->isEnabled())
                                  {
+                                     if (step == 4)
+                                         confirmed =
+                                             utf8Text(Poker::scl::WIN(confirm->amountLabel())->text());
                                      clickOkOf(static_cast<CTransferRealMoneyConfirmationDialog*>(nullptr));
                                      ++step;
                                  }
@@ -552,7 +558,10 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                                  else if (step == 3 && box == nullptr && confirm == nullptr && okEnabled)
                                      ask("friend");
                                  else if (step == 5 && box != nullptr)
+                                 {
+                                     done = std::string(box->m_text.c_str());
                                      programtest::click(Poker::scl::WIN(&box->okButton()));
+                                 }
                                  else if (step == 5 && transfer == nullptr)
                                      step = 6;
                              });
@@ -569,6 +578,8 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
             friendAfter = roomBalance(*other);
             const std::string after =
                 Poker::utils::formatFunds(mineBefore - 1025, 'R', true, true).toStdString();
+            doneExpected = "You sent $10 to friend. Your new balance is " + after +
+                           ". A fee of $0.25 was charged on top.\n";
             lobbyFollows = waitUntil(
                 [&]
                 {
@@ -584,8 +595,11 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
         });
     EXPECT_EQ(status, 0);
     EXPECT_GE(step, 6) << "the steps of the two transfers";
-    EXPECT_NE(refusal.find("no player with the nick Bot1"), std::string::npos)
-        << "the box over the transfer: " << refusal;
+    EXPECT_EQ(refusal, "No player is called Bot1. Check the nick and send again.\n")
+        << "the box over the transfer";
+    // The figures the player confirms and reads afterwards, against the room's.
+    EXPECT_EQ(confirmed, "$10 and a fee of $0.25\n$10.25 in all");
+    EXPECT_EQ(done, doneExpected);
     // $10 and the 2.5 % fee the dialog states.
     EXPECT_EQ(mineAfter, mineBefore - 1025);
     EXPECT_EQ(friendAfter, friendBefore + 1000);

@@ -1,5 +1,6 @@
 // Lobby services against the room: the lobby's figures and jackpots, the messages its knobs send,
 // private tables, finding players and their tables, transfers with the ledger, and styled records.
+#include "catalogue/transferrefusals.h"
 #include "roomtestsupport.h"
 
 #include "records/ccashinfo.h"
@@ -495,20 +496,24 @@ TEST_F(LobbyServices, RefusedTransfersMoveNothing)
     const long long payerReal = balance(*payer, 'R');
     const long long payeeReal = balance(*payee, 'R');
     const std::size_t entries = transactions(*payer, {}).size();
+    // Each refusal with the code the client words it by.
     struct Refused
     {
         const char* nick;
         long long amount;
+        int code;
     };
-    for (const Refused& r : {Refused{"other", 0}, Refused{"other", -5}, Refused{"other", payerReal + 1},
-                             Refused{"nobody", 10}, Refused{"player", 10}})
+    for (const Refused& r :
+         {Refused{"other", 0, Poker::trBadAmount}, Refused{"other", -5, Poker::trBadAmount},
+          Refused{"other", payerReal + 1, Poker::trNotEnoughMoney},
+          Refused{"nobody", 10, Poker::trUnknownNick}, Refused{"player", 10, Poker::trSelf}})
     {
         const Message reply = transfer(*payer, r.nick, r.amount, 'R');
-        EXPECT_EQ(code(reply), 1) << r.nick << " " << r.amount;
+        EXPECT_EQ(code(reply), r.code) << r.nick << " " << r.amount;
         EXPECT_FALSE(text(reply).empty());
     }
     knobs("refuse-transfer\n", "refuse-transfer");
-    EXPECT_EQ(code(transfer(*payer, "other", 10, 'R')), 1);
+    EXPECT_EQ(code(transfer(*payer, "other", 10, 'R')), Poker::trClosed);
     EXPECT_EQ(balance(*payer, 'R'), payerReal);
     EXPECT_EQ(balance(*payee, 'R'), payeeReal);
     EXPECT_EQ(transactions(*payer, {}).size(), entries);

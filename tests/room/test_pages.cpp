@@ -309,7 +309,7 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     // Each settled round is a row of the player's history.
     const auto account = get("/site/account/user/view?auth=" + auth);
     ASSERT_TRUE(account);
-    EXPECT_NE(std::string::npos, account->body.find("casino roulette")) << account->body;
+    EXPECT_NE(std::string::npos, account->body.find("Roulette #")) << account->body;
 
     struct Refused
     {

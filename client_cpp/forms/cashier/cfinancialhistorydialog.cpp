@@ -23,6 +23,9 @@
 #include <cassert>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Poker::forms
 {
@@ -409,7 +412,13 @@ bool CFinancialHistoryDialog::exportCsv(const CStringUtf8& path)
         csv.rows.push_back({r.m_transactionId, formatDateTime(r.m_stamp, CStringUtf8(), CStringUtf8()),
                             moveText(r), Poker::formatFundsPlain(r.m_amount, r.m_moneyType), r.m_notes});
     const std::string content = csv.text();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // Owner-only, as every other file of the player's.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::fchmod(fd, 0600);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file && fd >= 0)
+        ::close(fd);
     if (!file)
     {
         showError("Open file '" + path + "' failed", "Kav Poker");

@@ -1,4 +1,5 @@
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
+#include "forms/cashier/ctransferrealmoneydialog.h"
 
 #include "cdm/cnotification.h"
 #include "forms/cashier/cashierformsservices.h"
@@ -72,6 +73,19 @@ CStringUtf8 CTransferRealMoneyConfirmationDialog::playerInfoText() const
         .trimmed();
 }
 
+CStringUtf8 CTransferRealMoneyConfirmationDialog::amountText() const
+{
+    // The fee goes on top of the amount: the player confirms all that leaves his balance.
+    const int64_t fee =
+        CTransferRealMoneyDialog::transferFeeOf(m_amount, cashierFormsServices().transferFee());
+    const auto funds = [](int64_t amount) { return utils::formatFunds(amount, 'R', true, true, false); };
+    if (fee <= 0)
+        return lum::base::formatPlaceholders(getText("dlg.transfer-real-money-confirmation.lbl-amount"),
+                                             funds(m_amount));
+    return lum::base::formatPlaceholders(getText("dlg.transfer-real-money-confirmation.lbl-amount-with-fee"),
+                                         funds(m_amount), funds(fee), funds(m_amount + fee));
+}
+
 void CTransferRealMoneyConfirmationDialog::LoadSkin()
 {
     CCashierDialog::LoadSkin();
@@ -82,8 +96,7 @@ void CTransferRealMoneyConfirmationDialog::LoadSkin()
     {
         CStringUtf8 text = kConfirmStatics[i].text ? getText(kConfirmStatics[i].text) : CStringUtf8();
         if (i == kAmount)
-            text = lum::base::formatPlaceholders(getText("dlg.transfer-real-money-confirmation.lbl-amount"),
-                                                 utils::formatFunds(m_amount, 'R', true, true, false));
+            text = amountText();
         else if (i == kPlayerInfo)
             text = playerInfoText();
         if (loader.hasNode(path + kConfirmStatics[i].node))

@@ -51,6 +51,7 @@ public:
     scl::IStatic* firstDepositWarning() const { return m_statics[kFirstDepositWarning].get(); }
     scl::IStatic* warning() const { return m_statics[kWarning].get(); }
     scl::IStatic* playerInfo() const { return m_statics[kPlayerInfo].get(); }
+    scl::IStatic* amountLabel() const { return m_statics[kAmount].get(); }
     scl::IStatic* avatar() const { return m_stAvatar.get(); }
     scl::IHyperLink* firstDepositLink() const { return m_lnkFirstDeposit.get(); }
 
@@ -69,6 +70,8 @@ private:
         kStaticCount
     };
     lum::base::CStringUtf8 playerInfoText() const;
+    // The amount, and with a fee the fee and the sum of both.
+    lum::base::CStringUtf8 amountText() const;
     void loadAvatar();
     void drawAvatar();
     void endCheck();

@@ -1,5 +1,7 @@
 #include "forms/cashier/ctransferrealmoneydialog.h"
 
+#include "catalogue/transferrefusals.h"
+
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/cashier/cashierformsservices.h"
@@ -160,6 +162,17 @@ int64_t CTransferRealMoneyDialog::transferFeeOf(int64_t amount,
     if (fee.maxFunds > 0)
         charged = std::min(charged, fee.maxFunds);
     return charged;
+}
+
+CStringUtf8 CTransferRealMoneyDialog::refusalText(int code, const CStringUtf8& reason) const
+{
+    const CStringUtf8 id = "dlg.transfer-real-money.refused." + CStringUtf8::fromInt32(code);
+    if (code != Poker::trRefused && hasText(id))
+        return lum::base::formatPlaceholders(getText(id), m_sentNick);
+    CStringUtf8 text = getText("dlg.transfer-real-money.refused");
+    if (!reason.empty())
+        text += "\n\n" + reason;
+    return text;
 }
 
 int64_t CTransferRealMoneyDialog::minorUnits(double amount)
@@ -366,6 +379,10 @@ void CTransferRealMoneyDialog::pressOk()
     if (cashierDialogs().runTransferConfirmation(*this, recipient, amount, m_notes) != 1)
         return;
     scl::WIN(m_btnOk.get())->setEnabled(false);
+    m_sent = amount;
+    m_sentFee = transferFeeOf(amount, services.transferFee());
+    m_balanceBefore = services.balance(kMoneyType);
+    m_sentNick = m_nick;
     services.requestMoneyTransferToPlayer(amount, m_nick, kMoneyType, m_notes,
                                           static_cast<const cc::IQueuedNotificationSink*>(this));
 }
@@ -407,32 +424,25 @@ void CTransferRealMoneyDialog::queueNotification(const cdm::CNotification* notif
             if (reply->type().name() == "Result" && reply->get<int>("resultCode") == 0)
             {
                 ICashierFormsServices& services = cashierFormsServices();
-                // What went: the amount, the fee on top, and the balance they leave (the room's
-                // news of it comes after its answer).
-                const int64_t sent = minorUnits(m_amount);
-                const int64_t fee = transferFeeOf(sent, services.transferFee());
-                const int64_t after = services.balance(kMoneyType) - sent - fee;
+                // What went: the amount, the fee on top, and the balance they leave.
+                const int64_t after = m_balanceBefore - m_sent - m_sentFee;
                 CStringUtf8 text = lum::base::formatPlaceholders(
-                    getText("dlg.transfer-real-money.done"), utils::formatFunds(sent, kMoneyType, true, true),
-                    m_nick, utils::formatFunds(after, kMoneyType, true, true));
-                if (fee > 0)
-                    text +=
-                        " " + lum::base::formatPlaceholders(getText("dlg.transfer-real-money.done-fee"),
-                                                            utils::formatFunds(fee, kMoneyType, true, true));
+                    getText("dlg.transfer-real-money.done"),
+                    utils::formatFunds(m_sent, kMoneyType, true, true), m_sentNick,
+                    utils::formatFunds(after, kMoneyType, true, true));
+                if (m_sentFee > 0)
+                    text += " " + lum::base::formatPlaceholders(
+                                      getText("dlg.transfer-real-money.done-fee"),
+                                      utils::formatFunds(m_sentFee, kMoneyType, true, true));
                 services.requestBalance(static_cast<const cc::IQueuedNotificationSink*>(this));
                 showInformation(text, getText("dlg.transfer-real-money.caption"));
                 if (guard)
                     closeDialog(0);
             }
             else if (reply->type().name() == "Result")
-            {
-                // The room's reason, as plain text, over the open dialog.
-                const CStringUtf8 reason = reply->get<CStringUtf8>("text");
-                CStringUtf8 text = getText("error-message.operation-failed");
-                if (!reason.empty())
-                    text += "\n\n" + reason;
-                showWarning(plainBoxText(text), getText("dlg.transfer-real-money.caption"));
-            }
+                showWarning(
+                    plainBoxText(refusalText(reply->get<int>("resultCode"), reply->get<CStringUtf8>("text"))),
+                    getText("dlg.transfer-real-money.caption"));
         }
     }
     else if (notification->kind() == cdm::CNotification::ntAccountUpdated)

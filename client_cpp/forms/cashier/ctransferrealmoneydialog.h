@@ -91,6 +91,9 @@ public:
     // The fee the room charges on top of a transfer, by the rule the dialog states: the part of
     // the amount rounded to the nearest minor unit, at most the cap (0: none); 0 when off.
     static int64_t transferFeeOf(int64_t amount, const ICashierFormsServices::CTransferFee& fee);
+    // The skin's words for the room's refusal code; a code it has no words for names the room's
+    // reason.
+    lum::base::CStringUtf8 refusalText(int code, const lum::base::CStringUtf8& reason) const;
 
     double amount() const { return m_amount; }
     const lum::base::CStringUtf8& nick() const { return m_nick; }
@@ -114,6 +117,12 @@ private:
     lum::base::CStringUtf8 m_nick;
     lum::base::CStringUtf8 m_notes;
     std::vector<CPlayerInfoLight> m_suggestions;
+    // The transfer sent and the balance before it: the room's news of the new balance may come
+    // before or after its answer.
+    int64_t m_sent = 0;
+    int64_t m_sentFee = 0;
+    int64_t m_balanceBefore = 0;
+    lum::base::CStringUtf8 m_sentNick;
     std::unique_ptr<scl::IButton> m_btnOk;
     std::unique_ptr<scl::IButton> m_btnCancel;
     std::vector<std::unique_ptr<scl::IStatic>> m_statics;

@@ -50,6 +50,9 @@ CStringUtf8 moveTextId(int32_t type)
         {'t', "dlg.financial-history.move.ticket-used"},
         {520, "dlg.financial-history.move.ticket-to-money"},
         {'Y', "dlg.financial-history.move.insurance"},
+        {607, "dlg.financial-history.move.casino-win"},
+        {608, "dlg.financial-history.move.casino-stake"},
+        {609, "dlg.financial-history.move.refill"},
         {550, kOtherMoveTextId},
         {551, kOtherMoveTextId},
     };
