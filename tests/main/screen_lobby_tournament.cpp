@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,91 @@ TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSea
     EXPECT_EQ(dialogs, 2) << "each registration through the dialog's OK";
     EXPECT_TRUE(unregisterShown) << "the panel's Unregister button";
     EXPECT_TRUE(unregistered);
+}
+
+// The Sunday Starter takes money or its ticket, and the player holds the ticket: the registration
+// dialog offers the ticket and beside it the money; the player chooses the money
+// ("flow-register-ticket-or-money.png"), and the room takes the entry's $11 from his balance.
+TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChosenPays)
+{
+    constexpr uint32_t kSundayStarter = 101;
+    constexpr int64_t kEntry = 1100;
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool offered = false, chosen = false, registered = false, shot = false;
+    int64_t before = -1, after = -1;
+    std::string ticketText, priceText;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); },
+                                        roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kSundayStarter); }, roomtest::kLimit))
+                return 5;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
+                               panelText(lobby, "/lbltournamentname").find("Sunday") != std::string::npos;
+                    },
+                    roomtest::kLimit))
+                return 6;
+            before = model->account().money('R');
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                    if (dialog == nullptr)
+                        return;
+                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
+                    if (!offered)
+                    {
+                        offered = programtest::shown(money) && dialog->usesTicket();
+                        if (!offered)
+                            return;
+                        ticketText =
+                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString();
+                        shot = programtest::saveShot(dialog, "register-ticket-or-money");
+                        programtest::click(money);
+                        return;
+                    }
+                    if (!chosen)
+                    {
+                        chosen = !dialog->usesTicket();
+                        priceText = Poker::scl::WIN(dialog->control("/st-price"))->text().toStdString();
+                        return;
+                    }
+                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                    if (programtest::shown(ok) && ok->isEnabled())
+                        programtest::click(ok);
+                });
+            driver.start();
+            QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+            registered = programtest::waitUntil(
+                [&]
+                {
+                    after = model->account().money('R');
+                    return model->isRegisteredInTournament(kSundayStarter) && after == before - kEntry;
+                },
+                roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
+    EXPECT_NE(ticketText.find("Sunday Starter ticket"), std::string::npos) << ticketText;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(chosen) << "the money chosen";
+    EXPECT_EQ(priceText, "$11") << "the entry in money";
+    EXPECT_TRUE(registered) << "balance " << before << " -> " << after;
 }
 
 } // namespace screenlobbytournamenttest

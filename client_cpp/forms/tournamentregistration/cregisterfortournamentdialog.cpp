@@ -68,6 +68,7 @@ CRegisterForTournamentDialog::CRegisterForTournamentDialog(cdm::IClientSessionSt
         s->reset(scl::IStatic::createInstance(subsystem, nullptr));
     m_lnkCashier.reset(scl::IHyperLink::createInstance(subsystem, this));
     m_chkFastRegistration.reset(scl::ICheckBox::createInstance(subsystem, this));
+    m_chkPayWithMoney.reset(scl::ICheckBox::createInstance(subsystem, this));
     m_btnOk.reset(scl::IButton::createInstance(subsystem, this));
     m_btnCancel.reset(scl::IButton::createInstance(subsystem, this));
 }
@@ -79,8 +80,9 @@ CRegisterForTournamentDialog::~CRegisterForTournamentDialog()
 
 void CRegisterForTournamentDialog::destroyWindow()
 {
-    for (scl::IWindow* w : {scl::WIN(m_btnOk.get()), scl::WIN(m_btnCancel.get()),
-                            scl::WIN(m_chkFastRegistration.get()), scl::WIN(m_lnkCashier.get())})
+    for (scl::IWindow* w :
+         {scl::WIN(m_btnOk.get()), scl::WIN(m_btnCancel.get()), scl::WIN(m_chkFastRegistration.get()),
+          scl::WIN(m_chkPayWithMoney.get()), scl::WIN(m_lnkCashier.get())})
         if (w->isWindow())
             w->destroyWindow();
     for (std::unique_ptr<scl::IStatic>* s :
@@ -126,6 +128,7 @@ scl::IWindow* CRegisterForTournamentDialog::control(const char* node) const
         {"/st-available-no-money", scl::WIN(m_stAvailableNoMoney.get())},
         {"/st-fast-registration-info", scl::WIN(m_stFastRegistrationInfo.get())},
         {"/chk_fast_registration", scl::WIN(m_chkFastRegistration.get())},
+        {"/chk-pay-with-money", scl::WIN(m_chkPayWithMoney.get())},
         {"/btn_ok", scl::WIN(m_btnOk.get())},
         {"/btn_cancel", scl::WIN(m_btnCancel.get())}};
     for (const auto& c : controls)
@@ -146,8 +149,11 @@ CStringUtf8 CRegisterForTournamentDialog::funds(int64_t amount, int32_t moneyTyp
 
 int64_t CRegisterForTournamentDialog::registrationPrice() const
 {
-    if (!m_tickets.empty())
-        return 0;
+    return usesTicket() ? 0 : moneyPrice();
+}
+
+int64_t CRegisterForTournamentDialog::moneyPrice() const
+{
     __int128 unit = static_cast<__int128>(m_tournamentInfo.m_buyIn) + m_tournamentInfo.m_fee;
     if (m_tournamentInfo.m_bnty_useKnockout)
         unit += m_tournamentInfo.m_bnty_knockoutValue;
@@ -266,6 +272,10 @@ void CRegisterForTournamentDialog::LoadSkin()
     loader.loadCheckBox(this, kFastRegistrationId, path + "/chk_fast_registration", 0,
                         gui::CSkinLS::getText("dlg.register-for-tournament.chk-fast-registration"),
                         *m_chkFastRegistration);
+    // Money or the ticket, where the tournament takes both: shown once a ticket is there.
+    if (loader.hasNode(path + "/chk-pay-with-money"))
+        loader.loadCheckBox(this, kPayWithMoneyId, path + "/chk-pay-with-money", kRegLoadHidden,
+                            CStringUtf8(), *m_chkPayWithMoney);
     loader.loadButton(this, 1, path + "/btn_ok", kRegButtonStyle,
                       gui::CSkinLS::getText("dlg.register-for-tournament.btn-register"), *m_btnOk);
     loader.loadButton(this, 0, path + "/btn_cancel", kRegButtonStyle,
@@ -291,9 +301,19 @@ void CRegisterForTournamentDialog::updateControls()
         if (exists(w))
             w->showWindow(on);
     };
-    const bool noTicket = m_tickets.empty();
+    const bool noTicket = !usesTicket();
     const int32_t moneyType = m_tournamentInfo.m_moneyType;
     const int64_t price = registrationPrice();
+    scl::IWindow* payWithMoney = scl::WIN(m_chkPayWithMoney.get());
+    if (exists(payWithMoney))
+    {
+        const bool either = m_tournamentInfo.m_entryMethod == 'B' && !m_tickets.empty();
+        payWithMoney->setText(lum::base::formatPlaceholders(
+            gui::CSkinLS::getText("dlg.register-for-tournament.chk-pay-with-money"),
+            funds(moneyPrice(), moneyType)));
+        m_chkPayWithMoney->setCheckState(m_payWithMoney, false);
+        payWithMoney->showWindow(either);
+    }
     if (m_tournamentInfo.m_entryMethod == 'T' && noTicket)
     {
         setStatic(m_stTicketRequired.get(),
@@ -392,7 +412,7 @@ void CRegisterForTournamentDialog::EnableControls()
     scl::IWindow* ok = scl::WIN(m_btnOk.get());
     if (!isWindow() || !ok->isWindow())
         return;
-    const bool noTicket = m_tickets.empty();
+    const bool noTicket = !usesTicket();
     const int method = m_tournamentInfo.m_entryMethod;
     bool enable = true;
     if (method == 'T' && noTicket)
@@ -417,6 +437,13 @@ void CRegisterForTournamentDialog::buttonClicked(scl::IButton* /*button*/)
 
 void CRegisterForTournamentDialog::checkBoxStateChanged(scl::ICheckBox* checkBox)
 {
+    if (checkBox == m_chkPayWithMoney.get())
+    {
+        m_payWithMoney = m_chkPayWithMoney->checkState() && !m_tickets.empty();
+        updateControls();
+        EnableControls();
+        return;
+    }
     if (checkBox != m_chkFastRegistration.get())
         return;
     updateData(true);

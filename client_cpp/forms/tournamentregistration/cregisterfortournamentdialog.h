@@ -30,6 +30,7 @@ class CRegisterForTournamentDialog : public gui::CWidgetPokerDialog,
 {
 public:
     static constexpr int kFastRegistrationId = 10020;
+    static constexpr int kPayWithMoneyId = 10021;
 
     CRegisterForTournamentDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
                                  const Poker::CTournamentInfoEx& tournament,
@@ -38,6 +39,13 @@ public:
 
     // --- what the opener reads after the result 1
     const std::vector<Poker::CGrantTicketInfo>& tickets() const { return m_tickets; }
+    // The tickets the entries use: none when the player pays with money instead.
+    std::vector<Poker::CGrantTicketInfo> ticketsToUse() const
+    {
+        return usesTicket() ? m_tickets : std::vector<Poker::CGrantTicketInfo>();
+    }
+    // A ticket pays the entry: the player holds one and did not choose money instead.
+    bool usesTicket() const { return !m_tickets.empty() && !m_payWithMoney; }
     unsigned registrationCount() const { return m_registrationCount; }
     bool needsConversion() const { return m_needsConversion; }
     const cdm::CCurrencyExchangeRateInfoEx& exchangeRate() const { return m_exchangeRate; }
@@ -45,6 +53,8 @@ public:
 
     // The whole price without a ticket (0 with one), and the funds it is measured against.
     int64_t registrationPrice() const;
+    // The whole price in money, ticket or not.
+    int64_t moneyPrice() const;
     int64_t effectiveFunds() const;
 
     // The controls by skin node (for the tests and the screenshots); null for an unknown node.
@@ -93,6 +103,7 @@ private:
     bool m_needsConversion = false;
     unsigned m_spinCount = 0;
     bool m_fastRegistration = false;
+    bool m_payWithMoney = false;
 
     std::unique_ptr<scl::IStatic> m_stTournamentName;
     std::unique_ptr<scl::IStatic> m_stTournamentInfo;
@@ -114,6 +125,7 @@ private:
     std::unique_ptr<scl::IStatic> m_stAvailableNoMoney;
     std::unique_ptr<scl::IStatic> m_stFastRegistrationInfo;
     std::unique_ptr<scl::ICheckBox> m_chkFastRegistration;
+    std::unique_ptr<scl::ICheckBox> m_chkPayWithMoney;
     std::unique_ptr<scl::IButton> m_btnOk;
     std::unique_ptr<scl::IButton> m_btnCancel;
 };

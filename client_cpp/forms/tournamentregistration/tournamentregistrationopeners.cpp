@@ -27,7 +27,7 @@ int runTournamentRegistration(gui::IPokerDialog* parent, const Poker::CTournamen
 
 void registerFromDialog(const CRegisterForTournamentDialog& dialog, const void* owner)
 {
-    const std::vector<Poker::CGrantTicketInfo> tickets = dialog.tickets();
+    const std::vector<Poker::CGrantTicketInfo> tickets = dialog.ticketsToUse();
     const unsigned count = dialog.registrationCount();
     const bool convert = dialog.needsConversion();
     const cdm::CCurrencyExchangeRateInfoEx rate = dialog.exchangeRate();

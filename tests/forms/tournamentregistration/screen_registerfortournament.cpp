@@ -78,8 +78,8 @@ TEST_F(RegisterForTournamentTest, ScreenshotOfSpins)
 namespace registrationtest
 {
 
-// In German, the longer texts: a ticket-only tournament without a ticket ("register-de.png") and a
-// conversion ("register-conversion-de.png").
+// In German, the longer texts: a ticket-only tournament without a ticket ("register-de.png"), a
+// conversion ("register-conversion-de.png") and money or a ticket ("register-ticket-de.png").
 TEST_F(RegisterForTournamentTest, ScreenshotsInGerman)
 {
     Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
@@ -96,6 +96,12 @@ TEST_F(RegisterForTournamentTest, ScreenshotsInGerman)
     open(tournament('M', 2000, 200));
     notify(*m_dialog, Poker::cdm::CNotification::ntCurrenciesUpdate);
     shoot(*m_dialog, "register-conversion-de");
+    close();
+    // Money or the ticket ("register-ticket-de.png").
+    m_services.m_money = {{'R', 50000}};
+    open(tournament('B', 2000, 200));
+    answerTickets({ticket(7, "Sunday Major seat", 2200, "2026-02-01 00:00:00")});
+    shoot(*m_dialog, "register-ticket-de");
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }

@@ -149,6 +149,39 @@ TEST_F(RegisterForTournamentTest, TicketsAreOfferedCheapestAndSoonestFirst)
     EXPECT_TRUE(registerEnabled());
 }
 
+// Where money and tickets both pay, the player holding a ticket may pay with money instead.
+TEST_F(RegisterForTournamentTest, MoneyOrTicketOffersTheMoneyBesideTheTicket)
+{
+    m_services.m_money['R'] = 5000;
+    open(tournament('B'));
+    Poker::scl::IWindow* payWithMoney = c("/chk-pay-with-money");
+    ASSERT_NE(payWithMoney, nullptr);
+    answerTickets({});
+    EXPECT_FALSE(shown(payWithMoney)) << "no ticket: money is the one way";
+    answerTickets({ticket(3, "Sunday ticket", 110, "2026-02-01 00:00:00")});
+    ASSERT_TRUE(shown(payWithMoney));
+    EXPECT_EQ(text(payWithMoney), "Pay $1.10 with money instead of the ticket");
+    EXPECT_EQ(text(c("/st-price")), "one ticket");
+    QTest::mouseClick(qobject_cast<QWidget*>(payWithMoney->qObject()), Qt::LeftButton,
+                      Qt::KeyboardModifiers(), QPoint(8, 12));
+    EXPECT_FALSE(m_dialog->usesTicket());
+    EXPECT_TRUE(m_dialog->ticketsToUse().empty());
+    EXPECT_EQ(text(c("/st-price")), "$1.10");
+    EXPECT_EQ(text(c("/st-available")), "$50");
+    EXPECT_EQ(text(c("/st-ticket-price")), "");
+    EXPECT_TRUE(registerEnabled());
+    // Back to the ticket.
+    QTest::mouseClick(qobject_cast<QWidget*>(payWithMoney->qObject()), Qt::LeftButton,
+                      Qt::KeyboardModifiers(), QPoint(8, 12));
+    ASSERT_EQ(m_dialog->ticketsToUse().size(), 1u);
+    EXPECT_EQ(m_dialog->ticketsToUse()[0].m_id, 3u);
+    EXPECT_EQ(text(c("/st-price")), "one ticket");
+    // A ticket-only tournament offers no money.
+    open(tournament('T'));
+    answerTickets({ticket(3, "Sunday ticket", 110, "2026-02-01 00:00:00")});
+    EXPECT_FALSE(shown(c("/chk-pay-with-money")));
+}
+
 TEST_F(RegisterForTournamentTest, TicketOnlyWithoutTicketShowsOnlyTheRequirement)
 {
     m_services.m_money['R'] = 1000000;
