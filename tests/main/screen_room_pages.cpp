@@ -5,7 +5,8 @@
 // My account shows the player's nick and balance ("page-account.png"); Support's Help centre opens
 // the room's help page; in German the rules page is German ("page-rules-de.png"). Roulette from the
 // casino tab plays one round for play money and the lobby's play-money figure changes by the
-// round's result ("casino-roulette.png").
+// round's result ("casino-roulette.png"). The Offers page window closes by Escape after a click in
+// the page and by its Close ("page-offers-close.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -369,6 +370,67 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
     EXPECT_TRUE(promotionsShot);
     EXPECT_TRUE(accountShot);
     EXPECT_TRUE(germanShot);
+}
+
+// The Offers page window lets the player go: Escape after a click inside the page closes it, and
+// so does its own Close ("page-offers-close.png").
+TEST(RoomPagesFlow, TheOffersPageClosesByEscapeAfterAClickInsideAndByItsClose)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    bool focusedInPage = false, goneByEscape = false, closeShown = false, goneByClose = false, shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 3;
+            QWidget* window = nullptr;
+            Poker::scl::IBanner* offers = pressForPage(lobby, kOffersButton, "/promotions/offers", &window);
+            if (offers == nullptr || window == nullptr)
+                return 4;
+            QPointer<QWidget> first(window);
+            // A click on an empty spot of the page, where the page itself takes the keys.
+            auto* view = qobject_cast<QWidget*>(Poker::scl::WIN(offers)->qObject());
+            QWidget* target = view;
+            for (QWidget* child : view->findChildren<QWidget*>())
+                if (child->isVisible() && child->width() > 100)
+                    target = child;
+            focusedInPage = programtest::waitUntil(
+                [&]
+                {
+                    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() - 8));
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus != nullptr && (focus == view || view->isAncestorOf(focus));
+                },
+                roomtest::kLimit);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            goneByEscape = programtest::waitUntil([&] { return first.isNull() || !first->isVisible(); },
+                                                  roomtest::kLimit);
+
+            // Again, and its Close.
+            offers = pressForPage(lobby, kOffersButton, "/promotions/offers", &window);
+            QPointer<QWidget> second(window);
+            QAbstractButton* close = window != nullptr ? captioned(window, "Close") : nullptr;
+            closeShown = close != nullptr;
+            shot = saveDrawn(window, "page-offers-close");
+            if (close != nullptr)
+                QTest::mouseClick(close, Qt::LeftButton);
+            goneByClose = programtest::waitUntil([&] { return second.isNull() || !second->isVisible(); },
+                                                 roomtest::kLimit);
+            if (!second.isNull() && second->isVisible())
+                second->close();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(focusedInPage) << "the page took the focus at the click";
+    EXPECT_TRUE(goneByEscape) << "Escape in the page";
+    EXPECT_TRUE(closeShown) << "the window's Close";
+    EXPECT_TRUE(goneByClose);
+    EXPECT_TRUE(shot);
 }
 
 TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)

@@ -281,8 +281,7 @@ private:
     static CWidgetBanneredDialog* plainWindow(const char* skinPath, const CStringUtf8& url)
     {
         ICashierFormsServices& services = cashierFormsServices();
-        return new CWidgetBanneredDialog(services.session(), services.pump(), skinPath, url, nullptr,
-                                         CStringUtf8(), nullptr);
+        return new CPageWebDialog(services.session(), services.pump(), skinPath, url);
     }
 };
 

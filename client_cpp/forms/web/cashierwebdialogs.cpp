@@ -20,27 +20,11 @@ const char* const kNotFoundTail =
 
 CRealMoneyWebDialog::CRealMoneyWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                          const CStringUtf8& skinPath, const CStringUtf8& pageUrl)
-    : CWidgetBanneredDialog(dataModel, pump, skinPath, pageUrl, nullptr, CStringUtf8(), nullptr),
-      m_btnClose(scl::IButton::createInstance(0, this))
+    : CPageWebDialog(dataModel, pump, skinPath, pageUrl)
 {
 }
 
 CRealMoneyWebDialog::~CRealMoneyWebDialog() = default;
-
-void CRealMoneyWebDialog::LoadSkin()
-{
-    CWidgetBanneredDialog::LoadSkin();
-    const CStringUtf8 path = skinPath() + "/btn-close";
-    if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle,
-                               skinText("common-string.button.close"), *m_btnClose);
-}
-
-void CRealMoneyWebDialog::buttonClicked(scl::IButton* button)
-{
-    if (button == m_btnClose.get())
-        webViewCloseRequested(m_banner);
-}
 
 CBuyRealMoneyWebDialog::CBuyRealMoneyWebDialog(cdm::IClientSessionState* dataModel,
                                                cc::CNotificationPump* pump, const CStringUtf8& pageUrl)

@@ -9,21 +9,12 @@ namespace Poker::forms
 {
 
 // A money window of the cashier (deposit or cash-out page) with an optional close button.
-class CRealMoneyWebDialog : public CWidgetBanneredDialog, public scl::IButtonEvents
+class CRealMoneyWebDialog : public CPageWebDialog
 {
 public:
-    static constexpr int kCloseButtonId = 7;
-
     CRealMoneyWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                         const lum::base::CStringUtf8& skinPath, const lum::base::CStringUtf8& pageUrl);
     ~CRealMoneyWebDialog() override;
-
-    void LoadSkin() override;
-    void buttonClicked(scl::IButton* button) override;
-    scl::IButton* closeButton() const { return m_btnClose.get(); }
-
-protected:
-    std::unique_ptr<scl::IButton> m_btnClose;
 };
 
 // The deposit window ("/cash-in"): "open-client-support" closes it and the cashier under it and

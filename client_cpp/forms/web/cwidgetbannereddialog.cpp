@@ -38,7 +38,34 @@ CWidgetBanneredDialog::create(cdm::IClientSessionState* dataModel, cc::CNotifica
                               scl::IBannerEvents* callback, const lum::base::CStringUtf8& widgetType,
                               gui::CPokerDialogsHolder* holder)
 {
-    return new CWidgetBanneredDialog(dataModel, pump, skinPath, pageUrl, callback, widgetType, holder);
+    if (holder != nullptr)
+        return new CWidgetBanneredDialog(dataModel, pump, skinPath, pageUrl, callback, widgetType, holder);
+    return new CPageWebDialog(dataModel, pump, skinPath, pageUrl, callback, widgetType);
+}
+
+CPageWebDialog::CPageWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                               const lum::base::CStringUtf8& skinPath, const lum::base::CStringUtf8& pageUrl,
+                               scl::IBannerEvents* callback, const lum::base::CStringUtf8& widgetType)
+    : CWidgetBanneredDialog(dataModel, pump, skinPath, pageUrl, callback, widgetType, nullptr),
+      m_btnClose(scl::IButton::createInstance(0, this))
+{
+}
+
+CPageWebDialog::~CPageWebDialog() = default;
+
+void CPageWebDialog::LoadSkin()
+{
+    CWidgetBanneredDialog::LoadSkin();
+    const lum::base::CStringUtf8 path = skinPath() + "/btn-close";
+    if (resLoader().hasNode(path))
+        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle,
+                               skinText("common-string.button.close"), *m_btnClose);
+}
+
+void CPageWebDialog::buttonClicked(scl::IButton* button)
+{
+    if (button == m_btnClose.get())
+        webViewCloseRequested(m_banner);
 }
 
 CWidgetBanneredPanel::CWidgetBanneredPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,

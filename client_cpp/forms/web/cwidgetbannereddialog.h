@@ -5,11 +5,14 @@
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "scl/ui/ibutton.h"
+
+#include <memory>
 
 namespace Poker::forms
 {
 
-// The base of every web dialog of the client, and the plain page dialog.
+// The base of every web dialog of the client.
 class CWidgetBanneredDialog : public CBanneredDialogImpl<gui::CWidgetPokerDialog>
 {
 public:
@@ -19,11 +22,32 @@ public:
                           gui::CPokerDialogsHolder* holder);
     ~CWidgetBanneredDialog() override;
 
+    // A page window (CPageWebDialog).
     static CWidgetBanneredDialog* create(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                          const lum::base::CStringUtf8& skinPath,
                                          const lum::base::CStringUtf8& pageUrl, scl::IBannerEvents* callback,
                                          const lum::base::CStringUtf8& widgetType,
                                          gui::CPokerDialogsHolder* holder);
+};
+
+// A page window: the page, and the Close button its skin node gives ("/btn-close").
+class CPageWebDialog : public CWidgetBanneredDialog, public scl::IButtonEvents
+{
+public:
+    static constexpr int kCloseButtonId = 7;
+
+    CPageWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                   const lum::base::CStringUtf8& skinPath, const lum::base::CStringUtf8& pageUrl,
+                   scl::IBannerEvents* callback = nullptr,
+                   const lum::base::CStringUtf8& widgetType = lum::base::CStringUtf8());
+    ~CPageWebDialog() override;
+
+    void LoadSkin() override;
+    void buttonClicked(scl::IButton* button) override;
+    scl::IButton* closeButton() const { return m_btnClose.get(); }
+
+protected:
+    std::unique_ptr<scl::IButton> m_btnClose;
 };
 
 // The base of the web panels.

@@ -3,6 +3,10 @@
 #include "scl/ui/widgets/cbanneruidelegate.h"
 #include "scl/ui/widgets/ibannerwebview.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
 #include <QStackedLayout>
 
 #include <algorithm>
@@ -33,6 +37,25 @@ QtBannerContainer::QtBannerContainer(IBanner* banner, QWidget* parent)
     : QWidget(parent), m_banner(banner), m_layout(new QStackedLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
+    // The page takes every key once it has the focus: Escape still reaches the form around it,
+    // which closes a page window as it does from any other control.
+    auto* escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this,
+            [this, escape]
+            {
+                QWidget* form = parentWidget();
+                if (form == nullptr)
+                    return;
+                // Off while the key goes on, or it would take it again; the form may close and
+                // take the shortcut with it.
+                QPointer<QShortcut> guard(escape);
+                escape->setEnabled(false);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(form, &press);
+                if (guard)
+                    guard->setEnabled(true);
+            });
     const CEntry main = createWebView();
     if (main.view)
         setCurrentWebView(main.view);
