@@ -230,14 +230,21 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
         }
         if (type == 19)
         {
-            long long amount = -1;
+            // Each real currency under its own name: dollars ('R') and euros ('f').
+            long long dollars = -1, euros = -1;
             const CRoomHooks hooks = m_bridge->hooks();
             if (hooks.balance)
-                m_bridge->runOnRoom([&] { amount = hooks.balance(session.playerId, 'R'); });
-            status = amount >= 0 ? 200 : 404;
-            content = amount >= 0 ? "{\"data\":[{\"currency\":\"EUR\",\"amount\":\"" +
-                                        std::to_string(amount) + "\"}]}"
-                                  : "{\"data\":[]}";
+                m_bridge->runOnRoom(
+                    [&]
+                    {
+                        dollars = hooks.balance(session.playerId, 'R');
+                        euros = hooks.balance(session.playerId, 'f');
+                    });
+            status = dollars >= 0 ? 200 : 404;
+            content = dollars >= 0 ? "{\"data\":[{\"currency\":\"USD\",\"amount\":\"" +
+                                         std::to_string(dollars) + "\"},{\"currency\":\"EUR\",\"amount\":\"" +
+                                         std::to_string(std::max(0LL, euros)) + "\"}]}"
+                                   : "{\"data\":[]}";
             contentType = "application/json";
             return true;
         }

@@ -195,7 +195,12 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
         {"comment", [](U& u, C&) { u.m_extraText = "abc"; }, "/lblcomment",
          [] { return std::string("abc\n"); }},
         {"no comment", [](U&, C&) {}, "/lblcomment", [] { return std::string(); }},
-        {"chips", [](U&, C&) {}, "/lblchips", [] { return std::string("5000"); }},
+        // Chips as the level panel and the Status tab write them (grouped where the currency
+        // groups), never as a bare number.
+        {"chips", [](U&, C&) {}, "/lblchips",
+         [] { return str(Poker::utils::formatFunds(5000, 'T', true, true, false)); }},
+        {"a hundred thousand chips", [](U& u, C&) { u.m_startFunds = 100000; }, "/lblchips",
+         [] { return str(Poker::utils::formatFunds(100000, 'T', true, true, false)); }},
         {"registration start",
          [](U& u, C&)
          {

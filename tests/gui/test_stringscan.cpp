@@ -206,4 +206,39 @@ TEST(StringScan, NoGermanTextLacksItsEnglishOne)
     EXPECT_EQ(lines, "") << "German texts without an English one";
 }
 
+// One name per thing: the texts of ids that name different things differ, in both languages (a
+// German "Abmelden" for both Log out and Unregister, "Anmelden" for both Log in and Register, left
+// the player guessing which button did what).
+TEST(StringScan, DifferentThingsHaveDifferentNames)
+{
+    std::map<QString, QString> texts;
+    QDirIterator it(sourceDir() + "/client_cpp/content", {"strings.txt"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        for (const QByteArray& line : readAll(it.next()).split('\n'))
+            if (line.contains(":="))
+                texts[QString::fromUtf8(line.left(line.indexOf(":=")))] =
+                    QString::fromUtf8(line.mid(line.indexOf(":=") + 2)).trimmed();
+    const std::pair<const char*, const char*> apart[] = {
+        {"dlg.mainlobby.btn-logout", "dlg.mainlobby.btn-unregister-from-tournament"},
+        {"dlg.mainlobby.btn-logout", "dlg.tournament-lobby.btn-unregister"},
+        {"dlg.mainlobby.menu.lobby.logout", "dlg.tournament-lobby.btn-unregister"},
+        {"dlg.account-panel.btn-logout", "dlg.mainlobby.btn-unregister-from-tournament"},
+        {"dlg.unregister-from-tournaments.log-out.caption", "dlg.tournament-lobby.btn-unregister"},
+        {"dlg.mainlobby.btn-login", "dlg.mainlobby.btn-register-for-tournament"},
+        {"common-string.button.login", "dlg.tournament-lobby.btn-register"},
+    };
+    std::string lines;
+    for (const auto& [a, b] : apart)
+        for (const char* language : {"", ".de"})
+        {
+            const QString first = texts[QString(a) + language];
+            const QString second = texts[QString(b) + language];
+            if (first.isEmpty() || first == second)
+                lines += std::string("  ") + a + language + " and " + b + language + ": \"" +
+                         first.toStdString() + "\"\n";
+        }
+    EXPECT_EQ(lines, "") << "ids of different things with one text";
+}
+
 } // namespace stringscantest

@@ -479,6 +479,8 @@ TEST_F(HostileWeb, ATokenEndsWithItsConnection)
     auto res = secure()->Get(balance + auth);
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status) << res->body;
+    // The dollar account's dollars under their own name, its euros beside them.
+    EXPECT_NE(std::string::npos, res->body.find("{\"currency\":\"USD\",\"amount\":\"250000\"}")) << res->body;
     EXPECT_NE(std::string::npos, res->body.find("\"currency\":\"EUR\"")) << res->body;
     EXPECT_EQ(std::string::npos, res->body.find("1250"))
         << "the fixture's balance, not the player's: " << res->body;

@@ -547,7 +547,8 @@ void ITournamentCommonInfoPanel::updateInfo()
     }
 
     // 19-22. Chips, game type, buy-in, prize pool.
-    setValue("/lblchips", formatPlaceholders("%1", static_cast<int64_t>(u.m_startFunds)));
+    // Grouped as the level panel writes chips.
+    setValue("/lblchips", utils::formatFunds(static_cast<int64_t>(u.m_startFunds), 'T', true, true, false));
     setValue("/lblgametype", potText.empty() ? gameText : potText + " " + gameText);
     if (shown("/lblbuyin"))
         setValue("/lblbuyin", utils::buyInText(u, skin, "dlg.tournament-lobby."));
