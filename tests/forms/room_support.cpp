@@ -10,13 +10,18 @@
 #include "forms/support/csupportdialog.h"
 #include "hostwindow.h"
 #include "recordingfiledialog.h"
+#include "scl/ui/ihyperlink.h"
 #include "scl/ui/iwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 using namespace Poker;
@@ -190,6 +195,43 @@ TEST_F(SupportDialogTest, TheModelessDialogIsNoModalWindowAndGoesWhenClosed)
     EXPECT_EQ(0, m_boxes.count());
     modeless->buttonClicked(&modeless->closeButton());
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
+}
+
+// The e-mail links: the mail program gets the address; without one the player reads the address
+// and finds it on the clipboard (a click did nothing and said nothing).
+TEST_F(SupportDialogTest, AnEMailLinkOpensTheMailProgramOrShowsTheAddress)
+{
+    QLabel* link = nullptr;
+    for (QLabel* label : qobject_cast<QWidget*>(scl::WIN(m_dialog.get())->qObject())->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains("support@kavpoker.example"))
+            link = label;
+    ASSERT_NE(link, nullptr);
+    for (const bool taken : {true, false})
+    {
+        std::vector<std::string> opened;
+        scl::setUrlOpener(
+            [&](const QUrl& url)
+            {
+                opened.push_back(url.toString().toStdString());
+                return taken;
+            });
+        const int boxes = m_boxes.count();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(8, link->height() / 2));
+        EXPECT_TRUE(waitUntil([&] { return !opened.empty(); }));
+        EXPECT_EQ(opened, std::vector<std::string>{"mailto:support@kavpoker.example"});
+        if (taken)
+            EXPECT_EQ(m_boxes.count(), boxes);
+        else
+        {
+            ASSERT_EQ(m_boxes.count(), boxes + 1);
+            EXPECT_EQ(m_boxes.texts().back().toStdString(),
+                      "No mail program opened. Write to us at support@kavpoker.example: the address is "
+                      "on the clipboard.");
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "support@kavpoker.example");
+        }
+    }
+    scl::setUrlOpener(nullptr);
 }
 
 TEST_F(SupportDialogTest, Screenshot)

@@ -9,7 +9,9 @@
 #include "lum/base/conversions.h"
 #include "lum/xml/cxmlelem.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QObject>
 #include <QVariant>
 
@@ -197,6 +199,24 @@ bool CSupportDialog::formMayClose()
     // The client reports the cancelled request at once: the failure box shows before closing.
     if (cc::CNetworkClient* client = supportFormsServices().networkClient())
         client->cancelRequests(this);
+    return true;
+}
+
+bool CSupportDialog::hyperLinkClicked(scl::IHyperLink* link)
+{
+    if (link == nullptr || (link != m_hlEmail.get() && link != m_hlEmail2.get()))
+        return false;
+    const CStringUtf8 address = link->link();
+    if (scl::openMailProgram(address))
+        return true;
+    std::string mail = address.toStdString();
+    if (mail.compare(0, 7, "mailto:") == 0)
+        mail.erase(0, 7);
+    mail = mail.substr(0, mail.find('?'));
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromStdString(mail));
+    showInformation(lum::base::formatPlaceholders(text("dlg.support.msg-mail-address"), CStringUtf8(mail)),
+                    text("dlg.support.caption"));
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     using gui::CWidgetPokerDialog::formMayClose;
     bool formMayClose() override;
     void buttonClicked(scl::IButton* button) override;
+    // The e-mail links open the mail program, or show the address to copy (on the clipboard).
+    bool hyperLinkClicked(scl::IHyperLink* link) override;
     void networkRequestComplete(cc::CNetworkClient* client, const cc::CNetworkRequest* request, bool success,
                                 const lum::base::CStringUtf8& text) override;
 

@@ -107,6 +107,23 @@ bool openUrlInBrowser(const CStringUtf8& address)
     return openUrlInBrowser(QUrl(toQString(address), QUrl::TolerantMode));
 }
 
+bool openMailProgram(const CStringUtf8& address)
+{
+    const QUrl url(toQString(address), QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("mailto"))
+        return false;
+    if (urlOpener())
+        return urlOpener()(url);
+    const CQtMessageCapture capture;
+    const bool opened = QDesktopServices::openUrl(url);
+    if (!opened)
+        LUM_LOG_INFO(s_hyperlinkLogger,
+                     "No mail program took the address" + (capture.text().isEmpty()
+                                                               ? CStringUtf8()
+                                                               : " (" + fromQString(capture.text()) + ")"));
+    return opened;
+}
+
 bool openUrlInBrowser(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

@@ -60,6 +60,10 @@ protected:
 bool openUrlInBrowser(const lum::base::CStringUtf8& address);
 bool openUrlInBrowser(const QUrl& url);
 
+// Opens a "mailto:" address in the system's mail program; false for another scheme or when no
+// program took it.
+bool openMailProgram(const lum::base::CStringUtf8& address);
+
 // The system's URL opener; tests put a recording one in place. Null restores the system's.
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener);
