@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   clang clang-14 libclang-rt-14-dev clang-format lld mold
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libprotobuf-dev protobuf-compiler
   libssl-dev openssl zlib1g-dev libtinyxml-dev libzip-dev libcpp-httplib-dev libsqlite3-dev nlohmann-json3-dev
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qtmultimedia5-dev
   qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick2

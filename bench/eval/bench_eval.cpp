@@ -118,27 +118,32 @@ void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board
 // reference walk, which uses no tables.
 constexpr size_t kMillion = 1000000;
 
+// A million random deals of `perDeal` cards each, laid out flat.
+std::vector<int> millionDeals(size_t perDeal)
+{
+    std::vector<int> cards(kMillion * perDeal);
+    std::mt19937 random(20261215u);
+    std::vector<int> deck(52);
+    for (size_t d = 0; d < kMillion; ++d)
+    {
+        // A partial shuffle: only the cards dealt are drawn.
+        for (int i = 0; i < 52; ++i)
+            deck[static_cast<size_t>(i)] = i;
+        for (size_t k = 0; k < perDeal; ++k)
+        {
+            std::uniform_int_distribution<size_t> pick(k, 51);
+            std::swap(deck[k], deck[pick(random)]);
+            cards[d * perDeal + k] = deck[k];
+        }
+    }
+    return cards;
+}
+
 void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_t board, uint64_t maxPocket,
                      uint64_t maxBoard)
 {
     const size_t perDeal = pocket + board;
-    std::vector<int> cards(kMillion * perDeal);
-    {
-        std::mt19937 random(20261215u);
-        std::vector<int> deck(52);
-        for (size_t d = 0; d < kMillion; ++d)
-        {
-            // A partial shuffle: only the cards dealt are drawn.
-            for (int i = 0; i < 52; ++i)
-                deck[static_cast<size_t>(i)] = i;
-            for (size_t k = 0; k < perDeal; ++k)
-            {
-                std::uniform_int_distribution<size_t> pick(k, 51);
-                std::swap(deck[k], deck[pick(random)]);
-                cards[d * perDeal + k] = deck[k];
-            }
-        }
-    }
+    const std::vector<int> cards = millionDeals(perDeal);
     std::vector<int> pocketCards(pocket);
     std::vector<int> boardCards(board);
     auto load = [&](size_t d)
@@ -178,6 +183,24 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
     }
     report(state, g_allocations.load() - before);
     state.counters["deals"] = static_cast<double>(kMillion);
+}
+
+// The value alone of the best five over the same million deals as evaluateMillion, read from
+// the flat cards: what the best five with its cards costs beyond the rank.
+void rankMillion(benchmark::State& state, int gameType)
+{
+    const std::vector<int> cards = millionDeals(7);
+    const Poker::CHandTables* tables =
+        Poker::CHandTables::forRules(Poker::handcore::makeRules(gameType, 0, false));
+    size_t d = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(tables->bestOf(cards.data() + d * 7, 7));
+        if (++d == kMillion)
+            d = 0;
+    }
+    report(state, g_allocations.load() - before);
 }
 
 // The value of the best five of seven cards, no cards shown (equity counts).
@@ -286,6 +309,7 @@ BENCHMARK_CAPTURE(evaluate, Razz7, 'R', 7, 0, 7, 1, false);
 BENCHMARK_CAPTURE(evaluate, Badugi4, 'B', 4, 0, 4, 0, false);
 BENCHMARK_CAPTURE(evaluate, DeuceSeven5, 'D', 5, 0, 5, 0, false);
 BENCHMARK_CAPTURE(rankOnly, Holdem7RankOnly, 'H', false);
+BENCHMARK_CAPTURE(rankMillion, Holdem7, 'H');
 BENCHMARK_CAPTURE(rankOnly, Razz7RankOnly, 'R', false);
 BENCHMARK_CAPTURE(chineseKinds, Chinese13, 13);
 BENCHMARK_CAPTURE(chineseKinds, Chinese17, 17);

@@ -1,6 +1,7 @@
 // Catalogue costs: creating every registered type by id, and writing and reading two heavy lobby
 // messages: "TablesList" with 1,000 tables (plain short records, and realistic ones) and a filled
 // "UserDetails".
+#include "benchmessages.h"
 #include "catalogue/catalogue.h"
 #include "records/ccashinfo.h"
 #include "records/cfinanciallimitsinfo.h"
@@ -19,13 +20,8 @@ namespace
 
 using lum::base::CStringUtf8;
 
-CProtocol& catalogueProtocol()
-{
-    static CProtocol protocol;
-    static const bool registered = (Poker::catalogue::registerCatalogue(protocol), true);
-    (void)registered;
-    return protocol;
-}
+using kavbench::catalogueProtocol;
+using kavbench::realisticTablesList;
 
 void BM_CreateEveryTypeById(benchmark::State& state)
 {
@@ -53,49 +49,6 @@ std::unique_ptr<Poker::CMessage> tablesList(int count)
         table.m_smallBlind = 5 * (i % 20 + 1);
         table.m_bigBlind = 10 * (i % 20 + 1);
         tables->append(table);
-    }
-    return m;
-}
-
-// A list as the lobby sends it: names of 21 bytes and more, live figures, group activities on a
-// quarter of the tables, and one table in ten marked unchanged (only its id travels).
-std::unique_ptr<Poker::CMessage> realisticTablesList(int count)
-{
-    auto m = catalogueProtocol().createMessage(nullptr, catalogueProtocol().messageType("TablesList")->id());
-    m->set<unsigned int>("srcMsgId", 17);
-    auto* tables = dynamic_cast<Poker::CVecHolderBase<Poker::CTableInfo>*>(&m->fieldAt(1));
-    static const char* const kinds[] = {"Deep Stack Hold'em", "Pot Limit Omaha Hi/Lo", "Turbo Heads-Up Arena",
-                                        "Six-Max Rush Table"};
-    for (int i = 0; i < count; ++i)
-    {
-        Poker::CTableInfo t;
-        t.m_tableId = 100000u + static_cast<std::uint32_t>(i);
-        if (i % 10 == 9)
-        {
-            t.m_changeState = Poker::CTableInfo::kUnchanged;
-            tables->append(t);
-            continue;
-        }
-        t.m_gameType = i % 4 == 1 ? 'P' : 'H';
-        t.m_name = CStringUtf8((std::string(kinds[i % 4]) + " #" + std::to_string(i)).c_str());
-        t.m_smallBlind = 25 * (i % 40 + 1);
-        t.m_bigBlind = 2 * t.m_smallBlind;
-        t.m_potType = i % 4 == 1 ? 'P' : 'N';
-        t.m_moneyType = i % 3 == 0 ? 'R' : 'P';
-        t.m_seats = 2 + static_cast<std::uint64_t>(i % 9);
-        t.m_flags = static_cast<std::uint32_t>(i) * 0x101u;
-        t.m_minBuyinAmount = 40 * t.m_bigBlind;
-        t.m_maxBuyinAmount = 100 * t.m_bigBlind;
-        t.m_plrs = static_cast<std::uint64_t>(i % 9);
-        t.m_minCash = 1000 + i;
-        t.m_maxCash = 250000 + i;
-        t.m_avgCash = 50000;
-        t.m_avgPot = 3000 + i;
-        t.m_hhr = 60 + static_cast<std::uint32_t>(i % 40);
-        t.m_gameServerId = 1 + static_cast<std::uint32_t>(i % 7);
-        if (i % 4 == 0)
-            t.m_gactivities = {1, 7, static_cast<std::uint32_t>(i)};
-        tables->append(t);
     }
     return m;
 }

@@ -1,7 +1,7 @@
 // Message costs: ns and heap allocations per message to create, set and write, and to read, for a
 // small message (about 50 bytes) and one of 60 fields; then frames alone and whole messages
 // through the distilers.
-#include "../../tests/protocol/cmemorysocket.h"
+#include "benchmessages.h"
 
 #include "serializer/cmemorystream.h"
 #include "serializer/cprotocol.h"
@@ -59,60 +59,10 @@ namespace
 
 using lum::base::CStringUtf8;
 
-constexpr int kSmall = 4;
-constexpr int kLarge = 60;
-
-CProtocol& benchProtocol()
-{
-    static CProtocol protocol;
-    static bool defined = false;
-    if (!defined)
-    {
-        using namespace Poker;
-        std::vector<CFieldDefinition> large;
-        static const char* names[60];
-        static std::string nameStore[60];
-        for (int i = 0; i < 60; ++i)
-        {
-            nameStore[i] = "field" + std::to_string(i);
-            names[i] = nameStore[i].c_str();
-            switch (i % 6)
-            {
-            case 0:
-            case 1:
-                large.push_back(uintField(names[i]));
-                break;
-            case 2:
-            case 3:
-                large.push_back(fundsField(names[i]));
-                break;
-            case 4:
-                large.push_back(stringField(names[i]));
-                break;
-            default:
-                large.push_back(intAsCharField(names[i]));
-            }
-        }
-        protocol.addMessageTypes({
-            {kSmall,
-             "Login",
-             {stringField("login"), passwordField("password"), stringField("oldAuth"), stringField("tfaAuth"),
-              intAsCharField("tfaType")}},
-            {kLarge, "Large", large},
-        });
-        defined = true;
-    }
-    return protocol;
-}
-
-void fillSmall(Poker::CMessage& m)
-{
-    m.set("login", "player_one");
-    m.set("password", "secret-pass1");
-    m.set("oldAuth", "8f2a91c4");
-    m.set("tfaAuth", "");
-    m.set<int>("tfaType", 1);
-}
+using kavbench::benchProtocol;
+using kavbench::fillSmall;
+using kavbench::kLarge;
+using kavbench::kSmall;
 
 void fillLarge(Poker::CMessage& m)
 {
@@ -344,39 +294,7 @@ void BM_Large60Read(benchmark::State& state)
     readBack<fillLarge>(state, kLarge);
 }
 
-// A loopback socket for the frame benches: send appends to one buffer kept from iteration to
-// iteration, recv hands those bytes back at most `chunk` at a time. Nothing is recorded, so the
-// socket costs a copy per call and no allocation.
-class CLoopbackSocket : public ptest::CMemorySocket
-{
-public:
-    explicit CLoopbackSocket(std::size_t capacity) { m_wire.reserve(capacity); }
-
-    void rewind()
-    {
-        m_wire.clear();
-        m_readPos = 0;
-    }
-    std::size_t written() const { return m_wire.size(); }
-    std::size_t pending() const { return m_wire.size() - m_readPos; }
-
-    std::size_t send(const void* buf, std::size_t length) override
-    {
-        m_wire.append(static_cast<const char*>(buf), length);
-        return length;
-    }
-    std::size_t recv(void* buf, std::size_t capacity) override
-    {
-        const std::size_t n = std::min({capacity, pending(), chunk});
-        std::memcpy(buf, m_wire.data() + m_readPos, n);
-        m_readPos += n;
-        return n;
-    }
-
-private:
-    std::string m_wire;
-    std::size_t m_readPos = 0;
-};
+using kavbench::CLoopbackSocket;
 
 std::vector<std::unique_ptr<Poker::CMessage>> distilerMessages(CProtocol& protocol)
 {

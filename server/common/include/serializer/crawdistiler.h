@@ -3,6 +3,7 @@
 #include "serializer/cbasedistiler.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -48,7 +49,32 @@ public:
     // read does. In rmExact no more bytes are taken from the socket than the frame needs; in
     // rmReadAhead the socket is read until a frame is whole or it has nothing more now, so an
     // empty result means the socket (and a TLS layer's buffer) had nothing left.
-    std::string_view readFrame(lum::base::net::ISocket& socket);
+    std::string_view readFrame(lum::base::net::ISocket& socket)
+    {
+        // A whole frame already held with a good length is cut out here, inline; anything else (a
+        // partial frame, a bad length, an empty buffer, the other mode) takes the full way, which
+        // reads and fails as needed.
+        if (m_readMode == rmReadAhead)
+        {
+            std::size_t begin = m_aheadBegin;
+            if (m_readState == rsFrame)
+                begin += 4 + static_cast<std::size_t>(m_expectedLength);
+            if (m_aheadEnd - begin >= 4)
+            {
+                const char* header = m_ahead.get() + begin;
+                std::uint32_t length;
+                std::memcpy(&length, header, 4);
+                if (length - 1u < kMaxFrameBody && m_aheadEnd - begin - 4 >= length)
+                {
+                    m_aheadBegin = begin;
+                    m_expectedLength = length;
+                    m_readState = rsFrame;
+                    return std::string_view(header + 4, length);
+                }
+            }
+        }
+        return readFrameSlow(socket);
+    }
     // Bytes received and not yet handed out as frames (rmReadAhead; 0 in rmExact).
     std::size_t bufferedReadBytes() const { return m_aheadEnd - m_aheadBegin; }
     // Size of the receive buffer held now (rmReadAhead; 0 before the first read).
@@ -56,7 +82,19 @@ public:
 
     // Appends a frame around an already encoded body to the send buffer without sending; fails
     // as serialize does when the body is too long, and on an empty body, adding nothing.
-    void serializeFrame(const char* body, std::size_t length);
+    void serializeFrame(const char* body, std::size_t length)
+    {
+        if (length - 1u < m_writeBuffer.freeSpace() - 4u && m_writeBuffer.freeSpace() >= 4)
+        {
+            char* frame = m_writeBuffer.writePtr();
+            const std::uint32_t length32 = static_cast<std::uint32_t>(length);
+            std::memcpy(frame, &length32, 4);
+            std::memcpy(frame + 4, body, length);
+            m_writeBuffer.commitUnchecked(length + 4);
+            return;
+        }
+        serializeFrameSlow(body, length);
+    }
     // Appends the message's frame behind the frames already pending, for one send of them all.
     // False, adding nothing, when the pending frames leave too little room for it: flush them
     // and append again. Fails as serialize does otherwise.
@@ -73,6 +111,8 @@ private:
         rsFrame = 2 // a whole body is held until the next read
     };
 
+    std::string_view readFrameSlow(lum::base::net::ISocket& socket);
+    void serializeFrameSlow(const char* body, std::size_t length);
     std::string_view readFrameExact(lum::base::net::ISocket& socket);
     std::string_view readFrameAhead(lum::base::net::ISocket& socket);
     // Room for `needed` unread bytes at the start of the receive buffer, after a compaction, a

@@ -43,7 +43,7 @@ CRawDistiler::CRawDistiler(CProtocol& protocol, EReadMode mode) : m_protocol(pro
 
 CRawDistiler::CRawDistiler() : CRawDistiler(CProtocol::instance()) {}
 
-std::string_view CRawDistiler::readFrame(lum::base::net::ISocket& socket)
+std::string_view CRawDistiler::readFrameSlow(lum::base::net::ISocket& socket)
 {
     if (m_readMode != rmReadAhead)
     {
@@ -57,22 +57,7 @@ std::string_view CRawDistiler::readFrame(lum::base::net::ISocket& socket)
         m_readState = rsLength;
         m_expectedLength = 0;
     }
-    // A whole frame already held with a good length is cut out here; anything else (a partial
-    // frame, a bad length, an empty buffer) takes the full way, which reads and fails as needed.
-    const std::size_t held = m_aheadEnd - m_aheadBegin;
-    if (held >= 4)
-    {
-        const char* header = m_ahead.get() + m_aheadBegin;
-        std::uint32_t length;
-        std::memcpy(&length, header, 4);
-        if (length - 1u < kMaxFrameBody && held - 4 >= length)
-        {
-            m_expectedLength = length;
-            m_readState = rsFrame;
-            return std::string_view(header + 4, length);
-        }
-    }
-    else if (held == 0)
+    if (m_aheadEnd == m_aheadBegin)
     {
         m_aheadBegin = 0;
         m_aheadEnd = 0;
@@ -246,24 +231,14 @@ char* CRawDistiler::reserveFrame(std::uint64_t length, bool wasEmpty, bool mayRe
     return frame;
 }
 
-void CRawDistiler::serializeFrame(const char* body, std::size_t length)
+void CRawDistiler::serializeFrameSlow(const char* body, std::size_t length)
 {
     // The reader refuses a frame without a body.
     if (length == 0)
         throw lum::base::ELogicError("write: Binary message size is zero");
-    if (length + 4 <= m_writeBuffer.freeSpace())
-    {
-        char* frame = m_writeBuffer.writePtr();
-        const std::uint32_t length32 = static_cast<std::uint32_t>(length);
-        std::memcpy(frame, &length32, 4);
-        std::memcpy(frame + 4, body, length);
-        m_writeBuffer.commit(length + 4);
-        return;
-    }
     const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
     char* frame = reserveFrame(length, wasEmpty);
-    if (length != 0)
-        std::memcpy(frame + 4, body, length);
+    std::memcpy(frame + 4, body, length);
     m_writeBuffer.commit(length + 4);
 }
 

@@ -39,6 +39,8 @@ public:
             failOverflow();
         m_end += count;
     }
+    // commit for a count known to fit.
+    void commitUnchecked(size_t count) { m_end += count; }
     // After reading count bytes at data() + begin(); "Memory buffer underflow" past the end.
     void consume(size_t count)
     {
