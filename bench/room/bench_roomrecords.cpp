@@ -1,6 +1,7 @@
 // The cost of one money move in the room's records: a deposit (booked and committed, as the web
-// cashier's is) with 1,000 and with 100,000 rows of history in the database. A move writes only its
-// own rows, so the two stay close; both include the commit's sync to the disk.
+// cashier's is) with 1,000 and with 100,000 rows of history in the database, and with 1,000 and
+// 100,000 accounts, each with a purse, a ticket and a played run. A move writes and looks at only
+// what it changed, so the two of each stay close; all include the commit's sync to the disk.
 #include "croom.h"
 
 #include "catalogue/catalogue.h"
@@ -11,7 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -32,16 +35,17 @@ struct CRecordsRoom
     }
 };
 
-// A room whose database holds the rows of history (one player's), made once per row count.
-CRecordsRoom& roomWith(std::size_t historyRows)
+// A room whose database holds the rows of history (one player's) and the accounts beside the test
+// account (each with its purse, a ticket and a played run), made once per size.
+CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
 {
     // One room at a time: the one of the other size is gone before the next is measured.
-    static std::size_t madeFor = 0;
+    static std::pair<std::size_t, std::size_t> madeFor;
     static std::unique_ptr<CRecordsRoom> made;
-    if (made && madeFor == historyRows)
+    if (made && madeFor == std::make_pair(historyRows, accounts))
         return *made;
     made.reset();
-    madeFor = historyRows;
+    madeFor = {historyRows, accounts};
     static lum::base::config::CSSLInitializer ssl;
     static const bool once = []
     {
@@ -63,8 +67,27 @@ CRecordsRoom& roomWith(std::size_t historyRows)
         // The first start makes the test account (player 1001) and the database.
         localroom::CRoom first(settings);
     }
+    if (accounts > 0)
     {
-        localroom::CRoomDatabase db(made->dir + "/room.db");
+        // The accounts as the store writes them, each line the test account's with its own login
+        // and player id (the password hash is shared: nobody logs in).
+        const std::string path = made->dir + "/accounts.txt";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string all = text.str();
+        std::string line;
+        for (std::istringstream lines(all); std::getline(lines, line);)
+            if (!line.empty() && line[0] != '#')
+                break;
+        const std::string rest = line.substr(line.find('\t', line.find('\t') + 1));
+        for (std::size_t i = 0; i < accounts; ++i)
+            all += "bench" + std::to_string(i) + "\t" + std::to_string(2000 + i) + rest + "\n";
+        std::ofstream(path, std::ios::trunc) << all;
+    }
+    {
+        using DB = localroom::CRoomDatabase;
+        DB db(made->dir + "/room.db");
         db.open();
         long long balance = 0;
         for (std::size_t i = 0; i < historyRows; ++i)
@@ -81,7 +104,18 @@ CRecordsRoom& roomWith(std::size_t historyRows)
             balance += 100;
             db.addHistory(1001, r);
         }
-        db.upsert(localroom::CRoomDatabase::tPurses, {1001LL, static_cast<long long>('R'), balance});
+        db.upsert(DB::tPurses, {1001LL, static_cast<long long>('R'), balance});
+        for (std::size_t i = 0; i < accounts; ++i)
+        {
+            const auto player = static_cast<long long>(2000 + i);
+            for (const char moneyType : {'R', 'f', 'P'})
+                db.upsert(DB::tPurses, {player, static_cast<long long>(moneyType), 100000LL});
+            db.upsert(DB::tTicketHolders, {player});
+            db.upsert(DB::tTickets, {static_cast<long long>(900000 + i), player, 0LL,
+                                     static_cast<long long>('A'), 1000LL, static_cast<long long>('P'), 0LL,
+                                     std::string("2027-12-31 23:59:59"), std::string("Bench ticket")});
+            db.upsert(DB::tUsedRuns, {static_cast<long long>(400000 + i)});
+        }
         db.commit();
     }
     made->room = std::make_unique<localroom::CRoom>(settings);
@@ -89,20 +123,31 @@ CRecordsRoom& roomWith(std::size_t historyRows)
     return *made;
 }
 
-void deposit(benchmark::State& state)
+void depositIn(benchmark::State& state, CRecordsRoom& r)
 {
-    CRecordsRoom& r = roomWith(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
     {
         r.room->book(r.playerId, 'R', 100, 'D', "deposit");
-        if (!r.room->commitRecords("deposit"))
+        if (!r.room->commitMoney("page deposit"))
             state.SkipWithError("the commit failed");
     }
     state.counters["historyRows"] = static_cast<double>(r.room->database().historyCount());
+    state.counters["accounts"] = static_cast<double>(r.room->accounts().size());
+}
+
+void deposit(benchmark::State& state)
+{
+    depositIn(state, roomWith(static_cast<std::size_t>(state.range(0)), 0));
+}
+
+void depositAmongAccounts(benchmark::State& state)
+{
+    depositIn(state, roomWith(1000, static_cast<std::size_t>(state.range(0))));
 }
 
 } // namespace
 
 BENCHMARK(deposit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(depositAmongAccounts)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

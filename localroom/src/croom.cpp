@@ -1233,6 +1233,8 @@ void CRoom::forEachConnection(ERole role, const std::function<void(CRoomConnecti
 
 std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
 {
+    // The caller may change it: the ledger check and the lobbies' news look at it.
+    m_handedPurses.insert(playerId);
     auto it = m_purses.find(playerId);
     if (it == m_purses.end())
     {
@@ -1314,10 +1316,13 @@ long long CRoom::book(std::uint32_t playerId, std::int32_t moneyType, long long 
 
 void CRoom::reconcileLedger(const std::string& cause)
 {
-    for (const auto& [playerId, balances] : m_purses)
+    for (const std::uint32_t playerId : m_handedPurses)
     {
+        const auto balances = m_purses.find(playerId);
+        if (balances == m_purses.end())
+            continue;
         auto& booked = m_bookedPurses[playerId];
-        for (const auto& [moneyType, amount] : balances)
+        for (const auto& [moneyType, amount] : balances->second)
         {
             long long& known = booked[moneyType];
             if (known == amount)
@@ -1341,12 +1346,14 @@ void CRoom::purseTold(std::uint32_t playerId)
 void CRoom::tellChangedPurses()
 {
     std::set<std::uint32_t> changed;
-    for (const auto& [playerId, balances] : m_purses)
+    for (const std::uint32_t playerId : m_handedPurses)
     {
         const auto told = m_toldPurses.find(playerId);
-        if (told != m_toldPurses.end() && told->second != balances)
+        const auto balances = m_purses.find(playerId);
+        if (told != m_toldPurses.end() && balances != m_purses.end() && told->second != balances->second)
             changed.insert(playerId);
     }
+    m_handedPurses.clear();
     if (changed.empty())
         return;
     for (const auto& c : m_connections)

@@ -245,6 +245,10 @@ public:
     // memory too; a failed commit of table or tournament state stops the room (what it confirmed
     // stays committed, the rest is given back at the next start).
     bool commitRecords(const std::string& cause);
+    // The same for a move of money alone, which changes no tournament's entries or tickets (a
+    // deposit, a casino round): the tournaments' records are left to their next look, so the
+    // commit costs what the move changed, whatever the room holds.
+    bool commitMoney(const std::string& cause) { return commitChanges(cause, false); }
     CRoomDatabase& database() { return m_db; }
     // The text a move refused for a failed commit gets.
     static const char* const kNotSavedText;
@@ -324,10 +328,12 @@ private:
     // Carries out the room-event knobs that have not been carried out yet.
     void applyRoomEvents();
     void writeClientSettings(const std::string& dir) const;
-    // Notes in the ledgers every purse change made since the last call.
+    // Notes in the ledgers every purse change made since the last call. Only the purses handed
+    // out since the last tellChangedPurses can have changed.
     void reconcileLedger(const std::string& cause);
     // Sends "UserDetails" to the lobbies of every logged-in player whose purse changed since they
-    // were last told, as a room does after every money move.
+    // were last told, as a room does after every money move. Called between steps, when no
+    // purse handed out is held any more: the purses handed out are forgotten.
     void tellChangedPurses();
     // Opens the room's database (refusing a damaged one), imports the money file of earlier
     // versions into a new one, and reads back what an earlier start kept: the chips left on cash
@@ -377,6 +383,9 @@ private:
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_toldPurses;   // as the lobbies know them
+    // The players whose purses purse() handed out (or a failed commit put back) since the last
+    // tellChangedPurses: the only purses that may differ from the booked and the told.
+    std::set<std::uint32_t> m_handedPurses;
     std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
     CRoomDatabase m_db;
     // What the database holds as last committed, for the rows a commit writes: per player the

@@ -230,7 +230,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
     hooks.casino = [&room, play](const CCasinoRequest& request)
     {
         CCasinoAnswer answer = play(request);
-        if (answer.refused.empty() && !room.commitRecords("casino round"))
+        if (answer.refused.empty() && !room.commitMoney("casino round"))
         {
             answer = CCasinoAnswer();
             answer.refused = "not-saved";
@@ -249,7 +249,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         if (balance >= kRefillBelow)
             return std::string("not-needed");
         balance = room.book(playerId, 'P', kRefillTo - balance, CRoom::mvRefill, "play-money refill offer");
-        if (!room.commitRecords("refill offer"))
+        if (!room.commitMoney("refill offer"))
             return std::string("not-saved");
         return std::string();
     };

@@ -274,7 +274,7 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
         }
         room.book(playerId, moneyType, amount, 'D', "deposit");
         // The page answers only once the deposit is committed; a failed commit undid it.
-        if (!room.commitRecords("page deposit"))
+        if (!room.commitMoney("page deposit"))
             return std::string("not-saved");
         return std::string();
     };

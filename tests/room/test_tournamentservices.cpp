@@ -13,6 +13,7 @@
 #include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentinfoex.h"
 #include "records/ctournamentprizedistribution.h"
+#include "records/ctranshistoryrec.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -430,6 +431,15 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
     for (std::size_t i = 0; i < idList.count(); ++i)
         drawn[idList.at(i)] = -1;
     EXPECT_EQ(balance(*lobby), before - 2 * 107);
+    // The buy-in, taken from the purse after the request looked at the player's limits, is in the
+    // history.
+    const Message history =
+        ask(*lobby, "GetTransactions", [](Poker::CMessage& m) { m.append<int>("moneyTypes", 'R'); });
+    ASSERT_EQ(typeOf(history), "Transactions");
+    const auto& recs = history->elements<Poker::CTransHistoryRec>("recs");
+    ASSERT_GE(recs.count(), 1u);
+    EXPECT_EQ(recs.at(recs.count() - 1).m_amount, -2 * 107);
+    EXPECT_EQ(recs.at(recs.count() - 1).m_ba, before - 2 * 107);
     // Both spins are in the lobby's tournament list.
     const Message list =
         ask(*lobby, "GetTournamentsList", [](Poker::CMessage& m) { m.set<int>("tournamentType", 0); });
