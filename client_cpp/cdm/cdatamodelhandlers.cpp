@@ -259,6 +259,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
     case 7:
     case 10:
     case 11:
+    case 12: // refused for the room's login throttle: its text names the wait
     case 14:
         endSession(false);
         return;

@@ -821,12 +821,15 @@ bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
     const std::string rel = safeRelative(req.path);
     const std::size_t cap = bodyCapFor(rel);
     const bool upload = m_uploads && !CUploadRecorder::endpointOf("POST", rel).empty();
-    const auto refuse = [&](int status, const std::string& why)
+    const auto refuse = [&](int status, const std::string& why, const char* answer = nullptr)
     {
         res.status = status;
         res.set_header("Connection", "close");
         CConnectionGuard::closeAfterAnswer();
-        res.set_content(status == 413 ? "too large" : "bad request", "text/plain");
+        res.set_content(answer != nullptr ? answer
+                        : status == 413   ? "too large"
+                                          : "bad request",
+                        "text/plain");
         log("http POST " + rel.substr(0, std::min<std::size_t>(rel.size(), 200)) + " refused: " + why);
         return false;
     };
@@ -844,6 +847,11 @@ bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
     bool partTooLong = false;
     std::string failure;
     std::unique_ptr<std::ofstream> file;
+    // An upload's file is written only for a known session, and only as far as its account's space.
+    bool unauthorized = false;
+    bool quotaFull = false;
+    bool spaceKnown = false;
+    std::size_t fileSpace = 0;
     const auto count = [&](std::size_t length)
     {
         total += length;
@@ -869,6 +877,27 @@ bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
                 part.contentType = header.content_type;
                 if (upload && !header.filename.empty())
                 {
+                    std::string token;
+                    for (const CFormPart& before : parts)
+                        if (before.name == "auth" && token.empty())
+                            token = before.content;
+                    CWebSession session;
+                    if (!m_uploads->sessionOf(token, session))
+                    {
+                        unauthorized = true;
+                        return false;
+                    }
+                    if (!spaceKnown)
+                        fileSpace = m_uploads->spaceLeft(session.login);
+                    spaceKnown = true;
+                    // Past the account's space the rest is read (within the request's cap) and
+                    // dropped: the answer is 413 once the request is whole.
+                    if (quotaFull || fileSpace == 0)
+                    {
+                        quotaFull = true;
+                        parts.push_back(std::move(part));
+                        return true;
+                    }
                     part.storedFile = incomingFile();
                     file = std::make_unique<std::ofstream>(part.storedFile, std::ios::binary);
                     ::chmod(part.storedFile.c_str(), 0600);
@@ -887,8 +916,19 @@ bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
                 if (!count(length) || parts.empty())
                     return false;
                 CFormPart& part = parts.back();
+                // A file past the account's space is read and dropped.
+                if (quotaFull && upload && !part.fileName.empty())
+                    return true;
+                if (file && length > fileSpace)
+                {
+                    // The file stops here and goes with the request.
+                    quotaFull = true;
+                    file.reset();
+                    return true;
+                }
                 if (file)
                 {
+                    fileSpace -= length;
                     // Its first bytes stay for the picture's size; the rest goes to the file only.
                     if (part.content.size() < kFileHeadBytes)
                         part.content.append(data, std::min(length, kFileHeadBytes - part.content.size()));
@@ -921,6 +961,11 @@ bool CHttpSide::readBody(const httplib::Request& req, httplib::Response& res,
                 return true;
             });
     file.reset();
+    // The files streamed so far go with the request (the Post handler's clean-up).
+    if (unauthorized)
+        return refuse(401, "an upload without a session for its auth", "ERROR:401:NO_SESSION");
+    if (quotaFull)
+        return refuse(413, "the account's upload space is full", "ERROR:413:QUOTA");
     if (over)
         return refuse(413, "the body passes the cap of " + std::to_string(cap) + " bytes");
     if (!failure.empty())

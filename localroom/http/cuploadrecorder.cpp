@@ -270,6 +270,18 @@ std::size_t CUploadRecorder::storedBytes(const std::string& login) const
     return it == m_storedBytes.end() ? 0 : it->second;
 }
 
+bool CUploadRecorder::sessionOf(const std::string& token, CWebSession& session) const
+{
+    return m_bridge.findSession(token, session);
+}
+
+std::size_t CUploadRecorder::spaceLeft(const std::string& login) const
+{
+    const std::size_t used = storedBytes(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_store.empty() || !safeLogin(login) || used >= m_mostPerAccount ? 0 : m_mostPerAccount - used;
+}
+
 bool CUploadRecorder::keepFiles(const std::string& login, const std::vector<CFormPart>& parts)
 {
     std::size_t bytes = 0;

@@ -12,6 +12,7 @@ namespace localroom
 {
 
 class CWebBridge;
+struct CWebSession;
 
 // One part of a multipart form as it arrived. A file part the HTTP side streamed to disk holds
 // only its first bytes in `content`; `size` is its whole size and `storedFile` the file.
@@ -79,6 +80,10 @@ public:
     // the files already there (from earlier runs) count against it.
     void setStore(const std::string& folder, std::size_t mostBytesPerAccount);
     std::size_t storedBytes(const std::string& login) const;
+    // Before a file part is written: the session of an upload's "auth" value (false when none),
+    // and how many more bytes its account may keep.
+    bool sessionOf(const std::string& token, CWebSession& session) const;
+    std::size_t spaceLeft(const std::string& login) const;
 
     std::vector<CUpload> uploads() const;
     // The documents' state of a login ("1111" until an upload).

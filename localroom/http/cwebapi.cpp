@@ -185,13 +185,13 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
         return true;
     }
     const int type = typeOf(method, below);
-    // Part values never reach the log, only their names and sizes.
+    // Neither part values nor the query reach the log, only names and sizes.
     std::ostringstream line;
-    line << "webapi " << method << " " << below;
+    line << "webapi " << method << " " << below.substr(0, std::min<std::size_t>(below.size(), 200));
     for (const auto& part : parts)
         line << " part " << part.first << "(" << part.second.size() << " bytes)";
     if (!query.empty())
-        line << " query " << webinput::maskedQuery(query);
+        line << " query(" << query.size() << " bytes)";
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         CWebApiCall call{type, method, below, query, parts};

@@ -85,6 +85,26 @@ void writePrivateFile(const std::string& path, const std::string& text)
     writeFile(path, text, 0600);
 }
 
+void restrictToOwner(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+    {
+        const fs::file_status status = it->symlink_status(error);
+        if (error)
+            break;
+        if (fs::is_directory(status))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::replace, error);
+        else if (fs::is_regular_file(status))
+            fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace, error);
+        error.clear();
+    }
+}
+
 void makeDirectories(const std::string& path)
 {
     std::error_code error;

@@ -13,5 +13,8 @@ void writeTextFile(const std::string& path, const std::string& text);
 void writePrivateFile(const std::string& path, const std::string& text);
 // Creates the folder and its parents; throws on failure.
 void makeDirectories(const std::string& path);
+// Makes the folder and every folder below it 0700 and every file in them 0600 (links are left
+// alone): what earlier versions made readable to others is no longer.
+void restrictToOwner(const std::string& folder);
 
 } // namespace localroom

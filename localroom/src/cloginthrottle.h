@@ -26,9 +26,10 @@ public:
     static constexpr int kFreeTries = 5;
     static constexpr int kAddressFreeTries = 100;
     static constexpr int kAccountFreeTries = 20;
-    // The result code of a login refused while it must wait: a failed login, whose text the
-    // client shows ("Too many failed logins. Please wait N s and try again.").
-    static constexpr int kThrottledResult = 3;
+    // The result code of a login refused while it must wait, and of the wrong one that begins a
+    // wait; its text names the wait ("Too many failed logins. Please wait N s and try again."),
+    // which the client's login dialog shows.
+    static constexpr int kThrottledResult = 12;
     static constexpr std::int64_t kWindowMs = 60000;
     static constexpr std::int64_t kFirstDelayMs = 2000;
     static constexpr std::int64_t kMostDelayMs = 300000;

@@ -103,6 +103,8 @@ CRoom::CRoom(const CRoomSettings& settings)
       m_db(settings.dir + "/room.db")
 {
     makeDirectories(m_settings.dir);
+    // The folder holds accounts, money and the conversation: the owner's only.
+    restrictToOwner(m_settings.dir);
     // A damaged or unreadable database stops the start before anything else is touched.
     m_db.open();
     try
@@ -1366,7 +1368,7 @@ void CRoom::tellChangedPurses()
         m_toldPurses[playerId] = m_purses[playerId];
 }
 
-std::vector<Poker::CTransHistoryRec> CRoom::ledger(std::uint32_t playerId)
+const std::vector<Poker::CTransHistoryRec>& CRoom::ledger(std::uint32_t playerId)
 {
     reconcileLedger("room");
     purse(playerId);

@@ -228,8 +228,9 @@ public:
     // Adds the amount (negative: takes it) and notes it in the ledger; the new balance.
     long long book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
                    const std::string& notes);
-    // The player's transactions, oldest first.
-    std::vector<Poker::CTransHistoryRec> ledger(std::uint32_t playerId);
+    // The player's transactions, oldest first; valid until the next change of money (no copy: a
+    // long history is not copied for each request that reads a part of it).
+    const std::vector<Poker::CTransHistoryRec>& ledger(std::uint32_t playerId);
     // The player's lobbies were told the purse as it is now (by "UserDetails").
     void purseTold(std::uint32_t playerId);
     // The player's profile; made from the account's login on first use.

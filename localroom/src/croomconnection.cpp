@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -171,6 +173,8 @@ bool CRoomConnection::checkBacklog(std::int64_t nowMs)
               std::to_string(m_limits.backlogCloseMs) + " ms, " + what());
         return false;
     }
+    if (bytes == 0 && !checkKernelQueue(nowMs))
+        return false;
     if (m_backlogSinceMs < 0)
     {
         if (waiting > m_limits.unsentLimit || bytes > std::min(m_limits.unsentBytes, m_unsentShare))
@@ -193,6 +197,33 @@ bool CRoomConnection::checkBacklog(std::int64_t nowMs)
     {
         close("replies not read: paused for more than " + std::to_string(m_limits.backlogCloseMs) + " ms, " +
               what());
+        return false;
+    }
+    return true;
+}
+
+bool CRoomConnection::checkKernelQueue(std::int64_t nowMs)
+{
+    if (m_kernelCheckedMs >= 0 && nowMs - m_kernelCheckedMs < 1000)
+        return true;
+    m_kernelCheckedMs = nowMs;
+    int queued = 0;
+    if (m_sentTotal == 0 || ::ioctl(descriptor(), SIOCOUTQ, &queued) != 0)
+        queued = 0;
+    // What the peer took since the last look: what the kernel held then and was handed since,
+    // less what it holds now.
+    const auto taken = static_cast<long long>(m_kernelBytes) +
+                       static_cast<long long>(m_sentTotal - m_kernelSentTotal) -
+                       static_cast<long long>(queued);
+    if (queued == 0 || taken > 0 || m_kernelMovedAtMs < 0)
+        m_kernelMovedAtMs = nowMs;
+    m_kernelBytes = queued;
+    m_kernelSentTotal = m_sentTotal;
+    if (queued > 0 && nowMs - m_kernelMovedAtMs > m_limits.backlogCloseMs && m_mayCloseBacklog)
+    {
+        close("replies not read: " + std::to_string(queued) +
+              " bytes have waited in the kernel for more than " + std::to_string(m_limits.backlogCloseMs) +
+              " ms");
         return false;
     }
     return true;

@@ -204,6 +204,9 @@ private:
     // Pauses reading above the limits, resumes it once nothing waits unsent, closes a connection
     // paused for longer than its limit; false when the connection closed.
     bool checkBacklog(std::int64_t nowMs);
+    // Closes a connection whose bytes in the kernel's send queue have not gone down for the
+    // backlog's time; false when it closed.
+    bool checkKernelQueue(std::int64_t nowMs);
     // Moves the log's count to the second of nowMs, writing the summary of the one that ended.
     void rollLogSecond(std::int64_t nowMs);
     void writeLogSummary();
@@ -247,7 +250,13 @@ private:
     std::uint64_t m_sentTotal = 0;      // bytes handed to the socket so far
     std::uint64_t m_sentAtMove = 0;
     std::int64_t m_movedAtMs = -1; // when the unsent replies last moved (or there were none)
-    std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed
+    // The bytes the kernel still holds for the peer, looked at once a second, and when they last
+    // went down (or there were none): a reader that stops once everything reached the kernel.
+    std::int64_t m_kernelCheckedMs = -1;
+    std::int64_t m_kernelMovedAtMs = -1;
+    int m_kernelBytes = 0;
+    std::uint64_t m_kernelSentTotal = 0;
+    std::size_t m_queuedBytes = 0; // of m_outgoing and m_delayed
     std::uint64_t m_queuedTotal = 0;
     std::int64_t m_logSecond = -1;
     std::size_t m_inThisSecond = 0;

@@ -256,13 +256,18 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
             how->set("phone", CStringUtf8(maskedPhone(p.phoneNumber)));
             room.send(c, std::move(how));
         }
-        // A wrong try that starts a wait says so, with the wait.
-        const std::string why = wait > 0                   ? CLoginThrottle::waitText(wait, session.locale)
-                                : outcome == loUnknownUser ? "unknown user"
-                                : outcome == loActivationRequired    ? "activate the account first"
-                                : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
-                                : outcome == loPasswordResetRequired ? "set a new password first"
-                                                                     : "login refused";
+        // A wrong try that starts a wait is answered as a throttled one, with the wait.
+        if (wait > 0)
+        {
+            room.sendResult(c, m, CLoginThrottle::kThrottledResult,
+                            CLoginThrottle::waitText(wait, session.locale));
+            return;
+        }
+        const char* why = outcome == loUnknownUser             ? "unknown user"
+                          : outcome == loActivationRequired    ? "activate the account first"
+                          : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
+                          : outcome == loPasswordResetRequired ? "set a new password first"
+                                                               : "login refused";
         room.sendResult(c, m, outcome, why);
         return;
     }

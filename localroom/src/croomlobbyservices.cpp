@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 namespace localroom
@@ -470,38 +471,41 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                                          });
               });
 
-    table.add("GetTransactions",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
-                  if (player == 0)
-                      return;
-                  const auto& kinds = m.elements<int>("moneyTypes");
-                  const std::string from = lobbyTextOf(m, "fromStamp");
-                  const std::string to = lobbyTextOf(m, "toStamp");
-                  std::vector<Poker::CTransHistoryRec> picked;
-                  for (const Poker::CTransHistoryRec& rec : room.ledger(player))
-                  {
-                      bool wanted = kinds.count() == 0;
-                      for (std::size_t i = 0; i < kinds.count() && !wanted; ++i)
-                          wanted = kinds.at(i) == rec.m_moneyType;
-                      const std::string stamp = rec.m_stamp.c_str();
-                      // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
-                      if (wanted && (from.empty() || stamp >= from) && (to.empty() || stamp <= to))
-                          picked.push_back(rec);
-                  }
-                  // The latest ones when there are more than one answer carries.
-                  if (picked.size() > kMaxTransactions)
-                      picked.erase(picked.begin(), picked.end() - kMaxTransactions);
-                  auto reply = room.replyTo(m, "Transactions");
-                  for (Poker::CTransHistoryRec& rec : picked)
-                  {
-                      rec.m_notes =
-                          CStringUtf8(ledgerNotesIn(rec.m_notes.c_str(), c.session().locale).c_str());
-                      reply->append("recs", rec);
-                  }
-                  room.send(c, std::move(reply));
-              });
+    table.add(
+        "GetTransactions",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
+            if (player == 0)
+                return;
+            const auto& kinds = m.elements<int>("moneyTypes");
+            const std::string from = lobbyTextOf(m, "fromStamp");
+            const std::string to = lobbyTextOf(m, "toStamp");
+            // The latest ones when there are more than one answer carries: read from the end,
+            // and no further than those.
+            std::vector<Poker::CTransHistoryRec> picked;
+            const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(player);
+            for (auto it = ledger.rbegin(); it != ledger.rend() && picked.size() < kMaxTransactions; ++it)
+            {
+                const Poker::CTransHistoryRec& rec = *it;
+                bool wanted = kinds.count() == 0;
+                for (std::size_t i = 0; i < kinds.count() && !wanted; ++i)
+                    wanted = kinds.at(i) == rec.m_moneyType;
+                // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
+                const char* stamp = rec.m_stamp.c_str();
+                if (wanted && (from.empty() || std::strcmp(stamp, from.c_str()) >= 0) &&
+                    (to.empty() || std::strcmp(stamp, to.c_str()) <= 0))
+                    picked.push_back(rec);
+            }
+            std::reverse(picked.begin(), picked.end());
+            auto reply = room.replyTo(m, "Transactions");
+            for (Poker::CTransHistoryRec& rec : picked)
+            {
+                rec.m_notes = CStringUtf8(ledgerNotesIn(rec.m_notes.c_str(), c.session().locale).c_str());
+                reply->append("recs", rec);
+            }
+            room.send(c, std::move(reply));
+        });
 }
 
 } // namespace localroom

@@ -118,7 +118,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         for (const auto& [moneyType, amount] : room.purse(playerId))
             facts.balances.emplace_back(moneyType, amount);
         addLimits(room.limits(playerId), facts.limits);
-        const std::vector<Poker::CTransHistoryRec> ledger = room.ledger(playerId);
+        const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(playerId);
         for (auto it = ledger.rbegin(); it != ledger.rend() && facts.history.size() < kHistoryRows; ++it)
             facts.history.push_back(
                 {text(it->m_stamp), it->m_type, it->m_moneyType, it->m_amount, it->m_ba, text(it->m_notes)});

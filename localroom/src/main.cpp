@@ -24,6 +24,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -297,6 +298,9 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
 
 int main(int argc, char** argv)
 {
+    // Whatever the room makes (its folder's files, the update files, the client's copies) is the
+    // owner's only.
+    ::umask(077);
     localroom::CRoomSettings settings;
     settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;

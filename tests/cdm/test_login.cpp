@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace cdmtest;
 using lum::base::CStringUtf8;
 
@@ -64,6 +67,7 @@ struct RefusalCase
     const char* login;
     const char* password;
     int code;
+    std::vector<std::string> roomArgs = {};
 };
 
 class LoginRefused : public ::testing::TestWithParam<RefusalCase>
@@ -74,7 +78,7 @@ class LoginRefused : public ::testing::TestWithParam<RefusalCase>
 // behind the login never goes out and fails at once.
 TEST_P(LoginRefused, LeavesThePlayerLoggedOutAndDropsWhatWaited)
 {
-    roomtest::Room room({}, accounts());
+    roomtest::Room room(GetParam().roomArgs, accounts());
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
     ASSERT_TRUE(h.until([&] { return startedUp(h); }));
@@ -118,13 +122,16 @@ TEST_P(LoginRefused, LeavesThePlayerLoggedOutAndDropsWhatWaited)
     ASSERT_TRUE(h.until([&] { return received(room, "lobby", "Login") == 2; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, LoginRefused,
-                         ::testing::Values(RefusalCase{"WrongPassword3", "alice", "nope", 3},
-                                           RefusalCase{"Activation7", "newbie", kPassword, 7},
-                                           RefusalCase{"TwoFactor10", "guarded", kPassword, 10},
-                                           RefusalCase{"UnknownUser11", "nobody", kPassword, 11},
-                                           RefusalCase{"PasswordReset14", "stale", kPassword, 14}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, LoginRefused,
+    ::testing::Values(RefusalCase{"WrongPassword3", "alice", "nope", 3},
+                      RefusalCase{"Activation7", "newbie", kPassword, 7},
+                      RefusalCase{"TwoFactor10", "guarded", kPassword, 10},
+                      RefusalCase{"UnknownUser11", "nobody", kPassword, 11},
+                      RefusalCase{"PasswordReset14", "stale", kPassword, 14},
+                      // The first wrong password begins the throttle's wait.
+                      RefusalCase{"Throttled12", "alice", "nope", 12, {"--login-free-tries", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class LoggedIn : public ::testing::Test
 {

@@ -486,7 +486,7 @@ TEST_P(RoomWebForms, TheAvatarPagePostsTheChosenPictureToTheRoom)
         {
             status =
                 str(dialog.banner()->evaluateJavaScript("document.getElementById('status').textContent"));
-            return status.find("ERROR:403:NO_SESSION") != std::string::npos;
+            return status.find("ERROR:401:NO_SESSION") != std::string::npos;
         }))
         << status;
     EXPECT_EQ("data:image/jpeg", str(dialog.banner()->evaluateJavaScript(

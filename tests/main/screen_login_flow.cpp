@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
@@ -49,6 +50,7 @@
 #include <csignal>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -553,6 +555,113 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
     const QByteArray logs = allFiles(home.path());
     EXPECT_FALSE(logs.contains(QByteArray::fromStdString(code)));
     EXPECT_FALSE(logs.contains("first-Time-3"));
+}
+
+// Six wrong passwords typed into the login form: the fifth and the sixth are told the room's wait
+// in the skin's words ("login-wait.png"); once the room's clock is past the wait, the right
+// password logs in.
+TEST(LoginFlow, SixWrongPasswordsShowTheRoomsWaitAndTheRightOneLogsInAfterIt)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults.txt");
+    nettest::writeFile(controlFile, "");
+    roomtest::Room room({"--http-root", docs.path(), "--control", controlFile},
+                        {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    enum EStep
+    {
+        sTry,
+        sAnswer,
+        sMoveClock,
+        sClockMoved,
+        sRight,
+        sLoggedIn
+    };
+    EStep step = sTry;
+    std::vector<QString> answers;
+    bool waitShot = false;
+    QString status;
+    // The player types into the form's fields and clicks its login button.
+    const auto typeAndClick = [](Poker::forms::CLoginDialog* dialog, const char* password)
+    {
+        const auto typeInto = [](Poker::scl::IWindow* field, const char* text)
+        {
+            QWidget* widget = widgetOf(field);
+            auto* line = qobject_cast<QLineEdit*>(widget);
+            if (line == nullptr && widget != nullptr)
+                line = widget->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, QString::fromUtf8(text));
+        };
+        typeInto(Poker::scl::WIN(dialog->loginEdit()), kPlayer);
+        typeInto(Poker::scl::WIN(dialog->passwordEdit()), password);
+        QTest::mouseClick(widgetOf(Poker::scl::WIN(dialog->loginButton())), Qt::LeftButton);
+    };
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        QWidget* form = dialog ? widgetOf(dialog) : nullptr;
+        const bool ready = dialog && dialog->isWindow() && form->isVisible() && !boxOver(form) &&
+                           Poker::scl::WIN(dialog->loginButton())->isEnabled();
+        switch (step)
+        {
+        case sTry:
+            if (!ready)
+                return false;
+            typeAndClick(dialog, kWrongPassword);
+            step = sAnswer;
+            return false;
+        case sAnswer:
+        {
+            QWidget* box = form ? boxOver(form) : nullptr;
+            if (!box)
+                return false;
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            answers.push_back(textsOf(box));
+            if (answers.size() == 6)
+                waitShot = box->grab().save(shotPath("login-wait"));
+            answer(box);
+            step = answers.size() < 6 ? sTry : sMoveClock;
+            return false;
+        }
+        case sMoveClock:
+            // The room's clock runs past any wait the throttle set.
+            nettest::writeFile(controlFile, "clock@+600\n");
+            step = sClockMoved;
+            return false;
+        case sClockMoved:
+            if (room.conversation().find("clock") != std::string::npos)
+                step = sRight;
+            return false;
+        case sRight:
+            if (!ready)
+                return false;
+            typeAndClick(dialog, kPassword);
+            step = sLoggedIn;
+            return false;
+        case sLoggedIn:
+            return statusNamesThePlayer(windows, status);
+        }
+        return false;
+    };
+    EXPECT_EQ(0, runProgram(room, docs.path(), home, windows, drive));
+    ASSERT_EQ(6u, answers.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(answers[i].contains("The player name or the password is wrong."))
+            << answers[i].toStdString();
+    // The wait in the skin's words, with the room's seconds.
+    const QRegularExpression wait("Too many failed logins\\. Please wait \\d+ s and try again\\.");
+    EXPECT_TRUE(wait.match(answers[4]).hasMatch()) << answers[4].toStdString();
+    EXPECT_TRUE(wait.match(answers[5]).hasMatch()) << answers[5].toStdString();
+    EXPECT_TRUE(waitShot);
+    EXPECT_EQ(QString("Logged in as ") + kPlayer, status);
 }
 
 // "Forgot your password?" on the login form opens the room's password recovery page

@@ -1,14 +1,19 @@
 // A bounded libFuzzer run of the web API's readers: the bounded version, route, query and JSON
 // readers, the URL-encoded form reader and whole web API calls made of the input's fields.
-// The input is lines: method, path, query, then "name=value" parts.
+// The input is lines: method, path, query, then "name=value" parts. Besides libFuzzer's own
+// mutations, one in four stretches a line to just below, at or just past one of the readers' caps,
+// which small mutations alone never reach.
 // With KAV_FUZZ_WRITE_SEEDS=<folder> the program writes its seeds there and ends.
 #include "cwebapi.h"
 #include "cwebbridge.h"
 #include "cwebinput.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +65,36 @@ void writeSeeds(const std::string& folder)
 }
 
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Stretches one line of the input to a length around a cap, repeating its last byte.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    if (random() % 4 != 0 || size == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> fields = lines(text);
+    std::string& field = fields[random() % fields.size()];
+    static const std::size_t kCaps[] = {localroom::webinput::kMostVersionBytes,
+                                        localroom::webinput::kMostJsonFieldBytes,
+                                        localroom::webinput::kMostFieldBytes};
+    const std::size_t cap = kCaps[random() % (sizeof(kCaps) / sizeof(kCaps[0]))];
+    // A part's value counts after its name: the whole line is stretched past the cap by a little.
+    const std::size_t wanted = cap - 1 + random() % 3 + field.find('=') + 1;
+    const char fill = field.empty() ? 'a' : field.back();
+    if (field.size() < wanted)
+        field.append(wanted - field.size(), fill);
+    std::string joined;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        joined += (i == 0 ? "" : "\n") + fields[i];
+    if (joined.size() > maxSize)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, joined.data(), joined.size());
+    return joined.size();
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

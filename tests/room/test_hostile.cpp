@@ -3,6 +3,7 @@
 // hold its web side, tokens that end with their session, and the login throttle.
 #include "roomtestsupport.h"
 
+#include "cfileutils.h"
 #include "cloginthrottle.h"
 #include "cwebbridge.h"
 #include "cwebinput.h"
@@ -173,11 +174,34 @@ int statusOf(const std::string& answer)
     return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
 }
 
+// Every folder from the top down is 0700 and every file 0600; at least `files` files are there.
+void expectOwnerOnly(const std::string& top, std::size_t files)
+{
+    namespace fs = std::filesystem;
+    const auto mode = [](const fs::path& path)
+    { return static_cast<unsigned>(fs::symlink_status(path).permissions() & fs::perms::mask); };
+    EXPECT_EQ(0700u, mode(top));
+    std::size_t seen = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top))
+    {
+        if (entry.is_symlink())
+            continue;
+        if (entry.is_directory())
+            EXPECT_EQ(0700u, mode(entry.path())) << entry.path();
+        else
+        {
+            ++seen;
+            EXPECT_EQ(0600u, mode(entry.path())) << entry.path();
+        }
+    }
+    EXPECT_GE(seen, files);
+}
+
 const AccountSpec kPlayer{"mallory", "pw-Mallory-77", "", ""};
 
 class HostileWeb : public ::testing::Test
 {
-protected:
+public:
     nettest::TempDir docs;
     std::unique_ptr<Room> room;
     int httpPort = 0;
@@ -356,11 +380,14 @@ std::string hostileAddress(int i)
     return "127.0.0." + std::to_string(2 + i / 25);
 }
 
-// 200 clients sending their headers a byte at a time and 500 TLS handshakes left half-open hold
-// nothing: a normal client's GET is answered within a second, and the slow ones are closed.
-TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
+// 200 clients sending their headers a byte at a time and 500 TLS handshakes left half-open, from
+// the addresses `from` gives, hold nothing: a normal client's GET from 127.0.0.1 is answered
+// within a second, and the slow ones are closed.
+void slowClientsLeaveANormalGetAnswered(HostileWeb& test, const std::function<std::string(int)>& from)
 {
-    start();
+    const int httpPort = test.httpPort;
+    const int httpsPort = test.httpsPort;
+    const auto hostileAddress = from;
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < 200; ++i)
     {
@@ -377,7 +404,7 @@ TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
     }
     for (auto& client : slow)
         client->send("E");
-    auto normal = secure();
+    auto normal = test.secure();
     normal->set_connection_timeout(std::chrono::seconds(30));
     const auto asked = std::chrono::steady_clock::now();
     auto res = normal->Get("/content/Loader.ini");
@@ -404,8 +431,23 @@ TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
         }
 }
 
-// One address holds at most its cap of connections; the rest are closed at once and logged.
-TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
+TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
+{
+    start();
+    slowClientsLeaveANormalGetAnswered(*this, hostileAddress);
+}
+
+// The same from the program's own address: every local client shares 127.0.0.1, and the slow ones
+// give way to a whole request.
+TEST_F(HostileWeb, SlowClientsOnTheProgramsOwnAddressLeaveItsGetAnswered)
+{
+    start();
+    slowClientsLeaveANormalGetAnswered(*this, [](int) { return std::string("127.0.0.1"); });
+}
+
+// One address holds at most its cap of waiting connections; past it waiting ones are closed at once
+// and logged.
+TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
 {
     start();
     std::vector<std::unique_ptr<RawClient>> clients;
@@ -414,7 +456,7 @@ TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
         clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.9"));
         ASSERT_TRUE(clients.back()->connected());
     }
-    // The refused are closed at once; the others wait for their headers (two seconds).
+    // Eight are ended at once for the later ones; the others wait for their headers (two seconds).
     std::vector<pollfd> fds;
     for (auto& client : clients)
         fds.push_back(pollfd{client->descriptor(), POLLIN, 0});
@@ -428,7 +470,7 @@ TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
             closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
     }
     EXPECT_EQ(8, closed);
-    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 refused", kLimit));
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 ended", kLimit));
     auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status);
@@ -883,7 +925,7 @@ TEST(LoginThrottle, FailuresElsewhereDoNotRefuseAPlayerAtHome)
 }
 
 // Against the room, every client on 127.0.0.1: the fifth wrong password and the try during the
-// wait are told the wait (a failed login's code, whose text the client shows); another account's
+// wait are told the wait (the throttle's code, whose text the client shows); another account's
 // login on the same address is untouched; once the room's clock has moved past the wait, the right
 // password logs in.
 TEST(LoginThrottle, TheRoomTellsTheWaitAndHoldsOnlyThePair)
@@ -901,9 +943,10 @@ TEST(LoginThrottle, TheRoomTellsTheWaitAndHoldsOnlyThePair)
         const Message result =
             client->waitForReply(sendLogin(*client, kBob.login, "wrong-" + std::to_string(i)));
         ASSERT_TRUE(result);
-        EXPECT_EQ(3, result->get<int>("resultCode"));
-        EXPECT_EQ(i + 1 == CLoginThrottle::kFreeTries,
-                  textOf(result).find("Please wait 2 s") != std::string::npos)
+        // The fifth begins the wait and says so.
+        const bool last = i + 1 == CLoginThrottle::kFreeTries;
+        EXPECT_EQ(last ? CLoginThrottle::kThrottledResult : 3, result->get<int>("resultCode")) << i;
+        EXPECT_EQ(last, textOf(result).find("Please wait 2 s") != std::string::npos)
             << i << ": " << textOf(result);
     }
     Message refused = client->waitForReply(sendLogin(*client, kBob.login, kBob.password));
@@ -972,7 +1015,8 @@ struct BodyCase
 // with 413 long before its end, and the room's memory comes back near where it started.
 TEST_F(HostileWeb, HundredMegabyteBodiesAreRefusedEarlyAndTheMemoryComesBack)
 {
-    start();
+    // Logged in: an upload's file is read only for a session.
+    startLoggedIn();
     const long before = residentKiB(room->process().pid());
     const std::string form = "multipart/form-data; boundary=XyZ";
     const BodyCase cases[] = {
@@ -994,8 +1038,12 @@ TEST_F(HostileWeb, HundredMegabyteBodiesAreRefusedEarlyAndTheMemoryComesBack)
                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + c.contentType + "\r\n";
         head += c.chunked ? std::string("Transfer-Encoding: chunked\r\n\r\n")
                           : "Content-Length: " + std::to_string(total) + "\r\n\r\n";
-        const std::string partHead = "--XyZ\r\nContent-Disposition: form-data; name=\"avatarimg\"; "
-                                     "filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n";
+        const std::string upload =
+            std::string(c.path) == "/site/account/avatar/view"
+                ? "--XyZ\r\nContent-Disposition: form-data; name=\"auth\"\r\n\r\n" + auth + "\r\n"
+                : std::string();
+        const std::string partHead = upload + "--XyZ\r\nContent-Disposition: form-data; name=\"avatarimg\"; "
+                                              "filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n";
         std::string first = head;
         if (std::string(c.contentType) == form)
             first += c.chunked ? (hex(partHead.size()) + "\r\n" + partHead + "\r\n") : partHead;
@@ -1085,6 +1133,77 @@ TEST_F(HostileWeb, RegistrationsFromOneAddressAreRefusedPastTheirBound)
     ASSERT_TRUE(unknown);
     EXPECT_EQ(11, unknown->get<int>("resultCode"));
     expectAnswering();
+}
+
+// An upload's file is written only for a known session: one without a token, or with a wrong one,
+// is answered 401 once its file part begins, before the rest of its body comes, and nothing of it
+// reaches the disk.
+TEST_F(HostileWeb, AnUploadWithoutASessionIsRefusedBeforeItsFileIsWritten)
+{
+    startLoggedIn();
+    const std::filesystem::path incoming = std::filesystem::path(room->dir()) / "uploads" / "incoming";
+    const auto filesIn = [](const std::filesystem::path& folder)
+    {
+        std::error_code error;
+        std::size_t n = 0;
+        for (auto it = std::filesystem::directory_iterator(folder, error);
+             !error && it != std::filesystem::directory_iterator(); ++it)
+            ++n;
+        return n;
+    };
+    for (const std::string& authPart :
+         {std::string(),
+          std::string("--XyZ\r\nContent-Disposition: form-data; name=\"auth\"\r\n\r\nnot-a-session\r\n")})
+    {
+        SCOPED_TRACE(authPart.empty() ? "no token" : "a wrong token");
+        RawClient client(httpsPort, true);
+        ASSERT_TRUE(client.connected());
+        const std::string head = authPart + "--XyZ\r\nContent-Disposition: form-data; name=\"avatarimg\"; "
+                                            "filename=\"a.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n";
+        ASSERT_TRUE(client.send("POST /site/account/avatar/view HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Type: multipart/form-data; boundary=XyZ\r\nContent-Length: " +
+                                std::to_string(8u << 20) + "\r\n\r\n" + head));
+        // A first megabyte of the file; the other seven never come.
+        client.send(std::string(1u << 20, 'p'));
+        const std::string answer = client.readAll(static_cast<int>(10000 * timeScale()));
+        EXPECT_EQ(401, statusOf(answer)) << answer.substr(0, 200);
+        EXPECT_NE(std::string::npos, answer.find("ERROR:401:NO_SESSION"));
+        EXPECT_EQ(0u, filesIn(incoming)) << "nothing of the upload is kept";
+        EXPECT_EQ(0u, filesIn(std::filesystem::path(room->dir()) / "uploads" / "accounts"));
+    }
+    expectAnswering();
+}
+
+// The room's folder (accounts, money, the conversation, uploads) is the owner's only: every folder
+// in it 0700 and every file 0600.
+TEST_F(HostileWeb, TheRoomsFolderIsTheOwnersOnly)
+{
+    namespace fs = std::filesystem;
+    startLoggedIn();
+    httplib::MultipartFormDataItems items{{"auth", auth, "", ""},
+                                          {"avatarimg", std::string(1000, 'p'), "a.jpg", "image/jpeg"}};
+    auto res = secure()->Post("/site/account/avatar/view", items);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    expectOwnerOnly(room->dir(), 6);
+}
+
+// What an earlier version left readable to others in the folder is made the owner's only.
+TEST(RoomFiles, RestrictToOwnerClosesAnOlderFolder)
+{
+    namespace fs = std::filesystem;
+    nettest::TempDir dir;
+    fs::create_directories(dir.file("old/deeper"));
+    nettest::writeFile(dir.file("old/deeper/notes.txt"), "left by an earlier version");
+    nettest::writeFile(dir.file("conversation.log"), "{}");
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(dir.file("old/deeper/notes.txt"), readable);
+    fs::permissions(dir.file("conversation.log"), readable);
+    fs::permissions(dir.file("old"), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    localroom::restrictToOwner(dir.path());
+    expectOwnerOnly(dir.path(), 2);
 }
 
 } // namespace

@@ -243,8 +243,9 @@ TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
         "part extraData(1 bytes)";
     EXPECT_TRUE(room->process().waitForOutput(logged, std::chrono::seconds(10)));
     const std::string output = room->output();
-    EXPECT_NE(std::string::npos, output.find("webapi GET money/tooltip/rates query auth=***&locale=en"))
-        << output;
+    // The query is named by its size only.
+    EXPECT_NE(std::string::npos, output.find("webapi GET money/tooltip/rates query(")) << output;
+    EXPECT_EQ(std::string::npos, output.find("locale=en")) << output;
     EXPECT_NE(std::string::npos, output.find(logged)) << output;
     EXPECT_EQ(std::string::npos, output.find("s3cr3t")) << output;
 }

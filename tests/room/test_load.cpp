@@ -644,3 +644,20 @@ TEST(Load, FourClientsLoggingInAgainAndAgainHoldNeitherTheRoomNorItsCore)
     EXPECT_LT(ms(run.worst), kLooseAnswerBound.count());
     EXPECT_LT(cores, 0.5);
 }
+
+// A client asks for a long list and never reads it: once the room has handed all of it to the
+// kernel, its queue is empty, but the bytes still wait in the kernel's; after the backlog's time
+// without any of them taken, the connection is closed, and another client is answered throughout.
+TEST(Load, AReaderWhoseRepliesWaitInTheKernelIsClosedAfterTheBacklogTime)
+{
+    Room room({"--tables", "3000", "--tournaments", "0", "--seed", "7", "--backlog-seconds", "2"});
+    auto reader = openLobby(room);
+    // A small receive buffer: the list fills it, and the rest waits in the room's send queue.
+    const int small = 4096;
+    ::setsockopt(reader->descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    reader->send(tablesRequest(*reader));
+    EXPECT_TRUE(room.waitForConversation("bytes have waited in the kernel"))
+        << room.conversation().substr(0, 4000);
+    auto other = openLobby(room);
+    EXPECT_TRUE(other->waitForReply(other->send("ClientPing")));
+}

@@ -36,6 +36,8 @@ constexpr int kResultActivationRequired = 7;
 constexpr int kResultPending = 8;
 constexpr int kResultTfaRequired = 10;
 constexpr int kResultLoginFailedOther = 11;
+// Refused for the room's login throttle: a failed login whose text names the wait.
+constexpr int kResultLoginThrottled = 12;
 constexpr int kResultPasswordResetRequired = 14;
 
 bool isFromLobby(const CNotification* notification)
@@ -329,7 +331,8 @@ bool CNotificationSink::isRequestFailed(const CNotification* notification)
 bool CNotificationSink::isLoginFailed(const CNotification* notification)
 {
     const int code = ownResultCode(notification);
-    return (code == kResultLoginFailed || code == kResultLoginFailedOther) && isFromLobby(notification);
+    return (code == kResultLoginFailed || code == kResultLoginFailedOther || code == kResultLoginThrottled) &&
+           isFromLobby(notification);
 }
 
 bool CNotificationSink::isLoginFailedActivationRequired(const CNotification* notification)
