@@ -46,11 +46,21 @@ struct CWebRoom
         web->set_ca_cert_path((room.dir() + "/ca.pem").c_str());
         web->enable_server_certificate_verification(true);
         web->set_keep_alive(true);
+        // As the program's HTTP client does: a request's headers and body go out at once.
+        web->set_tcp_nodelay(true);
     }
-    bool post(const std::string& path, const httplib::Params& fields)
+    // The answer's body when it is a 200, else the status and body after "failed: ".
+    bool post(const std::string& path, const httplib::Params& fields, std::string* why = nullptr)
     {
         auto res = web->Post(path, fields);
-        return res && res->status == 200;
+        // The room ends a kept-alive connection after 2 s unused or 100 requests: once more.
+        if (!res)
+            res = web->Post(path, fields);
+        if (res && res->status == 200)
+            return true;
+        if (why != nullptr)
+            *why = res ? std::to_string(res->status) + " " + res->body : std::string("no answer");
+        return false;
     }
 
     nettest::TempDir docs;
@@ -95,11 +105,15 @@ void webDeposit(benchmark::State& state)
 {
     CWebRoom& r = webRoom();
     for (auto _ : state)
-        if (!r.post("/cashier/deposit/credit", {{"auth", r.token}, {"moneyType", "P"}, {"amount", "1"}}))
+    {
+        std::string why;
+        if (!r.post("/cashier/deposit/credit", {{"auth", r.token}, {"moneyType", "P"}, {"amount", "1"}},
+                    &why))
         {
-            state.SkipWithError("the deposit was refused");
+            state.SkipWithError(("the deposit was refused: " + why).c_str());
             return;
         }
+    }
 }
 
 void protocolTransfer(benchmark::State& state)

@@ -673,6 +673,13 @@ int CRoom::startSlowWorks(int limitMs)
             ++it;
             continue;
         }
+        if (connection(it->connectionId) == nullptr)
+        {
+            // Its connection has gone: the work is not done at all.
+            m_offloaded.erase(it->connectionId);
+            it = m_slowWaiting.erase(it);
+            continue;
+        }
         const bool slotFree = m_slowRunning[it->address] < kHashesPerAddress;
         if (!slotFree || it->notBeforeMs > now)
         {

@@ -248,6 +248,9 @@ TEST_F(Flow, APausedConnectionResumesWhenDrainedAndIsClosedAfterTheStatedTimeWha
             }
             EXPECT_TRUE(c.wantsRead()) << "resumed once nothing waits";
             EXPECT_EQ(0u, c.unsentBytes());
+            // The peer goes on reading what the kernel still holds: a reader that reads stays.
+            while (peerReads(1 << 20) > 0)
+                continue;
             pump(now + 5000);
             EXPECT_EQ(CRoomConnection::csOpen, c.state());
             EXPECT_NE(conversation().find("\"event\":\"resumed\""), std::string::npos);

@@ -1,4 +1,5 @@
 // The room's loop in-process: what other threads hand it ends its wait at once.
+#include "cpageactions.h"
 #include "croom.h"
 #include "cwebapi.h"
 #include "cwebbridge.h"
@@ -14,10 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -166,6 +169,78 @@ TEST(RoomLoop, ANickCheckWaitingForTheRoomHoldsNoOtherWebCall)
     EXPECT_TRUE(answered);
     EXPECT_NE(std::string::npos, other.get().find("phoneNumberVerified"));
     EXPECT_NE(std::string::npos, check.get().find("\"available\":true"));
+    stop = true;
+    room.join();
+}
+
+// Registrations need no login: a thousand from ten addresses make at most 20 accounts an address
+// and 200 in all within the hour, the rest refused before a password is hashed; an hour later
+// an address may register again.
+TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
+{
+    localroom::CWebBridge bridge;
+    std::map<std::string, int> made;
+    int hashed = 0;
+    localroom::CRoomHooks hooks;
+    hooks.hashPassword = [&](const std::string& password)
+    {
+        ++hashed;
+        return "hash of " + password;
+    };
+    hooks.createAccount = [&](const std::string& login, const std::string& hash, const std::string&)
+    {
+        EXPECT_EQ(0u, hash.find("hash of ")) << "the room keeps only the hash";
+        ++made[login.substr(0, login.find('-'))];
+        return std::string();
+    };
+    bridge.setHooks(hooks);
+    std::atomic<bool> stop{false};
+    std::thread room(
+        [&]
+        {
+            while (!stop)
+            {
+                bridge.runPending();
+                std::this_thread::yield();
+            }
+        });
+    localroom::CPageActions actions(bridge);
+    std::int64_t now = 1000;
+    actions.setClock([&] { return now; });
+    int refused = 0;
+    const auto registerFrom = [&](int address, int i)
+    {
+        const std::string from = "10.0.0." + std::to_string(address);
+        std::vector<localroom::CFormPart> parts(2);
+        parts[0].name = "login";
+        parts[0].content = from + "-" + std::to_string(i);
+        parts[1].name = "password";
+        parts[1].content = "pw-long-enough";
+        int status = 0;
+        std::string content;
+        std::string type;
+        actions.answer("POST", "site/registration/create", parts, std::string(), from, status, content, type);
+        if (content.find("too-many-registrations") != std::string::npos)
+            ++refused;
+    };
+    for (int i = 0; i < 100; ++i)
+        for (int address = 0; address < 10; ++address)
+            registerFrom(address, i);
+    int total = 0;
+    for (const auto& [from, count] : made)
+    {
+        EXPECT_EQ(20, count) << from;
+        total += count;
+    }
+    EXPECT_EQ(localroom::CPageActions::kRegistrationsInAll, static_cast<std::size_t>(total));
+    EXPECT_EQ(800, refused);
+    EXPECT_EQ(200, hashed) << "a refused registration is not hashed";
+    // An eleventh address finds the room's bound spent; an hour later it is not.
+    registerFrom(10, 0);
+    EXPECT_EQ(801, refused);
+    now += localroom::CPageActions::kRegistrationWindowS;
+    registerFrom(10, 1);
+    EXPECT_EQ(801, refused);
     stop = true;
     room.join();
 }
