@@ -65,23 +65,9 @@ BENCHMARK(tablesListsToClients)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 namespace
 {
 
-// The processor time the process has used, in seconds (user and system).
-double processSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream rest(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 1; i <= 13 && rest >> field; ++i)
-        if (i >= 12)
-            ticks += std::stol(field);
-    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
 // Another client's pings, one each 10 ms, while four clients log in with the right password again
-// and again: each iteration is one ping's round trip; "worst ms" is the slowest, "room cores" the room's processor
-// time over the wall time (the strict bounds: under 20 ms and under half a core).
+// and again: each iteration is one ping's round trip; "worst ms" is the slowest, "room cores" the room's
+// processor time over the wall time (the strict bounds: under 20 ms and under half a core).
 void pingsWhileFourClientsLogIn(benchmark::State& state)
 {
     static lum::base::config::CSocketInitializer sockets;
@@ -94,22 +80,8 @@ void pingsWhileFourClientsLogIn(benchmark::State& state)
     for (int i = 0; i < 4; ++i)
         loaders.push_back(roomtest::openLobby(room));
     auto other = roomtest::openLobby(room);
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-    for (auto& loader : loaders)
-        threads.emplace_back(
-            [&, client = loader.get()]
-            {
-                while (!stop)
-                {
-                    const roomtest::Message reply =
-                        client->waitForReply(roomtest::sendLogin(*client, account.login, account.password));
-                    if (!reply)
-                        return;
-                    client->unclaimed().clear();
-                }
-            });
-    const double cpuBefore = processSeconds(room.process().pid());
+    roomtest::CLoginLoop loop(loaders, account);
+    const double cpuBefore = roomtest::processCpuSeconds(room.process().pid());
     const auto began = std::chrono::steady_clock::now();
     double worst = 0;
     for (auto _ : state)
@@ -131,10 +103,7 @@ void pingsWhileFourClientsLogIn(benchmark::State& state)
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     state.counters["worst ms"] = worst;
-    state.counters["room cores"] = (processSeconds(room.process().pid()) - cpuBefore) / wall;
-    stop = true;
-    for (std::thread& thread : threads)
-        thread.join();
+    state.counters["room cores"] = (roomtest::processCpuSeconds(room.process().pid()) - cpuBefore) / wall;
 }
 
 } // namespace

@@ -76,12 +76,8 @@ bool waitFor(int socket, short events, Clock::time_point deadline)
 class CGuardedStream : public httplib::Stream
 {
 public:
-    // waiting: told when the connection ends waiting for a request's headers; received: of the
-    // bytes of headers as they come.
-    CGuardedStream(int socket, SSL* ssl, const CConnectionLimits& limits, std::function<void(bool)> waiting,
-                   std::function<void(std::size_t)> received)
-        : m_socket(socket), m_ssl(ssl), m_limits(limits), m_waiting(std::move(waiting)),
-          m_received(std::move(received))
+    CGuardedStream(int socket, SSL* ssl, const CConnectionLimits& limits)
+        : m_socket(socket), m_ssl(ssl), m_limits(limits)
     {
     }
 
@@ -136,10 +132,7 @@ public:
         std::memcpy(ptr, m_buffer + m_begin, n);
         m_begin += n;
         if (m_inHeaders)
-        {
-            m_received(n);
             scanHeaders(ptr, n);
-        }
         return static_cast<ssize_t>(n);
     }
 
@@ -265,7 +258,6 @@ private:
             if (m_matched == 4)
             {
                 m_inHeaders = false;
-                m_waiting(false);
                 m_deadline = Clock::now() + std::chrono::milliseconds(m_limits.bodyMs);
             }
         }
@@ -274,8 +266,6 @@ private:
     int m_socket;
     SSL* m_ssl;
     const CConnectionLimits& m_limits;
-    std::function<void(bool)> m_waiting;
-    std::function<void(std::size_t)> m_received;
     char m_buffer[16384];
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
@@ -331,55 +321,18 @@ int CConnectionGuard::openFrom(const std::string& address) const
     return it == m_perAddress.end() ? 0 : it->second;
 }
 
-bool CConnectionGuard::evictLocked(const std::string* address)
-{
-    auto victim = m_slots.end();
-    for (auto it = m_slots.begin(); it != m_slots.end(); ++it)
-        if (it->second.waiting && it->second.socket >= 0 &&
-            (address == nullptr || it->second.address == *address) &&
-            (victim == m_slots.end() || it->second.bytes < victim->second.bytes ||
-             (it->second.bytes == victim->second.bytes && it->second.since < victim->second.since)))
-            victim = it;
-    if (victim == m_slots.end())
-        return false;
-    // Its thread sees the socket end and releases the slot; until then it counts no more.
-    ::shutdown(victim->second.socket, SHUT_RDWR);
-    victim->second.socket = -1;
-    victim->second.waiting = false;
-    const auto from = m_perAddress.find(victim->second.address);
-    if (from != m_perAddress.end() && --from->second <= 0)
-        m_perAddress.erase(from);
-    ++m_evicted;
-    // At most one line a second, however many are ended.
-    const auto now = Clock::now();
-    if (now - m_lastEvictionLogged >= std::chrono::seconds(1))
-    {
-        m_lastEvictionLogged = now;
-        std::cout << "localroom: http connection from " << victim->second.address
-                  << " ended: it still waited for a whole request when a new one came (" << m_evicted.load()
-                  << " ended so far)" << std::endl;
-    }
-    return true;
-}
-
-long CConnectionGuard::admit(const std::string& address, int socket)
+bool CConnectionGuard::admit(const std::string& address)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto from = m_perAddress.find(address);
-    const int waitingFrom = from == m_perAddress.end() ? 0 : from->second;
-    bool admitted = true;
-    if (waitingFrom >= m_limits.perAddress)
-        admitted = evictLocked(&address);
-    if (admitted && m_open >= m_limits.most)
-        admitted = evictLocked(nullptr);
-    if (admitted)
+    int& from = m_perAddress[address];
+    if (from < m_limits.perAddress && m_open < m_limits.most)
     {
-        const long id = m_nextSlot++;
-        m_slots[id] = CSlot{address, socket, true, Clock::now()};
-        ++m_perAddress[address];
+        ++from;
         ++m_open;
-        return id;
+        return true;
     }
+    if (from == 0)
+        m_perAddress.erase(address);
     ++m_refused;
     // At most one line a second, however many are refused.
     const auto now = Clock::now();
@@ -387,61 +340,27 @@ long CConnectionGuard::admit(const std::string& address, int socket)
     {
         m_lastLogged = now;
         std::cout << "localroom: http connection from " << address << " refused: "
-                  << (m_open >= m_limits.most ? "the side serves its most connections, none of them waiting"
-                                              : "the address has its most connections waiting")
+                  << (m_open >= m_limits.most ? "the side serves its most connections"
+                                              : "the address has its most connections open")
                   << " (" << m_refused.load() << " refused so far)" << std::endl;
     }
-    return 0;
+    return false;
 }
 
-void CConnectionGuard::setWaiting(long slot, bool waiting)
+void CConnectionGuard::release(const std::string& address)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_slots.find(slot);
-    if (it == m_slots.end() || it->second.socket < 0 || it->second.waiting == waiting)
-        return;
-    it->second.waiting = waiting;
-    it->second.since = Clock::now();
-    if (waiting)
-        ++m_perAddress[it->second.address];
-    else
-    {
-        const auto from = m_perAddress.find(it->second.address);
-        if (from != m_perAddress.end() && --from->second <= 0)
-            m_perAddress.erase(from);
-    }
-}
-
-void CConnectionGuard::addReceived(long slot, std::uint64_t bytes)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_slots.find(slot);
-    if (it != m_slots.end())
-        it->second.bytes += bytes;
-}
-
-void CConnectionGuard::release(long slot)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_slots.find(slot);
-    if (it == m_slots.end())
-        return;
     --m_open;
-    if (it->second.waiting)
-    {
-        const auto from = m_perAddress.find(it->second.address);
-        if (from != m_perAddress.end() && --from->second <= 0)
-            m_perAddress.erase(from);
-    }
-    m_slots.erase(it);
+    const auto it = m_perAddress.find(address);
+    if (it != m_perAddress.end() && --it->second <= 0)
+        m_perAddress.erase(it);
 }
 
 bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
 {
     const Clock::time_point start = Clock::now();
     const std::string address = addressOf(socket, true);
-    const long slot = admit(address, socket);
-    if (slot == 0)
+    if (!admit(address))
     {
         ::close(socket);
         return false;
@@ -457,18 +376,9 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
             SSL_set_mode(ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
         // The handshake has its time from the connection's start.
         const Clock::time_point deadline = start + std::chrono::milliseconds(m_limits.handshakeMs);
-        std::uint64_t counted = 0;
-        const auto countHandshake = [&]
-        {
-            const std::uint64_t read = BIO_number_read(SSL_get_rbio(ssl));
-            if (read > counted)
-                addReceived(slot, read - counted);
-            counted = read;
-        };
         while (ok)
         {
             const int got = SSL_accept(ssl);
-            countHandshake();
             if (got == 1)
                 break;
             const int error = SSL_get_error(ssl, got);
@@ -481,15 +391,10 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
     bool closeAfter = false;
     if (ok)
     {
-        CGuardedStream stream(
-            socket, ssl, m_limits, [this, slot](bool waiting) { setWaiting(slot, waiting); },
-            [this, slot](std::size_t bytes) { addReceived(slot, bytes); });
+        CGuardedStream stream(socket, ssl, m_limits);
         Clock::time_point headersDue = start + std::chrono::milliseconds(m_limits.headerMs);
         for (int left = m_limits.keepAliveRequests; left > 0; --left)
         {
-            // Between requests the connection waits again, and may be ended for a new one.
-            if (left < m_limits.keepAliveRequests)
-                setWaiting(slot, true);
             if (left < m_limits.keepAliveRequests &&
                 !stream.waitForRequest(Clock::now() + std::chrono::milliseconds(m_limits.keepAliveMs)))
                 break;
@@ -520,9 +425,9 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
         ::shutdown(socket, SHUT_WR);
         drain(socket, nullptr);
     }
-    release(slot);
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
+    release(address);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -480,6 +481,48 @@ std::unique_ptr<Client> openLobby(Room& room)
         !client->waitForType("ConfigureClient"))
         throw std::runtime_error("no opening from the lobby");
     return client;
+}
+
+double processCpuSeconds(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && rest >> field; ++i)
+        if (i >= 12)
+            ticks += std::stol(field);
+    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+CLoginLoop::CLoginLoop(const std::vector<std::unique_ptr<Client>>& clients, const AccountSpec& account)
+{
+    for (const auto& loader : clients)
+        m_threads.emplace_back(
+            [this, account, client = loader.get()]
+            {
+                while (!m_stop)
+                {
+                    const Message reply =
+                        client->waitForReply(sendLogin(*client, account.login, account.password));
+                    if (!reply || reply->get<int>("resultCode") != 2)
+                        return;
+                    ++m_logins;
+                    client->unclaimed().clear();
+                }
+            });
+}
+
+CLoginLoop::~CLoginLoop()
+{
+    m_stop = true;
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
 std::unique_ptr<Client> loggedInClient(Room& room, int port, bool lobby, const AccountSpec& account)

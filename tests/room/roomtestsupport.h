@@ -190,6 +190,26 @@ std::unique_ptr<Client> openLobby(Room& room);
 // A connection to a port of the room, version announced, opening read and logged in; throws
 // std::runtime_error when any step fails.
 std::unique_ptr<Client> loggedInClient(Room& room, int port, bool lobby, const AccountSpec& account);
+// The processor time a process has used so far, user and system, in seconds; 0 when unknown.
+double processCpuSeconds(int pid);
+
+// Each client logs in with the account's right password again and again, on a thread of its own,
+// until the loop goes (or a login is refused).
+class CLoginLoop
+{
+public:
+    CLoginLoop(const std::vector<std::unique_ptr<Client>>& clients, const AccountSpec& account);
+    ~CLoginLoop();
+    CLoginLoop(const CLoginLoop&) = delete;
+    CLoginLoop& operator=(const CLoginLoop&) = delete;
+    // Logins made so far.
+    int logins() const { return m_logins.load(); }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_logins{0};
+    std::vector<std::thread> m_threads;
+};
 std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
                         const std::string& code = std::string());
 

@@ -437,17 +437,8 @@ TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
     slowClientsLeaveANormalGetAnswered(*this, hostileAddress);
 }
 
-// The same from the program's own address: every local client shares 127.0.0.1, and the slow ones
-// give way to a whole request.
-TEST_F(HostileWeb, SlowClientsOnTheProgramsOwnAddressLeaveItsGetAnswered)
-{
-    start();
-    slowClientsLeaveANormalGetAnswered(*this, [](int) { return std::string("127.0.0.1"); });
-}
-
-// One address holds at most its cap of waiting connections; past it waiting ones are closed at once
-// and logged.
-TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
+// One address holds at most its cap of connections; the rest are closed at once and logged.
+TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
 {
     start();
     std::vector<std::unique_ptr<RawClient>> clients;
@@ -456,7 +447,7 @@ TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
         clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.9"));
         ASSERT_TRUE(clients.back()->connected());
     }
-    // Eight are ended at once for the later ones; the others wait for their headers (two seconds).
+    // The refused are closed at once; the others wait for their headers (two seconds).
     std::vector<pollfd> fds;
     for (auto& client : clients)
         fds.push_back(pollfd{client->descriptor(), POLLIN, 0});
@@ -470,7 +461,7 @@ TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
             closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
     }
     EXPECT_EQ(8, closed);
-    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 ended", kLimit));
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 refused", kLimit));
     auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status);

@@ -572,21 +572,6 @@ TEST(Load, OneClientReadingTheHoldemListOfAHundredThousandTablesLeavesAnotherAns
 namespace
 {
 
-// The processor time the process has used, in clock ticks (user and system).
-long processTicks(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::istringstream rest(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 1; i <= 13 && rest >> field; ++i)
-        if (i >= 12)
-            ticks += std::stol(field);
-    return ticks;
-}
-
 const AccountSpec kLoader{"loader", "pw-Loader-4242", "", ""};
 
 } // namespace
@@ -602,24 +587,10 @@ TEST(Load, FourClientsLoggingInAgainAndAgainHoldNeitherTheRoomNorItsCore)
         loaders.push_back(openLobby(room));
     auto other = openLobby(room);
     ASSERT_TRUE(other->waitForReply(other->send("ClientPing")));
-    std::atomic<bool> stop{false};
-    std::atomic<int> logins{0};
-    std::vector<std::thread> threads;
-    for (auto& loader : loaders)
-        threads.emplace_back(
-            [&, client = loader.get()]
-            {
-                while (!stop)
-                {
-                    const Message reply =
-                        client->waitForReply(sendLogin(*client, kLoader.login, kLoader.password));
-                    if (!reply || reply->get<int>("resultCode") != 2)
-                        return;
-                    ++logins;
-                }
-            });
+    std::optional<CLoginLoop> loop;
+    loop.emplace(loaders, kLoader);
     const pid_t pid = room.process().pid();
-    const long ticksBefore = processTicks(pid);
+    const double cpuBefore = processCpuSeconds(pid);
     const auto began = Clock::now();
     const auto until = began + std::chrono::seconds(4);
     const CPingRun run = pingWhile(room, *other,
@@ -629,16 +600,14 @@ TEST(Load, FourClientsLoggingInAgainAndAgainHoldNeitherTheRoomNorItsCore)
                                        return Clock::now() >= until;
                                    });
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    const double cores = static_cast<double>(processTicks(pid) - ticksBefore) /
-                         static_cast<double>(::sysconf(_SC_CLK_TCK)) / seconds;
-    stop = true;
-    for (std::thread& thread : threads)
-        thread.join();
+    const double cores = (processCpuSeconds(pid) - cpuBefore) / seconds;
+    const int logins = loop->logins();
+    loop.reset();
     const std::string log = room.conversation();
     std::printf("%d logins in %.1f s; %zu answers to the other client, the worst in %lld ms; the room used "
                 "%.2f of a core\n",
-                logins.load(), seconds, run.answers, ms(run.worst), cores);
-    EXPECT_GT(logins.load(), 4);
+                logins, seconds, run.answers, ms(run.worst), cores);
+    EXPECT_GT(logins, 4);
     EXPECT_EQ(std::string::npos, log.find("the turn up to Login held the room"))
         << "a login's hash on the loop";
     EXPECT_LT(ms(run.worst), kLooseAnswerBound.count());

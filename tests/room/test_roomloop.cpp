@@ -74,6 +74,33 @@ private:
     std::thread m_loop;
 };
 
+// A stand-in for the room's thread: runs the bridge's tasks until it goes.
+class CRoomThread
+{
+public:
+    explicit CRoomThread(localroom::CWebBridge& bridge)
+        : m_thread(
+              [this, &bridge]
+              {
+                  while (!m_stop)
+                  {
+                      bridge.runPending();
+                      std::this_thread::yield();
+                  }
+              })
+    {
+    }
+    ~CRoomThread()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 TEST(RoomLoop, AWebTaskWakesTheLoopAtOnce)
 {
     CLoopRoom loop;
@@ -126,16 +153,7 @@ TEST(RoomLoop, ANickCheckWaitingForTheRoomHoldsNoOtherWebCall)
         return false;
     };
     bridge.setHooks(hooks);
-    std::atomic<bool> stop{false};
-    std::thread room(
-        [&]
-        {
-            while (!stop)
-            {
-                bridge.runPending();
-                std::this_thread::yield();
-            }
-        });
+    CRoomThread room(bridge);
     localroom::CWebApi api(std::string(KAV_ROOM_DATA) + "/../fixtures/webapi");
     api.setLog([](const std::string&) {});
     api.setBridge(&bridge);
@@ -169,8 +187,6 @@ TEST(RoomLoop, ANickCheckWaitingForTheRoomHoldsNoOtherWebCall)
     EXPECT_TRUE(answered);
     EXPECT_NE(std::string::npos, other.get().find("phoneNumberVerified"));
     EXPECT_NE(std::string::npos, check.get().find("\"available\":true"));
-    stop = true;
-    room.join();
 }
 
 // Registrations need no login: a thousand from ten addresses make at most 20 accounts an address
@@ -194,16 +210,7 @@ TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
         return std::string();
     };
     bridge.setHooks(hooks);
-    std::atomic<bool> stop{false};
-    std::thread room(
-        [&]
-        {
-            while (!stop)
-            {
-                bridge.runPending();
-                std::this_thread::yield();
-            }
-        });
+    CRoomThread room(bridge);
     localroom::CPageActions actions(bridge);
     std::int64_t now = 1000;
     actions.setClock([&] { return now; });
@@ -241,8 +248,6 @@ TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
     now += localroom::CPageActions::kRegistrationWindowS;
     registerFrom(10, 1);
     EXPECT_EQ(801, refused);
-    stop = true;
-    room.join();
 }
 
 } // namespace
