@@ -119,9 +119,9 @@ int CCasinoGames::baccaratTotal(const std::vector<int>& cards)
     return total % 10;
 }
 
-int CCasinoGames::drawCard()
+CCasinoGames::CCasinoGames(IRandomSource& random)
+    : m_random(random), m_blackjackShoe(random, kBlackjackDecks), m_baccaratShoe(random, kBaccaratDecks)
 {
-    return static_cast<int>(m_random.below(52));
 }
 
 CCasinoRound CCasinoGames::play(std::uint32_t playerId, const std::string& game, const std::string& bet,
@@ -154,21 +154,24 @@ CCasinoRound CCasinoGames::play(std::uint32_t playerId, const std::string& game,
             round.error = "round-open";
             return round;
         }
+        m_blackjackShoe.prepareRound();
         CBlackjack hand;
         hand.roundId = m_nextRound++;
         hand.stake = stake;
-        hand.player = {drawCard()};
-        hand.dealer = {drawCard()};
-        hand.player.push_back(drawCard());
-        hand.dealer.push_back(drawCard());
-        // A natural on either side ends the round at once (the dealer peeks).
-        if (blackjackTotal(hand.player) == 21 || blackjackTotal(hand.dealer) == 21)
-            return settleBlackjack(playerId, hand);
-        m_blackjack[playerId] = hand;
-        round = blackjackView(hand, false);
-        round.game = game;
-        round.bet = "hand";
-        return round;
+        hand.hands.resize(1);
+        hand.hands[0].stake = stake;
+        hand.hands[0].cards = {m_blackjackShoe.draw()};
+        hand.dealer = {m_blackjackShoe.draw()};
+        hand.hands[0].cards.push_back(m_blackjackShoe.draw());
+        hand.dealer.push_back(m_blackjackShoe.draw());
+        // An ace up: insurance first (half the stake, when that is at least one unit).
+        hand.insuranceOffered = hand.dealer[0] % 13 == 0 && stake / 2 > 0;
+        if (hand.insuranceOffered)
+        {
+            m_blackjack[playerId] = hand;
+            return blackjackView(hand, false);
+        }
+        return afterInsurance(playerId, hand);
     }
     round.roundId = m_nextRound++;
     round.game = game;
@@ -207,10 +210,11 @@ CCasinoRound CCasinoGames::dice(const std::string& bet, long long stake)
 CCasinoRound CCasinoGames::baccarat(const std::string& bet, long long stake)
 {
     CCasinoRound round;
-    std::vector<int> player = {drawCard()};
-    std::vector<int> banker = {drawCard()};
-    player.push_back(drawCard());
-    banker.push_back(drawCard());
+    m_baccaratShoe.prepareRound();
+    std::vector<int> player = {m_baccaratShoe.draw()};
+    std::vector<int> banker = {m_baccaratShoe.draw()};
+    player.push_back(m_baccaratShoe.draw());
+    banker.push_back(m_baccaratShoe.draw());
     const int playerTwo = baccaratTotal(player);
     const int bankerTwo = baccaratTotal(banker);
     if (playerTwo < 8 && bankerTwo < 8)
@@ -218,7 +222,7 @@ CCasinoRound CCasinoGames::baccarat(const std::string& bet, long long stake)
         int playerThird = -1;
         if (playerTwo <= 5)
         {
-            player.push_back(drawCard());
+            player.push_back(m_baccaratShoe.draw());
             playerThird = casino_detail::baccaratValue(player.back());
         }
         bool bankerDraws = false;
@@ -230,7 +234,7 @@ CCasinoRound CCasinoGames::baccarat(const std::string& bet, long long stake)
                           (bankerTwo == 5 && playerThird >= 4 && playerThird <= 7) ||
                           (bankerTwo == 6 && playerThird >= 6 && playerThird <= 7);
         if (bankerDraws)
-            banker.push_back(drawCard());
+            banker.push_back(m_baccaratShoe.draw());
     }
     round.playerTotal = baccaratTotal(player);
     round.bankerTotal = baccaratTotal(banker);
@@ -254,82 +258,218 @@ CCasinoRound CCasinoGames::baccarat(const std::string& bet, long long stake)
     return round;
 }
 
-CCasinoRound CCasinoGames::blackjackView(const CBlackjack& hand, bool showDealer) const
+namespace casino_detail
 {
-    CCasinoRound round;
-    round.ok = true;
-    round.game = "blackjack";
-    round.bet = "hand";
-    round.roundId = hand.roundId;
-    round.stake = hand.stake;
-    round.finished = false;
-    for (int card : hand.player)
-        round.playerCards.push_back(cardName(card));
-    for (std::size_t i = 0; i < hand.dealer.size(); ++i)
-        round.bankerCards.push_back(showDealer || i == 0 ? cardName(hand.dealer[i]) : std::string("?"));
-    round.playerTotal = blackjackTotal(hand.player);
-    round.bankerTotal = showDealer ? blackjackTotal(hand.dealer) : blackjackTotal({hand.dealer[0]});
-    return round;
+
+int blackjackValue(int card)
+{
+    return std::min(card % 13 + 1, 10);
 }
 
-CCasinoRound CCasinoGames::settleBlackjack(std::uint32_t playerId, CBlackjack hand)
+} // namespace casino_detail
+
+std::vector<std::string> CCasinoGames::movesOf(const CBlackjack& round) const
+{
+    if (round.insuranceOffered)
+        return {"insurance", "no-insurance"};
+    const CHand& hand = round.hands[round.active];
+    std::vector<std::string> moves = {"hit", "stand"};
+    // A split ace takes its one card and is done, so an open hand of two cards may double.
+    if (hand.cards.size() == 2)
+        moves.push_back("double");
+    if (round.hands.size() == 1 && hand.cards.size() == 2 &&
+        casino_detail::blackjackValue(hand.cards[0]) == casino_detail::blackjackValue(hand.cards[1]))
+        moves.push_back("split");
+    return moves;
+}
+
+CCasinoRound CCasinoGames::afterInsurance(std::uint32_t playerId, CBlackjack& round)
+{
+    round.insuranceOffered = false;
+    const bool dealerNatural = blackjackTotal(round.dealer) == 21;
+    const bool playerNatural = blackjackTotal(round.hands[0].cards) == 21;
+    // The dealer peeks under an ace or a ten: his natural ends the round, and so does the player's.
+    if (dealerNatural || playerNatural)
+    {
+        round.hands[0].done = true;
+        return settleBlackjack(playerId, round);
+    }
+    m_blackjack[playerId] = round;
+    return blackjackView(round, false);
+}
+
+CCasinoRound CCasinoGames::nextHand(std::uint32_t playerId, CBlackjack& round)
+{
+    for (std::size_t i = 0; i < round.hands.size(); ++i)
+    {
+        CHand& hand = round.hands[i];
+        // A hand of 21 stands by itself.
+        if (!hand.done && blackjackTotal(hand.cards) >= 21)
+            hand.done = true;
+        if (!hand.done)
+        {
+            round.active = i;
+            m_blackjack[playerId] = round;
+            return blackjackView(round, false);
+        }
+    }
+    return settleBlackjack(playerId, round);
+}
+
+CCasinoRound CCasinoGames::blackjackView(const CBlackjack& round, bool showDealer) const
+{
+    CCasinoRound view;
+    view.ok = true;
+    view.game = "blackjack";
+    view.bet = "hand";
+    view.roundId = round.roundId;
+    view.finished = false;
+    view.insurance = round.insurance;
+    view.activeHand = round.active;
+    for (const CHand& hand : round.hands)
+    {
+        CCasinoHand shown;
+        for (int card : hand.cards)
+            shown.cards.push_back(cardName(card));
+        shown.total = blackjackTotal(hand.cards);
+        shown.stake = hand.stake;
+        shown.done = hand.done;
+        view.stake += hand.stake;
+        view.hands.push_back(shown);
+    }
+    view.stake += round.insurance;
+    view.playerCards = view.hands[round.active].cards;
+    view.playerTotal = view.hands[round.active].total;
+    for (std::size_t i = 0; i < round.dealer.size(); ++i)
+        view.bankerCards.push_back(showDealer || i == 0 ? cardName(round.dealer[i]) : std::string("?"));
+    view.bankerTotal = showDealer ? blackjackTotal(round.dealer) : blackjackTotal({round.dealer[0]});
+    if (!showDealer)
+        view.moves = movesOf(round);
+    return view;
+}
+
+CCasinoRound CCasinoGames::settleBlackjack(std::uint32_t playerId, CBlackjack round)
 {
     m_blackjack.erase(playerId);
-    const int player = blackjackTotal(hand.player);
-    const bool playerNatural = player == 21 && hand.player.size() == 2;
-    const bool dealerNatural = blackjackTotal(hand.dealer) == 21 && hand.dealer.size() == 2;
-    // The dealer draws to 17 and stands on every 17, unless the player bust or either has a natural.
-    if (player <= 21 && !playerNatural && !dealerNatural)
-        while (blackjackTotal(hand.dealer) < 17)
-            hand.dealer.push_back(drawCard());
-    const int dealer = blackjackTotal(hand.dealer);
-    CCasinoRound round = blackjackView(hand, true);
-    round.finished = true;
-    if (playerNatural && dealerNatural)
-        round.outcome = "push";
-    else if (playerNatural)
-        round.outcome = "blackjack";
-    else if (dealerNatural || player > 21)
-        round.outcome = "lose";
-    else if (dealer > 21 || player > dealer)
-        round.outcome = "win";
-    else
-        round.outcome = player == dealer ? "push" : "lose";
-    round.returned = round.outcome == "blackjack" ? hand.stake * 5 / 2
-                     : round.outcome == "win"     ? hand.stake * 2
-                     : round.outcome == "push"    ? hand.stake
-                                                  : 0;
-    return round;
+    const bool dealerNatural = blackjackTotal(round.dealer) == 21 && round.dealer.size() == 2;
+    // Only the first hand of an unsplit round can be a natural.
+    const bool playerNatural = round.hands.size() == 1 && round.hands[0].cards.size() == 2 &&
+                               blackjackTotal(round.hands[0].cards) == 21;
+    // The dealer draws to 16 and stands on every 17 (a soft one too), unless every hand bust or
+    // either side has a natural.
+    bool standing = false;
+    for (const CHand& hand : round.hands)
+        standing = standing || blackjackTotal(hand.cards) <= 21;
+    if (standing && !playerNatural && !dealerNatural)
+        while (blackjackTotal(round.dealer) < 17)
+            round.dealer.push_back(m_blackjackShoe.draw());
+    const int dealer = blackjackTotal(round.dealer);
+    CCasinoRound view = blackjackView(round, true);
+    view.finished = true;
+    view.playerCards = view.hands[0].cards;
+    view.playerTotal = view.hands[0].total;
+    // Insurance pays 2 to 1 on the dealer's natural.
+    view.insuranceReturned = dealerNatural ? round.insurance * 3 : 0;
+    view.returned = view.insuranceReturned;
+    for (CCasinoHand& hand : view.hands)
+    {
+        const int player = hand.total;
+        if (playerNatural && dealerNatural)
+            hand.outcome = "push";
+        else if (playerNatural)
+            hand.outcome = "blackjack";
+        else if (dealerNatural || player > 21)
+            hand.outcome = "lose";
+        else if (dealer > 21 || player > dealer)
+            hand.outcome = "win";
+        else
+            hand.outcome = player == dealer ? "push" : "lose";
+        hand.returned = hand.outcome == "blackjack" ? hand.stake * 5 / 2
+                        : hand.outcome == "win"     ? hand.stake * 2
+                        : hand.outcome == "push"    ? hand.stake
+                                                    : 0;
+        hand.done = true;
+        view.returned += hand.returned;
+    }
+    const long long net = view.returned - view.stake;
+    view.outcome = view.hands.size() == 1 && round.insurance == 0 ? view.hands[0].outcome
+                   : net > 0                                      ? "win"
+                   : net == 0                                     ? "push"
+                                                                  : "lose";
+    return view;
 }
 
 CCasinoRound CCasinoGames::move(std::uint32_t playerId, std::uint32_t roundId, const std::string& move)
 {
-    CCasinoRound round;
-    round.game = "blackjack";
+    CCasinoRound refused;
+    refused.game = "blackjack";
     const auto it = m_blackjack.find(playerId);
     if (it == m_blackjack.end() || it->second.roundId != roundId)
     {
-        round.error = "no-round";
-        return round;
+        refused.error = "no-round";
+        return refused;
     }
-    CBlackjack& hand = it->second;
-    if (move == "hit")
+    const std::vector<std::string> moves = movesOf(it->second);
+    if (std::find(moves.begin(), moves.end(), move) == moves.end())
     {
-        hand.player.push_back(drawCard());
-        if (blackjackTotal(hand.player) >= 21)
-            return settleBlackjack(playerId, hand);
-        return blackjackView(hand, false);
+        refused.error = "bad-move";
+        return refused;
     }
-    if (move == "double" && hand.player.size() == 2)
+    CBlackjack round = it->second;
+    if (move == "insurance" || move == "no-insurance")
+    {
+        if (move == "insurance")
+            round.insurance = round.stake / 2;
+        return afterInsurance(playerId, round);
+    }
+    CHand& hand = round.hands[round.active];
+    if (move == "hit")
+        hand.cards.push_back(m_blackjackShoe.draw());
+    else if (move == "stand")
+        hand.done = true;
+    else if (move == "double")
     {
         hand.stake *= 2;
-        hand.player.push_back(drawCard());
-        return settleBlackjack(playerId, hand);
+        hand.cards.push_back(m_blackjackShoe.draw());
+        hand.done = true;
     }
-    if (move == "stand")
-        return settleBlackjack(playerId, hand);
-    round.error = "bad-move";
-    return round;
+    else
+    {
+        // One split: each card of the pair starts a hand of the first stake; a split ace takes
+        // one card and stands.
+        CHand second;
+        second.stake = round.stake;
+        second.cards = {hand.cards[1]};
+        hand.cards.pop_back();
+        const bool aces = hand.cards[0] % 13 == 0;
+        hand.cards.push_back(m_blackjackShoe.draw());
+        second.cards.push_back(m_blackjackShoe.draw());
+        hand.done = second.done = aces;
+        round.hands.push_back(second);
+    }
+    return nextHand(playerId, round);
+}
+
+CCasinoRound CCasinoGames::standAll(std::uint32_t playerId)
+{
+    const auto it = m_blackjack.find(playerId);
+    if (it == m_blackjack.end())
+    {
+        CCasinoRound none;
+        none.error = "no-round";
+        return none;
+    }
+    CBlackjack round = it->second;
+    if (round.insuranceOffered)
+    {
+        CCasinoRound peeked = afterInsurance(playerId, round);
+        if (peeked.finished)
+            return peeked;
+        round = m_blackjack[playerId];
+    }
+    for (CHand& hand : round.hands)
+        hand.done = true;
+    return settleBlackjack(playerId, round);
 }
 
 std::uint32_t CCasinoGames::openRound(std::uint32_t playerId) const
@@ -338,10 +478,44 @@ std::uint32_t CCasinoGames::openRound(std::uint32_t playerId) const
     return it == m_blackjack.end() ? 0 : it->second.roundId;
 }
 
+long long CCasinoGames::moveCost(std::uint32_t playerId, const std::string& move) const
+{
+    const auto it = m_blackjack.find(playerId);
+    if (it == m_blackjack.end())
+        return 0;
+    const CBlackjack& round = it->second;
+    if (move == "insurance")
+        return round.insuranceOffered ? round.stake / 2 : 0;
+    if (round.insuranceOffered)
+        return 0;
+    if (move == "double")
+        return round.hands[round.active].stake;
+    return move == "split" ? round.stake : 0;
+}
+
+CCasinoGames::CSavedRound CCasinoGames::saveRound(std::uint32_t playerId) const
+{
+    const auto it = m_blackjack.find(playerId);
+    return it == m_blackjack.end() ? CSavedRound() : CSavedRound(it->second);
+}
+
+void CCasinoGames::restoreRound(std::uint32_t playerId, const CSavedRound& saved)
+{
+    if (saved)
+        m_blackjack[playerId] = *saved;
+    else
+        m_blackjack.erase(playerId);
+}
+
 long long CCasinoGames::openStake(std::uint32_t playerId) const
 {
     const auto it = m_blackjack.find(playerId);
-    return it == m_blackjack.end() ? 0 : it->second.stake;
+    if (it == m_blackjack.end())
+        return 0;
+    long long stake = it->second.insurance;
+    for (const CHand& hand : it->second.hands)
+        stake += hand.stake;
+    return stake;
 }
 
 } // namespace localroom

@@ -4,6 +4,7 @@
 
 #include "cwebbridge.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -108,14 +109,16 @@ const std::vector<CGamePage>& gamePages()
           {"over", {"Over 7 (1 to 1)", "Über 7 (1 zu 1)"}}}},
         {"baccarat",
          {"Baccarat", "Baccarat"},
-         {"Punto banco from a continuously shuffled shoe. Player and banker get two cards each; tens and "
+         {"Punto banco from a shoe of eight decks, shuffled anew when a quarter is left. Player and banker "
+          "get two cards each; tens and "
           "faces "
           "count 0, aces 1, and only the last digit of a total counts. On 8 or 9 both stand; otherwise the "
           "player draws on 0 to 5 and the banker draws by the third-card rule. Player pays 1 to 1, banker 19 "
           "to "
           "20 (5% commission), tie 8 to 1; a tie returns player and banker bets. House edge: banker 1.06%, "
           "player 1.24%, tie 14.4%.",
-          "Punto Banco aus einem laufend gemischten Schlitten. Spieler und Bank erhalten je zwei Karten; "
+          "Punto Banco aus einem Schlitten von acht Decks, neu gemischt, wenn ein Viertel übrig ist. Spieler "
+          "und Bank erhalten je zwei Karten; "
           "Zehner "
           "und Bilder zählen 0, Asse 1, und nur die letzte Ziffer der Summe zählt. Bei 8 oder 9 bleiben "
           "beide "
@@ -130,23 +133,26 @@ const std::vector<CGamePage>& gamePages()
         {"blackjack",
          {"Blackjack", "Blackjack"},
          {"Come closer to 21 than the dealer without going over. Twos to tens count their value, faces 10, "
-          "aces 1 or 11. A two-card 21 (blackjack) pays 3 to 2, a win pays 1 to 1, a tie returns the stake. "
-          "Hit "
-          "draws a card, Stand keeps the hand, Double doubles the stake for exactly one more card. The "
-          "dealer "
-          "draws to 16 and stands on every 17; a dealer blackjack ends the round at once. Continuously "
-          "shuffled "
-          "shoe; house edge about 0.5% with the best play.",
-          "Kommen Sie näher an 21 als der Croupier, ohne 21 zu überschreiten. Zweien bis Zehnen zählen ihren "
-          "Wert, Bilder 10, Asse 1 oder 11. Eine 21 aus zwei Karten (Blackjack) zahlt 3 zu 2, ein Gewinn 1 "
-          "zu "
-          "1, Gleichstand gibt den Einsatz zurück. Karte zieht eine Karte, Stehen behält die Hand, "
-          "Verdoppeln "
-          "verdoppelt den Einsatz für genau eine weitere Karte. Der Croupier zieht bis 16 und steht auf "
-          "jeder "
-          "17; ein Blackjack des Croupiers beendet die Runde sofort. Laufend gemischter Schlitten; "
-          "Hausvorteil "
-          "etwa 0,5 % bei bestem Spiel."},
+          "aces 1 or 11. The cards come from a shoe of six decks, shuffled anew when a quarter is left. A "
+          "two-card 21 (blackjack) pays 3 to 2, a win pays 1 to 1, a tie returns the stake. Hit draws a "
+          "card, Stand keeps the hand, Double doubles the stake for exactly one more card (on any two "
+          "cards). A pair (two cards of the same value) may be split once into two hands of the same "
+          "stake; a split ace gets one card only, and 21 after a split counts as 21, not as blackjack. "
+          "When the dealer shows an ace you may take insurance for half your stake: it pays 2 to 1 if "
+          "the dealer has blackjack. The dealer looks under an ace or a ten for blackjack, which ends the "
+          "round at once; he draws to 16 and stands on every 17, a soft 17 too. House edge about 0.5% "
+          "with the best play.",
+          "Kommen Sie näher an 21 als der Croupier, ohne 21 zu überschreiten. Zweien bis Zehnen zählen "
+          "ihren Wert, Bilder 10, Asse 1 oder 11. Die Karten kommen aus einem Schlitten von sechs Decks, "
+          "neu gemischt, wenn ein Viertel übrig ist. Eine 21 aus zwei Karten (Blackjack) zahlt 3 zu 2, "
+          "ein Gewinn 1 zu 1, Gleichstand gibt den Einsatz zurück. Karte zieht eine Karte, Stehen behält "
+          "die Hand, Verdoppeln verdoppelt den Einsatz für genau eine weitere Karte (auf zwei beliebige "
+          "Karten). Ein Paar (zwei Karten gleichen Werts) darf einmal in zwei Hände mit gleichem Einsatz "
+          "geteilt werden; ein geteiltes Ass erhält nur eine Karte, und 21 nach dem Teilen zählt als 21, "
+          "nicht als Blackjack. Zeigt der Croupier ein Ass, können Sie sich für den halben Einsatz "
+          "versichern: die Versicherung zahlt 2 zu 1, wenn der Croupier Blackjack hat. Der Croupier sieht "
+          "unter einem Ass oder einer Zehn nach Blackjack, der die Runde sofort beendet; er zieht bis 16 "
+          "und steht auf jeder 17, auch einer weichen. Hausvorteil etwa 0,5 % bei bestem Spiel."},
          {{"hand", {"One hand", "Eine Hand"}}}},
     };
     return pages;
@@ -172,6 +178,18 @@ std::string casinoHtml(const std::string& text)
     return out;
 }
 
+// A card as the pages show it: its rank in the page's language and its suit's sign ("10♥", "D♠").
+std::string cardText(const std::string& name, const std::string& lang)
+{
+    if (name.size() < 2)
+        return name;
+    std::string rank = name.substr(0, name.size() - 1);
+    if (lang == "de")
+        rank = rank == "J" ? "B" : rank == "Q" ? "D" : rank;
+    const char suit = name.back();
+    return rank + (suit == 'S' ? "\u2660" : suit == 'H' ? "\u2665" : suit == 'D' ? "\u2666" : "\u2663");
+}
+
 // What the round came to, in the page's language.
 std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std::string& lang)
 {
@@ -193,21 +211,39 @@ std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std
                 std::to_string(round.playerTotal);
     else
     {
-        const auto cards = [](const std::vector<std::string>& list)
+        const auto cards = [&](const std::vector<std::string>& list)
         {
             std::string out;
             for (const std::string& card : list)
-                out += (out.empty() ? "" : " ") + card;
+                out += (out.empty() ? "" : " ") + (card == "?" ? card : cardText(card, lang));
             return out;
         };
         const bool blackjack = round.game == "blackjack";
+        std::string player;
+        if (round.hands.size() > 1)
+            for (const CCasinoHand& hand : round.hands)
+                player += (player.empty() ? "" : " | ") + cards(hand.cards) + " (" +
+                          std::to_string(hand.total) + ")";
+        else
+            player = cards(round.playerCards) + " (" + std::to_string(round.playerTotal) + ")";
         drawn = std::string(blackjack ? CLang{"You", "Sie"}.in(lang) : CLang{"Player", "Spieler"}.in(lang)) +
-                " " + cards(round.playerCards) + " (" + std::to_string(round.playerTotal) + "), " +
+                " " + player + ", " +
                 (blackjack ? CLang{"dealer", "Croupier"}.in(lang) : CLang{"banker", "Bank"}.in(lang)) + " " +
                 cards(round.bankerCards) + " (" + std::to_string(round.bankerTotal) + ")";
     }
     if (!round.finished)
-        return drawn + ". " + CLang{"Hit, stand or double?", "Karte, stehen oder verdoppeln?"}.in(lang);
+    {
+        const bool insurance =
+            std::find(round.moves.begin(), round.moves.end(), "insurance") != round.moves.end();
+        if (insurance)
+            return drawn + ". " +
+                   CLang{"The dealer shows an ace: insurance?", "Der Croupier zeigt ein Ass: Versicherung?"}
+                       .in(lang);
+        const std::string hand = round.hands.size() > 1 ? std::string(CLang{"Hand ", "Hand "}.in(lang)) +
+                                                              std::to_string(round.activeHand + 1) + ": "
+                                                        : std::string();
+        return drawn + ". " + hand + CLang{"Your move.", "Ihr Zug."}.in(lang);
+    }
     const long long net = round.returned - round.stake;
     std::string result;
     if (net > 0)
@@ -245,17 +281,21 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
                body + "</main></body></html>\n";
     }
     const bool blackjack = game == "blackjack";
-    // Play money unless the client asks for the account's real money in a game that is not a demo.
+    // A demo game plays for play money only; a real game offers the account's real money too,
+    // chosen first when the client asks for it.
+    const bool demo = CWebBridge::queryValue(query, "casinoIsDemoGame") != "false";
     const std::string asked = CWebBridge::queryValue(query, "casinoMoneyType");
-    const bool realFirst = asked == "R" && CWebBridge::queryValue(query, "casinoIsDemoGame") == "false" &&
-                           CWebBridge::queryValue(query, "casinoMoney") == "R";
+    const bool realFirst =
+        !demo && (asked == "R" || asked == "82") && CWebBridge::queryValue(query, "casinoMoney") == "R";
     std::string body = "<p id=\"rules\" class=\"rules\">" + std::string(game_->rules.in(lang)) + "</p>\n";
     body += "<form id=\"bet-form\" onsubmit=\"return false\">\n";
     body += "<label for=\"money\">" + std::string(CLang{"Money", "Geld"}.in(lang)) +
             "</label><select id=\"money\"><option value=\"P\"" + (realFirst ? "" : " selected") + ">" +
-            CLang{"Play money (chips)", "Spielgeld (Chips)"}.in(lang) + "</option><option value=\"R\"" +
-            (realFirst ? " selected" : "") + ">" + CLang{"Real money ($)", "Echtgeld ($)"}.in(lang) +
-            "</option></select>\n";
+            CLang{"Play money (chips)", "Spielgeld (Chips)"}.in(lang) + "</option>";
+    if (!demo)
+        body += "<option value=\"R\"" + std::string(realFirst ? " selected" : "") + ">" +
+                CLang{"Real money ($)", "Echtgeld ($)"}.in(lang) + "</option>";
+    body += "</select>\n";
     body += "<label for=\"stake\">" + std::string(CLang{"Stake", "Einsatz"}.in(lang)) +
             "</label><input id=\"stake\" type=\"number\" min=\"1\" value=\"100\">\n";
     if (!blackjack)
@@ -269,22 +309,68 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
     body += "<p class=\"actions\"><button id=\"play\" type=\"button\">" +
             std::string(blackjack ? CLang{"Deal", "Geben"}.in(lang) : CLang{"Play", "Spielen"}.in(lang)) +
             "</button>";
+    // The moves of a blackjack round, each shown while the round offers it.
+    static const std::pair<const char*, CLang> kMoves[] = {
+        {"insurance", {"Insurance", "Versichern"}},
+        {"no-insurance", {"No insurance", "Keine Versicherung"}},
+        {"hit", {"Hit", "Karte"}},
+        {"stand", {"Stand", "Stehen"}},
+        {"double", {"Double", "Verdoppeln"}},
+        {"split", {"Split", "Teilen"}}};
     if (blackjack)
-        body += "<button id=\"hit\" type=\"button\" hidden>" + std::string(CLang{"Hit", "Karte"}.in(lang)) +
-                "</button><button id=\"stand\" type=\"button\" hidden>" + CLang{"Stand", "Stehen"}.in(lang) +
-                "</button><button id=\"double\" type=\"button\" hidden>" +
-                CLang{"Double", "Verdoppeln"}.in(lang) + "</button>";
-    body += "</p>\n</form>\n<p id=\"result\" class=\"result\"></p>\n<p class=\"note\">" +
+        for (const auto& [id, text] : kMoves)
+            body += "<button id=\"" + std::string(id) + "\" type=\"button\" class=\"move\" hidden>" +
+                    text.in(lang) + "</button>";
+    body += "</p>\n</form>\n<div id=\"table\" class=\"cards\"></div>\n<p id=\"result\" "
+            "class=\"result\"></p>\n<p class=\"note\">" +
             std::string(CLang{"Balance", "Guthaben"}.in(lang)) + ": <span id=\"balance\">-</span></p>\n";
+    const std::string you = blackjack ? CLang{"You", "Sie"}.in(lang) : CLang{"Player", "Spieler"}.in(lang);
+    const std::string other =
+        blackjack ? CLang{"Dealer", "Croupier"}.in(lang) : CLang{"Banker", "Bank"}.in(lang);
     body +=
         "<script>\n(function () {\n"
         "  var game = " +
-        jsonQuoted(game) + ", lang = " + jsonQuoted(lang) +
+        jsonQuoted(game) + ", lang = " + jsonQuoted(lang) + ", you = " + jsonQuoted(you) +
+        ", other = " + jsonQuoted(other) +
         ", round = 0;\n"
-        "  var buttons = ['play', 'hit', 'stand', 'double'].map(function (id) { return "
-        "document.getElementById(id); "
-        "});\n"
+        "  var moves = ['insurance', 'no-insurance', 'hit', 'stand', 'double', 'split'];\n"
+        "  var buttons = ['play'].concat(moves).map(function (id) { return document.getElementById(id); });\n"
         "  function busy(on) { buttons.forEach(function (b) { if (b) b.disabled = on; }); }\n"
+        // A card: its rank in the page's language and its suit's sign in the suit's colour.
+        "  var signs = { S: '\\u2660', H: '\\u2665', D: '\\u2666', C: '\\u2663' };\n"
+        "  var ranks = lang === 'de' ? { J: 'B', Q: 'D' } : {};\n"
+        "  function card(name) {\n"
+        "    var span = document.createElement('span');\n"
+        "    if (name === '?') { span.className = 'card back'; span.textContent = '?'; return span; }\n"
+        "    var suit = name.slice(-1), rank = name.slice(0, -1);\n"
+        "    span.className = 'card ' + (suit === 'H' || suit === 'D' ? 'red' : 'black');\n"
+        "    span.textContent = (ranks[rank] || rank) + signs[suit];\n"
+        "    return span;\n"
+        "  }\n"
+        "  function row(label, names, total, active) {\n"
+        "    var line = document.createElement('div');\n"
+        "    line.className = 'hand' + (active ? ' active' : '');\n"
+        "    var name = document.createElement('span'); name.className = 'who'; name.textContent = label;\n"
+        "    line.appendChild(name);\n"
+        "    names.forEach(function (n) { line.appendChild(card(n)); });\n"
+        "    var sum = document.createElement('span'); sum.className = 'total'; sum.textContent = '(' + "
+        "total + ')';\n"
+        "    line.appendChild(sum);\n"
+        "    return line;\n"
+        "  }\n"
+        "  function draw(answer) {\n"
+        "    var table = document.getElementById('table');\n"
+        "    table.textContent = '';\n"
+        "    if (!answer.ok || !answer.banker || !answer.banker.length) return;\n"
+        "    table.appendChild(row(other, answer.banker, answer.bankerTotal, false));\n"
+        "    var hands = answer.hands && answer.hands.length ? answer.hands : [{ cards: answer.player, "
+        "total: "
+        "answer.playerTotal }];\n"
+        "    hands.forEach(function (h, i) {\n"
+        "      table.appendChild(row(you + (hands.length > 1 ? ' ' + (i + 1) : ''), h.cards, h.total,\n"
+        "                            hands.length > 1 && !answer.finished && i === answer.activeHand));\n"
+        "    });\n"
+        "  }\n"
         "  function send(fields) {\n"
         "    var money = document.getElementById('money').value;\n"
         "    var stake = Math.round(Number(document.getElementById('stake').value) * (money === 'R' ? 100 : "
@@ -297,15 +383,19 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
         "      busy(false);\n"
         "      kav.show('result', answer.text || answer.error || '');\n"
         "      if (answer.balanceText) kav.show('balance', answer.balanceText);\n"
-        "      round = answer.ok && !answer.finished ? answer.round : 0;\n"
-        "      ['hit', 'stand', 'double'].forEach(function (id) {\n"
-        "        var b = document.getElementById(id); if (b) b.hidden = !round; });\n"
+        "      if (fields.peek) return;\n"
+        "      draw(answer);\n"
+        "      round = answer.ok && !answer.finished ? answer.round : (answer.ok ? 0 : round);\n"
+        "      var open = answer.ok && !answer.finished ? answer.moves || [] : [];\n"
+        "      moves.forEach(function (id) {\n"
+        "        var b = document.getElementById(id); if (b) b.hidden = open.indexOf(id) < 0; });\n"
         "      var play = document.getElementById('play'); if (play) play.hidden = !!round;\n"
         "      window.__lastRound = answer;\n"
+        "      window.__answered = (window.__answered || 0) + 1;\n"
         "    });\n"
         "  }\n"
         "  document.getElementById('play').addEventListener('click', function () { send({}); });\n"
-        "  ['hit', 'stand', 'double'].forEach(function (id) {\n"
+        "  moves.forEach(function (id) {\n"
         "    var b = document.getElementById(id);\n"
         "    if (b) b.addEventListener('click', function () { send({ round: String(round), move: id }); });\n"
         "  });\n"
@@ -397,8 +487,11 @@ void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string
                 ? CLang{"That round is over.", "Diese Runde ist vorbei."}
                 : CLang{"The room could not play this round.", "Der Raum konnte diese Runde nicht spielen."};
         status = 422;
+        // A refusal by the player's limits says what the room said.
+        const std::string said =
+            error == "limit" && !answer.refusedText.empty() ? answer.refusedText : text.in(lang);
         content = "{\"ok\":false,\"error\":" + jsonQuoted(error) + balanceText +
-                  ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
+                  ",\"text\":" + jsonQuoted(said) + "}";
         return;
     }
     const CCasinoRound& round = answer.round;
@@ -406,6 +499,16 @@ void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string
     for (std::size_t i = 0; i < round.numbers.size(); ++i)
         numbers += (i == 0 ? "" : ",") + std::to_string(round.numbers[i]);
     numbers += "]";
+    std::string hands = "[";
+    for (std::size_t i = 0; i < round.hands.size(); ++i)
+    {
+        const CCasinoHand& hand = round.hands[i];
+        hands += std::string(i == 0 ? "" : ",") + "{\"cards\":" + list(hand.cards) +
+                 ",\"total\":" + std::to_string(hand.total) + ",\"stake\":" + std::to_string(hand.stake) +
+                 ",\"outcome\":" + jsonQuoted(hand.outcome) +
+                 ",\"returned\":" + std::to_string(hand.returned) + "}";
+    }
+    hands += "]";
     status = 200;
     content =
         "{\"ok\":true,\"game\":" + jsonQuoted(round.game) + ",\"round\":" + std::to_string(round.roundId) +
@@ -414,7 +517,11 @@ void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string
         ",\"net\":" + std::to_string(round.finished ? round.returned - round.stake : 0) +
         ",\"numbers\":" + numbers + ",\"player\":" + list(round.playerCards) +
         ",\"banker\":" + list(round.bankerCards) + ",\"playerTotal\":" + std::to_string(round.playerTotal) +
-        ",\"bankerTotal\":" + std::to_string(round.bankerTotal) + balanceText +
+        ",\"bankerTotal\":" + std::to_string(round.bankerTotal) + ",\"hands\":" + hands +
+        ",\"activeHand\":" + std::to_string(round.activeHand) +
+        ",\"insurance\":" + std::to_string(round.insurance) +
+        ",\"insuranceReturned\":" + std::to_string(round.insuranceReturned) +
+        ",\"moves\":" + list(round.moves) + balanceText +
         ",\"text\":" + jsonQuoted(summary(round, request.moneyType, lang)) + "}";
 }
 

@@ -77,13 +77,14 @@ struct CCasinoRequest
     long long stake = 0;
     std::int32_t moneyType = 'P';
     std::uint32_t roundId = 0; // blackjack: the open round a move belongs to
-    std::string move;          // blackjack: "hit", "stand", "double"; empty: a new round
+    std::string move;          // blackjack: one of the round's moves; empty: a new round
 };
 
 struct CCasinoAnswer
 {
     CCasinoRound round;
-    std::string refused; // empty, or why the room did not play ("no-money", "limit", ...)
+    std::string refused;     // empty, or why the room did not play ("no-money", "limit", ...)
+    std::string refusedText; // the room's own words for a refusal by the player's limits
     long long balance = -1;
 };
 

@@ -1477,6 +1477,18 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
             return "Your " + kind + " buy-in limit is " + dollars(most) + ".";
         break;
     }
+    case ELimitedMove::CasinoStake:
+    {
+        // The cash-table stake limits cap a casino stake too, at the lower of them.
+        long long most = -1;
+        if (l.m_lowBetLimitFLActive)
+            most = l.m_lowBetLimitFLAmount;
+        if (l.m_lowBetLimitNLPLActive && (most < 0 || l.m_lowBetLimitNLPLAmount < most))
+            most = l.m_lowBetLimitNLPLAmount;
+        if (most >= 0 && amount > most)
+            return "Your stake limit allows casino stakes up to " + dollars(most) + ".";
+        break;
+    }
     case ELimitedMove::Deposit:
     {
         if (!l.m_weeklyDepositLimitActive)

@@ -258,7 +258,8 @@ public:
         CashSeat,       // amount: the table's small blind
         SitAndGoEntry,  // amount: buy-in and fee
         ScheduledEntry, // amount: buy-in and fee
-        Deposit         // amount: the deposit
+        Deposit,        // amount: the deposit
+        CasinoStake     // amount: what a casino round or move stakes
     };
     // Why the limits the room confirmed to the player refuse the real-money move (empty: they
     // allow it). A self-restriction in force refuses every move; potType: the cash table's.

@@ -5,8 +5,10 @@
 #include "records/ctranshistoryrec.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace localroom
 {
@@ -20,6 +22,9 @@ constexpr std::int32_t kCasinoOut = CRoom::mvCasinoStake;
 constexpr long long kRefillBelow = 1000;
 constexpr long long kRefillTo = 10000;
 constexpr std::size_t kHistoryRows = 10;
+// The head of a blackjack round's history rows (rows of earlier runs named rounds "Blackjack #N"
+// or "casino blackjack #N" and wrote nothing for a lost one: they are not read as open rounds).
+const std::string kBlackjackRow = "Blackjack round #";
 
 std::string text(const lum::base::CStringUtf8& value)
 {
@@ -65,13 +70,83 @@ std::string roundNotes(const CCasinoRound& round)
     std::string drawn;
     for (int n : round.numbers)
         drawn += (drawn.empty() ? "" : " ") + std::to_string(n);
-    for (const std::string& card : round.playerCards)
-        drawn += (drawn.empty() ? "" : " ") + card;
+    if (round.hands.empty())
+        for (const std::string& card : round.playerCards)
+            drawn += (drawn.empty() ? "" : " ") + card;
+    for (const CCasinoHand& hand : round.hands)
+    {
+        if (!drawn.empty())
+            drawn += " +";
+        for (const std::string& card : hand.cards)
+            drawn += (drawn.empty() ? "" : " ") + card;
+    }
     if (!round.bankerCards.empty())
         drawn += " /";
     for (const std::string& card : round.bankerCards)
         drawn += " " + card;
+    if (round.game == "blackjack")
+        return kBlackjackRow + std::to_string(round.roundId) + ": settled, " + drawn;
     return gameTitle(round.game) + " #" + std::to_string(round.roundId) + ": " + round.bet + ", " + drawn;
+}
+
+// A blackjack round's stake rows ("Blackjack round #N: stake", and its double, split and
+// insurance) and its one settlement row ("Blackjack round #N: settled, ..."): the round's id and
+// whether the row is a stake; 0 for other rows.
+std::uint32_t blackjackRow(const std::string& notes, bool& stake)
+{
+    const std::string head = kBlackjackRow;
+    if (notes.rfind(head, 0) != 0)
+        return 0;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(notes.c_str() + head.size(), &end, 10);
+    const std::string rest = end;
+    stake = rest == ": stake" || rest == ": double" || rest == ": split" || rest == ": insurance";
+    return id <= 0xffffffffUL ? static_cast<std::uint32_t>(id) : 0;
+}
+
+// Rounds of an earlier run that the room left open (it stopped between the deal and the
+// settlement) give their stakes back, each with a history row; later rounds take ids above theirs.
+void settleLeftRounds(CRoom& room, CCasinoGames& casino)
+{
+    struct COpen
+    {
+        std::uint32_t playerId;
+        std::int32_t moneyType;
+        long long staked;
+    };
+    std::uint32_t lastId = 0;
+    std::vector<std::pair<std::uint32_t, COpen>> left;
+    for (const auto& entry : room.accounts().accounts())
+    {
+        const std::uint32_t playerId = entry.second.playerId;
+        std::map<std::uint32_t, COpen> open;
+        for (const Poker::CTransHistoryRec& row : room.ledger(playerId))
+        {
+            bool stake = false;
+            const std::uint32_t id = blackjackRow(text(row.m_notes), stake);
+            if (id == 0)
+                continue;
+            lastId = std::max(lastId, id);
+            if (!stake)
+                open.erase(id);
+            else
+            {
+                COpen& round = open.emplace(id, COpen{playerId, row.m_moneyType, 0}).first->second;
+                round.staked -= row.m_amount;
+            }
+        }
+        left.insert(left.end(), open.begin(), open.end());
+    }
+    casino.setNextRound(lastId + 1);
+    for (const auto& [id, round] : left)
+    {
+        room.book(round.playerId, round.moneyType, round.staked, kCasinoIn,
+                  kBlackjackRow + std::to_string(id) + ": stake returned, the room restarted");
+        std::cout << "localroom: casino blackjack round " << id << " left open: its stake returned"
+                  << std::endl;
+    }
+    if (!left.empty())
+        room.commitRecords("casino rounds left open");
 }
 
 } // namespace page_hooks_detail
@@ -81,8 +156,14 @@ using namespace page_hooks_detail;
 CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
 {
     auto casino = std::make_shared<CCasinoGames>(random);
-    // The money of each player's open blackjack hand.
-    auto handMoney = std::make_shared<std::map<std::uint32_t, std::int32_t>>();
+    settleLeftRounds(room, *casino);
+    // The money of each player's open blackjack round and what its stakes booked so far.
+    struct CHandMoney
+    {
+        std::int32_t moneyType = 'P';
+        long long booked = 0;
+    };
+    auto handMoney = std::make_shared<std::map<std::uint32_t, CHandMoney>>();
     CPageHooks hooks;
     hooks.facts = [&room](std::uint32_t playerId)
     {
@@ -131,7 +212,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         // A move plays on in the money the hand was dealt in.
         const auto dealtIn = handMoney->find(request.playerId);
         if (!request.move.empty() && dealtIn != handMoney->end())
-            request.moneyType = dealtIn->second;
+            request.moneyType = dealtIn->second.moneyType;
         if (room.accounts().findByPlayerId(request.playerId) == nullptr)
         {
             answer.refused = "no-player";
@@ -152,60 +233,59 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         // Only the balance.
         if (request.move.empty() && request.stake == 0)
             return answer;
-        if (request.moneyType == 'R' &&
-            !room.limitRefusal(request.playerId, CRoom::ELimitedMove::CashSeat, 0).empty())
+        // What the request adds to the stakes: a new round's stake, or a move's.
+        const long long adds =
+            request.move.empty() ? request.stake : casino->moveCost(request.playerId, request.move);
+        if (adds > answer.balance)
         {
-            answer.refused = "limit";
+            answer.refused = "no-money";
             return answer;
         }
-        const auto settle = [&](const CCasinoRound& round, std::int32_t moneyType)
+        if (request.moneyType == 'R' && adds > 0)
         {
-            if (round.game == "blackjack")
+            const std::string refusal =
+                room.limitRefusal(request.playerId, CRoom::ELimitedMove::CasinoStake, adds);
+            if (!refusal.empty())
             {
-                handMoney->erase(request.playerId);
-                if (round.returned > 0)
-                    room.book(request.playerId, moneyType, round.returned, kCasinoIn, roundNotes(round));
-                return;
+                answer.refused = "limit";
+                answer.refusedText = refusal;
+                return answer;
             }
-            const long long net = round.returned - round.stake;
-            room.book(request.playerId, moneyType, net, net >= 0 ? kCasinoIn : kCasinoOut, roundNotes(round));
+        }
+        // A blackjack round's new stakes are booked as they are staked, its return when it ends.
+        const auto bookBlackjack =
+            [&](const CCasinoRound& round, std::int32_t moneyType, const std::string& what)
+        {
+            CHandMoney& money = (*handMoney)[request.playerId];
+            money.moneyType = moneyType;
+            if (round.stake > money.booked)
+                room.book(request.playerId, moneyType, money.booked - round.stake, kCasinoOut,
+                          kBlackjackRow + std::to_string(round.roundId) + ": " + what);
+            money.booked = round.stake;
+            if (!round.finished)
+                return;
+            handMoney->erase(request.playerId);
+            // One row a settled round, a lost one too: the ledger tells open rounds from settled ones.
+            room.book(request.playerId, moneyType, round.returned, kCasinoIn, roundNotes(round));
         };
         if (!request.move.empty())
         {
-            // A double's second stake must be there before the card.
-            if (request.move == "double" && casino->openRound(request.playerId) == request.roundId &&
-                casino->openStake(request.playerId) > balance())
-            {
-                answer.refused = "no-money";
-                return answer;
-            }
             CCasinoRound round = casino->move(request.playerId, request.roundId, request.move);
             if (!round.ok)
             {
                 answer.round = round;
                 return answer;
             }
-            if (request.move == "double")
-                room.book(request.playerId, request.moneyType, -round.stake / 2, kCasinoOut,
-                          "Blackjack #" + std::to_string(round.roundId) + ": double");
-            if (round.finished)
-                settle(round, request.moneyType);
+            bookBlackjack(round, request.moneyType, request.move);
             answer.round = round;
             answer.balance = balance();
             return answer;
         }
-        if (request.stake > answer.balance)
-        {
-            answer.refused = "no-money";
-            return answer;
-        }
         // A hand left open is stood first.
-        if (request.game == "blackjack")
-            if (const std::uint32_t open = casino->openRound(request.playerId))
-            {
-                settle(casino->move(request.playerId, open, "stand"),
-                       dealtIn != handMoney->end() ? dealtIn->second : request.moneyType);
-            }
+        if (request.game == "blackjack" && casino->openRound(request.playerId) != 0)
+            bookBlackjack(casino->standAll(request.playerId),
+                          dealtIn != handMoney->end() ? dealtIn->second.moneyType : request.moneyType,
+                          "stake");
         CCasinoRound round = casino->play(request.playerId, request.game, request.bet, request.stake);
         if (!round.ok)
         {
@@ -213,25 +293,35 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
             return answer;
         }
         if (round.game == "blackjack")
+            bookBlackjack(round, request.moneyType, "stake");
+        else
         {
-            room.book(request.playerId, request.moneyType, -round.stake, kCasinoOut,
-                      "Blackjack #" + std::to_string(round.roundId) + ": stake");
-            (*handMoney)[request.playerId] = request.moneyType;
+            const long long net = round.returned - round.stake;
+            room.book(request.playerId, request.moneyType, net, net >= 0 ? kCasinoIn : kCasinoOut,
+                      roundNotes(round));
         }
-        if (round.finished)
-            settle(round, request.moneyType);
         answer.round = round;
         answer.balance = balance();
         std::cout << "localroom: casino " << round.game << " round " << round.roundId << " "
                   << (round.finished ? round.outcome : std::string("dealt")) << std::endl;
         return answer;
     };
-    // The page shows a round only once its bookings are committed; a failed commit undid them.
-    hooks.casino = [&room, play](const CCasinoRequest& request)
+    // The page shows a round only once its bookings are committed; a failed commit undid them, and
+    // the player's blackjack round goes back to where it was before the request.
+    hooks.casino = [&room, play, casino, handMoney](const CCasinoRequest& request)
     {
+        const CCasinoGames::CSavedRound saved = casino->saveRound(request.playerId);
+        const auto money = handMoney->find(request.playerId);
+        const std::optional<CHandMoney> savedMoney =
+            money == handMoney->end() ? std::nullopt : std::optional<CHandMoney>(money->second);
         CCasinoAnswer answer = play(request);
         if (answer.refused.empty() && !room.commitMoney("casino round"))
         {
+            casino->restoreRound(request.playerId, saved);
+            if (savedMoney)
+                (*handMoney)[request.playerId] = *savedMoney;
+            else
+                handMoney->erase(request.playerId);
             answer = CCasinoAnswer();
             answer.refused = "not-saved";
         }

@@ -5,8 +5,11 @@
 // My account shows the player's nick and balance ("page-account.png"); Support's Help centre opens
 // the room's help page; in German the rules page is German ("page-rules-de.png"). Roulette from the
 // casino tab plays one round for play money and the lobby's play-money figure changes by the
-// round's result ("casino-roulette.png"). The Offers page window closes by Escape after a click in
-// the page and by its Close ("page-offers-close.png").
+// round's result, a win with one seed ("casino-roulette.png") and a loss with another
+// ("casino-roulette-lost.png"). Blackjack splits a pair and insures against the dealer's ace, the
+// page's balance following each step ("casino-blackjack-split.png", "casino-blackjack-insurance.png").
+// The Offers page window closes by Escape after a click in the page and by its Close
+// ("page-offers-close.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -34,6 +37,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -71,8 +75,9 @@ std::string run(Poker::scl::IBanner* banner, const std::string& script)
                : std::string();
 }
 
-// A banner shown in a window on screen whose loaded page's address holds the text; its window.
-Poker::scl::IBanner* shownPage(const char* address, QWidget** window = nullptr)
+// A banner shown in a window on screen whose loaded page's address holds the text; its window and
+// the widget that shows it.
+Poker::scl::IBanner* shownPage(const char* address, QWidget** window = nullptr, QWidget** view = nullptr)
 {
     // A page's answer runs the event loop, which may delete windows and their controls.
     std::vector<QPointer<QWidget>> children;
@@ -94,15 +99,17 @@ Poker::scl::IBanner* shownPage(const char* address, QWidget** window = nullptr)
         // The page's own window (a page window is a child object of the form it opened over).
         if (window != nullptr)
             *window = child->window();
+        if (view != nullptr)
+            *view = child.data();
         return banner;
     }
     return nullptr;
 }
 
-Poker::scl::IBanner* waitForPage(const char* address, QWidget** window = nullptr)
+Poker::scl::IBanner* waitForPage(const char* address, QWidget** window = nullptr, QWidget** view = nullptr)
 {
     Poker::scl::IBanner* banner = nullptr;
-    programtest::waitUntil([&] { return (banner = shownPage(address, window)) != nullptr; },
+    programtest::waitUntil([&] { return (banner = shownPage(address, window, view)) != nullptr; },
                            roomtest::kLimit);
     return banner;
 }
@@ -118,6 +125,12 @@ std::string staticText(Poker::forms::CMainLobby& lobby, int id)
     if (Poker::scl::IStatic* label = lobby.playerStatic(id))
         Poker::scl::WIN(label)->getText(text);
     return text.toStdString();
+}
+
+// The page's next frames are waited for too: what its script changed last is on the picture.
+void redrawn(Poker::scl::IBanner* banner)
+{
+    run(banner, "window.kavFrameDrawn = false; window.kavFrameAsked = false;");
 }
 
 bool saveDrawn(QWidget* window, const char* name)
@@ -171,6 +184,38 @@ bool loggedIn(CTableWindows& windows)
 {
     return programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !programtest::loginOpen(); },
                                   roomtest::kLimit);
+}
+
+// Clicks the page's element with the mouse, as a player does: scrolled into the view, at its
+// middle, on the widget of the banner's web view that takes the page's input.
+bool clickOnPage(QWidget* host, Poker::scl::IBanner* banner, const std::string& id)
+{
+    const std::string at = run(
+        banner, "(function () { var e = document.getElementById('" + id +
+                    "'); if (!e || e.hidden || e.disabled) return ''; e.scrollIntoView({ block: 'center' }); "
+                    "var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + "
+                    "Math.round(r.top + r.height / 2); })()");
+    const auto comma = at.find(',');
+    auto* view = qobject_cast<QWebEngineView*>(host);
+    if (view == nullptr && host != nullptr)
+        view = host->findChild<QWebEngineView*>();
+    QWidget* input = view != nullptr ? view->focusProxy() : nullptr;
+    if (input == nullptr || comma == std::string::npos)
+        return false;
+    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
+    QTest::mouseMove(input, point);
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// The digits of a play-money figure ("10,250 chips" is 10250); -1 without any.
+long long chips(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits.empty() ? -1 : std::stoll(digits);
 }
 
 // Presses the lobby's button and waits for the room's page it opens; the page's window.
@@ -433,10 +478,12 @@ TEST(RoomPagesFlow, TheOffersPageClosesByEscapeAfterAClickInsideAndByItsClose)
     EXPECT_TRUE(shot);
 }
 
-TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)
+// One round of roulette on red for 100 chips in a room started with the seed: the round's net, and
+// the lobby's play-money figure follows it.
+void playRoulette(const char* seed, long long expectedNet, const char* shotName)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    programtest::CRoomWithContent setup({}, {kPlayer});
+    programtest::CRoomWithContent setup({"--seed", seed}, {kPlayer});
     copyRoomPages(setup);
     std::string before, after, expected, result;
     long long net = 0;
@@ -468,7 +515,8 @@ TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)
             Poker::scl::IBanner* list = waitForPage("/casino/view");
             run(list, "document.getElementById('roulette').click();");
             QWidget* window = nullptr;
-            Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window);
+            QWidget* view = nullptr;
+            Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
             if (game == nullptr)
                 return 5;
             // One round on red for 100 chips of play money.
@@ -477,8 +525,9 @@ TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)
                 roomtest::kLimit);
             run(game, "document.getElementById('money').value = 'P';"
                       "document.getElementById('bet').value = 'red';"
-                      "document.getElementById('stake').value = '100';"
-                      "document.getElementById('play').click();");
+                      "document.getElementById('stake').value = '100';");
+            if (!clickOnPage(view, game, "play"))
+                return 7;
             played = programtest::waitUntil(
                 [&]
                 {
@@ -492,7 +541,8 @@ TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)
                 return 6;
             net = std::stoll(result);
             result = run(game, "document.getElementById('result').textContent");
-            shot = saveDrawn(window, "casino-roulette");
+            redrawn(game);
+            shot = saveDrawn(window, shotName);
             expected = Poker::utils::formatFunds(start + net, 'P', true, true).toStdString();
             programtest::waitUntil([&] { return (after = staticText(lobby, kPlayMoneyStatic)) == expected; },
                                    roomtest::kLimit);
@@ -502,11 +552,135 @@ TEST(RoomPagesFlow, RoulettePlaysOneRoundForPlayMoneyAndTheLobbysFigureFollows)
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(played);
-    EXPECT_TRUE(net == -100 || net == 100) << net;
+    EXPECT_EQ(expectedNet, net);
     EXPECT_NE(std::string::npos, result.find(net > 0 ? "You win" : "You lose")) << result;
     EXPECT_EQ(expected, after) << "before " << before;
     EXPECT_NE(before, after);
     EXPECT_TRUE(shot);
+}
+
+// With seed 1 the wheel's first number is 36 (red): the bet wins 100 chips.
+TEST(RoomPagesFlow, RouletteWinsOnRedWithASeedThatLandsOnRedAndTheLobbysFigureFollows)
+{
+    playRoulette("1", 100, "casino-roulette");
+}
+
+// With seed 2 it is 15 (black): the bet loses its 100 chips.
+TEST(RoomPagesFlow, RouletteLosesOnRedWithASeedThatLandsOnBlackAndTheLobbysFigureFollows)
+{
+    playRoulette("2", -100, "casino-roulette-lost");
+}
+
+// Blackjack from the casino tab with seed 128: the first deal is a pair of sixes against the
+// dealer's king; the player splits (6S QC and 6H 2C) and stands both hands, and the dealer's
+// K 6 10 busts: both hands win. The second deal shows the dealer's ace: the player insures his
+// J 7, the dealer has blackjack, the hand loses and the insurance pays 2 to 1. The page's balance
+// after each step follows the stakes and returns ("casino-blackjack-split.png",
+// "casino-blackjack-insurance.png").
+TEST(RoomPagesFlow, BlackjackSplitsAPairAndInsuresAgainstAnAceWithTheBalanceAfterEach)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({"--seed", "128"}, {kPlayer});
+    copyRoomPages(setup);
+    std::vector<long long> balances;
+    std::string splitText, insuranceText, lastRound, trail;
+    long long splitReturned = -1, insuranceReturned = -1;
+    bool splitShot = false, insuranceShot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 3;
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            QAbstractButton* casino = nullptr;
+            programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; },
+                                   roomtest::kLimit);
+            if (casino == nullptr)
+                return 4;
+            QTest::mouseClick(casino, Qt::LeftButton);
+            QWidget* listView = nullptr;
+            Poker::scl::IBanner* list = waitForPage("/casino/view", nullptr, &listView);
+            if (!clickOnPage(listView, list, "blackjack"))
+                return 5;
+            QWidget* window = nullptr;
+            QWidget* view = nullptr;
+            Poker::scl::IBanner* game = waitForPage("casinoGameId=blackjack", &window, &view);
+            if (game == nullptr)
+                return 6;
+            const auto balance = [&]
+            { return chips(run(game, "document.getElementById('balance').textContent")); };
+            // Waits for the page's answer to a click: the round's state and the balance after it.
+            int answers = 0;
+            const auto click = [&](const char* id, const char* state)
+            {
+                if (!clickOnPage(view, game, id))
+                    return false;
+                ++answers;
+                const bool answered = programtest::waitUntil(
+                    [&]
+                    {
+                        // The count first: reading the page runs the events, which may bring the answer.
+                        if (run(game, "String(window.__answered || 0)") != std::to_string(answers))
+                            return false;
+                        lastRound = run(game, "window.__lastRound ? JSON.stringify(window.__lastRound) : ''");
+                        return lastRound.find(state) != std::string::npos;
+                    },
+                    roomtest::kLimit);
+                balances.push_back(balance());
+                trail += std::string(id) + ": answers " + run(game, "String(window.__answered || 0)") +
+                         " of " + std::to_string(answers) + (answered ? "" : " (no answer)") + "\n";
+                return answered;
+            };
+            programtest::waitUntil([&] { return balance() >= 0; }, roomtest::kLimit);
+            balances.push_back(balance());
+            run(game, "document.getElementById('money').value = 'P';"
+                      "document.getElementById('stake').value = '100';");
+            if (!click("play", "\"split\"") || !click("split", "\"finished\":false"))
+                return 7;
+            while (lastRound.find("\"finished\":false") != std::string::npos)
+                if (!click("stand", "\"ok\":true"))
+                    return 8;
+            splitText = run(game, "document.getElementById('result').textContent");
+            redrawn(game);
+            splitShot = saveDrawn(window, "casino-blackjack-split");
+            const auto returned = [&]
+            {
+                const auto at = lastRound.find("\"returned\":");
+                return at == std::string::npos ? -1LL : std::atoll(lastRound.c_str() + at + 11);
+            };
+            splitReturned = returned();
+            if (!click("play", "\"insurance\"") || !click("insurance", "\"finished\":true"))
+                return 9;
+            insuranceReturned = returned();
+            insuranceText = run(game, "document.getElementById('result').textContent");
+            redrawn(game);
+            insuranceShot = saveDrawn(window, "casino-blackjack-insurance");
+            if (window != nullptr)
+                window->close();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << trail << lastRound;
+    // Start, deal, split, two stands, the second deal, the insurance.
+    ASSERT_EQ(7u, balances.size());
+    const long long start = balances[0];
+    ASSERT_GT(start, 1000);
+    EXPECT_EQ(start - 100, balances[1]) << "the deal takes the stake";
+    EXPECT_EQ(start - 200, balances[2]) << "the split takes a second stake";
+    EXPECT_EQ(start - 200, balances[3]) << "standing the first hand";
+    // Both hands win 1 to 1.
+    EXPECT_EQ(400, splitReturned) << lastRound;
+    EXPECT_EQ(start + 200, balances[4]) << "the split round settled";
+    EXPECT_EQ(start + 100, balances[5]) << "the second deal";
+    // The insurance's 50 on the dealer's blackjack returns 150: the hand's 100 is made good.
+    EXPECT_EQ(150, insuranceReturned);
+    EXPECT_EQ(start + 200, balances[6]) << "insured against the blackjack";
+    EXPECT_NE(std::string::npos, splitText.find("\u2660")) << splitText;
+    EXPECT_NE(std::string::npos, insuranceText.find("Your stake comes back")) << insuranceText;
+    EXPECT_TRUE(splitShot);
+    EXPECT_TRUE(insuranceShot);
 }
 
 } // namespace screenroompagestest

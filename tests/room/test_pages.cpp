@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pages_test
@@ -345,13 +346,17 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     }
     EXPECT_EQ(before - 100 + 350, balance('P'));
 
-    // Blackjack (every card a five): the stake is booked at the deal, the double's at the double;
-    // 5+5+5 loses to the dealer's 5+5+5+5, and the hand returns nothing.
+    // Blackjack: every draw of chance at 17 leaves the shoe's first cards in deck order (A, 2, 3,
+    // ... of spades). The stake is booked at the deal, the double's at the double: A+3 doubles to
+    // 19 with the five; the dealer's 2+4 draws the six and the seven to 19, and the doubled stake
+    // comes back.
     const long long beforeHand = balance('P');
     const auto dealt = post("/site/casino/game/play",
                             {{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}});
     ASSERT_TRUE(dealt);
     ASSERT_NE(std::string::npos, dealt->body.find("\"finished\":false")) << dealt->body;
+    EXPECT_NE(std::string::npos, dealt->body.find("\"player\":[\"AS\",\"3S\"]")) << dealt->body;
+    EXPECT_NE(std::string::npos, dealt->body.find("\"moves\":[\"hit\",\"stand\",\"double\"]")) << dealt->body;
     EXPECT_EQ(beforeHand - 100, balance('P'));
     const auto roundAt = dealt->body.find("\"round\":");
     ASSERT_NE(std::string::npos, roundAt);
@@ -360,11 +365,31 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
         post("/site/casino/game/play",
              {{"auth", auth}, {"game", "blackjack"}, {"round", roundId}, {"move", "double"}, {"money", "R"}});
     ASSERT_TRUE(doubled);
-    EXPECT_NE(std::string::npos, doubled->body.find("\"outcome\":\"lose\"")) << doubled->body;
-    EXPECT_NE(std::string::npos, doubled->body.find("\"bankerTotal\":20")) << doubled->body;
+    EXPECT_NE(std::string::npos, doubled->body.find("\"outcome\":\"push\"")) << doubled->body;
+    EXPECT_NE(std::string::npos, doubled->body.find("\"bankerTotal\":19")) << doubled->body;
+    EXPECT_NE(std::string::npos, doubled->body.find("\"stake\":200")) << doubled->body;
     // The move stays in the hand's play money, whatever the page's choice says.
-    EXPECT_EQ(beforeHand - 200, balance('P'));
-    const long long afterHand = beforeHand - 200;
+    EXPECT_EQ(beforeHand, balance('P'));
+    // In German the cards keep their suit signs and take German ranks: 8+10 stands against the
+    // dealer's 9 and jack (Bube).
+    const auto german =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}, {"locale", "de"}});
+    ASSERT_TRUE(german);
+    EXPECT_NE(std::string::npos, german->body.find("Sie 8\u2660 10\u2660 (18), Croupier 9\u2660 ? (9)"))
+        << german->body;
+    const auto stoodDe =
+        post("/site/casino/game/play", {{"auth", auth},
+                                        {"game", "blackjack"},
+                                        {"round", std::to_string(std::atoll(roundId.c_str()) + 1)},
+                                        {"move", "stand"},
+                                        {"money", "P"},
+                                        {"locale", "de"}});
+    ASSERT_TRUE(stoodDe);
+    EXPECT_NE(std::string::npos, stoodDe->body.find("Croupier 9\u2660 B\u2660 (19). Sie verlieren 100 chips"))
+        << stoodDe->body;
+    const long long afterHand = beforeHand - 100;
+    EXPECT_EQ(afterHand, balance('P'));
 
     // The offers page's play-money refill: refused while the player has 1,000 chips or more, taken
     // below that, up to 10,000 chips.
@@ -388,11 +413,122 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     EXPECT_EQ(403, post("/site/promotions/offers/take", {{"auth", "nobody"}, {"offer", "refill"}})->status);
 }
 
-// Draws the values given, in order.
+TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtARestartIsRepaid)
+{
+    const std::string control = docs.file("control.txt");
+    nettest::writeFile(control, "# nothing yet\n");
+    // Every draw at 17: the shoe deals A, 2, 3, 4 ... of spades; no deal ends at once.
+    start({"--control", control, "--fixed-chance", "17"});
+    const long long before = balance('P');
+    const httplib::Params deal{{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}};
+    nettest::writeFile(control, "fail-commits\n");
+    ASSERT_TRUE(room->waitForConversation("fail-commits"));
+    const auto refused = post("/site/casino/game/play", deal);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(std::string::npos, refused->body.find("not-saved")) << refused->body;
+    EXPECT_EQ(before, balance('P'));
+    // The round whose stake was not kept is gone: it cannot be stood for a return.
+    const auto knobsRead = [&]
+    {
+        const std::string log = room->conversation();
+        std::size_t count = 0;
+        for (auto at = log.find("\"event\":\"faults\""); at != std::string::npos;
+             at = log.find("\"event\":\"faults\"", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t read = knobsRead();
+    nettest::writeFile(control, "# commits work again\n");
+    for (int i = 0; i < 400 && knobsRead() == read; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_GT(knobsRead(), read) << "the control file was not read again";
+    const auto stood =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "blackjack"}, {"round", "1"}, {"move", "stand"}, {"money", "P"}});
+    ASSERT_TRUE(stood);
+    EXPECT_NE(std::string::npos, stood->body.find("\"error\":\"no-round\"")) << stood->body;
+    EXPECT_EQ(before, balance('P'));
+
+    // A round dealt and kept, then the room stops before it is settled.
+    const auto dealt = post("/site/casino/game/play", deal);
+    ASSERT_TRUE(dealt);
+    ASSERT_NE(std::string::npos, dealt->body.find("\"finished\":false")) << dealt->body;
+    EXPECT_EQ(before - 100, balance('P'));
+    room->killAndRestart();
+    lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    EXPECT_EQ(before, balance('P')) << room->output();
+    EXPECT_NE(std::string::npos, room->output().find("left open: its stake returned")) << room->output();
+    // The next round's id is above the one repaid, and its history row names the return.
+    for (const auto& m : lobby->unclaimed())
+        if (m->type().name() == CStringUtf8("AuthState"))
+            auth = m->get<CStringUtf8>("auth").toStdString();
+    const auto https = room->output().rfind("localroom: https 127.0.0.1:");
+    ASSERT_NE(std::string::npos, https);
+    httpsPort = std::atoi(room->output().c_str() + https + 27);
+    const auto account = get("/site/account/user/view?auth=" + auth);
+    ASSERT_TRUE(account);
+    EXPECT_NE(std::string::npos, account->body.find("stake returned, the room restarted")) << account->body;
+    const auto next = post("/site/casino/game/play",
+                           {{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}});
+    ASSERT_TRUE(next);
+    EXPECT_NE(std::string::npos, next->body.find("\"round\":3,")) << next->body;
+}
+
+TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoomsWords)
+{
+    start();
+    const auto demo =
+        get("/site/casino/game/view?casinoGameId=roulette&casinoMoneyType=82&casinoIsDemoGame=true");
+    ASSERT_TRUE(demo);
+    EXPECT_NE(std::string::npos, demo->body.find("<option value=\"P\"")) << demo->body;
+    EXPECT_EQ(std::string::npos, demo->body.find("<option value=\"R\"")) << demo->body;
+    const auto real =
+        get("/site/casino/game/view?casinoGameId=roulette&casinoMoneyType=82&casinoIsDemoGame=false");
+    ASSERT_TRUE(real);
+    EXPECT_NE(std::string::npos, real->body.find("<option value=\"R\"")) << real->body;
+    // The rules of each card game are on its page.
+    const auto blackjack = get("/site/casino/game/view?casinoGameId=blackjack&casinoIsDemoGame=false");
+    ASSERT_TRUE(blackjack);
+    for (const char* rule : {"six decks", "split once", "insurance", "soft 17"})
+        EXPECT_NE(std::string::npos, blackjack->body.find(rule)) << rule;
+
+    // A cash-table limit of a $0.05 small blind caps real-money casino stakes at $0.05.
+    auto change = lobby->make("ClientChangePlayerLimits");
+    change->set<int>("operation", 3);
+    change->set<bool>("active", true);
+    change->set<long long>("value", 5);
+    change->set<int>("moneyType", 'R');
+    const roomtest::Message changed = lobby->waitForReply(lobby->send(change));
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(0, changed->get<int>("resultCode"));
+    const long long realBefore = balance('R');
+    const auto barred =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "100"}, {"money", "R"}});
+    ASSERT_TRUE(barred);
+    EXPECT_EQ(422, barred->status);
+    EXPECT_NE(std::string::npos, barred->body.find("\"error\":\"limit\"")) << barred->body;
+    EXPECT_NE(std::string::npos, barred->body.find("casino stakes up to $0.05")) << barred->body;
+    EXPECT_EQ(realBefore, balance('R'));
+    const auto allowed =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "5"}, {"money", "R"}});
+    ASSERT_TRUE(allowed);
+    EXPECT_EQ(200, allowed->status) << allowed->body;
+    // Play money knows no such limit.
+    const auto chips =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "100"}, {"money", "P"}});
+    ASSERT_TRUE(chips);
+    EXPECT_EQ(200, chips->status) << chips->body;
+}
+
+// Draws the values given, in order, and 0 once they are drawn.
 class CScriptedRandom : public localroom::IRandomSource
 {
 public:
-    explicit CScriptedRandom(std::deque<std::uint32_t> values) : m_values(std::move(values)) {}
+    explicit CScriptedRandom(std::deque<std::uint32_t> values = {}) : m_values(std::move(values)) {}
+    void script(std::deque<std::uint32_t> values) { m_values = std::move(values); }
     std::uint32_t below(std::uint32_t bound) override
     {
         if (m_values.empty())
@@ -406,11 +542,25 @@ private:
     std::deque<std::uint32_t> m_values;
 };
 
-// Cards by rank (0 ace .. 12 king) of spades.
-constexpr std::uint32_t kAce = 0, kTwo = 1, kThree = 2, kFive = 4, kSix = 5, kSeven = 6, kNine = 8, kTen = 9,
-                        kKing = 12;
+// Cards by rank (0 ace .. 12 king) of spades; hearts are 13 above.
+constexpr int kAce = 0, kTwo = 1, kThree = 2, kFour = 3, kFive = 4, kSix = 5, kSeven = 6, kEight = 7,
+              kNine = 8, kTen = 9, kQueen = 11, kKing = 12, kHearts = 13;
 
-TEST(CasinoGames, RoundsPayByTheGamesRules)
+// A casino whose shoes deal the cards given first: blackjack's to the player, the dealer, the
+// player, the dealer, then as drawn; baccarat's to the player, the banker, the player, the banker,
+// then the third cards.
+struct StackedCasino
+{
+    explicit StackedCasino(const std::vector<int>& cards)
+    {
+        casino.blackjackShoe().stack(cards);
+        casino.baccaratShoe().stack(cards);
+    }
+    localroom::CSeededRandom random{20261229};
+    localroom::CCasinoGames casino{random};
+};
+
+TEST(CasinoGames, RouletteAndDicePayByTheirRules)
 {
     struct Case
     {
@@ -431,25 +581,14 @@ TEST(CasinoGames, RoundsPayByTheGamesRules)
         {"dice seven", "dice", "seven", {2, 3}, 500},
         {"dice under on 7", "dice", "under", {2, 3}, 0},
         {"dice over on 12", "dice", "over", {5, 5}, 200},
-        // Player A+5=6, banker 10+7=7: both stand, the banker wins 19 to 20.
-        {"banker 7 over 6", "baccarat", "banker", {kAce, kTen, kFive, kSeven}, 195},
-        // Player 2+3=5 draws a 9 (4); banker 5+K=5 draws on a third card of 4..7 only: stands at 5.
-        {"banker stands on 5 against a 9", "baccarat", "banker", {kTwo, kFive, kThree, kKing, kNine}, 195},
-        // The same draw with a 6 as the player's third card: 2+3+6=1, the banker draws a 2 to 7.
-        {"banker draws on 5 against a 6", "baccarat", "player", {kTwo, kFive, kThree, kKing, kSix, kTwo}, 0},
-        // 9 against 9: a tie returns the player's bet and pays the tie 8 to 1.
-        {"tie on naturals", "baccarat", "tie", {kNine, kNine, kKing, kKing}, 900},
-        {"player bet on a tie", "baccarat", "player", {kNine, kNine, kKing, kKing}, 100},
-        // A+K for the player is a blackjack: 3 to 2.
-        {"blackjack", "blackjack", "hand", {kAce, kNine, kKing, kSeven}, 250},
-        // Both have blackjack: a push.
-        {"both blackjack", "blackjack", "hand", {kAce, kAce, kKing, kKing}, 100},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CScriptedRandom random(c.draws);
+        CScriptedRandom random;
         localroom::CCasinoGames casino(random);
+        // The shoes were shuffled when the casino was made: the round's draws come after.
+        random.script(c.draws);
         const localroom::CCasinoRound round = casino.play(7, c.game, c.bet, 100);
         ASSERT_TRUE(round.ok) << round.error;
         EXPECT_TRUE(round.finished);
@@ -458,38 +597,217 @@ TEST(CasinoGames, RoundsPayByTheGamesRules)
     }
 }
 
-TEST(CasinoGames, BlackjackPlaysOnThroughThePlayersMoves)
+TEST(CasinoGames, BaccaratDrawsByTheThirdCardRule)
 {
-    // Player 10+6, dealer 9+7 (16): the player hits a 5 (21, stands by itself); the dealer draws a
-    // king and busts.
-    CScriptedRandom random({kTen, kNine, kSix, kSeven, kFive, kKing});
-    localroom::CCasinoGames casino(random);
+    struct Case
+    {
+        const char* name;
+        const char* bet;
+        std::vector<int> cards; // player, banker, player, banker, then the third cards
+        long long returned;     // for a stake of 100
+        std::size_t bankerCards;
+    };
+    const std::vector<Case> cases = {
+        // Player A+5=6, banker 10+7=7: both stand, the banker wins 19 to 20.
+        {"both stand, banker 7 over 6", "banker", {kAce, kTen, kFive, kSeven}, 195, 2},
+        // 9 against 9: a tie pays 8 to 1 and returns the player's bet.
+        {"tie on naturals", "tie", {kNine, kNine, kKing, kKing}, 900, 2},
+        {"player bet on a tie", "player", {kNine, kNine, kKing, kKing}, 100, 2},
+        // Player A+4=5 draws an 8 (3); the banker's 3 stands against an 8: a tie at 3. Drawing
+        // the five would make the banker's 8.
+        {"banker 3 stands on an eight", "tie", {kAce, kTen, kFour, kThree, kEight, kFive}, 900, 2},
+        // The same 3 draws against a 9: the five makes 8 over the player's 4.
+        {"banker 3 draws on a nine", "banker", {kAce, kTen, kFour, kThree, kNine, kFive}, 195, 3},
+        // Player 10+K=0 draws an ace (1); the banker's 4 stands against an ace and wins. Drawing
+        // the seven would make a tie at 1.
+        {"banker 4 stands on an ace", "banker", {kTen, kQueen, kKing, kFour, kAce, kSeven}, 195, 2},
+        // Against a 2 the banker's 4 draws: the seven makes 1 under the player's 2.
+        {"banker 4 draws on a two", "banker", {kTen, kQueen, kKing, kFour, kTwo, kSeven}, 0, 3},
+        // The banker's 5 stands against a 3 and wins; drawing the eight would tie at 3.
+        {"banker 5 stands on a three", "banker", {kTen, kQueen, kKing, kFive, kThree, kEight}, 195, 2},
+        // Against a 4 the banker's 5 draws: the nine ties at 4.
+        {"banker 5 draws on a four", "banker", {kTen, kQueen, kKing, kFive, kFour, kNine}, 100, 3},
+        // The banker's 6 draws against a 7: the two makes 8 over the player's 7; standing would
+        // lose.
+        {"banker 6 draws on a seven", "banker", {kTen, kQueen, kKing, kSix, kSeven, kTwo}, 195, 3},
+        // Against a 5 the banker's 6 stands and wins; drawing the nine would tie at 5.
+        {"banker 6 stands on a five", "banker", {kTen, kQueen, kKing, kSix, kFive, kNine}, 195, 2},
+        // The player stands on 7: the banker draws on 5 (the three makes 8) ...
+        {"banker 5 draws when the player stands", "banker", {kTen, kQueen, kSeven, kFive, kThree}, 195, 3},
+        // ... and stands on 6, losing to the 7.
+        {"banker 6 stands when the player stands", "player", {kTen, kQueen, kSeven, kSix, kTwo}, 200, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StackedCasino stacked(c.cards);
+        const localroom::CCasinoRound round = stacked.casino.play(7, "baccarat", c.bet, 100);
+        ASSERT_TRUE(round.ok) << round.error;
+        EXPECT_EQ(c.returned, round.returned);
+        EXPECT_EQ(c.bankerCards, round.bankerCards.size());
+    }
+}
+
+// Plays the moves one after another; the last answer.
+localroom::CCasinoRound playBlackjack(localroom::CCasinoGames& casino, const std::vector<std::string>& moves)
+{
+    localroom::CCasinoRound round = casino.play(7, "blackjack", "hand", 100);
+    for (const std::string& move : moves)
+    {
+        EXPECT_FALSE(round.finished) << "finished before " << move;
+        EXPECT_NE(round.moves.end(), std::find(round.moves.begin(), round.moves.end(), move)) << move;
+        round = casino.move(7, round.roundId, move);
+        EXPECT_TRUE(round.ok) << move << ": " << round.error;
+    }
+    return round;
+}
+
+TEST(CasinoGames, BlackjackPaysByItsRules)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> cards; // player, dealer, player, dealer, then as drawn
+        std::vector<std::string> moves;
+        long long staked;
+        long long returned;
+        int dealerTotal;
+    };
+    const std::vector<Case> cases = {
+        // A+K for the player is a blackjack: 3 to 2.
+        {"blackjack", {kAce, kNine, kKing, kSeven}, {}, 100, 250, 16},
+        // Both have blackjack (the dealer's ten up, his ace under): a push.
+        {"both blackjack", {kAce, kKing, kKing, kAce}, {}, 100, 100, 21},
+        // The dealer's soft 17 (6 up, ace under) stands: 18 wins. Drawing the four would make 21.
+        {"dealer stands on a soft 17", {kTen, kSix, kEight, kAce, kFour}, {"stand"}, 100, 200, 17},
+        // The dealer's 16 draws: the five makes 21 over the player's 18.
+        {"dealer draws on 16", {kTen, kTen, kEight, kSix, kFive}, {"stand"}, 100, 0, 21},
+        // The dealer's 2+3 draws until he has 17 or more: 7 with the two, then 17 with the king.
+        {"dealer draws below 17", {kTen, kTwo, kEight, kThree, kTwo, kKing}, {"stand"}, 100, 200, 17},
+        // A bust loses whatever the dealer holds; he does not draw.
+        {"bust", {kTen, kTen, kSix, kSix, kKing, kFive}, {"hit"}, 100, 0, 16},
+        // 10+2 doubles and draws a 9 (21) for twice the stake; the dealer stands on 10+7.
+        {"double", {kTen, kTen, kTwo, kSeven, kNine}, {"double"}, 200, 400, 17},
+        // A pair of eights against the dealer's 10+7: split; the first hand's 8+3 doubles with a 9
+        // (20), the second's 8+K stands (18): both win.
+        {"split",
+         {kEight, kTen, kEight + kHearts, kSeven, kThree, kKing, kNine},
+         {"split", "double", "stand"},
+         300,
+         600,
+         17},
+        // Split aces take one card each: A+K is 21 but no blackjack (1 to 1), A+5 loses to 17.
+        {"split aces", {kAce, kTen, kAce + kHearts, kSeven, kKing, kFive}, {"split"}, 200, 200, 17},
+        // The dealer shows an ace with a king under: insurance (half the stake) pays 2 to 1 and
+        // the hand loses to the blackjack.
+        {"insurance on a dealer blackjack", {kTen, kAce, kNine, kKing}, {"insurance"}, 150, 150, 21},
+        // Insurance declined, no dealer blackjack: play goes on; 19 beats the soft 18.
+        {"insurance declined", {kTen, kAce, kNine, kSeven}, {"no-insurance", "stand"}, 100, 200, 18},
+        // Insurance taken, no dealer blackjack: it is lost and play goes on.
+        {"insurance lost", {kTen, kAce, kNine, kSix}, {"insurance", "stand"}, 150, 200, 17},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StackedCasino stacked(c.cards);
+        const localroom::CCasinoRound round = playBlackjack(stacked.casino, c.moves);
+        ASSERT_TRUE(round.ok) << round.error;
+        EXPECT_TRUE(round.finished);
+        EXPECT_EQ(c.staked, round.stake);
+        EXPECT_EQ(c.returned, round.returned);
+        EXPECT_EQ(c.dealerTotal, round.bankerTotal);
+        EXPECT_EQ(0u, stacked.casino.openRound(7));
+    }
+}
+
+TEST(CasinoGames, BlackjackOffersOnlyTheMovesItsRulesAllow)
+{
+    // A pair of eights splits once: an eight drawn to a split hand makes no second split.
+    StackedCasino stacked({kEight, kTen, kEight + kHearts, kSeven, kEight, kThree});
+    localroom::CCasinoGames& casino = stacked.casino;
     const localroom::CCasinoRound dealt = casino.play(7, "blackjack", "hand", 100);
     ASSERT_TRUE(dealt.ok);
     EXPECT_FALSE(dealt.finished);
-    EXPECT_EQ((std::vector<std::string>{"9S", "?"}), dealt.bankerCards);
+    EXPECT_EQ((std::vector<std::string>{"KS", "?"}).size(), dealt.bankerCards.size());
+    EXPECT_EQ("?", dealt.bankerCards[1]);
+    EXPECT_EQ((std::vector<std::string>{"hit", "stand", "double", "split"}), dealt.moves);
     EXPECT_EQ("round-open", casino.play(7, "blackjack", "hand", 100).error);
     EXPECT_EQ("no-round", casino.move(8, dealt.roundId, "hit").error);
-    const localroom::CCasinoRound hit = casino.move(7, dealt.roundId, "hit");
-    ASSERT_TRUE(hit.ok);
-    EXPECT_TRUE(hit.finished);
-    EXPECT_EQ(21, hit.playerTotal);
-    EXPECT_EQ(26, hit.bankerTotal);
-    EXPECT_EQ("win", hit.outcome);
-    EXPECT_EQ(200, hit.returned);
+    EXPECT_EQ("bad-move", casino.move(7, dealt.roundId, "insurance").error);
+    EXPECT_EQ(100, casino.moveCost(7, "split"));
+    const localroom::CCasinoRound split = casino.move(7, dealt.roundId, "split");
+    ASSERT_TRUE(split.ok);
+    ASSERT_EQ(2u, split.hands.size());
+    EXPECT_EQ((std::vector<std::string>{"8S", "8S"}), split.hands[0].cards);
+    EXPECT_EQ((std::vector<std::string>{"hit", "stand", "double"}), split.moves);
+    EXPECT_EQ("bad-move", casino.move(7, dealt.roundId, "split").error);
+    EXPECT_EQ(200, casino.openStake(7));
+    // Standing the first hand moves on to the second; standing that ends the round.
+    const localroom::CCasinoRound second = casino.move(7, dealt.roundId, "stand");
+    EXPECT_FALSE(second.finished);
+    EXPECT_EQ(1u, second.activeHand);
+    const localroom::CCasinoRound done = casino.move(7, dealt.roundId, "stand");
+    EXPECT_TRUE(done.finished);
     EXPECT_EQ(0u, casino.openRound(7));
+    EXPECT_EQ("bad-bet", casino.play(7, "roulette", "purple", 100).error);
+    EXPECT_EQ("unknown-game", casino.play(7, "snap", "", 100).error);
 
-    // Player 10+2 doubles and draws a 9 (21) for twice the stake; the dealer stands on 10+7.
-    CScriptedRandom second({kTen, kTen, kTwo, kSeven, kNine});
-    localroom::CCasinoGames doubled(second);
-    const localroom::CCasinoRound hand = doubled.play(7, "blackjack", "hand", 100);
-    const localroom::CCasinoRound done = doubled.move(7, hand.roundId, "double");
-    ASSERT_TRUE(done.ok);
-    EXPECT_EQ(200, done.stake);
-    EXPECT_EQ(17, done.bankerTotal);
-    EXPECT_EQ(400, done.returned);
-    EXPECT_EQ("bad-bet", doubled.play(7, "roulette", "purple", 100).error);
-    EXPECT_EQ("unknown-game", doubled.play(7, "snap", "", 100).error);
+    // An ace up asks for insurance before anything else.
+    StackedCasino ace({kTen, kAce, kNine, kSeven});
+    const localroom::CCasinoRound offered = ace.casino.play(7, "blackjack", "hand", 100);
+    EXPECT_FALSE(offered.finished);
+    EXPECT_EQ((std::vector<std::string>{"insurance", "no-insurance"}), offered.moves);
+    EXPECT_EQ(50, ace.casino.moveCost(7, "insurance"));
+    EXPECT_EQ("bad-move", ace.casino.move(7, offered.roundId, "hit").error);
+}
+
+TEST(CasinoGames, AShoeDealsNoCardMoreOftenThanItsDecksHold)
+{
+    localroom::CSecureRandom random;
+    localroom::CCasinoGames casino(random);
+    localroom::CCardShoe& shoe = casino.blackjackShoe();
+    ASSERT_EQ(312u, shoe.size());
+    ASSERT_EQ(1u, shoe.shuffles());
+    // Rounds stood at once until the shoe is shuffled anew: every card of them came from one shoe.
+    std::map<std::string, int> seen;
+    std::size_t dealt = 0;
+    while (shoe.shuffles() == 1)
+    {
+        const std::size_t before = shoe.left();
+        localroom::CCasinoRound round = casino.play(7, "blackjack", "hand", 100);
+        if (!round.finished)
+            round = casino.standAll(7);
+        ASSERT_TRUE(round.finished);
+        if (shoe.shuffles() != 1)
+            break;
+        dealt += before - shoe.left();
+        for (const localroom::CCasinoHand& hand : round.hands)
+            for (const std::string& card : hand.cards)
+                ++seen[card];
+        for (const std::string& card : round.bankerCards)
+            ++seen[card];
+        ASSERT_GT(shoe.left() * 4, shoe.size() / 2) << "the shoe ran on past its last quarter";
+    }
+    // The shoe was shuffled anew with no more than a quarter left.
+    EXPECT_GE(dealt, 312u * 3 / 4);
+    std::size_t counted = 0;
+    for (const auto& [card, count] : seen)
+    {
+        EXPECT_LE(count, 6) << card;
+        counted += static_cast<std::size_t>(count);
+    }
+    EXPECT_EQ(dealt, counted);
+
+    // Shuffled at the start of the round once the last quarter is reached, not before.
+    localroom::CCardShoe own(random, 6);
+    for (int i = 0; i < 233; ++i)
+        own.draw();
+    own.prepareRound();
+    EXPECT_EQ(1u, own.shuffles());
+    own.draw();
+    own.prepareRound();
+    EXPECT_EQ(2u, own.shuffles());
+    EXPECT_EQ(312u, own.left());
 }
 
 } // namespace pages_test
