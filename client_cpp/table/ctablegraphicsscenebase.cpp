@@ -130,10 +130,11 @@ void CTableGraphicsSceneBase::initialize(QWidget* parentWidget)
     m_scene->setBackgroundBrush(Qt::NoBrush);
 
     m_view = new QtCustomGraphicsView(m_scene, parentWidget);
-    m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The view redraws the areas of the items that changed or moved (with a margin for their
+    // smoothed edges), not the whole table and every control over it for each animation frame.
+    m_view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     m_view->setBackgroundBrush(Qt::NoBrush);
-    m_view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
-                                 QGraphicsView::DontAdjustForAntialiasing);
+    m_view->setOptimizationFlags(QGraphicsView::DontSavePainterState);
     m_view->setInteractive(false);
     m_view->setFrameStyle(0);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
