@@ -105,7 +105,16 @@ CRoom::CRoom(const CRoomSettings& settings)
     makeDirectories(m_settings.dir);
     // The folder holds accounts, money and the conversation: the owner's only.
     restrictToOwner(m_settings.dir);
-    // A damaged or unreadable database stops the start before anything else is touched.
+    // What an earlier start leaves beside its database; a money file of the rooms before the
+    // database is the one older folder whose certificates come without one.
+    std::vector<std::string> earlier;
+    for (const char* file : {"room.db-wal", "room.db-mark", "money.txt.imported", "gameids.txt.imported"})
+        earlier.push_back(m_settings.dir + "/" + file);
+    if (fileStamp(m_settings.dir + "/money.txt") < 0)
+        for (const char* file : {"ca.pem", "ca-key.pem", "server.pem"})
+            earlier.push_back(m_settings.dir + "/" + file);
+    m_db.setEarlierRecords(std::move(earlier));
+    // A damaged, emptied or unreadable database stops the start before anything else is touched.
     m_db.open();
     try
     {

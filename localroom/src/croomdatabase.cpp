@@ -3,6 +3,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +88,31 @@ const char* const kHistorySchema =
     "CREATE INDEX history_of_player ON history(player_id, transaction_id);\n"
     "CREATE TABLE counters(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;\n";
 
+// An amount in minor units as the ledger's figures read: "-11930.48".
+std::string figure(long long amount)
+{
+    const unsigned long long whole =
+        amount < 0 ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
+    const unsigned long long cents = whole % 100;
+    return std::string(amount < 0 ? "-" : "") + std::to_string(whole / 100) + (cents < 10 ? ".0" : ".") +
+           std::to_string(cents);
+}
+
+bool readMark(const std::string& path, long long& commits)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[64] = {};
+    const ssize_t n = ::read(fd, text, sizeof(text) - 1);
+    ::close(fd);
+    char* end = nullptr;
+    commits = n > 0 ? std::strtoll(text, &end, 10) : -1;
+    if (n <= 0 || end == text || commits < 0)
+        throw ESqlite(path + ": the mark of the last commit cannot be read");
+    return true;
+}
+
 } // namespace
 
 CRoomDatabase::CRoomDatabase(const std::string& path) : m_path(path) {}
@@ -100,6 +130,25 @@ CRoomDatabase::~CRoomDatabase()
         {
         }
     }
+    if (m_db && !m_inTransaction)
+    {
+        try
+        {
+            checkpoint();
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "localroom: %s\n", e.what());
+        }
+    }
+    if (m_markFd >= 0)
+        ::close(m_markFd);
+}
+
+void CRoomDatabase::checkpoint()
+{
+    m_statements.clear();
+    m_db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::string CRoomDatabase::schemaOf(ETable table)
@@ -140,13 +189,39 @@ void CRoomDatabase::discardCreated()
     rollback();
     m_statements.clear();
     m_db.reset();
-    for (const char* suffix : {"", "-wal", "-shm"})
+    if (m_markFd >= 0)
+        ::close(m_markFd);
+    m_markFd = -1;
+    for (const char* suffix : {"", "-wal", "-shm", "-mark"})
         ::unlink((m_path + suffix).c_str());
 }
 
 std::size_t CRoomDatabase::keyColumns(ETable table)
 {
     return shapes()[table].keys.size();
+}
+
+void CRoomDatabase::refuseMissing(bool exists, const struct stat& info) const
+{
+    if (exists && S_ISDIR(info.st_mode))
+        throw ESqlite(m_path + ": a folder is where the database file should be");
+    if (exists && ::access(m_path.c_str(), R_OK | W_OK) != 0)
+        throw ESqlite(m_path + ": the room may not read and write the database file (" +
+                      std::strerror(errno) + ")");
+    if (exists && info.st_size > 0)
+        return;
+    for (const std::string& file : m_earlierRecords)
+    {
+        struct stat other
+        {
+        };
+        if (::stat(file.c_str(), &other) == 0)
+            throw ESqlite(m_path +
+                          (exists ? ": the database file is empty" : ": the database file is missing") +
+                          ", though " + file +
+                          " shows the room kept its records here before; put back room.db (with its "
+                          "room.db-wal), or move the folder's records away to start a new room");
+    }
 }
 
 void CRoomDatabase::open()
@@ -156,11 +231,12 @@ void CRoomDatabase::open()
     };
     bool exists = ::stat(m_path.c_str(), &info) == 0;
     if (!exists && errno != ENOENT)
-        throw ESqlite(m_path + ": cannot read the database file");
+        throw ESqlite(m_path + ": cannot read the database file (" + std::strerror(errno) + ")");
+    refuseMissing(exists, info);
     if (exists && info.st_size == 0)
     {
-        // An empty file is what a start killed before its first write leaves; anything else of
-        // the wrong size is SQLite's to judge.
+        // An empty file with no other records beside it is what a first start killed before its
+        // first write leaves; anything else of the wrong size is SQLite's to judge.
         exists = false;
     }
     m_db = std::make_unique<CSqlDatabase>(m_path, !exists);
@@ -186,15 +262,27 @@ void CRoomDatabase::open()
             if (version > kSchemaVersion)
                 throw ESqlite(m_path + ": the database has schema version " + std::to_string(version) +
                               ", newer than this room's " + std::to_string(kSchemaVersion));
-            if (version < 1)
-                throw ESqlite(m_path + ": not a room database (schema version " + std::to_string(version) +
-                              ")");
+            // The commits held are read before the version is judged: a database that lost its
+            // first commits reads as one without a schema.
+            if (m_db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'counters'") != "0")
+                m_commits = counter("commits", 0);
         }
+        checkCommits();
+        if (exists && version < 1)
+            throw ESqlite(m_path + ": not a room database (schema version " + std::to_string(version) + ")");
+        if (exists)
+            checkLedger();
         if (m_db->scalar("PRAGMA journal_mode=WAL") != "wal")
             throw ESqlite(m_path + ": cannot use the WAL journal");
-        m_db->exec("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        // The WAL is written into the file every 1,000 pages and at a clean stop.
+        m_db->exec("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA wal_autocheckpoint=1000;");
         ::chmod(m_path.c_str(), 0600);
         migrate(exists ? version : 0);
+        m_markFd = ::open(markPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_markFd < 0)
+            throw ESqlite(markPath() + ": cannot write the mark of the last commit (" + std::strerror(errno) +
+                          ")");
+        writeMark();
     }
     catch (const std::invalid_argument&)
     {
@@ -203,11 +291,106 @@ void CRoomDatabase::open()
     catch (const ESqlite& e)
     {
         m_statements.clear();
+        // A refused file is left as it is: closing writes nothing of its WAL into it.
+        sqlite3_db_config(m_db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_db.reset();
         const std::string what = e.what();
         // SQLite's "file is not a database" and the like come without the file's name.
         throw ESqlite(what.rfind(m_path, 0) == 0 ? what : m_path + ": " + what);
     }
+}
+
+void CRoomDatabase::checkCommits()
+{
+    long long marked = 0;
+    if (!readMark(markPath(), marked) || marked <= m_commits)
+        return;
+    throw ESqlite(m_path + ": the database holds " + std::to_string(m_commits) + " commit(s), but " +
+                  markPath() + " notes " + std::to_string(marked) +
+                  " committed: committed moves are missing (its WAL removed or damaged, or an older copy); "
+                  "put back the file with its room.db-wal, or remove " +
+                  markPath() + " to go back to the older records on purpose");
+}
+
+void CRoomDatabase::checkLedger()
+{
+    // Each row's own arithmetic, each row beginning where the one before it of its player and
+    // money type ended (the first at 0), and every chain ending at its purse.
+    struct CEnd
+    {
+        long long after = 0;
+        long long row = 0;
+    };
+    std::map<std::pair<long long, long long>, CEnd> ends;
+    const auto name = [](long long player, long long moneyType)
+    { return "player " + std::to_string(player) + " (money type " + std::to_string(moneyType) + ")"; };
+    CSqlStatement& rows =
+        statement("SELECT transaction_id, player_id, money_type, amount, balance_before, balance_after"
+                  " FROM history ORDER BY transaction_id");
+    while (rows.step())
+    {
+        const long long row = rows.integer(0);
+        const long long player = rows.integer(1);
+        const long long moneyType = rows.integer(2);
+        const long long amount = rows.integer(3);
+        const long long before = rows.integer(4);
+        const long long after = rows.integer(5);
+        const std::string where = m_path + ": the ledger does not hold: " + name(player, moneyType) +
+                                  ", history row " + std::to_string(row) + ": ";
+        const bool overflow =
+            (amount > 0 && before > LLONG_MAX - amount) || (amount < 0 && before < LLONG_MIN - amount);
+        if (overflow || before + amount != after)
+        {
+            rows.reset();
+            throw ESqlite(where + "balance before " + figure(before) + " plus amount " + figure(amount) +
+                          " is not its balance after " + figure(after));
+        }
+        const auto seen = ends.find({player, moneyType});
+        const long long expected = seen == ends.end() ? 0 : seen->second.after;
+        if (before != expected)
+        {
+            rows.reset();
+            throw ESqlite(where + "it begins at " + figure(before) + ", but " +
+                          (seen == ends.end() ? std::string("no row came before it")
+                                              : "history row " + std::to_string(seen->second.row) +
+                                                    " ended at " + figure(expected)));
+        }
+        ends[{player, moneyType}] = CEnd{after, row};
+    }
+    CSqlStatement& purses = statement("SELECT player_id, money_type, balance FROM purses");
+    std::map<std::pair<long long, long long>, long long> balances;
+    while (purses.step())
+        balances[{purses.integer(0), purses.integer(1)}] = purses.integer(2);
+    for (const auto& [key, balance] : balances)
+    {
+        const auto seen = ends.find(key);
+        const long long expected = seen == ends.end() ? 0 : seen->second.after;
+        if (balance != expected)
+            throw ESqlite(m_path + ": the ledger does not hold: " + name(key.first, key.second) +
+                          ": the purse holds " + figure(balance) + ", but " +
+                          (seen == ends.end() ? std::string("no history row leads to it")
+                                              : "its last history row " + std::to_string(seen->second.row) +
+                                                    " ends at " + figure(expected)));
+    }
+    for (const auto& [key, end] : ends)
+    {
+        if (end.after != 0 && balances.count(key) == 0)
+            throw ESqlite(m_path + ": the ledger does not hold: " + name(key.first, key.second) +
+                          ": history row " + std::to_string(end.row) + " ends at " + figure(end.after) +
+                          ", but there is no purse");
+    }
+}
+
+void CRoomDatabase::writeMark()
+{
+    if (m_markFd < 0)
+        return;
+    // A fixed width, so that each mark overwrites the one before whole.
+    char text[32];
+    const int n = std::snprintf(text, sizeof(text), "%020lld\n", m_commits);
+    if (::pwrite(m_markFd, text, static_cast<std::size_t>(n), 0) != n || ::fdatasync(m_markFd) != 0)
+        std::fprintf(stderr, "localroom: %s: cannot write the mark of the last commit (%s)\n",
+                     markPath().c_str(), std::strerror(errno));
 }
 
 void CRoomDatabase::migrate(int from)
@@ -387,14 +570,19 @@ void CRoomDatabase::commit()
     {
         if (m_failCommits)
             throw ESqlite(m_path + ": the commit failed (disk full)");
+        setCounter("commits", m_commits + 1);
         statement("COMMIT").run();
         m_inTransaction = false;
+        ++m_commits;
     }
     catch (const ESqlite&)
     {
         rollback();
         throw;
     }
+    // The database holds the commit: the mark follows (a kill between the two leaves the mark
+    // behind the database, which the next start accepts).
+    writeMark();
 }
 
 void CRoomDatabase::rollback()

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+struct stat;
+
 namespace localroom
 {
 
@@ -46,9 +48,19 @@ public:
     explicit CRoomDatabase(const std::string& path);
     ~CRoomDatabase();
 
-    // Opens the file (creating it when missing), checks it and brings its schema to the current
-    // version. Throws ESqlite naming the file and what failed; a refused file is left as it is.
+    // Files of the folder that show the room was started there before (its certificates, files
+    // imported, ...): a missing or empty database beside one of them is refused, never taken for
+    // a new room.
+    void setEarlierRecords(std::vector<std::string> files) { m_earlierRecords = std::move(files); }
+    // Opens the file (creating it when missing), checks it (quick_check, every history chain
+    // against its purse, the commits it holds against the mark beside it) and brings its schema
+    // to the current version. Throws ESqlite naming the file and what failed; a refused file is
+    // left as it is.
     void open();
+    // Writes the WAL's pages into the database file and empties the WAL (a clean stop).
+    void checkpoint();
+    // The mark of the last commit kept beside the database: "room.db-mark".
+    std::string markPath() const { return m_path + "-mark"; }
     // Closes a database open() made and removes its files (a start refused before its first use).
     void discardCreated();
     // Whether open() made the file.
@@ -83,12 +95,19 @@ public:
 private:
     void begin();
     void migrate(int from);
+    void refuseMissing(bool exists, const struct stat& info) const;
+    void checkLedger();
+    void checkCommits();
+    void writeMark();
     static std::string schemaOf(ETable table);
     CSqlStatement& statement(const std::string& sql);
 
     std::string m_path;
     std::unique_ptr<CSqlDatabase> m_db;
     std::map<std::string, std::unique_ptr<CSqlStatement>> m_statements;
+    std::vector<std::string> m_earlierRecords;
+    long long m_commits = 0; // commits the database holds (its "commits" counter)
+    int m_markFd = -1;
     bool m_created = false;
     bool m_inTransaction = false;
     bool m_failCommits = false;

@@ -460,15 +460,8 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                   room.book(receiver->playerId, moneyType, amount, CRoom::mvFromPlayer,
                             sender + (notes.empty() ? std::string() : ": " + notes));
                   room.sendResult(c, m, 0, "OK");
-                  // The receiver's lobbies see the new balance at once.
-                  const std::uint32_t receiverId = receiver->playerId;
-                  room.forEachConnection(ERole::Lobby,
-                                         [&room, receiverId](CRoomConnection& other)
-                                         {
-                                             if (other.session().loggedIn &&
-                                                 other.session().playerId == receiverId)
-                                                 sendUserDetails(room, other, 0);
-                                         });
+                  // The receiver's lobbies are told the new balance once the transfer is committed
+                  // (CRoom::tellChangedPurses); an undone one tells them nothing.
               });
 
     table.add(

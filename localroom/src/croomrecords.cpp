@@ -233,14 +233,48 @@ void CRoom::importOldFiles()
                 history.emplace_back(playerId, &r);
         for (const auto& [playerId, r] : history)
             m_db.addHistory(playerId, *r);
-        m_db.setCounter("next_transaction", money.nextTransactionId);
+        // Earlier rooms kept purses their rows do not lead to: a row of its own bridges each, so
+        // that the ledger proves itself from here on.
+        std::uint32_t nextId = money.nextTransactionId;
+        for (const auto& [playerId, r] : history)
+            nextId = std::max(nextId, r->m_transactionId + 1);
+        std::size_t bridged = 0;
+        for (const auto& [playerId, balances] : money.purses)
+        {
+            std::map<std::int32_t, long long> ends;
+            const auto ledger = money.ledgers.find(playerId);
+            if (ledger != money.ledgers.end())
+                for (const Poker::CTransHistoryRec& r : ledger->second)
+                    ends[r.m_moneyType] = r.m_ba;
+            for (const auto& [moneyType, amount] : balances)
+            {
+                const long long end = ends.count(moneyType) != 0 ? ends[moneyType] : 0;
+                if (end == amount)
+                    continue;
+                Poker::CTransHistoryRec r;
+                r.m_transactionId = nextId++;
+                r.m_stamp = lum::base::utcNowString();
+                r.m_type = mvAdjustment;
+                r.m_amount = amount - end;
+                r.m_notes = lum::base::CStringUtf8("balance as imported");
+                r.m_moneyType = moneyType;
+                r.m_bb = end;
+                r.m_ba = amount;
+                m_db.addHistory(playerId, r);
+                ++bridged;
+            }
+        }
+        m_db.setCounter("next_transaction", nextId);
         Rows rows;
         rowsOf(money, rows);
         for (std::size_t t = 0; t < rows.size(); ++t)
             for (const auto& [key, row] : rows[t])
                 m_db.upsert(static_cast<CRoomDatabase::ETable>(t), row);
         std::cout << "localroom: money of " << money.purses.size() << " account(s), " << history.size()
-                  << " history row(s) imported from " << moneyFile << " into " << m_db.path() << std::endl;
+                  << " history row(s) imported from " << moneyFile << " into " << m_db.path();
+        if (bridged > 0)
+            std::cout << "; " << bridged << " balance(s) without their rows bridged by a row each";
+        std::cout << std::endl;
     }
     m_db.setCounter(kImportedCounter, 1);
     m_db.commit();

@@ -118,7 +118,7 @@ int Room::runToEnd(const std::vector<std::string>& args, const std::string& inpu
     close(child.out);
     int status = 0;
     if (std::chrono::steady_clock::now() >= deadline)
-        kill(child.pid, SIGKILL);
+        ::kill(child.pid, SIGKILL);
     waitpid(child.pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -173,6 +173,12 @@ void Room::killAndRestart()
     m_process.reset();
     start({"--lobby-port", std::to_string(m_lobbyPort), "--app-port", std::to_string(m_appPort),
            "--game-port", std::to_string(m_gamePort)});
+}
+
+void Room::kill()
+{
+    m_process->killNow();
+    m_process.reset();
 }
 
 void Room::start(const std::vector<std::string>& portArgs)

@@ -108,6 +108,8 @@ public:
     // Kills the room at once and starts it again in the same folder on the same ports, with
     // the same arguments: what it held in memory (seats, hands, sessions) is gone.
     void killAndRestart();
+    // Kills the room at once and leaves it stopped.
+    void kill();
 
     // Runs the program to its end with the arguments (and input); the exit status and output.
     static int runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output);

@@ -90,6 +90,12 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+std::string stampOf(Records& records, long long transactionId)
+{
+    const auto rows = records.query("SELECT stamp FROM history WHERE transaction_id = ?", {transactionId});
+    return rows.empty() ? std::string() : rows[0][0];
+}
+
 // Every player's history, per money type, chains from one row's balance after to the next one's
 // balance before and ends at the purse: no money moved without its row, no row without its move.
 void expectHistoryChains(Records& records, const std::string& when)
@@ -300,10 +306,12 @@ TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
     Room setup({"--room", docs.file("room.xml")}, {player});
     roomtest::stopRoom(setup.process());
     const std::string dir = setup.dir();
-    for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm"})
+    // A folder of the rooms before the database: no database and no mark of its commits.
+    for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm", "/room.db-mark"})
         std::filesystem::remove(dir + file);
     // Player 1001 as an earlier version wrote him: a purse, two history rows (one with escapes),
-    // a used ticket, the sit-and-go's registration it paid.
+    // a purse no row leads to (bridged by a row of the import), a used ticket, the sit-and-go's
+    // registration it paid.
     nettest::writeFile(dir + "/money.txt",
                        "# localroom money 1\n"
                        "next\t40\n"
@@ -337,7 +345,9 @@ TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
                       (std::vector<std::vector<std::string>>{
                           {"7", "2026-12-01 10:00:00", "68", "0", "100000", "opening", "82", "0", "100000"},
                           {"9", "2026-12-02 11:00:00", "67", "3", "23456", "won\tat\\table", "82", "100000",
-                           "123456"}}))
+                           "123456"},
+                          {"40", stampOf(records, 40), "550", "0", "777", "balance as imported", "80", "0",
+                           "777"}}))
                 << when;
             // The game ids go on from the old file's block.
             EXPECT_EQ(records.number("SELECT value FROM counters WHERE name = 'game_ids'"),
@@ -371,39 +381,6 @@ TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
     }
 }
 
-struct Damage
-{
-    const char* name;
-    std::function<void(const std::string& file)> damage;
-    const char* message;
-};
-
-class RoomRecordsDamage : public ::testing::TestWithParam<Damage>
-{
-};
-
-// A damaged or unreadable database stops the start with a message naming the file and what
-// failed, and the file is left as it was.
-TEST_P(RoomRecordsDamage, StopsTheStartAndLeavesTheFile)
-{
-    const AccountSpec player{"player", "pa55word", "", ""};
-    Room setup({}, {player});
-    {
-        auto lobby = roomtest::loggedInClient(setup, setup.lobbyPort(), true, player);
-    }
-    roomtest::stopRoom(setup.process());
-    const std::string file = setup.dir() + "/room.db";
-    GetParam().damage(file);
-    const std::string before = readFile(file);
-    std::string out;
-    EXPECT_NE(Room::runToEnd({LOCALROOM_EXECUTABLE, "--dir", setup.dir(), "--stop-on-eof"}, "", out), 0)
-        << out;
-    EXPECT_NE(out.find(file), std::string::npos) << out;
-    EXPECT_NE(out.find(GetParam().message), std::string::npos) << out;
-    EXPECT_EQ(out.find("localroom: ready"), std::string::npos) << out;
-    EXPECT_EQ(readFile(file), before);
-}
-
 void overwrite(const std::string& file, std::size_t at, const std::string& bytes)
 {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -411,30 +388,219 @@ void overwrite(const std::string& file, std::size_t at, const std::string& bytes
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void setVersion(const std::string& file, int version)
+// Flips every bit of the byte.
+void flip(const std::string& file, std::size_t at)
+{
+    const std::string content = readFile(file);
+    ASSERT_LT(at, content.size()) << file;
+    overwrite(file, at, std::string(1, static_cast<char>(~content[at])));
+}
+
+// Changes the file the way a program of the operator's would (its own connection, its WAL
+// written back when it closes).
+void sql(const std::string& file, const std::string& statement)
 {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, ("PRAGMA user_version=" + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
+    char* error = nullptr;
+    if (sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << statement << ": " << (error != nullptr ? error : "");
+    sqlite3_free(error);
     sqlite3_close(db);
 }
+
+void setVersion(const std::string& file, int version)
+{
+    sql(file, "PRAGMA user_version=" + std::to_string(version));
+}
+
+// One kind of damage to the room's folder after two starts (the second one's moves only in the
+// WAL when the room was killed). message: the cause a refused start names; nullptr: the room
+// starts with the money it confirmed.
+struct Damage
+{
+    const char* name;
+    bool killed;
+    std::function<void(const std::string& dir)> damage;
+    const char* message;
+};
+
+class RoomRecordsDamage : public ::testing::TestWithParam<Damage>
+{
+};
+
+// Each damage stops the start with a message naming the file and the cause, the files left as they
+// were, or the room starts with the money it confirmed; never with other money.
+TEST_P(RoomRecordsDamage, StopsTheStartOrKeepsTheMoney)
+{
+    const Damage& d = GetParam();
+    if (std::string(d.name) == "Unreadable" && geteuid() == 0)
+        GTEST_SKIP() << "the owner's permissions do not bind root";
+    const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0therpass", "", ""};
+    Room room({}, {player, other});
+    const auto transfer = [](Client& lobby, long long amount)
+    {
+        auto m = lobby.make("RequestMoneyTransferToPlayer");
+        m->set("playerNick", lum::base::CStringUtf8("other"));
+        m->set<long long>("amount", amount);
+        m->set<int>("moneyType", 'R');
+        m->set("notes", "");
+        const Message reply = lobby.waitForReply(lobby.send(m));
+        EXPECT_TRUE(reply && reply->get<int>("resultCode") == 0);
+    };
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        transfer(*lobby, 1000);
+    }
+    roomtest::stopRoom(room.process());
+    room.killAndRestart();
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        for (long long amount : {111, 222, 333})
+            transfer(*lobby, amount);
+    }
+    if (d.killed)
+        room.kill();
+    else
+        roomtest::stopRoom(room.process());
+    const std::string dir = room.dir();
+    const std::string file = dir + "/room.db";
+    // Both players' money as confirmed: $2,500 each, then $16.66 moved and $0.42 of fees paid.
+    const std::vector<std::vector<std::string>> money{{"1001", "82", "248292"}, {"1002", "82", "251666"}};
+    d.damage(dir);
+    const std::string before = readFile(file) + "|" + readFile(file + "-wal");
+    std::string out;
+    const int status = Room::runToEnd({LOCALROOM_EXECUTABLE, "--dir", dir, "--stop-on-eof"}, "", out);
+    if (d.message == nullptr)
+    {
+        ASSERT_EQ(status, 0) << out;
+        Records records(file);
+        EXPECT_EQ(records.query("SELECT player_id, money_type, balance FROM purses WHERE money_type = 82"
+                                " ORDER BY player_id"),
+                  money);
+        return;
+    }
+    EXPECT_NE(status, 0) << out;
+    EXPECT_NE(out.find(file), std::string::npos) << out;
+    EXPECT_NE(out.find(d.message), std::string::npos) << out;
+    EXPECT_EQ(out.find("localroom: ready"), std::string::npos) << out;
+    EXPECT_EQ(readFile(file) + "|" + readFile(file + "-wal"), before);
+}
+
+const std::size_t kWalHeader = 32;
+const std::size_t kFrameHeader = 24;
 
 INSTANTIATE_TEST_SUITE_P(
     RoomRecords, RoomRecordsDamage,
     ::testing::Values(
-        Damage{"NotADatabase", [](const std::string& f) { overwrite(f, 0, "this is no database at all"); },
+        Damage{"NotADatabase", false,
+               [](const std::string& d) { overwrite(d + "/room.db", 0, "this is no database at all"); },
                "not a database"},
-        Damage{"PagesDamaged",
-               [](const std::string& f)
+        Damage{"HeaderPageSize", false,
+               [](const std::string& d) { overwrite(d + "/room.db", 16, "\x03\x01"); }, "not a database"},
+        Damage{"PagesDamaged", false,
+               [](const std::string& d)
                {
                    // Every page after the first gets garbage in its middle.
+                   const std::string f = d + "/room.db";
                    const auto size = std::filesystem::file_size(f);
                    for (std::size_t page = 4096; page + 4096 <= size; page += 4096)
                        overwrite(f, page + 8, std::string(1000, '\x5a'));
                },
                "damaged"},
-        Damage{"NewerSchema", [](const std::string& f) { setVersion(f, 99); }, "schema version 99"},
-        Damage{"NoSchema", [](const std::string& f) { setVersion(f, 0); }, "schema version 0"}),
+        Damage{"CutInHalf", false,
+               [](const std::string& d)
+               {
+                   const std::string f = d + "/room.db";
+                   std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2 / 4096 * 4096);
+               },
+               "malformed"},
+        Damage{"LastPageCut", false,
+               [](const std::string& d)
+               {
+                   const std::string f = d + "/room.db";
+                   std::filesystem::resize_file(f, std::filesystem::file_size(f) - 4096);
+               },
+               "malformed"},
+        Damage{"NewerSchema", false, [](const std::string& d) { setVersion(d + "/room.db", 99); },
+               "schema version 99"},
+        Damage{"NoSchema", false, [](const std::string& d) { setVersion(d + "/room.db", 0); },
+               "schema version 0"},
+        Damage{"Emptied", false,
+               [](const std::string& d) { std::filesystem::resize_file(d + "/room.db", 0); },
+               "the database file is empty, though"},
+        Damage{"Removed", false, [](const std::string& d) { std::filesystem::remove(d + "/room.db"); },
+               "the database file is missing, though"},
+        Damage{"Folder", false,
+               [](const std::string& d)
+               {
+                   std::filesystem::remove(d + "/room.db");
+                   std::filesystem::create_directory(d + "/room.db");
+               },
+               "a folder is where the database file should be"},
+        Damage{"Unreadable", false,
+               [](const std::string& d)
+               { std::filesystem::permissions(d + "/room.db", std::filesystem::perms::none); },
+               "may not read"},
+        Damage{"RowAmount", false,
+               [](const std::string& d)
+               { sql(d + "/room.db", "UPDATE history SET amount = amount + 1 WHERE transaction_id = 5"); },
+               "history row 5: balance before"},
+        Damage{"RowShifted", false,
+               [](const std::string& d)
+               {
+                   sql(d + "/room.db", "UPDATE history SET balance_before = balance_before + 900,"
+                                       " balance_after = balance_after + 900 WHERE transaction_id = 5");
+               },
+               "history row 5: it begins at"},
+        Damage{"PursesRaised", false,
+               [](const std::string& d) { sql(d + "/room.db", "UPDATE purses SET balance = balance + 900"); },
+               "the purse holds"},
+        Damage{
+            "LastRowDeleted", false,
+            [](const std::string& d)
+            {
+                sql(d + "/room.db",
+                    "DELETE FROM history WHERE transaction_id = (SELECT max(transaction_id) FROM history)");
+            },
+            "the purse holds"},
+        Damage{"FirstRowDeleted", false,
+               [](const std::string& d)
+               {
+                   sql(d + "/room.db",
+                       "DELETE FROM history WHERE transaction_id = (SELECT min(transaction_id) FROM history"
+                       " WHERE player_id = 1001 AND money_type = 82)");
+               },
+               "no row came before it"},
+        Damage{"WalFirstFrame", true,
+               [](const std::string& d) { flip(d + "/room.db-wal", kWalHeader + kFrameHeader + 100); },
+               "committed moves are missing"},
+        Damage{"WalLastFrame", true,
+               [](const std::string& d)
+               {
+                   const std::string f = d + "/room.db-wal";
+                   flip(f, std::filesystem::file_size(f) - 100);
+               },
+               "committed moves are missing"},
+        Damage{"WalRemoved", true, [](const std::string& d) { std::filesystem::remove(d + "/room.db-wal"); },
+               "committed moves are missing"},
+        Damage{"WalCut", true,
+               [](const std::string& d)
+               {
+                   const std::string f = d + "/room.db-wal";
+                   std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+               },
+               "committed moves are missing"},
+        Damage{"EmptiedBesideItsWal", true,
+               [](const std::string& d) { std::filesystem::resize_file(d + "/room.db", 0); },
+               "the database file is empty, though"},
+        // What the room keeps only to read faster or to notice losses: it starts with the money.
+        Damage{"KilledUntouched", true, [](const std::string&) {}, nullptr},
+        Damage{"ShmRemoved", true, [](const std::string& d) { std::filesystem::remove(d + "/room.db-shm"); },
+               nullptr},
+        Damage{"MarkRemoved", false,
+               [](const std::string& d) { std::filesystem::remove(d + "/room.db-mark"); }, nullptr}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // The limits the player set hold after the room restarted: the higher table, the deposit beyond the
@@ -548,10 +714,14 @@ TEST(RoomRecords, AFailedCommitRefusesTheMoveAndUndoesIt)
         payee = balance(*second);
         nettest::writeFile(control, "fail-commits\n");
         ASSERT_TRUE(room.waitForConversation("fail-commits"));
+        second->drainWithFence();
         const Message sent = transfer(*lobby);
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->get<int>("resultCode"), 1);
         EXPECT_NE(textOf(sent).find("could not save this move"), std::string::npos) << textOf(sent);
+        // The receiver is told nothing of the money the undone transfer would have brought.
+        for (const Message& told : second->drainWithFence())
+            EXPECT_NE(std::string(told->type().name().c_str()), "UserDetails");
         const Message limited = limit(*lobby);
         ASSERT_TRUE(limited);
         EXPECT_EQ(limited->get<int>("resultCode"), 1);
