@@ -31,7 +31,7 @@ show_test_account() {
 if [ ! -x "$client_bin" ]; then
   # Without the program: the local room alone, in the foreground (Ctrl-C stops it).
   echo "== local room in $room_dir: Client.ini holds its lobby address and port, ca.pem its authority"
-  if [ -f "$room_dir/accounts.txt" ]; then show_test_account; fi
+  if [ -f "$room_dir/room.db" ]; then show_test_account; fi
   exec "$room_bin" --dir "$room_dir" --http-root "$(dirname "$room_bin")/data/www" "$@"
 fi
 

@@ -2,6 +2,8 @@
 
 #include "cfileutils.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -191,29 +193,8 @@ void CAccountStore::load()
         if (end == parts[1].c_str() || *end != '\0' || id == 0 || id > 0x7FFFFFFFul)
             bad("bad player id");
         account.playerId = static_cast<std::uint32_t>(id);
-        if (parts[2] != "-")
-        {
-            std::string::size_type start = 0;
-            while (start <= parts[2].size())
-            {
-                const auto comma = parts[2].find(',', start);
-                const std::string flag =
-                    parts[2].substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                if (flag == "activation")
-                    account.needsActivation = true;
-                else if (flag == "reset")
-                    account.needsPasswordReset = true;
-                else if (flag == "chatcolour")
-                    account.chatColour = true;
-                else if (flag == "euro")
-                    account.euro = true;
-                else
-                    bad("unknown flag");
-                if (comma == std::string::npos)
-                    break;
-                start = comma + 1;
-            }
-        }
+        if (!readFlags(parts[2], account))
+            bad("unknown flag");
         int iterations = 0;
         std::vector<unsigned char> salt;
         std::vector<unsigned char> hash;
@@ -248,23 +229,62 @@ void CAccountStore::load()
     m_nextPlayerId = nextId;
 }
 
+std::string CAccountStore::flagsText(const CAccount& account)
+{
+    std::string flags;
+    if (account.needsActivation)
+        flags += "activation";
+    if (account.needsPasswordReset)
+        flags += flags.empty() ? "reset" : ",reset";
+    if (account.chatColour)
+        flags += flags.empty() ? "chatcolour" : ",chatcolour";
+    if (account.euro)
+        flags += flags.empty() ? "euro" : ",euro";
+    return flags.empty() ? "-" : flags;
+}
+
+bool CAccountStore::readFlags(const std::string& text, CAccount& account)
+{
+    if (text == "-")
+        return true;
+    std::string::size_type start = 0;
+    while (start <= text.size())
+    {
+        const auto comma = text.find(',', start);
+        const std::string flag =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (flag == "activation")
+            account.needsActivation = true;
+        else if (flag == "reset")
+            account.needsPasswordReset = true;
+        else if (flag == "chatcolour")
+            account.chatColour = true;
+        else if (flag == "euro")
+            account.euro = true;
+        else
+            return false;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+void CAccountStore::put(const CAccount& account)
+{
+    m_accounts[account.login] = account;
+    if (account.playerId >= m_nextPlayerId)
+        m_nextPlayerId = account.playerId + 1;
+}
+
 void CAccountStore::save() const
 {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [login, account] : m_accounts)
     {
-        std::string flags;
-        if (account.needsActivation)
-            flags += "activation";
-        if (account.needsPasswordReset)
-            flags += flags.empty() ? "reset" : ",reset";
-        if (account.chatColour)
-            flags += flags.empty() ? "chatcolour" : ",chatcolour";
-        if (account.euro)
-            flags += flags.empty() ? "euro" : ",euro";
-        text += login + "\t" + std::to_string(account.playerId) + "\t" + (flags.empty() ? "-" : flags) +
-                "\t" + account.passwordHash + "\t" +
-                (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\t" +
+        const std::string flags = flagsText(account);
+        text += login + "\t" + std::to_string(account.playerId) + "\t" + flags + "\t" + account.passwordHash +
+                "\t" + (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\t" +
                 (account.twoFactorType == '_' ? std::string("-")
                                               : std::string(1, static_cast<char>(account.twoFactorType))) +
                 "\t" + (account.activationHash.empty() ? "-" : account.activationHash) + "\n";
@@ -280,9 +300,14 @@ const CAccount& CAccountStore::setAccount(const std::string& login, const std::s
         throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
     if (password.empty())
         throw std::invalid_argument("the password is empty");
+    find(login);
     CAccount& account = m_accounts[login];
     if (account.playerId == 0)
+    {
+        if (m_nextId)
+            m_nextPlayerId = std::max(m_nextPlayerId, m_nextId());
         account.playerId = m_nextPlayerId++;
+    }
     account.login = login;
     account.needsActivation = needsActivation;
     account.needsPasswordReset = needsPasswordReset;
@@ -292,6 +317,7 @@ const CAccount& CAccountStore::setAccount(const std::string& login, const std::s
     account.twoFactorType = twoFactorCode.empty() ? '_' : 'G';
     // A code is issued when the room next starts.
     account.activationHash.clear();
+    changed(login);
     return account;
 }
 
@@ -326,7 +352,7 @@ ELoginOutcome CAccountStore::outcomeOf(const std::string& login, bool passwordMa
 
 bool CAccountStore::addAccount(const std::string& login, const std::string& password)
 {
-    if (m_accounts.count(login) != 0)
+    if (find(login) != nullptr)
         return false;
     if (!isValidLogin(login))
         throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
@@ -336,7 +362,7 @@ bool CAccountStore::addAccount(const std::string& login, const std::string& pass
 
 bool CAccountStore::addHashedAccount(const std::string& login, const std::string& passwordHash)
 {
-    if (m_accounts.count(login) != 0)
+    if (find(login) != nullptr)
         return false;
     if (!isValidLogin(login))
         throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
@@ -345,10 +371,13 @@ bool CAccountStore::addHashedAccount(const std::string& login, const std::string
     std::vector<unsigned char> hash;
     if (!wellFormedHash(passwordHash, iterations, salt, hash))
         throw std::invalid_argument("not a password hash");
+    if (m_nextId)
+        m_nextPlayerId = std::max(m_nextPlayerId, m_nextId());
     CAccount& account = m_accounts[login];
     account.login = login;
     account.playerId = m_nextPlayerId++;
     account.passwordHash = passwordHash;
+    changed(login);
     return true;
 }
 
@@ -356,21 +385,30 @@ void CAccountStore::setTwoFactorType(const std::string& login, std::int32_t type
 {
     const auto it = m_accounts.find(login);
     if (it != m_accounts.end())
+    {
         it->second.twoFactorType = type;
+        changed(login);
+    }
 }
 
 void CAccountStore::setChatColour(const std::string& login, bool allowed)
 {
     const auto it = m_accounts.find(login);
     if (it != m_accounts.end())
+    {
         it->second.chatColour = allowed;
+        changed(login);
+    }
 }
 
 void CAccountStore::setEuro(const std::string& login, bool euro)
 {
     const auto it = m_accounts.find(login);
     if (it != m_accounts.end())
+    {
         it->second.euro = euro;
+        changed(login);
+    }
 }
 
 bool CAccountStore::changePassword(const std::string& login, const std::string& oldPassword,
@@ -381,6 +419,7 @@ bool CAccountStore::changePassword(const std::string& login, const std::string& 
         return false;
     it->second.passwordHash = makeHash(newPassword);
     it->second.needsPasswordReset = false;
+    changed(login);
     return true;
 }
 
@@ -398,6 +437,7 @@ std::string CAccountStore::issueActivationCode(const std::string& login)
     const std::string code = randomSecret(8);
     it->second.activationHash = makeHash(code);
     it->second.needsActivation = true;
+    changed(login);
     return code;
 }
 
@@ -409,6 +449,7 @@ bool CAccountStore::activate(const std::string& login, const std::string& code)
         return false;
     it->second.needsActivation = false;
     it->second.activationHash.clear();
+    changed(login);
     return true;
 }
 
@@ -457,7 +498,12 @@ const CAccount* CAccountStore::findByPlayerId(std::uint32_t playerId) const
 const CAccount* CAccountStore::find(const std::string& login) const
 {
     const auto it = m_accounts.find(login);
-    return it == m_accounts.end() ? nullptr : &it->second;
+    if (it != m_accounts.end())
+        return &it->second;
+    CAccount found;
+    if (!m_lookup || !isValidLogin(login) || !m_lookup(login, found) || found.login != login)
+        return nullptr;
+    return &m_accounts.emplace(login, found).first->second;
 }
 
 } // namespace localroom

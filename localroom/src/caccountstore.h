@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +48,26 @@ public:
     // of a malformed file (the file is left as it is).
     void load();
     void save() const;
+
+    // Kept in the room's records instead of the file: every change names its login to the
+    // observer; a login not held is looked up (an account another process added); new player ids
+    // come from the records' first free one.
+    void setObserver(std::function<void(const std::string& login)> changed)
+    {
+        m_changed = std::move(changed);
+    }
+    void setLookup(std::function<bool(const std::string& login, CAccount& account)> lookup)
+    {
+        m_lookup = std::move(lookup);
+    }
+    void setIdSource(std::function<std::uint32_t()> nextId) { m_nextId = std::move(nextId); }
+    // Holds the account as read from the records (no change noted), or drops it (an undone add).
+    void put(const CAccount& account);
+    void forget(const std::string& login) { m_accounts.erase(login); }
+    // The flags field of the file: "-" or a comma list.
+    static std::string flagsText(const CAccount& account);
+    // Sets the account's flags from a flags field; false for an unknown flag.
+    static bool readFlags(const std::string& text, CAccount& account);
 
     // Adds or replaces an account; the player id of an existing login is kept. Throws
     // std::invalid_argument for a login outside [A-Za-z0-9._@-]{1,64} or an empty password.
@@ -99,9 +120,19 @@ public:
                                    const std::string& code);
 
 private:
+    void changed(const std::string& login) const
+    {
+        if (m_changed)
+            m_changed(login);
+    }
+
     std::string m_path;
-    std::map<std::string, CAccount> m_accounts;
+    // Accounts looked up on demand join it from const look-ups.
+    mutable std::map<std::string, CAccount> m_accounts;
     std::uint32_t m_nextPlayerId = 1001;
+    std::function<void(const std::string&)> m_changed;
+    std::function<bool(const std::string&, CAccount&)> m_lookup;
+    std::function<std::uint32_t()> m_nextId;
 };
 
 } // namespace localroom

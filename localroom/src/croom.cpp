@@ -105,24 +105,17 @@ CRoom::CRoom(const CRoomSettings& settings)
     makeDirectories(m_settings.dir);
     // The folder holds accounts, money and the conversation: the owner's only.
     restrictToOwner(m_settings.dir);
-    // What an earlier start leaves beside its database; a money file of the rooms before the
-    // database is the one older folder whose certificates come without one.
-    std::vector<std::string> earlier;
-    for (const char* file : {"room.db-wal", "room.db-mark", "money.txt.imported", "gameids.txt.imported"})
-        earlier.push_back(m_settings.dir + "/" + file);
-    if (fileStamp(m_settings.dir + "/money.txt") < 0)
-        for (const char* file : {"ca.pem", "ca-key.pem", "server.pem"})
-            earlier.push_back(m_settings.dir + "/" + file);
-    m_db.setEarlierRecords(std::move(earlier));
+    m_db.setEarlierRecords(CRoomDatabase::earlierRecords(m_settings.dir));
     // A damaged, emptied or unreadable database stops the start before anything else is touched.
     m_db.open();
     try
     {
         importOldFiles();
+        openAccounts();
     }
     catch (const std::exception&)
     {
-        // A money file that cannot be read leaves the folder as it was.
+        // A money or account file that cannot be read leaves the folder as it was.
         m_db.discardCreated();
         throw;
     }
@@ -142,12 +135,11 @@ CRoom::CRoom(const CRoomSettings& settings)
     // Every table and tournament is played on the game server.
     m_description.setGameServerId(kGameServerId);
 
-    m_accounts.load();
     if (m_accounts.empty())
     {
+        // Committed with the records read back at start.
         const std::string password = CAccountStore::randomSecret(12);
         m_accounts.setAccount("tester", password, std::string(), false, false);
-        m_accounts.save();
         // Printed once; the owner-only file keeps it for every later start.
         writePrivateFile(m_settings.dir + "/test-account.txt", "login=tester\npassword=" + password + "\n");
         std::cout << "localroom: test account login=tester password=" << password << "\n"
@@ -1393,6 +1385,8 @@ const std::vector<Poker::CTransHistoryRec>& CRoom::ledger(std::uint32_t playerId
 
 CPlayerProfile& CRoom::profile(std::uint32_t playerId)
 {
+    // Handed out to be changed: the next commit writes it when it differs from the stored one.
+    m_touchedProfiles.insert(playerId);
     auto it = m_profiles.find(playerId);
     if (it == m_profiles.end())
     {
@@ -1540,7 +1534,6 @@ bool CRoom::issueActivationCode(const std::string& login)
     const std::string code = m_accounts.issueActivationCode(login);
     if (code.empty())
         return false;
-    m_accounts.save();
     CAccountStore::noteActivationCode(m_settings.dir + "/activation-codes.txt", login, code);
     return true;
 }

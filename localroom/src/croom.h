@@ -268,7 +268,11 @@ public:
     // Issues a new activation code for the login: stored hashed with the account, noted in the
     // owner-only code file of the room's folder. False when there is no such account.
     bool issueActivationCode(const std::string& login);
-    void saveAccounts() { m_accounts.save(); }
+    // A new account (the password hashed beforehand, the e-mail in its profile) committed in one
+    // move before this returns: empty, or why not: "invalid-login", "login-taken" or "not-saved"
+    // (nothing of it is then kept).
+    std::string createAccount(const std::string& login, const std::string& passwordHash,
+                              const std::string& eMail);
     // A private table made by a player: listed and dealt like the described ones; its password
     // is kept hashed. The new table's id.
     std::uint32_t addPrivateTable(Poker::CTableInfo info, const std::string& password);
@@ -343,6 +347,9 @@ private:
     void openRecords();
     // A new database takes the money file (and the game id file) once; the files are renamed.
     void importOldFiles();
+    // Reads the accounts and profiles from the database (a database without accounts takes
+    // accounts.txt once, renamed then) and keeps every later change of them there.
+    void openAccounts();
     // The tournament part of the records as rows of their tables.
     void tournamentRows(std::array<std::map<CSqlRow, CSqlRow>, CRoomDatabase::tTableCount>& rows,
                         CStoredMoney& counters) const;
@@ -409,6 +416,9 @@ private:
     // Touched since the last commit (kept players only).
     std::set<std::uint32_t> m_touchedPurses;
     std::set<std::uint32_t> m_touchedLimits;
+    std::set<std::string> m_touchedAccounts;   // logins
+    std::set<std::uint32_t> m_touchedProfiles; // handed out for a change since the last commit
+    std::map<std::uint32_t, CSqlRow> m_savedProfiles;
     std::int64_t m_tournamentsCheckedMs = 0;
     std::uint32_t m_nextTransactionId = 1;
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;

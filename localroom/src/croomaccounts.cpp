@@ -143,7 +143,6 @@ void registerAccountHandlers(CRoom& room, CHandlerTable& table)
                 return;
             }
             room.accounts().addAccount(nick, password);
-            room.saveAccounts();
             const CAccount& account = *room.accounts().find(nick);
             CPlayerProfile& p = room.profile(account.playerId);
             p.firstName = textOf(m, "firstName");
@@ -178,7 +177,6 @@ void registerAccountHandlers(CRoom& room, CHandlerTable& table)
                       room.sendResult(c, m, 1, "wrong activation code");
                       return;
                   }
-                  room.saveAccounts();
                   room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
                   room.sendResult(c, m, 0, "the account is active");
               });
@@ -220,7 +218,6 @@ void registerAccountHandlers(CRoom& room, CHandlerTable& table)
                 room.sendResult(c, m, 1, "the old password is wrong");
                 return;
             }
-            room.saveAccounts();
             room.sendResult(c, m, 0, "the password is changed");
         });
 

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,14 @@ const std::vector<CTableShape>& shapes()
           "tournament_amount", "tournament_start", "sng_active", "sng_amount", "sng_start", "money_type"}},
         {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay"}},
         {"web_records", {"player_id", "kind", "record_id"}, {"value"}},
+        {"accounts",
+         {"login"},
+         {"player_id", "flags", "password_hash", "two_factor_hash", "two_factor_type", "activation_hash"}},
+        {"profiles",
+         {"player_id"},
+         {"first_name", "family_name", "middle_name", "country", "state", "zip_code", "city", "phone_number",
+          "e_mail", "address", "dob", "display_name", "notification_lang", "group_activity", "gender",
+          "avatar", "send_info", "send_system"}},
     };
     return all;
 }
@@ -56,9 +66,34 @@ const std::vector<CTableShape>& shapes()
 // Columns that hold texts; every other column holds an integer.
 bool textColumn(const std::string& column)
 {
+    static const std::set<std::string> texts{"expiration",
+                                             "name",
+                                             "self_exclude_end",
+                                             "report",
+                                             "replay",
+                                             "kind",
+                                             "value",
+                                             "login",
+                                             "flags",
+                                             "password_hash",
+                                             "two_factor_hash",
+                                             "activation_hash",
+                                             "first_name",
+                                             "family_name",
+                                             "middle_name",
+                                             "country",
+                                             "state",
+                                             "zip_code",
+                                             "city",
+                                             "phone_number",
+                                             "e_mail",
+                                             "address",
+                                             "dob",
+                                             "display_name",
+                                             "notification_lang",
+                                             "group_activity"};
     const bool start = column.size() > 6 && column.compare(column.size() - 6, 6, "_start") == 0;
-    return start || column == "expiration" || column == "name" || column == "self_exclude_end" ||
-           column == "report" || column == "replay" || column == "kind" || column == "value";
+    return start || texts.count(column) != 0;
 }
 
 std::string shapeSchema(const CTableShape& shape)
@@ -179,6 +214,111 @@ std::vector<std::pair<long long, std::string>> CRoomDatabase::webRecords(std::ui
     std::vector<std::pair<long long, std::string>> out;
     while (select.step())
         out.emplace_back(select.integer(0), select.text(1));
+    return out;
+}
+
+bool CRoomDatabase::account(const std::string& login, CAccount& account)
+{
+    CSqlStatement& select = statement("SELECT login, player_id, flags, password_hash, two_factor_hash,"
+                                      " two_factor_type, activation_hash FROM accounts WHERE login = ?");
+    select.bind(1, login);
+    if (!select.step())
+        return false;
+    const CSqlRow row = select.row();
+    select.reset();
+    account = accountOf(row);
+    return true;
+}
+
+void CRoomDatabase::loadAccounts(CAccountStore& store, const std::string& oldFile)
+{
+    for (const CSqlRow& r : rows(tAccounts))
+        store.put(accountOf(r));
+    struct stat info
+    {
+    };
+    if (::stat(oldFile.c_str(), &info) != 0)
+        return;
+    if (store.empty())
+    {
+        CAccountStore old(oldFile);
+        old.load();
+        for (const auto& [login, account] : old.accounts())
+        {
+            upsert(tAccounts, accountRow(account));
+            store.put(account);
+        }
+        commit();
+        std::printf("localroom: %zu account(s) imported from %s into %s\n", old.size(), oldFile.c_str(),
+                    m_path.c_str());
+    }
+    // Imported now or by a start stopped before it renamed the file.
+    if (std::rename(oldFile.c_str(), (oldFile + ".imported").c_str()) != 0)
+        throw ESqlite("cannot rename " + oldFile + " to " + oldFile + ".imported");
+}
+
+std::uint32_t CRoomDatabase::nextPlayerId()
+{
+    CSqlStatement& select = statement("SELECT max(player_id) FROM accounts");
+    long long most = 0;
+    if (select.step())
+    {
+        most = select.integer(0);
+        select.reset();
+    }
+    return static_cast<std::uint32_t>(std::max(most + 1, 1001LL));
+}
+
+CSqlRow CRoomDatabase::accountRow(const CAccount& a)
+{
+    return {a.login,
+            static_cast<long long>(a.playerId),
+            CAccountStore::flagsText(a),
+            a.passwordHash,
+            a.twoFactorHash,
+            static_cast<long long>(a.twoFactorType),
+            a.activationHash};
+}
+
+CAccount CRoomDatabase::accountOf(const CSqlRow& row) const
+{
+    const auto text = [&](std::size_t i)
+    {
+        const std::string* t = std::get_if<std::string>(&row.at(i));
+        return t != nullptr ? *t : std::string();
+    };
+    const auto number = [&](std::size_t i)
+    {
+        const long long* n = std::get_if<long long>(&row.at(i));
+        return n != nullptr ? *n : 0LL;
+    };
+    CAccount a;
+    a.login = text(0);
+    a.playerId = static_cast<std::uint32_t>(number(1));
+    a.passwordHash = text(3);
+    a.twoFactorHash = text(4);
+    a.twoFactorType = static_cast<std::int32_t>(number(5));
+    a.activationHash = text(6);
+    if (!CAccountStore::isValidLogin(a.login) || a.playerId == 0 || !CAccountStore::readFlags(text(2), a) ||
+        a.passwordHash.empty())
+        throw ESqlite(m_path + ": the account '" + a.login.substr(0, 64) + "' cannot be read");
+    return a;
+}
+
+std::vector<std::string> CRoomDatabase::earlierRecords(const std::string& dir)
+{
+    // A money file of the rooms before the database is the one older folder whose certificates
+    // come without one.
+    std::vector<std::string> out;
+    for (const char* file : {"room.db-wal", "room.db-mark", "money.txt.imported", "gameids.txt.imported",
+                             "accounts.txt.imported"})
+        out.push_back(dir + "/" + file);
+    struct stat info
+    {
+    };
+    if (::stat((dir + "/money.txt").c_str(), &info) != 0)
+        for (const char* file : {"ca.pem", "ca-key.pem", "server.pem"})
+            out.push_back(dir + "/" + file);
     return out;
 }
 
@@ -418,6 +558,12 @@ void CRoomDatabase::migrate(int from)
             // Version 3: what the web API serves of each player.
             m_db->exec(schemaOf(tWebRecords));
         }
+        if (from < 4)
+        {
+            // Version 4: the accounts (before in accounts.txt) and the players' profiles.
+            m_db->exec(schemaOf(tAccounts) + schemaOf(tProfiles) +
+                       "CREATE UNIQUE INDEX account_of_player ON accounts(player_id);\n");
+        }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
         m_db->exec("COMMIT");
@@ -570,10 +716,12 @@ void CRoomDatabase::commit()
     {
         if (m_failCommits)
             throw ESqlite(m_path + ": the commit failed (disk full)");
-        setCounter("commits", m_commits + 1);
+        // Read inside the transaction: another process (--add-account) may have committed too.
+        const long long commits = counter("commits", 0) + 1;
+        setCounter("commits", commits);
         statement("COMMIT").run();
         m_inTransaction = false;
-        ++m_commits;
+        m_commits = commits;
     }
     catch (const ESqlite&)
     {

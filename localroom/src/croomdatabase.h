@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caccountstore.h"
 #include "csqlite.h"
 
 #include "records/ctranshistoryrec.h"
@@ -24,7 +25,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -42,6 +43,9 @@ public:
         tHandViews,        // game, player | table, the hand's report and replay as the player saw it
         tWebRecords,       // player, kind, record | value (a JSON text): the player's own things the
                            //   web API serves (purchases, devices, features, ...)
+        tAccounts,         // login | player id, flags, password hash, two-factor hash and type,
+                           //   activation hash (the hashes as the account store keeps them)
+        tProfiles,         // player | every profile field the account forms change
         tTableCount
     };
 
@@ -74,6 +78,14 @@ public:
     std::size_t historyCount();
     // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
     bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
+    // The account of the login; false when the records hold none.
+    bool account(const std::string& login, CAccount& account);
+    // Puts the accounts of the records into the store. Records without accounts take the
+    // accounts file of earlier rooms once (committed, then the file is renamed *.imported).
+    // Throws std::runtime_error naming the line of a file that cannot be read.
+    void loadAccounts(CAccountStore& store, const std::string& oldFile);
+    // The first player id no account of the records has.
+    std::uint32_t nextPlayerId();
     // The player's web records of the kind (record id and value), by record id.
     std::vector<std::pair<long long, std::string>> webRecords(std::uint32_t playerId,
                                                               const std::string& kind);
@@ -91,6 +103,11 @@ public:
     void setFailCommits(bool fail) { m_failCommits = fail; }
 
     static std::size_t keyColumns(ETable table);
+    static CSqlRow accountRow(const CAccount& account);
+    // Throws ESqlite for a row that is no account.
+    CAccount accountOf(const CSqlRow& row) const;
+    // What shows that a room kept its records in the folder (see setEarlierRecords).
+    static std::vector<std::string> earlierRecords(const std::string& dir);
 
 private:
     void begin();

@@ -179,6 +179,54 @@ Poker::CPlayerLimitsInfo limitsOf(const CSqlRow& r)
     return l;
 }
 
+CSqlRow profileRow(std::uint32_t playerId, const CPlayerProfile& p)
+{
+    const auto flag = [](bool b) { return b ? 1LL : 0LL; };
+    return {static_cast<long long>(playerId),
+            p.firstName,
+            p.familyName,
+            p.middleName,
+            p.country,
+            p.state,
+            p.zipCode,
+            p.city,
+            p.phoneNumber,
+            p.eMail,
+            p.address,
+            p.dob,
+            p.displayName,
+            p.notificationLang,
+            p.groupActivity,
+            static_cast<long long>(p.gender),
+            static_cast<long long>(p.avatar),
+            flag(p.sendInfoNotifications),
+            flag(p.sendSystemNotifications)};
+}
+
+CPlayerProfile profileOf(const CSqlRow& r)
+{
+    CPlayerProfile p;
+    p.firstName = text(r[1]);
+    p.familyName = text(r[2]);
+    p.middleName = text(r[3]);
+    p.country = text(r[4]);
+    p.state = text(r[5]);
+    p.zipCode = text(r[6]);
+    p.city = text(r[7]);
+    p.phoneNumber = text(r[8]);
+    p.eMail = text(r[9]);
+    p.address = text(r[10]);
+    p.dob = text(r[11]);
+    p.displayName = text(r[12]);
+    p.notificationLang = text(r[13]);
+    p.groupActivity = text(r[14]);
+    p.gender = static_cast<std::int32_t>(number(r[15]));
+    p.avatar = static_cast<std::uint32_t>(number(r[16]));
+    p.sendInfoNotifications = number(r[17]) != 0;
+    p.sendSystemNotifications = number(r[18]) != 0;
+    return p;
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat info
@@ -280,6 +328,36 @@ void CRoom::importOldFiles()
     m_db.commit();
     retire(moneyFile);
     retire(idsFile);
+}
+
+void CRoom::openAccounts()
+{
+    using DB = CRoomDatabase;
+    m_db.loadAccounts(m_accounts, m_settings.dir + "/accounts.txt");
+    for (CSqlRow& r : m_db.rows(DB::tProfiles))
+    {
+        const auto playerId = static_cast<std::uint32_t>(number(r[0]));
+        m_profiles[playerId] = profileOf(r);
+        m_savedProfiles[playerId] = std::move(r);
+    }
+    m_accounts.setObserver([this](const std::string& login) { m_touchedAccounts.insert(login); });
+    m_accounts.setLookup([this](const std::string& login, CAccount& account)
+                         { return m_db.account(login, account); });
+    m_accounts.setIdSource([this] { return m_db.nextPlayerId(); });
+}
+
+std::string CRoom::createAccount(const std::string& login, const std::string& passwordHash,
+                                 const std::string& eMail)
+{
+    if (!CAccountStore::isValidLogin(login))
+        return "invalid-login";
+    if (!m_accounts.addHashedAccount(login, passwordHash))
+        return "login-taken";
+    const CAccount* account = m_accounts.find(login);
+    if (account != nullptr && !eMail.empty())
+        profile(account->playerId).eMail = eMail;
+    // The account and its profile go into one commit.
+    return commitRecords("registration") ? std::string() : std::string("not-saved");
 }
 
 std::uint32_t CRoom::reserveGameIds()
@@ -420,6 +498,22 @@ bool CRoom::stageRecords(bool tournaments)
     }
     if (m_nextTransactionId != m_savedTransactionId || !m_touchedPurses.empty())
         m_db.setCounter("next_transaction", m_nextTransactionId);
+    for (const std::string& login : m_touchedAccounts)
+    {
+        const CAccount* account = m_accounts.find(login);
+        if (account != nullptr)
+            m_db.upsert(DB::tAccounts, CRoomDatabase::accountRow(*account));
+    }
+    for (const std::uint32_t playerId : m_touchedProfiles)
+    {
+        const auto now = m_profiles.find(playerId);
+        if (now == m_profiles.end() || !keptPlayer(playerId))
+            continue;
+        const CSqlRow row = profileRow(playerId, now->second);
+        const auto saved = m_savedProfiles.find(playerId);
+        if (saved == m_savedProfiles.end() || saved->second != row)
+            m_db.upsert(DB::tProfiles, row);
+    }
 
     // The seats' chips as of the last hand's end (or buy-in).
     for (const auto& [playerId, held] : m_pendingSeatChips)
@@ -519,8 +613,16 @@ bool CRoom::commitChanges(const std::string& cause, bool tournaments)
         if (now != m_limits.end() && keptPlayer(playerId))
             m_savedLimits[playerId] = now->second;
     }
+    for (const std::uint32_t playerId : m_touchedProfiles)
+    {
+        const auto now = m_profiles.find(playerId);
+        if (now != m_profiles.end() && keptPlayer(playerId))
+            m_savedProfiles[playerId] = profileRow(playerId, now->second);
+    }
     m_touchedPurses.clear();
     m_touchedLimits.clear();
+    m_touchedAccounts.clear();
+    m_touchedProfiles.clear();
     m_savedTransactionId = m_nextTransactionId;
     m_savedSeatChips = std::move(m_pendingSeatChips);
     if (m_pendingRowsSet)
@@ -561,8 +663,27 @@ void CRoom::undoUncommitted()
         else
             m_limits[playerId] = saved->second;
     }
+    // Accounts and profiles as the database holds them.
+    for (const std::string& login : m_touchedAccounts)
+    {
+        CAccount stored;
+        if (m_db.account(login, stored))
+            m_accounts.put(stored);
+        else
+            m_accounts.forget(login);
+    }
+    for (const std::uint32_t playerId : m_touchedProfiles)
+    {
+        const auto saved = m_savedProfiles.find(playerId);
+        if (saved != m_savedProfiles.end())
+            m_profiles[playerId] = profileOf(saved->second);
+        else if (keptPlayer(playerId))
+            m_profiles.erase(playerId);
+    }
     m_touchedPurses.clear();
     m_touchedLimits.clear();
+    m_touchedAccounts.clear();
+    m_touchedProfiles.clear();
     // The ids given to the rows undone are not given again; the counter is written with the next move.
     m_savedTransactionId = m_nextTransactionId;
 }

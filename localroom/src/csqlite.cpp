@@ -123,6 +123,8 @@ CSqlDatabase::CSqlDatabase(const std::string& file, bool create) : m_file(file)
         throw ESqlite(file + ": cannot open the database: " + message);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another process (--add-account) holds the write lock only for its one commit.
+    sqlite3_busy_timeout(m_db, 2000);
 }
 
 CSqlDatabase::~CSqlDatabase()

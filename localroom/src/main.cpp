@@ -5,6 +5,7 @@
 #include "cfileutils.h"
 #include "chttpside.h"
 #include "croom.h"
+#include "croomdatabase.h"
 #include "croompagehooks.h"
 #include "cupdatepublisher.h"
 #include "cwebbridge.h"
@@ -22,6 +23,7 @@
 #include <iostream>
 #include <memory>
 #include <poll.h>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -160,8 +162,15 @@ struct CNewAccount
 int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts)
 {
     localroom::makeDirectories(dir);
+    // Into the room's database, which a running room reads too: it knows the accounts at once.
+    localroom::CRoomDatabase db(dir + "/room.db");
+    db.setEarlierRecords(localroom::CRoomDatabase::earlierRecords(dir));
+    db.open();
     localroom::CAccountStore store(dir + "/accounts.txt");
-    store.load();
+    db.loadAccounts(store, dir + "/accounts.txt");
+    std::set<std::string> changed;
+    store.setObserver([&changed](const std::string& login) { changed.insert(login); });
+    store.setIdSource([&db] { return db.nextPlayerId(); });
     for (const CNewAccount& a : accounts)
     {
         bool activation = false;
@@ -219,7 +228,10 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
         std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
     }
     // Nothing is stored unless every account was accepted.
-    store.save();
+    for (const std::string& login : changed)
+        db.upsert(localroom::CRoomDatabase::tAccounts,
+                  localroom::CRoomDatabase::accountRow(*store.find(login)));
+    db.commit();
     return 0;
 }
 
@@ -247,17 +259,7 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     { return localroom::CAccountStore::hashSecret(password); };
     hooks.createAccount =
         [&room](const std::string& login, const std::string& passwordHash, const std::string& eMail)
-    {
-        if (!localroom::CAccountStore::isValidLogin(login))
-            return std::string("invalid-login");
-        if (!room.accounts().addHashedAccount(login, passwordHash))
-            return std::string("login-taken");
-        room.saveAccounts();
-        const localroom::CAccount* account = room.accounts().find(login);
-        if (account != nullptr && !eMail.empty())
-            room.profile(account->playerId).eMail = eMail;
-        return std::string();
-    };
+    { return room.createAccount(login, passwordHash, eMail); };
     hooks.deposit = [&room](std::uint32_t playerId, std::int32_t moneyType, long long amount)
     {
         if (room.accounts().findByPlayerId(playerId) == nullptr || amount <= 0)

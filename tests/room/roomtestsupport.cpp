@@ -324,7 +324,11 @@ std::uint32_t Client::send(const Message& message)
         [&]
         {
             m_distiler.flush(*m_socket);
-            return !m_distiler.hasPendingWrite();
+            if (!m_distiler.hasPendingWrite())
+                return true;
+            // A peer that went away takes nothing more.
+            pumpOnce();
+            return m_closed;
         },
         {}, kLimit);
     return message->messageId();

@@ -133,7 +133,10 @@ TEST_F(Accounts, AnActivationCodeIsNotedOwnerOnlyAndItsResentReplacementActivate
     for (const std::string& secret : {first, second, std::string("not-yet")})
     {
         EXPECT_EQ(m_room->conversation().find(secret), std::string::npos) << secret;
-        EXPECT_EQ(readFile(m_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
+        EXPECT_EQ(
+            (readFile(m_room->dir() + "/room.db") + readFile(m_room->dir() + "/room.db-wal")).find(secret),
+            std::string::npos)
+            << secret;
     }
 }
 
@@ -265,7 +268,10 @@ TEST_F(Accounts, AChangedPasswordWorksAtTheNextLoginAndAWrongOldOneGetsTheRoomsT
     for (const char* secret : {"old-secret", "new-secret", "not-the-old-one"})
     {
         EXPECT_EQ(m_room->conversation().find(secret), std::string::npos) << secret;
-        EXPECT_EQ(readFile(m_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
+        EXPECT_EQ(
+            (readFile(m_room->dir() + "/room.db") + readFile(m_room->dir() + "/room.db-wal")).find(secret),
+            std::string::npos)
+            << secret;
     }
 }
 

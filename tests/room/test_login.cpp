@@ -171,7 +171,7 @@ TEST_F(Login, SecretsNeverReachTheConversationLogOrTheAccountFile)
     const std::string token = auth->get<CStringUtf8>("auth").c_str();
     ASSERT_TRUE(s_room->waitForConversation("\"type\":\"UserDetails\""));
     const std::string log = s_room->conversation();
-    const std::string file = readFile(s_room->dir() + "/accounts.txt");
+    const std::string file = readFile(s_room->dir() + "/room.db") + readFile(s_room->dir() + "/room.db-wal");
     for (const std::string& secret :
          {std::string("second-step"), std::string("482913"), token, std::string("open-sesame")})
     {

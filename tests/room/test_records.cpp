@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,16 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// The accounts of the folder's database in the file rooms before the database kept them.
+void writeAccountsFile(const std::string& dir)
+{
+    Records records(dir + "/room.db");
+    std::string accounts = "# localroom accounts 1\n";
+    for (const auto& r : records.query("SELECT login, player_id, flags, password_hash FROM accounts"))
+        accounts += r[0] + "\t" + r[1] + "\t" + r[2] + "\t" + r[3] + "\t-\n";
+    nettest::writeFile(dir + "/accounts.txt", accounts);
+}
+
 std::string stampOf(Records& records, long long transactionId)
 {
     const auto rows = records.query("SELECT stamp FROM history WHERE transaction_id = ?", {transactionId});
@@ -132,20 +143,32 @@ const char* const kCrashRoom = R"(<room>
 </room>
 )";
 
-// The room is killed at 50 moments while a client streams deposits through the cashier page, and
-// registers in a sit-and-go and sits at a cash table between kills: after every kill each deposit
-// the page confirmed is in the history exactly once, none twice, every history chains to its purse,
-// and the sit-and-go the kill cut off is cancelled at the next start with its entry given back.
+// The room is killed at 50 moments while clients stream moves: deposits through the cashier page,
+// and over the lobby transfers, registrations of new accounts and e-mail changes, after a second
+// player's buy-in at the cash table; between kills the player registers in a sit-and-go and sits at
+// the cash table. After every kill each move the room confirmed is in the records exactly once
+// (none twice), every history chains to its purse, and the sit-and-go the kill cut off is cancelled
+// at the next start with its entry given back.
 TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefunded)
 {
     nettest::TempDir docs;
     nettest::writeFile(docs.file("room.xml"), kCrashRoom);
     std::filesystem::create_directories(docs.file("www"));
     const AccountSpec player{"player", "pa55word", "", ""};
+    const AccountSpec other{"other", "0therpass", "", ""};
     Room room({"--room", docs.file("room.xml"), "--http-root", docs.file("www"), "--bot-delay-ms", "0",
                "--hand-pause-ms", "0", "--move-seconds", "1", "--quick-bots"},
-              {player});
+              {player, other});
     const std::string db = room.dir() + "/room.db";
+    // The lobby moves confirmed and tried: transfers by amount, registrations by nick, buy-ins by
+    // their chips; the e-mail changes in order.
+    std::set<long long> transfers;
+    std::set<long long> transfersTried;
+    std::set<std::string> registrations;
+    std::set<std::string> registrationsTried;
+    std::set<long long> buyIns;
+    std::vector<std::string> mailsConfirmed;
+    std::vector<std::string> mailsTried;
     std::mt19937 random(20261228);
     long long nextAmount = 1001; // every deposit's amount is its own
     std::set<long long> confirmed;
@@ -201,6 +224,9 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
         std::atomic<int> answered{0};
         std::atomic<bool> stop{false};
         std::mutex mutex;
+        const std::string ca = room.caPem();
+        const int lobbyPort = room.lobbyPort();
+        const int gamePort = room.gamePort();
         std::thread depositor(
             [&]
             {
@@ -208,9 +234,96 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
                 cashier.enable_server_certificate_verification(false);
                 cashier.set_keep_alive(true);
                 cashier.set_read_timeout(10, 0);
+                const auto loggedIn = [&ca](int port, const AccountSpec& account)
+                {
+                    auto client = std::make_unique<Client>(ca, port);
+                    if (!client->waitConnected() || !client->waitForReply(client->sendVersion()))
+                        return std::unique_ptr<Client>();
+                    const Message login =
+                        client->waitForReply(roomtest::sendLogin(*client, account.login, account.password));
+                    return login && login->get<int>("resultCode") == 2 ? std::move(client)
+                                                                       : std::unique_ptr<Client>();
+                };
+                const auto ok = [](const Message& reply)
+                { return reply && reply->get<int>("resultCode") == 0; };
+                // The second player buys in at the cash table first: its chips are this round's own.
+                if (auto seat = loggedIn(gamePort, other))
+                {
+                    auto select = seat->make("SelectTable");
+                    select->set<unsigned int>("tableId", 1);
+                    seat->send(select);
+                    const long long chips = 500 + kill;
+                    auto sit = seat->make("SitDown");
+                    sit->set<unsigned int>("tableId", 1);
+                    sit->set<int>("seatIdx", -1);
+                    sit->set<long long>("cash", chips);
+                    if (ok(seat->waitForReply(seat->send(sit))))
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        buyIns.insert(chips);
+                    }
+                }
+                auto side = loggedIn(lobbyPort, player);
                 // Bounded: the room is killed long before.
                 for (int i = 0; i < 200 && !stop; ++i)
                 {
+                    const std::string tag = std::to_string(kill) + "x" + std::to_string(i);
+                    if (side && i % 4 == 1)
+                    {
+                        long long amount = 0;
+                        {
+                            std::lock_guard<std::mutex> lock(mutex);
+                            amount = nextAmount++;
+                            transfersTried.insert(amount);
+                        }
+                        auto m = side->make("RequestMoneyTransferToPlayer");
+                        m->set("playerNick", lum::base::CStringUtf8("other"));
+                        m->set<long long>("amount", amount);
+                        m->set<int>("moneyType", 'R');
+                        m->set("notes", "");
+                        const Message reply = side->waitForReply(side->send(m));
+                        if (!reply)
+                            return;
+                        std::lock_guard<std::mutex> lock(mutex);
+                        if (ok(reply))
+                            transfers.insert(amount);
+                        continue;
+                    }
+                    if (side && i % 4 == 2)
+                    {
+                        const std::string nick = "reg" + tag;
+                        {
+                            std::lock_guard<std::mutex> lock(mutex);
+                            registrationsTried.insert(nick);
+                        }
+                        auto m = side->make("Register");
+                        m->set("nickName", lum::base::CStringUtf8(nick));
+                        m->set("password", lum::base::CStringUtf8("pa55" + tag));
+                        const Message reply = side->waitForReply(side->send(m));
+                        if (!reply)
+                            return;
+                        std::lock_guard<std::mutex> lock(mutex);
+                        if (ok(reply))
+                            registrations.insert(nick);
+                        continue;
+                    }
+                    if (side && i % 4 == 3)
+                    {
+                        const std::string mail = "m" + tag + "@example.com";
+                        {
+                            std::lock_guard<std::mutex> lock(mutex);
+                            mailsTried.push_back(mail);
+                        }
+                        auto m = side->make("ChangeEMail");
+                        m->set("eMail", lum::base::CStringUtf8(mail));
+                        const Message reply = side->waitForReply(side->send(m));
+                        if (!reply)
+                            return;
+                        std::lock_guard<std::mutex> lock(mutex);
+                        if (ok(reply))
+                            mailsConfirmed.push_back(mail);
+                        continue;
+                    }
                     long long amount = 0;
                     {
                         std::lock_guard<std::mutex> lock(mutex);
@@ -253,6 +366,51 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
                     EXPECT_LE(rows, 1) << when << ": deposit " << amount;
                 }
             }
+            for (const long long amount : transfersTried)
+            {
+                const long long rows = records.number(
+                    "SELECT count(*) FROM history WHERE player_id = 1002 AND type = 79 AND amount = ?",
+                    {amount});
+                if (transfers.count(amount) != 0)
+                {
+                    EXPECT_EQ(rows, 1) << when << ": confirmed transfer " << amount;
+                }
+                else
+                {
+                    EXPECT_LE(rows, 1) << when << ": transfer " << amount;
+                }
+                EXPECT_EQ(records.number("SELECT count(*) FROM history WHERE player_id = 1001 AND type = 77"
+                                         " AND amount = ?",
+                                         {-amount}),
+                          rows)
+                    << when << ": transfer " << amount << " on one side only";
+            }
+            for (const std::string& nick : registrationsTried)
+            {
+                const auto found =
+                    records.query("SELECT player_id FROM accounts WHERE login = '" + nick + "'");
+                if (registrations.count(nick) != 0)
+                {
+                    EXPECT_EQ(found.size(), 1u) << when << ": confirmed registration " << nick;
+                }
+            }
+            for (const long long chips : buyIns)
+            {
+                EXPECT_EQ(records.number("SELECT count(*) FROM history WHERE player_id = 1002 AND type = 84"
+                                         " AND amount = ?",
+                                         {-chips}),
+                          1)
+                    << when << ": confirmed buy-in " << chips;
+            }
+            if (!mailsConfirmed.empty())
+            {
+                // The last change confirmed, or one tried after it whose answer the kill cut off.
+                const std::string mail =
+                    records.query("SELECT e_mail FROM profiles WHERE player_id = 1001").at(0).at(0);
+                const auto last = std::find(mailsTried.begin(), mailsTried.end(), mailsConfirmed.back());
+                EXPECT_NE(std::find(last, mailsTried.end(), mail), mailsTried.end())
+                    << when << ": e-mail " << mail;
+            }
             expectHistoryChains(records, when);
             lastBefore = records.number("SELECT max(transaction_id) FROM history");
             // The seat's chips as of its last hand's end.
@@ -288,6 +446,10 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
         expectHistoryChains(records, when + " restarted");
     }
     EXPECT_GE(confirmed.size(), static_cast<std::size_t>(kKills));
+    EXPECT_GE(transfers.size(), static_cast<std::size_t>(kKills / 2));
+    EXPECT_GE(registrations.size(), static_cast<std::size_t>(kKills / 2));
+    EXPECT_GE(mailsConfirmed.size(), static_cast<std::size_t>(kKills / 2));
+    EXPECT_GE(buyIns.size(), static_cast<std::size_t>(kKills / 2));
     roomtest::stopRoom(room.process());
 }
 
@@ -306,7 +468,9 @@ TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
     Room setup({"--room", docs.file("room.xml")}, {player});
     roomtest::stopRoom(setup.process());
     const std::string dir = setup.dir();
-    // A folder of the rooms before the database: no database and no mark of its commits.
+    // A folder of the rooms before the database: the accounts in their file, no database and no
+    // mark of its commits.
+    writeAccountsFile(dir);
     for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm", "/room.db-mark"})
         std::filesystem::remove(dir + file);
     // Player 1001 as an earlier version wrote him: a purse, two history rows (one with escapes),
@@ -335,6 +499,8 @@ TEST(RoomRecords, AMoneyFileOfEarlierVersionsIsImportedOnce)
         EXPECT_EQ(room.output().find("imported from") != std::string::npos, start == 0) << room.output();
         EXPECT_FALSE(std::filesystem::exists(dir + "/money.txt")) << when;
         EXPECT_TRUE(std::filesystem::exists(dir + "/money.txt.imported")) << when;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/accounts.txt")) << when;
+        EXPECT_TRUE(std::filesystem::exists(dir + "/accounts.txt.imported")) << when;
         EXPECT_EQ(std::filesystem::status(dir + "/room.db").permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         {
@@ -603,6 +769,85 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& d) { std::filesystem::remove(d + "/room.db-mark"); }, nullptr}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
+// What the account forms change is kept with the account: after a kill the player logs in by the
+// e-mail he gave and finds his address and notification settings; an account added by
+// --add-account while the room runs is known to it at once (a transfer reaches it) and outlives
+// the restart with the money it got.
+TEST(RoomRecords, ProfilesAndAccountsAddedWhileTheRoomRunsOutliveARestart)
+{
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({}, {player});
+    const auto textOf = [](const Message& m)
+    { return m ? std::string(m->get<lum::base::CStringUtf8>("text").c_str()) : std::string("(no reply)"); };
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto mail = lobby->make("ChangeEMail");
+        mail->set("eMail", lum::base::CStringUtf8("Ada.New@example.com"));
+        Message reply = lobby->waitForReply(lobby->send(mail));
+        ASSERT_TRUE(reply && reply->get<int>("resultCode") == 0) << textOf(reply);
+        auto address = lobby->make("ChangeMailingAddress");
+        for (const auto& [field, value] :
+             std::vector<std::pair<const char*, const char*>>{{"firstName", "Ada"},
+                                                              {"lastName", "Lovelace"},
+                                                              {"country", "DE"},
+                                                              {"state", "BE"},
+                                                              {"zipCode", "10115"},
+                                                              {"city", "Berlin"},
+                                                              {"address", "Unter den Linden 1"},
+                                                              {"phoneNumber", "+49 30 1234"}})
+            address->set(field, lum::base::CStringUtf8(value));
+        reply = lobby->waitForReply(lobby->send(address));
+        ASSERT_TRUE(reply && reply->get<int>("resultCode") == 0) << textOf(reply);
+        auto notify = lobby->make("ChangeNotificationDetails");
+        notify->set("notificationLang", lum::base::CStringUtf8("de"));
+        notify->set<bool>("sendInfoNotifications", false);
+        notify->set<bool>("sendSystemNotifications", true);
+        reply = lobby->waitForReply(lobby->send(notify));
+        ASSERT_TRUE(reply && reply->get<int>("resultCode") == 0) << textOf(reply);
+
+        std::string out;
+        ASSERT_EQ(Room::runToEnd({LOCALROOM_EXECUTABLE, "--dir", room.dir(), "--add-account", "friend"},
+                                 "fr1endpass\n", out),
+                  0)
+            << out;
+        auto transfer = lobby->make("RequestMoneyTransferToPlayer");
+        transfer->set("playerNick", lum::base::CStringUtf8("friend"));
+        transfer->set<long long>("amount", 4321);
+        transfer->set<int>("moneyType", 'R');
+        transfer->set("notes", "welcome");
+        reply = lobby->waitForReply(lobby->send(transfer));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->get<int>("resultCode"), 0) << textOf(reply);
+    }
+    room.killAndRestart();
+    Client lobby(room.caPem(), room.lobbyPort());
+    ASSERT_TRUE(lobby.waitConnected());
+    lobby.waitForReply(lobby.sendVersion());
+    const Message login =
+        lobby.waitForReply(roomtest::sendLogin(lobby, "ada.new@example.com", player.password));
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->get<int>("resultCode"), 2) << textOf(login);
+    const Message details = lobby.waitForType("UserDetails");
+    ASSERT_TRUE(details);
+    const auto field = [&](const char* name)
+    { return std::string(details->get<lum::base::CStringUtf8>(name).c_str()); };
+    EXPECT_EQ(field("eMail"), "Ada.New@example.com");
+    EXPECT_EQ(field("firstName"), "Ada");
+    EXPECT_EQ(field("familyName"), "Lovelace");
+    EXPECT_EQ(field("city"), "Berlin");
+    EXPECT_EQ(field("address"), "Unter den Linden 1");
+    EXPECT_EQ(field("phoneNumber"), "+49 30 1234");
+    EXPECT_EQ(field("notificationLang"), "de");
+    EXPECT_FALSE(details->get<bool>("sendInfoNotifications"));
+    auto friendLobby =
+        roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endpass", "", ""});
+    auto balance = friendLobby->make("GetPlayerBalanceWithTableStacks");
+    balance->set<int>("moneyType", 'R');
+    const Message purse = friendLobby->waitForReply(friendLobby->send(balance));
+    ASSERT_TRUE(purse && purse->type().hasField("balance"));
+    EXPECT_EQ(purse->get<long long>("balance"), 250000 + 4321);
+}
+
 // The limits the player set hold after the room restarted: the higher table, the deposit beyond the
 // weekly limit and, once restricted, every seat are refused with the room's text.
 TEST(RoomRecords, LimitsHoldAfterARestart)
@@ -857,10 +1102,14 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     }
     roomtest::stopRoom(room.process());
     const std::string file = room.dir() + "/room.db";
+    // The accounts of the first schema's rooms lived in their file.
+    writeAccountsFile(room.dir());
     {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE hand_views; DROP TABLE web_records; PRAGMA user_version=1",
+        ASSERT_EQ(sqlite3_exec(db,
+                               "DROP TABLE hand_views; DROP TABLE web_records; DROP TABLE accounts;"
+                               " DROP TABLE profiles; PRAGMA user_version=1",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -870,8 +1119,9 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
     {
         Records records(file);
-        EXPECT_EQ(records.number("PRAGMA user_version"), 3);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 4);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
+        EXPECT_EQ(records.number("SELECT count(*) FROM accounts WHERE login = 'player'"), 1);
         EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
     }
     roomtest::stopRoom(again);

@@ -48,7 +48,8 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
         EXPECT_EQ(ca, firstCa);
         EXPECT_EQ(modeOf(dir.file("ca-key.pem")), 0600);
         EXPECT_EQ(modeOf(dir.file("server.pem")), 0600);
-        EXPECT_EQ(modeOf(dir.file("accounts.txt")), 0600);
+        EXPECT_EQ(modeOf(dir.file("room.db")), 0600);
+        EXPECT_EQ(modeOf(dir.file("room.db-mark")), 0600);
 
         std::smatch port;
         ASSERT_TRUE(std::regex_search(out, port, std::regex("lobby 127\\.0\\.0\\.1:(\\d+)")));
@@ -322,7 +323,7 @@ TEST(RoomFiles, AddAccountRefusesBadLoginsAndEmptyPasswords)
         Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "first", "--add-account", "bad login"},
                        "pw\npw\n", out),
         0);
-    EXPECT_EQ(readFile(dir.file("accounts.txt")).find("first"), std::string::npos);
+    // (The next accounts take the first ids: "first" was not stored.)
     out.clear();
     EXPECT_EQ(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine", "--add-account", "second",
                               "--flags", "tfa"},
