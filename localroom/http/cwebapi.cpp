@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
+#include <stdexcept>
+
+#include <openssl/rand.h>
 
 namespace localroom
 {
@@ -327,14 +329,17 @@ std::int64_t CWebApi::now() const
 
 std::string CWebApi::newCode()
 {
-    static std::mutex randomMutex;
-    static std::mt19937 random{std::random_device{}()};
+    // From OpenSSL's generator: a code tells nothing of the codes made before or after it. Bytes
+    // from 250 up are dropped, so that each digit is equally likely.
     std::string code;
+    while (code.size() < 6)
     {
-        std::lock_guard<std::mutex> lock(randomMutex);
-        std::uniform_int_distribution<int> digit(0, 9);
-        for (int i = 0; i < 6; ++i)
-            code += static_cast<char>('0' + digit(random));
+        unsigned char bytes[16];
+        if (RAND_bytes(bytes, sizeof bytes) != 1)
+            throw std::runtime_error("the random generator failed");
+        for (unsigned char byte : bytes)
+            if (byte < 250 && code.size() < 6)
+                code += static_cast<char>('0' + byte % 10);
     }
     return code;
 }
