@@ -1255,7 +1255,7 @@ std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
             {'R', account != nullptr && account->euro ? 0 : 250000}, {'f', 200000}, {'P', 1000000}};
         it = m_purses.emplace(playerId, opening).first;
         for (const auto& [moneyType, amount] : opening)
-            addLedgerEntry(playerId, moneyType, 0, amount, 'D', "opening balance");
+            addLedgerEntry(playerId, moneyType, 0, amount, mvOpeningBalance, "opening balance");
         m_bookedPurses[playerId] = opening;
     }
     return it->second;

@@ -219,6 +219,10 @@ public:
         mvCasinoWin = 607,
         mvCasinoStake = 608,
         mvRefill = 609,
+        // What a restart gives back, and the purse a new account opens with (no deposit).
+        mvSeatChipsReturned = 611,
+        mvRunCancelled = 613,
+        mvOpeningBalance = 614,
     };
     // "Name (#id)": how a move names its tournament.
     static std::string tournamentNote(const std::string& name, std::uint32_t id)

@@ -128,16 +128,36 @@ std::string ledgerNotesIn(const std::string& notes, const std::string& locale)
         {"sit-and-go entry returned", "Sit & Go: Startgeld zurück"},
         {"room", "Raum"},
         {"table", "Tisch"},
+        {"cash table chips returned at the room's restart",
+         "Chips vom Cash-Tisch beim Neustart des Raums zurückgegeben"},
+        {"balance as imported", "Kontostand wie übernommen"},
         {"play-money refill offer", "Angebot: Spielgeld aufgefüllt"}};
     for (const auto& [english, german] : kWhole)
         if (notes == english)
             return german;
+    // The rest name a table, a tournament or a player, which stay as they are, around the room's
+    // own words.
+    static const std::pair<const char*, const char*> kEnds[] = {
+        {" cancelled at the room's restart: entry returned",
+         " beim Neustart des Raums abgesagt: Startgeld zurück"},
+        {": stake", ": Einsatz"},
+        {": double", ": Verdopplung"}};
+    std::string out = notes;
+    for (const auto& [english, german] : kEnds)
+    {
+        const std::string end = english;
+        if (out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0)
+        {
+            out = out.substr(0, out.size() - end.size()) + german;
+            break;
+        }
+    }
     static const std::pair<const char*, const char*> kStarts[] = {
-        {"to ", "an "}, {"from ", "von "}, {"Dice #", "Würfel #"}};
+        {"to ", "an "}, {"from ", "von "}, {"Dice #", "Würfel #"}, {"casino ", "Kasino "}};
     for (const auto& [english, german] : kStarts)
-        if (notes.rfind(english, 0) == 0)
-            return german + notes.substr(std::string(english).size());
-    return notes;
+        if (out.rfind(english, 0) == 0)
+            return german + out.substr(std::string(english).size());
+    return out;
 }
 
 } // namespace

@@ -422,7 +422,8 @@ void CRoom::openRecords()
     for (const auto& [playerId, chips] : m_savedSeatChips)
         for (const auto& [moneyType, amount] : chips)
             if (amount > 0 && keptPlayer(playerId))
-                book(playerId, moneyType, amount, 'C', "cash table chips returned at the room's restart");
+                book(playerId, moneyType, amount, mvSeatChipsReturned,
+                     "cash table chips returned at the room's restart");
     m_gameServer->restoreTournamentMoney(money);
     if (!commitRecords("start"))
         throw std::runtime_error(m_db.path() + ": cannot write the records read back at start");

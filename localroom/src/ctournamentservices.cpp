@@ -458,7 +458,7 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
                 }
             }
             if (entry.paid > 0)
-                m_room.book(playerId, entry.moneyType, entry.paid, 'C',
+                m_room.book(playerId, entry.moneyType, entry.paid, CRoom::mvRunCancelled,
                             what + " cancelled at the room's restart: entry returned");
         }
     }

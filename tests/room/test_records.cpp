@@ -430,13 +430,14 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
         EXPECT_EQ(records.number("SELECT count(*) FROM running_entries"), 0) << when;
         EXPECT_EQ(records.number("SELECT count(*) FROM seat_chips"), 0) << when;
         const auto returned = records.query("SELECT amount FROM history WHERE player_id = 1001 AND"
-                                            " transaction_id > ? AND notes LIKE 'cash table chips returned%'",
+                                            " transaction_id > ? AND type = 611 AND"
+                                            " notes = 'cash table chips returned at the room''s restart'",
                                             {lastBefore});
         EXPECT_EQ(returned, (std::vector<std::vector<std::string>>{{chips}})) << when;
         if (!run.empty())
         {
             std::vector<std::string> refunds;
-            for (const auto& r : records.query("SELECT amount, notes FROM history"))
+            for (const auto& r : records.query("SELECT amount, notes FROM history WHERE type = 613"))
             {
                 if (r[1] == "Turbo Six (" + run + ") cancelled at the room's restart: entry returned")
                     refunds.push_back(r[0]);
@@ -846,6 +847,85 @@ TEST(RoomRecords, ProfilesAndAccountsAddedWhileTheRoomRunsOutliveARestart)
     const Message purse = friendLobby->waitForReply(friendLobby->send(balance));
     ASSERT_TRUE(purse && purse->type().hasField("balance"));
     EXPECT_EQ(purse->get<long long>("balance"), 250000 + 4321);
+}
+
+// What a restart gives back is booked under its own type with its own note, German in a German
+// session; a new account's opening balance is no deposit, so a weekly deposit limit below it
+// still lets the account deposit.
+TEST(RoomRecords, ReturnsAreNamedForWhatTheyAreAndTheOpeningBalanceIsNoDeposit)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), kCrashRoom);
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--http-root", docs.file("www"), "--bot-delay-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        auto limit = lobby->make("ClientChangePlayerLimits");
+        limit->set<int>("operation", 6);
+        limit->set<bool>("active", true);
+        limit->set<long long>("value", 10000);
+        limit->set<int>("moneyType", 'R');
+        const Message limited = lobby->waitForReply(lobby->send(limit));
+        ASSERT_TRUE(limited && limited->get<int>("resultCode") == 0);
+        const Message auth = lobby->waitForType("AuthState");
+        ASSERT_TRUE(auth);
+        httplib::SSLClient cashier("127.0.0.1", portIn(room.output(), "localroom: https 127.0.0.1:"));
+        cashier.enable_server_certificate_verification(false);
+        const auto answer =
+            cashier.Post("/cashier/deposit/credit",
+                         "auth=" + std::string(auth->get<lum::base::CStringUtf8>("auth").c_str()) +
+                             "&moneyType=R&amount=5000",
+                         "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body, "{\"ok\":true}") << "$50 under a weekly limit of $100";
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 1);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 1);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 1000);
+        const Message seated = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(seated && seated->get<int>("resultCode") == 0);
+    }
+    room.killAndRestart();
+    const auto history = [&](const char* locale)
+    {
+        Client lobby(room.caPem(), room.lobbyPort());
+        EXPECT_TRUE(lobby.waitConnected());
+        Message version = lobby.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        lobby.waitForReply(lobby.send(version));
+        const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
+        EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
+        auto ask = lobby.make("GetTransactions");
+        ask->append("moneyTypes", static_cast<int>('R'));
+        const Message answer = lobby.waitForReply(lobby.send(ask));
+        std::vector<std::pair<int, std::string>> rows;
+        if (answer)
+            for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
+            {
+                const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
+                rows.emplace_back(r.m_type, r.m_notes.c_str());
+            }
+        return rows;
+    };
+    const auto english = history("en");
+    const auto german = history("de");
+    ASSERT_GE(english.size(), 4u);
+    ASSERT_EQ(german.size(), english.size());
+    EXPECT_EQ(english.front(), (std::pair<int, std::string>{614, "opening balance"}));
+    EXPECT_EQ(german.front(), (std::pair<int, std::string>{614, "Anfangsguthaben"}));
+    EXPECT_EQ(english.back(),
+              (std::pair<int, std::string>{611, "cash table chips returned at the room's restart"}));
+    EXPECT_EQ(german.back(), (std::pair<int, std::string>{
+                                 611, "Chips vom Cash-Tisch beim Neustart des Raums zurückgegeben"}));
 }
 
 // The limits the player set hold after the room restarted: the higher table, the deposit beyond the
