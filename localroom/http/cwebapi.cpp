@@ -187,13 +187,31 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
         return true;
     }
     const int type = typeOf(method, below);
-    // Neither part values nor the query reach the log, only names and sizes.
+    // Neither part values nor query values reach the log, only names and sizes.
     std::ostringstream line;
     line << "webapi " << method << " " << below.substr(0, std::min<std::size_t>(below.size(), 200));
     for (const auto& part : parts)
         line << " part " << part.first << "(" << part.second.size() << " bytes)";
     if (!query.empty())
-        line << " query(" << query.size() << " bytes)";
+    {
+        // The names of the query's fields, never their values.
+        line << " query(" << query.size() << " bytes:";
+        std::size_t at = 0;
+        for (int names = 0; at <= query.size() && names < 16; ++names)
+        {
+            const std::size_t end = std::min(query.find('&', at), query.size());
+            const std::string field = query.substr(at, end - at);
+            std::string name = field.substr(0, std::min<std::size_t>(field.find('='), 32));
+            name.erase(std::remove_if(name.begin(), name.end(),
+                                      [](unsigned char c)
+                                      { return !std::isalnum(c) && c != '_' && c != '-'; }),
+                       name.end());
+            if (!name.empty())
+                line << " " << name;
+            at = end + 1;
+        }
+        line << ")";
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         CWebApiCall call{type, method, below, query, parts};

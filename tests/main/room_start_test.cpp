@@ -398,7 +398,9 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
         readFile(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/log.txt");
     EXPECT_TRUE(log.contains("Notification ntReady"));
     EXPECT_FALSE(log.contains("Error sending Web API request")) << log.right(2000).constData();
-    EXPECT_NE(seen.ratesLine.find("clientId=zuduzivo"), std::string::npos) << seen.ratesLine;
+    // The room's output names the query's fields, not their values.
+    EXPECT_NE(seen.ratesLine.find(" clientId"), std::string::npos) << seen.ratesLine;
+    EXPECT_EQ(seen.ratesLine.find("zuduzivo"), std::string::npos) << seen.ratesLine;
     // The first account update put the preferred currency on the filters and said so once; later
     // account updates (if any) did not repeat it.
     const int accountAt = log.indexOf(notificationLine(Poker::cdm::CNotification::ntAccountUpdated));
