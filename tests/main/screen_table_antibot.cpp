@@ -57,8 +57,11 @@ std::atomic<int64_t> s_clockAhead{0};
 // What the flow saw of the prompts.
 struct CSeen
 {
+    // Prompts shown (counted as they show: one may close before the flow's watch looks), the
+    // number of those the watch dealt with, and whether it looked at one in front of the table.
     int prompts = 0;
-    bool open = false;
+    int dealt = 0;
+    bool inspected = false;
     bool inFront = false;
     bool overTable = false;
     bool onTop = false;
@@ -203,7 +206,10 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 [&](QObject& object)
                 {
                     CAntiBotCodeDialog* dialog = promptOf(object);
-                    if (firstShown || dialog == nullptr)
+                    if (dialog == nullptr)
+                        return;
+                    ++seen.prompts;
+                    if (firstShown)
                         return;
                     firstShown = true;
                     seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
@@ -241,17 +247,13 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 {
                     auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
                     if (dialog == nullptr)
-                    {
-                        seen.open = false;
                         return;
-                    }
                     QWidget* form = programtest::widgetOf(dialog);
                     QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog->codeEdit()));
-                    if (!seen.open)
+                    if (seen.dealt < seen.prompts)
                     {
-                        seen.open = true;
-                        ++seen.prompts;
-                        if (seen.prompts > 1)
+                        seen.dealt = seen.prompts;
+                        if (seen.inspected)
                         {
                             // A prompt that came again after a turn it yielded to is answered.
                             QTest::keyClicks(edit, QString::number(dialog->code()));
@@ -259,7 +261,8 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             return;
                         }
                         // Once its first turns have run, the prompt is looked at (found again: it
-                        // may have closed meanwhile).
+                        // may have closed meanwhile, yielding to the turn; the one that comes again
+                        // is looked at then).
                         programtest::waitUntil(
                             []
                             {
@@ -271,6 +274,7 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
                         if (dialog == nullptr)
                             return;
+                        seen.inspected = true;
                         form = programtest::widgetOf(dialog);
                         edit = programtest::widgetOf(Poker::scl::WIN(&dialog->codeEdit()));
                         seen.inFront = QApplication::activeWindow() == form;

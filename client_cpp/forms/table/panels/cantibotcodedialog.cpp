@@ -6,8 +6,8 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "gui/base/cresloader.h"
-#include "table/ctabledialogbase.h"
 #include "lum/base/conversions.h"
+#include "table/ctabledialogbase.h"
 #include "utils/lobbydatasources.h"
 
 #include <QTimer>
@@ -93,6 +93,10 @@ void CAntiBotCodeDialog::InitDialog()
     QTimer::singleShot(0, scl::WIN(this)->qObject(),
                        [this]
                        {
+                           // A prompt closed meanwhile (it yielded to a turn that came at once)
+                           // is not shown again.
+                           if (m_closedWith != -2)
+                               return;
                            bringToFront();
                            if (scl::WIN(m_edtCode.get())->isWindow())
                                scl::WIN(m_edtCode.get())->setFocus();

@@ -9,9 +9,12 @@
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelperbase.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/imenuitem.h"
+#include "table/cgamedatahelperbase.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace sidepanelstest
 {
@@ -300,6 +303,35 @@ TEST_F(AntiBotTest, TheThirdFailureClosesItsOwnTableWindowAndEntry)
     auto passed = make(2);
     passed->formClosed(CAntiBotCodeDialog::kPassed);
     EXPECT_TRUE(m_services.m_calls.empty());
+}
+
+// Counts the shows of a form's window.
+class CShowCounter : public QObject
+{
+public:
+    explicit CShowCounter(const Poker::scl::IWindow& form) : m_form(form) { qApp->installEventFilter(this); }
+    ~CShowCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && Poker::scl::IWindow::windowFromQObject(object) == &m_form)
+            ++m_shows;
+        return false;
+    }
+    int m_shows = 0;
+
+private:
+    const Poker::scl::IWindow& m_form;
+};
+
+TEST_F(AntiBotTest, APromptTheTurnClosesBeforeItCameForwardIsNotShownAgain)
+{
+    // The turn is drawn in the prompt's first turn of events, before its own call to come forward.
+    m_services.m_random = {4, 0, 2, 7};
+    CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 0, 1);
+    CShowCounter shows(dialog);
+    QTimer::singleShot(0, [] { CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1); });
+    EXPECT_EQ(dialog.doModal(nullptr), CAntiBotCodeDialog::kYielded);
+    EXPECT_EQ(shows.m_shows, 1) << "the closed prompt came forward again";
 }
 
 } // namespace sidepanelstest
