@@ -23,8 +23,11 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -344,7 +347,9 @@ TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)
 }
 
 // The More menu opened as the lobby brings its banners in (the room's pages served): the banners
-// that show meanwhile are drawn under the menu ("lobby-more-over-banner.png").
+// that show meanwhile are drawn under the menu ("lobby-more-over-banner.png"), and the screen itself
+// shows the menu's rows as the menu draws them, native windows included
+// ("lobby-more-over-banner-screen.png").
 TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -352,7 +357,7 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
     const std::string room(LOCALROOM_EXECUTABLE);
     programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
                             QString::fromStdString(setup.docs()) + "/");
-    bool bannerShown = false, opened = false, shot = false;
+    bool bannerShown = false, opened = false, shot = false, screenShot = false;
     std::string covered;
     const int status = programtest::runProgram(
         setup,
@@ -365,6 +370,9 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
                 if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
                     return 3;
             }
+            // The release notes the login brings are a window of their own: closed, as the player
+            // closes them, so the screen shows the lobby alone.
+            programtest::closeReleaseNotes();
             lobby.activate();
             (void)QTest::qWaitForWindowActive(form);
             const auto banners = [&]
@@ -400,6 +408,34 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
                 }
             }
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            // What the screen shows where the menu's rows are, native windows included, against the
+            // rows the menu draws: a banner over them changes the picture.
+            QWidget* rows = panel ? widgetOf(Poker::scl::WIN(&panel->menuList())) : nullptr;
+            if (rows != nullptr)
+            {
+                const QPoint at = rows->mapToGlobal(QPoint(0, 0));
+                const QImage seen = QGuiApplication::primaryScreen()
+                                        ->grabWindow(0, at.x(), at.y(), rows->width(), rows->height())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
+                const QImage drawn = rows->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                int differing = 0;
+                for (int y = 0; y < seen.height() && y < drawn.height(); ++y)
+                    for (int x = 0; x < seen.width() && x < drawn.width(); ++x)
+                    {
+                        const QRgb a = seen.pixel(x, y), b = drawn.pixel(x, y);
+                        if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                std::abs(qBlue(a) - qBlue(b)) >
+                            48)
+                            ++differing;
+                    }
+                if (differing * 50 > seen.width() * seen.height())
+                    covered += "the screen shows " + std::to_string(differing) + " of " +
+                               std::to_string(seen.width() * seen.height()) +
+                               " pixels of the menu's rows otherwise; ";
+                screenShot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    programtest::screenshotPath("lobby-more-over-banner-screen"));
+            }
             shot = form->window()->grab().save(programtest::screenshotPath("lobby-more-over-banner"));
             return 0;
         });
@@ -408,6 +444,7 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
     EXPECT_TRUE(opened);
     EXPECT_EQ(covered, "");
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(screenShot);
 }
 
 // The spin registration's box comes in front of the lobby with the keyboard, comes back in front
