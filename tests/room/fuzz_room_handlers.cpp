@@ -134,10 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         g_room->reset();
         // Each start reserves a block of game ids; the ids (and the records) need not outlive a
-        // room here.
+        // room here, so the next room starts in an empty folder (a folder that kept records of
+        // an earlier start, its certificates among them, refuses a missing database).
         std::error_code ignored;
-        for (const char* file : {"/room.db", "/room.db-wal", "/room.db-shm"})
-            std::filesystem::remove(g_dir + file, ignored);
+        std::filesystem::remove_all(g_dir, ignored);
+        std::filesystem::create_directory(g_dir, ignored);
+        std::filesystem::permissions(g_dir, std::filesystem::perms::owner_all, ignored);
         *g_room = std::make_unique<localroom::CRoom>(g_settings);
         (*g_room)->start();
     }

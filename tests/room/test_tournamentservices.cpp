@@ -437,8 +437,10 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
         ask(*lobby, "GetTransactions", [](Poker::CMessage& m) { m.append<int>("moneyTypes", 'R'); });
     ASSERT_EQ(typeOf(history), "Transactions");
     const auto& recs = history->elements<Poker::CTransHistoryRec>("recs");
-    ASSERT_GE(recs.count(), 1u);
-    EXPECT_EQ(recs.at(recs.count() - 1).m_amount, -2 * 107);
+    // One registration row a spin, the last ending at the purse.
+    ASSERT_GE(recs.count(), 2u);
+    EXPECT_EQ(recs.at(recs.count() - 2).m_amount, -107);
+    EXPECT_EQ(recs.at(recs.count() - 1).m_amount, -107);
     EXPECT_EQ(recs.at(recs.count() - 1).m_ba, before - 2 * 107);
     // Both spins are in the lobby's tournament list.
     const Message list =
