@@ -6,7 +6,6 @@
 #include <functional>
 
 class QAbstractItemView;
-class QAbstractScrollArea;
 class QEvent;
 class QWidget;
 
@@ -23,9 +22,8 @@ public:
     ~CListPointerHold() override;
 
     // Watches the view's rows (none: nothing holds); watching the same view again changes nothing.
-    // Any scrolled area holds as its viewport: a list drawn on a graphics view as well.
-    void watch(QAbstractScrollArea* view);
-    bool watches(const QAbstractScrollArea* view) const;
+    void watch(QAbstractItemView* view);
+    bool watches(const QAbstractItemView* view) const;
     bool held() const;
     // An order change waits for the end of the hold.
     void defer() { m_deferred = true; }

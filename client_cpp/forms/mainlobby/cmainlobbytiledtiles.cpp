@@ -345,62 +345,30 @@ void CMainLobbyTiledBase::listViewCellClicked(scl::ITouchedListView* list, int l
                                               const scl::CPoint&)
 {
     list->clearSelectionAnimated();
-    // The record is taken now, while the tiles hold the order the player pressed on: a list
-    // re-sorted before the posted call runs still opens the table he tapped.
-    bool tournament = false;
-    uint32_t id = 0;
-    if (!recordAt(itemIndex(list, line, position), tournament, id))
-        return;
-    postCall([this, tournament, id] { goToListedRecord(tournament, id); }, true);
-}
-
-bool CMainLobbyTiledBase::recordAt(int position, bool& tournament, uint32_t& id) const
-{
-    if (position < 0)
-        return false;
-    auto at = static_cast<size_t>(position);
-    tournament = isTournamentsView();
-    if (tournament)
-    {
-        if (at < m_tournaments.FltCount())
-        {
-            id = m_tournaments.FltAt(at).m_id;
-            return true;
-        }
-        if (!isMyTournamentsView())
-            return false;
-        at -= m_tournaments.FltCount();
-        tournament = false;
-    }
-    if (at >= m_tables.FltCount())
-        return false;
-    id = m_tables.FltAt(at).m_tableId;
-    return true;
+    const int index = itemIndex(list, line, position);
+    postCall([this, index] { goToTableOrTournament(index); }, true);
 }
 
 void CMainLobbyTiledBase::goToTableOrTournament(int position)
 {
-    bool tournament = false;
-    uint32_t id = 0;
-    if (recordAt(position, tournament, id))
-        goToListedRecord(tournament, id);
-}
-
-void CMainLobbyTiledBase::goToListedRecord(bool tournament, uint32_t id)
-{
     IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
+    if (position < 0 || !manager)
         return;
-    if (tournament)
+    auto at = static_cast<size_t>(position);
+    if (isTournamentsView())
     {
-        if (m_tournaments.GetIdxById(id) >= 0)
-            manager->openTournamentLobby(id);
-        return;
+        if (at < m_tournaments.FltCount())
+        {
+            manager->openTournamentLobby(m_tournaments.FltAt(at).m_id);
+            return;
+        }
+        if (!isMyTournamentsView())
+            return;
+        at -= m_tournaments.FltCount();
     }
-    const int at = m_tables.GetIdxById(id);
-    if (at < 0)
+    if (at >= m_tables.FltCount())
         return;
-    const CTableInfo& table = m_tables.FltAt(static_cast<size_t>(at));
+    const CTableInfo& table = m_tables.FltAt(at);
     IMainLobbyModel* model = lobbyModel();
     const bool loggedIn = model && model->isLoggedIn();
     if ((table.m_flags & tiledtiles::kFastFoldFlag) == 0 || loggedIn)
@@ -409,7 +377,7 @@ void CMainLobbyTiledBase::goToListedRecord(bool tournament, uint32_t id)
         return;
     }
     if (manager->askLogin(*this))
-        setDeferredAction([this, id] { goToListedRecord(false, id); });
+        setDeferredAction([this, position] { goToTableOrTournament(position); });
 }
 
 } // namespace Poker::forms
