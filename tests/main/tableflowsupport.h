@@ -16,6 +16,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/support/creleasenotesdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
@@ -154,6 +155,37 @@ inline bool click(Poker::scl::IWindow* control)
         return false;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     return true;
+}
+
+// The release notes the room shows after a login, closed with their close button as a player
+// closes them before turning to the lobby; false when none came.
+inline bool closeReleaseNotes()
+{
+    Poker::forms::CReleaseNotesDialog* notes = nullptr;
+    waitUntil(
+        [&]
+        {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* shownNotes = dynamic_cast<Poker::forms::CReleaseNotesDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(top));
+                    shownNotes != nullptr && top->isVisible())
+                    notes = shownNotes;
+            return notes != nullptr;
+        },
+        roomtest::kLimit);
+    if (notes == nullptr || !click(notes->findChildWindow(Poker::forms::CReleaseNotesDialog::kCloseId)))
+        return false;
+    return waitUntil(
+        []
+        {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (dynamic_cast<Poker::forms::CReleaseNotesDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(top)) &&
+                    top->isVisible())
+                    return false;
+            return true;
+        },
+        roomtest::kLimit);
 }
 
 // The line edit a player types into: the control's own widget or the line edit inside it.
