@@ -4,6 +4,8 @@
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
 
+#include "../support/childexit.h"
+
 #include "main/cprogram.h"
 
 #include "clientcore/appmanager/cappaccountstate.h"
@@ -444,19 +446,9 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
 
     // The log is flushed once the start is complete.
     const QString log = home.path() + "/data/Kav Poker/logs/log.txt";
-    QElapsedTimer timer;
-    timer.start();
     int status = 0;
-    bool ended = false;
-    while (!readFile(log).contains("Notification ntReady") && timer.elapsed() < roomtest::kLimit.count())
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-        {
-            ended = true;
-            break;
-        }
-        QThread::msleep(20);
-    }
+    bool ended = testsupport::waitForChild(pid, status, roomtest::kLimit,
+                                           [&] { return readFile(log).contains("Notification ntReady"); });
     ASSERT_FALSE(ended) << "kavpoker ended early: " << status;
     ASSERT_TRUE(readFile(log).contains("Notification ntReady")) << readFile(log).right(3000).constData();
 
@@ -464,36 +456,17 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     pid_t second = 0;
     ASSERT_EQ(posix_spawn(&second, program.c_str(), nullptr, nullptr, argv, env.envp()), 0);
     int secondStatus = 0;
-    bool secondEnded = false;
-    timer.restart();
-    while (!secondEnded && timer.elapsed() < roomtest::kLimit.count())
-    {
-        secondEnded = waitpid(second, &secondStatus, WNOHANG) == second;
-        if (!secondEnded)
-            QThread::msleep(20);
-    }
+    const bool secondEnded = testsupport::waitForChild(second, secondStatus, roomtest::kLimit);
     if (!secondEnded)
-    {
-        kill(second, SIGKILL);
-        waitpid(second, &secondStatus, 0);
-    }
+        testsupport::reapChild(second, secondStatus);
     ASSERT_TRUE(secondEnded);
     ASSERT_TRUE(WIFEXITED(secondStatus)) << secondStatus;
     EXPECT_EQ(WEXITSTATUS(secondStatus), 2);
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    timer.restart();
-    while (!ended && timer.elapsed() < roomtest::kLimit.count())
-    {
-        ended = waitpid(pid, &status, WNOHANG) == pid;
-        if (!ended)
-            QThread::msleep(20);
-    }
+    ended = testsupport::waitForChild(pid, status, roomtest::kLimit);
     if (!ended)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+        testsupport::reapChild(pid, status);
     ASSERT_TRUE(ended);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -5,6 +5,8 @@
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
 
+#include "../support/childexit.h"
+
 #include "forms/loader/cloaderappwindow.h"
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -133,17 +135,9 @@ std::string runKavpokerOnce(const appmanagertest::CManagerHome& home)
     QElapsedTimer timer;
     timer.start();
     int status = 0;
-    bool ended = false;
-    while (!appmanagertest::readFile(log).contains("Notification ntReady") &&
-           timer.elapsed() < roomtest::kLimit.count())
-    {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-        {
-            ended = true;
-            break;
-        }
-        QThread::msleep(20);
-    }
+    const bool ended = testsupport::waitForChild(
+        pid, status, roomtest::kLimit,
+        [&] { return appmanagertest::readFile(log).contains("Notification ntReady"); });
     const QByteArray text = appmanagertest::readFile(log);
     const bool ready = text.contains("Notification ntReady");
     std::string how;
@@ -157,17 +151,8 @@ std::string runKavpokerOnce(const appmanagertest::CManagerHome& home)
     {
         how = "not ready after " + std::to_string(timer.elapsed()) + " ms";
         kill(pid, SIGTERM);
-        timer.restart();
-        while (waitpid(pid, &status, WNOHANG) != pid)
-        {
-            if (timer.elapsed() > roomtest::kLimit.count())
-            {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            QThread::msleep(20);
-        }
+        if (!testsupport::waitForChild(pid, status, roomtest::kLimit))
+            testsupport::reapChild(pid, status);
     }
     if (ready)
         return {};
