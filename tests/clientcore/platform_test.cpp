@@ -70,6 +70,38 @@ TEST(RunningInstance, ASecondStartBringsTheWindowActiveLastForwardRestoredFromTh
     EXPECT_TRUE(table.isVisible());
 }
 
+TEST(RunningInstance, AStartWhileTheFirstClosesWaitsForItsLockAndThenRunsAlone)
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<CRunningInstance>(folder.path());
+    first->detect({});
+    ASSERT_FALSE(first->isFound());
+    int activations = 0;
+    QObject::connect(first.get(), &CRunningInstance::activateRequested, [&] { ++activations; });
+    // The application's quit marks the running copy closing.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QProcess probe;
+    probe.start(QStringLiteral(KAV_INSTANCE_PROBE), QStringList{folder.path()});
+    QByteArray output;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            probe.waitForReadyRead(1);
+            output += probe.readAllStandardOutput();
+            return output.contains("closing") || probe.state() == QProcess::NotRunning;
+        },
+        60000))
+        << output.constData();
+    ASSERT_TRUE(output.contains("closing")) << output.constData();
+    EXPECT_EQ(0, activations);
+    // The later start holds on until the first gives up its lock, then takes it.
+    first.reset();
+    ASSERT_TRUE(
+        waitFor([&] { return probe.state() == QProcess::NotRunning || probe.waitForFinished(1); }, 60000));
+    EXPECT_EQ(QProcess::NormalExit, probe.exitStatus());
+    EXPECT_EQ(5, probe.exitCode()) << output.constData();
+}
+
 TEST(RunningInstance, WithoutAWindowNothingIsBroughtForward)
 {
     EXPECT_FALSE(CRunningInstance::bringProgramToFront());

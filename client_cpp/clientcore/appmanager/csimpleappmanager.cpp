@@ -156,13 +156,28 @@ bool CSimpleAppManager::claimInstance()
     if (instance->isFound())
     {
         // Logging is not set up yet, and the running copy's log is not this one's to write.
-        if (instance->activate())
+        const int pid = instance->pid();
+        switch (instance->activate())
+        {
+        case CRunningInstance::Activation::broughtForward:
             std::fprintf(stderr, "%s is running already (process %d); it was asked to come to the front.\n",
-                         kProductName, instance->pid());
-        else
+                         kProductName, pid);
+            return false;
+        case CRunningInstance::Activation::closing:
+            std::fprintf(stderr, "%s is still closing (process %d); this start waits for it to end.\n",
+                         kProductName, pid);
+            if (!instance->waitForRelease(kClosingWaitMs))
+            {
+                std::fprintf(stderr, "%s did not end within %d s (process %d).\n", kProductName,
+                             kClosingWaitMs / 1000, pid);
+                return false;
+            }
+            break;
+        case CRunningInstance::Activation::noAnswer:
             std::fprintf(stderr, "%s is running already (process %d), but it did not answer.\n", kProductName,
-                         instance->pid());
-        return false;
+                         pid);
+            return false;
+        }
     }
     m_runningInstance = std::move(instance);
     return true;

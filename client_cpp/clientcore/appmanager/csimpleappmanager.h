@@ -30,6 +30,8 @@ public:
     static const char* const kBuildRevision;      // "13a3eaf3"
     static const char* const kOrganisationDomain; // "kavpoker.example"
     static const char* const kProductName;        // "Kav Poker"
+    // How long a start waits for a copy that is closing to give up its lock.
+    static constexpr int kClosingWaitMs = 60000;
 
     CSimpleAppManager();
     ~CSimpleAppManager() override;

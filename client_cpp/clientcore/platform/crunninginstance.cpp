@@ -101,6 +101,7 @@ bool CRunningInstance::probe(const QString& id, bool keep)
 
 void CRunningInstance::detect(const QStringList& arguments)
 {
+    m_arguments = arguments;
     m_found = probe(m_id, true);
     if (!m_found && m_id != QStringLiteral("loader") &&
         (arguments.isEmpty() || arguments.first() != QStringLiteral("from-loader")))
@@ -124,6 +125,8 @@ void CRunningInstance::listen()
         return;
     }
     followActiveWindow();
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { setClosing(); });
     connect(m_server.get(), &QLocalServer::newConnection, this,
             [this]
             {
@@ -134,7 +137,15 @@ void CRunningInstance::listen()
                             [this, socket]
                             {
                                 const QByteArray line = socket->readAll().trimmed();
-                                if (line == "activate")
+                                if (line == "activate" && m_closing)
+                                {
+                                    // Its windows are going: the later start waits for the lock.
+                                    LUM_LOG_INFO(s_instanceLogger,
+                                                 "Another start of the program asked for the front "
+                                                 "while this one closes; it waits for the end.");
+                                    socket->write("closing\n");
+                                }
+                                else if (line == "activate")
                                 {
                                     emit activateRequested();
                                     bringProgramToFront();
@@ -178,19 +189,43 @@ bool CRunningInstance::bringProgramToFront()
     return true;
 }
 
-bool CRunningInstance::activate()
+CRunningInstance::Activation CRunningInstance::activate()
 {
     if (!m_found)
-        return false;
+        return Activation::noAnswer;
     QLocalSocket socket;
     socket.connectToServer(socketPath(m_foundId));
     if (!socket.waitForConnected(5000))
-        return false;
+        return Activation::noAnswer;
     socket.write("activate\n");
-    const bool answered = socket.waitForBytesWritten(5000) && socket.waitForReadyRead(5000) &&
-                          socket.readAll().trimmed() == "done";
+    QByteArray answer;
+    if (socket.waitForBytesWritten(5000) && socket.waitForReadyRead(5000))
+        answer = socket.readAll().trimmed();
     socket.disconnectFromServer();
-    return answered;
+    if (answer == "done")
+        return Activation::broughtForward;
+    if (answer == "closing")
+        return Activation::closing;
+    return Activation::noAnswer;
+}
+
+bool CRunningInstance::waitForRelease(int timeoutMs)
+{
+    if (!m_found)
+        return true;
+    {
+        QLockFile held(lockPath(m_foundId));
+        held.setStaleLockTime(0);
+        if (!held.tryLock(timeoutMs))
+            return false;
+        held.unlock();
+    }
+    // Taken again as a start that finds nobody takes it; another start may have come first.
+    m_found = false;
+    m_foundId.clear();
+    m_pid = -1;
+    detect(m_arguments);
+    return !m_found;
 }
 
 void CRunningInstance::release()

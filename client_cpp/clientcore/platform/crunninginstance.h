@@ -29,9 +29,20 @@ public:
     void detect(const QStringList& arguments);
     bool isFound() const { return m_found; }
     int pid() const { return m_pid; }
-    // Asks the running copy to come to the front; false when it cannot be reached or does not
-    // answer that it handled the request.
-    bool activate();
+    // What the running copy answered when asked to come to the front.
+    enum class Activation
+    {
+        broughtForward, // it handled the request
+        closing,        // it is quitting and will give up its lock
+        noAnswer        // it could not be reached or did not answer
+    };
+    Activation activate();
+    // After a closing answer: waits up to timeoutMs for the running copy to end, then holds the
+    // lock and listens as the running copy itself. False when it did not end in time.
+    bool waitForRelease(int timeoutMs);
+    // From now on a later start is told this copy is closing rather than brought to the front;
+    // set by the application's aboutToQuit while listening.
+    void setClosing() { m_closing = true; }
     // Releases the lock and stops listening.
     void release();
     // Brings this program forward, as another start asks: its window that was active last (else
@@ -52,7 +63,9 @@ private:
     QString m_folder;
     QString m_id;
     QString m_foundId;
+    QStringList m_arguments;
     bool m_found = false;
+    bool m_closing = false;
     int m_pid = -1;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
