@@ -1379,8 +1379,10 @@ void CRoom::tellChangedPurses()
 const std::vector<Poker::CTransHistoryRec>& CRoom::ledger(std::uint32_t playerId)
 {
     reconcileLedger("room");
-    purse(playerId);
-    return m_ledgers[playerId];
+    // Reading a history opens no purse: a player who never had one has no rows yet.
+    static const std::vector<Poker::CTransHistoryRec> kNone;
+    const auto found = m_ledgers.find(playerId);
+    return found != m_ledgers.end() ? found->second : kNone;
 }
 
 CPlayerProfile& CRoom::profile(std::uint32_t playerId)

@@ -233,7 +233,8 @@ public:
     long long book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
                    const std::string& notes);
     // The player's transactions, oldest first; valid until the next change of money (no copy: a
-    // long history is not copied for each request that reads a part of it).
+    // long history is not copied for each request that reads a part of it). Opens no purse: a
+    // player who never had one has none.
     const std::vector<Poker::CTransHistoryRec>& ledger(std::uint32_t playerId);
     // The player's lobbies were told the purse as it is now (by "UserDetails").
     void purseTold(std::uint32_t playerId);

@@ -111,6 +111,14 @@ std::string stampOf(Records& records, long long transactionId)
 // balance before and ends at the purse: no money moved without its row, no row without its move.
 void expectHistoryChains(Records& records, const std::string& when)
 {
+    // One snapshot: a commit of the running room between the two reads would show a purse whose
+    // rows were read before they were written.
+    struct CSnapshot
+    {
+        Records& records;
+        explicit CSnapshot(Records& r) : records(r) { records.query("BEGIN"); }
+        ~CSnapshot() { records.query("COMMIT"); }
+    } snapshot(records);
     const auto rows = records.query("SELECT player_id, money_type, amount, balance_before, balance_after"
                                     " FROM history ORDER BY transaction_id");
     std::map<std::pair<std::string, std::string>, long long> last;
@@ -131,7 +139,8 @@ void expectHistoryChains(Records& records, const std::string& when)
     for (const auto& p : records.query("SELECT player_id, money_type, balance FROM purses"))
     {
         const auto seen = last.find({p[0], p[1]});
-        ASSERT_NE(seen, last.end()) << when << ": a purse without history";
+        ASSERT_NE(seen, last.end()) << when << ": a purse without history, player " << p[0] << " money "
+                                    << p[1] << " balance " << p[2];
         EXPECT_EQ(seen->second, std::atoll(p[2].c_str())) << when << ": player " << p[0] << " money " << p[1];
     }
 }
@@ -149,10 +158,7 @@ const char* const kCrashRoom = R"(<room>
 // the cash table. After every kill each move the room confirmed is in the records exactly once
 // (none twice), every history chains to its purse, and the sit-and-go the kill cut off is cancelled
 // at the next start with its entry given back.
-// Disabled while a fault it found is open: after some kills, a player registered in the kill
-// window has a play-money purse of 1,000,000 in room.db without the history row of its opening
-// balance ("a purse without history", player 1033 money 80 at kill 9 in one run).
-TEST(RoomRecords, DISABLED_EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefunded)
+TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefunded)
 {
     nettest::TempDir docs;
     nettest::writeFile(docs.file("room.xml"), kCrashRoom);
@@ -454,6 +460,49 @@ TEST(RoomRecords, DISABLED_EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndG
     EXPECT_GE(registrations.size(), static_cast<std::size_t>(kKills / 2));
     EXPECT_GE(mailsConfirmed.size(), static_cast<std::size_t>(kKills / 2));
     EXPECT_GE(buyIns.size(), static_cast<std::size_t>(kKills / 2));
+    roomtest::stopRoom(room.process());
+}
+
+// A start reads every account's history (the casino looks for rounds left open) but opens no
+// purse: an account that never had one still has none, and holds no opening rows, after the room's
+// next commit. (The start opened them all, for the commit after "ready" to write: a look at the
+// records between two of that commit's tables found purses without their rows.)
+TEST(RoomRecords, AStartOpensNoPurseOfAnAccountThatNeverHadOne)
+{
+    // The room's pages (and their casino) are served.
+    nettest::TempDir docs;
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--http-root", docs.file("www")}, {player});
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto m = lobby->make("Register");
+        m->set("nickName", lum::base::CStringUtf8("newcomer"));
+        m->set("password", lum::base::CStringUtf8("n3wcomer"));
+        const Message reply = lobby->waitForReply(lobby->send(m));
+        ASSERT_TRUE(reply && reply->get<int>("resultCode") == 0);
+    }
+    room.killAndRestart();
+    {
+        // A move of the player commits whatever the start left to commit.
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto transfer = lobby->make("RequestMoneyTransferToPlayer");
+        transfer->set("playerNick", lum::base::CStringUtf8("nobody"));
+        transfer->set<long long>("amount", 100);
+        transfer->set<int>("moneyType", 'R');
+        transfer->set("notes", "");
+        ASSERT_TRUE(lobby->waitForReply(lobby->send(transfer)));
+        auto mail = lobby->make("ChangeEMail");
+        mail->set("eMail", lum::base::CStringUtf8("player.after@example.com"));
+        const Message changed = lobby->waitForReply(lobby->send(mail));
+        ASSERT_TRUE(changed && changed->get<int>("resultCode") == 0);
+    }
+    Records records(room.dir() + "/room.db");
+    const long long newcomer = records.number("SELECT player_id FROM accounts WHERE login = 'newcomer'");
+    ASSERT_GT(newcomer, 0);
+    EXPECT_EQ(records.number("SELECT count(*) FROM purses WHERE player_id = ?", {newcomer}), 0);
+    EXPECT_EQ(records.number("SELECT count(*) FROM history WHERE player_id = ?", {newcomer}), 0);
+    expectHistoryChains(records, "restarted");
     roomtest::stopRoom(room.process());
 }
 
