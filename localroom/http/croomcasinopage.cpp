@@ -2,6 +2,7 @@
 // the room plays (the page only shows what the room drew), and the play-money refill offer.
 #include "croompages.h"
 
+#include "cledgernotes.h"
 #include "cwebbridge.h"
 
 #include <algorithm>
@@ -178,18 +179,6 @@ std::string casinoHtml(const std::string& text)
     return out;
 }
 
-// A card as the pages show it: its rank in the page's language and its suit's sign ("10♥", "D♠").
-std::string cardText(const std::string& name, const std::string& lang)
-{
-    if (name.size() < 2)
-        return name;
-    std::string rank = name.substr(0, name.size() - 1);
-    if (lang == "de")
-        rank = rank == "J" ? "B" : rank == "Q" ? "D" : rank;
-    const char suit = name.back();
-    return rank + (suit == 'S' ? "\u2660" : suit == 'H' ? "\u2665" : suit == 'D' ? "\u2666" : "\u2663");
-}
-
 // What the round came to, in the page's language.
 std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std::string& lang)
 {
@@ -215,7 +204,7 @@ std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std
         {
             std::string out;
             for (const std::string& card : list)
-                out += (out.empty() ? "" : " ") + (card == "?" ? card : cardText(card, lang));
+                out += (out.empty() ? "" : " ") + (card == "?" ? card : casinoCardText(card, lang));
             return out;
         };
         const bool blackjack = round.game == "blackjack";
@@ -248,12 +237,12 @@ std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std
     std::string result;
     if (net > 0)
         result = std::string(CLang{"You win ", "Sie gewinnen "}.in(lang)) +
-                 CRoomPages::money(net, moneyType, false);
+                 CRoomPages::money(net, moneyType, false, lang);
     else if (net == 0)
         result = CLang{"Your stake comes back", "Ihr Einsatz kommt zurück"}.in(lang);
     else
         result = std::string(CLang{"You lose ", "Sie verlieren "}.in(lang)) +
-                 CRoomPages::money(-net, moneyType, false);
+                 CRoomPages::money(-net, moneyType, false, lang);
     return drawn + ". " + result + ".";
 }
 
@@ -440,6 +429,7 @@ void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string
         return;
     }
     request.moneyType = moneyField[0];
+    request.lang = lang;
     const bool peek = formField(fields, "peek") == "1";
     request.move = formField(fields, "move");
     long long roundId = 0;
@@ -467,7 +457,7 @@ void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string
     const std::string balanceText =
         answer.balance >= 0
             ? ",\"balance\":" + std::to_string(answer.balance) +
-                  ",\"balanceText\":" + jsonQuoted(money(answer.balance, request.moneyType, false))
+                  ",\"balanceText\":" + jsonQuoted(money(answer.balance, request.moneyType, false, lang))
             : std::string();
     if (peek)
     {

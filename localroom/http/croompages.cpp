@@ -1,6 +1,7 @@
 #include "croompages.h"
 
 #include "cgamerules.h"
+#include "cledgernotes.h"
 #include "cwebbridge.h"
 
 #include <cerrno>
@@ -131,9 +132,17 @@ std::string transactionName(std::int32_t type, const std::string& lang)
     case 'Y':
         return CText{"Insurance", "Versicherung"}.in(lang);
     case 607:
-        return CText{"Casino win", "Casino-Gewinn"}.in(lang);
+        return CText{"Casino payout", "Casino-Auszahlung"}.in(lang);
     case 608:
         return CText{"Casino stake", "Casino-Einsatz"}.in(lang);
+    case 615:
+        return CText{"Casino stake returned", "Casino-Einsatz zurück"}.in(lang);
+    case 611:
+        return CText{"Crash recovery refund", "Erstattung nach Störung"}.in(lang);
+    case 613:
+        return CText{"Cancelled tournament refund", "Erstattung: Turnier abgesagt"}.in(lang);
+    case 614:
+        return CText{"Opening balance", "Anfangsguthaben"}.in(lang);
     case 609:
         return CText{"Play-money refill", "Spielgeld aufgefüllt"}.in(lang);
     default:
@@ -225,7 +234,7 @@ std::string CRoomPages::money(long long amount, std::int32_t moneyType, bool eur
         digits.insert(static_cast<std::size_t>(at), german ? "." : ",");
     std::string text = negative ? "-" : "";
     if (chips)
-        return text + digits + (moneyType == 'P' ? " chips" : "");
+        return text + digits + (moneyType == 'P' ? (german ? " Chips" : " chips") : "");
     char cents[4];
     std::snprintf(cents, sizeof(cents), "%02llu", units % 100);
     return text + (euro ? "€" : "$") + digits + (german ? "," : ".") + cents;
@@ -721,8 +730,9 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                 CText{"Balance", "Saldo"}.in(lang) + "</th></tr>\n";
         for (const CPageHistoryRow& row : facts.history)
             body += "<tr><td>" + escaped(row.stamp) + "</td><td>" + transactionName(row.type, lang) +
-                    (row.notes.empty() ? std::string()
-                                       : " <span class=\"note\">" + escaped(row.notes) + "</span>") +
+                    (row.notes.empty()
+                         ? std::string()
+                         : " <span class=\"note\">" + escaped(ledgerNotesIn(row.notes, lang)) + "</span>") +
                     "</td><td class=\"amount\">" + money(row.amount, row.moneyType, facts.euro, lang) +
                     "</td><td class=\"amount\">" + money(row.balanceAfter, row.moneyType, facts.euro, lang) +
                     "</td></tr>\n";

@@ -78,6 +78,7 @@ struct CCasinoRequest
     std::int32_t moneyType = 'P';
     std::uint32_t roundId = 0; // blackjack: the open round a move belongs to
     std::string move;          // blackjack: one of the round's moves; empty: a new round
+    std::string lang = "en";   // the page's language ("de" or "en"): the refusals' and rows' words
 };
 
 struct CCasinoAnswer
@@ -126,7 +127,8 @@ public:
     // "de" or "en" for the request.
     static std::string language(const std::string& query, const std::string& acceptLanguage);
     // Minor units as the lobby writes them: "$25,000.00" (real money), "€5.00" (euro, or real money of
-    // a euro account), "1,500 chips" (play money and the clubs' money, whole units).
+    // a euro account), "1,500 chips" (play money and the clubs' money, whole units); German pages
+    // write "$25.000,00" and "1.500 Chips".
     static std::string money(long long amount, std::int32_t moneyType, bool euro,
                              const std::string& lang = "en");
 

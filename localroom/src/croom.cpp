@@ -2,6 +2,7 @@
 
 #include "ccertificateauthority.h"
 #include "cfileutils.h"
+#include "croompages.h"
 #include "cwebbridge.h"
 
 #include "records/clobbystatdetail.h"
@@ -1435,29 +1436,24 @@ std::string utcHoursFromNow(long long hours)
     return text;
 }
 
-// Real money as the room's texts write it ("$1,234.50").
-std::string dollars(long long cents)
-{
-    const long long whole = (cents < 0 ? -cents : cents) / 100;
-    std::string digits = std::to_string(whole);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    const long long fraction = (cents < 0 ? -cents : cents) % 100;
-    return std::string(cents < 0 ? "-" : "") + "$" + digits + "." + (fraction < 10 ? "0" : "") +
-           std::to_string(fraction);
-}
-
 } // namespace
 
 std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
-                                std::int32_t potType)
+                                std::int32_t potType, const std::string& lang)
 {
     const auto found = m_limits.find(playerId);
     if (found == m_limits.end())
         return std::string();
+    const bool de = lang == "de";
+    // Real money as the room's pages write it in the language ("$1,234.50", "$1.234,50").
+    const auto dollars = [&](long long cents) { return CRoomPages::money(cents, 'R', false, lang); };
     const Poker::CPlayerLimitsInfo& l = found->second;
     if (l.m_selfExcludeActive && std::string(l.m_selfExcludeEndDate.c_str()) > utcHoursFromNow(0))
-        return "You have restricted your play until " + std::string(l.m_selfExcludeEndDate.c_str()) + " UTC.";
+    {
+        const std::string until = l.m_selfExcludeEndDate.c_str();
+        return de ? "Sie haben Ihr Spiel bis " + until + " UTC eingeschränkt."
+                  : "You have restricted your play until " + until + " UTC.";
+    }
     switch (move)
     {
     case ELimitedMove::CashSeat:
@@ -1466,7 +1462,9 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
         const bool active = fixed ? l.m_lowBetLimitFLActive : l.m_lowBetLimitNLPLActive;
         const long long most = fixed ? l.m_lowBetLimitFLAmount : l.m_lowBetLimitNLPLAmount;
         if (active && amount > most)
-            return "Your cash table limit allows tables up to a small blind of " + dollars(most) + ".";
+            return de ? "Ihr Cash-Tisch-Limit erlaubt Tische bis zu einem Small Blind von " + dollars(most) +
+                            "."
+                      : "Your cash table limit allows tables up to a small blind of " + dollars(most) + ".";
         break;
     }
     case ELimitedMove::SitAndGoEntry:
@@ -1476,10 +1474,13 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
         const bool active = sng ? l.m_sngBuyinLimitActive : l.m_mttBuyinLimitActive;
         const long long most = sng ? l.m_sngBuyinLimitAmount : l.m_mttBuyinLimitAmount;
         const std::string kind = sng ? "sit-and-go" : "tournament";
+        const std::string kindDe = sng ? "Sit-and-Go" : "Turnier";
         if (active && most == 0)
-            return "Your limits bar " + kind + " registrations.";
+            return de ? "Ihre Limits sperren " + kindDe + "-Anmeldungen."
+                      : "Your limits bar " + kind + " registrations.";
         if (active && amount > most)
-            return "Your " + kind + " buy-in limit is " + dollars(most) + ".";
+            return de ? "Ihr " + kindDe + "-Buy-in-Limit beträgt " + dollars(most) + "."
+                      : "Your " + kind + " buy-in limit is " + dollars(most) + ".";
         break;
     }
     case ELimitedMove::CasinoStake:
@@ -1491,7 +1492,8 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
         if (l.m_lowBetLimitNLPLActive && (most < 0 || l.m_lowBetLimitNLPLAmount < most))
             most = l.m_lowBetLimitNLPLAmount;
         if (most >= 0 && amount > most)
-            return "Your stake limit allows casino stakes up to " + dollars(most) + ".";
+            return de ? "Ihr Einsatzlimit erlaubt Casino-Einsätze bis " + dollars(most) + "."
+                      : "Your stake limit allows casino stakes up to " + dollars(most) + ".";
         break;
     }
     case ELimitedMove::Deposit:
@@ -1508,8 +1510,11 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
                 week += r->m_amount;
         }
         if (week + amount > l.m_weeklyDepositLimitAmount)
-            return "Your weekly deposit limit is " + dollars(l.m_weeklyDepositLimitAmount) + "; " +
-                   dollars(week) + " deposited in the last seven days.";
+            return de ? "Ihr wöchentliches Einzahlungslimit beträgt " +
+                            dollars(l.m_weeklyDepositLimitAmount) +
+                            "; in den letzten sieben Tagen eingezahlt: " + dollars(week) + "."
+                      : "Your weekly deposit limit is " + dollars(l.m_weeklyDepositLimitAmount) + "; " +
+                            dollars(week) + " deposited in the last seven days.";
         break;
     }
     }

@@ -223,6 +223,8 @@ public:
         mvSeatChipsReturned = 611,
         mvRunCancelled = 613,
         mvOpeningBalance = 614,
+        // A casino round's stakes given back at a restart (the round was left open).
+        mvCasinoStakeReturned = 615,
     };
     // "Name (#id)": how a move names its tournament.
     static std::string tournamentNote(const std::string& name, std::uint32_t id)
@@ -267,9 +269,10 @@ public:
         CasinoStake     // amount: what a casino round or move stakes
     };
     // Why the limits the room confirmed to the player refuse the real-money move (empty: they
-    // allow it). A self-restriction in force refuses every move; potType: the cash table's.
+    // allow it), in the language ("de" or "en"). A self-restriction in force refuses every move;
+    // potType: the cash table's.
     std::string limitRefusal(std::uint32_t playerId, ELimitedMove move, long long amount,
-                             std::int32_t potType = 'N');
+                             std::int32_t potType = 'N', const std::string& lang = "en");
     // Issues a new activation code for the login: stored hashed with the account, noted in the
     // owner-only code file of the room's folder. False when there is no such account.
     bool issueActivationCode(const std::string& login);

@@ -2,6 +2,7 @@
 // players and the ledger, and the messages the room's knobs send to lobbies and tables.
 #include "caccountstore.h"
 #include "catalogue/transferrefusals.h"
+#include "cledgernotes.h"
 #include "croom.h"
 #include "markup.h"
 
@@ -114,50 +115,6 @@ void postLobbyChat(CRoom& room, std::uint32_t authorId, const std::string& autho
                           chat->set<bool>("history", false);
                           return chat;
                       });
-}
-
-// The notes the room writes into a ledger, in the session's language; a player's own words in
-// them (a transfer's message) stay as written.
-std::string ledgerNotesIn(const std::string& notes, const std::string& locale)
-{
-    if (locale != "de")
-        return notes;
-    static const std::pair<const char*, const char*> kWhole[] = {
-        {"opening balance", "Anfangsguthaben"},
-        {"deposit", "Einzahlung"},
-        {"sit-and-go entry returned", "Sit & Go: Startgeld zurück"},
-        {"room", "Raum"},
-        {"table", "Tisch"},
-        {"cash table chips returned at the room's restart",
-         "Chips vom Cash-Tisch beim Neustart des Raums zurückgegeben"},
-        {"balance as imported", "Kontostand wie übernommen"},
-        {"play-money refill offer", "Angebot: Spielgeld aufgefüllt"}};
-    for (const auto& [english, german] : kWhole)
-        if (notes == english)
-            return german;
-    // The rest name a table, a tournament or a player, which stay as they are, around the room's
-    // own words.
-    static const std::pair<const char*, const char*> kEnds[] = {
-        {" cancelled at the room's restart: entry returned",
-         " beim Neustart des Raums abgesagt: Startgeld zurück"},
-        {": stake", ": Einsatz"},
-        {": double", ": Verdopplung"}};
-    std::string out = notes;
-    for (const auto& [english, german] : kEnds)
-    {
-        const std::string end = english;
-        if (out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0)
-        {
-            out = out.substr(0, out.size() - end.size()) + german;
-            break;
-        }
-    }
-    static const std::pair<const char*, const char*> kStarts[] = {
-        {"to ", "an "}, {"from ", "von "}, {"Dice #", "Würfel #"}, {"casino ", "Kasino "}};
-    for (const auto& [english, german] : kStarts)
-        if (out.rfind(english, 0) == 0)
-            return german + out.substr(std::string(english).size());
-    return out;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "croompagehooks.h"
 
+#include "cledgernotes.h"
 #include "croom.h"
 
 #include "records/ctranshistoryrec.h"
@@ -16,15 +17,20 @@ namespace localroom
 namespace page_hooks_detail
 {
 
-// The money-transaction types of a casino round's rows ("mtt.custom" and "mtt.custom-rev").
-constexpr std::int32_t kCasinoIn = CRoom::mvCasinoWin;
-constexpr std::int32_t kCasinoOut = CRoom::mvCasinoStake;
+// The money-transaction types of a casino round's rows: every stake as it is staked, what the
+// round pays back (only when it pays something), and a stake given back at a restart.
+constexpr std::int32_t kCasinoPaid = CRoom::mvCasinoWin;
+constexpr std::int32_t kCasinoStaked = CRoom::mvCasinoStake;
+constexpr std::int32_t kCasinoReturned = CRoom::mvCasinoStakeReturned;
 constexpr long long kRefillBelow = 1000;
 constexpr long long kRefillTo = 10000;
 constexpr std::size_t kHistoryRows = 10;
-// The head of a blackjack round's history rows (rows of earlier runs named rounds "Blackjack #N"
-// or "casino blackjack #N" and wrote nothing for a lost one: they are not read as open rounds).
-const std::string kBlackjackRow = "Blackjack round #";
+// The player's open blackjack round (0: none), kept with the round's rows: a settled round that
+// paid nothing has no row of its own to say it is over.
+std::string openRoundCounter(std::uint32_t playerId)
+{
+    return "casino_open_round_" + std::to_string(playerId);
+}
 
 std::string text(const lum::base::CStringUtf8& value)
 {
@@ -65,7 +71,9 @@ std::string gameTitle(const std::string& game)
     return title;
 }
 
-std::string roundNotes(const CCasinoRound& round)
+// What a round drew, for its payout row: the roulette's number, the dice, the hands' cards
+// ("+" between split hands) and the dealer's or banker's after "/".
+std::string drawnNotes(const CCasinoRound& round)
 {
     std::string drawn;
     for (int n : round.numbers)
@@ -84,28 +92,32 @@ std::string roundNotes(const CCasinoRound& round)
         drawn += " /";
     for (const std::string& card : round.bankerCards)
         drawn += " " + card;
-    if (round.game == "blackjack")
-        return kBlackjackRow + std::to_string(round.roundId) + ": settled, " + drawn;
-    return gameTitle(round.game) + " #" + std::to_string(round.roundId) + ": " + round.bet + ", " + drawn;
+    return drawn;
 }
 
-// A blackjack round's stake rows ("Blackjack round #N: stake", and its double, split and
-// insurance) and its one settlement row ("Blackjack round #N: settled, ..."): the round's id and
-// whether the row is a stake; 0 for other rows.
-std::uint32_t blackjackRow(const std::string& notes, bool& stake)
+// The first stake of a round: what it is on, for the games with bets.
+std::string stakeNotes(const CCasinoRound& round)
 {
-    const std::string head = kBlackjackRow;
-    if (notes.rfind(head, 0) != 0)
+    return round.game == "blackjack" || round.bet.empty() ? std::string("stake")
+                                                          : "stake on " + casinoBetWords(round.bet);
+}
+
+// A blackjack row of an earlier run, before the open round was kept beside the rows: the round's
+// id and whether the row is a stake ("stake", "double", "split", "insurance"); its one settlement
+// row ("settled, ...") or a return ends the round. 0 for other rows.
+std::uint32_t earlierBlackjackRow(const std::string& notes, bool& stake)
+{
+    std::string game, what;
+    const std::uint32_t id = casinoRowRound(notes, game, what);
+    if (game != "blackjack")
         return 0;
-    char* end = nullptr;
-    const unsigned long id = std::strtoul(notes.c_str() + head.size(), &end, 10);
-    const std::string rest = end;
-    stake = rest == ": stake" || rest == ": double" || rest == ": split" || rest == ": insurance";
-    return id <= 0xffffffffUL ? static_cast<std::uint32_t>(id) : 0;
+    stake = what == "stake" || what == "double" || what == "split" || what == "insurance";
+    return id;
 }
 
 // Rounds of an earlier run that the room left open (it stopped between the deal and the
-// settlement) give their stakes back, each with a history row; later rounds take ids above theirs.
+// settlement) give their stakes back, each with a history row of its own type; later rounds take
+// ids above every round the rows name.
 void settleLeftRounds(CRoom& room, CCasinoGames& casino)
 {
     struct COpen
@@ -115,18 +127,29 @@ void settleLeftRounds(CRoom& room, CCasinoGames& casino)
         long long staked;
     };
     std::uint32_t lastId = 0;
+    bool changed = false;
     std::vector<std::pair<std::uint32_t, COpen>> left;
     for (const auto& entry : room.accounts().accounts())
     {
         const std::uint32_t playerId = entry.second.playerId;
+        // -1: the records never kept the player's open round (rows of earlier runs only).
+        const long long kept = room.database().counter(openRoundCounter(playerId), -1);
         std::map<std::uint32_t, COpen> open;
         for (const Poker::CTransHistoryRec& row : room.ledger(playerId))
         {
-            bool stake = false;
-            const std::uint32_t id = blackjackRow(text(row.m_notes), stake);
-            if (id == 0)
-                continue;
+            std::string game, what;
+            const std::uint32_t id = casinoRowRound(text(row.m_notes), game, what);
             lastId = std::max(lastId, id);
+            bool stake = false;
+            if (kept >= 0)
+            {
+                if (game == "blackjack" && id == kept && row.m_type == kCasinoStaked)
+                    open.emplace(id, COpen{playerId, row.m_moneyType, 0}).first->second.staked -=
+                        row.m_amount;
+                continue;
+            }
+            if (earlierBlackjackRow(text(row.m_notes), stake) == 0)
+                continue;
             if (!stake)
                 open.erase(id);
             else
@@ -135,17 +158,20 @@ void settleLeftRounds(CRoom& room, CCasinoGames& casino)
                 round.staked -= row.m_amount;
             }
         }
+        if (kept > 0)
+            room.database().setCounter(openRoundCounter(playerId), 0);
+        changed = changed || kept > 0 || !open.empty();
         left.insert(left.end(), open.begin(), open.end());
     }
     casino.setNextRound(lastId + 1);
     for (const auto& [id, round] : left)
     {
-        room.book(round.playerId, round.moneyType, round.staked, kCasinoIn,
-                  kBlackjackRow + std::to_string(id) + ": stake returned, the room restarted");
+        room.book(round.playerId, round.moneyType, round.staked, kCasinoReturned,
+                  casinoRowNotes("blackjack", id, "stake returned, the room restarted"));
         std::cout << "localroom: casino blackjack round " << id << " left open: its stake returned"
                   << std::endl;
     }
-    if (!left.empty())
+    if (changed)
         room.commitRecords("casino rounds left open");
 }
 
@@ -243,8 +269,8 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         }
         if (request.moneyType == 'R' && adds > 0)
         {
-            const std::string refusal =
-                room.limitRefusal(request.playerId, CRoom::ELimitedMove::CasinoStake, adds);
+            const std::string refusal = room.limitRefusal(request.playerId, CRoom::ELimitedMove::CasinoStake,
+                                                          adds, 'N', request.lang);
             if (!refusal.empty())
             {
                 answer.refused = "limit";
@@ -252,21 +278,25 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
                 return answer;
             }
         }
-        // A blackjack round's new stakes are booked as they are staked, its return when it ends.
+        // Every stake is booked as it is staked, what a round pays back when it ends (a round that
+        // pays nothing books nothing more); the open blackjack round is kept beside its rows.
         const auto bookBlackjack =
             [&](const CCasinoRound& round, std::int32_t moneyType, const std::string& what)
         {
             CHandMoney& money = (*handMoney)[request.playerId];
             money.moneyType = moneyType;
             if (round.stake > money.booked)
-                room.book(request.playerId, moneyType, money.booked - round.stake, kCasinoOut,
-                          kBlackjackRow + std::to_string(round.roundId) + ": " + what);
+                room.book(request.playerId, moneyType, money.booked - round.stake, kCasinoStaked,
+                          casinoRowNotes(round.game, round.roundId, what));
             money.booked = round.stake;
+            room.database().setCounter(openRoundCounter(request.playerId),
+                                       round.finished ? 0 : round.roundId);
             if (!round.finished)
                 return;
             handMoney->erase(request.playerId);
-            // One row a settled round, a lost one too: the ledger tells open rounds from settled ones.
-            room.book(request.playerId, moneyType, round.returned, kCasinoIn, roundNotes(round));
+            if (round.returned > 0)
+                room.book(request.playerId, moneyType, round.returned, kCasinoPaid,
+                          casinoRowNotes(round.game, round.roundId, "paid, " + drawnNotes(round)));
         };
         if (!request.move.empty())
         {
@@ -296,9 +326,11 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
             bookBlackjack(round, request.moneyType, "stake");
         else
         {
-            const long long net = round.returned - round.stake;
-            room.book(request.playerId, request.moneyType, net, net >= 0 ? kCasinoIn : kCasinoOut,
-                      roundNotes(round));
+            room.book(request.playerId, request.moneyType, -round.stake, kCasinoStaked,
+                      casinoRowNotes(round.game, round.roundId, stakeNotes(round)));
+            if (round.returned > 0)
+                room.book(request.playerId, request.moneyType, round.returned, kCasinoPaid,
+                          casinoRowNotes(round.game, round.roundId, "paid, " + drawnNotes(round)));
         }
         answer.round = round;
         answer.balance = balance();

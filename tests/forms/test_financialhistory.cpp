@@ -293,8 +293,12 @@ TEST_P(FinancialHistoryTest, EachMoveIsNamedWithWhatItRefersTo)
         {'P', 400, "Heads-up Turbo (#31)", "Prize: Heads-up Turbo (#31)"},
         {'t', 0, "Heads-up Turbo (#31)", "Ticket used: Heads-up Turbo (#31)"},
         {'B', -107, "Spin & Go (#9001)", "Registration: Spin & Go (#9001)"},
-        {607, 300, "Dice #4: 7, 3 4", "Casino win: Dice #4"},
+        {607, 300, "Dice #4: 7, 3 4", "Casino payout: Dice #4"},
         {608, -100, "Roulette #5: red, 17", "Casino stake: Roulette #5"},
+        {608, -10, "Roulette round #6: stake on 17", "Casino stake: Roulette round #6"},
+        {607, 360, "Roulette round #6: paid, 17", "Casino payout: Roulette round #6"},
+        {615, 100, "Blackjack round #7: stake returned, the room restarted",
+         "Casino stake returned at the room's restart: Blackjack round #7"},
         {609, 9000, "play-money refill offer", "Play-money refill"},
         // Without a reference a type reads as its name.
         {'T', -500, "", "To Table"},

@@ -8,6 +8,7 @@
 #include "croompages.h"
 
 #include "records/ccashinfo.h"
+#include "records/ctranshistoryrec.h"
 
 #include <httplib.h>
 #include <tinyxml.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -171,6 +173,48 @@ protected:
         return client()->Post(path.c_str(), fields);
     }
 
+    struct Row
+    {
+        int type;
+        long long amount;
+        std::string notes;
+    };
+    // The player's history of the money type as a lobby session in the language gets it.
+    std::vector<Row> history(const char* locale, int moneyType)
+    {
+        roomtest::Client session(room->caPem(), room->lobbyPort());
+        EXPECT_TRUE(session.waitConnected());
+        roomtest::Message version = session.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        session.waitForReply(session.send(version));
+        const roomtest::Message login =
+            session.waitForReply(roomtest::sendLogin(session, kAlice.login, kAlice.password));
+        EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
+        auto ask = session.make("GetTransactions");
+        ask->append("moneyTypes", moneyType);
+        const roomtest::Message answer = session.waitForReply(session.send(ask));
+        std::vector<Row> rows;
+        if (answer)
+            for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
+            {
+                const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
+                rows.push_back({r.m_type, r.m_amount, r.m_notes.c_str()});
+            }
+        return rows;
+    }
+
+    // The rows of casino rounds (stakes, payouts, returns), oldest first.
+    std::vector<Row> casinoRows(const char* locale, int moneyType)
+    {
+        std::vector<Row> rows;
+        for (const Row& row : history(locale, moneyType))
+            if (row.type == 607 || row.type == 608 || row.type == 615)
+                rows.push_back(row);
+        return rows;
+    }
+
     long long balance(int moneyType)
     {
         const roomtest::Message details = lobby->waitForReply(lobby->send("GetBalance"));
@@ -310,7 +354,7 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     // Each settled round is a row of the player's history.
     const auto account = get("/site/account/user/view?auth=" + auth);
     ASSERT_TRUE(account);
-    EXPECT_NE(std::string::npos, account->body.find("Roulette #")) << account->body;
+    EXPECT_NE(std::string::npos, account->body.find("Roulette round #")) << account->body;
 
     struct Refused
     {
@@ -386,7 +430,12 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
                                         {"money", "P"},
                                         {"locale", "de"}});
     ASSERT_TRUE(stoodDe);
-    EXPECT_NE(std::string::npos, stoodDe->body.find("Croupier 9\u2660 B\u2660 (19). Sie verlieren 100 chips"))
+    EXPECT_NE(std::string::npos, stoodDe->body.find("Croupier 9\u2660 B\u2660 (19). Sie verlieren 100 Chips"))
+        << stoodDe->body;
+    // The German page writes the balance as the German lobby does ("9.900 Chips").
+    EXPECT_NE(std::string::npos,
+              stoodDe->body.find("\"balanceText\":\"" +
+                                 localroom::CRoomPages::money(beforeHand - 100, 'P', false, "de") + "\""))
         << stoodDe->body;
     const long long afterHand = beforeHand - 100;
     EXPECT_EQ(afterHand, balance('P'));
@@ -421,12 +470,29 @@ TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtAResta
     start({"--control", control, "--fixed-chance", "17"});
     const long long before = balance('P');
     const httplib::Params deal{{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}};
+    // A round lost (A 3 draws the five and the six to 15, the dealer's 2 4 the seven and the
+    // eight to 21): settled, it pays nothing and books nothing but its stake.
+    const auto lost = post("/site/casino/game/play", deal);
+    ASSERT_TRUE(lost);
+    ASSERT_NE(std::string::npos, lost->body.find("\"round\":1,")) << lost->body;
+    std::string lastMove;
+    for (const char* move : {"hit", "hit", "stand"})
+    {
+        const auto moved =
+            post("/site/casino/game/play",
+                 {{"auth", auth}, {"game", "blackjack"}, {"round", "1"}, {"move", move}, {"money", "P"}});
+        ASSERT_TRUE(moved);
+        lastMove = moved->body;
+    }
+    ASSERT_NE(std::string::npos, lastMove.find("\"outcome\":\"lose\"")) << lastMove;
+    EXPECT_EQ(before - 100, balance('P'));
+
     nettest::writeFile(control, "fail-commits\n");
     ASSERT_TRUE(room->waitForConversation("fail-commits"));
     const auto refused = post("/site/casino/game/play", deal);
     ASSERT_TRUE(refused);
     EXPECT_NE(std::string::npos, refused->body.find("not-saved")) << refused->body;
-    EXPECT_EQ(before, balance('P'));
+    EXPECT_EQ(before - 100, balance('P'));
     // The round whose stake was not kept is gone: it cannot be stood for a return.
     const auto knobsRead = [&]
     {
@@ -444,20 +510,52 @@ TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtAResta
     ASSERT_GT(knobsRead(), read) << "the control file was not read again";
     const auto stood =
         post("/site/casino/game/play",
-             {{"auth", auth}, {"game", "blackjack"}, {"round", "1"}, {"move", "stand"}, {"money", "P"}});
+             {{"auth", auth}, {"game", "blackjack"}, {"round", "2"}, {"move", "stand"}, {"money", "P"}});
     ASSERT_TRUE(stood);
     EXPECT_NE(std::string::npos, stood->body.find("\"error\":\"no-round\"")) << stood->body;
-    EXPECT_EQ(before, balance('P'));
+    EXPECT_EQ(before - 100, balance('P'));
 
     // A round dealt and kept, then the room stops before it is settled.
     const auto dealt = post("/site/casino/game/play", deal);
     ASSERT_TRUE(dealt);
     ASSERT_NE(std::string::npos, dealt->body.find("\"finished\":false")) << dealt->body;
-    EXPECT_EQ(before - 100, balance('P'));
+    EXPECT_EQ(before - 200, balance('P'));
     room->killAndRestart();
     lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
-    EXPECT_EQ(before, balance('P')) << room->output();
-    EXPECT_NE(std::string::npos, room->output().find("left open: its stake returned")) << room->output();
+    // Only the open round's stake comes back: the lost one stays lost.
+    EXPECT_EQ(before - 100, balance('P')) << room->output();
+    EXPECT_NE(std::string::npos, room->output().find("round 3 left open: its stake returned"))
+        << room->output();
+    EXPECT_EQ(std::string::npos, room->output().find("round 2 left open")) << room->output();
+    // Stakes as staked, the return of its own type; no row for what a lost round paid.
+    struct Expected
+    {
+        int type;
+        long long amount;
+        const char* en;
+        const char* de;
+    };
+    const std::vector<Expected> expected{
+        {608, -100, "Blackjack round #1: stake", "Blackjack-Runde #1: Einsatz"},
+        {608, -100, "Blackjack round #3: stake", "Blackjack-Runde #3: Einsatz"},
+        {615, 100, "Blackjack round #3: stake returned, the room restarted",
+         "Blackjack-Runde #3: Einsatz zurück, der Raum wurde neu gestartet"}};
+    const auto english = casinoRows("en", 'P');
+    const auto german = casinoRows("de", 'P');
+    ASSERT_EQ(expected.size(), english.size());
+    ASSERT_EQ(expected.size(), german.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(expected[i].type, english[i].type) << english[i].notes;
+        EXPECT_EQ(expected[i].amount, english[i].amount) << english[i].notes;
+        EXPECT_EQ(expected[i].en, english[i].notes);
+        EXPECT_EQ(expected[i].de, german[i].notes);
+    }
+    // A second restart gives nothing back again.
+    room->killAndRestart();
+    lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    EXPECT_EQ(before - 100, balance('P')) << room->output();
+    EXPECT_EQ(expected.size(), casinoRows("en", 'P').size());
     // The next round's id is above the one repaid, and its history row names the return.
     for (const auto& m : lobby->unclaimed())
         if (m->type().name() == CStringUtf8("AuthState"))
@@ -467,11 +565,18 @@ TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtAResta
     httpsPort = std::atoi(room->output().c_str() + https + 27);
     const auto account = get("/site/account/user/view?auth=" + auth);
     ASSERT_TRUE(account);
+    EXPECT_NE(std::string::npos, account->body.find("Casino stake returned")) << account->body;
     EXPECT_NE(std::string::npos, account->body.find("stake returned, the room restarted")) << account->body;
+    const auto accountDe = get("/site/account/user/view?locale=de&auth=" + auth);
+    ASSERT_TRUE(accountDe);
+    EXPECT_NE(std::string::npos, accountDe->body.find("Casino-Einsatz zurück")) << accountDe->body;
+    EXPECT_NE(std::string::npos,
+              accountDe->body.find("Blackjack-Runde #3: Einsatz zurück, der Raum wurde neu gestartet"))
+        << accountDe->body;
     const auto next = post("/site/casino/game/play",
                            {{"auth", auth}, {"game", "blackjack"}, {"stake", "100"}, {"money", "P"}});
     ASSERT_TRUE(next);
-    EXPECT_NE(std::string::npos, next->body.find("\"round\":3,")) << next->body;
+    EXPECT_NE(std::string::npos, next->body.find("\"round\":4,")) << next->body;
 }
 
 TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoomsWords)
@@ -510,6 +615,23 @@ TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoom
     EXPECT_NE(std::string::npos, barred->body.find("\"error\":\"limit\"")) << barred->body;
     EXPECT_NE(std::string::npos, barred->body.find("casino stakes up to $0.05")) << barred->body;
     EXPECT_EQ(realBefore, balance('R'));
+    // A German page says it in German, with German amounts.
+    const auto barredDe = post("/site/casino/game/play", {{"auth", auth},
+                                                          {"game", "roulette"},
+                                                          {"bet", "red"},
+                                                          {"stake", "100"},
+                                                          {"money", "R"},
+                                                          {"locale", "de"}});
+    ASSERT_TRUE(barredDe);
+    EXPECT_EQ(422, barredDe->status);
+    EXPECT_NE(std::string::npos,
+              barredDe->body.find("\"text\":\"Ihr Einsatzlimit erlaubt Casino-Eins\u00e4tze bis $0,05.\""))
+        << barredDe->body;
+    EXPECT_NE(std::string::npos,
+              barredDe->body.find("\"balanceText\":\"" +
+                                  localroom::CRoomPages::money(realBefore, 'R', false, "de") + "\""))
+        << barredDe->body;
+    EXPECT_EQ(realBefore, balance('R'));
     const auto allowed =
         post("/site/casino/game/play",
              {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "5"}, {"money", "R"}});
@@ -521,6 +643,172 @@ TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoom
              {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "100"}, {"money", "P"}});
     ASSERT_TRUE(chips);
     EXPECT_EQ(200, chips->status) << chips->body;
+}
+
+// Every game books the same way: each stake when it is staked ("stake on red"), what a round
+// pays back in a row of its own only when it pays something; a lost round books nothing more.
+// The rows read in the session's language, in the lobby's history and on the account page.
+TEST_F(RoomPages, EveryCasinoGameBooksItsStakesAsStakedAndAPayoutOnlyWhenItPaysBack)
+{
+    // Every draw at 17: roulette shows 17 (black), the dice 6 and 6, the shoes deal in deck order.
+    start({"--fixed-chance", "17"});
+    const auto play = [&](const httplib::Params& fields, long long& round, long long& returned)
+    {
+        httplib::Params all = fields;
+        all.emplace("auth", auth);
+        all.emplace("money", "P");
+        const auto answer = post("/site/casino/game/play", all);
+        EXPECT_TRUE(answer);
+        if (!answer)
+            return std::string();
+        EXPECT_EQ(200, answer->status) << answer->body;
+        const auto at = [&](const char* key)
+        {
+            const auto found = answer->body.find(std::string("\"") + key + "\":");
+            return found == std::string::npos
+                       ? -1LL
+                       : std::atoll(answer->body.c_str() + found + std::strlen(key) + 3);
+        };
+        round = at("round");
+        returned = at("returned");
+        return answer->body;
+    };
+    long long redRound = 0, straightRound = 0, diceRound = 0, baccaratRound = 0, pushRound = 0, lostRound = 0;
+    long long returned = 0, baccaratReturned = 0;
+    play({{"game", "roulette"}, {"bet", "red"}, {"stake", "100"}}, redRound, returned);
+    EXPECT_EQ(0, returned);
+    play({{"game", "roulette"}, {"bet", "17"}, {"stake", "10"}}, straightRound, returned);
+    EXPECT_EQ(360, returned);
+    play({{"game", "dice"}, {"bet", "under"}, {"stake", "50"}}, diceRound, returned);
+    EXPECT_EQ(0, returned);
+    const std::string baccarat =
+        play({{"game", "baccarat"}, {"bet", "player"}, {"stake", "40"}}, baccaratRound, baccaratReturned);
+    // Blackjack: A 3 doubles to 19 against the dealer's 2 4 6 7 and the doubled stake comes back;
+    // then 8 10 stands against 9 J and loses.
+    play({{"game", "blackjack"}, {"stake", "100"}}, pushRound, returned);
+    play({{"game", "blackjack"}, {"round", std::to_string(pushRound)}, {"move", "double"}}, pushRound,
+         returned);
+    EXPECT_EQ(200, returned);
+    play({{"game", "blackjack"}, {"stake", "100"}}, lostRound, returned);
+    play({{"game", "blackjack"}, {"round", std::to_string(lostRound)}, {"move", "stand"}}, lostRound,
+         returned);
+    EXPECT_EQ(0, returned);
+
+    const auto id = [](long long round) { return std::to_string(round); };
+    struct Expected
+    {
+        int type;
+        long long amount;
+        std::string en;
+        std::string de;
+    };
+    std::vector<Expected> expected{{608, -100, "Roulette round #" + id(redRound) + ": stake on red",
+                                    "Roulette-Runde #" + id(redRound) + ": Einsatz auf Rot"},
+                                   {608, -10, "Roulette round #" + id(straightRound) + ": stake on 17",
+                                    "Roulette-Runde #" + id(straightRound) + ": Einsatz auf 17"},
+                                   {607, 360, "Roulette round #" + id(straightRound) + ": paid, 17",
+                                    "Roulette-Runde #" + id(straightRound) + ": ausgezahlt, 17"},
+                                   {608, -50, "Dice round #" + id(diceRound) + ": stake on under 7",
+                                    "W\u00fcrfel-Runde #" + id(diceRound) + ": Einsatz auf unter 7"},
+                                   {608, -40, "Baccarat round #" + id(baccaratRound) + ": stake on player",
+                                    "Baccarat-Runde #" + id(baccaratRound) + ": Einsatz auf Spieler"}};
+    if (baccaratReturned > 0)
+        expected.push_back({607, baccaratReturned, "Baccarat round #" + id(baccaratRound) + ": paid, ",
+                            "Baccarat-Runde #" + id(baccaratRound) + ": ausgezahlt, "});
+    for (const Expected& e : std::vector<Expected>{
+             {608, -100, "Blackjack round #" + id(pushRound) + ": stake",
+              "Blackjack-Runde #" + id(pushRound) + ": Einsatz"},
+             {608, -100, "Blackjack round #" + id(pushRound) + ": double",
+              "Blackjack-Runde #" + id(pushRound) + ": Verdopplung"},
+             {607, 200,
+              "Blackjack round #" + id(pushRound) +
+                  ": paid, A\u2660 3\u2660 5\u2660 / 2\u2660 4\u2660 6\u2660 7\u2660",
+              "Blackjack-Runde #" + id(pushRound) +
+                  ": ausgezahlt, A\u2660 3\u2660 5\u2660 / 2\u2660 4\u2660 6\u2660 7\u2660"},
+             {608, -100, "Blackjack round #" + id(lostRound) + ": stake",
+              "Blackjack-Runde #" + id(lostRound) + ": Einsatz"}})
+        expected.push_back(e);
+    const auto english = casinoRows("en", 'P');
+    const auto german = casinoRows("de", 'P');
+    ASSERT_EQ(expected.size(), english.size()) << baccarat;
+    ASSERT_EQ(expected.size(), german.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(expected[i].type, english[i].type) << english[i].notes;
+        EXPECT_EQ(expected[i].amount, english[i].amount) << english[i].notes;
+        EXPECT_NE(0, english[i].amount) << english[i].notes;
+        // The baccarat payout's cards depend on the shoe: its head is enough.
+        EXPECT_EQ(0u, english[i].notes.rfind(expected[i].en, 0)) << english[i].notes;
+        EXPECT_EQ(0u, german[i].notes.rfind(expected[i].de, 0)) << german[i].notes;
+        if (expected[i].en.back() != ' ')
+        {
+            EXPECT_EQ(expected[i].en, english[i].notes);
+            EXPECT_EQ(expected[i].de, german[i].notes);
+        }
+    }
+    // The account page names the rows in the page's language and writes German amounts.
+    const auto account = get("/site/account/user/view?locale=de&auth=" + auth);
+    ASSERT_TRUE(account);
+    for (const char* shown : {"Casino-Einsatz", "Casino-Auszahlung", "Roulette-Runde", "Einsatz auf Rot",
+                              "-100 Chips", "Blackjack-Runde"})
+        EXPECT_NE(std::string::npos, account->body.find(shown)) << shown;
+    for (const char* english : {"Casino win", "round #", "stake on", " chips<"})
+        EXPECT_EQ(std::string::npos, account->body.find(english)) << english;
+}
+
+// The lobby's casino list in the page's language: every game under "Table games" that is one
+// (blackjack and baccarat under "Live casino" too), each with its Play and its Demo.
+TEST_F(RoomPages, TheCasinoListSpeaksThePagesLanguageListsTheTableGamesAndOffersEachGameAsDemo)
+{
+    start();
+    struct Page
+    {
+        const char* query;
+        const char* close;
+        const char* play;
+        const char* table;
+    };
+    for (const Page& c : std::vector<Page>{{"", ">Close<", ">Play<", "Table games"},
+                                           {"?locale=de", ">Schlie\u00dfen<", ">Spielen<", "Tischspiele"}})
+    {
+        const auto page = get(std::string("/site/casino/view/") + c.query);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(200, page->status);
+        const std::string& body = page->body;
+        for (const char* text : {c.close, c.play, c.table})
+            EXPECT_NE(std::string::npos, body.find(text)) << c.query << ": " << text;
+        if (std::string(c.query).empty())
+            EXPECT_EQ(std::string::npos, body.find("Schlie\u00dfen"));
+        else
+            EXPECT_EQ(std::string::npos, body.find(">Close<"));
+        struct Game
+        {
+            const char* id;
+            bool live;
+        };
+        for (const Game& game :
+             {Game{"roulette", false}, Game{"blackjack", true}, Game{"baccarat", true}, Game{"dice", false}})
+        {
+            const std::string id = game.id;
+            const auto play = body.find("id=\"" + id + "\"");
+            ASSERT_NE(std::string::npos, play) << id;
+            // The categories of the game's entry.
+            const auto item = body.rfind("<li data-category=\"", play);
+            ASSERT_NE(std::string::npos, item) << id;
+            const auto from = item + 19;
+            const std::string categories = " " + body.substr(from, body.find('"', from) - from) + " ";
+            EXPECT_NE(std::string::npos, categories.find(" table ")) << id << categories;
+            EXPECT_EQ(game.live, categories.find(" live ") != std::string::npos) << id << categories;
+            const auto end = body.find("</li>", play);
+            const std::string entry = body.substr(item, end - item);
+            EXPECT_NE(std::string::npos,
+                      entry.find("href=\"poker://on-casino-game-selected?id=" + id + "&amp;"))
+                << entry;
+            EXPECT_NE(std::string::npos, entry.find("&amp;isDemo=false\">")) << entry;
+            EXPECT_NE(std::string::npos, entry.find("id=\"" + id + "-demo\"")) << entry;
+            EXPECT_NE(std::string::npos, entry.find("&amp;isDemo=true\">Demo</a>")) << entry;
+        }
+    }
 }
 
 // Draws the values given, in order, and 0 once they are drawn.
@@ -852,7 +1140,7 @@ TEST(RoomPageTexts, LanguageAndMoneyAsTheLobbyWritesThem)
     for (const Money& c : std::vector<Money>{{250000, 'R', false, "$2.500,00"},
                                              {-150, 'R', false, "-$1,50"},
                                              {100000, 'R', true, "€1.000,00"},
-                                             {1000000, 'P', false, "1.000.000 chips"},
+                                             {1000000, 'P', false, "1.000.000 Chips"},
                                              {0, 'R', false, "$0,00"}})
         EXPECT_EQ(c.text, localroom::CRoomPages::money(c.amount, c.moneyType, c.euro, "de")) << c.amount;
 }

@@ -52,6 +52,7 @@ CStringUtf8 moveTextId(int32_t type)
         {'Y', "dlg.financial-history.move.insurance"},
         {607, "dlg.financial-history.move.casino-win"},
         {608, "dlg.financial-history.move.casino-stake"},
+        {615, "dlg.financial-history.move.casino-stake-returned"},
         {609, "dlg.financial-history.move.refill"},
         {550, kOtherMoveTextId},
         {551, kOtherMoveTextId},
