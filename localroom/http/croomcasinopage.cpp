@@ -277,6 +277,9 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
     const bool realFirst =
         !demo && (asked == "R" || asked == "82") && CWebBridge::queryValue(query, "casinoMoney") == "R";
     std::string body = "<p id=\"rules\" class=\"rules\">" + std::string(game_->rules.in(lang)) + "</p>\n";
+    if (demo)
+        body += "<p id=\"demo\" class=\"note\">" +
+                std::string(CLang{"Demo: play money only.", "Demo: nur Spielgeld."}.in(lang)) + "</p>\n";
     body += "<form id=\"bet-form\" onsubmit=\"return false\">\n";
     body += "<label for=\"money\">" + std::string(CLang{"Money", "Geld"}.in(lang)) +
             "</label><select id=\"money\"><option value=\"P\"" + (realFirst ? "" : " selected") + ">" +

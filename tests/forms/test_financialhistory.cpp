@@ -299,6 +299,11 @@ TEST_P(FinancialHistoryTest, EachMoveIsNamedWithWhatItRefersTo)
         {607, 360, "Roulette round #6: paid, 17", "Casino payout: Roulette round #6"},
         {615, 100, "Blackjack round #7: stake returned, the room restarted",
          "Casino stake returned at the room's restart: Blackjack round #7"},
+        {611, 500, "cash table chips returned at the room's restart",
+         "Table chips returned at the room's restart"},
+        {613, 220, "Heads-up Turbo (#31) cancelled at the room's restart: entry returned",
+         "Refund: Heads-up Turbo (#31) cancelled at the room's restart"},
+        {614, 250000, "opening balance", "Opening balance"},
         {609, 9000, "play-money refill offer", "Play-money refill"},
         // Without a reference a type reads as its name.
         {'T', -500, "", "To Table"},

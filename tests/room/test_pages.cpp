@@ -587,10 +587,12 @@ TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoom
     ASSERT_TRUE(demo);
     EXPECT_NE(std::string::npos, demo->body.find("<option value=\"P\"")) << demo->body;
     EXPECT_EQ(std::string::npos, demo->body.find("<option value=\"R\"")) << demo->body;
+    EXPECT_NE(std::string::npos, demo->body.find("Demo: play money only.")) << demo->body;
     const auto real =
         get("/site/casino/game/view?casinoGameId=roulette&casinoMoneyType=82&casinoIsDemoGame=false");
     ASSERT_TRUE(real);
     EXPECT_NE(std::string::npos, real->body.find("<option value=\"R\"")) << real->body;
+    EXPECT_EQ(std::string::npos, real->body.find("id=\"demo\"")) << real->body;
     // The rules of each card game are on its page.
     const auto blackjack = get("/site/casino/game/view?casinoGameId=blackjack&casinoIsDemoGame=false");
     ASSERT_TRUE(blackjack);
