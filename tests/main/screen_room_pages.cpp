@@ -9,12 +9,23 @@
 // ("casino-roulette-lost.png"). Blackjack splits a pair and insures against the dealer's ace, the
 // page's balance following each step ("casino-blackjack-split.png", "casino-blackjack-insurance.png").
 // The Offers page window closes by Escape after a click in the page and by its Close
-// ("page-offers-close.png").
+// ("page-offers-close.png"). A German session's casino: the list in German with each game's Play
+// and Demo, the table games under "Tischspiele" ("casino-list-de.png", "casino-table-games-de.png"),
+// a demo window for play money only ("casino-demo-de.png"), a real-money stake over the player's
+// limit refused in German ("casino-limit-de.png"), a round within it, and its rows in the cashier's
+// history ("casino-history-de.png") and on My account ("casino-account-de.png") in German with
+// German amounts.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
+#include "cashierflowsupport.h"
+
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
+#include "forms/cashier/ccashierbuttoneventprocessor.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/login/ilanguagebuttonpanel.h"
@@ -35,6 +46,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -147,6 +159,48 @@ bool saveDrawn(QWidget* window, const char* name)
         },
         roomtest::kLimit);
     return !image.isNull() && image.save(programtest::screenshotPath(name));
+}
+
+// The picture of a page's window once the page's element shows in it: the element's place in the
+// picture holds more than the page's background (the view may show an older frame for a while), and
+// the picture differs from an earlier one when given.
+bool savePage(QWidget* window, QWidget* view, Poker::scl::IBanner* banner, const char* element,
+              const char* name, const QImage& unlike = QImage())
+{
+    programtest::waitForPagesDrawn([&] { return window; }, name);
+    QImage image;
+    const bool shown = programtest::waitUntil(
+        [&]
+        {
+            const std::string at =
+                run(banner, std::string("(function () { var e = document.getElementById('") + element +
+                                "'); if (!e) return ''; var r = e.getBoundingClientRect(); "
+                                "return [r.left, r.top, r.width, r.height].map(Math.round)"
+                                ".join(','); })()");
+            const QStringList parts = QString::fromStdString(at).split(',');
+            if (window == nullptr || view == nullptr || parts.size() != 4)
+                return false;
+            image = window->grab().toImage();
+            const QPoint origin = view->mapTo(window, QPoint(0, 0));
+            const QRect place = QRect(origin.x() + parts[0].toInt(), origin.y() + parts[1].toInt(),
+                                      parts[2].toInt(), parts[3].toInt())
+                                    .intersected(image.rect());
+            int drawn = 0;
+            const QColor background(0x0e, 0x3b, 0x2a);
+            for (int y = place.top(); y <= place.bottom(); y += 2)
+                for (int x = place.left(); x <= place.right(); x += 2)
+                {
+                    const QColor c(image.pixel(x, y));
+                    drawn += std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                                         std::abs(c.blue() - background.blue()) >
+                                     90
+                                 ? 1
+                                 : 0;
+                }
+            return drawn > 10 && (unlike.isNull() || image != unlike);
+        },
+        roomtest::kLimit);
+    return shown && image.save(programtest::screenshotPath(name));
 }
 
 // The amount of the jackpot the lobby's carousel shows on top, as it writes it.
@@ -476,6 +530,313 @@ TEST(RoomPagesFlow, TheOffersPageClosesByEscapeAfterAClickInsideAndByItsClose)
     EXPECT_TRUE(closeShown) << "the window's Close";
     EXPECT_TRUE(goneByClose);
     EXPECT_TRUE(shot);
+}
+
+// English words and English-written figures in a German text ("round", "$2,500.00", "1,000 chips").
+std::string englishIn(const std::string& text)
+{
+    std::string found;
+    static const char* const kWords[] = {"Close",   "Play",  "round", "stake", "paid",        "Casino win",
+                                         "Balance", "chips", "Your",  "You ",  "limit allows"};
+    for (const char* word : kWords)
+        if (text.find(word) != std::string::npos)
+            found += std::string(word) + " ";
+    const QRegularExpression figure(QStringLiteral("\\d,\\d{3}|\\$\\d+\\.\\d{2}\\b"));
+    const auto match = figure.match(QString::fromStdString(text));
+    if (match.hasMatch())
+        found += match.captured(0).toStdString();
+    return found;
+}
+
+// A German session plays the casino: the list, a demo window, a real-money stake over the limit
+// and one within it, and the round's rows in the cashier's history and on My account.
+TEST(RoomPagesFlow, AGermanSessionPlaysTheCasinoInGermanFromItsDemoWindowToItsHistory)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({"--seed", "7"}, {kPlayer});
+    copyRoomPages(setup);
+    // The player's no-limit stake limit of $0.05, set in an earlier session.
+    {
+        auto earlier = roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true, kPlayer);
+        auto change = earlier->make("ClientChangePlayerLimits");
+        change->set<int>("operation", 3);
+        change->set<bool>("active", true);
+        change->set<long long>("value", 5);
+        change->set<int>("moneyType", 'R');
+        const roomtest::Message changed = earlier->waitForReply(earlier->send(change));
+        ASSERT_TRUE(changed);
+        ASSERT_EQ(0, changed->get<int>("resultCode"));
+    }
+    // German chosen in an earlier run.
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    std::string listText, tableGames, demoMoney, demoText, demoBalance, realMoney, limitText, limitBalance;
+    std::string playedText, playedBalance, historyText, accountText, trail;
+    std::vector<std::string> historyRows;
+    long long roundId = 0, returned = -1;
+    bool listShot = false, tableShot = false, demoShot = false, limitShot = false, historyShot = false,
+         accountShot = false, scrolled = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 3;
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            QAbstractButton* casino = nullptr;
+            programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; },
+                                   roomtest::kLimit);
+            if (casino == nullptr)
+                return 4;
+            QTest::mouseClick(casino, Qt::LeftButton);
+            QWidget* listView = nullptr;
+            Poker::scl::IBanner* list = waitForPage("/casino/view", nullptr, &listView);
+            if (list == nullptr)
+                return 5;
+            listText = pageText(list);
+            listShot = saveDrawn(form, "casino-list-de");
+            const auto shownGames = [&]
+            {
+                return run(list, "Array.prototype.filter.call(document.querySelectorAll('#games li'), "
+                                 "function (li) { return !li.hidden; }).map(function (li) { return "
+                                 "li.querySelector('a').id; }).join(' ')");
+            };
+            // The lobby's "Tischspiele" button: the table games.
+            QAbstractButton* table = nullptr;
+            programtest::waitUntil([&] { return (table = captioned(form, "Tischspiele")) != nullptr; },
+                                   roomtest::kLimit);
+            if (table != nullptr)
+            {
+                QTest::mouseClick(table, Qt::LeftButton);
+                programtest::waitUntil(
+                    [&]
+                    {
+                        list = shownPage("casinoCategories=table", nullptr, &listView);
+                        return list != nullptr && !(tableGames = shownGames()).empty();
+                    },
+                    roomtest::kLimit);
+                tableShot = saveDrawn(form, "casino-table-games-de");
+            }
+            if (list == nullptr)
+                return 6;
+
+            // Roulette's Demo: play money only.
+            if (!clickOnPage(listView, list, "roulette-demo"))
+                return 7;
+            QWidget* window = nullptr;
+            QWidget* view = nullptr;
+            Poker::scl::IBanner* game = waitForPage("casinoIsDemoGame=true", &window, &view);
+            if (game == nullptr)
+                return 8;
+            const auto balance = [&] { return run(game, "document.getElementById('balance').textContent"); };
+            const auto moneyOptions = [&]
+            {
+                return run(game, "Array.prototype.map.call(document.getElementById('money').options, "
+                                 "function (o) { return o.value; }).join(',')");
+            };
+            programtest::waitUntil([&] { return balance() != "-"; }, roomtest::kLimit);
+            demoMoney = moneyOptions();
+            int answers = 0;
+            const auto play = [&](const char* money, const char* stake)
+            {
+                run(game, std::string("document.getElementById('money').value = '") + money +
+                              "'; document.getElementById('bet').value = 'red';"
+                              "document.getElementById('stake').value = '" +
+                              stake + "';");
+                const std::string before = run(game, "document.getElementById('result').textContent");
+                if (!clickOnPage(view, game, "play"))
+                    return false;
+                ++answers;
+                // A refusal leaves the round count as it is: the page's text tells the answer.
+                return programtest::waitUntil(
+                    [&]
+                    {
+                        const std::string now = run(game, "document.getElementById('result').textContent");
+                        return !now.empty() &&
+                               (now != before ||
+                                run(game, "String(window.__answered || 0)") == std::to_string(answers));
+                    },
+                    roomtest::kLimit);
+            };
+            const QImage beforeDemo = window->grab().toImage();
+            if (!play("P", "100"))
+                return 9;
+            demoText = run(game, "document.getElementById('result').textContent");
+            demoBalance = balance();
+            redrawn(game);
+            demoShot = savePage(window, view, game, "result", "casino-demo-de", beforeDemo);
+            if (window != nullptr)
+                window->close();
+            programtest::waitUntil([&] { return shownPage("casinoIsDemoGame=true") == nullptr; },
+                                   roomtest::kLimit);
+
+            // Roulette for real money: $1.00 is over the limit, $0.05 within it.
+            list = waitForPage("/casino/view", nullptr, &listView);
+            if (!clickOnPage(listView, list, "roulette"))
+                return 10;
+            game = waitForPage("casinoIsDemoGame=false", &window, &view);
+            if (game == nullptr)
+                return 11;
+            programtest::waitUntil([&] { return balance() != "-"; }, roomtest::kLimit);
+            realMoney = moneyOptions();
+            run(game, "document.getElementById('money').value = 'R';"
+                      "document.getElementById('money').dispatchEvent(new Event('change'));");
+            programtest::waitUntil([&] { return balance().find('$') != std::string::npos; },
+                                   roomtest::kLimit);
+            const QImage beforeLimit = window->grab().toImage();
+            if (!play("R", "1"))
+                return 12;
+            limitText = run(game, "document.getElementById('result').textContent");
+            limitBalance = balance();
+            redrawn(game);
+            limitShot = savePage(window, view, game, "result", "casino-limit-de", beforeLimit);
+            const int before = std::atoi(run(game, "String(window.__answered || 0)").c_str());
+            if (!play("R", "0.05"))
+                return 13;
+            programtest::waitUntil(
+                [&] { return std::atoi(run(game, "String(window.__answered || 0)").c_str()) > before; },
+                roomtest::kLimit);
+            roundId =
+                std::atoll(run(game, "String(window.__lastRound ? window.__lastRound.round : 0)").c_str());
+            returned = std::atoll(
+                run(game, "String(window.__lastRound ? window.__lastRound.returned : -1)").c_str());
+            playedText = run(game, "document.getElementById('result').textContent");
+            playedBalance = balance();
+            if (window != nullptr)
+                window->close();
+
+            // The cashier's history: its rows read and closed from a timer (it runs a loop of its own).
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* button = programtest::lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled() && programtest::click(button);
+                },
+                roomtest::kLimit);
+            if (!programtest::pageShows("/cashier/main/"))
+                return 14;
+            bool historyDone = false;
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    auto* history = programtest::topWindow<Poker::forms::CFinancialHistoryDialog>(true);
+                    if (historyDone || history == nullptr || history->rows().empty())
+                        return;
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    for (int row = 0; row < static_cast<int>(history->rows().size()); ++row)
+                        historyRows.push_back(history->cellText(row, "transaction_type").toStdString() +
+                                              " | " + history->cellText(row, "amount").toStdString() + " | " +
+                                              history->cellText(row, "comments").toStdString());
+                    historyShot = programtest::saveShot(history, "casino-history-de");
+                    historyDone = true;
+                    history->closeForm(0);
+                });
+            driver.start();
+            QTimer::singleShot(0,
+                               []
+                               {
+                                   if (Poker::scl::IWindow* button = programtest::cashierActionById(
+                                           Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId))
+                                       programtest::click(button);
+                               });
+            programtest::waitUntil([&] { return historyDone; }, roomtest::kLimit);
+            driver.stop();
+            if (Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance())
+                cashier->closeDialog(0);
+
+            // My account from the wallet.
+            lobby.activate();
+            programtest::click(Poker::scl::WIN(lobby.button(kWalletButton)));
+            auto* wallet = dynamic_cast<Poker::forms::CWalletPanel*>(lobby.walletPanel());
+            programtest::waitUntil(
+                [&] { return wallet && programtest::shown(Poker::scl::WIN(&wallet->accountButton())); },
+                roomtest::kLimit);
+            if (wallet != nullptr)
+                programtest::click(Poker::scl::WIN(&wallet->accountButton()));
+            Poker::scl::IBanner* account = waitForPage("/account/user/view", &window);
+            programtest::waitUntil([&] { return pageText(account).find(kPlayer.login) != std::string::npos; },
+                                   roomtest::kLimit);
+            accountText = pageText(account);
+            QWidget* accountView = nullptr;
+            waitForPage("/account/user/view", nullptr, &accountView);
+            savePage(window, accountView, account, "title", "casino-account-top-de");
+            const QImage top = window->grab().toImage();
+            // The rows in the picture.
+            scrolled = programtest::waitUntil(
+                [&]
+                {
+                    return run(account, "window.scrollTo(0, document.body.scrollHeight); "
+                                        "String(window.scrollY > 0)") == "true";
+                },
+                roomtest::kLimit);
+            redrawn(account);
+            accountShot = savePage(window, accountView, account, "history", "casino-account-de", top);
+            if (window != nullptr)
+                window->close();
+            if (wallet != nullptr && lobby.walletPanel() == wallet)
+                programtest::click(Poker::scl::WIN(lobby.button(kWalletButton)));
+            return 0;
+        });
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    Poker::cc::CAppSettings().setString("Settings/locale", "en");
+    EXPECT_EQ(status, 0);
+    // The list: German, each game with its Demo; the table games under "Tischspiele".
+    for (const char* shown : {"Schlie\u00dfen", "Spielen", "Demo", "W\u00fcrfel"})
+        EXPECT_NE(std::string::npos, listText.find(shown)) << shown << " in " << listText;
+    EXPECT_EQ("", englishIn(listText)) << listText;
+    EXPECT_EQ("roulette blackjack baccarat dice", tableGames);
+    // The demo window: play money only, German words and figures.
+    EXPECT_EQ("P", demoMoney);
+    EXPECT_EQ("P,R", realMoney);
+    EXPECT_TRUE(demoText.find("Sie gewinnen 100 Chips.") != std::string::npos ||
+                demoText.find("Sie verlieren 100 Chips.") != std::string::npos)
+        << demoText;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3})+ Chips$"))
+                    .match(QString::fromStdString(demoBalance))
+                    .hasMatch())
+        << demoBalance;
+    // The stake over the limit, refused in German; the balance the German way.
+    EXPECT_EQ("Ihr Einsatzlimit erlaubt Casino-Eins\u00e4tze bis $0,05.", limitText);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$\\d{1,3}(\\.\\d{3})*,\\d{2}$"))
+                    .match(QString::fromStdString(limitBalance))
+                    .hasMatch())
+        << limitBalance;
+    EXPECT_EQ("", englishIn(demoText + " " + demoBalance + " " + limitText + " " + limitBalance + " " +
+                            playedText + " " + playedBalance));
+    // The round's rows in the history: its stake, and a payout only when it paid something.
+    ASSERT_GT(roundId, 0) << playedText;
+    const std::string round = "Roulette-Runde #" + std::to_string(roundId);
+    std::string rows;
+    for (const std::string& row : historyRows)
+        rows += row + "\n";
+    EXPECT_NE(std::string::npos,
+              rows.find("Casino-Einsatz: " + round + " | -$0,05 | " + round + ": Einsatz auf Rot"))
+        << rows;
+    EXPECT_EQ(returned > 0, rows.find("Casino-Auszahlung: " + round) != std::string::npos) << returned << "\n"
+                                                                                           << rows;
+    EXPECT_EQ(std::string::npos, rows.find("Casino-Gewinn")) << rows;
+    EXPECT_EQ(std::string::npos, rows.find("$0,00")) << rows;
+    EXPECT_EQ("", englishIn(rows)) << rows;
+    // My account: the same rows in German.
+    EXPECT_NE(std::string::npos, accountText.find(round + ": Einsatz auf Rot")) << accountText;
+    EXPECT_NE(std::string::npos, accountText.find("Casino-Einsatz")) << accountText;
+    EXPECT_NE(std::string::npos, accountText.find("-$0,05")) << accountText;
+    EXPECT_EQ(std::string::npos, accountText.find("round #")) << accountText;
+    EXPECT_TRUE(listShot);
+    EXPECT_TRUE(tableShot);
+    EXPECT_TRUE(demoShot);
+    EXPECT_TRUE(limitShot);
+    EXPECT_TRUE(historyShot);
+    EXPECT_TRUE(accountShot);
+    EXPECT_TRUE(scrolled) << "the account page's rows scrolled into the picture";
 }
 
 // One round of roulette on red for 100 chips in a room started with the seed: the round's net, and
