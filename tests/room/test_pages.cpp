@@ -763,6 +763,10 @@ TEST_F(RoomPages, EveryCasinoGameBooksItsStakesAsStakedAndAPayoutOnlyWhenItPaysB
 TEST_F(RoomPages, TheCasinoListSpeaksThePagesLanguageListsTheTableGamesAndOffersEachGameAsDemo)
 {
     start();
+    // The mini games beside a table speak the page's language too.
+    const auto miniGames = get("/site/casino/mini-games/view/?locale=de");
+    ASSERT_TRUE(miniGames);
+    EXPECT_NE(std::string::npos, miniGames->body.find(">Mini-Spiele<")) << miniGames->body;
     struct Page
     {
         const char* query;
