@@ -281,6 +281,118 @@ TEST(LobbyHoldFlow, RowsKeepTheirOrderUnderThePointerAndPlayOpensThatRowsTable)
     EXPECT_TRUE(reordered) << ::testing::PrintToString(afterLeaving);
 }
 
+// The player clicks Inchcolm's row (its name cell) and takes the pointer off the list; two players
+// sit down at Alderney, which moves up past Inchcolm: the highlight, the details and the players
+// grid stay on Inchcolm in its new row, and the lobby's Go to table opens Inchcolm
+// ("flow-lobby-selection-resorted.png").
+TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer, kSitters[0], kSitters[1]}, kRoomXml);
+    const uint32_t alderney = 1, inchcolm = 2;
+    std::vector<std::string> before, after;
+    std::string chosenBefore, chosenAfter, detailsAfter;
+    int rowAfter = -1;
+    bool clicked = false, seatedBoth = false, resorted = false, gotoClicked = false, inchcolmOpened = false;
+    bool otherOpened = true, shot = false;
+    std::vector<std::unique_ptr<roomtest::Client>> seated;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                    return 3;
+            }
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            programtest::waitUntil([&]
+                                   { return shownNames(lobby).size() == 3 && cashView(lobby) != nullptr; },
+                                   roomtest::kLimit);
+            before = shownNames(lobby);
+            QTableView* view = cashView(lobby);
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            if (view == nullptr || grid == nullptr || before.size() != 3 || before[1] != "Inchcolm")
+                return 4;
+            const auto selectedName = [&]
+            {
+                const int row = grid->selectedRow();
+                return row >= 0 && size_t(row) < lobby.tables().FltCount()
+                           ? std::string(lobby.tables().FltAt(size_t(row)).m_name.c_str())
+                           : std::string();
+            };
+            // The player's click on Inchcolm's name, then the pointer off the list.
+            const QRect nameCell = view->visualRect(view->model()->index(1, grid->findColumn("name")));
+            clicked = programtest::realClickAt(view->viewport()->mapToGlobal(nameCell.center())) &&
+                      programtest::waitUntil(
+                          [&] {
+                              return selectedName() == "Inchcolm" &&
+                                     Poker::scl::WIN(&lobby.tableNameLabel())->text() == "Inchcolm";
+                          },
+                          roomtest::kLimit);
+            chosenBefore = selectedName();
+            programtest::realMoveTo(lobbyWidget->mapToGlobal(QPoint(4, 4)));
+
+            // Two players sit down at Alderney: it has more players now than Inchcolm.
+            seatedBoth = sitDown(setup.room(), kSitters[0], alderney, seated) &&
+                         sitDown(setup.room(), kSitters[1], alderney, seated);
+            resorted = programtest::waitUntil(
+                [&]
+                {
+                    const std::vector<std::string> names = shownNames(lobby);
+                    return names.size() == 3 && names[1] == "Alderney" &&
+                           cellText(lobby, 1, "name") == "Alderney";
+                },
+                roomtest::kLimit);
+            // One more list answer from the room: the selection holds through it too.
+            const auto answers = [&]
+            {
+                const std::string said = setup.room().conversation();
+                size_t n = 0;
+                for (size_t at = said.find("\"type\":\"TablesList\""); at != std::string::npos;
+                     at = said.find("\"type\":\"TablesList\"", at + 1))
+                    ++n;
+                return n;
+            };
+            const size_t seen = answers();
+            programtest::waitUntil([&] { return answers() > seen; }, roomtest::kLimit);
+            after = shownNames(lobby);
+            chosenAfter = selectedName();
+            rowAfter = grid->selectedRow();
+            detailsAfter = Poker::scl::WIN(&lobby.tableNameLabel())->text().toStdString();
+            shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby),
+                                         "flow-lobby-selection-resorted");
+
+            // Go to table: the table selected, Inchcolm.
+            gotoClicked = realClick(widgetOf(Poker::scl::WIN(lobby.button(10808))));
+            programtest::waitUntil(
+                [&] {
+                    return programtest::tableWindow(inchcolm) != nullptr ||
+                           programtest::tableWindow(alderney) != nullptr;
+                },
+                roomtest::kLimit);
+            inchcolmOpened = programtest::tableWindow(inchcolm) != nullptr;
+            otherOpened =
+                programtest::tableWindow(alderney) != nullptr || programtest::tableWindow(3) != nullptr;
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(before, (std::vector<std::string>{"Brecqhou", "Inchcolm", "Alderney"}));
+    EXPECT_TRUE(clicked) << "the click on Inchcolm's row selected it";
+    EXPECT_EQ(chosenBefore, "Inchcolm");
+    EXPECT_TRUE(seatedBoth);
+    EXPECT_TRUE(resorted) << ::testing::PrintToString(after);
+    EXPECT_EQ(chosenAfter, "Inchcolm") << "the selection jumped to another table";
+    EXPECT_EQ(rowAfter, 2);
+    EXPECT_EQ(detailsAfter, "Inchcolm") << "the details left the selected table";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(gotoClicked);
+    EXPECT_TRUE(inchcolmOpened) << "Go to table did not open the selected table";
+    EXPECT_FALSE(otherOpened) << "Go to table opened another table";
+}
+
 // A dialog opened from the lobby and closed with its OK: the next single click on More opens the
 // menu.
 TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)

@@ -96,9 +96,9 @@ protected:
         auto* widget = static_cast<QWidget*>(object);
         QWidget* window = widget->window();
         const QRect rect = static_cast<QPaintEvent*>(event)->rect();
-        const QString name = widget->objectName().isEmpty()
-                                 ? QString::fromLatin1(widget->metaObject()->className())
-                                 : widget->objectName();
+        const QString className = QString::fromLatin1(widget->metaObject()->className());
+        const QString name =
+            widget->objectName().isEmpty() ? className : className + QLatin1Char(' ') + widget->objectName();
         m_paints.push_back({widget, window, name, QRect(widget->mapTo(window, rect.topLeft()), rect.size())});
         return false;
     }
@@ -115,9 +115,7 @@ void leaveAlone(int ms)
 
 } // namespace
 
-// Disabled: the lobby's periodic list refresh resets the grid's model and repaints the whole list
-// area (984x536 at 16,78 of the lobby) although no figure changed.
-TEST(RestFramesFlow, DISABLED_ALobbyLeftAloneDrawsNothingButItsClock)
+TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
 {
     programtest::CRoomWithContent setup({}, {}, kQuietRoom);
     bool ready = false;

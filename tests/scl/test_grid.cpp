@@ -124,6 +124,139 @@ TEST_F(GridTest, EachReloadClampsTheReselectionAndReportsItOnce)
     EXPECT_EQ(events.selections, (std::vector<std::pair<int, int>>{{-1, -1}}));
 }
 
+namespace
+{
+
+// Rows named by ids: the listener's list is a vector of (id, text).
+class CIdGridEvents : public CRecordingGridEvents
+{
+public:
+    CIdGridEvents()
+    {
+        text = [this](int row, const CStringUtf8& column)
+        {
+            const auto& r = list[static_cast<size_t>(row)];
+            return column == "name" ? CStringUtf8(r.second.c_str())
+                                    : CStringUtf8(std::to_string(r.first).c_str());
+        };
+    }
+    bool gridRowId(CGrid*, int row, uint64_t& id) override
+    {
+        id = list[static_cast<size_t>(row)].first;
+        return true;
+    }
+    void set(std::vector<std::pair<uint64_t, std::string>> rows_)
+    {
+        list = std::move(rows_);
+        rows = static_cast<int>(list.size());
+    }
+    std::vector<std::pair<uint64_t, std::string>> list;
+};
+
+// What the model tells its views during an update.
+struct CModelSignals
+{
+    explicit CModelSignals(QAbstractItemModel* model)
+    {
+        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++moves; });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last)
+                         { inserted.emplace_back(first, last); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last)
+                         { removed.emplace_back(first, last); });
+        QObject::connect(model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to)
+                         { changed.emplace_back(from.row(), to.row()); });
+    }
+    int resets = 0;
+    int moves = 0;
+    std::vector<std::pair<int, int>> inserted, removed, changed;
+};
+
+class GridByIdTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CFont::setInstalledFamilies({"DejaVu Sans"});
+        form = makeForm(420, 320);
+        grid = std::make_unique<CGrid>(&events);
+        grid->create(form.get(), fixedBox(10, 10, 300, 200), testFont(), testFont(), 0, 1);
+        grid->addColumn("Name", "name", 100, 0, 0, 0, CColor(0, 0, 0), false);
+        grid->addColumn("Id", "id", 100, 0, 0, 0, CColor(0, 0, 0), false);
+        events.sortable = false;
+        events.set({{11, "Alderney"}, {12, "Inchcolm"}, {13, "Brecqhou"}});
+        grid->applySortIndicator();
+    }
+    std::string nameAt(int row) const
+    {
+        QAbstractItemModel* model = grid->tableView()->model();
+        return model->data(model->index(row, 0)).toString().toStdString();
+    }
+
+    CIdGridEvents events;
+    std::unique_ptr<CTestWindow> form;
+    std::unique_ptr<CGrid> grid;
+};
+
+} // namespace
+
+// A re-sort moves the selected row: the selection goes with it, reported once at its new row.
+TEST_F(GridByIdTest, TheSelectionFollowsItsRowThroughAReSort)
+{
+    grid->selectRow(1);
+    events.selections.clear();
+    CModelSignals seen(grid->tableView()->model());
+    events.set({{13, "Brecqhou"}, {11, "Alderney"}, {12, "Inchcolm"}});
+    grid->applySortIndicator();
+    EXPECT_EQ(grid->selectedRow(), 2);
+    EXPECT_EQ(nameAt(2), "Inchcolm");
+    EXPECT_EQ(events.selections, (std::vector<std::pair<int, int>>{{2, -1}}));
+    EXPECT_EQ(seen.resets, 0);
+    EXPECT_EQ(seen.moves, 1);
+}
+
+// Rows come, go and change: only those are told; the selected row's removal leaves no selection.
+TEST_F(GridByIdTest, OnlyRowsThatCameWentOrChangedAreTold)
+{
+    grid->selectRow(0);
+    CModelSignals seen(grid->tableView()->model());
+    events.set({{12, "Inchcolm"}, {13, "Brecqhou"}});
+    grid->applySortIndicator();
+    EXPECT_EQ(seen.removed, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(grid->selectedRow(), -1);
+    EXPECT_EQ(events.selections.back(), std::make_pair(-1, -1));
+
+    grid->selectRow(1);
+    events.set({{12, "Inchcolm"}, {14, "Caldey"}, {15, "Tiree"}, {13, "Brecqhou (6)"}});
+    grid->applySortIndicator();
+    EXPECT_EQ(seen.inserted, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(seen.changed, (std::vector<std::pair<int, int>>{{3, 3}}));
+    EXPECT_EQ(grid->selectedRow(), 3);
+    EXPECT_EQ(nameAt(3), "Brecqhou (6)");
+    EXPECT_EQ(seen.resets, 0);
+    EXPECT_EQ(seen.moves, 0);
+
+    // The same rows again: nothing to tell, nothing to draw.
+    const CModelSignals again(grid->tableView()->model());
+    grid->applySortIndicator();
+    EXPECT_EQ(again.resets + again.moves, 0);
+    EXPECT_TRUE(again.inserted.empty() && again.removed.empty() && again.changed.empty());
+}
+
+// Two rows with one id cannot be told apart: the grid re-reads all rows, keeping the row index.
+TEST_F(GridByIdTest, RowsSharingAnIdAreReadAgainWhole)
+{
+    grid->selectRow(1);
+    CModelSignals seen(grid->tableView()->model());
+    events.set({{13, "Brecqhou"}, {13, "Brecqhou"}, {12, "Inchcolm"}});
+    grid->applySortIndicator();
+    EXPECT_EQ(seen.resets, 1);
+    EXPECT_EQ(grid->selectedRow(), 1);
+}
+
 TEST_F(GridTest, SelectRowIsSilent)
 {
     createGrid();

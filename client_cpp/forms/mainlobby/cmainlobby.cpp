@@ -1546,11 +1546,12 @@ void CMainLobby::gotoTable()
 {
     if (isTournamentsTab(m_activeTabIndex))
     {
-        // The selected tournament's own lobby.
-        scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
-        const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
-        if (row >= 0 && static_cast<size_t>(row) < m_tournaments.FltCount() && s_lobbyManager)
-            s_lobbyManager->openTournamentLobby(m_tournaments.FltAt(static_cast<size_t>(row)).m_id);
+        // The double-clicked tournament's own lobby, else the selected one's (by id: the list may
+        // have re-sorted since).
+        const uint32_t id = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
+        m_chosenTableId = 0;
+        if (id != 0 && m_tournaments.GetIdxById(id) >= 0 && s_lobbyManager)
+            s_lobbyManager->openTournamentLobby(id);
         return;
     }
     // The double-clicked row, else the selected one.

@@ -142,6 +142,7 @@ public:
     void loadCountryFlags();
     void startUpdateTimers();
     void closeTableItemPanels();
+    void closeTableItemPanel(uint32_t tableId);
     void togglePlayMoney();
     void chooseDefaultMoneyType();
     // The room's currencies are in: a money choice made before them follows the default money now.
@@ -288,10 +289,16 @@ public:
                             scl::CGridIconInfo& info) override;
     void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
     void gridRowClicked(scl::CGrid* grid, int row, int col) override;
-    // Before a table grid's reset its row panels go; the cells that show make them anew.
+    // Before a table grid's update the panels of tables no longer listed go; the cells that show
+    // make them anew.
     void gridBeginUpdate(scl::CGrid* grid) override;
-    // After a list grid's reset: the order shown is what a hold keeps, the selection stays on its
-    // record.
+    // Rows by record id (players by their row kind and player id): lists update in place.
+    bool gridRowId(scl::CGrid* grid, int row, uint64_t& id) override;
+    bool gridColumnCompared(scl::CGrid* grid, const lum::base::CStringUtf8& column) override;
+    // Before a grid re-reads every row its row panels go.
+    void gridResetting(scl::CGrid* grid) override;
+    // After a list grid's update: the order shown is what a hold keeps (the grid keeps the
+    // selection on its record).
     void gridEndUpdate(scl::CGrid* grid) override;
 
     // --- grid kinds and cells
@@ -614,13 +621,11 @@ private:
     std::unique_ptr<utils::CListPointerHold> m_listHold;
     std::vector<uint32_t> m_shownIds;
     const scl::CGrid* m_shownGrid = nullptr;
-    // The record selected when a list grid's reset began (0: none).
-    uint32_t m_selectedBeforeUpdate = 0;
     utils::TTContainer<CTableInfo> m_tables;
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<uint32_t, CTournamentInfoEx> m_tournamentsEx;
     std::array<gui::IPokerPanel*, kFilterSlots> m_filterPanels{};
-    // The table a double click chose (0: none).
+    // The table or tournament a double click chose (0: none).
     uint32_t m_chosenTableId = 0;
     // Rows of the players grid.
     std::vector<utils::CTablePlayerInfoEx> m_selectedTablePlayers;

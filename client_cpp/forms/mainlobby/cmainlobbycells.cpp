@@ -484,16 +484,65 @@ void CMainLobby::placeTableItemPanel(scl::CGrid* grid, int row, const CTableInfo
 
 void CMainLobby::gridBeginUpdate(scl::CGrid* grid)
 {
-    m_selectedBeforeUpdate = 0;
-    if (isTableGrid(grid) && isTablesTab(m_activeTabIndex) && grid == visibleGrid(m_activeTabIndex))
+    // The panels of tables that left the list go before their rows (the view would delete a
+    // removed row's cell widget).
+    if (isTableGrid(grid) && grid->ctrlID() != 10992 && hasColumn(grid, "control") &&
+        !m_tableItemPanels.empty())
     {
-        const int row = grid->selectedRow();
-        if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
-            m_selectedBeforeUpdate = m_tables.FltAt(static_cast<size_t>(row)).m_tableId;
+        const bool listed = grid == visibleGrid(m_activeTabIndex) && isTablesTab(m_activeTabIndex);
+        std::vector<uint32_t> gone;
+        for (const auto& [id, panel] : m_tableItemPanels)
+            if (!listed || m_tables.GetIdxById(id) < 0)
+                gone.push_back(id);
+        for (uint32_t id : gone)
+            closeTableItemPanel(id);
     }
-    // A deleted panel leaves its cell (the view forgets a destroyed index widget).
+}
+
+void CMainLobby::gridResetting(scl::CGrid* grid)
+{
+    // A reset drops every cell widget.
     if (isTableGrid(grid) && grid->ctrlID() != 10992 && hasColumn(grid, "control"))
         closeTableItemPanels();
+}
+
+bool CMainLobby::gridRowId(scl::CGrid* grid, int row, uint64_t& id)
+{
+    if (row < 0 || row >= gridRowCount(grid))
+        return false;
+    const size_t r = static_cast<size_t>(row);
+    if (isPlayersGrid(grid))
+    {
+        const utils::CTablePlayerInfoEx& player = m_selectedTablePlayers[r];
+        // Seated, separator, title, waiting: one player may be seated and waiting.
+        const uint64_t kind =
+            static_cast<uint64_t>(std::min<int32_t>(std::max<int32_t>(player.rowKind, 0), 3));
+        id = kind << 32 | player.m_playerId;
+        return true;
+    }
+    id = isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltAt(r).m_id : m_tables.FltAt(r).m_tableId;
+    return true;
+}
+
+void CMainLobby::closeTableItemPanel(uint32_t tableId)
+{
+    if (const auto cell = m_tableItemCells.find(tableId); cell != m_tableItemCells.end())
+    {
+        const std::function<void()> release = std::move(cell->second);
+        m_tableItemCells.erase(cell);
+        release();
+    }
+    if (const auto it = m_tableItemPanels.find(tableId); it != m_tableItemPanels.end())
+    {
+        gui::IPokerPanel* panel = it->second;
+        m_tableItemPanels.erase(it);
+        destroyPanel(panel);
+    }
+}
+
+bool CMainLobby::gridColumnCompared(scl::CGrid* /*grid*/, const CStringUtf8& column)
+{
+    return column != "control";
 }
 
 void CMainLobby::gridEndUpdate(scl::CGrid* grid)
@@ -502,11 +551,6 @@ void CMainLobby::gridEndUpdate(scl::CGrid* grid)
         return;
     m_shownGrid = grid;
     m_shownIds = isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltIds() : m_tables.FltIds();
-    // The selection follows its table, not the row it stood in.
-    const uint32_t selected = m_selectedBeforeUpdate;
-    m_selectedBeforeUpdate = 0;
-    if (selected != 0 && isTableGrid(grid) && isTablesTab(m_activeTabIndex))
-        selectTableRowById(selected);
 }
 
 void CMainLobby::selectTableRowById(uint32_t tableId)

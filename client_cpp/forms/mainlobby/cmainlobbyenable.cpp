@@ -235,7 +235,9 @@ void CMainLobby::EnableControls()
     if (enExists(scl::WIN(m_stConnectionState.get())) && model)
     {
         const int quality = model->connectionQuality();
-        if (quality >= 0 && quality <= 4)
+        // Set again only when it changed: every refresh of the controls would draw it anew.
+        if (quality >= 0 && quality <= 4 &&
+            (m_stConnectionState->stateColumn() != 0 || m_stConnectionState->stateRow() != 4 - quality))
             m_stConnectionState->setStateImage(0, 4 - quality);
     }
 

@@ -329,19 +329,8 @@ void CMainLobby::applyVisibleSort()
     if (!m_listHold)
         m_listHold = std::make_unique<utils::CListPointerHold>([this] { applyVisibleSort(); });
     m_listHold->watch(grid->isWindow() ? grid->tableView() : nullptr);
-    if (grid->isWindow() && grid == m_shownGrid && listHeld(grid))
-    {
-        sortShownList(grid, grid->sortColumnId(), grid->sortAscending());
-        const std::vector<uint32_t> ids =
-            isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltIds() : m_tables.FltIds();
-        if (ids == m_shownIds)
-        {
-            // Only figures changed: the rows and their panels stay where they are, drawn anew.
-            if (QTableView* view = grid->tableView())
-                view->viewport()->update();
-            return;
-        }
-    }
+    // The grid updates in place: only rows that came, went, moved or changed are drawn anew (a
+    // held list keeps its order, see sortShownList).
     grid->applySortIndicator();
 }
 
@@ -533,8 +522,11 @@ void CMainLobby::updateTournamentRow(const CTournamentInfoEx& record)
         return;
     scl::CGrid* grid = visibleGrid(tab);
     const bool gridShown = grid && grid->isWindow();
-    const int old = m_tournaments.GetIdxById(record.m_id);
     const int selected = gridShown ? grid->selectedRow() : -1;
+    // The selection is a tournament, wherever the update moves its row.
+    const uint32_t selectedId = selected >= 0 && static_cast<size_t>(selected) < m_tournaments.FltCount()
+                                    ? m_tournaments.FltAt(static_cast<size_t>(selected)).m_id
+                                    : 0;
     refilterTournaments();
     applyVisibleSort();
     scl::IWindow* comment = scl::WIN(m_stComment.get());
@@ -545,29 +537,18 @@ void CMainLobby::updateTournamentRow(const CTournamentInfoEx& record)
         comment->setText(text);
         scl::CTRL(comment)->setToolTip(tip);
     };
-    int row = selected;
-    if (selected == old)
-    {
-        row = m_tournaments.GetIdxById(record.m_id);
-        if (row < 0)
-        {
-            setComment(CStringUtf8(), CStringUtf8());
-            updateSelectedTournamentDetails();
-            return;
-        }
-    }
+    const int row = selectedId != 0 ? m_tournaments.GetIdxById(selectedId) : -1;
     if (row < 0)
     {
         setComment(CStringUtf8(), CStringUtf8());
     }
     else
     {
-        if (selected == old && gridShown)
+        if (gridShown && grid->selectedRow() != row)
             grid->selectRow(row);
         if (gridShown)
             grid->scrollToRow(row);
-        if (static_cast<size_t>(row) < m_tournaments.FltCount() &&
-            m_tournaments.FltAt(static_cast<size_t>(row)).m_id == record.m_id)
+        if (selectedId == record.m_id)
             setComment(record.m_extraText + "\n",
                        record.m_extraText.empty() ? CStringUtf8() : "<p>" + record.m_extraText + "</p>");
     }
@@ -674,6 +655,7 @@ void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
         return;
     if (isTournamentsTab(m_activeTabIndex))
     {
+        m_chosenTableId = m_tournaments.FltAt(static_cast<size_t>(row)).m_id;
         // The skin has no button of its own for a tournament's lobby: the go-to button acts.
         postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
         return;

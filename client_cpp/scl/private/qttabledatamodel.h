@@ -3,6 +3,10 @@
 #include <QAbstractTableModel>
 #include <QItemSelection>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace Poker::scl
 {
 
@@ -29,6 +33,10 @@ public:
     void connectView();
     void refresh();
     void refreshRow(int row);
+    // The id of the row the view shows at the place; false when the rows have no ids.
+    bool shownRowId(int row, uint64_t& id) const;
+    // The view's row of the id; -1 when not shown.
+    int shownRowOf(uint64_t id) const;
     // Around adding a column to the grid: the views learn of it at once, so its width holds
     // before the model's first reset.
     void beginColumnInsert(int index);
@@ -43,8 +51,21 @@ public slots:
     void onClicked(const QModelIndex& index);
 
 private:
+    // The listener's ids of all rows; false when one has none or two share one.
+    bool listenerIds(std::vector<uint64_t>& ids) const;
+    size_t rowPrint(int row) const;
+    void resetRows(const std::vector<uint64_t>& ids, bool byId);
+    // Removes, moves and inserts rows until the view's rows are ids; true when the rows' set or
+    // order changed.
+    bool updateRows(const std::vector<uint64_t>& ids);
+    void reportChangedRows(const std::vector<size_t>& before, const std::vector<uint64_t>& idsBefore);
+
     CGrid* m_grid;
     bool m_columnsSized = false;
+    // Rows by id: the ids and prints of the rows as the view has them.
+    bool m_byId = false;
+    std::vector<uint64_t> m_ids;
+    std::vector<size_t> m_prints;
 };
 
 } // namespace Poker::scl

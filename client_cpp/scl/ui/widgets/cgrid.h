@@ -5,6 +5,7 @@
 #include "scl/ui/ccontrolbitmap.h"
 #include "scl/ui/widgets/cwidgetcontrol.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -71,6 +72,18 @@ public:
     }
     virtual void gridBeginUpdate(CGrid* /*grid*/) {}
     virtual void gridEndUpdate(CGrid* /*grid*/) {}
+    // The row's lasting id. A listener that names every row updates the grid in place: rows come,
+    // go and move by id, the selection and a press stay with their row, and only rows whose cells
+    // changed are drawn again. Without ids every update re-reads the whole grid.
+    virtual bool gridRowId(CGrid* /*grid*/, int /*row*/, uint64_t& /*id*/) { return false; }
+    // Whether the column's cells count when telling a changed row (a column of placed widgets
+    // does not).
+    virtual bool gridColumnCompared(CGrid* /*grid*/, const lum::base::CStringUtf8& /*columnId*/)
+    {
+        return true;
+    }
+    // Just before the grid re-reads all its rows: the view lets go of every cell widget.
+    virtual void gridResetting(CGrid* /*grid*/) {}
     virtual bool gridHasRowHeights(CGrid* /*grid*/) { return false; }
     // Below 0 keeps the default.
     virtual int gridRowHeight(CGrid* /*grid*/, int /*row*/, int /*defaultHeight*/) { return -1; }
