@@ -1,6 +1,6 @@
 #include "utils/clistpointerhold.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -19,7 +19,7 @@ CListPointerHold::~CListPointerHold()
         m_viewport->removeEventFilter(this);
 }
 
-void CListPointerHold::watch(QAbstractItemView* view)
+void CListPointerHold::watch(QAbstractScrollArea* view)
 {
     QWidget* viewport = view ? view->viewport() : nullptr;
     if (viewport == m_viewport)
@@ -32,7 +32,7 @@ void CListPointerHold::watch(QAbstractItemView* view)
         viewport->installEventFilter(this);
 }
 
-bool CListPointerHold::watches(const QAbstractItemView* view) const
+bool CListPointerHold::watches(const QAbstractScrollArea* view) const
 {
     return view && m_viewport && view->viewport() == m_viewport;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QAbstractScrollArea;
 class QEvent;
 class QWidget;
 
@@ -22,8 +23,9 @@ public:
     ~CListPointerHold() override;
 
     // Watches the view's rows (none: nothing holds); watching the same view again changes nothing.
-    void watch(QAbstractItemView* view);
-    bool watches(const QAbstractItemView* view) const;
+    // Any scrolled area holds as its viewport: a list drawn on a graphics view as well.
+    void watch(QAbstractScrollArea* view);
+    bool watches(const QAbstractScrollArea* view) const;
     bool held() const;
     // An order change waits for the end of the hold.
     void defer() { m_deferred = true; }

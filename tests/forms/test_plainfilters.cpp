@@ -281,7 +281,7 @@ TEST_P(PlainFilters, Captions)
     tables.m_maxPlayers = {2, 6, 9};
     tables.m_minBuyInTypes = {2};
     panel->filterChanged();
-    EXPECT_EQ(caption(*panel, "/btn_blinds"), "Stakes: Ultra high, Low");
+    EXPECT_EQ(caption(*panel, "/btn_blinds"), "Stakes: Highest, Low");
     EXPECT_EQ(caption(*panel, "/btn_players"), "Seats: 2, 6, 9");
     EXPECT_EQ(caption(*panel, "/btn_buy_in"), "Buy-in: High");
     tables.m_stakeTypes = {4, 7};

@@ -7,8 +7,12 @@
 // reports as that tournament's open dialog until it closes (a tournament lobby window as well), the account
 // button the account pages
 // ("flow-tiled-account.png") and the wallet the balances ("flow-tiled-wallet.png"), stilling the
-// banners it covers once it has slid to its place ("flow-tiled-banner-still.png").
+// banners it covers once it has slid to its place ("flow-tiled-banner-still.png"). Under the
+// player's resting pointer the tiles keep their order while players sit down, and a click opens the
+// table that was under the pointer ("flow-tiled-held-under-pointer.png"); once the pointer leaves,
+// the new order shows.
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -28,9 +32,9 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "forms/tournamentlobby/itournamentlobbyplayerstabpanel.h"
-#include "table/ctabledialogbase.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
+#include "table/ctabledialogbase.h"
 
 #include <QCursor>
 #include <QLineEdit>
@@ -178,6 +182,23 @@ std::vector<std::string> partlyCoveredOf(Poker::forms::CMainLobbyTiled& lobby, Q
 QRect screenRectOf(QWidget* w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// By players: Brecqhou, Caldey, Alderney; two more at Alderney put it second.
+const char* const kHoldRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="5" bb="10" seats="9" players="2"/>
+  <table id="2" name="Caldey" game="H" pot="U" money="R" sb="25" bb="50" seats="9" players="3"/>
+  <table id="3" name="Brecqhou" game="H" pot="U" money="R" sb="10" bb="20" seats="9" players="5"/>
+</room>
+)";
+
+std::vector<std::string> tileNames(Poker::forms::CMainLobbyTiled& lobby)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        names.push_back(lobby.tables().FltAt(i).m_name.c_str());
+    return names;
 }
 
 } // namespace
@@ -619,6 +640,111 @@ TEST(TiledLobbyFlow, TheChoiceHoldsForTheNextStartAndMainGoesBack)
                             },
                             {"--lobby=main"});
     EXPECT_TRUE(mainLobby);
+}
+
+// The pointer rests on the second tile (Caldey) while two players sit down at Alderney: the tiles
+// keep their order, the figures change; the player's tap there opens Caldey, not the table the
+// new order would put there; once the pointer has left the tiles, Alderney shows second.
+TEST(TiledLobbyFlow, TilesHoldUnderThePointerAndAClickOpensTheTablePointedAt)
+{
+    const roomtest::AccountSpec sitters[] = {{"sitter1", "s1tter-pw", "", ""},
+                                             {"sitter2", "s2tter-pw", "", ""}};
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, sitters[0], sitters[1]},
+                                        kHoldRoomXml);
+    std::vector<std::string> before, whileHeld, afterLeaving;
+    bool seatedBoth = false, caldeyOpened = false, alderneyOpened = true, roomAsked = false, heldShot = false;
+    std::vector<std::unique_ptr<roomtest::Client>> seated;
+    const uint32_t alderney = 1, caldey = 2;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
+                                        roomtest::kLimit))
+                return 5;
+            programtest::closeReleaseNotes();
+            Poker::scl::IButton* all = tabOf(*lobby, [](const auto& v) { return v.isAllTables(); });
+            if (!all || !programtest::click(Poker::scl::WIN(all)))
+                return 6;
+            if (!programtest::waitUntil([&] { return tileNames(*lobby).size() == 3; }, roomtest::kLimit))
+                return 7;
+            before = tileNames(*lobby);
+            QWidget* form = programtest::widgetOf(lobby);
+            form->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(form->window());
+            // The second tile at rest: the pointer goes there, as a hand's before a click.
+            const programtest::TouchedListFinder find = [lobby] { return &lobby->allTablesList(); };
+            const int columns = std::max(1, lobby->listViewColumnCount(find()));
+            const int line = 1 / columns, position = 1 % columns;
+            QPoint at(-1, -1);
+            std::string seen;
+            programtest::waitUntil(
+                [&]
+                {
+                    QGraphicsView* view = programtest::shownListView(find);
+                    if (view == nullptr || !programtest::listScrollerSetUp(*view))
+                        return false;
+                    const QPoint local = programtest::listCellPoint(*find(), *view, line, position);
+                    at = view->mapToGlobal(local);
+                    return programtest::listCellAtRest(*view, local, line, position, seen);
+                },
+                roomtest::kLimit);
+            if (at.x() < 0 || !programtest::realMoveTo(at))
+                return 8;
+            // Two players sit down at Alderney: it has more players now than Caldey.
+            seatedBoth = programtest::sitDown(setup.room(), sitters[0], alderney, seated) &&
+                         programtest::sitDown(setup.room(), sitters[1], alderney, seated);
+            programtest::waitUntil(
+                [&]
+                {
+                    const int i = lobby->tables().IndexOfId(alderney);
+                    return i >= 0 && lobby->tables().AllAt(size_t(i)).m_plrs >= 4;
+                },
+                roomtest::kLimit);
+            whileHeld = tileNames(*lobby);
+            heldShot = programtest::saveShot(lobby, "flow-tiled-held-under-pointer");
+            // The tap where the pointer rests (the list's tap, retried while its scroller takes no
+            // press): the table drawn there opens.
+            if (!programtest::tapListCell(find, line, position))
+                return 9;
+            programtest::waitUntil(
+                [&]
+                { return programtest::tableWindow(caldey) != nullptr || programtest::tableWindow(alderney); },
+                roomtest::kLimit);
+            caldeyOpened = programtest::tableWindow(caldey) != nullptr;
+            alderneyOpened = programtest::tableWindow(alderney) != nullptr;
+            roomAsked = programtest::waitUntil(
+                [&]
+                {
+                    const std::string said = setup.room().conversation();
+                    return said.find("\"type\":\"SelectTable\"") != std::string::npos &&
+                           said.find("tableId=[j] " + std::to_string(caldey) + "\\n") != std::string::npos;
+                },
+                roomtest::kLimit);
+            // The pointer leaves the tiles: the order by players shows.
+            programtest::realMoveTo(form->window()->mapToGlobal(QPoint(form->window()->width() + 40, 4)));
+            programtest::waitUntil(
+                [&] { return tileNames(*lobby).size() == 3 && tileNames(*lobby)[1] == "Alderney"; },
+                roomtest::kLimit);
+            afterLeaving = tileNames(*lobby);
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seatedBoth);
+    const std::vector<std::string> byPlayers{"Brecqhou", "Caldey", "Alderney"};
+    EXPECT_EQ(before, byPlayers);
+    EXPECT_EQ(whileHeld, byPlayers);
+    EXPECT_TRUE(heldShot);
+    EXPECT_TRUE(caldeyOpened);
+    EXPECT_FALSE(alderneyOpened);
+    EXPECT_TRUE(roomAsked);
+    EXPECT_EQ(afterLeaving, (std::vector<std::string>{"Brecqhou", "Alderney", "Caldey"}));
 }
 
 } // namespace screentiledlobbytest

@@ -3,8 +3,10 @@
 // its counters agreeing ("tiled-first-tab.png"); All games, Micro, then Tournaments lists the room's
 // tournaments with no filter the player never chose ("tiled-micro-tournaments.png"), a buy-in chosen
 // in the Buy-in pop-up narrows them and "All buy-ins" brings them back; a tap on a tournament tile
-// opens its panel. The German pictures carry "-de".
+// opens its panel; each stakes tab lists its stake's tables alone and the filter panel's Stakes
+// button names the stake the tab does ("tiled-stakes-row.png"). The German pictures carry "-de".
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -17,6 +19,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "forms/view_filters_extended/plainfilterpanels.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
@@ -261,6 +264,26 @@ bool logIn(programtest::CTableWindows& windows)
     Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
     return programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
                                   roomtest::kLimit);
+}
+
+// One Hold'em table of each stake class in the room's real money: small blinds of $100, $10, $1,
+// 25 and 5 cents.
+const char* const kStakesRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="5" bb="10" seats="9" players="2"/>
+  <table id="2" name="Brecqhou" game="H" pot="U" money="R" sb="25" bb="50" seats="9" players="1"/>
+  <table id="3" name="Caldey" game="H" pot="F" money="R" sb="100" bb="200" seats="9" players="3"/>
+  <table id="4" name="Tiree" game="H" pot="U" money="R" sb="1000" bb="2000" seats="9" players="1"/>
+  <table id="5" name="Uist" game="H" pot="U" money="R" sb="10000" bb="20000" seats="9" players="1"/>
+</room>
+)";
+
+std::set<std::string> listedNames(Poker::forms::CMainLobbyTiled& lobby)
+{
+    std::set<std::string> names;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        names.insert(lobby.tables().FltAt(i).m_name.c_str());
+    return names;
 }
 
 } // namespace
@@ -544,6 +567,90 @@ TEST_P(TiledLobbyTabs, MicroThenTournamentsListsTheRoomsTournaments)
     EXPECT_TRUE(allAgain) << state;
     EXPECT_TRUE(tapped);
     EXPECT_TRUE(panel) << "the tapped tournament's panel";
+}
+
+// All games, then each stakes tab clicked by the player's pointer: the tiles are the tables of
+// that stake alone, and the filter panel's Stakes button names the stake the tab names; All brings
+// every table back and the button says so.
+TEST_P(TiledLobbyTabs, EachStakesTabListsItsStakesTablesAndThePanelNamesIt)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, kStakesRoomXml);
+    if (german())
+        presetGerman();
+    struct
+    {
+        int tabId;
+        const char* tabText;
+        const char* stakeText;
+        std::set<std::string> tables;
+    } const rows[] = {
+        {10959, "dlg.mainlobby.btn-stakes-high", "dlg.table-blinds-panel.chk-ultra", {"Uist"}},
+        {10960, "dlg.mainlobby.btn-stakes-medium", "dlg.table-blinds-panel.chk-high", {"Tiree"}},
+        {10961, "dlg.mainlobby.btn-stakes-low", "dlg.table-blinds-panel.chk-medium", {"Caldey"}},
+        {10962, "dlg.mainlobby.btn-stakes-micro", "dlg.table-blinds-panel.chk-low", {"Alderney", "Brecqhou"}},
+        {10958,
+         nullptr,
+         "dlg.table-blinds-panel.chk-all",
+         {"Alderney", "Brecqhou", "Caldey", "Tiree", "Uist"}},
+    };
+    std::vector<std::string> faults;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (lobby == nullptr)
+                return 4;
+            if (!logIn(windows))
+                return 5;
+            programtest::closeReleaseNotes();
+            if (!clickUntil(*lobby, skinText(*lobby, "dlg.mainlobby.btn-gt-all"),
+                            [&] { return lobby->isAllTablesView() && lobby->tables().AllCount() == 5; }))
+                return 6;
+            QWidget* form = widgetOf(lobby);
+            form->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(form->window());
+            const QString format = skinText(*lobby, "dlg.tables-filter-panel.btn-blinds");
+            for (const auto& row : rows)
+            {
+                const QString stake = skinText(*lobby, row.stakeText);
+                const QString caption = QString(format).replace("%1", stake);
+                // The tab reads the stake the panel names for it.
+                if (row.tabText != nullptr && skinText(*lobby, row.tabText) != stake)
+                    faults.push_back("the tab \"" + skinText(*lobby, row.tabText).toStdString() +
+                                     "\" for the stake \"" + stake.toStdString() + "\"");
+                QWidget* tab = widgetOf(lobby->findChildWindow(row.tabId));
+                if (!programtest::realClick(tab))
+                    return 7;
+                const auto blinds = [&]
+                {
+                    Poker::scl::IButton* b = lobby->tablesFilterPanel().optionButton("/btn_blinds");
+                    return b ? QString::fromUtf8(Poker::scl::WIN(b)->text().c_str()) : QString();
+                };
+                const bool shown = programtest::waitUntil(
+                    [&] { return listedNames(*lobby) == row.tables && blinds() == caption; },
+                    roomtest::kLimit);
+                if (!shown)
+                {
+                    std::string names;
+                    for (const std::string& n : listedNames(*lobby))
+                        names += " " + n;
+                    faults.push_back("after \"" + stake.toStdString() + "\": listed" + names +
+                                     ", the panel \"" + blinds().toStdString() + "\"");
+                }
+                if (row.tabId == 10961)
+                {
+                    programtest::waitForPagesDrawn([lobby] { return widgetOf(lobby); }, "the stakes row");
+                    shot = programtest::saveShot(lobby, shotName("tiled-stakes-row").c_str());
+                }
+            }
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TiledLobbyTabs, ::testing::Values(false, true),

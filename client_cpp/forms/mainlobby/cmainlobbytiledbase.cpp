@@ -11,6 +11,8 @@
 #include "utils/tableslistpresentationmanager.h"
 #include "utils/tournamentslistpresentationmanager.h"
 
+#include <QAbstractScrollArea>
+
 namespace Poker::forms
 {
 
@@ -270,6 +272,44 @@ bool CMainLobbyTiledBase::isTournamentList(const scl::ITouchedListView* list) co
 void CMainLobbyTiledBase::refreshCurrentList()
 {
     tiledwindow::refresh(*currentList());
+    noteShownTiles();
+}
+
+void CMainLobbyTiledBase::watchShownTiles()
+{
+    if (!m_tilesHold)
+        m_tilesHold = std::make_unique<utils::CListPointerHold>(
+            [this]
+            {
+                // The hold ended: the order the sort gives shows now.
+                if (m_currentListView.listKind == 0)
+                    return;
+                if (isTournamentsView())
+                    sortTournaments();
+                else
+                    sortTables();
+                refreshCurrentList();
+            });
+    auto* list = dynamic_cast<scl::IWindow*>(currentList());
+    m_tilesHold->watch(tiledwindow::exists(list) ? qobject_cast<QAbstractScrollArea*>(list->qObject())
+                                                 : nullptr);
+}
+
+void CMainLobbyTiledBase::noteShownTiles()
+{
+    watchShownTiles();
+    m_shownTournamentTiles = isTournamentsView();
+    m_shownTileIds = m_shownTournamentTiles ? m_tournaments.FltIds() : m_tables.FltIds();
+}
+
+void CMainLobbyTiledBase::holdShownTiles(bool tournaments)
+{
+    watchShownTiles();
+    if (m_shownTileIds.empty() || m_shownTournamentTiles != tournaments || !m_tilesHold->held())
+        return;
+    if (tournaments ? m_tournaments.HoldOrderOverSort(m_shownTileIds)
+                    : m_tables.HoldOrderOverSort(m_shownTileIds))
+        m_tilesHold->defer();
 }
 
 void CMainLobbyTiledBase::repaintCurrentTablesList()
@@ -285,6 +325,7 @@ void CMainLobbyTiledBase::sortTables()
     const CStringUtf8 column = "players";
     const utils::TablesListPresentationManagerItemField compare(&column, false, this);
     m_tables.Sort([&compare](const CTableInfo& a, const CTableInfo& b) { return compare(a, b); });
+    holdShownTiles(false);
 }
 
 void CMainLobbyTiledBase::sortTournaments()
@@ -294,6 +335,7 @@ void CMainLobbyTiledBase::sortTournaments()
         &column, true, this, isMyTournamentsView(), &m_tournamentsById);
     m_tournaments.Sort([&compare](const CTournamentInfo& a, const CTournamentInfo& b)
                        { return compare(a, b); });
+    holdShownTiles(true);
 }
 
 void CMainLobbyTiledBase::applyGameTypeSelection()
@@ -346,10 +388,17 @@ void CMainLobbyTiledBase::updateListViews()
 void CMainLobbyTiledBase::applyFilter()
 {
     CMainLobbyBase::applyFilter();
+    // The filter panel names what the lobby's rows chose for the list just now (a stake tab).
     if (isTournamentsView())
+    {
+        m_tournamentsFilterPanel.filterChanged();
         sortTournaments();
+    }
     else
+    {
+        m_tablesFilterPanel.filterChanged();
         sortTables();
+    }
     if (m_currentListView.listKind != 0)
     {
         refreshCurrentList();

@@ -10,9 +10,12 @@
 #include "scl/ui/itouchedlistview.h"
 #include "scl/ui/widgets/cwidgetbutton.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
+#include "utils/clistpointerhold.h"
 #include "utils/crecordstyle.h"
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Poker::forms
 {
@@ -69,11 +72,16 @@ public:
     lum::base::CStringUtf8 listViewCellDescName(scl::ITouchedListView* list, int line, int position) override;
     void listViewCellData(scl::ITouchedListView* list, int line, int position, bool selected,
                           scl::CTouchedListViewCellData& cell) override;
+    // The record under the press is the one a tap opens, whatever the tiles show at the release.
+    void listViewCellPressed(scl::ITouchedListView* list, int line, int position) override;
     void listViewCellClicked(scl::ITouchedListView* list, int line, int position,
                              const scl::CPoint& point) override;
     // Opens the table or tournament at the position of the current list (login first for a
     // multi-entry table).
     virtual void goToTableOrTournament(int position);
+    // Opens the listed tournament or table with that id (login first for a multi-entry table);
+    // nothing when the current list no longer holds it.
+    void goToListedRecord(bool tournament, uint32_t id);
 
     // --- overrides of the base
     void LoadSkin() override;
@@ -142,14 +150,25 @@ protected:
     // The buy-in type text of a tournament tile (timed, bounty, rebuy, freeze-out or none).
     lum::base::CStringUtf8 buyInTypeText(const CTournamentInfoEx& tournament);
     // The tables by players (descending), the tournaments by start (ascending): the filtered order,
-    // or the records themselves while it is empty.
+    // or the records themselves while it is empty. While the player's pointer rests on the shown
+    // tiles (or presses them) the tiles keep their order; the sort's order shows once it leaves.
     void sortTables();
     void sortTournaments();
+    // The tiles' ids in the order shown, tournaments or tables (what the pointer rests on).
+    const std::vector<uint32_t>& shownTileIds() const { return m_shownTileIds; }
 
 private:
     bool isTableList(const scl::ITouchedListView* list) const;
     bool isTournamentList(const scl::ITouchedListView* list) const;
     int itemIndex(scl::ITouchedListView* list, int line, int position);
+    // The tournament (true) or table and its id at the position of the current list; false when
+    // none is there.
+    bool recordAt(int position, bool& tournament, uint32_t& id) const;
+    // The held order put back over a sort (noted to wait for the hold's end); the shown order noted
+    // after a refresh.
+    void holdShownTiles(bool tournaments);
+    void noteShownTiles();
+    void watchShownTiles();
     void refreshCurrentList();
     void repaintCurrentTablesList();
     void readItemColor(const char* element, const char* attribute, scl::CColor& color);
@@ -190,6 +209,13 @@ private:
     CellLabelStyle m_tableLabel;
     CellLabelStyle m_tournamentLabel;
     bool m_zeroCellLogged = false;
+    std::unique_ptr<utils::CListPointerHold> m_tilesHold;
+    std::vector<uint32_t> m_shownTileIds;
+    bool m_shownTournamentTiles = false;
+    // The record the last press on a tile fell on (list null: none).
+    const scl::ITouchedListView* m_pressedList = nullptr;
+    bool m_pressedTournament = false;
+    uint32_t m_pressedId = 0;
 };
 
 } // namespace Poker::forms

@@ -341,34 +341,75 @@ void CMainLobbyTiledBase::applyItemStyle(const CellLabelStyle& label, const util
 
 // --- taps
 
+void CMainLobbyTiledBase::listViewCellPressed(scl::ITouchedListView* list, int line, int position)
+{
+    m_pressedList = nullptr;
+    if (recordAt(itemIndex(list, line, position), m_pressedTournament, m_pressedId))
+        m_pressedList = list;
+}
+
 void CMainLobbyTiledBase::listViewCellClicked(scl::ITouchedListView* list, int line, int position,
                                               const scl::CPoint&)
 {
     list->clearSelectionAnimated();
-    const int index = itemIndex(list, line, position);
-    postCall([this, index] { goToTableOrTournament(index); }, true);
+    // The record the press fell on: tiles re-sorted between the press and the release (or before
+    // the posted call runs) still open the table the player pressed.
+    bool tournament = m_pressedTournament;
+    uint32_t id = m_pressedId;
+    const bool pressed = m_pressedList == list;
+    m_pressedList = nullptr;
+    if (!pressed && !recordAt(itemIndex(list, line, position), tournament, id))
+        return;
+    postCall([this, tournament, id] { goToListedRecord(tournament, id); }, true);
+}
+
+bool CMainLobbyTiledBase::recordAt(int position, bool& tournament, uint32_t& id) const
+{
+    if (position < 0)
+        return false;
+    auto at = static_cast<size_t>(position);
+    tournament = isTournamentsView();
+    if (tournament)
+    {
+        if (at < m_tournaments.FltCount())
+        {
+            id = m_tournaments.FltAt(at).m_id;
+            return true;
+        }
+        if (!isMyTournamentsView())
+            return false;
+        at -= m_tournaments.FltCount();
+        tournament = false;
+    }
+    if (at >= m_tables.FltCount())
+        return false;
+    id = m_tables.FltAt(at).m_tableId;
+    return true;
 }
 
 void CMainLobbyTiledBase::goToTableOrTournament(int position)
 {
+    bool tournament = false;
+    uint32_t id = 0;
+    if (recordAt(position, tournament, id))
+        goToListedRecord(tournament, id);
+}
+
+void CMainLobbyTiledBase::goToListedRecord(bool tournament, uint32_t id)
+{
     IMainLobbyManager* manager = mainLobbyManager();
-    if (position < 0 || !manager)
+    if (!manager)
         return;
-    auto at = static_cast<size_t>(position);
-    if (isTournamentsView())
+    if (tournament)
     {
-        if (at < m_tournaments.FltCount())
-        {
-            manager->openTournamentLobby(m_tournaments.FltAt(at).m_id);
-            return;
-        }
-        if (!isMyTournamentsView())
-            return;
-        at -= m_tournaments.FltCount();
-    }
-    if (at >= m_tables.FltCount())
+        if (m_tournaments.GetIdxById(id) >= 0)
+            manager->openTournamentLobby(id);
         return;
-    const CTableInfo& table = m_tables.FltAt(at);
+    }
+    const int at = m_tables.GetIdxById(id);
+    if (at < 0)
+        return;
+    const CTableInfo& table = m_tables.FltAt(static_cast<size_t>(at));
     IMainLobbyModel* model = lobbyModel();
     const bool loggedIn = model && model->isLoggedIn();
     if ((table.m_flags & tiledtiles::kFastFoldFlag) == 0 || loggedIn)
@@ -377,7 +418,7 @@ void CMainLobbyTiledBase::goToTableOrTournament(int position)
         return;
     }
     if (manager->askLogin(*this))
-        setDeferredAction([this, position] { goToTableOrTournament(position); });
+        setDeferredAction([this, id] { goToListedRecord(false, id); });
 }
 
 } // namespace Poker::forms

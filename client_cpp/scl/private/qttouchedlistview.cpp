@@ -385,8 +385,11 @@ void QtTouchedListObject::pressAt(const QPointF& scenePos)
         m_pressedCell->unpress(true);
     m_pressedCell = candidate;
     m_pressPoint = scenePos;
-    if (m_pressedCell)
-        m_pressedCell->press();
+    if (!m_pressedCell)
+        return;
+    m_pressedCell->press();
+    if (ITouchedListViewEvents* ev = m_view->events())
+        ev->listViewCellPressed(m_view->owner(), m_pressedCell->row(), m_pressedCell->column());
 }
 
 void QtTouchedListObject::dragTo(const QPointF& scenePos)

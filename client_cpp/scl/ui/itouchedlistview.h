@@ -104,6 +104,9 @@ public:
     virtual void listViewCellData(ITouchedListView* view, int row, int col, bool selected,
                                   CTouchedListViewCellData& data) = 0;
     virtual void listViewSelectionChanged(ITouchedListView* /*view*/, int /*row*/, int /*col*/) {}
+    // A press on the cell (what it shows now is what the player pressed on); its click follows
+    // at the release unless the press became a scroll.
+    virtual void listViewCellPressed(ITouchedListView* /*view*/, int /*row*/, int /*col*/) {}
     virtual void listViewCellClicked(ITouchedListView* view, int row, int col, const CPoint& point) = 0;
     virtual bool listViewCellTapAndHold(ITouchedListView* /*view*/, int /*row*/, int /*col*/,
                                         const CPoint& /*point*/)

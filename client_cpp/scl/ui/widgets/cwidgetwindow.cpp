@@ -2,11 +2,16 @@
 
 #include "scl/base/sclqstring.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
+#include <QPointer>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QVariant>
 #include <QWidget>
+
+#include <cstring>
+#include <typeinfo>
 
 namespace Poker::scl
 {
@@ -265,8 +270,36 @@ CStringUtf8 CWidgetWindow::buildStyleSheet() const
     return CStringUtf8("*#") + name + " { color: " + CColor::toStyleSheetText(f.color()) + ";";
 }
 
+namespace
+{
+
+// Qt's kinetic scrolling keeps one press-delay handler for the process, made as a child of the
+// application of the first press and never made again: an application made later in the same
+// process (the flow tests run the program once per test) would hand every press and release to
+// that deleted handler (presses lost, a crash in its timer). It leaves the application as the
+// application goes.
+void keepScrollerPressHandler()
+{
+    static QPointer<QCoreApplication> watched;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || watched == application)
+        return;
+    watched = application;
+    QObject::connect(application, &QObject::destroyed,
+                     [](QObject* gone)
+                     {
+                         const QObjectList children = gone->children();
+                         for (QObject* child : children)
+                             if (std::strcmp(typeid(*child).name(), "17PressDelayHandler") == 0)
+                                 child->setParent(nullptr);
+                     });
+}
+
+} // namespace
+
 void setupKineticScrolling(QObject* target, bool touch, int overshootMode)
 {
+    keepScrollerPressHandler();
     QScroller::grabGesture(target, touch ? QScroller::TouchGesture : QScroller::LeftMouseButtonGesture);
     QScroller* scroller = QScroller::scroller(target);
     if (!scroller)
