@@ -1,6 +1,7 @@
 // What the program draws while nothing changes, against a local room whose tables nobody plays: the
-// lobby left alone for 10 s draws nothing but its clock (every painted area of its window lies in
-// the clock's label, at most about once a second), and a table window where nothing moves draws no
+// lobby left alone for 10 s, and until one of its periodic list answers has come and shown, draws
+// nothing but its clock (every painted area of its window lies in the clock's label, at most about
+// once a second), and a table window where nothing moves draws no
 // frame in 5 s. Paint events are counted per window with their areas ("flow-rest-lobby.png",
 // "flow-rest-table.png").
 
@@ -22,6 +23,7 @@
 #include "scl/ui/iwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
@@ -121,6 +123,8 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
     bool ready = false;
     bool pages = false;
     bool shot = false;
+    bool listAnswered = false;
+    size_t watchedSeconds = 0;
     std::vector<CPaintRecorder::CPaint> outside;
     size_t clockPaints = 0;
     const int status = programtest::runProgram(
@@ -141,8 +145,26 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
                 programtest::waitUntil([&] { return programtest::pagesDrawn(form, seen); }, roomtest::kLimit);
             // The lists and pages that came with the start have shown.
             leaveAlone(3000);
+            // The room's answers to the lobby's periodic list requests (every 30 s).
+            const auto listAnswers = [&setup]
+            {
+                const std::string said = setup.room().conversation();
+                size_t n = 0;
+                for (size_t at = said.find("\"type\":\"TablesList\""); at != std::string::npos;
+                     at = said.find("\"type\":\"TablesList\"", at + 1))
+                    ++n;
+                return n;
+            };
+            const size_t answersBefore = listAnswers();
             CPaintRecorder recorder;
+            QElapsedTimer watched;
+            watched.start();
             leaveAlone(10000);
+            // At least one list answer falls in the time watched, and has been shown.
+            listAnswered =
+                programtest::waitUntil([&] { return listAnswers() > answersBefore; }, roomtest::kLimit);
+            leaveAlone(2000);
+            watchedSeconds = static_cast<size_t>(watched.elapsed() / 1000);
             const QRect clockArea(clock->mapTo(form, QPoint(0, 0)), clock->size());
             for (const CPaintRecorder::CPaint& paint : recorder.paintsOf(form))
             {
@@ -158,10 +180,11 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
     EXPECT_TRUE(ready);
     EXPECT_TRUE(pages);
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(listAnswered) << "no list answer came while the lobby was watched";
     EXPECT_TRUE(outside.empty()) << outside.size()
                                  << " paints outside the clock:" << CPaintRecorder::describe(outside);
     // A second's text, drawn once a second.
-    EXPECT_LE(clockPaints, 12u);
+    EXPECT_LE(clockPaints, watchedSeconds + 2);
 }
 
 TEST(RestFramesFlow, ATableWhereNothingMovesDrawsNoFrame)
