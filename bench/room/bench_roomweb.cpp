@@ -1,8 +1,8 @@
 // The room's web calls against the same moves over its binary protocol, on one room process on
-// loopback: a balance read (the cashier page's "cashier/deposit/balance" against "GetBalance") and
-// a committed money move (the page's "cashier/deposit/credit" against
-// "RequestMoneyTransferToPlayer"). Each iteration is one round trip; the web calls go over one
-// kept-alive HTTPS connection.
+// loopback (and the web side beside slow clients and registrations, on rooms of their own): a balance read
+// (the cashier page's "cashier/deposit/balance" against "GetBalance") and a committed money move (the page's
+// "cashier/deposit/credit" against "RequestMoneyTransferToPlayer"). Each iteration is one round trip; the web
+// calls go over one kept-alive HTTPS connection.
 #include "roomtestsupport.h"
 
 #include "lum/config/csocketinitializer.h"
@@ -12,8 +12,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -135,6 +147,159 @@ void protocolTransfer(benchmark::State& state)
     }
 }
 
+// A plain TCP connection from 127.0.0.1 to the port, or -1.
+int connectFrom127(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A whole request from 127.0.0.1 while 200 slow-header clients and 500 half-open handshakes from
+// 127.0.0.1 itself hold the web side, each given ten minutes: each iteration is one GET on a new
+// connection, which ends one of the slow ones; one more half-open handshake comes before each, so
+// the address's cap stays full. "worst ms" is the slowest (the strict bound: under 1 s).
+void wholeRequestBesideSlowClientsOnItsAddress(benchmark::State& state)
+{
+    static lum::base::config::CSocketInitializer sockets;
+    static lum::base::config::CSSLInitializer ssl;
+    sockets.initialize();
+    ssl.initialize();
+    nettest::TempDir docs;
+    std::filesystem::create_directories(docs.file("content"));
+    nettest::writeFile(docs.file("content/Loader.ini"), "[Content]\nLoader.ini=1\n");
+    roomtest::Room room({"--http-root", docs.path(), "--http-wait-ms", "600000"});
+    const int httpPort = portAfter(room.output(), "localroom: http 127.0.0.1:");
+    const int httpsPort = portAfter(room.output(), "localroom: https 127.0.0.1:");
+    std::vector<int> hostile;
+    for (int i = 0; i < 200; ++i)
+    {
+        hostile.push_back(connectFrom127(httpPort));
+        ::send(hostile.back(), "G", 1, MSG_NOSIGNAL);
+    }
+    for (int i = 0; i < 500; ++i)
+        hostile.push_back(connectFrom127(httpsPort));
+    // Until the room has taken them all: the address's cap of them left open, the rest ended.
+    std::vector<pollfd> open;
+    for (const int fd : hostile)
+        open.push_back(pollfd{fd, POLLIN, 0});
+    while (open.size() > 32)
+    {
+        if (::poll(open.data(), open.size(), 60000) <= 0)
+        {
+            state.SkipWithError("the room did not end the slow clients past its cap");
+            return;
+        }
+        open.erase(std::remove_if(open.begin(), open.end(), [](const pollfd& p) { return p.revents != 0; }),
+                   open.end());
+    }
+    httplib::SSLClient web("127.0.0.1", httpsPort);
+    web.set_ca_cert_path((room.dir() + "/ca.pem").c_str());
+    web.enable_server_certificate_verification(true);
+    double worst = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        // Once it has ended one of the others the cap is full again.
+        hostile.push_back(connectFrom127(httpsPort));
+        if (::poll(open.data(), open.size(), 60000) <= 0)
+        {
+            state.SkipWithError("the new half-open handshake ended none of the others");
+            break;
+        }
+        open.erase(std::remove_if(open.begin(), open.end(), [](const pollfd& p) { return p.revents != 0; }),
+                   open.end());
+        open.push_back(pollfd{hostile.back(), POLLIN, 0});
+        state.ResumeTiming();
+        const auto asked = std::chrono::steady_clock::now();
+        auto res = web.Get("/content/Loader.ini");
+        if (!res || res->status != 200)
+        {
+            const std::string out = room.output();
+            state.SkipWithError(("the whole request was not answered: " +
+                                 (res ? std::to_string(res->status) : httplib::to_string(res.error())) + " after " +
+                                 std::to_string(hostile.size()) + "; " + out.substr(out.size() > 600 ? out.size() - 600 : 0))
+                                    .c_str());
+            break;
+        }
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+    }
+    state.counters["worst ms"] = worst;
+    for (const int fd : hostile)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+// Another client's pings, one each 10 ms, while ten threads from ten addresses post 1,000 page
+// registrations, one connection each (200 are made, the rest refused past the bounds): each
+// iteration is one ping's round trip; "worst ms" the slowest (the strict bound: under 20 ms).
+void pingsWhileTenAddressesRegister(benchmark::State& state)
+{
+    static lum::base::config::CSocketInitializer sockets;
+    static lum::base::config::CSSLInitializer ssl;
+    sockets.initialize();
+    ssl.initialize();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()});
+    const int httpsPort = portAfter(room.output(), "localroom: https 127.0.0.1:");
+    auto other = roomtest::openLobby(room);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> registering;
+    for (int a = 0; a < 10; ++a)
+        registering.emplace_back(
+            [&, a]
+            {
+                httplib::SSLClient web("127.0.0.1", httpsPort);
+                web.enable_server_certificate_verification(false);
+                // The room tells addresses apart: each thread's connections come from its own.
+                web.set_socket_options(
+                    [a](socket_t fd)
+                    {
+                        sockaddr_in local{};
+                        local.sin_family = AF_INET;
+                        ::inet_pton(AF_INET, ("127.0.0." + std::to_string(20 + a)).c_str(), &local.sin_addr);
+                        ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+                    });
+                for (int i = 0; i < 100 && !stop; ++i)
+                {
+                    const std::string login = "reg" + std::to_string(a) + "x" + std::to_string(i);
+                    httplib::MultipartFormDataItems items{{"login", login, "", ""},
+                                                          {"password", "pw-" + login + "-99", "", ""}};
+                    web.Post("/site/registration/create", items);
+                }
+            });
+    double worst = 0;
+    for (auto _ : state)
+    {
+        const auto sent = std::chrono::steady_clock::now();
+        if (!other->waitForReply(other->send("ClientPing")))
+        {
+            state.SkipWithError("no answer to a ping");
+            break;
+        }
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+        other->unclaimed().clear();
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state.ResumeTiming();
+    }
+    stop = true;
+    for (std::thread& thread : registering)
+        thread.join();
+    state.counters["worst ms"] = worst;
+}
+
 } // namespace
 
 // The room is a process of its own: the times are wall times.
@@ -142,3 +307,8 @@ BENCHMARK(protocolBalanceRead)->Unit(benchmark::kMicrosecond)->UseRealTime()->Mi
 BENCHMARK(webBalanceRead)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(protocolTransfer)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(webDeposit)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(wholeRequestBesideSlowClientsOnItsAddress)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
+BENCHMARK(pingsWhileTenAddressesRegister)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);

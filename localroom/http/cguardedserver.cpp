@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <tuple>
 
 namespace localroom
 {
@@ -76,8 +78,12 @@ bool waitFor(int socket, short events, Clock::time_point deadline)
 class CGuardedStream : public httplib::Stream
 {
 public:
-    CGuardedStream(int socket, SSL* ssl, const CConnectionLimits& limits)
-        : m_socket(socket), m_ssl(ssl), m_limits(limits)
+    // waiting: told when the connection ends waiting for a request's headers; received: of the
+    // bytes as they are taken from the socket.
+    CGuardedStream(int socket, SSL* ssl, const CConnectionLimits& limits, std::function<void(bool)> waiting,
+                   std::function<void(std::size_t)> received)
+        : m_socket(socket), m_ssl(ssl), m_limits(limits), m_waiting(std::move(waiting)),
+          m_received(std::move(received))
     {
     }
 
@@ -207,6 +213,7 @@ private:
                 if (got > 0)
                 {
                     m_end = static_cast<std::size_t>(got);
+                    m_received(m_end);
                     return true;
                 }
                 const int error = SSL_get_error(m_ssl, got);
@@ -229,6 +236,7 @@ private:
             if (got > 0)
             {
                 m_end = static_cast<std::size_t>(got);
+                m_received(m_end);
                 return true;
             }
             if (got == 0)
@@ -258,6 +266,7 @@ private:
             if (m_matched == 4)
             {
                 m_inHeaders = false;
+                m_waiting(false);
                 m_deadline = Clock::now() + std::chrono::milliseconds(m_limits.bodyMs);
             }
         }
@@ -266,6 +275,8 @@ private:
     int m_socket;
     SSL* m_ssl;
     const CConnectionLimits& m_limits;
+    std::function<void(bool)> m_waiting;
+    std::function<void(std::size_t)> m_received;
     char m_buffer[16384];
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
@@ -321,18 +332,74 @@ int CConnectionGuard::openFrom(const std::string& address) const
     return it == m_perAddress.end() ? 0 : it->second;
 }
 
-bool CConnectionGuard::admit(const std::string& address)
+bool CConnectionGuard::evictLocked(const std::string* address)
+{
+    // Bytes the kernel holds for a connection that its thread has not read yet: the side is behind
+    // on that one, not its client. Such connections go after the others of their age.
+    const auto unread = [](int socket)
+    {
+        int bytes = 0;
+        return ::ioctl(socket, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
+    };
+    // A connection younger than this has not yet had the time to send its request: those that
+    // have go first, whatever they sent.
+    const Clock::time_point now = Clock::now();
+    const auto grace = std::chrono::milliseconds(std::min(500, m_limits.headerMs / 4));
+    auto victim = m_slots.end();
+    std::tuple<bool, bool, std::uint64_t, Clock::time_point> victimRank;
+    for (auto it = m_slots.begin(); it != m_slots.end(); ++it)
+    {
+        if (!it->second.waiting || it->second.socket < 0 ||
+            (address != nullptr && it->second.address != *address))
+            continue;
+        const std::uint64_t pending = unread(it->second.socket);
+        const auto rank = std::make_tuple(now - it->second.since<grace, pending> 0,
+                                          it->second.bytes + pending, it->second.since);
+        if (victim == m_slots.end() || rank < victimRank)
+        {
+            victim = it;
+            victimRank = rank;
+        }
+    }
+    if (victim == m_slots.end())
+        return false;
+    // Its thread sees the socket end and releases the slot; until then it counts no more.
+    ::shutdown(victim->second.socket, SHUT_RDWR);
+    victim->second.socket = -1;
+    victim->second.waiting = false;
+    const auto from = m_perAddress.find(victim->second.address);
+    if (from != m_perAddress.end() && --from->second <= 0)
+        m_perAddress.erase(from);
+    ++m_evicted;
+    // At most one line a second, however many are ended.
+    if (now - m_lastEvictionLogged >= std::chrono::seconds(1))
+    {
+        m_lastEvictionLogged = now;
+        std::cout << "localroom: http connection from " << victim->second.address
+                  << " ended: it still waited for a whole request when a new one came (" << m_evicted.load()
+                  << " ended so far)" << std::endl;
+    }
+    return true;
+}
+
+long CConnectionGuard::admit(const std::string& address, int socket)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    int& from = m_perAddress[address];
-    if (from < m_limits.perAddress && m_open < m_limits.most)
+    const auto from = m_perAddress.find(address);
+    const int waitingFrom = from == m_perAddress.end() ? 0 : from->second;
+    bool admitted = true;
+    if (waitingFrom >= m_limits.perAddress)
+        admitted = evictLocked(&address);
+    if (admitted && m_open >= m_limits.most)
+        admitted = evictLocked(nullptr);
+    if (admitted)
     {
-        ++from;
+        const long id = m_nextSlot++;
+        m_slots[id] = CSlot{address, socket, true, Clock::now()};
+        ++m_perAddress[address];
         ++m_open;
-        return true;
+        return id;
     }
-    if (from == 0)
-        m_perAddress.erase(address);
     ++m_refused;
     // At most one line a second, however many are refused.
     const auto now = Clock::now();
@@ -340,27 +407,63 @@ bool CConnectionGuard::admit(const std::string& address)
     {
         m_lastLogged = now;
         std::cout << "localroom: http connection from " << address << " refused: "
-                  << (m_open >= m_limits.most ? "the side serves its most connections"
-                                              : "the address has its most connections open")
+                  << (m_open >= m_limits.most ? "the side serves its most connections, none of them waiting"
+                                              : "the address has its most connections waiting")
                   << " (" << m_refused.load() << " refused so far)" << std::endl;
     }
-    return false;
+    return 0;
 }
 
-void CConnectionGuard::release(const std::string& address)
+void CConnectionGuard::setWaiting(long slot, bool waiting)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_slots.find(slot);
+    if (it == m_slots.end() || it->second.socket < 0 || it->second.waiting == waiting)
+        return;
+    it->second.waiting = waiting;
+    it->second.since = Clock::now();
+    // A wait's bytes are those of the request it waits for.
+    it->second.bytes = 0;
+    if (waiting)
+        ++m_perAddress[it->second.address];
+    else
+    {
+        const auto from = m_perAddress.find(it->second.address);
+        if (from != m_perAddress.end() && --from->second <= 0)
+            m_perAddress.erase(from);
+    }
+}
+
+void CConnectionGuard::addReceived(long slot, std::uint64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_slots.find(slot);
+    if (it != m_slots.end())
+        it->second.bytes += bytes;
+}
+
+void CConnectionGuard::release(long slot)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_slots.find(slot);
+    if (it == m_slots.end())
+        return;
     --m_open;
-    const auto it = m_perAddress.find(address);
-    if (it != m_perAddress.end() && --it->second <= 0)
-        m_perAddress.erase(it);
+    if (it->second.waiting)
+    {
+        const auto from = m_perAddress.find(it->second.address);
+        if (from != m_perAddress.end() && --from->second <= 0)
+            m_perAddress.erase(from);
+    }
+    m_slots.erase(it);
 }
 
 bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
 {
     const Clock::time_point start = Clock::now();
     const std::string address = addressOf(socket, true);
-    if (!admit(address))
+    const long slot = admit(address, socket);
+    if (slot == 0)
     {
         ::close(socket);
         return false;
@@ -376,9 +479,18 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
             SSL_set_mode(ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
         // The handshake has its time from the connection's start.
         const Clock::time_point deadline = start + std::chrono::milliseconds(m_limits.handshakeMs);
+        std::uint64_t counted = 0;
+        const auto countHandshake = [&]
+        {
+            const std::uint64_t read = BIO_number_read(SSL_get_rbio(ssl));
+            if (read > counted)
+                addReceived(slot, read - counted);
+            counted = read;
+        };
         while (ok)
         {
             const int got = SSL_accept(ssl);
+            countHandshake();
             if (got == 1)
                 break;
             const int error = SSL_get_error(ssl, got);
@@ -391,10 +503,15 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
     bool closeAfter = false;
     if (ok)
     {
-        CGuardedStream stream(socket, ssl, m_limits);
+        CGuardedStream stream(
+            socket, ssl, m_limits, [this, slot](bool waiting) { setWaiting(slot, waiting); },
+            [this, slot](std::size_t bytes) { addReceived(slot, bytes); });
         Clock::time_point headersDue = start + std::chrono::milliseconds(m_limits.headerMs);
         for (int left = m_limits.keepAliveRequests; left > 0; --left)
         {
+            // Between requests the connection waits again, and may be ended for a new one.
+            if (left < m_limits.keepAliveRequests)
+                setWaiting(slot, true);
             if (left < m_limits.keepAliveRequests &&
                 !stream.waitForRequest(Clock::now() + std::chrono::milliseconds(m_limits.keepAliveMs)))
                 break;
@@ -425,9 +542,9 @@ bool CConnectionGuard::serve(int socket, SSL_CTX* tls, const Process& process)
         ::shutdown(socket, SHUT_WR);
         drain(socket, nullptr);
     }
+    release(slot);
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
-    release(address);
     return ok;
 }
 

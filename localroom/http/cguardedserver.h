@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -24,7 +25,16 @@ namespace localroom
 {
 
 // Admits connections under the caps and serves each with bounded reads and writes: a client that
-// sends its headers, body or handshake too slowly, or stops reading, loses its connection.
+// sends its headers, body or handshake too slowly, or stops reading, loses its connection. A
+// connection is waiting while its handshake or a request's headers have not all come; the
+// per-address cap counts waiting connections only, and a new connection past it, or past the most
+// in all, ends the longest waiting one (of its address, else of any) instead of being refused, so
+// a client that sends its request at once is served whatever slow clients hold. Of the waiting
+// connections those that have waited a quarter of the header time (at most 500 ms) go before the
+// younger ones; within each, those whose bytes wait in the kernel unread (the side is behind on
+// them, not their clients) go after the others, and of the others the one that has sent the
+// fewest bytes of its wait goes first (a handshake never begun, a request a byte at a time), among
+// equals the oldest. Only when no connection waits is a new one refused.
 class CConnectionGuard
 {
 public:
@@ -40,20 +50,41 @@ public:
     static void closeAfterAnswer();
 
     int open() const;
+    // The waiting connections from the address.
     int openFrom(const std::string& address) const;
-    // Connections refused at once for a cap, so far.
+    // Connections refused at once for a cap, and waiting ones ended for a new one, so far.
     long refused() const { return m_refused.load(); }
+    long evicted() const { return m_evicted.load(); }
 
 private:
-    bool admit(const std::string& address);
-    void release(const std::string& address);
+    using Clock = std::chrono::steady_clock;
+    struct CSlot
+    {
+        std::string address;
+        int socket = -1;
+        bool waiting = true;
+        Clock::time_point since{};
+        std::uint64_t bytes = 0; // received from the client since its wait began
+    };
+    // The connection's slot id, or 0 when it is refused.
+    long admit(const std::string& address, int socket);
+    // Before the socket closes: the slot goes, so that no eviction can reach a reused descriptor.
+    void release(long slot);
+    void setWaiting(long slot, bool waiting);
+    void addReceived(long slot, std::uint64_t bytes);
+    // Ends the longest waiting connection (of the address when given); false when none waits.
+    bool evictLocked(const std::string* address);
 
     CConnectionLimits m_limits;
     mutable std::mutex m_mutex;
-    std::map<std::string, int> m_perAddress;
+    std::map<long, CSlot> m_slots;
+    std::map<std::string, int> m_perAddress; // waiting connections by address
+    long m_nextSlot = 1;
     int m_open = 0;
+    std::atomic<long> m_evicted{0};
     std::atomic<long> m_refused{0};
     std::chrono::steady_clock::time_point m_lastLogged{};
+    std::chrono::steady_clock::time_point m_lastEvictionLogged{};
 };
 
 // A thread for every connection up to a most: no slow connection waits behind another. Threads

@@ -105,6 +105,8 @@ const char* const kUsage =
     "                       DIR/uploads/accounts (default 64)\n"
     "  --http-per-address N connections the web side holds at once from one address (default 32)\n"
     "  --http-connections N connections the web side holds at once in all, a thread each (default 1024)\n"
+    "  --http-wait-ms N     the most ms a web client has for its TLS handshake and for a request's\n"
+    "                       headers (default 2000)\n"
     "  --login-free-tries N wrong logins of an account from one address in a minute before its further\n"
     "                       tries wait, doubling from 2 s up to 5 min (default 5; 0: never throttled); an\n"
     "                       address waits after twenty times as many, an account from addresses it never\n"
@@ -349,7 +351,7 @@ int main(int argc, char** argv)
                  arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
                  arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
                  arg == "--login-free-tries" || arg == "--upload-mib" || arg == "--upload-account-mib" ||
-                 arg == "--http-per-address" || arg == "--http-connections")
+                 arg == "--http-per-address" || arg == "--http-connections" || arg == "--http-wait-ms")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -406,6 +408,9 @@ int main(int argc, char** argv)
                 httpLimits.perAddress = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
             else if (arg == "--http-connections")
                 httpLimits.most = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
+            else if (arg == "--http-wait-ms")
+                httpLimits.handshakeMs = httpLimits.headerMs =
+                    static_cast<int>(std::clamp(number, 100ULL, 1000000ULL));
             else if (arg == "--log-roll-kib")
                 settings.logRollBytes = std::max(1ULL, number) * 1024;
             else if (arg == "--hands-per-level")

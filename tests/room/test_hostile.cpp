@@ -25,10 +25,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -437,31 +441,83 @@ TEST_F(HostileWeb, SlowHeadersAndHalfOpenHandshakesLeaveANormalGetAnswered)
     slowClientsLeaveANormalGetAnswered(*this, hostileAddress);
 }
 
-// One address holds at most its cap of connections; the rest are closed at once and logged.
-TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfConnections)
+// The descriptors of the clients that the room has not closed: polled until at most `most` are
+// left (or the time is up), then counted.
+int openAfterClosesDownTo(const std::vector<std::unique_ptr<RawClient>>& clients, std::size_t most)
 {
-    start();
+    std::vector<pollfd> open;
+    for (const auto& client : clients)
+        open.push_back(pollfd{client->descriptor(), POLLIN, 0});
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    for (;;)
+    {
+        // A waiting connection hears nothing from the room until it is ended.
+        ::poll(open.data(), open.size(), open.size() <= most ? 0 : 100);
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [](const pollfd& p)
+                                  { return (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0; }),
+                   open.end());
+        if (open.size() <= most || std::chrono::steady_clock::now() >= until)
+            return static_cast<int>(open.size());
+    }
+}
+
+// The same from the program's own address: every local client shares 127.0.0.1, and the slow ones
+// give way to a whole request. They are given ten minutes for their requests, so only their ending for
+// the new one can let it in.
+TEST_F(HostileWeb, SlowClientsOnTheProgramsOwnAddressLeaveItsRequestAnswered)
+{
+    start({"--http-wait-ms", "600000"});
+    std::vector<std::unique_ptr<RawClient>> hostile;
+    for (int i = 0; i < 200; ++i)
+    {
+        hostile.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.1"));
+        ASSERT_TRUE(hostile.back()->connected()) << i;
+        hostile.back()->send("G");
+    }
+    for (int i = 0; i < 500; ++i)
+    {
+        // TCP only: the TLS handshake never begins.
+        hostile.push_back(std::make_unique<RawClient>(httpsPort, false, "127.0.0.1"));
+        ASSERT_TRUE(hostile.back()->connected()) << i;
+    }
+    // Each one past the address's cap ended an earlier one: the room holds its cap of them.
+    EXPECT_EQ(32, openAfterClosesDownTo(hostile, 32));
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.1 ended", kLimit));
+    for (auto& client : hostile)
+        client->send("E");
+
+    auto normal = secure();
+    normal->set_connection_timeout(std::chrono::seconds(30 * timeScale()));
+    normal->set_read_timeout(std::chrono::seconds(30 * timeScale()));
+    const auto asked = std::chrono::steady_clock::now();
+    auto res = normal->Get("/content/Loader.ini");
+    const auto took = std::chrono::steady_clock::now() - asked;
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(200, res->status);
+    std::cout << "a whole request from 127.0.0.1 beside 200 slow and 500 half-open clients from it: "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
+    // Its answer came while the slow ones still held the address: it ended one of them, no more,
+    // and once its request was whole it counted no more, so the next request ends none.
+    auto plain = httplib::Client("127.0.0.1", httpPort).Get("/check");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(200, plain->status);
+    EXPECT_EQ(31, openAfterClosesDownTo(hostile, 31));
+}
+
+// One address holds at most its cap of waiting connections; past it waiting ones are ended at once
+// and logged.
+TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
+{
+    start({"--http-wait-ms", "600000"});
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 40; ++i)
     {
         clients.push_back(std::make_unique<RawClient>(httpPort, false, "127.0.0.9"));
         ASSERT_TRUE(clients.back()->connected());
     }
-    // The refused are closed at once; the others wait for their headers (two seconds).
-    std::vector<pollfd> fds;
-    for (auto& client : clients)
-        fds.push_back(pollfd{client->descriptor(), POLLIN, 0});
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-    int closed = 0;
-    while (closed < 8 && std::chrono::steady_clock::now() < until)
-    {
-        ::poll(fds.data(), fds.size(), 100);
-        closed = 0;
-        for (const pollfd& p : fds)
-            closed += (p.revents & (POLLIN | POLLHUP)) != 0 ? 1 : 0;
-    }
-    EXPECT_EQ(8, closed);
-    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 refused", kLimit));
+    EXPECT_EQ(32, openAfterClosesDownTo(clients, 32));
+    EXPECT_TRUE(room->process().waitForOutput("http connection from 127.0.0.9 ended", kLimit));
     auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status);
@@ -849,8 +905,8 @@ TEST(HostileRoom, TheHelpListsTheWebSidesBounds)
 {
     std::string output;
     EXPECT_EQ(0, Room::runToEnd({LOCALROOM_EXECUTABLE, "--help"}, "", output));
-    for (const char* option :
-         {"--upload-mib", "--upload-account-mib", "--http-per-address", "--http-connections"})
+    for (const char* option : {"--upload-mib", "--upload-account-mib", "--http-per-address",
+                               "--http-connections", "--http-wait-ms"})
         EXPECT_NE(std::string::npos, output.find(option)) << option;
 }
 
@@ -1123,6 +1179,97 @@ TEST_F(HostileWeb, RegistrationsFromOneAddressAreRefusedPastTheirBound)
     const Message unknown = client->waitForReply(sendLogin(*client, "late0", "pw-late0-99"));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(11, unknown->get<int>("resultCode"));
+    expectAnswering();
+}
+
+// Registrations need no login: a thousand from ten addresses, ten at a time, make twenty accounts
+// an address and two hundred in all and are refused past that ("too-many-registrations", before
+// their passwords are hashed), while another client's pings are answered throughout (the hashes
+// run beside the room's loop, each account is one row). bench_room measures the strict bound.
+TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOthersAnswered)
+{
+    start();
+    auto other = openLobby(*room);
+    ASSERT_TRUE(other->waitForReply(other->send("ClientPing")));
+    constexpr int kAddresses = 10;
+    constexpr int kEach = 100;
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = kAddresses;
+    std::map<std::string, int> made;
+    int refused = 0;
+    int otherwise = 0;
+    std::vector<std::thread> registering;
+    for (int a = 0; a < kAddresses; ++a)
+        registering.emplace_back(
+            [&, a]
+            {
+                const std::string from = "127.0.0." + std::to_string(20 + a);
+                for (int i = 0; i < kEach; ++i)
+                {
+                    const std::string login = "reg" + std::to_string(a) + "x" + std::to_string(i);
+                    const std::string body =
+                        "--XyZ\r\nContent-Disposition: form-data; name=\"login\"\r\n\r\n" + login +
+                        "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"password\"\r\n\r\npw-" + login +
+                        "-99\r\n--XyZ--\r\n";
+                    RawClient client(httpsPort, true, from);
+                    std::string answer;
+                    if (client.connected() &&
+                        client.send("POST /site/registration/create HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                    "Connection: close\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n"
+                                    "Content-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body))
+                        answer = client.readAll(30000 * timeScale());
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (statusOf(answer) == 200 && answer.find("{\"ok\":true}") != std::string::npos)
+                        ++made[from];
+                    else if (answer.find("too-many-registrations") != std::string::npos)
+                        ++refused;
+                    else
+                        ++otherwise;
+                }
+                std::lock_guard<std::mutex> lock(mutex);
+                --running;
+                finished.notify_all();
+            });
+    std::chrono::steady_clock::duration worst{};
+    std::size_t pings = 0;
+    for (;;)
+    {
+        const auto sent = std::chrono::steady_clock::now();
+        if (!other->waitForReply(other->send("ClientPing")))
+        {
+            ADD_FAILURE() << "the other client got no answer to a ping";
+            break;
+        }
+        worst = std::max(worst, std::chrono::steady_clock::now() - sent);
+        ++pings;
+        other->unclaimed().clear();
+        // A player's pace: a ping each 10 ms until the registrations are done.
+        std::unique_lock<std::mutex> lock(mutex);
+        if (finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return running == 0; }))
+            break;
+    }
+    for (std::thread& thread : registering)
+        thread.join();
+    const long long worstMs = std::chrono::duration_cast<std::chrono::milliseconds>(worst).count();
+    std::cout << "1000 registrations from 10 addresses: " << pings
+              << " pings answered beside them, the worst in " << worstMs << " ms\n";
+    int total = 0;
+    for (int a = 0; a < kAddresses; ++a)
+    {
+        const std::string from = "127.0.0." + std::to_string(20 + a);
+        EXPECT_EQ(20, made[from]) << from;
+        total += made[from];
+    }
+    EXPECT_EQ(200, total);
+    EXPECT_EQ(800, refused);
+    EXPECT_EQ(0, otherwise);
+    // A loaded machine's bound; bench_room holds the strict one.
+    EXPECT_LT(worstMs, 1500 * timeScale());
+    const Message loggedIn = other->waitForReply(sendLogin(*other, "reg3x7", "pw-reg3x7-99"));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
     expectAnswering();
 }
 
