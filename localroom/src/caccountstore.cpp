@@ -165,6 +165,7 @@ std::string CAccountStore::randomSecret(std::size_t length)
 void CAccountStore::load()
 {
     m_accounts.clear();
+    m_loginOf.clear();
     m_nextPlayerId = 1001;
     std::string text;
     if (!readTextFile(m_path, text))
@@ -226,6 +227,9 @@ void CAccountStore::load()
         accounts[account.login] = account;
     }
     m_accounts = std::move(accounts);
+    m_loginOf.clear();
+    for (const auto& [login, account] : m_accounts)
+        m_loginOf[account.playerId] = login;
     m_nextPlayerId = nextId;
 }
 
@@ -270,9 +274,29 @@ bool CAccountStore::readFlags(const std::string& text, CAccount& account)
     return true;
 }
 
+CAccount& CAccountStore::hold(const CAccount& account) const
+{
+    CAccount& held = m_accounts[account.login];
+    held = account;
+    if (held.playerId != 0)
+        m_loginOf[held.playerId] = held.login;
+    return held;
+}
+
+void CAccountStore::forget(const std::string& login)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end())
+        return;
+    const auto byId = m_loginOf.find(it->second.playerId);
+    if (byId != m_loginOf.end() && byId->second == login)
+        m_loginOf.erase(byId);
+    m_accounts.erase(it);
+}
+
 void CAccountStore::put(const CAccount& account)
 {
-    m_accounts[account.login] = account;
+    hold(account);
     if (account.playerId >= m_nextPlayerId)
         m_nextPlayerId = account.playerId + 1;
 }
@@ -307,6 +331,7 @@ const CAccount& CAccountStore::setAccount(const std::string& login, const std::s
         if (m_nextId)
             m_nextPlayerId = std::max(m_nextPlayerId, m_nextId());
         account.playerId = m_nextPlayerId++;
+        m_loginOf[account.playerId] = login;
     }
     account.login = login;
     account.needsActivation = needsActivation;
@@ -373,10 +398,11 @@ bool CAccountStore::addHashedAccount(const std::string& login, const std::string
         throw std::invalid_argument("not a password hash");
     if (m_nextId)
         m_nextPlayerId = std::max(m_nextPlayerId, m_nextId());
-    CAccount& account = m_accounts[login];
+    CAccount account;
     account.login = login;
     account.playerId = m_nextPlayerId++;
     account.passwordHash = passwordHash;
+    hold(account);
     changed(login);
     return true;
 }
@@ -453,6 +479,50 @@ bool CAccountStore::activate(const std::string& login, const std::string& code)
     return true;
 }
 
+bool CAccountStore::activateChecked(const std::string& login, const std::string& checkedActivationHash)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || !it->second.needsActivation || it->second.activationHash.empty() ||
+        it->second.activationHash != checkedActivationHash)
+        return false;
+    it->second.needsActivation = false;
+    it->second.activationHash.clear();
+    changed(login);
+    return true;
+}
+
+bool CAccountStore::replacePasswordHash(const std::string& login, const std::string& checkedPasswordHash,
+                                        const std::string& newPasswordHash)
+{
+    int iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> hash;
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || it->second.passwordHash != checkedPasswordHash ||
+        !wellFormedHash(newPasswordHash, iterations, salt, hash))
+        return false;
+    it->second.passwordHash = newPasswordHash;
+    it->second.needsPasswordReset = false;
+    changed(login);
+    return true;
+}
+
+bool CAccountStore::setActivationHash(const std::string& login, const std::string& checkedPasswordHash,
+                                      const std::string& activationHash)
+{
+    int iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> hash;
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || it->second.passwordHash != checkedPasswordHash ||
+        !wellFormedHash(activationHash, iterations, salt, hash))
+        return false;
+    it->second.activationHash = activationHash;
+    it->second.needsActivation = true;
+    changed(login);
+    return true;
+}
+
 std::string CAccountStore::hashSecret(const std::string& secret)
 {
     return makeHash(secret);
@@ -487,12 +557,11 @@ void CAccountStore::noteActivationCode(const std::string& path, const std::strin
 
 const CAccount* CAccountStore::findByPlayerId(std::uint32_t playerId) const
 {
-    for (const auto& [login, account] : m_accounts)
-    {
-        if (account.playerId == playerId)
-            return &account;
-    }
-    return nullptr;
+    const auto byId = m_loginOf.find(playerId);
+    if (byId == m_loginOf.end())
+        return nullptr;
+    const auto it = m_accounts.find(byId->second);
+    return it != m_accounts.end() && it->second.playerId == playerId ? &it->second : nullptr;
 }
 
 const CAccount* CAccountStore::find(const std::string& login) const
@@ -503,7 +572,7 @@ const CAccount* CAccountStore::find(const std::string& login) const
     CAccount found;
     if (!m_lookup || !isValidLogin(login) || !m_lookup(login, found) || found.login != login)
         return nullptr;
-    return &m_accounts.emplace(login, found).first->second;
+    return &hold(found);
 }
 
 } // namespace localroom

@@ -63,7 +63,7 @@ public:
     void setIdSource(std::function<std::uint32_t()> nextId) { m_nextId = std::move(nextId); }
     // Holds the account as read from the records (no change noted), or drops it (an undone add).
     void put(const CAccount& account);
-    void forget(const std::string& login) { m_accounts.erase(login); }
+    void forget(const std::string& login);
     // The flags field of the file: "-" or a comma list.
     static std::string flagsText(const CAccount& account);
     // Sets the account's flags from a flags field; false for an unknown flag.
@@ -91,6 +91,18 @@ public:
     std::string issueActivationCode(const std::string& login);
     // Activates the account when the code is the last one issued; false otherwise.
     bool activate(const std::string& login, const std::string& code);
+
+    // The same changes with the secrets checked and hashed beside the room's loop, against the
+    // hashes the account held then: each applies only while the account still holds that hash.
+    // Activates the account whose code matched the activation hash.
+    bool activateChecked(const std::string& login, const std::string& checkedActivationHash);
+    // Sets the password's new hash (in its stored form) for the one the old password matched.
+    bool replacePasswordHash(const std::string& login, const std::string& checkedPasswordHash,
+                             const std::string& newPasswordHash);
+    // Sets a fresh activation code's hash (the account then needs activation) for a password that
+    // matched.
+    bool setActivationHash(const std::string& login, const std::string& checkedPasswordHash,
+                           const std::string& activationHash);
 
     ELoginOutcome check(const std::string& login, const std::string& password,
                         const std::string& twoFactorCode, std::uint32_t& playerId) const;
@@ -126,9 +138,13 @@ private:
             m_changed(login);
     }
 
+    // Holds an account in both maps.
+    CAccount& hold(const CAccount& account) const;
+
     std::string m_path;
     // Accounts looked up on demand join it from const look-ups.
     mutable std::map<std::string, CAccount> m_accounts;
+    mutable std::map<std::uint32_t, std::string> m_loginOf; // player id to login
     std::uint32_t m_nextPlayerId = 1001;
     std::function<void(const std::string&)> m_changed;
     std::function<bool(const std::string&, CAccount&)> m_lookup;

@@ -26,6 +26,9 @@
 #include <limits>
 #include <map>
 #include <netinet/in.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <poll.h>
 #include <sstream>
@@ -103,6 +106,8 @@ CRoom::CRoom(const CRoomSettings& settings)
     : m_settings(settings), m_faults(settings.faults), m_accounts(settings.dir + "/accounts.txt"),
       m_db(settings.dir + "/room.db")
 {
+    if (RAND_bytes(m_tablePasswordKey, sizeof(m_tablePasswordKey)) != 1)
+        throw std::runtime_error("no random bytes");
     makeDirectories(m_settings.dir);
     // The folder holds accounts, money and the conversation: the owner's only.
     restrictToOwner(m_settings.dir);
@@ -1414,10 +1419,25 @@ std::string CRoom::loginByEMail(const std::string& eMail)
         return text;
     };
     const std::string wanted = lower(eMail);
+    // Every profile is looked at (a login by address): compared in place, the account found by id.
+    const auto same = [&wanted](const std::string& text)
+    {
+        if (text.size() != wanted.size())
+            return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+        {
+            const char c = text[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != wanted[i])
+                return false;
+        }
+        return true;
+    };
     for (const auto& [playerId, p] : m_profiles)
     {
+        if (p.eMail.empty() || !same(p.eMail))
+            continue;
         const CAccount* account = m_accounts.findByPlayerId(playerId);
-        if (account != nullptr && !p.eMail.empty() && lower(p.eMail) == wanted)
+        if (account != nullptr)
             return account->login;
     }
     return std::string();
@@ -1545,6 +1565,15 @@ bool CRoom::issueActivationCode(const std::string& login)
     return true;
 }
 
+bool CRoom::issueCheckedActivationCode(const std::string& login, const std::string& checkedPasswordHash,
+                                       const std::string& code, const std::string& codeHash)
+{
+    if (!m_accounts.setActivationHash(login, checkedPasswordHash, codeHash))
+        return false;
+    CAccountStore::noteActivationCode(m_settings.dir + "/activation-codes.txt", login, code);
+    return true;
+}
+
 std::uint32_t CRoom::addPrivateTable(Poker::CTableInfo info, const std::string& password)
 {
     info.m_tour = 0;
@@ -1553,7 +1582,7 @@ std::uint32_t CRoom::addPrivateTable(Poker::CTableInfo info, const std::string& 
         info.m_flags |= Poker::CTableInfo::flagPrivate;
     const std::uint32_t id = m_description.addTable(info);
     if (!password.empty())
-        m_tablePasswords[id] = CAccountStore::hashSecret(password);
+        m_tablePasswords[id] = tablePasswordHash(password);
     for (const Poker::CTableInfo& t : m_description.tables())
     {
         if (t.m_tableId == id)
@@ -1565,7 +1594,24 @@ std::uint32_t CRoom::addPrivateTable(Poker::CTableInfo info, const std::string& 
 bool CRoom::tablePasswordMatches(std::uint32_t tableId, const std::string& password) const
 {
     const auto it = m_tablePasswords.find(tableId);
-    return it == m_tablePasswords.end() || CAccountStore::secretMatches(it->second, password);
+    if (it == m_tablePasswords.end())
+        return true;
+    const std::string offered = tablePasswordHash(password);
+    return offered.size() == it->second.size() &&
+           CRYPTO_memcmp(offered.data(), it->second.data(), offered.size()) == 0;
+}
+
+std::string CRoom::tablePasswordHash(const std::string& password) const
+{
+    // Kept in memory only, for the room's run: keyed with the run's own random key, cheap enough
+    // for the loop to check on every seat request (a stored hash's rounds took it 20-30 ms).
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (HMAC(EVP_sha256(), m_tablePasswordKey, sizeof(m_tablePasswordKey),
+             reinterpret_cast<const unsigned char*>(password.data()), password.size(), out,
+             &length) == nullptr)
+        throw std::runtime_error("cannot hash a table password");
+    return std::string(reinterpret_cast<const char*>(out), length);
 }
 
 std::string CRoom::newToken() const

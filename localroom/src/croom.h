@@ -124,6 +124,8 @@ public:
     void wake();
     // Threads beside the loop for work too slow for it; their completions run in runOnce.
     CWorkerPool& workers() { return m_workers; }
+    // Connections whose request waits for its slow work (queued or on a worker).
+    std::size_t waitingForWorkers() const { return m_offloaded.size(); }
     // Closes every connection and writes out their last lines: the end of serving, before the
     // conversation is summed up.
     void closeConnections();
@@ -276,13 +278,17 @@ public:
     // Issues a new activation code for the login: stored hashed with the account, noted in the
     // owner-only code file of the room's folder. False when there is no such account.
     bool issueActivationCode(const std::string& login);
+    // The same with the code and its hash made beside the loop, for the password hash the
+    // request's password matched there; false when the account no longer holds that hash.
+    bool issueCheckedActivationCode(const std::string& login, const std::string& checkedPasswordHash,
+                                    const std::string& code, const std::string& codeHash);
     // A new account (the password hashed beforehand, the e-mail in its profile) committed in one
     // move before this returns: empty, or why not: "invalid-login", "login-taken" or "not-saved"
     // (nothing of it is then kept).
     std::string createAccount(const std::string& login, const std::string& passwordHash,
                               const std::string& eMail);
     // A private table made by a player: listed and dealt like the described ones; its password
-    // is kept hashed. The new table's id.
+    // is kept as a keyed hash (the key the run's own). The new table's id.
     std::uint32_t addPrivateTable(Poker::CTableInfo info, const std::string& password);
     // Whether the password opens the table (any password opens a table without one).
     bool tablePasswordMatches(std::uint32_t tableId, const std::string& password) const;
@@ -432,7 +438,9 @@ private:
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
     std::map<std::uint32_t, CPlayerProfile> m_profiles;
     std::map<std::uint32_t, Poker::CPlayerLimitsInfo> m_limits;
-    std::map<std::uint32_t, std::string> m_tablePasswords; // table id to the password's hash
+    std::string tablePasswordHash(const std::string& password) const;
+    std::map<std::uint32_t, std::string> m_tablePasswords; // table id to the password's keyed hash
+    unsigned char m_tablePasswordKey[32] = {};
     int m_nextConnectionId = 1;
     std::size_t m_serveFrom = 0; // the connection a step serves first
     struct CUnfinished

@@ -6,6 +6,7 @@
 #include "lum/base/datetime.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace localroom
@@ -102,6 +103,35 @@ std::string utcAfterHours(long long hours)
     return text;
 }
 
+// Why a registration cannot be made now (checked as it comes and again once its password is
+// hashed); empty when it can.
+std::string registrationRefusal(CRoom& room, const std::string& nick, const std::string& password,
+                                const std::string& eMail)
+{
+    if (!CAccountStore::isValidLogin(nick))
+        return "a nick is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -";
+    if (password.empty())
+        return "choose a password";
+    if (room.accounts().find(nick) != nullptr)
+        return "the nick " + nick + " is taken";
+    if (!eMail.empty() && !plausibleEMail(eMail))
+        return "not an e-mail address";
+    if (!eMail.empty() && !eMailOwner(room, eMail).empty())
+        return "the e-mail address is in use";
+    return std::string();
+}
+
+// A secret and what a worker made of it beside the room's loop. The secrets are cleared there.
+struct CHashed
+{
+    std::string stored;   // the hash the account held when the request came
+    std::string secret;   // the request's password or code
+    std::string fresh;    // a new secret (a password's, an activation code)
+    bool matched = false; // the secret matched the stored hash
+    std::string hash;     // the new secret's hash in its stored form
+    std::string code;     // a code made on the worker, for the player
+};
+
 } // namespace
 
 void registerAccountHandlers(CRoom& room, CHandlerTable& table)
@@ -115,111 +145,186 @@ void registerAccountHandlers(CRoom& room, CHandlerTable& table)
                             "phoneNumber", "eMail", "address", "dob", "displayName", "notificationLang"}))
                 return;
             const std::string nick = textOf(m, "nickName");
-            const std::string password = textOf(m, "password");
-            const std::string eMail = textOf(m, "eMail");
-            if (!CAccountStore::isValidLogin(nick))
+            const std::string refused =
+                registrationRefusal(room, nick, textOf(m, "password"), textOf(m, "eMail"));
+            if (!refused.empty())
             {
-                room.sendResult(c, m, 1, "a nick is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
+                room.sendResult(c, m, 1, refused);
                 return;
             }
-            if (password.empty())
-            {
-                room.sendResult(c, m, 1, "choose a password");
-                return;
-            }
-            if (room.accounts().find(nick) != nullptr)
-            {
-                room.sendResult(c, m, 1, "the nick " + nick + " is taken");
-                return;
-            }
-            if (!eMail.empty() && !plausibleEMail(eMail))
-            {
-                room.sendResult(c, m, 1, "not an e-mail address");
-                return;
-            }
-            if (!eMail.empty() && !eMailOwner(room, eMail).empty())
-            {
-                room.sendResult(c, m, 1, "the e-mail address is in use");
-                return;
-            }
-            room.accounts().addAccount(nick, password);
-            const CAccount& account = *room.accounts().find(nick);
-            CPlayerProfile& p = room.profile(account.playerId);
-            p.firstName = textOf(m, "firstName");
-            p.familyName = textOf(m, "familyName");
-            p.middleName = textOf(m, "middleName");
-            p.country = textOf(m, "country");
-            p.state = textOf(m, "state");
-            p.zipCode = textOf(m, "zipCode");
-            p.city = textOf(m, "city");
-            p.phoneNumber = textOf(m, "phoneNumber");
-            if (!eMail.empty())
-                p.eMail = eMail;
-            p.address = textOf(m, "address");
-            p.dob = textOf(m, "dob");
-            p.gender = m.get<int>("gender");
-            p.displayName = textOf(m, "displayName");
-            const std::string language = textOf(m, "notificationLang");
-            p.notificationLang = language.empty() ? "en" : language;
-            p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
-            p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
-            room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
-            // The player id and the nick, as the registration form reads them.
-            room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
+            // The password is hashed on a worker; the account is made once it is, when the nick and
+            // the address are still free.
+            auto hashed = std::make_shared<CHashed>();
+            hashed->fresh = textOf(m, "password");
+            room.offload(
+                c, m,
+                [hashed]
+                {
+                    hashed->hash = CAccountStore::hashSecret(hashed->fresh);
+                    hashed->fresh.clear();
+                },
+                [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+                {
+                    const std::string nick = textOf(m, "nickName");
+                    const std::string eMail = textOf(m, "eMail");
+                    // The password was there when the request came.
+                    const std::string refused = registrationRefusal(room, nick, "-", eMail);
+                    if (!refused.empty())
+                    {
+                        room.sendResult(c, m, 1, refused);
+                        return;
+                    }
+                    if (!room.accounts().addHashedAccount(nick, hashed->hash))
+                    {
+                        room.sendResult(c, m, 1, "the nick " + nick + " is taken");
+                        return;
+                    }
+                    const CAccount& account = *room.accounts().find(nick);
+                    CPlayerProfile& p = room.profile(account.playerId);
+                    p.firstName = textOf(m, "firstName");
+                    p.familyName = textOf(m, "familyName");
+                    p.middleName = textOf(m, "middleName");
+                    p.country = textOf(m, "country");
+                    p.state = textOf(m, "state");
+                    p.zipCode = textOf(m, "zipCode");
+                    p.city = textOf(m, "city");
+                    p.phoneNumber = textOf(m, "phoneNumber");
+                    if (!eMail.empty())
+                        p.eMail = eMail;
+                    p.address = textOf(m, "address");
+                    p.dob = textOf(m, "dob");
+                    p.gender = m.get<int>("gender");
+                    p.displayName = textOf(m, "displayName");
+                    const std::string language = textOf(m, "notificationLang");
+                    p.notificationLang = language.empty() ? "en" : language;
+                    p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+                    p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+                    room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
+                    // The player id and the nick, as the registration form reads them.
+                    room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
+                });
         });
 
     table.add("ActivateAccountByNick",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
                   const std::string nick = textOf(m, "nick");
-                  if (!room.accounts().activate(nick, textOf(m, "activationCode")))
-                  {
-                      room.sendResult(c, m, 1, "wrong activation code");
-                      return;
-                  }
-                  room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
-                  room.sendResult(c, m, 0, "the account is active");
-              });
-
-    table.add("ResendActivationCode",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::string nick = textOf(m, "nick");
                   const CAccount* account = room.accounts().find(nick);
-                  if (account == nullptr || !room.accounts().passwordMatches(nick, textOf(m, "password")))
-                  {
-                      room.sendResult(c, m, 1, "wrong nick or password");
-                      return;
-                  }
-                  if (!account->needsActivation)
-                  {
-                      room.sendResult(c, m, 1, "the account is active already");
-                      return;
-                  }
-                  room.issueActivationCode(nick);
-                  room.log().event(c.id(), roleName(c.role()), "account", "new activation code for " + nick);
-                  room.sendResult(c, m, 0, "a new activation code was sent");
+                  auto hashed = std::make_shared<CHashed>();
+                  hashed->stored =
+                      account != nullptr && account->needsActivation ? account->activationHash : "";
+                  hashed->secret = textOf(m, "activationCode");
+                  // Checked on a worker as long for every nick, against a stand-in where there is no code.
+                  if (hashed->stored.empty())
+                      hashed->stored = CAccountStore::standInHash();
+                  room.offload(
+                      c, m,
+                      [hashed]
+                      {
+                          hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+                          hashed->secret.clear();
+                      },
+                      [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+                      {
+                          const std::string nick = textOf(m, "nick");
+                          if (!hashed->matched || !room.accounts().activateChecked(nick, hashed->stored))
+                          {
+                              room.sendResult(c, m, 1, "wrong activation code");
+                              return;
+                          }
+                          room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
+                          room.sendResult(c, m, 0, "the account is active");
+                      });
               });
 
     table.add(
-        "ChangePassword",
+        "ResendActivationCode",
         [&room](CRoomConnection& c, const Poker::CMessage& m)
         {
-            if (loggedInPlayer(room, c, m) == 0)
-                return;
-            const std::string newPassword = textOf(m, "newPassword");
-            if (newPassword.empty())
-            {
-                room.sendResult(c, m, 1, "the new password is empty");
-                return;
-            }
-            if (!room.accounts().changePassword(c.session().login, textOf(m, "oldPassword"), newPassword))
-            {
-                room.sendResult(c, m, 1, "the old password is wrong");
-                return;
-            }
-            room.sendResult(c, m, 0, "the password is changed");
+            const std::string nick = textOf(m, "nick");
+            const CAccount* account = room.accounts().find(nick);
+            auto hashed = std::make_shared<CHashed>();
+            hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
+            hashed->secret = textOf(m, "password");
+            const bool active = account != nullptr && !account->needsActivation;
+            room.offload(
+                c, m,
+                [hashed, active]
+                {
+                    hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+                    hashed->secret.clear();
+                    if (hashed->matched && !active)
+                    {
+                        hashed->code = CAccountStore::randomSecret(8);
+                        hashed->hash = CAccountStore::hashSecret(hashed->code);
+                    }
+                },
+                [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+                {
+                    const std::string nick = textOf(m, "nick");
+                    const CAccount* account = room.accounts().find(nick);
+                    // The password matched the hash the account holds still.
+                    if (account == nullptr || !hashed->matched || account->passwordHash != hashed->stored)
+                    {
+                        room.sendResult(c, m, 1, "wrong nick or password");
+                        return;
+                    }
+                    if (!account->needsActivation || hashed->hash.empty())
+                    {
+                        room.sendResult(c, m, 1, "the account is active already");
+                        return;
+                    }
+                    if (!room.issueCheckedActivationCode(nick, hashed->stored, hashed->code, hashed->hash))
+                    {
+                        room.sendResult(c, m, 1, "wrong nick or password");
+                        return;
+                    }
+                    room.log().event(c.id(), roleName(c.role()), "account",
+                                     "new activation code for " + nick);
+                    room.sendResult(c, m, 0, "a new activation code was sent");
+                });
         });
+
+    table.add("ChangePassword",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  if (loggedInPlayer(room, c, m) == 0)
+                      return;
+                  const std::string newPassword = textOf(m, "newPassword");
+                  if (newPassword.empty())
+                  {
+                      room.sendResult(c, m, 1, "the new password is empty");
+                      return;
+                  }
+                  const CAccount* account = room.accounts().find(c.session().login);
+                  auto hashed = std::make_shared<CHashed>();
+                  hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
+                  hashed->secret = textOf(m, "oldPassword");
+                  hashed->fresh = newPassword;
+                  room.offload(
+                      c, m,
+                      [hashed]
+                      {
+                          hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+                          if (hashed->matched)
+                              hashed->hash = CAccountStore::hashSecret(hashed->fresh);
+                          hashed->secret.clear();
+                          hashed->fresh.clear();
+                      },
+                      [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+                      {
+                          // Still logged in, and the old password matched the hash the account holds.
+                          if (loggedInPlayer(room, c, m) == 0)
+                              return;
+                          if (!hashed->matched || !room.accounts().replacePasswordHash(
+                                                      c.session().login, hashed->stored, hashed->hash))
+                          {
+                              room.sendResult(c, m, 1, "the old password is wrong");
+                              return;
+                          }
+                          room.sendResult(c, m, 0, "the password is changed");
+                      });
+              });
 
     table.add("ChangeEMail",
               [&room](CRoomConnection& c, const Poker::CMessage& m)

@@ -700,6 +700,11 @@ void CRoomDatabase::addHistory(std::uint32_t playerId, const Poker::CTransHistor
     insert.run();
 }
 
+long long CRoomDatabase::rowsChanged() const
+{
+    return m_db ? static_cast<long long>(sqlite3_total_changes(m_db->handle())) : 0;
+}
+
 void CRoomDatabase::setCounter(const std::string& name, long long value)
 {
     begin();

@@ -96,6 +96,8 @@ public:
     void addHistory(std::uint32_t playerId, const Poker::CTransHistoryRec& record);
     void setCounter(const std::string& name, long long value);
     bool inTransaction() const { return m_inTransaction; }
+    // Rows written (inserted, replaced or deleted) through the database so far.
+    long long rowsChanged() const;
     // Commits what was written since the last commit; on failure rolls it back and throws ESqlite.
     void commit();
     void rollback();

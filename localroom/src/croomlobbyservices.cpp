@@ -366,11 +366,18 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
                       return;
                   }
                   // The nicks a transfer can reach: the room's accounts (the bots have none).
+                  // Compared in place, in the nicks' order: the search ends past the most answered.
                   std::map<std::string, std::uint32_t> found;
+                  const auto sameLetter = [](char a, char b)
+                  { return static_cast<char>(std::tolower(static_cast<unsigned char>(a))) == b; };
                   for (const auto& [login, account] : room.accounts().accounts())
                   {
-                      if (lowered(login).find(pattern) != std::string::npos)
-                          found.emplace(login, account.playerId);
+                      if (std::search(login.begin(), login.end(), pattern.begin(), pattern.end(),
+                                      sameLetter) == login.end())
+                          continue;
+                      found.emplace(login, account.playerId);
+                      if (found.size() > kMaxPlayersFound)
+                          break;
                   }
                   std::size_t count = 0;
                   for (const auto& [nick, id] : found)

@@ -28,6 +28,7 @@ public:
     void submit(std::function<void()> work, std::function<void()> completion);
     // On the loop's thread: runs the completions that wait; how many ran.
     std::size_t runCompleted();
+    std::size_t threads() const { return m_threadCount; }
     // Jobs submitted whose completion has not run yet.
     std::size_t pending() const;
     // Waits until every job submitted has its completion waiting (tests and shutdown).

@@ -244,14 +244,12 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     localroom::CRoomHooks hooks;
     hooks.nickTaken = [&room](const std::string& nick)
     {
-        const auto lower = [](std::string text)
-        {
-            for (char& c : text)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return text;
-        };
+        // Every account is looked at: compared in place.
+        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
         for (const auto& [login, account] : room.accounts().accounts())
-            if (lower(login) == lower(nick))
+            if (login.size() == nick.size() &&
+                std::equal(login.begin(), login.end(), nick.begin(),
+                           [&lower](char a, char b) { return lower(a) == lower(b); }))
                 return true;
         return false;
     };

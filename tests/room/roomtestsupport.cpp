@@ -29,7 +29,13 @@ using lum::base::CStringUtf8;
 void registerCatalogueOnce()
 {
     static std::once_flag once;
-    std::call_once(once, [] { Poker::catalogue::registerCatalogue(CProtocol::instance()); });
+    // Other suites of the program may have registered it already.
+    std::call_once(once,
+                   []
+                   {
+                       if (CProtocol::instance().messageType("ClientPing") == nullptr)
+                           Poker::catalogue::registerCatalogue(CProtocol::instance());
+                   });
 }
 
 std::string sourceFile(const std::string& relative)

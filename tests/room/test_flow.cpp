@@ -36,7 +36,13 @@ using Message = std::unique_ptr<Poker::CMessage>;
 void registerCatalogue()
 {
     static std::once_flag once;
-    std::call_once(once, [] { Poker::catalogue::registerCatalogue(CProtocol::instance()); });
+    // The room loop's suite may have registered it already.
+    std::call_once(once,
+                   []
+                   {
+                       if (CProtocol::instance().messageType("ClientPing") == nullptr)
+                           Poker::catalogue::registerCatalogue(CProtocol::instance());
+                   });
 }
 
 Message make(const char* typeName)

@@ -3,6 +3,7 @@
 #include "croom.h"
 #include "cwebapi.h"
 #include "cwebbridge.h"
+#include "roomtestsupport.h"
 
 #include "catalogue/catalogue.h"
 #include "serializer/cprotocol.h"
@@ -31,8 +32,7 @@ public:
     CLoopRoom()
     {
         // The program's other suites may have registered the catalogue and started sockets and TLS.
-        if (CProtocol::instance().messageType("ClientPing") == nullptr)
-            Poker::catalogue::registerCatalogue(CProtocol::instance());
+        roomtest::registerCatalogueOnce();
         char pattern[] = "/tmp/test-roomloop-XXXXXX";
         m_dir = ::mkdtemp(pattern);
         localroom::CRoomSettings settings;
@@ -65,6 +65,26 @@ public:
     }
     localroom::CRoom& room() { return *m_room; }
     localroom::CWebBridge& bridge() { return m_bridge; }
+    std::string caPem() const { return roomtest::readFile(m_dir + "/ca.pem"); }
+    // A lobby client, version announced and opening read.
+    std::unique_ptr<roomtest::Client> openLobby()
+    {
+        auto client = std::make_unique<roomtest::Client>(caPem(), m_room->lobbyPort());
+        if (!client->waitConnected() || !client->waitForReply(client->sendVersion()) ||
+            !client->waitForType("LobbyState") || !client->waitForType("ConfigureClient"))
+            return nullptr;
+        return client;
+    }
+    // Runs the test on the loop until it holds or the time is up; whether it held.
+    bool waitOnLoop(const std::function<bool(localroom::CRoom&)>& test)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool held = false;
+        while (!held && std::chrono::steady_clock::now() < until)
+            if (!m_bridge.runOnRoom([&] { held = test(*m_room); }, 5000))
+                return false;
+        return held;
+    }
 
 private:
     std::string m_dir;
@@ -248,6 +268,257 @@ TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
     now += localroom::CPageActions::kRegistrationWindowS;
     registerFrom(10, 1);
     EXPECT_EQ(801, refused);
+}
+
+// The workers held: each job waits until the holder goes. Made once the loop runs.
+class CHeldWorkers
+{
+public:
+    explicit CHeldWorkers(localroom::CWorkerPool& workers)
+    {
+        const std::shared_future<void> released = m_release.get_future().share();
+        for (std::size_t i = 0; i < workers.threads(); ++i)
+            workers.submit(
+                [this, released]
+                {
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        ++m_started;
+                    }
+                    m_changed.notify_all();
+                    released.wait();
+                },
+                [] {});
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_allHeld =
+            m_changed.wait_for(lock, roomtest::kLimit, [&] { return m_started == workers.threads(); });
+    }
+    ~CHeldWorkers() { release(); }
+    bool allHeld() const { return m_allHeld; }
+    void release()
+    {
+        if (!m_released)
+            m_release.set_value();
+        m_released = true;
+    }
+
+private:
+    std::promise<void> m_release;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_started = 0;
+    bool m_allHeld = false;
+    bool m_released = false;
+};
+
+// Every account request that checks or makes a password's hash (a registration, an activation, a
+// new activation code, a password change) waits for a worker: while the workers are held, all four
+// wait there, nothing of them is applied and the loop answers another client at once; freed, the
+// workers let each be applied and answered.
+TEST(RoomLoop, AccountRequestsHashTheirSecretsOnTheWorkers)
+{
+    using localroom::CAccountStore;
+    using lum::base::CStringUtf8;
+    CLoopRoom loop;
+    std::string carolCode;
+    std::string erinCodeHash;
+    std::string davesHash;
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            CAccountStore& accounts = loop.room().accounts();
+            davesHash = accounts.setAccount("dave", "pw-Dave-1", "", false, false).passwordHash;
+            accounts.setAccount("carol", "pw-Carol-1", "", true, false);
+            accounts.setAccount("erin", "pw-Erin-1", "", true, false);
+            carolCode = accounts.issueActivationCode("carol");
+            accounts.issueActivationCode("erin");
+            erinCodeHash = accounts.find("erin")->activationHash;
+            loop.room().commitRecords("test accounts");
+        },
+        60000));
+    auto dave = loop.openLobby();
+    ASSERT_TRUE(dave);
+    const auto login = dave->waitForReply(roomtest::sendLogin(*dave, "dave", "pw-Dave-1"));
+    ASSERT_TRUE(login);
+    ASSERT_EQ(2, login->get<int>("resultCode"));
+    std::vector<std::unique_ptr<roomtest::Client>> others;
+    for (int i = 0; i < 3; ++i)
+    {
+        others.push_back(loop.openLobby());
+        ASSERT_TRUE(others.back());
+    }
+    ASSERT_TRUE(loop.waitOnLoop([](localroom::CRoom& room) { return room.workers().pending() == 0; }));
+
+    CHeldWorkers held(loop.room().workers());
+    ASSERT_TRUE(held.allHeld());
+    roomtest::Message registration = others[0]->make("Register");
+    registration->set("nickName", CStringUtf8("frank"));
+    registration->set("password", CStringUtf8("pw-Frank-1"));
+    const std::uint32_t registered = others[0]->send(registration);
+    roomtest::Message activation = others[1]->make("ActivateAccountByNick");
+    activation->set("nick", CStringUtf8("carol"));
+    activation->set("activationCode", CStringUtf8(carolCode));
+    const std::uint32_t activated = others[1]->send(activation);
+    roomtest::Message resend = others[2]->make("ResendActivationCode");
+    resend->set("nick", CStringUtf8("erin"));
+    resend->set("password", CStringUtf8("pw-Erin-1"));
+    const std::uint32_t resent = others[2]->send(resend);
+    roomtest::Message change = dave->make("ChangePassword");
+    change->set("oldPassword", CStringUtf8("pw-Dave-1"));
+    change->set("newPassword", CStringUtf8("pw-Dave-2"));
+    const std::uint32_t changed = dave->send(change);
+
+    ASSERT_TRUE(loop.waitOnLoop([](localroom::CRoom& room) { return room.waitingForWorkers() == 4; }))
+        << "each request waits for a worker";
+    auto another = loop.openLobby();
+    ASSERT_TRUE(another);
+    EXPECT_TRUE(another->waitForReply(another->send("ClientPing")));
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            CAccountStore& accounts = loop.room().accounts();
+            EXPECT_EQ(nullptr, accounts.find("frank"));
+            EXPECT_TRUE(accounts.find("carol")->needsActivation);
+            EXPECT_EQ(erinCodeHash, accounts.find("erin")->activationHash);
+            EXPECT_EQ(davesHash, accounts.find("dave")->passwordHash);
+        },
+        5000));
+
+    held.release();
+    const auto resultOf = [](roomtest::Client& client, std::uint32_t id)
+    {
+        const roomtest::Message reply = client.waitForReply(id);
+        return reply ? reply->get<int>("resultCode") : -1;
+    };
+    EXPECT_EQ(0, resultOf(*others[0], registered));
+    EXPECT_EQ(0, resultOf(*others[1], activated));
+    EXPECT_EQ(0, resultOf(*others[2], resent));
+    EXPECT_EQ(0, resultOf(*dave, changed));
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            CAccountStore& accounts = loop.room().accounts();
+            ASSERT_NE(nullptr, accounts.find("frank"));
+            EXPECT_TRUE(CAccountStore::secretMatches(accounts.find("frank")->passwordHash, "pw-Frank-1"));
+            EXPECT_FALSE(accounts.find("carol")->needsActivation);
+            EXPECT_TRUE(accounts.find("erin")->needsActivation);
+            EXPECT_NE(erinCodeHash, accounts.find("erin")->activationHash);
+            EXPECT_TRUE(CAccountStore::secretMatches(accounts.find("dave")->passwordHash, "pw-Dave-2"));
+        },
+        30000));
+}
+
+// Wrong secrets are found on the workers as well, and change nothing.
+TEST(RoomLoop, AccountRequestsWithWrongSecretsAreRefusedAndChangeNothing)
+{
+    using localroom::CAccountStore;
+    using lum::base::CStringUtf8;
+    CLoopRoom loop;
+    std::string davesHash;
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            CAccountStore& accounts = loop.room().accounts();
+            davesHash = accounts.setAccount("dave", "pw-Dave-1", "", false, false).passwordHash;
+            accounts.setAccount("carol", "pw-Carol-1", "", true, false);
+            accounts.issueActivationCode("carol");
+            loop.room().commitRecords("test accounts");
+        },
+        60000));
+    auto dave = loop.openLobby();
+    ASSERT_TRUE(dave);
+    const auto login = dave->waitForReply(roomtest::sendLogin(*dave, "dave", "pw-Dave-1"));
+    ASSERT_TRUE(login);
+    ASSERT_EQ(2, login->get<int>("resultCode"));
+    auto other = loop.openLobby();
+    ASSERT_TRUE(other);
+    const auto resultOf = [](roomtest::Client& client, const roomtest::Message& request)
+    {
+        const roomtest::Message reply = client.waitForReply(client.send(request));
+        return reply ? reply->get<int>("resultCode") : -1;
+    };
+    roomtest::Message change = dave->make("ChangePassword");
+    change->set("oldPassword", CStringUtf8("pw-Dave-wrong"));
+    change->set("newPassword", CStringUtf8("pw-Dave-2"));
+    EXPECT_EQ(1, resultOf(*dave, change));
+    roomtest::Message activation = other->make("ActivateAccountByNick");
+    activation->set("nick", CStringUtf8("carol"));
+    activation->set("activationCode", CStringUtf8("not-the-code"));
+    EXPECT_EQ(1, resultOf(*other, activation));
+    roomtest::Message resend = other->make("ResendActivationCode");
+    resend->set("nick", CStringUtf8("carol"));
+    resend->set("password", CStringUtf8("pw-Carol-wrong"));
+    EXPECT_EQ(1, resultOf(*other, resend));
+    // A nick nobody has is checked as long and refused alike.
+    resend->set("nick", CStringUtf8("nobody"));
+    EXPECT_EQ(1, resultOf(*other, resend));
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            CAccountStore& accounts = loop.room().accounts();
+            EXPECT_EQ(davesHash, accounts.find("dave")->passwordHash);
+            EXPECT_TRUE(accounts.find("carol")->needsActivation);
+        },
+        5000));
+}
+
+// A new account is one row of the database (two with its profile's e-mail address), however many
+// accounts there are: through the registration page as through the room's own call.
+TEST(RoomLoop, ANewAccountIsOneRowHoweverManyThereAre)
+{
+    using localroom::CAccountStore;
+    CLoopRoom loop;
+    const std::string hash = CAccountStore::hashSecret("pw-long-enough");
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            for (int i = 0; i < 300; ++i)
+                ASSERT_EQ("", loop.room().createAccount("earlier" + std::to_string(i), hash, ""));
+        },
+        120000));
+    long long before = 0;
+    long long after = 0;
+    const auto rows = [&] { return loop.room().database().rowsChanged(); };
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            before = rows();
+            EXPECT_EQ("", loop.room().createAccount("plain", hash, ""));
+            after = rows();
+        },
+        5000));
+    // The account's row, and the commit's count that every commit writes.
+    EXPECT_EQ(1 + 1, after - before);
+    localroom::CRoomHooks hooks;
+    hooks.hashPassword = [](const std::string& password) { return CAccountStore::hashSecret(password); };
+    hooks.createAccount =
+        [&](const std::string& login, const std::string& passwordHash, const std::string& eMail)
+    { return loop.room().createAccount(login, passwordHash, eMail); };
+    loop.bridge().setHooks(hooks);
+    localroom::CPageActions actions(loop.bridge());
+    std::vector<localroom::CFormPart> parts(3);
+    parts[0].name = "login";
+    parts[0].content = "paged";
+    parts[1].name = "password";
+    parts[1].content = "pw-long-enough";
+    parts[2].name = "email";
+    parts[2].content = "paged@example.org";
+    ASSERT_TRUE(loop.bridge().runOnRoom([&] { before = rows(); }, 5000));
+    int status = 0;
+    std::string content;
+    std::string type;
+    ASSERT_TRUE(actions.answer("POST", "site/registration/create", parts, std::string(), "10.0.0.1", status,
+                               content, type));
+    EXPECT_EQ(200, status) << content;
+    ASSERT_TRUE(loop.bridge().runOnRoom([&] { after = rows(); }, 5000));
+    EXPECT_EQ(2 + 1, after - before) << "the account, its profile and the commit's count";
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            EXPECT_NE(nullptr, loop.room().accounts().find("paged"));
+            EXPECT_EQ("paged", loop.room().loginByEMail("Paged@Example.org"));
+        },
+        5000));
 }
 
 } // namespace
