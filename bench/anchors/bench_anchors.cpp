@@ -6,7 +6,7 @@
 // Run it pinned to one core, as scripts/bench.sh does.
 #include "anchors.pb.h"
 #include "benchmessages.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/crawdistiler.h"
 #include "serializer/cvecholder.h"
 

@@ -7,7 +7,7 @@
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
 #include "clientcore/settings/cappsettings.h"
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 
 #include <QCoreApplication>
 #include <QSettings>

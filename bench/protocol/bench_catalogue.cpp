@@ -3,11 +3,11 @@
 // "UserDetails".
 #include "benchmessages.h"
 #include "catalogue/catalogue.h"
-#include "records/ccashinfo.h"
-#include "records/cfinanciallimitsinfo.h"
-#include "records/cplayerfeatureinfo.h"
-#include "records/cplayerstatisticinfo.h"
-#include "records/ctableinfo.h"
+#include "records/money/ccashinfo.h"
+#include "records/player/cfinanciallimitsinfo.h"
+#include "records/player/cplayerfeatureinfo.h"
+#include "records/player/cplayerstatisticinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cmemorystream.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "benchmessages.h"
 
 #include "catalogue/catalogue.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cmessagedefinition.h"
 #include "serializer/cvecholder.h"
 

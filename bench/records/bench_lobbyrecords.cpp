@@ -1,7 +1,7 @@
 // Read, write and size of lobby table and tournament records: microseconds per record and
 // heap allocations per record read (the allocation counter covers the whole program).
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmemorystream.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
 #include "logic/icurrencyinfosource.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include <benchmark/benchmark.h>
 

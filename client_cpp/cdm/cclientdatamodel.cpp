@@ -7,8 +7,8 @@
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "logic/ccurrencyinfosourceholder.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfopermanent.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -25,11 +25,11 @@
 #include "cdm/stores/iservercontext.h"
 
 #include "logic/icurrencyinfosource.h"
-#include "records/ccountryinfo.h"
-#include "records/cplayerlevelinfo.h"
-#include "records/cplayeroptioninfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/player/cplayerlevelinfo.h"
+#include "records/player/cplayeroptioninfo.h"
+#include "records/room/ccountryinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/system/crecursivemutex.h"

@@ -2,7 +2,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/messagehelpers.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

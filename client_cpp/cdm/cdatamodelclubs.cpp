@@ -2,10 +2,10 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/messagehelpers.h"
-#include "records/cclubownerhistoryinfofortournament.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/club/cclubownerhistoryinfofortournament.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -3,8 +3,8 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "gamestate/cclientseat.h"
-#include "records/cgamereplayinfo.h"
-#include "records/chandhistoryrec.h"
+#include "records/game/cgamereplayinfo.h"
+#include "records/game/chandhistoryrec.h"
 #include "serializer/cmessage.h"
 
 #include "lum/system/cmutexguard.h"

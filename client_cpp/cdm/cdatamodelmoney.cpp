@@ -5,7 +5,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "logic/fundsformat.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <limits>
 #include <string>

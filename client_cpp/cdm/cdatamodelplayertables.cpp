@@ -3,7 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/messagehelpers.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

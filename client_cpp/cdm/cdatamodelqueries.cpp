@@ -2,8 +2,8 @@
 // entries, game positions, personal statistics and a tournament table's summary.
 #include "cdm/cclientdatamodel.h"
 
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include "lum/base/datetime.h"
 

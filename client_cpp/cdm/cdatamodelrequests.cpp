@@ -8,8 +8,8 @@
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
-#include "records/ctableinfopermanent.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"

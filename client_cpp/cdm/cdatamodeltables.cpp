@@ -3,10 +3,10 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/messagehelpers.h"
-#include "records/cchatmessageinfo.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

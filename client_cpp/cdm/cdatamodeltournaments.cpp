@@ -2,12 +2,12 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/messagehelpers.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -6,8 +6,8 @@
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
 #include "logic/cgameparameters.h"
-#include "records/ctableinfopermanent.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/cplayerfeatureinfo.h"
-#include "records/cplayerstatisticinfo.h"
+#include "records/player/cplayerfeatureinfo.h"
+#include "records/player/cplayerstatisticinfo.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"

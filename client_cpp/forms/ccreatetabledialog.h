@@ -2,7 +2,7 @@
 
 #include "clientcore/notify/iqueuednotificationsink.h"
 #include "lum/base/cstringutf8.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <QDialog>
 

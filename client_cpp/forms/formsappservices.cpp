@@ -6,7 +6,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iapptabledialogs.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "utils/loginlaunch.h"
 
 namespace Poker::forms

@@ -9,7 +9,7 @@
 #include "config/valueconverters.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/base/conversions.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iwindow.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"

@@ -10,7 +10,7 @@
 #include "cdm/iexternalworker.h"
 #include "config/valueconverters.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iwindow.h"
 #include "utils/combolists.h"
 #include "utils/ttfilter.h"

@@ -5,8 +5,8 @@
 
 #include "cdm/config/cmixedgamesconfig.h"
 #include "cdm/config/ctablecashtableconfig.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <cstdint>
 #include <vector>

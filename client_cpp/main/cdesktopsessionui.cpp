@@ -22,7 +22,7 @@
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "utils/loginlaunch.h"

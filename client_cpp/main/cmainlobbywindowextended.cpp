@@ -12,7 +12,7 @@
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/web/chestforms.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "utils/loginlaunch.h"
 
 namespace Poker::main

@@ -10,7 +10,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "logic/fundsformat.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 #include "utils/moneyformat.h"

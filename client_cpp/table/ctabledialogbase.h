@@ -14,7 +14,7 @@
 #include "scl/ui/ihyperlink.h"
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <cstdint>
 #include <functional>

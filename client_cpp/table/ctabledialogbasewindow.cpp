@@ -26,7 +26,7 @@
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/base/sclscaling.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/ihyperlink.h"

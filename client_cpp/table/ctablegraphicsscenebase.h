@@ -7,7 +7,7 @@
 #include "table/itablegraphicssceneevents.h"
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "scl/base/qtcustomtimer.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclgraphicstext.h"

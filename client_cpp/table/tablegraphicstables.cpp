@@ -4,7 +4,7 @@
 #include "table/tablegraphicsloader.h"
 
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <tinyxml.h>
 

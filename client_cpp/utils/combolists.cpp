@@ -3,7 +3,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/icombobox.h"
 #include "utils/formservices.h"

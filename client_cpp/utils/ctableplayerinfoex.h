@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include <cstdint>
 

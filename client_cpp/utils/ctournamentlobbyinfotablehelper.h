@@ -2,7 +2,7 @@
 
 #include "cdm/stores/ctournamententrystatus.h"
 #include "lum/base/cstringutf8.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "utils/ctournamentplayerscomparator.h"
 
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 #include "utils/qtpokerutils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/cstringutf8.h"
 

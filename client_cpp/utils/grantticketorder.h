@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 
 #include <vector>
 

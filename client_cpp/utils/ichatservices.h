@@ -2,7 +2,7 @@
 
 #include "utils/pokerformatter.h"
 
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 
 #include "lum/base/cstringutf8.h"
 

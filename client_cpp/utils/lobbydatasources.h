@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/clevelsconfig.h"
+#include "records/tournament/clevelsconfig.h"
 
 #include <cstdint>
 

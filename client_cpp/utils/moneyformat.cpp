@@ -2,7 +2,7 @@
 
 #include "config/clocalizedstringbundle.h"
 #include "logic/fundsformat.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 namespace Poker::utils
 {

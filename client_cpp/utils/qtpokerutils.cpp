@@ -8,7 +8,7 @@
 #include "logic/combinationtexts.h"
 #include "logic/fundsformat.h"
 #include "lum/base/conversions.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/ui/istatic.h"
 #include "utils/imodelservices.h"
 #include "utils/moneyformat.h"

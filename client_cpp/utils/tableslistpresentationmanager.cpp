@@ -5,7 +5,7 @@
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 #include "utils/lobbylistkeys.h"

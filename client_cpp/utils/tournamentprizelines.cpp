@@ -1,7 +1,7 @@
 #include "utils/tournamentprizelines.h"
 
 #include "lum/base/eexception.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "gui/base/cskinls.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/lobbylistkeys.h"
 #include "utils/pokerformatter.h"
 #include "utils/tournamentlobbyinfocommon.h"

@@ -3,8 +3,8 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "logic/cgameparameters.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "utils/filtersettings.h"
 #include "utils/imodelservices.h"
 

@@ -2,7 +2,7 @@
 
 #include "clientcore/settings/cappsettings.h"
 #include "lum/base/datetime.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "utils/filtersettings.h"
 #include "utils/imodelservices.h"
 #include "utils/tournamentlobbyinfocommon.h"

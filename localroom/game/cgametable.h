@@ -7,9 +7,9 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/cinsuranceoffer.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/cinsuranceoffer.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/base/datetime.h"
 

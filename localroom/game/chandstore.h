@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/cgamereplayinfo.h"
-#include "records/chandhistoryrec.h"
-#include "records/cplayerstatisticinfo.h"
+#include "records/game/cgamereplayinfo.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/player/cplayerstatisticinfo.h"
 
 #include <cstdint>
 #include <deque>

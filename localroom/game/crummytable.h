@@ -5,8 +5,8 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/crummyclientgamestate.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/base/datetime.h"
 

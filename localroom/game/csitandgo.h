@@ -2,7 +2,7 @@
 
 #include "cgametable.h"
 
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <cstdint>
 #include <map>

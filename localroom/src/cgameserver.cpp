@@ -2,10 +2,10 @@
 
 #include "croom.h"
 
-#include "records/cchatmessageinfo.h"
-#include "records/cinsuranceoffer.h"
-#include "records/ctableevent.h"
-#include "records/ctournamentinfoex.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/cinsuranceoffer.h"
+#include "records/table/ctableevent.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/datetime.h"
 

@@ -8,10 +8,10 @@
 #include "crummytable.h"
 #include "csitandgo.h"
 
-#include "records/cgrantticketinfo.h"
-#include "records/chistoryplayerintournamentrec.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
 #include "lum/base/datetime.h"

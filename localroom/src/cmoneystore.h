@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/cgrantticketinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/tournament/cgrantticketinfo.h"
 
 #include <cstdint>
 #include <map>

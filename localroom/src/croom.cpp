@@ -5,7 +5,7 @@
 #include "croompages.h"
 #include "cwebbridge.h"
 
-#include "records/clobbystatdetail.h"
+#include "records/room/clobbystatdetail.h"
 #include "serializer/cprotocol.h"
 
 #include "lum/Net/csimplesocket.h"

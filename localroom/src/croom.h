@@ -12,11 +12,11 @@
 #include "croomdescription.h"
 #include "cworkerpool.h"
 
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/clobbystatdetail.h"
-#include "records/cplayerlimitsinfo.h"
-#include "records/cserverinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/player/cplayerlimitsinfo.h"
+#include "records/room/clobbystatdetail.h"
+#include "records/room/cserverinfo.h"
 #include "serializer/cmessage.h"
 
 #include "lum/Net/csslcontext.h"

@@ -3,7 +3,7 @@
 #include "caccountstore.h"
 #include "csqlite.h"
 
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 
 #include <cstdint>
 #include <map>

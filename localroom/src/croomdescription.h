@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <cstdint>
 #include <map>

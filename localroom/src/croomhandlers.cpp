@@ -4,14 +4,14 @@
 #include "croom.h"
 #include "cwebbridge.h"
 
-#include "records/ccashinfo.h"
-#include "records/cchatmessageinfo.h"
-#include "records/cclubinfo.h"
-#include "records/cclubtableplayerinfoex.h"
-#include "records/ccountryinfo.h"
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/ccurrencyinfo.h"
-#include "records/cplayerlevelinfo.h"
+#include "records/club/cclubinfo.h"
+#include "records/club/cclubtableplayerinfoex.h"
+#include "records/money/ccashinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/player/cplayerlevelinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/room/ccountryinfo.h"
 
 #include "lum/base/datetime.h"
 

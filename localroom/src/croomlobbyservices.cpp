@@ -6,10 +6,10 @@
 #include "croom.h"
 #include "markup.h"
 
-#include "records/cchatmessageinfo.h"
-#include "records/cpersonaljackpot.h"
-#include "records/cplayerinfo.h"
-#include "records/ctableinfo.h"
+#include "records/game/cpersonaljackpot.h"
+#include "records/player/cplayerinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include "lum/base/datetime.h"
 

@@ -3,7 +3,7 @@
 #include "cfileutils.h"
 #include "croom.h"
 
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 
 #include <cstdlib>
 #include <iostream>

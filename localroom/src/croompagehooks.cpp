@@ -3,7 +3,7 @@
 #include "cledgernotes.h"
 #include "croom.h"
 
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,13 +5,13 @@
 #include "croom.h"
 
 #include "logic/fundsformat.h"
-#include "records/clevelsconfig.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/cprizeconfig.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctableseat.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/table/ctableseat.h"
+#include "records/tournament/clevelsconfig.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include <tinyxml.h>
 

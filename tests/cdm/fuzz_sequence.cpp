@@ -18,8 +18,8 @@
 #include "cdm/stores/cmessagedispatcher.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include "lum/base/eexception.h"
 #include "serializer/cmemorystream.h"

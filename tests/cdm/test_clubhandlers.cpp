@@ -5,12 +5,12 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
-#include "records/cclubinfo.h"
-#include "records/cclubownerhistoryinfofortournament.h"
-#include "records/cclubtableplayerinfoex.h"
-#include "records/cclubunioninfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/club/cclubinfo.h"
+#include "records/club/cclubownerhistoryinfofortournament.h"
+#include "records/club/cclubtableplayerinfoex.h"
+#include "records/club/cclubunioninfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -3,7 +3,7 @@
 #include "../room/roomtestsupport.h"
 #include "datamodelharness.h"
 
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "cdm/stores/ccurrencies.h"
 
 #include "logic/fundsformat.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include "lum/base/datetime.h"
 

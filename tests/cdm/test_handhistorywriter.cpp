@@ -6,8 +6,8 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/ccurrencyinfo.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 
 #include "lum/base/datetime.h"
 

@@ -3,8 +3,8 @@
 #include "../stores/fakeserverworld.h"
 #include "datamodelharness.h"
 
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

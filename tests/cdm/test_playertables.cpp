@@ -4,7 +4,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

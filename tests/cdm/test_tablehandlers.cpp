@@ -4,9 +4,9 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
-#include "records/cchatmessageinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -7,9 +7,9 @@
 
 #include "cdm/chandhistorywriter.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/cchatmessageinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -4,10 +4,10 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

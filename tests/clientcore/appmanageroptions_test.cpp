@@ -18,8 +18,8 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
-#include "records/cplayerlimitsinfo.h"
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayerlimitsinfo.h"
+#include "records/player/cplayeroptioninfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -7,7 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 #include "scl/base/sclimage.h"
 #include "serializer/cprotocol.h"
 

@@ -8,7 +8,7 @@
 #include "cdm/iexternalworker.h"
 
 #include "catalogue/catalogue.h"
-#include "records/ctableevent.h"
+#include "records/table/ctableevent.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

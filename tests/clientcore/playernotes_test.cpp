@@ -4,7 +4,7 @@
 #include "clientcore/appmanager/cappserveroptions.h"
 #include "clientcore/appmanager/cfavoriteseats.h"
 #include "clientcore/appmanager/cplayernotes.h"
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 
 #include "lum/base/eexception.h"
 

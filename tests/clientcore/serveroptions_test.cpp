@@ -9,7 +9,7 @@
 #include "clientcore/appmanager/csessiondurationmanager.h"
 #include "clientcore/appmanager/iplayeroptionsrequests.h"
 #include "clientcore/settings/cappsettings.h"
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 #include "scl/base/sclcolor.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"

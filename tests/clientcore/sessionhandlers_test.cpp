@@ -14,7 +14,7 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
-#include "records/ctableseat.h"
+#include "records/table/ctableseat.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -6,7 +6,7 @@
 
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -2,7 +2,7 @@
 // setDefaultConverters.
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include <gtest/gtest.h>
 

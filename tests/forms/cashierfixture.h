@@ -9,7 +9,7 @@
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/classiccashierservices.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/cplayerinfo.h"
+#include "records/player/cplayerinfo.h"
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include "forms/view_filters_extended/filterpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "utils/formservices.h"
 #include "utils/ttfilter.h"
 #include "utils/ttfiltertournaments.h"

@@ -18,9 +18,9 @@
 #include "logic/icurrencyinfosource.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 

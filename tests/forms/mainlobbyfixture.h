@@ -17,7 +17,7 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/ccountryinfo.h"
+#include "records/room/ccountryinfo.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -7,8 +7,8 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms_mobile/imainmenufiltersources.h"
 #include "lum/xml/cxmlelem.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableinfo.h"
 #include "utils/ttfilter.h"
 #include "utils/ttfiltertournaments.h"
 

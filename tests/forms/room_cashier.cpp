@@ -20,7 +20,7 @@
 #include "forms/cashier/ccashierclassicdialog.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
-#include "records/cplayerinfo.h"
+#include "records/player/cplayerinfo.h"
 #include "scl/base/qtcustomtimer.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

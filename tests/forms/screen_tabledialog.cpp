@@ -13,7 +13,7 @@
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -11,9 +11,9 @@
 #include "logic/textutils.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
-#include "records/ccountryinfo.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/room/ccountryinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/base/scltimer.h"
 
 #include <QTextDocument>

@@ -12,7 +12,7 @@
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/handhistory/handhistorycells.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"

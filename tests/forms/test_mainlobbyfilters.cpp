@@ -7,7 +7,7 @@
 #include "forms/view_filters_extended/combinedfilterpanels.h"
 #include "forms/view_filters_extended/plainfilterpanels.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
-#include "records/cchatmessageinfo.h"
-#include "records/cgrantticketinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/base/scltimer.h"
 #include "utils/pokerformatter.h"
 

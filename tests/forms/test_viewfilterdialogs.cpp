@@ -5,7 +5,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/view_filters_extended/ctablesearchfilterpanel.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iedit.h"
 
 #include <QFile>

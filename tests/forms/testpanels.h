@@ -6,7 +6,7 @@
 #include "formsfixture.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "records/cchinesehandresults.h"
-#include "records/cchinesep2presult.h"
-#include "records/cchineseplayerhandresult.h"
-#include "records/cchineseplayerhandresults.h"
+#include "records/game/cchinesehandresults.h"
+#include "records/game/cchinesep2presult.h"
+#include "records/game/cchineseplayerhandresult.h"
+#include "records/game/cchineseplayerhandresults.h"
 
 #include "../records/wirehelpers.h"
 #include "gamestatetesthelpers.h"

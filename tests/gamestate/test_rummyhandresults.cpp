@@ -1,4 +1,4 @@
-#include "records/crummyhandresults.h"
+#include "records/game/crummyhandresults.h"
 
 #include "../records/wirehelpers.h"
 

@@ -21,7 +21,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 #include "scl/private/web/cwebenginebannerview.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"

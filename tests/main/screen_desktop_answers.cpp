@@ -23,7 +23,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
 #include "gui/ui/cmessageboxdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -19,7 +19,7 @@
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "gui/ui/cmessageboxdialog.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/irichedit.h"
 #include "table/cqtgraphicscustomtextitem.h"

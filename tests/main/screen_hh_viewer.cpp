@@ -28,7 +28,7 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/popups.h"
 #include "lum/system/cmutexguard.h"
-#include "records/chandhistoryrec.h"
+#include "records/game/chandhistoryrec.h"
 #include "scl/ui/craiseguard.h"
 #include "scl/ui/ibanner.h"
 #include "supportclock.h"

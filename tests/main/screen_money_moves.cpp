@@ -30,7 +30,7 @@
 #include "scl/ui/widgets/qtbannercontainer.h"
 #include "utils/pokerformatter.h"
 
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 
 #include <QAbstractButton>
 #include <QAction>

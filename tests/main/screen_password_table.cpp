@@ -16,7 +16,7 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/clogindialog.h"
 #include "forms/table/window/ctabledialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"

@@ -17,7 +17,7 @@
 #include "forms/responsiblegaming/csessiondurationlimitpanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
-#include "records/cplayerlimitsinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"

@@ -14,8 +14,8 @@
 #include "forms/table/replay/ctablegameselectordialog.h"
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "gamestate/cclientgamestate.h"
+#include "records/game/chandhistoryrec.h"
 #include "table/cgamedatahelperbase.h"
-#include "records/chandhistoryrec.h"
 
 #include <gtest/gtest.h>
 

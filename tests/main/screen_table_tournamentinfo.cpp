@@ -12,9 +12,9 @@
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
-#include "table/ctablegraphicsdatabase.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/irichedit.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,17 +4,17 @@
 
 #include "wirehelpers.h"
 
-#include "records/cbuyinandentryfeereturn.h"
-#include "records/ccashinfo.h"
-#include "records/cchatmessageinfo.h"
-#include "records/cconnectedplayerinfo.h"
-#include "records/ccouponinfo.h"
-#include "records/cgamedonecallback.h"
-#include "records/cgameinfo.h"
-#include "records/chandhistoryrec.h"
-#include "records/clistenerinfo.h"
-#include "records/cparticipationinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/game/cgamedonecallback.h"
+#include "records/game/cgameinfo.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/game/cparticipationinfo.h"
+#include "records/money/ccashinfo.h"
+#include "records/money/ccouponinfo.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/player/cconnectedplayerinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/room/clistenerinfo.h"
+#include "records/tournament/cbuyinandentryfeereturn.h"
 
 #include "lum/base/eexception.h"
 

@@ -1,4 +1,4 @@
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include "logic/ccurrencyinfosourceholder.h"
 #include "logic/fundsformat.h"

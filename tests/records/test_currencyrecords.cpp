@@ -1,5 +1,5 @@
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/cfinanciallimitsinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/player/cfinanciallimitsinfo.h"
 
 #include "config/valueconverters.h"
 #include "wirehelpers.h"

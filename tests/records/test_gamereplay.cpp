@@ -3,7 +3,7 @@
 
 #include "wirehelpers.h"
 
-#include "records/cgamereplayinfo.h"
+#include "records/game/cgamereplayinfo.h"
 #include "serializer/streamio.h"
 
 #include "lum/base/eexception.h"

@@ -1,6 +1,6 @@
 #include "wirehelpers.h"
 
-#include "records/clistenerinfo.h"
+#include "records/room/clistenerinfo.h"
 
 #include "lum/base/eexception.h"
 #include "lum/xml/cxmlelem.h"

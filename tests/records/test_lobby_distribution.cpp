@@ -1,15 +1,15 @@
 // Prize distribution rows and their builders, the future prize outlook and the seating records.
 
 #include "lobbytesthelpers.h"
-#include "records/codekeys.h"
-#include "records/cprizeconfig.h"
-#include "records/ctableseat.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentplayerseateddown.h"
-#include "records/ctournamentprizedistribution.h"
-#include "records/ctournamentprizescheme.h"
-#include "records/ctranslation.h"
+#include "records/base/codekeys.h"
+#include "records/room/ctranslation.h"
+#include "records/table/ctableseat.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentplayerseateddown.h"
+#include "records/tournament/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizescheme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Table events and server records.
 
 #include "lobbytesthelpers.h"
-#include "records/codekeys.h"
-#include "records/cserverinfo.h"
-#include "records/ctableevent.h"
+#include "records/base/codekeys.h"
+#include "records/room/cserverinfo.h"
+#include "records/table/ctableevent.h"
 
 #include <gtest/gtest.h>
 

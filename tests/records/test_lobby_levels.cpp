@@ -1,8 +1,8 @@
 // Level tables: the default catalogue, lookups with their fallbacks, and the growth rule.
 
 #include "lobbytesthelpers.h"
-#include "records/clevelsconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/clevelsconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 

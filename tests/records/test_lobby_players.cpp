@@ -2,10 +2,10 @@
 // group assignments and personal jackpots.
 
 #include "lobbytesthelpers.h"
-#include "records/cpersonaljackpot.h"
-#include "records/cplayergroupassignment.h"
-#include "records/cplayerinfo.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/game/cpersonaljackpot.h"
+#include "records/player/cplayergroupassignment.h"
+#include "records/player/cplayerinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"

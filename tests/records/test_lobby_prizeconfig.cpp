@@ -1,8 +1,8 @@
 // Prize tables: the default catalogue, the wire form, and the share queries.
 
 #include "lobbytesthelpers.h"
-#include "records/cprizeconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <gtest/gtest.h>
 

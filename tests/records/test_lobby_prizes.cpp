@@ -2,8 +2,8 @@
 // the spread of remainders.
 
 #include "lobbytesthelpers.h"
-#include "records/cprizeconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 

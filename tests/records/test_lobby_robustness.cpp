@@ -2,16 +2,16 @@
 // keeps the record, or gives a record that writes, sizes and prints itself consistently.
 
 #include "lobbytesthelpers.h"
-#include "records/cclubtableplayerinfoex.h"
-#include "records/clevelsconfig.h"
-#include "records/cpersonaljackpot.h"
-#include "records/cplayerinfo.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/cprizeconfig.h"
-#include "records/cserverinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/club/cclubtableplayerinfoex.h"
+#include "records/game/cpersonaljackpot.h"
+#include "records/player/cplayerinfo.h"
+#include "records/room/cserverinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/clevelsconfig.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include "lum/base/eexception.h"
 

@@ -1,8 +1,8 @@
 // The table record: its parts, the composite, records marked unchanged, group activities.
 
 #include "lobbytesthelpers.h"
-#include "records/codekeys.h"
-#include "records/ctableinfo.h"
+#include "records/base/codekeys.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cbytecursor.h"
 #include "serializer/cmemorystream.h"
 #include "serializer/cvecholder.h"

@@ -1,9 +1,9 @@
 // Table player records: the entry index's wire position, the extensions and balances.
 
 #include "lobbytesthelpers.h"
-#include "records/cclubtableplayerinfoex.h"
-#include "records/codekeys.h"
-#include "records/ctableplayerinfo.h"
+#include "records/base/codekeys.h"
+#include "records/club/cclubtableplayerinfoex.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/base/eexception.h"
 

@@ -1,7 +1,7 @@
 // Tournament records: wire forms, records marked unchanged, text forms and derived values.
 
 #include "lobbytesthelpers.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 

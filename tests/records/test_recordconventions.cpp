@@ -1,6 +1,6 @@
 // The wire conventions every record relies on, through the shared serializers.
 
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 #include "serializer/casserializer.h"
 #include "serializer/cserializer.h"
 #include "serializer/cvaruintmsbserializer.h"

@@ -5,7 +5,7 @@
 #include "arbitraryinput.h"
 #include "logic/cdesk.h"
 #include "logic/crndblock.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the cashier's deposit raises the balance the room reports.
 #include "roomtestsupport.h"
 
-#include "records/ccashinfo.h"
+#include "records/money/ccashinfo.h"
 #include "scl/private/web/sclweb.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // password and profile changes that show in "UserDetails", limits, and secrets kept out of logs.
 #include "roomtestsupport.h"
 
-#include "records/ccashinfo.h"
-#include "records/cplayerlimitsinfo.h"
+#include "records/money/ccashinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -4,8 +4,8 @@
 #include "../cdm/datamodelharness.h"
 #include "roomtestsupport.h"
 
-#include "records/cplayerlimitsinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/player/cplayerlimitsinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "creplaycheck.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/cgamereplayinfo.h"
-#include "records/chandhistoryrec.h"
-#include "records/cplayerstatisticinfo.h"
+#include "records/game/cgamereplayinfo.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/player/cplayerstatisticinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

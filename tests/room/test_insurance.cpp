@@ -7,7 +7,7 @@
 #include "logic/cardutils.h"
 #include "logic/ccombination.h"
 #include "logic/chandevaluator.h"
-#include "records/cinsuranceoffer.h"
+#include "records/table/cinsuranceoffer.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 // reads a reply.
 #include "roomtestsupport.h"
 
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "catalogue/transferrefusals.h"
 #include "roomtestsupport.h"
 
-#include "records/ccashinfo.h"
-#include "records/cchatmessageinfo.h"
-#include "records/clobbystatdetail.h"
-#include "records/cpersonaljackpot.h"
-#include "records/cplayerinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/game/cpersonaljackpot.h"
+#include "records/money/ccashinfo.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/player/cplayerinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/room/clobbystatdetail.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

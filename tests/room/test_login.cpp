@@ -1,8 +1,8 @@
 // Login outcomes against the account file, and what follows a successful login.
 #include "roomtestsupport.h"
 
-#include "records/ccashinfo.h"
-#include "records/cplayerlevelinfo.h"
+#include "records/money/ccashinfo.h"
+#include "records/player/cplayerlevelinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The start of a connection: version, statistics, configuration, the app server, reconnects.
 #include "roomtestsupport.h"
 
-#include "records/ccountryinfo.h"
-#include "records/ccurrencyinfo.h"
-#include "records/clobbystatdetail.h"
-#include "records/cserverinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/room/ccountryinfo.h"
+#include "records/room/clobbystatdetail.h"
+#include "records/room/cserverinfo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

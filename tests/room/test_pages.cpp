@@ -7,8 +7,8 @@
 #include "ccasinogames.h"
 #include "croompages.h"
 
-#include "records/ccashinfo.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ccashinfo.h"
+#include "records/money/ctranshistoryrec.h"
 
 #include <httplib.h>
 #include <tinyxml.h>

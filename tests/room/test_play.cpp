@@ -7,13 +7,13 @@
 #include "creplaycheck.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/cchatmessageinfo.h"
-#include "records/chistoryplayerintournamentrec.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "roomtestsupport.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/cgamereplayinfo.h"
-#include "records/cgrantticketinfo.h"
-#include "records/cplayerlimitsinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/game/cgamereplayinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <httplib.h>
 #include <sqlite3.h>

@@ -1,9 +1,9 @@
 // The reply rule for every request the room serves, the lists, lobby chat and keep-alive.
 #include "roomtestsupport.h"
 
-#include "records/cchatmessageinfo.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/room/cchatmessageinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -3,9 +3,9 @@
 // tournament entry is refused.
 #include "roomtestsupport.h"
 
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What the room keeps in its folder: certificates, accounts, Client.ini; and how it treats bad files.
 #include "roomtestsupport.h"
 
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "crummydealer.h"
 
 #include "gamestate/crummyclientgamestate.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "roomtestsupport.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <ctime>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "roomtestsupport.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

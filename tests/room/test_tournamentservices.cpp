@@ -4,16 +4,16 @@
 #include "roomtestsupport.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "records/cgrantticketinfo.h"
-#include "records/chistoryplayerintournamentrec.h"
-#include "records/clevelsconfig.h"
-#include "records/cprizeconfig.h"
-#include "records/ctableinfo.h"
-#include "records/ctableseat.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableseat.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
+#include "records/tournament/clevelsconfig.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

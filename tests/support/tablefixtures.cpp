@@ -5,8 +5,8 @@
 #include "crandomsource.h"
 
 #include "logic/cardutils.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <stdexcept>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "testcurrencies.h"
 
 #include "logic/ccurrencyinfosourceholder.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 namespace Poker::testsupport
 {

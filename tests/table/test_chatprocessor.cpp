@@ -7,7 +7,7 @@
 #include "scl/ui/widgets/cwidgetedit.h"
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 
 namespace chatprocessor_test
 {

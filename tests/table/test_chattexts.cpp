@@ -13,7 +13,7 @@
 #include "config/valueconverters.h"
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 #include "utils/qtpokerutils.h"
 
 #include "lum/xml/cxmlelem.h"

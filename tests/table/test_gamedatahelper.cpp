@@ -4,7 +4,7 @@
 #include "tablefixture.h"
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 namespace helperbase_test
 {

@@ -2,7 +2,7 @@
 // count, the client's seat, the seat layouts with their fallbacks and their errors.
 #include "loaderfixture.h"
 
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 namespace loaderseats_test
 {

@@ -5,8 +5,8 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "config/valueconverters.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/lobbydatasources.h"
 #include "utilsfixture.h"
 

@@ -6,7 +6,7 @@
 #include "config/valueconverters.h"
 #include "lum/xml/cxmlelem.h"
 
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/ui/widgets/cwidgetcombobox.h"
 #include "utils/combolists.h"
 #include "utils/pokerformatter.h"

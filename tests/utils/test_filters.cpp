@@ -1,7 +1,7 @@
 // Table filters: stake classes, set rules, the basic and advanced criteria, names,
 // minimum-buy-in classes and the player's own tables.
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "utils/ttfilter.h"
 #include "utilsfixture.h"
 

@@ -3,7 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
 #include "lum/xml/cxmlparser.h"
-#include "records/clevelsconfig.h"
+#include "records/tournament/clevelsconfig.h"
 #include "utils/lobbydatasources.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "logic/ccurrencyinfosourceholder.h"
 #include "logic/fundsformat.h"
 #include "logic/icurrencyinfosource.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "utils/moneyformat.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"

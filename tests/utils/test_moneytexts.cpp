@@ -1,11 +1,11 @@
 // Money, stakes, prize and buy-in texts.
 #include "cdm/stores/ctournamententrystatus.h"
 #include "config/valueconverters.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/cprizeconfig.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "utils/pokerformatter.h"
 #include "utilsfixture.h"
 

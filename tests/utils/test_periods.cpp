@@ -1,6 +1,6 @@
 // Periods, the bounded pattern formatter, tournament time status and word endings.
 #include "config/valueconverters.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/periodformat.h"
 #include "utils/pokerformatter.h"
 #include "utilsfixture.h"

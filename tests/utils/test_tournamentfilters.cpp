@@ -1,6 +1,6 @@
 // Tournament filters: scheduled types, special tournaments, states and start times,
 // registration, buy-in types, sit-and-go types, spin-and-go and the player's tournaments.
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "utils/ttfiltertournaments.h"
 #include "utilsfixture.h"
 

@@ -7,7 +7,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "listsfixture.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "utils/tournamentlobbyinfohelper.h"

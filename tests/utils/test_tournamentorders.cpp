@@ -1,8 +1,8 @@
 // Orders of a tournament lobby's lists (players, prize lines, blind levels), the players'
 // rank, and the number of places a prize distribution pays.
 #include "listsfixture.h"
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "strictweakorder.h"
 #include "utils/ctournamentlevelscomparator.h"
 #include "utils/ctournamentplayerscomparator.h"

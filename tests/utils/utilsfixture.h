@@ -8,7 +8,7 @@
 #include "logic/ccurrencyinfosourceholder.h"
 #include "logic/icurrencyinfosource.h"
 #include "lum/base/datetime.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "utils/imodelservices.h"
 
 #include <QDateTime>

@@ -9,8 +9,8 @@
 #include "cdm/config/cmixedgamesconfig.h"
 #include "cdm/config/ctablecashtableconfig.h"
 #include "config/cvaluetextconverter.h"
-#include "records/clevelsconfig.h"
-#include "records/cprizeconfig.h"
+#include "records/tournament/clevelsconfig.h"
+#include "records/tournament/cprizeconfig.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/system/crecursivemutex.h"

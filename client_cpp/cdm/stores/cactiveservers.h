@@ -2,7 +2,7 @@
 
 #include "cdm/stores/cserveraddress.h"
 
-#include "records/cserverinfo.h"
+#include "records/room/cserverinfo.h"
 
 #include "lum/base/datetime.h"
 #include "lum/system/crecursivemutex.h"

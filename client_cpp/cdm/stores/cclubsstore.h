@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cdm/stores/cstorecap.h"
-#include "records/cclubinfo.h"
-#include "records/cclubmembershiprequestinfo.h"
-#include "records/cclubtableparticipationrequestinfo.h"
-#include "records/cclubtableplayerinfoex.h"
-#include "records/cclubtournamentregistrationrequestinfo.h"
-#include "records/cclubunioninfo.h"
-#include "records/cclubunionmembershiprequestinfo.h"
+#include "records/club/cclubinfo.h"
+#include "records/club/cclubmembershiprequestinfo.h"
+#include "records/club/cclubtableparticipationrequestinfo.h"
+#include "records/club/cclubtableplayerinfoex.h"
+#include "records/club/cclubtournamentregistrationrequestinfo.h"
+#include "records/club/cclubunioninfo.h"
+#include "records/club/cclubunionmembershiprequestinfo.h"
 
 #include "lum/system/crecursivemutex.h"
 

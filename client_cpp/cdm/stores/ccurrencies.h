@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/system/crecursivemutex.h"

@@ -8,8 +8,8 @@
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestate/cclientseat.h"
-#include "records/cgamereplayinfo.h"
-#include "records/chandhistoryrec.h"
+#include "records/game/cgamereplayinfo.h"
+#include "records/game/chandhistoryrec.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"

@@ -3,7 +3,7 @@
 #include "cdm/stores/cserveraddress.h"
 #include "cdm/stores/cserverref.h"
 
-#include "records/cserverinfo.h"
+#include "records/room/cserverinfo.h"
 
 #include "lum/system/crecursivemutex.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/clobbystatdetail.h"
+#include "records/room/clobbystatdetail.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"

@@ -3,8 +3,8 @@
 #include "cdm/stores/cserverref.h"
 #include "cdm/stores/cstorecap.h"
 
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/system/crecursivemutex.h"
 

@@ -3,10 +3,10 @@
 #include "cdm/stores/cstorecap.h"
 #include "cdm/stores/ctournamententrystatus.h"
 
-#include "records/cplayerintournamentinfo.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/cplayerintournamentinfo.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include "lum/base/datetime.h"
 #include "lum/system/crecursivemutex.h"

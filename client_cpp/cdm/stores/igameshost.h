@@ -3,7 +3,7 @@
 #include "cdm/inotificationqueue.h"
 #include "cdm/stores/ctournamententrystatus.h"
 
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "clientcore/appmanager/cappaccountstatemodel.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 using lum::base::CStringUtf8;
 

@@ -11,7 +11,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
-#include "records/cplayerlimitsinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 #include "serializer/cmessage.h"
 
 #include "lum/base/datetime.h"

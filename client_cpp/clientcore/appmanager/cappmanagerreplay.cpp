@@ -4,7 +4,7 @@
 #include "clientcore/appmanager/iappsession.h"
 
 #include "cdm/cnotification.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include "lum/logging/clogger.h"
 

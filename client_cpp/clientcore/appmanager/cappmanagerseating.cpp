@@ -8,8 +8,8 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
-#include "records/ctableinfo.h"
-#include "records/ctableseat.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableseat.h"
 #include "serializer/cmessage.h"
 
 #include "lum/logging/clogger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cplayerlimitsinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 
 #include "lum/base/cstringutf8.h"
 

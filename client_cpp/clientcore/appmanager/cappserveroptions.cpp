@@ -5,7 +5,7 @@
 #include "clientcore/appmanager/cplayernotes.h"
 #include "clientcore/appmanager/csessiondurationmanager.h"
 #include "clientcore/settings/cappsettings.h"
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 #include "scl/base/sclcolor.h"
 #include "serializer/cmessage.h"
 

@@ -5,7 +5,7 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <QEventLoop>
 #include <QObject>

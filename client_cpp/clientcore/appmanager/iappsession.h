@@ -6,8 +6,8 @@
 
 #include "clientcore/appmanager/iapplobbyfilter.h"
 
-#include "records/ctableinfopermanent.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ccountryinfo.h"
+#include "records/room/ccountryinfo.h"
 
 #include "lum/base/cstringutf8.h"
 

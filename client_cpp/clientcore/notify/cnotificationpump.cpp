@@ -3,7 +3,7 @@
 #include "clientcore/notify/iqueuednotificationsink.h"
 
 #include "cdm/cnotificationqueue.h"
-#include "records/ctableevent.h"
+#include "records/table/ctableevent.h"
 #include "serializer/cmessage.h"
 
 #include "lum/logging/clogger.h"

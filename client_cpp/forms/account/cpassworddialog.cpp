@@ -4,7 +4,7 @@
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 

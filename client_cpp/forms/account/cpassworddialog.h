@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/account/caccountdialog.h"
-#include "records/ctableinfopermanent.h"
-#include "records/ctournamentinfoex.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/cashier/ccashierdialog.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"

@@ -4,8 +4,8 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/ccurrencies.h"
 #include "forms/formsappservices.h"
-#include "records/ccurrencyinfo.h"
-#include "records/cplayerlevelinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/player/cplayerlevelinfo.h"
 
 namespace Poker::forms
 {

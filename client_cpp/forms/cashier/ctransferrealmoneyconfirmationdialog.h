@@ -2,7 +2,7 @@
 
 #include "clientcore/net/cnetworkrequest.h"
 #include "forms/cashier/ccashierdialog.h"
-#include "records/cplayerinfo.h"
+#include "records/player/cplayerinfo.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/ihyperlink.h"

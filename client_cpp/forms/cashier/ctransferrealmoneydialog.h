@@ -2,7 +2,7 @@
 
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierdialog.h"
-#include "records/cplayerinfo.h"
+#include "records/player/cplayerinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"

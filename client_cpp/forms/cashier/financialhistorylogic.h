@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 
 #include <functional>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "forms/handhistory/chandhistorycomparator.h"
 
 #include "cdm/stores/ctablesstore.h"
-#include "records/chandhistoryrec.h"
-#include "records/chistoryplayerintournamentrec.h"
-#include "records/ctableinfopermanent.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
 #include "utils/pokerformatter.h"
 
 namespace Poker::utils

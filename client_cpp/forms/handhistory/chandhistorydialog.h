@@ -6,8 +6,8 @@
 
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/chandhistoryrec.h"
-#include "records/chistoryplayerintournamentrec.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/ibutton.h"

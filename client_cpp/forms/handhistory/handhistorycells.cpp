@@ -2,8 +2,8 @@
 
 #include "forms/handhistory/chandhistorycomparator.h"
 #include "gui/base/cskinls.h"
-#include "records/chandhistoryrec.h"
-#include "records/chistoryplayerintournamentrec.h"
+#include "records/game/chandhistoryrec.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
 #include "scl/base/sclimagematrix.h"
 #include "utils/pokerformatter.h"
 

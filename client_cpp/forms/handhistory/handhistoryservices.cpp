@@ -4,7 +4,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappsession.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <map>
 #include <memory>

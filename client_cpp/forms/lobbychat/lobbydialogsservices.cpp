@@ -9,7 +9,7 @@
 #include "forms/formsappservices.h"
 #include "forms/options/coptionsdialog.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include "lum/logging/clogger.h"
 

@@ -10,7 +10,7 @@
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "serializer/cmessage.h"
 #include "utils/pokerformatter.h"
 #include "utils/ttfiltertournaments.h"

@@ -4,8 +4,8 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "table/cgamedatahelperbase.h"
-#include "records/ctournamentinfoex.h"
 #include "utils/pokerformatter.h"
 
 #include <QEasingCurve>

@@ -5,8 +5,8 @@
 // installs its own.
 
 #include "lum/base/cstringutf8.h"
-#include "records/clobbystatdetail.h"
-#include "records/ctableinfo.h"
+#include "records/room/clobbystatdetail.h"
+#include "records/table/ctableinfo.h"
 
 #include <cstdint>
 #include <utility>

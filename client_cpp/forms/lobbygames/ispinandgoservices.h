@@ -5,7 +5,7 @@
 // application manager answer unless a test installs its own.
 
 #include "cdm/config/cminiconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <cstdint>
 #include <vector>

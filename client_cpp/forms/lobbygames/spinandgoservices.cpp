@@ -5,7 +5,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 
 namespace Poker::forms
 {

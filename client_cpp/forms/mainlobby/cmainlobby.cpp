@@ -16,7 +16,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
-#include "records/ccountryinfo.h"
+#include "records/room/ccountryinfo.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/imenuitem.h"
 

@@ -9,7 +9,7 @@
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/ibanner.h"

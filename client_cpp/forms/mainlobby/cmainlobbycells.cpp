@@ -12,7 +12,7 @@
 #include "logic/fundsformat.h"
 #include "logic/textutils.h"
 #include "lum/base/conversions.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/base/sclgraphicstext.h"
 #include "utils/moneyformat.h"
 #include "utils/pokerformatter.h"

@@ -18,7 +18,7 @@
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/base/scltimer.h"
 #include "serializer/cmessage.h"
 #include "utils/grantticketorder.h"

@@ -11,7 +11,7 @@
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "scl/base/scltimer.h"
 #include "serializer/cmessage.h"
 

@@ -10,7 +10,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "utils/qtpokerutils.h"
 

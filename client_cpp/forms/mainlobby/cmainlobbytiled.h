@@ -3,7 +3,7 @@
 #include "forms/mainlobby/cmainlobbytiledbase.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbyclosing.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 
 #include <set>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "utils/grantticketorder.h"
 #include "utils/pokerformatter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 

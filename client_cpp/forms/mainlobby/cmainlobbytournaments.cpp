@@ -15,7 +15,7 @@
 #include "gui/base/cskinls.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "utils/grantticketorder.h"
 #include "utils/pokerformatter.h"
 

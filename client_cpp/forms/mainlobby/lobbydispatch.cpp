@@ -11,7 +11,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/ccountryinfo.h"
+#include "records/room/ccountryinfo.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/cgrid.h"

@@ -4,8 +4,8 @@
 // of paid places.
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include <cstdint>
 #include <vector>

@@ -18,8 +18,8 @@
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
-#include "records/ctournamentinfo.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <QColor>
 #include <QString>

@@ -5,7 +5,7 @@
 // and the running manager answer unless a test installs its own.
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/ibutton.h"

@@ -4,8 +4,8 @@
 // whether one is pending, the lobby information and the tournament lobby windows. The data model
 // and application manager answer unless a test installs its own.
 
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "cdm/cplayertablesrequests.h"
 #include "cdm/stores/cserverref.h"
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/widgets/cgrid.h"

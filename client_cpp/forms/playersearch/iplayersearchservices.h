@@ -5,7 +5,7 @@
 
 #include "cdm/cplayertablesrequests.h"
 #include "cdm/stores/cserverref.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -2,7 +2,7 @@
 
 #include "forms/tablecreation/tablecreationservices.h"
 #include "lum/base/cstringutf8.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"

@@ -4,7 +4,7 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/ccurrencies.h"
 #include "forms/formsappservices.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <algorithm>
 

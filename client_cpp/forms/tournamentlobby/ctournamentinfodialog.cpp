@@ -11,7 +11,7 @@
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/clevelsconfig.h"
+#include "records/tournament/clevelsconfig.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "utils/ctournamentlevelscomparator.h"

@@ -20,7 +20,7 @@
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"

@@ -2,7 +2,7 @@
 
 #include "forms/tournamentlobby/iitemslistheaderpanel.h"
 #include "lum/base/cstringutf8.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"

@@ -14,7 +14,7 @@
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "utils/crecordstyle.h"

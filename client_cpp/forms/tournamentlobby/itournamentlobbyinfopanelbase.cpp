@@ -5,7 +5,7 @@
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"

@@ -8,7 +8,7 @@
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "lum/base/conversions.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/iprogressbar.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"

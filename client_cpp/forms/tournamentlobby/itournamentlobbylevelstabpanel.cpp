@@ -8,7 +8,7 @@
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "lum/xml/exmlexception.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/istatic.h"
 #include "utils/lobbydatasources.h"
 

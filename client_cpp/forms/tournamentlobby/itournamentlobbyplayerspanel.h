@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/widgets/cgrid.h"
 

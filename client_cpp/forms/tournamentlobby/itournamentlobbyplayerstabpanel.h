@@ -2,7 +2,7 @@
 
 #include "forms/tournamentlobby/iitemslistheaderpanel.h"
 #include "lum/base/cstringutf8.h"
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/itouchedlistview.h"
 

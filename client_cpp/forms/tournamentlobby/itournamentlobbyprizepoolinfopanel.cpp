@@ -4,7 +4,7 @@
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "lum/base/conversions.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/pokerformatter.h"
 
 namespace Poker::forms

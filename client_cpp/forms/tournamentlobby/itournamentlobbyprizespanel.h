@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include "lum/base/cstringutf8.h"

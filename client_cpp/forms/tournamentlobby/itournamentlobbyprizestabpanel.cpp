@@ -10,7 +10,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/itouchedlistview.h"
 
 #include <cstdint>

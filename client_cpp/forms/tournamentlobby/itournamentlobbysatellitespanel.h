@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "utils/ttcontainer.h"
 

@@ -19,7 +19,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/cgrid.h"

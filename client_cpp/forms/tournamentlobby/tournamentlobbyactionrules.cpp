@@ -5,7 +5,7 @@
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/base/cskinls.h"
 #include "lum/base/conversions.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"

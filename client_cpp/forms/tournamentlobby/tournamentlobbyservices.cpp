@@ -11,7 +11,7 @@
 #include "forms/formsappservices.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "gui/cpokerdialogsholder.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iform.h"
 #include "utils/grantticketorder.h"
 #include "utils/qtpokerutils.h"

@@ -4,7 +4,7 @@
 // embeds.
 
 #include "cdm/stores/ctournamentsstore.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/base/sclcolor.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "utils/ctournamentlevelscomparator.h"

@@ -2,8 +2,8 @@
 
 #include "clientcore/net/cnetworkrequest.h"
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/widgets/cgrid.h"

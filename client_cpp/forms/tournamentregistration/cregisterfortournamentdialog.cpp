@@ -8,7 +8,7 @@
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/ui/istatic.h"
 #include "utils/convertedbalance.h"
 #include "utils/grantticketorder.h"

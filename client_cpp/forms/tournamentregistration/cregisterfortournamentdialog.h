@@ -2,8 +2,8 @@
 
 #include "cdm/stores/ccurrencies.h"
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/ihyperlink.h"

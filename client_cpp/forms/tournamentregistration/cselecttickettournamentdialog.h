@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/widgets/cgrid.h"

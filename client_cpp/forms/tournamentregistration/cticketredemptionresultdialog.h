@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/ui/ibutton.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/widgets/cgrid.h"

@@ -6,8 +6,8 @@
 // answer unless a test installs its own.
 
 #include "cdm/stores/ccurrencies.h"
-#include "records/ctournamentinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"

@@ -2,7 +2,7 @@
 // The tournament a ticket is shown with, and the start key the tickets list sorts by.
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include <cstdint>
 #include <string>

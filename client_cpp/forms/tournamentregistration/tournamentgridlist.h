@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lum/base/cstringutf8.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "utils/ttcontainer.h"
 
 namespace Poker::gui

@@ -6,8 +6,8 @@
 #include "forms/tournamentregistration/ctournamentticketsdialog.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cgrantticketinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 namespace Poker::forms
 {

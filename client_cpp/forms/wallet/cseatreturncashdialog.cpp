@@ -9,7 +9,7 @@
 #include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
 #include "lum/base/conversions.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "scl/ui/iform.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"

@@ -4,7 +4,7 @@
 // only chooses and checks the amount; the table window sends "TableMoneyReturn" after OK.
 
 #include "gui/ui/cwidgetpokerdialog.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/istatic.h"

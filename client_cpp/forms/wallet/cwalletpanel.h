@@ -6,7 +6,7 @@
 
 #include "clientcore/web/iwebservicesrequestorevents.h"
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"

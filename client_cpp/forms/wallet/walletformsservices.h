@@ -5,7 +5,7 @@
 // and the running manager answer unless a test installs its own.
 
 #include "lum/base/cstringutf8.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include <cstdint>
 #include <vector>

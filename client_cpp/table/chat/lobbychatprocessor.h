@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "scl/base/sclfont.h"
 
 #include "lum/base/cstringutf8.h"

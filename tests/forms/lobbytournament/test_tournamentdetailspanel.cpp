@@ -9,7 +9,7 @@
 #include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mainlobby/tournamentdetailstexts.h"
 #include "hostwindow.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "utils/lobbylistkeys.h"
 #include "utils/pokerformatter.h"
 

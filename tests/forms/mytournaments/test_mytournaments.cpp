@@ -10,7 +10,7 @@
 #include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/base/scltimer.h"
 #include "timerdriver.h"
 

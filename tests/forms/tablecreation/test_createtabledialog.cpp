@@ -5,7 +5,7 @@
 #include "ui_ccreatetabledialog.h"
 
 #include "forms/ccreatetabledialog.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "utils/combolists.h"
 #include "utils/formservices.h"
 

@@ -21,7 +21,7 @@
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "utils/lobbydatasources.h"
 

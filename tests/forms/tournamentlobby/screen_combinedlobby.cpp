@@ -9,9 +9,9 @@
 
 #include "../windowshot.h"
 
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "utils/imodelservices.h"
 
 #include <QImage>

@@ -7,7 +7,7 @@
 
 #include "cdm/stores/ctournamententrystatus.h"
 #include "forms/tournamentlobby/itournamentlobbyprizestabpanel.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 #include <QImage>
 

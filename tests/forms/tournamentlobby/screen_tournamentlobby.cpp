@@ -7,8 +7,8 @@
 #include "../windowshot.h"
 
 #include "forms/tournamentlobby/ctournamentinfodialog.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"

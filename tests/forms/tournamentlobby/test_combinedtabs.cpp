@@ -12,9 +12,9 @@
 #include "forms/tournamentlobby/itournamentlobbysatellitespanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablespanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 

@@ -10,7 +10,7 @@
 #include "forms/tournamentlobby/itournamentlobbyprizestabpanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablestabpanel.h"
 #include "lum/base/conversions.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"

@@ -4,8 +4,8 @@
 #include "tournamentlobbyfixture.h"
 
 #include "forms/tournamentlobby/ctournamentinfodialog.h"
-#include "records/ctournamentfutureprizedistribution.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "utils/pokerformatter.h"
 
 #include <memory>

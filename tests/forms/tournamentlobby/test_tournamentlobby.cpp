@@ -4,7 +4,7 @@
 #include "tournamentlobbyfixture.h"
 
 #include "cdm/stores/ctournamententrystatus.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "utils/pokerformatter.h"
 
 #include "lum/base/datetime.h"

@@ -18,9 +18,9 @@
 #include "cdm/messagehelpers.h"
 #include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/ccurrencyinfo.h"
-#include "records/cgrantticketinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/ui/iwindow.h"
 #include "serializer/cprotocol.h"
 

@@ -14,7 +14,7 @@
 #include "forms/tournamentregistration/cselecttickettournamentdialog.h"
 #include "forms/tournamentregistration/ctournamentticketsdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/ui/ibutton.h"
 #include "timerdriver.h"
 

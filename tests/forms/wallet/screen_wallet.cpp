@@ -12,8 +12,8 @@
 #include "catalogue/catalogue.h"
 #include "cdm/stores/ctablesstore.h"
 #include "config/valueconverters.h"
-#include "records/cgrantticketinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -8,7 +8,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "config/valueconverters.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "scl/ui/iedit.h"
 
 #include <QLineEdit>

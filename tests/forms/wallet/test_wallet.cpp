@@ -10,7 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "clientcore/web/cwebservicesdataitem.h"
 #include "gui/ui/ipokerdialog.h"
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

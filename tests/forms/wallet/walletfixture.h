@@ -15,7 +15,7 @@
 
 #include "cdm/cnotification.h"
 #include "clientcore/notify/cnotificationpump.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "scl/ui/iwindow.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "utils/lobbydatasources.h"

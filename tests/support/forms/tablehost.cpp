@@ -4,8 +4,8 @@
 #include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
 #include "forms/table/window/ctablewindowfactory.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "table/cgamedatahelperbase.h"
-#include "records/ctournamentinfoex.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 
 #include "clientcore/store/iclubpurchasingserviceevents.h"
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/cinsuranceoffer.h"
+#include "records/table/cinsuranceoffer.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 

@@ -9,13 +9,13 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "table/cgamedatahelper.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"
+#include "table/cgamedatahelper.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QPointer>
 

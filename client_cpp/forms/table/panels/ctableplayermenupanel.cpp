@@ -11,11 +11,11 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
-#include "records/cplayerstatisticinfo.h"
+#include "records/player/cplayerstatisticinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/ichatservices.h"
 #include "utils/qtpokerutils.h"
 

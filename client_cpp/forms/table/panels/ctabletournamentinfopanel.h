@@ -7,9 +7,9 @@
 
 #include "cdm/ctournamenttablesummary.h"
 #include "cdm/stores/ctournamententrystatus.h"
-#include "records/ctableinfo.h"
-#include "records/ctournamentinfoex.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/table/ctableinfo.h"
+#include "records/tournament/ctournamentinfoex.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
 namespace Poker::forms
 {

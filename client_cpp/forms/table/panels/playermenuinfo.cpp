@@ -2,9 +2,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "records/cplayerfeatureinfo.h"
-#include "records/cplayerlevelinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/player/cplayerfeatureinfo.h"
+#include "records/player/cplayerlevelinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 namespace Poker::forms
 {

@@ -4,12 +4,12 @@
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
-#include "table/cgamedatahelper.h"
-#include "table/cgameoptionsholder.h"
 #include "gui/ui/ichangecashbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "logic/fundsformat.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "table/cgamedatahelper.h"
+#include "table/cgameoptionsholder.h"
 #include "utils/qtpokerutils.h"
 
 #include <algorithm>

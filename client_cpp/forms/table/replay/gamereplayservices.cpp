@@ -8,7 +8,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "clientcore/appmanager/iappwindows.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <map>
 #include <memory>

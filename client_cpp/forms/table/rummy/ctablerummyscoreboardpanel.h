@@ -5,7 +5,7 @@
 // its close button closes it. GUI thread only.
 
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "records/crummyhandresults.h"
+#include "records/game/crummyhandresults.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/cgrid.h"
 

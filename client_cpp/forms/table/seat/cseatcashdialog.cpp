@@ -16,7 +16,7 @@
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iform.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"

@@ -5,7 +5,7 @@
 #include "scl/ui/istatic.h"
 
 #include "cdm/stores/ccurrencies.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include <array>
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "gui/base/cresloader.h"
 #include "logic/fundsformat.h"
 #include "lum/base/conversions.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iform.h"
 #include "utils/qtpokerutils.h"
 

@@ -6,8 +6,8 @@
 #include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
 #include "lum/system/cmutexguard.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableinfopermanent.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableinfopermanent.h"
 #include "utils/ichatservices.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/cstoredgame.h"
 #include "forms/table/seat/seatcashrules.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "lum/base/datetime.h"
 

@@ -7,15 +7,15 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdata.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "logic/cgameparameters.h"
 #include "lum/logging/clogger.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 #include "utils/ichatservices.h"
 
 #include <algorithm>

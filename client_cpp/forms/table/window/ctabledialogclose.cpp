@@ -7,14 +7,14 @@
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelperbase.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelperbase.h"
 
 namespace Poker::forms
 {

@@ -5,17 +5,17 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/chat/tablestatisticswriter.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/chat/tablestatisticswriter.h"
+#include "table/ctablegraphicsscenebase.h"
 
 namespace Poker::forms
 {

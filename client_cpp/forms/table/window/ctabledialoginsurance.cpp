@@ -5,11 +5,11 @@
 #include "forms/table/window/ctablewindowfactory.h"
 
 #include "cdm/cnotification.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/logging/clogger.h"
-#include "records/cinsuranceoffer.h"
+#include "records/table/cinsuranceoffer.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QPointer>
 

@@ -6,16 +6,16 @@
 #include "forms/table/play/tablecontrols.h"
 #include "forms/table/window/ctabledialog.h"
 
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
-#include "records/ctableevent.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableevent.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <QString>
 #include <QWidget>

@@ -10,7 +10,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "lum/base/conversions.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"

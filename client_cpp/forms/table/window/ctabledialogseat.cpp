@@ -16,7 +16,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 #include "table/cgamedatahelperbase.h"

@@ -16,9 +16,9 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/logging/clogger.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,7 +5,7 @@
 
 #include "cdm/stores/cserverref.h"
 #include "lum/base/cstringutf8.h"
-#include "records/cplayerlimitsinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/ccombination.h"
-#include "records/cchinesehandresults.h"
-#include "records/cchinesep2presult.h"
-#include "records/cchineseplayerhandresults.h"
+#include "records/game/cchinesehandresults.h"
+#include "records/game/cchinesep2presult.h"
+#include "records/game/cchineseplayerhandresults.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamestate/cclientgamestatebase.h"
-#include "records/crummyhandresults.h"
+#include "records/game/crummyhandresults.h"
 
 #include <cstdint>
 #include <deque>

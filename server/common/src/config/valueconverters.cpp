@@ -1,7 +1,7 @@
 #include "config/valueconverters.h"
 
 #include "config/clocalizedstringbundle.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include "lum/base/eexception.h"
 #include "lum/xml/cxmlelem.h"

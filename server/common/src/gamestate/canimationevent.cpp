@@ -1,6 +1,6 @@
 #include "gamestate/canimationevent.h"
 
-#include "../records/recordfields.h"
+#include "../records/base/recordfields.h"
 #include "config/valueconverters.h"
 
 namespace Poker

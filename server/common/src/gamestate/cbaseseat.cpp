@@ -1,10 +1,10 @@
 #include "gamestate/cbaseseat.h"
 
-#include "../records/prizemath.h"
-#include "../records/recordfields.h"
+#include "../records/base/recordfields.h"
+#include "../records/tournament/prizemath.h"
 #include "logic/cardutils.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "gamestate/cclientgamestatebase.h"
 
-#include "../records/lobbywire.h"
+#include "../records/base/lobbywire.h"
 #include "config/valueconverters.h"
 #include "gamestatefields.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 
 #include <algorithm>
 #include <atomic>

@@ -6,7 +6,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientgamestatebase.h"
 
-#include "../records/prizemath.h"
+#include "../records/tournament/prizemath.h"
 
 #include "lum/base/eexception.h"
 

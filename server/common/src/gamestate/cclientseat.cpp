@@ -1,7 +1,7 @@
 #include "gamestate/cclientseat.h"
 
-#include "../records/recordfields.h"
-#include "records/recordtext.h"
+#include "../records/base/recordfields.h"
+#include "records/base/recordtext.h"
 
 #include <cstdio>
 #include <limits>

@@ -3,7 +3,7 @@
 // The field lists of the game-state forms: the base's fields, which every form sends first, and
 // the kinds of the one-byte-counted lists.
 
-#include "../records/recordfields.h"
+#include "../records/base/recordfields.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestatewire.h"
 

@@ -3,12 +3,12 @@
 // Wire and text pieces shared by the game-state forms: one-byte-counted lists of
 // amounts and records, and the text lines common to the forms.
 
-#include "../records/lobbywire.h"
-#include "../records/recordfields.h"
+#include "../records/base/lobbywire.h"
+#include "../records/base/recordfields.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 
 #include "lum/base/eexception.h"
 

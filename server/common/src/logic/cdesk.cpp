@@ -2,7 +2,7 @@
 
 #include "logic/cardutils.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 #include "serializer/casserializer.h"
 #include "serializer/cserializer.h"
 

@@ -2,7 +2,7 @@
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 
 #include <cstdio>
 #include <cstring>

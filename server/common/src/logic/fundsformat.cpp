@@ -1,8 +1,8 @@
 #include "logic/fundsformat.h"
 
 #include "logic/ccurrencyinfosourceholder.h"
-#include "records/ccurrencyinfo.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
+#include "records/money/ccurrencyinfo.h"
 
 #include <cmath>
 #include <limits>

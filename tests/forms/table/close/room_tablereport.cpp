@@ -5,7 +5,7 @@
 #include "../../supportfixture.h"
 
 #include "lum/base/datetime.h"
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 #include "utils/imodelservices.h"
 
 namespace closetest

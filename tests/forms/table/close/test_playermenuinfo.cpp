@@ -6,7 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "forms/table/panels/playermenuinfo.h"
-#include "records/cplayerstatisticinfo.h"
+#include "records/player/cplayerstatisticinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

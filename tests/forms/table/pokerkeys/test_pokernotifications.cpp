@@ -5,10 +5,10 @@
 
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestate.h"
+#include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "table/cgamedatahelper.h"
 #include "table/ctablegraphicsdatabase.h"
-#include "records/ctableinfo.h"
-#include "records/ctableplayerinfo.h"
 #include "utils/pokerformatter.h"
 
 #include <QCoreApplication>

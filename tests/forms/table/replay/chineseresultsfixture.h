@@ -9,8 +9,8 @@
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
+#include "records/game/cchinesehandresults.h"
 #include "table/cgamedatahelper.h"
-#include "records/cchinesehandresults.h"
 
 #include <QCoreApplication>
 

@@ -18,7 +18,7 @@
 #include "forms/table/replay/ctablegameselectorpanel.h"
 #include "forms/table/replay/ctablereplaydialog.h"
 #include "forms/table/replay/igamereplayservices.h"
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 

@@ -13,7 +13,7 @@
 #include "gamestate/cbaseseat.h"
 #include "gamestate/cclientgamestate.h"
 #include "lum/logging/cloggingmanager.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iform.h"
 #include "serializer/cmessage.h"

@@ -21,9 +21,9 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/notify/cnotificationpump.h"
 #include "config/valueconverters.h"
-#include "records/ccurrencyexchangerateinfo.h"
-#include "records/ccurrencyinfo.h"
-#include "records/ctableplayerinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
+#include "records/money/ccurrencyinfo.h"
+#include "records/table/ctableplayerinfo.h"
 #include "scl/ui/iform.h"
 
 #include <QApplication>

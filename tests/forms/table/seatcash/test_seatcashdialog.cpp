@@ -5,7 +5,7 @@
 #include "testcurrencies.h"
 #include "timerdriver.h"
 
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "table/cgamedatahelperbase.h"
-#include "records/ctournamentprizedistribution.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -5,11 +5,11 @@
 
 #include "forms/table/panels/ctableinfopanel.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
-#include "table/cgamedatahelperbase.h"
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itouchedlistview.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "forms/table/play/stakeamounts.h"
 
 #include "logic/fundsformat.h"
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 #include "testcurrencies.h"
 #include "utils/qtpokerutils.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/balancelist.h"
+#include "records/club/balancelist.h"
 #include "serializer/iserializable.h"
 
 #include "lum/base/cstringutf8.h"

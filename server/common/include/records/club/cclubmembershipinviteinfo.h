@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/recordapi.h"
+#include "records/base/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cclubownerhistoryplayerinfofortable.h"
+#include "records/club/cclubownerhistoryplayerinfofortable.h"
 #include "serializer/iserializable.h"
 
 #include "lum/base/cstringutf8.h"

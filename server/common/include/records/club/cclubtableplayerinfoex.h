@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/balancelist.h"
-#include "records/ctableplayerinfo.h"
+#include "records/club/balancelist.h"
+#include "records/table/ctableplayerinfo.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cchineseplayerhandresult.h"
+#include "records/game/cchineseplayerhandresult.h"
 #include "serializer/iserializable.h"
 
 #include "lum/base/cstringutf8.h"

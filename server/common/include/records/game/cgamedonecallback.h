@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/cgamedonecallbackparticipation.h"
+#include "records/game/cgamedonecallbackparticipation.h"
 #include "serializer/iserializable.h"
 
 #include "lum/base/cstringutf8.h"

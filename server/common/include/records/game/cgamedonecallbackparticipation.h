@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/cardsset.h"
-#include "records/recordapi.h"
+#include "records/base/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 

@@ -2,7 +2,7 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 #include "serializer/iserializable.h"
 
 #include "lum/base/cstringutf8.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/ctableinfogroupactivity.h"
-#include "records/ctableinfopermanent.h"
-#include "records/ctableinfostate.h"
+#include "records/table/ctableinfogroupactivity.h"
+#include "records/table/ctableinfopermanent.h"
+#include "records/table/ctableinfostate.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctableinfobase.h"
+#include "records/table/ctableinfobase.h"
 
 #include "lum/base/cstringutf8.h"
 

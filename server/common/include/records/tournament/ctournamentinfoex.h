@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 namespace Poker
 {

@@ -1,4 +1,4 @@
-#include "records/codekeys.h"
+#include "records/base/codekeys.h"
 
 #include "config/valueconverters.h"
 

@@ -30,8 +30,8 @@
 #include "config/valueconverters.h"
 #include "historywire.h"
 #include "logic/fundsformat.h"
-#include "records/balancelist.h"
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
+#include "records/club/balancelist.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/eexception.h"

@@ -1,4 +1,4 @@
-#include "records/recordtext.h"
+#include "records/base/recordtext.h"
 
 namespace Poker
 {

@@ -1,9 +1,9 @@
-#include "records/balancelist.h"
+#include "records/club/balancelist.h"
 
-#include "lobbywire.h"
+#include "../base/lobbywire.h"
 #include "logic/fundsformat.h"
-#include "records/codekeys.h"
-#include "records/recordtext.h"
+#include "records/base/codekeys.h"
+#include "records/base/recordtext.h"
 
 namespace Poker
 {

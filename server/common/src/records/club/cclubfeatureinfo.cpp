@@ -1,6 +1,6 @@
-#include "records/cclubfeatureinfo.h"
+#include "records/club/cclubfeatureinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

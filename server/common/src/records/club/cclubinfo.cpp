@@ -1,6 +1,6 @@
-#include "records/cclubinfo.h"
+#include "records/club/cclubinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

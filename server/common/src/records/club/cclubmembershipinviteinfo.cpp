@@ -1,6 +1,6 @@
-#include "records/cclubmembershipinviteinfo.h"
+#include "records/club/cclubmembershipinviteinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

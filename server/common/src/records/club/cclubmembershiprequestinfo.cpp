@@ -1,4 +1,4 @@
-#include "records/cclubmembershiprequestinfo.h"
+#include "records/club/cclubmembershiprequestinfo.h"
 
 #include "clubrequestwire.h"
 

@@ -1,6 +1,6 @@
-#include "records/cclubownerhistoryplayerinfofortable.h"
+#include "records/club/cclubownerhistoryplayerinfofortable.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

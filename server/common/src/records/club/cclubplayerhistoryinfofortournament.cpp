@@ -1,7 +1,7 @@
-#include "records/cclubplayerhistoryinfofortournament.h"
+#include "records/club/cclubplayerhistoryinfofortournament.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

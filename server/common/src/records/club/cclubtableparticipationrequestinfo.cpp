@@ -1,4 +1,4 @@
-#include "records/cclubtableparticipationrequestinfo.h"
+#include "records/club/cclubtableparticipationrequestinfo.h"
 
 #include "clubrequestwire.h"
 

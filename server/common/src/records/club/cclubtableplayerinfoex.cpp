@@ -1,6 +1,6 @@
-#include "records/cclubtableplayerinfoex.h"
+#include "records/club/cclubtableplayerinfoex.h"
 
-#include "tableplayerfields.h"
+#include "../table/tableplayerfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cclubtournamentregistrationrequestinfo.h"
+#include "records/club/cclubtournamentregistrationrequestinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,7 +1,7 @@
-#include "records/cclubunionfinancialhistoryinfo.h"
+#include "records/club/cclubunionfinancialhistoryinfo.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

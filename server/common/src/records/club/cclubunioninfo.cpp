@@ -1,6 +1,6 @@
-#include "records/cclubunioninfo.h"
+#include "records/club/cclubunioninfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,4 +1,4 @@
-#include "records/cclubunionmembershiprequestinfo.h"
+#include "records/club/cclubunionmembershiprequestinfo.h"
 
 #include "clubrequestwire.h"
 

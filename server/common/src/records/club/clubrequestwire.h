@@ -3,7 +3,7 @@
 // The head that the club membership, union membership and table participation requests share,
 // in wire order.
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
-#include "records/cchinesehandresults.h"
+#include "records/game/cchinesehandresults.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "records/cchinesep2presult.h"
+#include "records/game/cchinesep2presult.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

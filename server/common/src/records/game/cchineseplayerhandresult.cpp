@@ -1,6 +1,6 @@
-#include "records/cchineseplayerhandresult.h"
+#include "records/game/cchineseplayerhandresult.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cchineseplayerhandresults.h"
+#include "records/game/cchineseplayerhandresults.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

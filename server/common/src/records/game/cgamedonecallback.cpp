@@ -1,6 +1,6 @@
-#include "records/cgamedonecallback.h"
+#include "records/game/cgamedonecallback.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,8 +1,8 @@
-#include "records/cgamedonecallbackparticipation.h"
+#include "records/game/cgamedonecallbackparticipation.h"
 
+#include "../base/recordfields.h"
 #include "logic/cardutils.h"
-#include "recordfields.h"
-#include "records/cparticipationinfo.h"
+#include "records/game/cparticipationinfo.h"
 
 namespace Poker
 {

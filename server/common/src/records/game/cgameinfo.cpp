@@ -1,8 +1,8 @@
-#include "records/cgameinfo.h"
+#include "records/game/cgameinfo.h"
 
+#include "../base/recordfields.h"
 #include "logic/cardutils.h"
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cgamereplayinfo.h"
+#include "records/game/cgamereplayinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include "lum/base/eexception.h"
 

@@ -1,7 +1,7 @@
-#include "records/chandhistoryrec.h"
+#include "records/game/chandhistoryrec.h"
 
+#include "../base/recordfields.h"
 #include "logic/cardutils.h"
-#include "recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cjackpotcandidateinfo.h"
+#include "records/game/cjackpotcandidateinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cjackpotgameinfo.h"
+#include "records/game/cjackpotgameinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

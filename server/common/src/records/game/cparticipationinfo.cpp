@@ -1,7 +1,7 @@
-#include "records/cparticipationinfo.h"
+#include "records/game/cparticipationinfo.h"
 
+#include "../base/recordfields.h"
 #include "logic/cardutils.h"
-#include "recordfields.h"
 
 namespace Poker
 {

@@ -1,7 +1,7 @@
-#include "records/cpersonaljackpot.h"
+#include "records/game/cpersonaljackpot.h"
 
+#include "../base/recordfields.h"
 #include "logic/fundsformat.h"
-#include "recordfields.h"
 
 namespace Poker
 {

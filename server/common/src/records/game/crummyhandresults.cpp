@@ -1,6 +1,6 @@
-#include "records/crummyhandresults.h"
+#include "records/game/crummyhandresults.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include "lum/base/eexception.h"
 

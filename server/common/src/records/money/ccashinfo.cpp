@@ -1,7 +1,7 @@
-#include "records/ccashinfo.h"
+#include "records/money/ccashinfo.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/ccouponinfo.h"
+#include "records/money/ccouponinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

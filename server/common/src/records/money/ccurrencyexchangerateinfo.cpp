@@ -1,7 +1,7 @@
-#include "records/ccurrencyexchangerateinfo.h"
+#include "records/money/ccurrencyexchangerateinfo.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

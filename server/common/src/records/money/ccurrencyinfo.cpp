@@ -1,7 +1,7 @@
-#include "records/ccurrencyinfo.h"
+#include "records/money/ccurrencyinfo.h"
 
+#include "../base/recordfields.h"
 #include "logic/fundsformat.h"
-#include "recordfields.h"
 
 #include "lum/base/conversions.h"
 

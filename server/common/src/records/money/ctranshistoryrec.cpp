@@ -1,6 +1,6 @@
-#include "records/ctranshistoryrec.h"
+#include "records/money/ctranshistoryrec.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cconnectedplayerinfo.h"
+#include "records/player/cconnectedplayerinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

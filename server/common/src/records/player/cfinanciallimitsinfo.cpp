@@ -1,7 +1,7 @@
-#include "records/cfinanciallimitsinfo.h"
+#include "records/player/cfinanciallimitsinfo.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 namespace Poker
 {

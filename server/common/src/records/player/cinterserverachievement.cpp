@@ -1,6 +1,6 @@
-#include "records/cinterserverachievement.h"
+#include "records/player/cinterserverachievement.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cplayerachievement.h"
+#include "records/player/cplayerachievement.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

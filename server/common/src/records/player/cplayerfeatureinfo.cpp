@@ -1,6 +1,6 @@
-#include "records/cplayerfeatureinfo.h"
+#include "records/player/cplayerfeatureinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

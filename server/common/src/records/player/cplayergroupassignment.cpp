@@ -1,6 +1,6 @@
-#include "records/cplayergroupassignment.h"
+#include "records/player/cplayergroupassignment.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cplayerinfo.h"
+#include "records/player/cplayerinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cplayerlevelinfo.h"
+#include "records/player/cplayerlevelinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cplayerlimitsinfo.h"
+#include "records/player/cplayerlimitsinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

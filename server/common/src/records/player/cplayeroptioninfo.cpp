@@ -1,6 +1,6 @@
-#include "records/cplayeroptioninfo.h"
+#include "records/player/cplayeroptioninfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

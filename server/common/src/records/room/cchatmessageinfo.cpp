@@ -1,6 +1,6 @@
-#include "records/cchatmessageinfo.h"
+#include "records/room/cchatmessageinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

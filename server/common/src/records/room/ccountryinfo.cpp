@@ -1,6 +1,6 @@
-#include "records/ccountryinfo.h"
+#include "records/room/ccountryinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/clistenerinfo.h"
+#include "records/room/clistenerinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include "lum/config/cconfigurator.h"
 #include "lum/xml/cxmlattribute.h"

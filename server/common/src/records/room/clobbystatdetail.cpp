@@ -1,6 +1,6 @@
-#include "records/clobbystatdetail.h"
+#include "records/room/clobbystatdetail.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

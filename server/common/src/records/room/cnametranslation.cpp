@@ -1,6 +1,6 @@
-#include "records/cnametranslation.h"
+#include "records/room/cnametranslation.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

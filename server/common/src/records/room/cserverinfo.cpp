@@ -1,7 +1,7 @@
-#include "records/cserverinfo.h"
+#include "records/room/cserverinfo.h"
 
-#include "recordfields.h"
-#include "records/codekeys.h"
+#include "../base/recordfields.h"
+#include "records/base/codekeys.h"
 
 #include <algorithm>
 

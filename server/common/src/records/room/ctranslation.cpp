@@ -1,6 +1,6 @@
-#include "records/ctranslation.h"
+#include "records/room/ctranslation.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,7 +1,7 @@
-#include "records/cinsuranceoffer.h"
+#include "records/table/cinsuranceoffer.h"
 
+#include "../base/recordfields.h"
 #include "logic/cardutils.h"
-#include "recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/ctableevent.h"
+#include "records/table/ctableevent.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,4 +1,4 @@
-#include "records/ctableinfo.h"
+#include "records/table/ctableinfo.h"
 
 #include "tablefields.h"
 

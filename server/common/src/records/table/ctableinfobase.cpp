@@ -1,7 +1,7 @@
-#include "records/ctableinfobase.h"
+#include "records/table/ctableinfobase.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "../base/lobbywire.h"
+#include "records/base/recordtext.h"
 
 namespace Poker
 {

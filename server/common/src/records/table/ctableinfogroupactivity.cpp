@@ -1,4 +1,4 @@
-#include "records/ctableinfogroupactivity.h"
+#include "records/table/ctableinfogroupactivity.h"
 
 #include "tablefields.h"
 

@@ -1,7 +1,7 @@
-#include "records/ctableinfopermanent.h"
+#include "records/table/ctableinfopermanent.h"
 
 #include "logic/fundsformat.h"
-#include "records/codekeys.h"
+#include "records/base/codekeys.h"
 #include "tablefields.h"
 
 namespace Poker

@@ -1,4 +1,4 @@
-#include "records/ctableinfostate.h"
+#include "records/table/ctableinfostate.h"
 
 #include "logic/fundsformat.h"
 #include "tablefields.h"

@@ -1,4 +1,4 @@
-#include "records/ctableplayerinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include "tableplayerfields.h"
 

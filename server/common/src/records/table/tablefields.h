@@ -2,8 +2,8 @@
 
 // The field lists of the table records' parts, shared by each part and the whole record.
 
-#include "recordfields.h"
-#include "records/ctableinfo.h"
+#include "../base/recordfields.h"
+#include "records/table/ctableinfo.h"
 
 namespace Poker::tablefields
 {

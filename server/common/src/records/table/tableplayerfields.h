@@ -3,8 +3,8 @@
 // The field lists of the table player records, shared by the plain, the extended and the club
 // record.
 
-#include "recordfields.h"
-#include "records/ctableplayerinfo.h"
+#include "../base/recordfields.h"
+#include "records/table/ctableplayerinfo.h"
 
 namespace Poker::tableplayerfields
 {

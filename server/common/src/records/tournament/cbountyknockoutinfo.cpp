@@ -1,6 +1,6 @@
-#include "records/cbountyknockoutinfo.h"
+#include "records/tournament/cbountyknockoutinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

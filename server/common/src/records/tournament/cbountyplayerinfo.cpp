@@ -1,6 +1,6 @@
-#include "records/cbountyplayerinfo.h"
+#include "records/tournament/cbountyplayerinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

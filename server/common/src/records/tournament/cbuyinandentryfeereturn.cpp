@@ -1,6 +1,6 @@
-#include "records/cbuyinandentryfeereturn.h"
+#include "records/tournament/cbuyinandentryfeereturn.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,6 +1,6 @@
-#include "records/cgrantticketinfo.h"
+#include "records/tournament/cgrantticketinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

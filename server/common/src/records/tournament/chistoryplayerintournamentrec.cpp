@@ -1,6 +1,6 @@
-#include "records/chistoryplayerintournamentrec.h"
+#include "records/tournament/chistoryplayerintournamentrec.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

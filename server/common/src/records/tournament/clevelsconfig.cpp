@@ -1,8 +1,8 @@
-#include "records/clevelsconfig.h"
+#include "records/tournament/clevelsconfig.h"
 
+#include "../base/recordfields.h"
 #include "prizemath.h"
-#include "recordfields.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 

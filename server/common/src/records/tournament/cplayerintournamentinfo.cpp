@@ -1,6 +1,6 @@
-#include "records/cplayerintournamentinfo.h"
+#include "records/tournament/cplayerintournamentinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 #include "logic/fundsformat.h"
 #include <tuple>

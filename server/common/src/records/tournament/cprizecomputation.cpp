@@ -3,8 +3,8 @@
 
 #include "logic/fundsformat.h"
 #include "prizemath.h"
-#include "records/cprizeconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "lum/base/eexception.h"
 

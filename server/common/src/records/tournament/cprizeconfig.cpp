@@ -1,8 +1,8 @@
-#include "records/cprizeconfig.h"
+#include "records/tournament/cprizeconfig.h"
 
+#include "../base/recordfields.h"
 #include "prizemath.h"
-#include "recordfields.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <cmath>
 #include <set>

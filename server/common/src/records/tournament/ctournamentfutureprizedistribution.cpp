@@ -1,9 +1,9 @@
-#include "records/ctournamentfutureprizedistribution.h"
+#include "records/tournament/ctournamentfutureprizedistribution.h"
 
+#include "../base/recordfields.h"
 #include "prizemath.h"
-#include "recordfields.h"
-#include "records/cprizeconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 namespace Poker
 {

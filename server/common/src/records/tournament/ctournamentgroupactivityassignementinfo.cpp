@@ -1,6 +1,6 @@
-#include "records/ctournamentgroupactivityassignementinfo.h"
+#include "records/tournament/ctournamentgroupactivityassignementinfo.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

@@ -1,4 +1,4 @@
-#include "records/ctournamentinfo.h"
+#include "records/tournament/ctournamentinfo.h"
 
 #include "prizemath.h"
 #include "tournamentfields.h"

@@ -1,4 +1,4 @@
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include "prizemath.h"
 #include "tournamentfields.h"

@@ -1,6 +1,6 @@
-#include "records/ctournamentplayerseateddown.h"
+#include "records/tournament/ctournamentplayerseateddown.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

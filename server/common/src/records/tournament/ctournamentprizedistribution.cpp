@@ -1,10 +1,10 @@
-#include "records/ctournamentprizedistribution.h"
+#include "records/tournament/ctournamentprizedistribution.h"
 
+#include "../base/recordfields.h"
 #include "logic/fundsformat.h"
 #include "prizemath.h"
-#include "recordfields.h"
-#include "records/cprizeconfig.h"
-#include "records/ctournamentinfoex.h"
+#include "records/tournament/cprizeconfig.h"
+#include "records/tournament/ctournamentinfoex.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "records/ctournamentprizescheme.h"
+#include "records/tournament/ctournamentprizescheme.h"
 
-#include "recordfields.h"
+#include "../base/recordfields.h"
 
 namespace Poker
 {

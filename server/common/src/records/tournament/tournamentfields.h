@@ -3,8 +3,8 @@
 // The field lists of the tournament records, shared by the plain, the extended and the cache
 // record.
 
-#include "recordfields.h"
-#include "records/ctournamentinfo.h"
+#include "../base/recordfields.h"
+#include "records/tournament/ctournamentinfo.h"
 
 namespace Poker::tournamentfields
 {
