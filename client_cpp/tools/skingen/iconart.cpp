@@ -52,188 +52,97 @@ const std::map<QString, CFlagDesign>& flagDesigns()
     return designs;
 }
 
-} // namespace
-
-void flag(QPainter& p, const QRectF& r, const QString& code)
+// The main menu's row glyphs, drawn bare: the disclosure chevron, the check box off and on,
+// and the three dots of a row that opens a dialog.
+void rowGlyph(QPainter& p, const QRectF& r, const QString& name)
 {
-    const auto& designs = flagDesigns();
-    auto it = designs.find(code);
-    if (it == designs.end())
-        it = designs.find("xx");
-    const CFlagDesign& d = it->second;
-    const int n = static_cast<int>(d.colours.size());
-    for (int i = 0; i < n; ++i)
-    {
-        QRectF band = r;
-        if (d.direction == 'h')
-            band = QRectF(r.x(), r.y() + r.height() * i / n, r.width(), r.height() / n);
-        else
-            band = QRectF(r.x() + r.width() * i / n, r.y(), r.width() / n, r.height());
-        p.fillRect(band, d.colours[i]);
-    }
-    if (code == "cz")
-    {
-        QPainterPath wedge;
-        wedge.moveTo(r.topLeft());
-        wedge.lineTo(r.x() + r.width() / 2, r.center().y());
-        wedge.lineTo(r.bottomLeft());
-        wedge.closeSubpath();
-        p.fillPath(wedge, QColor(0x11, 0x45, 0x7e));
-    }
-    if (code == "gb")
-    {
-        // The saltires under the crosses, each red stroke on a wider white one.
-        p.save();
-        p.setClipRect(r);
-        const QColor red(0xc8, 0x10, 0x2e);
-        const double unit = r.height() / 10;
-        for (const auto& [pen, width] :
-             {std::pair<QColor, double>(Qt::white, 2 * unit), std::pair<QColor, double>(red, unit)})
-        {
-            p.setPen(QPen(pen, width));
-            p.drawLine(r.topLeft(), r.bottomRight());
-            p.drawLine(r.bottomLeft(), r.topRight());
-        }
-        p.fillRect(QRectF(r.center().x() - 1.5 * unit, r.y(), 3 * unit, r.height()), Qt::white);
-        p.fillRect(QRectF(r.x(), r.center().y() - 1.5 * unit, r.width(), 3 * unit), Qt::white);
-        p.fillRect(QRectF(r.center().x() - unit, r.y(), 2 * unit, r.height()), red);
-        p.fillRect(QRectF(r.x(), r.center().y() - unit, r.width(), 2 * unit), red);
-        p.restore();
-    }
-    if (code == "us")
-    {
-        // The canton over the seven upper stripes, its stars as white dots.
-        const QRectF canton(r.x(), r.y(), r.width() * 0.4, r.height() * 7 / 13);
-        p.fillRect(canton, QColor(0x3c, 0x3b, 0x6e));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        const double dot = std::max(0.35, canton.height() / 14);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                p.drawEllipse(QPointF(canton.x() + canton.width() * (col + 0.5) / 3,
-                                      canton.y() + canton.height() * (row + 0.5) / 3),
-                              dot, dot);
-        p.restore();
-    }
-    p.setPen(QPen(QColor(0, 0, 0, 80), 1));
+    const qreal w = r.width();
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (name == "row-disclosure")
+    {
+        p.setPen(QPen(kMuted, std::max(1.5, w / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF chevron[] = {{r.left() + w * 0.4, r.top() + w * 0.25},
+                                   {r.left() + w * 0.62, r.top() + w * 0.5},
+                                   {r.left() + w * 0.4, r.top() + w * 0.75}};
+        p.drawPolyline(chevron, 3);
+    }
+    else if (name == "row-check-off" || name == "row-check-on")
+    {
+        const QRectF b = r.adjusted(w * 0.16, w * 0.16, -w * 0.16, -w * 0.16);
+        const bool on = name == "row-check-on";
+        p.setPen(QPen(on ? kAccent : kMuted, 1.5));
+        p.setBrush(on ? kInk : Qt::NoBrush);
+        p.drawRoundedRect(b, 3, 3);
+        if (on)
+            checkMark(p, b, kAccent);
+    }
+    else if (name == "row-ellipses")
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kMuted);
+        for (int i = -1; i <= 1; ++i)
+            p.drawEllipse(QPointF(r.center().x() + i * w * 0.22, r.center().y()), w * 0.07, w * 0.07);
+    }
 }
 
-// Named icons, each drawn on a round badge; the chat's card images ("clubs" .. "spades",
-// "back") are a suit glyph and a small card back instead.
-void icon(QPainter& p, const QRectF& r, const QString& name)
+// Emoticons of the table chat: a yellow face with its expression.
+void emoticon(QPainter& p, const QRectF& r, const QString& name)
 {
-    // The main menu's row glyphs, drawn bare: the disclosure chevron, the check box off and on,
-    // and the three dots of a row that opens a dialog.
-    if (name.startsWith("row-"))
+    const QRectF f = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
+    p.setPen(QPen(QColor(0xb0, 0x80, 0x10), 1));
+    p.setBrush(QColor(0xf5, 0xc5, 0x42));
+    p.drawEllipse(f);
+    const QColor ink(0x3a, 0x2a, 0x08);
+    const qreal w = f.width();
+    const QPointF c = f.center();
+    const qreal eyeY = f.top() + w * 0.36;
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    if (name == "cool")
     {
-        const qreal w = r.width();
-        p.setBrush(Qt::NoBrush);
-        if (name == "row-disclosure")
+        p.drawRoundedRect(QRectF(f.left() + w * 0.16, eyeY - w * 0.08, w * 0.68, w * 0.16), 2, 2);
+    }
+    else
+    {
+        p.drawEllipse(QPointF(c.x() - w * 0.18, eyeY), w * 0.06, w * 0.08);
+        if (name == "wink")
         {
-            p.setPen(QPen(kMuted, std::max(1.5, w / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            const QPointF chevron[] = {{r.left() + w * 0.4, r.top() + w * 0.25},
-                                       {r.left() + w * 0.62, r.top() + w * 0.5},
-                                       {r.left() + w * 0.4, r.top() + w * 0.75}};
-            p.drawPolyline(chevron, 3);
-        }
-        else if (name == "row-check-off" || name == "row-check-on")
-        {
-            const QRectF b = r.adjusted(w * 0.16, w * 0.16, -w * 0.16, -w * 0.16);
-            const bool on = name == "row-check-on";
-            p.setPen(QPen(on ? kAccent : kMuted, 1.5));
-            p.setBrush(on ? kInk : Qt::NoBrush);
-            p.drawRoundedRect(b, 3, 3);
-            if (on)
-                checkMark(p, b, kAccent);
-        }
-        else if (name == "row-ellipses")
-        {
+            p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(c.x() + w * 0.1, eyeY), QPointF(c.x() + w * 0.26, eyeY));
             p.setPen(Qt::NoPen);
-            p.setBrush(kMuted);
-            for (int i = -1; i <= 1; ++i)
-                p.drawEllipse(QPointF(r.center().x() + i * w * 0.22, r.center().y()), w * 0.07, w * 0.07);
-        }
-        return;
-    }
-    if (name == "clubs" || name == "diamonds" || name == "hearts" || name == "spades")
-    {
-        const QChar suit = name.at(0);
-        p.setPen(suit == 'h' || suit == 'd' ? QColor(0xe0, 0x3a, 0x48) : QColor(0xf2, 0xf4, 0xf7));
-        p.setFont(font(r.height() * 0.8, false));
-        p.drawText(r, Qt::AlignCenter, suitGlyph(suit));
-        return;
-    }
-    // Emoticons of the table chat: a yellow face with its expression.
-    static const QStringList faces = {"smile", "sad", "wink", "laugh", "surprise", "cool"};
-    if (faces.contains(name))
-    {
-        const QRectF f =
-            r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
-        p.setPen(QPen(QColor(0xb0, 0x80, 0x10), 1));
-        p.setBrush(QColor(0xf5, 0xc5, 0x42));
-        p.drawEllipse(f);
-        const QColor ink(0x3a, 0x2a, 0x08);
-        const qreal w = f.width();
-        const QPointF c = f.center();
-        const qreal eyeY = f.top() + w * 0.36;
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        if (name == "cool")
-        {
-            p.drawRoundedRect(QRectF(f.left() + w * 0.16, eyeY - w * 0.08, w * 0.68, w * 0.16), 2, 2);
         }
         else
-        {
-            p.drawEllipse(QPointF(c.x() - w * 0.18, eyeY), w * 0.06, w * 0.08);
-            if (name == "wink")
-            {
-                p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(c.x() + w * 0.1, eyeY), QPointF(c.x() + w * 0.26, eyeY));
-                p.setPen(Qt::NoPen);
-            }
-            else
-                p.drawEllipse(QPointF(c.x() + w * 0.18, eyeY), w * 0.06, w * 0.08);
-        }
-        const QRectF mouth(c.x() - w * 0.24, f.top() + w * 0.5, w * 0.48, w * 0.26);
-        if (name == "surprise")
-        {
-            p.drawEllipse(QPointF(c.x(), f.top() + w * 0.68), w * 0.09, w * 0.11);
-            return;
-        }
-        if (name == "laugh")
-        {
-            QPainterPath open;
-            open.moveTo(mouth.left(), mouth.top() + mouth.height() * 0.2);
-            open.lineTo(mouth.right(), mouth.top() + mouth.height() * 0.2);
-            open.arcTo(
-                QRectF(mouth.left(), mouth.top() - mouth.height() * 0.6, mouth.width(), mouth.height() * 1.6),
-                0, -180);
-            p.fillPath(open, ink);
-            return;
-        }
-        p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.07), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        if (name == "sad")
-            p.drawArc(QRectF(mouth.left(), mouth.top() + mouth.height() * 0.5, mouth.width(), mouth.height()),
-                      20 * 16, 140 * 16);
-        else
-            p.drawArc(mouth, -20 * 16, -140 * 16);
-        return;
+            p.drawEllipse(QPointF(c.x() + w * 0.18, eyeY), w * 0.06, w * 0.08);
     }
-    if (name == "back")
+    const QRectF mouth(c.x() - w * 0.24, f.top() + w * 0.5, w * 0.48, w * 0.26);
+    if (name == "surprise")
     {
-        const QRectF card(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.08, r.width() * 0.6,
-                          r.height() * 0.84);
-        p.setPen(QPen(QColor(0xf2, 0xf4, 0xf7), 1));
-        p.setBrush(kRed);
-        p.drawRoundedRect(card, 2, 2);
+        p.drawEllipse(QPointF(c.x(), f.top() + w * 0.68), w * 0.09, w * 0.11);
         return;
     }
-    QColor badge = kBlue;
-    QString glyph = "i";
+    if (name == "laugh")
+    {
+        QPainterPath open;
+        open.moveTo(mouth.left(), mouth.top() + mouth.height() * 0.2);
+        open.lineTo(mouth.right(), mouth.top() + mouth.height() * 0.2);
+        open.arcTo(
+            QRectF(mouth.left(), mouth.top() - mouth.height() * 0.6, mouth.width(), mouth.height() * 1.6), 0,
+            -180);
+        p.fillPath(open, ink);
+        return;
+    }
+    p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    if (name == "sad")
+        p.drawArc(QRectF(mouth.left(), mouth.top() + mouth.height() * 0.5, mouth.width(), mouth.height()),
+                  20 * 16, 140 * 16);
+    else
+        p.drawArc(mouth, -20 * 16, -140 * 16);
+}
+
+// The badge colour and glyph of a named icon; other names keep the ones they come with.
+void badgeOf(const QString& name, QColor& badge, QString& glyph)
+{
     if (name == "question")
         glyph = "?";
     else if (name == "warning")
@@ -346,6 +255,110 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
                 glyph = QString::fromUtf8(mark.glyph);
             }
     }
+}
+
+} // namespace
+
+void flag(QPainter& p, const QRectF& r, const QString& code)
+{
+    const auto& designs = flagDesigns();
+    auto it = designs.find(code);
+    if (it == designs.end())
+        it = designs.find("xx");
+    const CFlagDesign& d = it->second;
+    const int n = static_cast<int>(d.colours.size());
+    for (int i = 0; i < n; ++i)
+    {
+        QRectF band = r;
+        if (d.direction == 'h')
+            band = QRectF(r.x(), r.y() + r.height() * i / n, r.width(), r.height() / n);
+        else
+            band = QRectF(r.x() + r.width() * i / n, r.y(), r.width() / n, r.height());
+        p.fillRect(band, d.colours[i]);
+    }
+    if (code == "cz")
+    {
+        QPainterPath wedge;
+        wedge.moveTo(r.topLeft());
+        wedge.lineTo(r.x() + r.width() / 2, r.center().y());
+        wedge.lineTo(r.bottomLeft());
+        wedge.closeSubpath();
+        p.fillPath(wedge, QColor(0x11, 0x45, 0x7e));
+    }
+    if (code == "gb")
+    {
+        // The saltires under the crosses, each red stroke on a wider white one.
+        p.save();
+        p.setClipRect(r);
+        const QColor red(0xc8, 0x10, 0x2e);
+        const double unit = r.height() / 10;
+        for (const auto& [pen, width] :
+             {std::pair<QColor, double>(Qt::white, 2 * unit), std::pair<QColor, double>(red, unit)})
+        {
+            p.setPen(QPen(pen, width));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            p.drawLine(r.bottomLeft(), r.topRight());
+        }
+        p.fillRect(QRectF(r.center().x() - 1.5 * unit, r.y(), 3 * unit, r.height()), Qt::white);
+        p.fillRect(QRectF(r.x(), r.center().y() - 1.5 * unit, r.width(), 3 * unit), Qt::white);
+        p.fillRect(QRectF(r.center().x() - unit, r.y(), 2 * unit, r.height()), red);
+        p.fillRect(QRectF(r.x(), r.center().y() - unit, r.width(), 2 * unit), red);
+        p.restore();
+    }
+    if (code == "us")
+    {
+        // The canton over the seven upper stripes, its stars as white dots.
+        const QRectF canton(r.x(), r.y(), r.width() * 0.4, r.height() * 7 / 13);
+        p.fillRect(canton, QColor(0x3c, 0x3b, 0x6e));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const double dot = std::max(0.35, canton.height() / 14);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawEllipse(QPointF(canton.x() + canton.width() * (col + 0.5) / 3,
+                                      canton.y() + canton.height() * (row + 0.5) / 3),
+                              dot, dot);
+        p.restore();
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 80), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void icon(QPainter& p, const QRectF& r, const QString& name)
+{
+    if (name.startsWith("row-"))
+    {
+        rowGlyph(p, r, name);
+        return;
+    }
+    if (name == "clubs" || name == "diamonds" || name == "hearts" || name == "spades")
+    {
+        const QChar suit = name.at(0);
+        p.setPen(suit == 'h' || suit == 'd' ? QColor(0xe0, 0x3a, 0x48) : QColor(0xf2, 0xf4, 0xf7));
+        p.setFont(font(r.height() * 0.8, false));
+        p.drawText(r, Qt::AlignCenter, suitGlyph(suit));
+        return;
+    }
+    static const QStringList faces = {"smile", "sad", "wink", "laugh", "surprise", "cool"};
+    if (faces.contains(name))
+    {
+        emoticon(p, r, name);
+        return;
+    }
+    if (name == "back")
+    {
+        const QRectF card(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.08, r.width() * 0.6,
+                          r.height() * 0.84);
+        p.setPen(QPen(QColor(0xf2, 0xf4, 0xf7), 1));
+        p.setBrush(kRed);
+        p.drawRoundedRect(card, 2, 2);
+        return;
+    }
+    QColor badge = kBlue;
+    QString glyph = "i";
+    badgeOf(name, badge, glyph);
     const QRectF b = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
     p.setPen(QPen(badge.darker(140), 1));
     p.setBrush(badge);
