@@ -10,6 +10,7 @@
 #include "forms/formstartup.h"
 #include "forms/tournamentlobby/ctournamentinfodialog.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
+#include "forms/tournamentlobby/tournamentlobbyhelpers.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
@@ -49,69 +50,12 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 using lum::base::formatPlaceholders;
+using namespace tournamentlobby;
 
 namespace
 {
 
 lum::base::logging::CLogger s_lobbyLogger("Forms.TournamentLobby");
-
-constexpr unsigned kButtonFlags = 0xb;
-constexpr int kRegisterInTournament = 67;
-constexpr int kUnregisterInTournament = 69;
-constexpr int kTournamentConfirm = 77;
-constexpr int kSelectTable = 23;
-constexpr int kPrizeDistributionRequest = 195;
-constexpr int kTicketListRequest = 341;
-constexpr int kSatellitesRequest = 343;
-// Rows of the information grid that carry tips.
-constexpr int kPropertyRebuyAddon = 16;
-constexpr int kPropertyStacks = 22;
-constexpr int kPropertyBountyPool = 39;
-constexpr int kPropertyProgressiveKnockout = 40;
-// Colours when the skin gives the grid none (0xAABBGGRR).
-constexpr uint32_t kOpenTableColour = 0xFFFF0000u;
-constexpr uint32_t kOwnColour = 0xFFFF6A36u;
-constexpr uint32_t kOutColour = 0xFFAAA6A3u;
-
-const cdm::CTournamentsStore* tournaments()
-{
-    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
-    return sources ? sources->tournamentsStore() : nullptr;
-}
-
-const cdm::CTablesStore* tablesStore()
-{
-    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
-    return sources ? sources->tablesStore() : nullptr;
-}
-
-CStringUtf8 decimal(uint64_t value)
-{
-    return CStringUtf8::fromUInt64(value);
-}
-
-// A text from the room shown in a static: '&' would mark a mnemonic there.
-CStringUtf8 literal(const CStringUtf8& text)
-{
-    return CStringUtf8(QString::fromUtf8(text.c_str(), static_cast<int>(text.size()))
-                           .replace(QLatin1Char('&'), QLatin1String("&&"))
-                           .toStdString());
-}
-
-bool isState(int32_t state, const char* states)
-{
-    for (const char* s = states; *s; ++s)
-        if (state == *s)
-            return true;
-    return false;
-}
-
-bool anyPrize(const std::vector<Poker::CPlayerInTournamentInfo>& players)
-{
-    return std::any_of(players.begin(), players.end(),
-                       [](const Poker::CPlayerInTournamentInfo& p)
-                       { return p.m_mainPrizeAmount != 0 || p.m_secondPrizeAmount != 0; });
-}
 
 // The static paths below "/tournlobby", with the text id set at load (none: empty).
 struct CStaticEntry
