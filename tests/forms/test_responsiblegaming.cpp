@@ -130,6 +130,81 @@ TEST_F(CResponsibleGamingTest, ReplyDuringAConfirmationBoxDoesNotClose)
     EXPECT_EQ(m_dialog->pendingRequests(), 1);
     answer(0);
     EXPECT_EQ(m_dialog->closedResult(), CResponsibleGamingDialog::kSentResult);
+    const std::string confirmation = m_dialog->confirmationText().c_str();
+    EXPECT_NE(confirmation.find("\nPlay restricted for "), std::string::npos) << confirmation;
+}
+
+// After a Send the room confirmed, the dialog says what was set: one line per limit sent, none for
+// a page whose request changed nothing.
+TEST_F(CResponsibleGamingTest, TheConfirmationNamesEveryLimitSent)
+{
+    const auto money = [](int64_t minor)
+    { return std::string(Poker::utils::formatFunds(minor, 'R', true, true, false).c_str()); };
+    CPlayerLimitsInfo limits;
+    limits.m_sngBuyinLimitActive = true;
+    limits.m_sngBuyinLimitAmount = 1000;
+    keep(limits);
+    open();
+    auto* cash =
+        dynamic_cast<CCashTableLimitPanel*>(m_dialog->page(CResponsibleGamingDialog::kTabCashTableLimit));
+    ASSERT_NE(cash, nullptr);
+    cash->limitBox()->click();
+    choose(cash->limitList(), 2);
+    auto* t = page<CTournamentBuyInLimitPanel>(CResponsibleGamingDialog::kTabTournamentBuyInLimit);
+    ASSERT_NE(t, nullptr);
+    t->box(CTournamentBuyInLimitPanel::kScheduledSetLimitId)->click();
+    type(t->edit(CTournamentBuyInLimitPanel::kScheduledEditId), "25");
+    t->box(CTournamentBuyInLimitPanel::kSngBanId)->click();
+    auto* deposit = page<CDepositLimitPanel>(CResponsibleGamingDialog::kTabDepositLimit);
+    ASSERT_NE(deposit, nullptr);
+    deposit->banBox()->click();
+    send();
+    ASSERT_EQ(m_model.m_requests, (std::vector<std::string>{"3 on 100", "4 on 2500", "5 on 0", "6 on 0"}));
+    for (int i = 0; i < 4; ++i)
+        answer(0);
+    EXPECT_EQ(m_dialog->closedResult(), CResponsibleGamingDialog::kSentResult);
+    EXPECT_EQ(std::string(m_dialog->confirmationText().c_str()),
+              "These limits are now in force:\nCash tables: stakes up to " + money(100) + "/" + money(200) +
+                  "\nScheduled tournaments: buy-ins up to " + money(2500) +
+                  "\nSit-and-go tournaments: no registration\nDeposits: none allowed");
+}
+
+TEST_F(CResponsibleGamingTest, TheConfirmationNamesLimitsLiftedAndAnAmount)
+{
+    const auto money = [](int64_t minor)
+    { return std::string(Poker::utils::formatFunds(minor, 'R', true, true, false).c_str()); };
+    CPlayerLimitsInfo limits;
+    limits.m_lowBetLimitNLPLActive = true;
+    limits.m_lowBetLimitNLPLAmount = 50;
+    limits.m_mttBuyinLimitActive = true;
+    limits.m_mttBuyinLimitAmount = 0;
+    keep(limits);
+    open();
+    auto* cash =
+        dynamic_cast<CCashTableLimitPanel*>(m_dialog->page(CResponsibleGamingDialog::kTabCashTableLimit));
+    ASSERT_NE(cash, nullptr);
+    cash->limitBox()->click();
+    // Unticking the tournaments' box lifts the scheduled ban; the sit-and-go group had none to send.
+    auto* t = page<CTournamentBuyInLimitPanel>(CResponsibleGamingDialog::kTabTournamentBuyInLimit);
+    t->box(CTournamentBuyInLimitPanel::kLimitBoxId)->click();
+    auto* deposit = page<CDepositLimitPanel>(CResponsibleGamingDialog::kTabDepositLimit);
+    type(deposit->newLimitEdit(), "40");
+    send();
+    ASSERT_EQ(m_model.m_requests, (std::vector<std::string>{"3 off 0", "4 off 0", "6 on 4000"}));
+    for (int i = 0; i < 3; ++i)
+        answer(0);
+    EXPECT_EQ(std::string(m_dialog->confirmationText().c_str()),
+              "These limits are now in force:\nCash tables: no stake limit\nScheduled tournaments: no buy-in "
+              "limit\nDeposits: up to " +
+                  money(4000) + " in seven days");
+}
+
+TEST_F(CResponsibleGamingTest, NothingSentIsNothingConfirmed)
+{
+    open();
+    send();
+    EXPECT_EQ(m_dialog->closedResult(), CResponsibleGamingDialog::kSentResult);
+    EXPECT_TRUE(m_dialog->confirmationText().empty());
 }
 
 TEST_F(CResponsibleGamingTest, UnopenedPagesAreNotAsked)

@@ -144,8 +144,8 @@ private:
 };
 
 // Answers OK in a message box on the screen (a skinned or a native one, modal or not); its text,
-// empty when none shows.
-std::string answerShownBox()
+// empty when none shows. With a picture name, the box is pictured first.
+std::string answerShownBox(const char* picture = nullptr)
 {
     QWidgetList shown = QApplication::topLevelWidgets();
     shown.prepend(QApplication::activeModalWidget());
@@ -153,14 +153,19 @@ std::string answerShownBox()
     {
         if (top == nullptr || !top->isVisible())
             continue;
-        if (auto* native = qobject_cast<QMessageBox*>(top))
+        auto* native = qobject_cast<QMessageBox*>(top);
+        auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+        if (native == nullptr && (box == nullptr || box->m_yesNo != 0))
+            continue;
+        if (picture != nullptr)
+            top->grab().save(programtest::screenshotPath(picture));
+        if (native != nullptr)
         {
             const std::string text = native->text().toStdString();
             native->accept();
             return text;
         }
-        auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-        if (box != nullptr && box->m_yesNo == 0 && programtest::click(Poker::scl::WIN(&box->okButton())))
+        if (programtest::click(Poker::scl::WIN(&box->okButton())))
             return box->m_text.toStdString();
     }
     return std::string();
@@ -182,12 +187,20 @@ public:
     bool shot = false;
     bool sent = false;
     int64_t limit = 0;
+    // The box that answered the Send ("limits-confirmation.png"), and the stakes chosen as the list
+    // names them.
+    std::string confirmation;
+    std::string stake;
 
 private:
     void step()
     {
-        if (!answerShownBox().empty())
+        if (const std::string text = answerShownBox(sent ? "limits-confirmation" : nullptr); !text.empty())
+        {
+            if (sent)
+                confirmation += text;
             return;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible())
             return;
@@ -252,6 +265,7 @@ private:
                 shot = picture.save(programtest::screenshotPath("limits-dropdown"));
             }
             // The lowest stake, the list's second item, chosen in the open list.
+            stake = list->itemText(1).section(" (", 0, 0).toStdString();
             list->view()->setCurrentIndex(list->model()->index(1, list->modelColumn()));
             QTest::keyClick(list->view(), Qt::Key_Return);
             m_waited = 0;
@@ -474,7 +488,7 @@ TEST_P(StakeLimitFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
     bool refusedAgain = false;
     int64_t limit = 0;
     int64_t roomLimit = -1;
-    std::string refusal;
+    std::string refusal, confirmation, stake;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -505,6 +519,8 @@ TEST_P(StakeLimitFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
                 shot = player.shot;
                 sent = player.sent;
                 limit = player.limit;
+                confirmation = player.confirmation;
+                stake = player.stake;
             }
             if (!sent)
                 return 4;
@@ -559,6 +575,10 @@ TEST_P(StakeLimitFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
     EXPECT_GT(limit, 0);
     EXPECT_LT(limit, 100) << "the lowest stake is below the table's small blind";
     EXPECT_EQ(roomLimit, limit) << "the limit the room holds";
+    // The dialog's Send is answered with what was set: the stake chosen.
+    EXPECT_FALSE(stake.empty());
+    EXPECT_NE(confirmation.find("These limits are now in force:"), std::string::npos) << confirmation;
+    EXPECT_NE(confirmation.find("Cash tables: stakes up to " + stake), std::string::npos) << confirmation;
     EXPECT_FALSE(buyInShown) << "the buy-in dialog asked for money before the limit's refusal";
     EXPECT_TRUE(refused) << "the boxes shown: " << refusal;
     EXPECT_TRUE(refusedAgain) << "a second click on a free seat; the boxes shown: " << refusal;

@@ -110,7 +110,15 @@ int CCashTableLimitPanel::applyChanges()
     if (CResponsibleGamingDialogPage::applyChanges() < 0)
         return -1;
     cc::CAppPlayerLimits* l = limits();
-    return l && l->setCashTableLimit(m_limit > 0, m_limit, requester()) ? 1 : 0;
+    if (!l || !l->setCashTableLimit(m_limit > 0, m_limit, requester()))
+        return 0;
+    if (m_limit > 0)
+        m_sentLimits.push_back(replaced(
+            replaced(pageText("sent"), "%1", utils::formatFunds(m_limit, kRealMoney, true, true, false)),
+            "%2", utils::formatFunds(2 * m_limit, kRealMoney, true, true, false)));
+    else
+        m_sentLimits.push_back(pageText("sent-none"));
+    return 1;
 }
 
 } // namespace Poker::forms

@@ -144,7 +144,16 @@ int CDepositLimitPanel::applyChanges()
     cc::CAppPlayerLimits* l = limits();
     const int64_t wanted = toMinor(m_newLimit);
     const bool active = m_ban || wanted > 0;
-    return l && l->setWeeklyDepositLimit(active, active && !m_ban ? wanted : 0, requester()) ? 1 : 0;
+    if (!l || !l->setWeeklyDepositLimit(active, active && !m_ban ? wanted : 0, requester()))
+        return 0;
+    if (m_ban)
+        m_sentLimits.push_back(pageText("sent-ban"));
+    else if (active)
+        m_sentLimits.push_back(
+            replaced(pageText("sent"), "%1", utils::formatFunds(wanted, 'R', true, true, false)));
+    else
+        m_sentLimits.push_back(pageText("sent-none"));
+    return 1;
 }
 
 } // namespace Poker::forms

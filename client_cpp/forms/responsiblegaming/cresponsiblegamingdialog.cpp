@@ -67,7 +67,22 @@ int CResponsibleGamingDialog::run(scl::IForm* owner)
 {
     IResponsibleGamingServices& services = responsibleGamingServices();
     CResponsibleGamingDialog dialog(services.session(), services.pump());
-    return dialog.doModal(owner);
+    const int result = dialog.doModal(owner);
+    // The player sees what the room set, on the window he opened the dialog from.
+    const CStringUtf8 confirmation = result == kSentResult ? dialog.confirmationText() : CStringUtf8();
+    if (!confirmation.empty() && owner != nullptr && scl::WIN(owner)->isWindow())
+        owner->showInformation(confirmation, dialog.captionText());
+    return result;
+}
+
+CStringUtf8 CResponsibleGamingDialog::confirmationText() const
+{
+    if (m_sentLimits.empty())
+        return CStringUtf8();
+    CStringUtf8 text = gui::CSkinLS::getText("dlg.responsible-gaming.limits-set");
+    for (const CStringUtf8& line : m_sentLimits)
+        text = text + "\n" + line;
+    return text;
 }
 
 gui::CResLoader& CResponsibleGamingDialog::resLoader() const
@@ -258,6 +273,7 @@ void CResponsibleGamingDialog::send()
     m_requestFailed = false;
     m_refusalText = CStringUtf8();
     m_refusalPending = false;
+    m_sentLimits.clear();
     m_sending = true;
     QPointer<QObject> guard(qObject());
     for (auto& entry : m_pages)
@@ -276,6 +292,7 @@ void CResponsibleGamingDialog::send()
             return;
         }
         m_pendingRequests += sent;
+        m_sentLimits.insert(m_sentLimits.end(), p->sentLimits().begin(), p->sentLimits().end());
     }
     m_sending = false;
     if (m_pendingRequests != 0)

@@ -54,6 +54,9 @@ public:
     int pendingRequests() const { return m_pendingRequests; }
     // The result the dialog closed with; -1 while open.
     int closedResult() const { return m_closedResult; }
+    // What the room confirmed after a Send that closed the dialog: a heading and one line per
+    // limit set; empty when no limit was sent.
+    lum::base::CStringUtf8 confirmationText() const;
 
     // --- the dialog framework
     lum::base::CStringUtf8 skinPath() const override { return "/responsible_gaming"; }
@@ -103,6 +106,7 @@ private:
     lum::base::CStringUtf8 m_refusalText;
     bool m_refusalPending = false;
     int m_closedResult = -1;
+    std::vector<lum::base::CStringUtf8> m_sentLimits;
 };
 
 } // namespace Poker::forms

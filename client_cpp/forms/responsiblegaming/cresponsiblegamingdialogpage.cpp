@@ -61,6 +61,7 @@ CStringUtf8 CResponsibleGamingDialogPage::captionText() const
 
 int CResponsibleGamingDialogPage::applyChanges()
 {
+    m_sentLimits.clear();
     return updateData(true) ? 0 : -1;
 }
 

@@ -42,6 +42,8 @@ public:
     // pass with the dialog open.
     virtual int applyChanges();
     virtual bool mayClose(int /*result*/) { return true; }
+    // What the last applyChanges asked the room to set, one line per limit sent.
+    const std::vector<lum::base::CStringUtf8>& sentLimits() const { return m_sentLimits; }
 
     lum::base::CStringUtf8 skinPath() const override { return m_skinPath; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -90,6 +92,7 @@ protected:
 
     lum::base::CStringUtf8 m_skinPath;
     bool m_initFailed = false;
+    std::vector<lum::base::CStringUtf8> m_sentLimits;
 
 private:
     void loadLabels(const char* node, const char* numberedNode, const char* textId,

@@ -233,7 +233,10 @@ int CSelfRestrictionPanel::applyChanges()
     if (!askQuestion(question, caption))
         return -1;
     cc::CAppPlayerLimits* l = limits();
-    return l && l->setSelfExclusion(true, m_period, requester()) ? 1 : 0;
+    if (!l || !l->setSelfExclusion(true, m_period, requester()))
+        return 0;
+    m_sentLimits.push_back(replaced(pageText("sent"), "%1", periodWords(m_period)));
+    return 1;
 }
 
 } // namespace Poker::forms

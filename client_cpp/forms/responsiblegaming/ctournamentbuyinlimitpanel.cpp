@@ -3,6 +3,7 @@
 #include "clientcore/appmanager/cappplayerlimits.h"
 #include "gui/base/cresloader.h"
 #include "scl/ui/iform.h"
+#include "utils/pokerformatter.h"
 
 namespace Poker::forms
 {
@@ -274,14 +275,32 @@ int CTournamentBuyInLimitPanel::applyChanges()
     if (!l)
         return 0;
     int sent = 0;
+    // The line of a group sent: its limit, a ban (an active limit of 0) or none.
+    const auto sentLine = [this](const char* group, bool active, int64_t value)
+    {
+        const CStringUtf8 id = CStringUtf8("sent-") + group;
+        if (!active)
+            m_sentLimits.push_back(pageText((id + "-none").c_str()));
+        else if (value <= 0)
+            m_sentLimits.push_back(pageText((id + "-ban").c_str()));
+        else
+            m_sentLimits.push_back(
+                replaced(pageText(id.c_str()), "%1", utils::formatFunds(value, 'R', true, true, false)));
+    };
     const bool scheduledActive = m_limitEnabled && !m_scheduled.noLimit;
-    if (l->setMttBuyInLimit(scheduledActive,
-                            scheduledActive && m_scheduled.setLimit ? toMinor(m_scheduled.amount) : 0,
-                            requester()))
+    const int64_t scheduledValue = scheduledActive && m_scheduled.setLimit ? toMinor(m_scheduled.amount) : 0;
+    if (l->setMttBuyInLimit(scheduledActive, scheduledValue, requester()))
+    {
         ++sent;
+        sentLine("scheduled", scheduledActive, scheduledValue);
+    }
     const bool sngActive = m_limitEnabled && !m_sng.noLimit;
-    if (l->setSngBuyInLimit(sngActive, sngActive && m_sng.setLimit ? toMinor(m_sng.amount) : 0, requester()))
+    const int64_t sngValue = sngActive && m_sng.setLimit ? toMinor(m_sng.amount) : 0;
+    if (l->setSngBuyInLimit(sngActive, sngValue, requester()))
+    {
         ++sent;
+        sentLine("sng", sngActive, sngValue);
+    }
     return sent;
 }
 
