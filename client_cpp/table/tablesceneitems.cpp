@@ -1050,19 +1050,25 @@ void CTableGraphicsSceneBase::updateSeatAction(uint64_t seat, bool withTooltip)
     {
         const auto balloon = d.m_infoBalloons.find(action.action);
         const auto place = side.m_infoBalloonPositions.find(action.action);
-        if (balloon == d.m_infoBalloons.end() || place == side.m_infoBalloonPositions.end() ||
-            balloon->second.isEmpty())
-            removeImageItem(m_actionBalloons, seat);
-        else
-        {
+        const bool withBalloon = balloon != d.m_infoBalloons.end() &&
+                                 place != side.m_infoBalloonPositions.end() && !balloon->second.isEmpty();
+        if (withBalloon)
             setImageItem(m_actionBalloons, seat, sizedBy(place->second, balloon->second).topLeft(),
                          balloon->second, kSeatMarkZ);
+        else
+            removeImageItem(m_actionBalloons, seat);
+        // The bubble says the action where the plate's action line is; the line shows it otherwise.
+        if (withBalloon)
+            removeTextItem(m_actionTexts, seat);
+        else
+        {
+            const bool upper = look.m_actionCapitalize || look.m_ownActionCapitalize;
+            scl::CGraphicsText text(upper ? scl::fromQString(scl::toQString(action.text).toUpper())
+                                          : action.text,
+                                    side.m_actionTextPos);
+            text.setFont(look.m_actionFont);
+            setTextItem(m_actionTexts, seat, scl::CPoint(), text, kStatusTextZ);
         }
-        const bool upper = look.m_actionCapitalize || look.m_ownActionCapitalize;
-        scl::CGraphicsText text(upper ? scl::fromQString(scl::toQString(action.text).toUpper()) : action.text,
-                                side.m_actionTextPos);
-        text.setFont(look.m_actionFont);
-        setTextItem(m_actionTexts, seat, scl::CPoint(), text, kStatusTextZ);
     }
     else
     {
@@ -1133,7 +1139,8 @@ void CTableGraphicsSceneBase::updateSeatTimeBar(uint64_t seat)
     const CPlayerLookInfo& look = lookOf(seat, own);
     const qreal z = look.m_timeBarTopOnSeat ? 7001 : look.m_avatarTopOnSeat ? 7100 : cardsZ() - 109;
     setImageItem(m_seatTimeBars, seat, picture, picture, z);
-    setTextItem(m_timeBarTexts, seat, scl::CPoint(), text, z);
+    // The seconds are written over the avatar the ring goes round, above it.
+    setTextItem(m_timeBarTexts, seat, scl::CPoint(), text, std::max(z, kStatusTextZ));
 }
 
 bool CTableGraphicsSceneBase::timeBarShows(uint64_t key, const scl::CImageWithPoint& picture,

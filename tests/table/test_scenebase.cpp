@@ -85,6 +85,8 @@ TEST_F(SceneTest, ItemKindsStackInTheirOrder)
     CClientGameState st = holdem(6);
     prepare(h, data, st);
     data.setActionText(3, 2, "Call");
+    // An action without a bubble picture is written on the plate's action line.
+    data.setActionText(4, 99, "Waits");
     CTestScene& s = scene(data);
     const qreal cards = s.cardsZ();
     const bool onTop = data.playerSeatDesc(data.m_seats.at(1).m_playerId).m_look.m_avatarTopOnSeat;
@@ -111,7 +113,7 @@ TEST_F(SceneTest, ItemKindsStackInTheirOrder)
         {"nick", s.m_nickTexts, 1, 7003},
         {"stack", s.m_stackTexts, 1, 7003},
         {"bet chips", s.m_betChips, 1, 6000},
-        {"action text", s.m_actionTexts, 3, 7102},
+        {"action text", s.m_actionTexts, 4, 7102},
         {"action balloon", s.m_actionBalloons, 3, 7000},
     };
     for (const Row& row : rows)

@@ -80,9 +80,17 @@ TEST_F(SceneTest, ActionHidesStatusAndShadesTheAvatar)
     data.setActionText(3, 2, "Call");
     s.updateSeatAction(3, false);
     EXPECT_FALSE(s.m_statusTexts.count(3));
-    EXPECT_EQ(QString::fromStdString(textOf(s.m_actionTexts, 3)).toLower(), "call");
+    // The bubble says the action in the action line's place; the line itself is left out.
     EXPECT_TRUE(s.m_actionBalloons.count(3));
+    EXPECT_FALSE(s.m_actionTexts.count(3));
     EXPECT_NE(keyOf(s.m_avatarPictures, 3), plain) << "shaded below 1";
+    // An action without a bubble picture is written on the line.
+    data.setActionText(3, 99, "Call");
+    s.updateSeatAction(3, false);
+    EXPECT_FALSE(s.m_actionBalloons.count(3));
+    EXPECT_EQ(QString::fromStdString(textOf(s.m_actionTexts, 3)).toLower(), "call");
+    data.setActionText(3, 2, "Call");
+    s.updateSeatAction(3, false);
 
     data.setActionText(3, 0, "");
     data.setStatusText(3, "Sitting out");

@@ -372,10 +372,13 @@ TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
     ASSERT_FALSE(ownBalloon.isEmpty());
     const auto textBox = [](const TiXmlElement* owner, const char* name)
     { return rectOf(child(child(owner, name), "pos")); };
-    for (const char* name : {"moneytext", "actiontext"})
+    // A bubble takes the plate's action line, clear of the name and the stack above it.
+    for (const char* name : {"nicktext", "moneytext"})
         EXPECT_FALSE(balloon.intersects(textBox(player, name))) << name;
-    for (const char* name : {"ownmoneytext", "ownactiontext"})
+    for (const char* name : {"ownnicktext", "ownmoneytext"})
         EXPECT_FALSE(ownBalloon.intersects(textBox(player, name))) << name;
+    EXPECT_TRUE(balloon.intersects(textBox(player, "actiontext")));
+    EXPECT_TRUE(ownBalloon.intersects(textBox(player, "ownactiontext")));
     std::vector<std::pair<std::string, QRect>> captions;
     for (const char* name : {"table-info", "table-stakes", "table-name", "table-game-type"})
         captions.emplace_back(name, textBox(d, name));

@@ -172,10 +172,11 @@ int overlap(const CRect& a, const CRect& b)
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// What a bet covers: its chips (two columns may reach past the place) and the amount below them.
+// What a bet covers: its chips (two columns may reach past the place, a tall stack below it) and the
+// amount below them.
 CRect betFootprint(const CRect& chips)
 {
-    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 36};
+    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 42};
 }
 
 // The dealer button beside the others' cards, on the side away from the client's chips; level with
@@ -215,6 +216,8 @@ std::vector<CObstacle> tableObstacles()
     all.push_back({{280, 164, 240, 58}, 10});
     // A bet on the logo hides the table's name (the tournament background is the wider one).
     all.push_back({{320, 124, 160, 40}, 1000});
+    // The dealer's line between the board and the client's cards.
+    all.push_back({{288, 350, 224, 32}, 600});
     for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
@@ -258,14 +261,15 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
         if (j == 0)
         {
-            obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
+            obstacles.push_back(
+                {centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 300});
             // The client's bet, placed beside his cards, weighs as much as another seat's cards.
             obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 100});
         }
         else
-            // Another seat's cards weigh as much as its bet.
+            // A bet on a seat's cards hides them: its own seat's never, another's as little as a bet.
             obstacles.push_back(
-                {centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 10 : 100});
+                {centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 1000 : 300});
     }
     std::vector<CPoint> othersCards;
     for (int j = 0; j < seats; ++j)
@@ -275,11 +279,13 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             othersCards.push_back(j == 0 ? ownCardsCentreOf(q, towardsMiddle(q))
                                          : cardsCentreOf(q, towardsMiddle(q)));
         }
-    // Beyond the cards first, then turned away from the middle step by step.
+    // Beyond the cards first, then turned away from the middle step by step; a full table's bets
+    // may turn a little past the side.
+    const int maxTurn = seats == 9 ? 100 : 90;
     CRect best{};
     int bestCost = -1;
     for (int extra = 0; extra <= 64; extra += 8)
-        for (int turn = -90; turn <= 90; turn += 10)
+        for (int turn = -maxTurn; turn <= maxTurn; turn += 10)
         {
             const double a = turn * M_PI / 180.0;
             const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
@@ -469,9 +475,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("owndealerbutton", ownButton));
     put(rect("dealerbutton-active", button));
     put(rect("owndealerbutton-active", ownButton));
-    // The turn mark on the plate's top right corner, clear of the nick (at the client's own seat
-    // also clear of its cards).
-    put(rect("turnmark", {plate.x + kPlateW - 10, plate.y - 6, 16, 16}));
+    // The turn mark on the plate's top right corner, right of the nick and above it (at the client's own
+    // seat also clear of its cards).
+    put(rect("turnmark", {plate.x + kPlateW - 8, plate.y - 10, 16, 16}));
     put(rect("ownturnmark", k == 0 ? CRect{ownPlate.x + kOwnPlateW, ownPlate.y - 3, 16, 16}
                                    : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.

@@ -1,0 +1,317 @@
+// Every seat drawn clear, measured on what the scene draws (each item painted alone, its inked
+// pixels): at 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
+// order, no two of the seats' names, stacks, action lines and bubbles, cards, bets with their
+// amounts, turn marks and the dealer button overlap; at a spin table the prize, the congratulation
+// plate and the dealer's line each keep their own room. Pictures: "seats-6-acting.png",
+// "seats-9-acting.png", "seats-spin.png".
+#include "scenefixture.h"
+
+#include "hostwindow.h"
+
+#include "table/cqtgraphicscustomtextitem.h"
+
+#include <QApplication>
+#include <QStyleOptionGraphicsItem>
+#include <QTest>
+#include <QWidget>
+
+#include <sstream>
+
+namespace seatdrawing_screen
+{
+
+using namespace scenetest;
+using Poker::gui::CGameDataHelper;
+using Poker::gui::CTableGraphicsData;
+using Poker::testsupport::CTableFixtures;
+
+// The item and its children painted alone over a transparent scene.
+void paintTree(QPainter& painter, QGraphicsItem* item)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    painter.save();
+    painter.setTransform(item->sceneTransform(), true);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    item->paint(&painter, &option, nullptr);
+    painter.restore();
+    for (QGraphicsItem* child : item->childItems())
+        paintTree(painter, child);
+}
+
+// The scene rectangle the item inks (alpha of a quarter or more); empty when it draws nothing.
+QRect drawnRect(QGraphicsItem* item, const QRectF& sceneRect)
+{
+    if (item == nullptr)
+        return QRect();
+    QImage image(sceneRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-sceneRect.topLeft());
+        paintTree(painter, item);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 64)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(sceneRect.topLeft().toPoint());
+}
+
+struct CDrawn
+{
+    std::string what;
+    int seat; // -1: the table's own
+    QRect at;
+};
+
+std::string describe(const CDrawn& d)
+{
+    std::ostringstream out;
+    out << d.what;
+    if (d.seat >= 0)
+        out << " of seat " << d.seat;
+    out << " (" << d.at.x() << "," << d.at.y() << " " << d.at.width() << "x" << d.at.height() << ")";
+    return out.str();
+}
+
+// Every pair of different things or seats that overlap.
+std::vector<std::string> overlaps(const std::vector<CDrawn>& drawn)
+{
+    std::vector<std::string> found;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+        {
+            const CDrawn& a = drawn[i];
+            const CDrawn& b = drawn[j];
+            if (a.what == b.what && a.seat == b.seat)
+                continue;
+            if (a.at.intersects(b.at))
+                found.push_back(describe(a) + " and " + describe(b));
+        }
+    return found;
+}
+
+class SeatDrawing : public SceneTest
+{
+protected:
+    static constexpr int kWidth = 1600;
+    static constexpr int kHeight = 1200;
+
+    // The scene in a window of its own, stretched to it, with a table window's texts.
+    CTestScene& shown(CGameDataHelper& h, CTableGraphicsData& data)
+    {
+        data.setTableNameText("Fixture table");
+        data.setTableStakesText(h.formatFunds(5) + " / " + h.formatFunds(10));
+        data.setTableInfoText("No-limit Hold'em");
+        m_windows.push_back(std::make_unique<QWidget>());
+        QWidget& window = *m_windows.back();
+        window.setWindowTitle("Kav Poker");
+        window.setFixedSize(kWidth, kHeight);
+        window.setStyleSheet("background: black;");
+        m_scenes.push_back(std::make_unique<CTestScene>(data, &m_skinTexts, &m_listener));
+        CTestScene& s = *m_scenes.back();
+        s.initialize(&window);
+        s.updateTableTexts();
+        s.view()->resize(kWidth, kHeight);
+        window.show();
+        s.view()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        s.resizeToView();
+        s.refresh(true);
+        return s;
+    }
+
+    void save(const char* name)
+    {
+        QApplication::processEvents();
+        const QPixmap shot = m_windows.back()->grab();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(kavtest::screenshotDir() + "/" + name +
+                              qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png"));
+    }
+
+    void TearDown() override
+    {
+        m_scenes.clear();
+        m_windows.clear();
+        SceneTest::TearDown();
+    }
+
+    // What the seats draw: names, stacks, action lines and bubbles, cards, bets, turn marks and
+    // the dealer button.
+    static std::vector<CDrawn> seatsDrawn(CTestScene& s)
+    {
+        const QRectF area = s.scene()->sceneRect();
+        std::vector<CDrawn> drawn;
+        const auto add = [&](const char* what, int seat, QGraphicsItem* item)
+        {
+            const QRect at = drawnRect(item, area);
+            if (!at.isEmpty())
+                drawn.push_back({what, seat, at});
+        };
+        const std::pair<const char*, const CTableGraphicsSceneBase::ItemMap*> maps[] = {
+            {"name", &s.m_nickTexts},        {"stack", &s.m_stackTexts}, {"action line", &s.m_actionTexts},
+            {"bubble", &s.m_actionBalloons}, {"bet", &s.m_betChips},     {"turn mark", &s.m_turnMarks},
+            {"status", &s.m_statusTexts},    {"ante", &s.m_anteChips},   {"clock", &s.m_timeBarTexts},
+        };
+        for (const auto& [what, map] : maps)
+            for (const auto& [seat, item] : *map)
+                add(what, int(seat), item);
+        for (const auto* cards : {&s.m_hiddenCards, &s.m_shownCards, &s.m_allCards})
+            for (const auto& [seat, list] : *cards)
+                for (const auto& card : list)
+                    add("cards", int(seat), card.item);
+        add("dealer button", -1, s.m_dealerButtonItem);
+        add("dealer's line", -1, s.m_dealerPopupItem);
+        return drawn;
+    }
+
+    // A hand in which every seat bets and shows its action: blinds, calls, raises and an all-in,
+    // the chips of each bet several columns wide.
+    void everySeatActing(CGameDataHelper& h, CTableGraphicsData& data, CClientGameState& st)
+    {
+        static const int64_t bets[] = {5, 10, 30, 60, 185, 240, 475, 960, 1985, 3330};
+        static const std::pair<int, const char*> actions[] = {
+            {6, "Small blind"}, {7, "Big blind"}, {3, "Call"}, {9, "Raise"}, {3, "Call"}, {9, "Raise"}};
+        for (size_t i = 0; i < st.m_seats.size(); ++i)
+        {
+            st.m_seats[i].m_bet = bets[i % 10];
+            st.m_seats[i].m_cash = 100000 + 12345 * int64_t(i);
+        }
+        prepare(h, data, st);
+        for (size_t i = 0; i < st.m_seats.size(); ++i)
+        {
+            const auto& [action, text] = i < 2 ? actions[i] : actions[2 + (i % 4)];
+            data.setActionText(i, action, text);
+        }
+        data.setPotValue(45);
+        data.setDealerChatPopupText("Blinds have been raised to 20/40");
+    }
+
+    // The turn at each seat in order; every overlap found on the way, named with the seat count.
+    std::vector<std::string> turnAtEachSeat(CGameDataHelper& h, CTableGraphicsData& data, CTestScene& s,
+                                            CClientGameState& st, const char* picture)
+    {
+        std::vector<std::string> found;
+        for (size_t active = 0; active < st.m_seats.size(); ++active)
+        {
+            st.m_activeIdx = active;
+            everySeatActing(h, data, st);
+            s.updateSeats();
+            s.refresh(true);
+            s.updateDealerChatPopup();
+            if (active == 2)
+                save(picture);
+            for (const std::string& o : overlaps(seatsDrawn(s)))
+                found.push_back(std::to_string(st.m_seats.size()) + " seats, turn at seat " +
+                                std::to_string(active) + ": " + o);
+        }
+        return found;
+    }
+
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};
+
+class SeatDrawingAtCount : public SeatDrawing, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SeatDrawingAtCount, NoTwoThingsOfTheSeatsOverlap)
+{
+    const int n = GetParam();
+    auto& h = helper(size_t(n));
+    auto& data = load(h);
+    CClientGameState st = holdem(size_t(n));
+    everySeatActing(h, data, st);
+    CTestScene& s = shown(h, data);
+    // Every seat is drawn with its name, stack, bubble and bet.
+    const std::vector<CDrawn> first = seatsDrawn(s);
+    for (const char* what : {"name", "stack", "bubble", "bet", "cards"})
+    {
+        std::set<int> seats;
+        for (const CDrawn& d : first)
+            if (d.what == what)
+                seats.insert(d.seat);
+        EXPECT_EQ(int(seats.size()), n) << what << " drawn at " << seats.size() << " of " << n << " seats";
+    }
+    const std::string picture = "seats-" + std::to_string(n) + "-acting";
+    const std::vector<std::string> found = turnAtEachSeat(h, data, s, st, picture.c_str());
+    std::string all;
+    for (const std::string& o : found)
+        all += "\n  " + o;
+    EXPECT_TRUE(found.empty()) << found.size() << " overlaps:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeatDrawing, SeatDrawingAtCount, ::testing::Values(6, 9),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::to_string(info.param) + "Seats"; });
+
+// A spin table of three: the prize pool written with the skin's characters, the congratulation plate
+// of a won hand and the dealer's line that the blinds went up, each in its own room and clear of
+// the seats.
+TEST_F(SeatDrawing, TheSpinTablesPrizeCongratulationAndDealersLineEachInTheirOwnRoom)
+{
+    Poker::CTableInfoPermanent table =
+        m_fixtures.addCashTable(CTableFixtures::kTournamentTableId, 'H', 'U', 10, 20, 3, 'T');
+    table.m_tour = CTableFixtures::kTournamentId;
+    m_model.m_tables.setTableInfoPermanent(table);
+    Poker::CTournamentInfoEx spin;
+    spin.m_id = CTableFixtures::kTournamentId;
+    spin.m_moneyType = 'R';
+    spin.m_prizeDistribution = 'P';
+    spin.m_spinTotalPrizeAmount = 100000;
+    m_model.m_tournaments.setTournamentInfo(spin);
+    m_helpers.push_back(std::make_unique<CGameDataHelper>(table, 0, false, &m_model, &m_model));
+    CGameDataHelper& h = *m_helpers.back();
+    h.m_spinAndGoDrawShown = false;
+    m_data.push_back(std::make_unique<CTableGraphicsData>(h, false));
+    CTableGraphicsData& data = *m_data.back();
+    Poker::scl::CScaling rule;
+    Poker::gui::loadTableGraphics(m_table, m_background, m_felt, m_cards, m_back, data, "/table",
+                                  data.maxPlayers(), "background_spin_and_go", rule);
+    h.loadTableInfo("/table", data, m_table);
+    ASSERT_FALSE(data.m_tableInfoImage.isEmpty()) << "the prize pool's picture";
+
+    CClientGameState st = holdem(3);
+    st.m_tableId = CTableFixtures::kTournamentTableId;
+    everySeatActing(h, data, st);
+    h.m_seatEventFlag = true;
+    CTestScene& s = shown(h, data);
+    s.updateCongratulation();
+    s.updateDealerChatPopup();
+    save("seats-spin");
+
+    const QRectF area = s.scene()->sceneRect();
+    // The prize as the background draws it: its place and picture size.
+    const QRect prize(data.m_tableInfoImage.x, data.m_tableInfoImage.y, data.m_tableInfoImage.width(),
+                      data.m_tableInfoImage.height());
+    std::vector<CDrawn> drawn = seatsDrawn(s);
+    drawn.push_back({"prize", -1, prize});
+    drawn.push_back({"congratulation", -1, drawnRect(s.m_congratulationItem, area)});
+    for (const char* what : {"congratulation", "dealer's line"})
+        EXPECT_FALSE(std::find_if(drawn.begin(), drawn.end(), [&](const CDrawn& d) { return d.what == what; })
+                         ->at.isEmpty())
+            << what << " drawn";
+    EXPECT_TRUE(QRect(0, 0, int(area.width()), int(area.height())).contains(prize))
+        << "the prize inside the scene";
+    const std::vector<std::string> found = overlaps(drawn);
+    std::string all;
+    for (const std::string& o : found)
+        all += "\n  " + o;
+    EXPECT_TRUE(found.empty()) << found.size() << " overlaps:" << all;
+}
+
+} // namespace seatdrawing_screen
