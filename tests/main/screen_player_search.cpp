@@ -2,8 +2,12 @@
 // them: the lobby's find-player item opens the search, a bot's nick lists the bot's table
 // ("flow-player-search.png"), Open table opens its window, an unknown nick gives the placeholder
 // row; at that table a click on the account button opens the account pages over it
-// ("flow-account-table.png"), and a press on the frame outside its pages closes them.
+// ("flow-account-table.png"), and a press on the frame outside its pages closes them. Two tables
+// opened from the search and closed again leave the search in front of the lobby, where a click
+// on its Close closes it ("flow-search-after-tables.png"), and the lobby's menu bar answers the
+// first click after it.
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/mainlobby/cmainlobby.h"
@@ -11,6 +15,7 @@
 #include "forms/playeraccount/cplayeraccounttablepanel.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms_mobile/imainmenupanel.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cgrid.h"
@@ -19,6 +24,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 
@@ -258,6 +264,161 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
     EXPECT_TRUE(settingsShown) << "the settings button pushed the settings page";
     EXPECT_TRUE(settingsShot);
     EXPECT_TRUE(accountClosed) << "a press outside the pages closed them";
+}
+
+// Find a player's dialog keeps its place over the lobby while tables it opened come and go: the
+// two tables of a bot, each opened from its row with Open table and closed with its Leave, all by
+// clicks through the X server; then the dialog's Close, clicked where the player sees it, closes it,
+// and the lobby's first click on its menu bar opens the menu.
+TEST(PlayerSearchFlow, TheDialogStaysOverTheLobbyAfterTwoTablesItOpenedClosed)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"}, {kPlayer},
+                                        R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem One" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+  <table id="2" name="Holdem Two" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)");
+    bool loggedIn = false, dialogShown = false, bothListed = false, chosen = false;
+    int tablesOpened = 0, tablesClosed = 0;
+    bool shot = false, closedByClick = false, menuOpened = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            // The release notes the login brings are closed, as the player closes them.
+            programtest::closeReleaseNotes();
+            programtest::waitUntil([&] { return lobby.tables().FltCount() >= 2; }, roomtest::kLimit);
+            windows.m_manager->gameOptions()->setAnimation(false);
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
+
+            const auto dialog = [] { return topWindow<CPlayerSearchDialog>(true); };
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    if (dialog() == nullptr)
+                        return;
+                    driver.stop();
+                    dialogShown = true;
+                    find(*dialog(), "Bot1");
+                    bothListed = programtest::waitUntil(
+                        [&] { return dialog() != nullptr && dialog()->rows().size() == 2; },
+                        roomtest::kLimit);
+                    if (!bothListed)
+                        return;
+                    // Each row's table opened from the dialog with a click on the row and on Open table
+                    // (the first table's window may lie over the dialog: the clicks go to the dialog's
+                    // controls themselves).
+                    for (int row = 0; row < 2 && dialog() != nullptr; ++row)
+                    {
+                        const uint32_t tableId = dialog()->rows()[size_t(row)].m_tableId;
+                        QTableView* view = dialog()->grid()->tableView();
+                        const QRect cell = view->visualRect(view->model()->index(row, 1));
+                        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                        if (dialog() == nullptr)
+                            return;
+                        programtest::click(
+                            Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kOpenTableId)));
+                        if (programtest::waitUntil([&]
+                                                   { return programtest::tableWindow(tableId) != nullptr; },
+                                                   roomtest::kLimit))
+                            ++tablesOpened;
+                        programtest::waitForTableDrawn(tableId, "a table opened from the search");
+                    }
+                    // Each table closed with its Leave button, as the player closes it.
+                    for (const uint32_t tableId : {2u, 1u})
+                    {
+                        // The table's shown button that reads "Leave".
+                        const auto leave = [tableId]() -> QWidget*
+                        {
+                            Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                            auto* form =
+                                window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+                            for (QWidget* child :
+                                 form != nullptr ? form->findChildren<QWidget*>() : QList<QWidget*>())
+                            {
+                                auto* button = dynamic_cast<Poker::scl::IButton*>(
+                                    Poker::scl::IWindow::windowFromQObject(child));
+                                lum::base::CStringUtf8 text;
+                                if (button != nullptr && child->isVisible())
+                                    Poker::scl::WIN(button)->getText(text);
+                                if (text == "Leave")
+                                    return child;
+                            }
+                            return nullptr;
+                        };
+                        programtest::withTableWindow(tableId,
+                                                     [](Poker::forms::CTableDialog& window)
+                                                     {
+                                                         window.bringToFront();
+                                                         return true;
+                                                     });
+                        programtest::waitUntil([&] { return leave() != nullptr && leave()->isVisible(); },
+                                               roomtest::kLimit);
+                        programtest::realClick(leave());
+                        if (programtest::waitUntil([&]
+                                                   { return programtest::tableWindow(tableId) == nullptr; },
+                                                   roomtest::kLimit))
+                            ++tablesClosed;
+                    }
+                    programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+                    // The screen as the player sees it: the dialog over the lobby.
+                    if (QScreen* screen = QGuiApplication::primaryScreen())
+                        shot = screen->grabWindow(0).save(
+                            programtest::screenshotPath("flow-search-after-tables"));
+                    // Its Close, clicked where the dialog shows it.
+                    if (dialog() != nullptr)
+                        programtest::realClick(
+                            widgetOf(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId))));
+                    closedByClick =
+                        programtest::waitUntil([&] { return dialog() == nullptr; }, std::chrono::seconds(5));
+                    if (!closedByClick && dialog() != nullptr)
+                    {
+                        seen = "the dialog still open after a click on its Close";
+                        dialog()->closeForm(0);
+                    }
+                });
+            driver.start();
+            chosen = chooseFromBar(lobby, kFindPlayerCommand);
+            driver.stop();
+            programtest::waitUntil([&] { return dialog() == nullptr; }, roomtest::kLimit);
+            // The lobby's menu bar answers the first click: its first menu opens.
+            auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
+            if (bar == nullptr || bar->actions().isEmpty())
+                return 4;
+            QAction* title = bar->actions().at(0);
+            programtest::realClickAt(bar->mapToGlobal(bar->actionGeometry(title).center()));
+            menuOpened =
+                programtest::waitUntil([&] { return title->menu() != nullptr && title->menu()->isVisible(); },
+                                       std::chrono::seconds(5));
+            if (title->menu() != nullptr)
+                title->menu()->close();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(chosen) << "the lobby's find-player item";
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(bothListed) << "Bot1 sits at both tables";
+    EXPECT_EQ(tablesOpened, 2);
+    EXPECT_EQ(tablesClosed, 2);
+    EXPECT_TRUE(shot) << "flow-search-after-tables.png";
+    EXPECT_TRUE(closedByClick) << seen;
+    EXPECT_TRUE(menuOpened) << "the lobby's menu bar after the dialog closed";
 }
 
 } // namespace screenplayersearchtest

@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace Poker::scl
 {
@@ -342,6 +343,53 @@ void IForm::showNormal()
         setWindowState(state & ~mask);
 }
 
+namespace
+{
+
+// The shown dialogs that belong to the window (their transient parent is its own), the modal ones
+// last, then theirs in turn.
+std::vector<QWidget*> ownedDialogs(QWidget* owner)
+{
+    std::vector<QWidget*> found;
+    QWindow* handle = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (handle == nullptr)
+        return found;
+    for (const bool modal : {false, true})
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != owner && top->isVisible() && top->windowHandle() != nullptr &&
+                top->windowHandle()->transientParent() == handle &&
+                (top->windowType() == Qt::Dialog || top->windowType() == Qt::Sheet) &&
+                (top->windowModality() != Qt::NonModal) == modal)
+            {
+                found.push_back(top);
+                for (QWidget* inner : ownedDialogs(top))
+                    found.push_back(inner);
+            }
+    return found;
+}
+
+// A window the program raises keeps its dialogs in front of it: without a window manager to stack
+// them, a dialog would otherwise slide under its owner, and a modal one would lock the owner unseen.
+// The modal dialog that blocks the owner takes the keyboard in the owner's place. False when the
+// owner has no shown dialog.
+bool raiseOwnedDialogs(IWindow* win, bool activate)
+{
+    auto* owner = qobject_cast<QWidget*>(objectOf(win));
+    const std::vector<QWidget*> dialogs = ownedDialogs(owner);
+    QWidget* modal = nullptr;
+    for (QWidget* dialog : dialogs)
+    {
+        dialog->raise();
+        if (dialog->windowModality() != Qt::NonModal)
+            modal = dialog;
+    }
+    if (activate && modal != nullptr)
+        modal->activateWindow();
+    return !dialogs.empty();
+}
+
+} // namespace
+
 void IForm::bringToFront()
 {
     IForm* host = hostForm();
@@ -356,6 +404,7 @@ void IForm::bringToFront()
         CRaiseGuard::instance().release(w->windowHandle());
     host->activate();
     win->raise();
+    raiseOwnedDialogs(win, true);
 }
 
 void IForm::setBorderless()
@@ -422,6 +471,7 @@ void IForm::bringToFrontUnasked()
     if (host->windowState() & Qt::WindowMinimized)
         host->showNormal();
     win->raise();
+    raiseOwnedDialogs(win, false);
     guard.cameForward(nativeWindowOf(win));
 }
 
