@@ -373,9 +373,7 @@ void CMainLobby::refreshList()
 {
     if (!isGridVisible())
         return;
-    scl::CGrid* grid = visibleGrid(m_activeTabIndex);
-    if (grid && grid->isWindow())
-        grid->clearSelection();
+    // The selected entry stays selected while the list still holds it (the grid keeps it by id).
     if (isTournamentsTab(m_activeTabIndex))
         refilterTournaments();
     else
