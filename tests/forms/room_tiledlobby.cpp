@@ -289,6 +289,33 @@ TEST_F(RoomTiledLobby, ATappedTileSubscribesToItsTable)
         << log.substr(selected, 200);
 }
 
+// The player presses Eigg's tile; the tiles re-sort before the release (Eigg moves to the end and
+// another table now stands where he pressed): the tap opens Eigg, the table pressed.
+TEST_F(RoomTiledLobby, ATapOpensTheTablePressedWhenTheTilesReSortBeforeTheRelease)
+{
+    CRoomTiledLobby& lobby = *m_lobby;
+    ASSERT_TRUE(lobby.pressTab(1, 'H'));
+    ASSERT_TRUE(listed(lobby.gameTablesList(), 5)) << m_room.conversation();
+    const int eigg = indexOfTable(5);
+    ASSERT_GE(eigg, 0);
+    const auto at = lobby.place(lobby.gameTablesList(), eigg);
+    lobby.listViewCellPressed(&lobby.gameTablesList(), at.first, at.second);
+    std::vector<uint32_t> order = lobby.tables().FltIds();
+    order.erase(std::find(order.begin(), order.end(), 5u));
+    order.push_back(5);
+    lobby.tables().HoldOrder(order);
+    const uint32_t nowThere = lobby.tables().FltAt(size_t(eigg)).m_tableId;
+    ASSERT_NE(nowThere, 5u);
+    lobby.listViewCellClicked(&lobby.gameTablesList(), at.first, at.second, Poker::scl::CPoint(4, 4));
+    ASSERT_TRUE(roomapptest::until(
+        [&] { return m_room.conversation().find("SelectTable[id=") != std::string::npos; }))
+        << m_room.conversation();
+    const std::string log = m_room.conversation();
+    const size_t selected = log.find("SelectTable[id=");
+    EXPECT_EQ(log.find("tableId=[j] 5\\n", selected), log.find("tableId=", selected))
+        << log.substr(selected, 200);
+}
+
 TEST_F(RoomTiledLobby, OffersOpenOnlyWebAddressesAndTheTokenOnlyOnTheRoomsHosts)
 {
     CRoomTiledLobby& lobby = *m_lobby;
