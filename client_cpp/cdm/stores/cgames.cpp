@@ -198,7 +198,7 @@ void CGames::addLocked(const std::vector<CAnimationEvent>& events, const CClient
     }
 
     auto record = std::make_unique<CStoredGameState>();
-    record->m_received = lum::base::utcNowString(m_clock);
+    record->m_received = receivedNow();
     record->m_events = events;
     summary.m_gameEnd =
         lum::base::isNullDateTime(summary.m_gameEnd) ? summary.m_gameStart : record->m_received;
@@ -645,6 +645,19 @@ void CGames::dropStates(CStoredGame& game, uint32_t gameId)
     game.m_states.clear();
     m_replaySeats.erase(gameId);
     syncTouched(game, gameId);
+}
+
+const lum::base::CStringUtf8& CGames::receivedNow()
+{
+    const int64_t micros = m_clock.nowMicroseconds();
+    // Whole seconds, rounded down also before 1970, as utcNowString takes them.
+    const int64_t second = micros / 1000000 - (micros % 1000000 < 0 ? 1 : 0);
+    if (m_receivedText.empty() || second != m_receivedSecond)
+    {
+        m_receivedText = lum::base::utcStringFromSeconds(second);
+        m_receivedSecond = second;
+    }
+    return m_receivedText;
 }
 
 void CGames::eraseGame(uint32_t gameId)

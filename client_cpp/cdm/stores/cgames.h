@@ -135,11 +135,15 @@ private:
     void enforceLimits();
     void dropStates(CStoredGame& game, uint32_t gameId);
     void eraseGame(uint32_t gameId);
+    // utcNowString(m_clock), formatted once a second.
+    const lum::base::CStringUtf8& receivedNow();
 
     IGamesHost& m_host;
     const lum::base::IClock& m_clock;
     const lum::base::IClock* m_wallClock = &lum::base::systemClock();
     CLimits m_limits;
+    int64_t m_receivedSecond = 0;
+    lum::base::CStringUtf8 m_receivedText;
     mutable lum::base::system::CRecursiveMutex m_mutex;
     std::unordered_map<uint32_t, std::unique_ptr<CStoredGame>> m_games;
     std::unordered_map<uint32_t, std::vector<CClientSeat>> m_replaySeats;
