@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -160,7 +161,9 @@ private:
     void skip(std::size_t n) { setg(eback(), gptr() + n, egptr()); }
     [[noreturn]] static void throwEndOfData();
 
-    std::optional<std::istream> m_stream;
+    // Taken from the thread's kept streams on first use and given back by the destructor: making
+    // a stream (its locale) cost more than reading a small record through it.
+    std::unique_ptr<std::istream> m_stream;
 };
 
 } // namespace Poker

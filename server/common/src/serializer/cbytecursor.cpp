@@ -3,6 +3,7 @@
 #include "lum/base/eexception.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Poker
 {
@@ -137,12 +138,50 @@ CByteReader::CByteReader(const char* data, std::size_t size)
     setg(p, p, p + size);
 }
 
-CByteReader::~CByteReader() = default;
+namespace
+{
+
+// Streams of readers gone, for the next readers of the thread (readers nest: a record may read
+// through a reader of its own while another's stream is out).
+std::vector<std::unique_ptr<std::istream>>& keptStreams()
+{
+    thread_local std::vector<std::unique_ptr<std::istream>> kept;
+    return kept;
+}
+
+constexpr std::size_t kMaxKeptStreams = 8;
+
+} // namespace
+
+CByteReader::~CByteReader()
+{
+    if (!m_stream)
+        return;
+    m_stream->rdbuf(nullptr);
+    auto& kept = keptStreams();
+    if (kept.size() < kMaxKeptStreams)
+        kept.push_back(std::move(m_stream));
+}
 
 std::istream& CByteReader::stream()
 {
     if (!m_stream)
-        m_stream.emplace(static_cast<std::streambuf*>(this));
+    {
+        auto& kept = keptStreams();
+        if (kept.empty())
+        {
+            m_stream = std::make_unique<std::istream>(static_cast<std::streambuf*>(this));
+        }
+        else
+        {
+            m_stream = std::move(kept.back());
+            kept.pop_back();
+            // As a new stream has it: no exceptions, default flags, good state.
+            m_stream->exceptions(std::ios_base::goodbit);
+            m_stream->flags(std::ios_base::skipws | std::ios_base::dec);
+            m_stream->rdbuf(this);
+        }
+    }
     return *m_stream;
 }
 
