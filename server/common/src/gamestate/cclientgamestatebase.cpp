@@ -34,8 +34,26 @@ void CClientGameStateBase::setReceivedTimeClock(const lum::base::IClock* clock)
 
 void CClientGameStateBase::stampReceivedTime()
 {
-    const lum::base::IClock* clock = g_receivedTimeClock.load();
-    m_receivedTime = lum::base::utcNowAsString(clock != nullptr ? *clock : lum::base::systemClock());
+    const lum::base::IClock* set = g_receivedTimeClock.load();
+    const lum::base::IClock& clock = set != nullptr ? *set : lum::base::systemClock();
+    // The text changes once a second: formatted again only then, per thread.
+    struct SStamp
+    {
+        const lum::base::IClock* clock = nullptr;
+        int64_t second = 0;
+        lum::base::CStringUtf8 text;
+    };
+    thread_local SStamp last;
+    const int64_t micros = clock.nowMicroseconds();
+    // Whole seconds, rounded down also before 1970, as utcNowAsString takes them.
+    const int64_t second = micros / 1000000 - (micros % 1000000 < 0 ? 1 : 0);
+    if (last.clock != &clock || last.second != second || last.text.empty())
+    {
+        last.text = lum::base::utcStringFromSeconds(second);
+        last.clock = &clock;
+        last.second = second;
+    }
+    m_receivedTime = last.text;
 }
 
 lum::base::CStringUtf8 CClientGameStateBase::toString() const
