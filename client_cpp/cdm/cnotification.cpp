@@ -5,6 +5,7 @@
 #include "lum/base/eexception.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Poker::cdm
 {
@@ -15,15 +16,23 @@ CNotification::CNotification(int kind) : m_kind(kind) {}
 
 CNotification::~CNotification() = default;
 
+std::vector<CNotification::Param>::const_iterator CNotification::findParam(const char* name) const
+{
+    auto it =
+        std::lower_bound(m_params.begin(), m_params.end(), name,
+                         [](const Param& p, const char* n) { return std::strcmp(p.first.c_str(), n) < 0; });
+    return it != m_params.end() && std::strcmp(it->first.c_str(), name) == 0 ? it : m_params.end();
+}
+
 const CStringUtf8& CNotification::getParam(const char* name) const
 {
-    auto it = m_params.find(CStringUtf8(name));
+    auto it = findParam(name);
     return it == m_params.end() ? lum::base::emptyString : it->second;
 }
 
 bool CNotification::hasParam(const char* name) const
 {
-    return m_params.count(CStringUtf8(name)) != 0;
+    return findParam(name) != m_params.end();
 }
 
 uint32_t CNotification::getParamAsUInt(const char* name) const
@@ -73,7 +82,21 @@ int64_t CNotification::getParamAsFunds(const char* name) const
 
 void CNotification::setParam(const char* name, const CStringUtf8& text)
 {
-    m_params[CStringUtf8(name)] = text;
+    auto it =
+        std::lower_bound(m_params.begin(), m_params.end(), name,
+                         [](const Param& p, const char* n) { return std::strcmp(p.first.c_str(), n) < 0; });
+    if (it != m_params.end() && std::strcmp(it->first.c_str(), name) == 0)
+    {
+        it->second = text;
+        return;
+    }
+    if (m_params.empty())
+    {
+        m_params.reserve(4);
+        m_params.emplace_back(CStringUtf8(name), text);
+        return;
+    }
+    m_params.insert(it, Param(CStringUtf8(name), text));
 }
 
 void CNotification::setParamAsUInt(const char* name, uint32_t value)

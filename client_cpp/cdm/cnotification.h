@@ -3,8 +3,8 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Poker
@@ -157,7 +157,9 @@ public:
     void setUIntParam(uint32_t value) { setParamAsUInt("uintParam", value); }
     void setFundsParam(int64_t value) { setParamAsFunds("fundsParam", value); }
 
-    const std::map<lum::base::CStringUtf8, lum::base::CStringUtf8>& params() const { return m_params; }
+    using Param = std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>;
+    // By name; a notification carries a few, so a sorted list serves instead of a tree.
+    const std::vector<Param>& params() const { return m_params; }
 
     // The message the notification is about, and for a response the request as sent.
     const Poker::CMessage* message() const { return m_message.get(); }
@@ -176,7 +178,9 @@ public:
 
 private:
     int m_kind;
-    std::map<lum::base::CStringUtf8, lum::base::CStringUtf8> m_params;
+    std::vector<Param>::const_iterator findParam(const char* name) const;
+
+    std::vector<Param> m_params;
     std::unique_ptr<Poker::CMessage> m_message;
     std::unique_ptr<Poker::CMessage> m_secondMessage;
     const void* m_requester = nullptr;
