@@ -50,7 +50,9 @@ public:
 
     CBaseSeat() = default;
     CBaseSeat(const CBaseSeat&) = default;
+    CBaseSeat(CBaseSeat&&) = default;
     CBaseSeat& operator=(const CBaseSeat&) = default;
+    CBaseSeat& operator=(CBaseSeat&&) = default;
     ~CBaseSeat() override = default;
 
     // The nine fields in wire order. read replaces them only when all were read.

@@ -37,7 +37,9 @@ public:
 
     CClientSeat() = default;
     CClientSeat(const CClientSeat&) = default;
+    CClientSeat(CClientSeat&&) = default;
     CClientSeat& operator=(const CClientSeat&) = default;
+    CClientSeat& operator=(CClientSeat&&) = default;
     ~CClientSeat() override = default;
 
     void write(std::ostream& os) const override;

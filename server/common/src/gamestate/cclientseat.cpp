@@ -5,9 +5,14 @@
 
 #include <cstdio>
 #include <limits>
+#include <type_traits>
 
 namespace Poker
 {
+
+// Lists of seats move their seats when they grow, and a read seat moves into place.
+static_assert(std::is_nothrow_move_constructible_v<CClientSeat> &&
+              std::is_nothrow_move_assignable_v<CClientSeat>);
 
 using namespace lobbywire;
 using namespace recordfields;
