@@ -177,7 +177,8 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     {
         if (!seat.isOccupied() || seat.unchanged())
             continue;
-        Poker::CTablePlayerInfo p;
+        // Made in place: the record's move copies.
+        Poker::CTablePlayerInfo& p = players.emplace_back();
         p.m_playerId = seat.m_playerId;
         p.m_playerEntryIdx = seat.m_playerEntryIdx;
         p.m_playerNick = seat.m_nick;
@@ -189,10 +190,9 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         p.m_pro = (seat.m_stateFlags & kSeatPro) != 0;
         p.m_displayName = seat.m_displayName;
         p.m_entryCnt = seat.m_entryCnt;
-        minStack = players.empty() ? seat.m_cash : std::min<int64_t>(minStack, seat.m_cash);
-        maxStack = players.empty() ? seat.m_cash : std::max<int64_t>(maxStack, seat.m_cash);
+        minStack = players.size() == 1 ? seat.m_cash : std::min<int64_t>(minStack, seat.m_cash);
+        maxStack = players.size() == 1 ? seat.m_cash : std::max<int64_t>(maxStack, seat.m_cash);
         sumStacks += seat.m_cash;
-        players.push_back(p);
         dealt.push_back((seat.m_stateFlags & kSeatDealt) != 0);
     }
     bool changed = !fastFold && tableState.m_plrs != players.size();
@@ -213,18 +213,25 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
                 continue;
             }
             storedMatched[static_cast<size_t>(found - stored.begin())] = true;
-            const Poker::CTablePlayerInfo fromSeat = std::move(p);
+            // What the seat gives, kept aside while the stored record is copied over.
+            const uint32_t playerId = p.m_playerId;
+            lum::base::CStringUtf8 nick = std::move(p.m_playerNick);
+            lum::base::CStringUtf8 displayName = std::move(p.m_displayName);
+            lum::base::CStringUtf8 city = std::move(p.m_playerCity);
+            const uint32_t rate = p.m_playerRate;
+            const uint32_t level = p.m_playerLevel;
+            const long long cash = p.m_cash;
             p = *found;
-            p.m_playerId = fromSeat.m_playerId;
-            p.m_playerNick = fromSeat.m_playerNick;
-            p.m_displayName = fromSeat.m_displayName;
-            p.m_playerCity = fromSeat.m_playerCity;
-            p.m_playerRate = fromSeat.m_playerRate;
-            p.m_playerLevel = fromSeat.m_playerLevel;
-            if (!dealt[i] || settledPhase)
-                p.m_cash = fromSeat.m_cash;
-            if (found->m_playerNick != fromSeat.m_playerNick)
+            if (found->m_playerNick != nick)
                 changed = true;
+            p.m_playerId = playerId;
+            p.m_playerNick = std::move(nick);
+            p.m_displayName = std::move(displayName);
+            p.m_playerCity = std::move(city);
+            p.m_playerRate = rate;
+            p.m_playerLevel = level;
+            if (!dealt[i] || settledPhase)
+                p.m_cash = cash;
         }
         if (!changed)
             changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
