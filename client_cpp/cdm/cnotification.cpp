@@ -82,21 +82,26 @@ int64_t CNotification::getParamAsFunds(const char* name) const
 
 void CNotification::setParam(const char* name, const CStringUtf8& text)
 {
+    setParam(name, CStringUtf8(text));
+}
+
+void CNotification::setParam(const char* name, CStringUtf8&& text)
+{
     auto it =
         std::lower_bound(m_params.begin(), m_params.end(), name,
                          [](const Param& p, const char* n) { return std::strcmp(p.first.c_str(), n) < 0; });
     if (it != m_params.end() && std::strcmp(it->first.c_str(), name) == 0)
     {
-        it->second = text;
+        it->second = std::move(text);
         return;
     }
     if (m_params.empty())
     {
         m_params.reserve(4);
-        m_params.emplace_back(CStringUtf8(name), text);
+        m_params.emplace_back(CStringUtf8(name), std::move(text));
         return;
     }
-    m_params.insert(it, Param(CStringUtf8(name), text));
+    m_params.insert(it, Param(CStringUtf8(name), std::move(text)));
 }
 
 void CNotification::setParamAsUInt(const char* name, uint32_t value)

@@ -146,6 +146,7 @@ public:
     int64_t getFundsParam() const { return getParamAsFunds("fundsParam"); }
 
     void setParam(const char* name, const lum::base::CStringUtf8& text);
+    void setParam(const char* name, lum::base::CStringUtf8&& text);
     void setParamAsObjectId(const char* name, uint32_t value) { setParamAsUInt(name, value); }
     void setParamAsUInt(const char* name, uint32_t value);
     void setParamAsInt(const char* name, int32_t value);
