@@ -21,6 +21,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -88,74 +90,114 @@ double median(std::vector<double> v)
 
 // --- the anchor's messages, filled from the project's records so both carry the same values
 
+// The record's fields in the order of the anchor's field numbers (1, 2, ...), all but the group
+// activities' list (the last field).
+constexpr auto kTableFields = std::make_tuple(
+    // id and change
+    &Poker::CTableInfo::m_tableId, &Poker::CTableInfo::m_changeState,
+    // settings
+    &Poker::CTableInfo::m_tour, &Poker::CTableInfo::m_gameType, &Poker::CTableInfo::m_name,
+    &Poker::CTableInfo::m_smallBlind, &Poker::CTableInfo::m_bigBlind, &Poker::CTableInfo::m_ante,
+    &Poker::CTableInfo::m_potType, &Poker::CTableInfo::m_moneyType, &Poker::CTableInfo::m_speed,
+    &Poker::CTableInfo::m_seats, &Poker::CTableInfo::m_flags, &Poker::CTableInfo::m_tag,
+    &Poker::CTableInfo::m_requirePlayerTag, &Poker::CTableInfo::m_templateTableId,
+    &Poker::CTableInfo::m_numRestraddleAllowed, &Poker::CTableInfo::m_creatorId, &Poker::CTableInfo::m_rakeTN,
+    &Poker::CTableInfo::m_decks, &Poker::CTableInfo::m_ffMaxEntries, &Poker::CTableInfo::m_ffOccupancy,
+    &Poker::CTableInfo::m_ffMinPlayers, &Poker::CTableInfo::m_useGroupActivityFilter,
+    &Poker::CTableInfo::m_style, &Poker::CTableInfo::m_isClubTable,
+    &Poker::CTableInfo::m_needClubOwnerConfirm, &Poker::CTableInfo::m_club,
+    &Poker::CTableInfo::m_playTimeLimit, &Poker::CTableInfo::m_minBuyinAmount,
+    &Poker::CTableInfo::m_maxBuyinAmount, &Poker::CTableInfo::m_mixedGameTypeName,
+    &Poker::CTableInfo::m_cashTableName, &Poker::CTableInfo::m_ipRestrictionMode,
+    &Poker::CTableInfo::m_gpsRestrictionMode, &Poker::CTableInfo::m_useFixedRake,
+    &Poker::CTableInfo::m_fixedRakePart, &Poker::CTableInfo::m_fixedRakeCap,
+    &Poker::CTableInfo::m_chineseContinuousPlay, &Poker::CTableInfo::m_expectingStopStamp,
+    &Poker::CTableInfo::m_clubIsAutoResumedByNumPlayers, &Poker::CTableInfo::m_clubAutoResumedNumPlayers,
+    &Poker::CTableInfo::m_runItTwiceMode, &Poker::CTableInfo::m_balancedMode,
+    &Poker::CTableInfo::m_rummyCardsOnHand, &Poker::CTableInfo::m_rummyNumDeals,
+    &Poker::CTableInfo::m_rabbitHuntingPrice, &Poker::CTableInfo::m_rummyPoolType,
+    // live figures
+    &Poker::CTableInfo::m_plrs, &Poker::CTableInfo::m_minCash, &Poker::CTableInfo::m_maxCash,
+    &Poker::CTableInfo::m_avgCash, &Poker::CTableInfo::m_chDisabled, &Poker::CTableInfo::m_paused,
+    &Poker::CTableInfo::m_adminPaused, &Poker::CTableInfo::m_hhr, &Poker::CTableInfo::m_avgPot,
+    &Poker::CTableInfo::m_numAwaitingPlrs, &Poker::CTableInfo::m_gameServerId,
+    &Poker::CTableInfo::m_clubDoneAutoResumeByNumPlayers, &Poker::CTableInfo::m_clubDoneManualResume,
+    &Poker::CTableInfo::m_clubResumeStamp, &Poker::CTableInfo::m_rummyPrizePool,
+    // group activities
+    &Poker::CTableInfo::m_gaFlags);
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "bench_anchors: %s\n", what);
+    std::exit(1);
+}
+
+// One field of the anchor set from a value of the record, by the field's type.
+template <class V>
+void setAnchorField(google::protobuf::Message& m, const google::protobuf::FieldDescriptor& f, const V& v)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection& r = *m.GetReflection();
+    if constexpr (std::is_same_v<V, CStringUtf8>)
+    {
+        if (f.cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+            fail("a text of the record is no string of the anchor");
+        r.SetString(&m, &f, v.c_str());
+    }
+    else if constexpr (std::is_floating_point_v<V>)
+    {
+        if (f.cpp_type() != FieldDescriptor::CPPTYPE_DOUBLE)
+            fail("a fraction of the record is no double of the anchor");
+        r.SetDouble(&m, &f, static_cast<double>(v));
+    }
+    else
+    {
+        switch (f.cpp_type())
+        {
+        case FieldDescriptor::CPPTYPE_BOOL:
+            r.SetBool(&m, &f, v != 0);
+            break;
+        case FieldDescriptor::CPPTYPE_INT32:
+            r.SetInt32(&m, &f, static_cast<std::int32_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            r.SetUInt32(&m, &f, static_cast<std::uint32_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            r.SetInt64(&m, &f, static_cast<std::int64_t>(v));
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            r.SetUInt64(&m, &f, static_cast<std::uint64_t>(v));
+            break;
+        default:
+            fail("a number of the record is no number of the anchor");
+        }
+    }
+}
+
 void fillAnchorTable(const Poker::CTableInfo& t, kavanchor::TableInfo& a)
 {
-    a.set_table_id(t.m_tableId);
-    a.set_change_state(t.m_changeState);
+    const google::protobuf::Descriptor& d = *a.GetDescriptor();
+    constexpr int kFields = static_cast<int>(std::tuple_size_v<decltype(kTableFields)>);
+    if (d.field_count() != kFields + 1)
+        fail("the anchor's table has other fields than the record");
+    // An unchanged record carries its id and its change state only.
+    const int count = t.isUnchanged() ? 2 : kFields;
+    int number = 0;
+    std::apply(
+        [&](auto... member)
+        {
+            auto one = [&](auto field)
+            {
+                ++number;
+                if (number <= count)
+                    setAnchorField(a, *d.FindFieldByNumber(number), t.*field);
+            };
+            (one(member), ...);
+        },
+        kTableFields);
     if (t.isUnchanged())
         return;
-    a.set_tour(t.m_tour);
-    a.set_game_type(t.m_gameType);
-    a.set_name(t.m_name.c_str());
-    a.set_small_blind(t.m_smallBlind);
-    a.set_big_blind(t.m_bigBlind);
-    a.set_ante(t.m_ante);
-    a.set_pot_type(t.m_potType);
-    a.set_money_type(t.m_moneyType);
-    a.set_speed(t.m_speed);
-    a.set_seats(t.m_seats);
-    a.set_flags(t.m_flags);
-    a.set_tag(t.m_tag.c_str());
-    a.set_require_player_tag(t.m_requirePlayerTag);
-    a.set_template_table_id(t.m_templateTableId);
-    a.set_num_restraddle_allowed(t.m_numRestraddleAllowed);
-    a.set_creator_id(t.m_creatorId);
-    a.set_rake_tn(t.m_rakeTN.c_str());
-    a.set_decks(t.m_decks);
-    a.set_ff_max_entries(t.m_ffMaxEntries);
-    a.set_ff_occupancy(t.m_ffOccupancy);
-    a.set_ff_min_players(t.m_ffMinPlayers);
-    a.set_use_group_activity_filter(t.m_useGroupActivityFilter);
-    a.set_style(t.m_style.c_str());
-    a.set_is_club_table(t.m_isClubTable);
-    a.set_need_club_owner_confirm(t.m_needClubOwnerConfirm);
-    a.set_club(t.m_club);
-    a.set_play_time_limit(t.m_playTimeLimit);
-    a.set_min_buyin_amount(t.m_minBuyinAmount);
-    a.set_max_buyin_amount(t.m_maxBuyinAmount);
-    a.set_mixed_game_type_name(t.m_mixedGameTypeName.c_str());
-    a.set_cash_table_name(t.m_cashTableName.c_str());
-    a.set_ip_restriction_mode(t.m_ipRestrictionMode);
-    a.set_gps_restriction_mode(t.m_gpsRestrictionMode);
-    a.set_use_fixed_rake(t.m_useFixedRake);
-    a.set_fixed_rake_part(t.m_fixedRakePart);
-    a.set_fixed_rake_cap(t.m_fixedRakeCap);
-    a.set_chinese_continuous_play(t.m_chineseContinuousPlay);
-    a.set_expecting_stop_stamp(t.m_expectingStopStamp.c_str());
-    a.set_club_is_auto_resumed_by_num_players(t.m_clubIsAutoResumedByNumPlayers);
-    a.set_club_auto_resumed_num_players(t.m_clubAutoResumedNumPlayers);
-    a.set_run_it_twice_mode(t.m_runItTwiceMode);
-    a.set_balanced_mode(t.m_balancedMode);
-    a.set_rummy_cards_on_hand(t.m_rummyCardsOnHand);
-    a.set_rummy_num_deals(t.m_rummyNumDeals);
-    a.set_rabbit_hunting_price(t.m_rabbitHuntingPrice);
-    a.set_rummy_pool_type(t.m_rummyPoolType);
-    a.set_plrs(t.m_plrs);
-    a.set_min_cash(t.m_minCash);
-    a.set_max_cash(t.m_maxCash);
-    a.set_avg_cash(t.m_avgCash);
-    a.set_ch_disabled(t.m_chDisabled);
-    a.set_paused(t.m_paused);
-    a.set_admin_paused(t.m_adminPaused);
-    a.set_hhr(t.m_hhr);
-    a.set_avg_pot(t.m_avgPot);
-    a.set_num_awaiting_plrs(t.m_numAwaitingPlrs);
-    a.set_game_server_id(t.m_gameServerId);
-    a.set_club_done_auto_resume_by_num_players(t.m_clubDoneAutoResumeByNumPlayers);
-    a.set_club_done_manual_resume(t.m_clubDoneManualResume);
-    a.set_club_resume_stamp(t.m_clubResumeStamp.c_str());
-    a.set_rummy_prize_pool(t.m_rummyPrizePool);
-    a.set_ga_flags(t.m_gaFlags);
     for (std::uint32_t g : t.m_gactivities)
         a.add_gactivities(g);
 }
@@ -294,12 +336,6 @@ template <class F> std::size_t anchorCutFrames(CLoopbackSocket& wire, std::strin
         bytes += length;
     }
     return bytes;
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "bench_anchors: %s\n", what);
-    std::exit(1);
 }
 
 std::vector<SRow> makeRows()
