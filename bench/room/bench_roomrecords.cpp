@@ -1,7 +1,8 @@
 // The cost of one money move in the room's records: a deposit (booked and committed, as the web
 // cashier's is) with 1,000 and with 100,000 rows of history in the database, and with 1,000 and
-// 100,000 accounts, each with a purse, a ticket and a played run. A move writes and looks at only
-// what it changed, so the two of each stay close; all include the commit's sync to the disk.
+// 100,000 accounts, each with three purses (and the history rows that opened them), a ticket and a
+// played run. A move writes and looks at only what it changed, so the two of each stay close; all
+// include the commit's sync to the disk.
 #include "croom.h"
 
 #include "catalogue/catalogue.h"
@@ -12,9 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -67,24 +66,6 @@ CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
         // The first start makes the test account (player 1001) and the database.
         localroom::CRoom first(settings);
     }
-    if (accounts > 0)
-    {
-        // The accounts as the store writes them, each line the test account's with its own login
-        // and player id (the password hash is shared: nobody logs in).
-        const std::string path = made->dir + "/accounts.txt";
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string all = text.str();
-        std::string line;
-        for (std::istringstream lines(all); std::getline(lines, line);)
-            if (!line.empty() && line[0] != '#')
-                break;
-        const std::string rest = line.substr(line.find('\t', line.find('\t') + 1));
-        for (std::size_t i = 0; i < accounts; ++i)
-            all += "bench" + std::to_string(i) + "\t" + std::to_string(2000 + i) + rest + "\n";
-        std::ofstream(path, std::ios::trunc) << all;
-    }
     {
         using DB = localroom::CRoomDatabase;
         DB db(made->dir + "/room.db");
@@ -105,11 +86,39 @@ CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
             db.addHistory(1001, r);
         }
         db.upsert(DB::tPurses, {1001LL, static_cast<long long>('R'), balance});
+        // The accounts as the room keeps them, each the test account's with its own login and
+        // player id (the password hash is shared: nobody logs in).
+        localroom::CAccount tester;
+        if (accounts > 0 && !db.account("tester", tester))
+            throw std::runtime_error("the first start made no test account");
+        for (std::size_t i = 0; i < accounts; ++i)
+        {
+            localroom::CAccount account = tester;
+            account.login = "bench" + std::to_string(i);
+            account.playerId = static_cast<std::uint32_t>(2000 + i);
+            db.upsert(DB::tAccounts, DB::accountRow(account));
+        }
         for (std::size_t i = 0; i < accounts; ++i)
         {
             const auto player = static_cast<long long>(2000 + i);
             for (const char moneyType : {'R', 'f', 'P'})
+            {
+                // Each purse with the history row that opened it, as the room's ledger check wants.
+                Poker::CTransHistoryRec r;
+                r.m_transactionId = static_cast<std::uint32_t>(1000 + historyRows + 3 * i +
+                                                               (moneyType == 'R'   ? 0
+                                                                : moneyType == 'f' ? 1
+                                                                                   : 2));
+                r.m_stamp = lum::base::CStringUtf8("2026-12-01 10:00:00");
+                r.m_type = 'D';
+                r.m_amount = 100000;
+                r.m_notes = lum::base::CStringUtf8("deposit");
+                r.m_moneyType = moneyType;
+                r.m_bb = 0;
+                r.m_ba = 100000;
+                db.addHistory(static_cast<std::uint32_t>(player), r);
                 db.upsert(DB::tPurses, {player, static_cast<long long>(moneyType), 100000LL});
+            }
             db.upsert(DB::tTicketHolders, {player});
             db.upsert(DB::tTickets, {static_cast<long long>(900000 + i), player, 0LL,
                                      static_cast<long long>('A'), 1000LL, static_cast<long long>('P'), 0LL,
