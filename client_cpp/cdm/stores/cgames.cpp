@@ -552,12 +552,21 @@ void CGames::post(std::unique_ptr<CNotification> notification)
 
 void CGames::touch(CStoredGame& game, uint32_t gameId)
 {
+    const uint64_t touched = ++m_serial;
+    // The newest key goes last: a game touched before moves its node there (no allocation).
     if (game.m_touched != 0)
     {
-        m_byTouched.erase({game.m_touched, gameId});
+        auto node = m_byTouched.extract({game.m_touched, gameId});
+        if (!node.empty())
+        {
+            game.m_touched = touched;
+            node.value().first = touched;
+            m_byTouched.insert(m_byTouched.end(), std::move(node));
+            return;
+        }
     }
-    game.m_touched = ++m_serial;
-    m_byTouched.emplace(game.m_touched, gameId);
+    game.m_touched = touched;
+    m_byTouched.emplace_hint(m_byTouched.end(), touched, gameId);
 }
 
 void CGames::syncTouched(CStoredGame& game, uint32_t gameId)
