@@ -50,19 +50,6 @@ room_log=$workdir/room.out
 # The room's output goes to an owner-only file that moves to room.out.1 (replacing it) when it
 # would pass the conversation log's size, 16 MiB.
 room_log_bytes=$((16 * 1024 * 1024))
-roll_output() {
-  local file=$1 size=0 line
-  umask 077
-  while IFS= read -r line; do
-    if [ $((size + ${#line} + 1)) -gt "$room_log_bytes" ]; then
-      mv -f "$file" "$file.1"
-      : >"$file"
-      size=0
-    fi
-    printf '%s\n' "$line" >>"$file"
-    size=$((size + ${#line} + 1))
-  done
-}
 # The room's pages, upload services, web API and update files, copied beside it with its data.
 www=$(dirname "$room_bin")/data/www
 # The update server gets a content revision at the first start: the loader downloads it once.
@@ -70,9 +57,10 @@ make_update=()
 if [ ! -f "$www/update/content/Loader.ini" ]; then
   make_update=(--make-update)
 fi
-: >"$room_log"
+(umask 077 && : >"$room_log")
 chmod 600 "$room_log"
-"$room_bin" --dir "$room_dir" --http-root "$www" "${make_update[@]}" > >(roll_output "$room_log") 2>&1 &
+"$room_bin" --dir "$room_dir" --http-root "$www" "${make_update[@]}" \
+  > >(./scripts/roll-output.sh "$room_log" "$room_log_bytes") 2>&1 &
 room=$!
 trap 'kill $room 2>/dev/null || true; wait $room 2>/dev/null || true' EXIT
 for _ in $(seq 1 300); do

@@ -91,7 +91,7 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
             refused = "too-many-registrations";
         else if (hooks.createAccount && hooks.hashPassword)
         {
-            // The hash is made here, beside the room's loop; the room only keeps it.
+            // The hash is made before the room is asked, beside its loop; the room only keeps it.
             const std::string hash = hooks.hashPassword(password);
             if (!m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, hash, eMail); }))
                 refused = "room-busy";

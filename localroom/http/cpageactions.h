@@ -17,9 +17,10 @@ class CWebBridge;
 
 // What the room's own pages post back: the registration form creates an account, the cashier's
 // deposit credits the session's purse. Both run on the room's thread through the bridge; neither
-// logs the values it gets. A registration's password is hashed on the calling thread, and
-// registrations (which need no login) are bounded per address and in all within kRegistrationWindowS:
-// past either bound they are refused ("too-many-registrations") before anything is hashed.
+// logs the values it gets. A registration's password is hashed (hooks.hashPassword) before the
+// room is asked, and registrations (which need no login) are bounded per address and in all within
+// kRegistrationWindowS: past either bound they are refused ("too-many-registrations") before
+// anything is hashed.
 class CPageActions
 {
 public:

@@ -55,7 +55,8 @@ struct CRoomHooks
     std::function<std::string(const std::string& login, const std::string& passwordHash,
                               const std::string& eMail)>
         createAccount;
-    // The stored form of a password; runs on the calling thread (slow: never the room's).
+    // The stored form of a password; slow, so called beside the room's thread, which it never
+    // holds (the room's own hook makes it on the room's workers while the caller waits).
     std::function<std::string(const std::string& password)> hashPassword;
     // Credits the player's purse of the money type; empty when it was credited, else the reason it
     // was not ("no-money-type", "deposit-limit", ...).

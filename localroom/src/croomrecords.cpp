@@ -356,8 +356,8 @@ std::string CRoom::createAccount(const std::string& login, const std::string& pa
     const CAccount* account = m_accounts.find(login);
     if (account != nullptr && !eMail.empty())
         profile(account->playerId).eMail = eMail;
-    // The account and its profile go into one commit.
-    return commitRecords("registration") ? std::string() : std::string("not-saved");
+    // The account and its profile go into one commit; no tournament's records changed.
+    return commitChanges("registration", false) ? std::string() : std::string("not-saved");
 }
 
 std::uint32_t CRoom::reserveGameIds()

@@ -1,6 +1,9 @@
 #include "cworkerpool.h"
 
 #include <exception>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace localroom
@@ -39,6 +42,8 @@ void CWorkerPool::submit(std::function<void()> work, std::function<void()> compl
 
 void CWorkerPool::workerLoop()
 {
+    // Below the loop: on a busy machine the room's loop runs before the slow work it handed out.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kNiceness);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {

@@ -18,6 +18,9 @@ namespace localroom
 class CWorkerPool
 {
 public:
+    // The workers' nice value: under the loop's.
+    static constexpr int kNiceness = 5;
+
     explicit CWorkerPool(std::size_t threads = 2);
     ~CWorkerPool();
     CWorkerPool(const CWorkerPool&) = delete;

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <poll.h>
@@ -255,8 +256,27 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     };
     hooks.noteCode = [dir](const std::string& key, const std::string& code)
     { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
-    hooks.hashPassword = [](const std::string& password)
-    { return localroom::CAccountStore::hashSecret(password); };
+    // A page registration's hash is made on the room's workers, the web thread waiting: a burst of
+    // registrations hashes as many at a time as there are workers, not one a connection.
+    hooks.hashPassword = [&room](const std::string& password)
+    {
+        auto made = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> hash = made->get_future();
+        room.workers().submit(
+            [made, password]
+            {
+                try
+                {
+                    made->set_value(localroom::CAccountStore::hashSecret(password));
+                }
+                catch (...)
+                {
+                    made->set_exception(std::current_exception());
+                }
+            },
+            [] {});
+        return hash.get();
+    };
     hooks.createAccount =
         [&room](const std::string& login, const std::string& passwordHash, const std::string& eMail)
     { return room.createAccount(login, passwordHash, eMail); };

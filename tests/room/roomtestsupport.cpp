@@ -276,7 +276,7 @@ bool Room::waitForConversation(const std::string& text) const
     return nettest::pumpUntil([&] { return conversation().find(text) != std::string::npos; }, {}, kLimit);
 }
 
-Client::Client(const std::string& caPem, int port)
+Client::Client(const std::string& caPem, int port, const std::string& from)
 {
     registerCatalogueOnce();
     m_context = std::make_unique<lum::base::net::CSSLContext>(false, CStringUtf8("TLSv1.2"));
@@ -285,6 +285,8 @@ Client::Client(const std::string& caPem, int port)
     SSL_CTX_clear_options(m_context->handle(), SSL_OP_IGNORE_UNEXPECTED_EOF);
     m_socket = std::make_unique<lum::base::net::CSSLSocket>(false, m_context.get());
     m_socket->setNonBlockMode(true);
+    if (!from.empty())
+        m_socket->bind(CStringUtf8(from), 0);
     m_socket->connect(CStringUtf8("127.0.0.1"), port);
 }
 

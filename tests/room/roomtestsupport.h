@@ -131,7 +131,8 @@ private:
 class Client
 {
 public:
-    Client(const std::string& caPem, int port);
+    // from: the local address to connect from (any of 127.0.0.0/8), else the system's choice.
+    Client(const std::string& caPem, int port, const std::string& from = std::string());
     ~Client();
 
     bool connected() const { return m_socket->isConnected(); }

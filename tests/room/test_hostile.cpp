@@ -23,6 +23,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -560,6 +561,40 @@ TEST(HostileRoom, TheConversationLogRollsOverAtItsSize)
     EXPECT_LE(sizeOf(log), 4096u);
 }
 
+// The room's output as run.sh keeps it (build/run/room.out): owner-only, also where an older file
+// was readable by others, and rolled over to one older file before it would pass its size.
+TEST(HostileRoom, TheRoomsOutputAsTheRunScriptKeepsItIsOwnerOnlyAndRollsOver)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.out");
+    nettest::writeFile(file, "an older run\n");
+    ::chmod(file.c_str(), 0644);
+    std::string input;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 25; ++i)
+    {
+        lines.push_back("line " + std::string(i < 10 ? "0" : "") + std::to_string(i) + " ..");
+        input += lines.back() + "\n";
+    }
+    std::string output;
+    ASSERT_EQ(0,
+              Room::runToEnd({"/bin/bash", sourceFile("scripts/roll-output.sh"), file, "100"}, input, output))
+        << output;
+    const auto mode = [](const std::string& path) {
+        return static_cast<unsigned>(std::filesystem::status(path).permissions() &
+                                     std::filesystem::perms::mask);
+    };
+    EXPECT_EQ(0600u, mode(file));
+    EXPECT_EQ(0600u, mode(file + ".1"));
+    // Eleven bytes a line: nine fit in 100.
+    EXPECT_EQ(9u * 11u, sizeOf(file + ".1"));
+    EXPECT_EQ(7u * 11u, sizeOf(file));
+    std::string kept;
+    for (int i = 9; i < 25; ++i)
+        kept += lines[static_cast<std::size_t>(i)] + "\n";
+    EXPECT_EQ(kept, readFile(file + ".1") + readFile(file));
+}
+
 // A web token ends with its lobby connection, at log-out and after its idle time.
 TEST_F(HostileWeb, ATokenEndsWithItsConnection)
 {
@@ -1013,6 +1048,68 @@ TEST(LoginThrottle, TheRoomTellsTheWaitAndHoldsOnlyThePair)
     const Message loggedIn = client->waitForReply(sendLogin(*client, kBob.login, kBob.password));
     ASSERT_TRUE(loggedIn);
     EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << textOf(loggedIn);
+}
+
+// Against the room, from many addresses: a hundred wrong passwords for alice from fifty addresses
+// she never used leave her right password from the address she logged in from before logged in at
+// once; from an address she never used it waits (the account's count refuses only those).
+TEST(LoginThrottle, AHundredWrongPasswordsFromElsewhereLeaveAlicesLoginAtHomeIn)
+{
+    using localroom::CLoginThrottle;
+    Room room({}, {kAlice});
+    const auto from = [&room](const std::string& address)
+    {
+        auto client = std::make_unique<Client>(room.caPem(), room.lobbyPort(), address);
+        if (!client->waitConnected() || !client->waitForReply(client->sendVersion()))
+            return std::unique_ptr<Client>();
+        return client;
+    };
+    const auto resultOf = [](Client& client, std::uint32_t id)
+    {
+        const Message reply = client.waitForReply(id);
+        return reply ? reply->get<int>("resultCode") : -1;
+    };
+    {
+        auto home = from("127.0.0.1");
+        ASSERT_TRUE(home);
+        ASSERT_EQ(2, resultOf(*home, sendLogin(*home, kAlice.login, kAlice.password)));
+    }
+    std::vector<std::unique_ptr<Client>> guessers;
+    for (int i = 0; i < 50; ++i)
+    {
+        guessers.push_back(from("127.0.1." + std::to_string(i + 1)));
+        ASSERT_TRUE(guessers.back()) << i;
+    }
+    int wrong = 0;
+    int throttled = 0;
+    for (int round = 0; round < 2; ++round)
+    {
+        std::vector<std::uint32_t> ids;
+        for (auto& guesser : guessers)
+            ids.push_back(sendLogin(*guesser, kAlice.login, "wrong-" + std::to_string(round)));
+        for (std::size_t i = 0; i < guessers.size(); ++i)
+        {
+            const int result = resultOf(*guessers[i], ids[i]);
+            wrong += result == 3 ? 1 : 0;
+            throttled += result == CLoginThrottle::kThrottledResult ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(100, wrong + throttled);
+    EXPECT_GT(throttled, 0) << "past the account's bound for addresses it never used";
+    auto home = from("127.0.0.1");
+    ASSERT_TRUE(home);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(2, resultOf(*home, sendLogin(*home, kAlice.login, kAlice.password)));
+    std::cout << "alice at home after 100 wrong passwords from 50 other addresses (" << throttled
+              << " of them throttled): logged in in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                       asked)
+                     .count()
+              << " ms\n";
+    auto away = from("127.0.2.1");
+    ASSERT_TRUE(away);
+    EXPECT_EQ(CLoginThrottle::kThrottledResult,
+              resultOf(*away, sendLogin(*away, kAlice.login, kAlice.password)));
 }
 
 // Accepted uploads are kept on disk per account (0600 files in 0700 folders) up to the account's
