@@ -148,4 +148,71 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
     EXPECT_TRUE(showAgain);
 }
 
+// Leave pressed while the mini games are beside the table: the table and its mini games close,
+// and the program goes on (it stopped on a control of the closed games window).
+TEST(TableMiniGamesFlow, LeaveWithTheMiniGamesShownClosesBothAndTheProgramGoesOn)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
+    for (const char* folder : {"site", "css", "js"})
+        programtest::copyFolder(www.filePath(folder),
+                                QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
+    bool opened = false;
+    bool left = false;
+    bool bothClosed = false;
+    bool lobbyAnswers = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 3;
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            Poker::forms::CTableDialog* window =
+                table.m_tableId != 0 ? programtest::openTableWindow(windows, table) : nullptr;
+            if (window == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            const auto control = [tableId](const char* path) -> Poker::scl::IWindow*
+            {
+                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+                return w != nullptr ? w->controlAt(path) : nullptr;
+            };
+            waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); }, roomtest::kLimit);
+            programtest::click(control("/btn-show-mini-games"));
+            opened = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) != nullptr; },
+                               roomtest::kLimit);
+            // The page has come, as a player sees it before leaving.
+            waitUntil(
+                []
+                {
+                    CCasinoMiniGamesDialog* g = topWindow<CCasinoMiniGamesDialog>(true);
+                    return g != nullptr && g->banner() != nullptr &&
+                           std::string(g->banner()->m_currentUrl.c_str()).find("/site/casino/mini-games") !=
+                               std::string::npos;
+                },
+                roomtest::kLimit);
+            Poker::forms::CTableDialog* shown = programtest::tableWindow(tableId);
+            left = shown != nullptr && programtest::click(Poker::scl::WIN(shown->leaveButton()));
+            bothClosed = waitUntil(
+                [&]
+                {
+                    return programtest::tableWindow(tableId) == nullptr &&
+                           topWindow<CCasinoMiniGamesDialog>(true) == nullptr;
+                },
+                roomtest::kLimit);
+            // The program still turns its loop: the lobby answers as it did.
+            lobbyAnswers =
+                waitUntil([&] { return windows.m_window->statusText() == "Ready"; }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened) << "the casino mini-games window";
+    EXPECT_TRUE(left) << "the table's Leave";
+    EXPECT_TRUE(bothClosed) << "the table and its mini games closed";
+    EXPECT_TRUE(lobbyAnswers);
+}
+
 } // namespace screentableminigamestest

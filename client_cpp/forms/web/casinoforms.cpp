@@ -392,7 +392,8 @@ void CCasinoMiniGamesDialog::clearOwnerProperty()
 {
     scl::IWindow* ownerWindow =
         m_owner && gui::IPokerDialog::isPokerDialog(m_owner) ? m_owner->dialogWindow() : nullptr;
-    if (ownerWindow && ownerWindow->qObject())
+    // The table's window may be gone already: a Leave closes it before these games.
+    if (ownerWindow != nullptr && ownerWindow->isWindow())
         ownerWindow->qObject()->setProperty("AttachedChildWindow", QVariant());
 }
 
@@ -425,7 +426,7 @@ void CCasinoMiniGamesDialog::InitDialog()
     // No system menu, minimise, maximise or help buttons.
     setWindowFlags(windowFlags() & ~0x2000u & ~0x4000u & ~0x8000u & ~0x10000u);
     qObject()->setProperty("IsAttachedWindow", true);
-    if (m_owner && m_owner->dialogWindow() && m_owner->dialogWindow()->qObject())
+    if (m_owner && m_owner->dialogWindow() && m_owner->dialogWindow()->isWindow())
         m_owner->dialogWindow()->qObject()->setProperty("AttachedChildWindow",
                                                         QVariant::fromValue<QObject*>(qObject()));
 }
