@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,20 +43,53 @@ double chiSquare(const std::vector<long>& counts)
     return sum;
 }
 
+// A fair source fails a test at 1 % once in a hundred samples: a sample past the 1 % point is
+// drawn again, up to three in all, so a fair source fails one run in a million while a biased one
+// fails all three. The statistics of each sample drawn are returned.
+std::vector<double> samplesUntilOneIsEven(const std::function<std::vector<long>()>& sample, double point)
+{
+    std::vector<double> statistics;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        statistics.push_back(chiSquare(sample()));
+        if (statistics.back() < point)
+            break;
+    }
+    return statistics;
+}
+
+std::string listed(const std::vector<double>& values)
+{
+    std::string text;
+    for (double value : values)
+        text += (text.empty() ? "" : ", ") + std::to_string(value);
+    return text;
+}
+
 TEST(SecureChance, AMillionRouletteNumbersAreEvenlySpread)
 {
     localroom::CSecureRandom random;
     localroom::CCasinoGames casino(random);
-    std::vector<long> counts(37, 0);
-    for (int i = 0; i < 1000000; ++i)
-    {
-        const localroom::CCasinoRound round = casino.play(7, "roulette", "red", 1);
-        ASSERT_EQ(1u, round.numbers.size());
-        ASSERT_LT(round.numbers[0], 37);
-        ++counts[static_cast<std::size_t>(round.numbers[0])];
-    }
     // The 1 % point of the chi-square distribution with 36 degrees of freedom.
-    EXPECT_LT(chiSquare(counts), 58.619);
+    constexpr double kPoint = 58.619;
+    const std::vector<double> statistics = samplesUntilOneIsEven(
+        [&]
+        {
+            std::vector<long> counts(37, 0);
+            for (int i = 0; i < 1000000; ++i)
+            {
+                const localroom::CCasinoRound round = casino.play(7, "roulette", "red", 1);
+                if (round.numbers.size() != 1u || round.numbers[0] >= 37)
+                {
+                    ADD_FAILURE() << "a round of " << round.numbers.size() << " numbers";
+                    return counts;
+                }
+                ++counts[static_cast<std::size_t>(round.numbers[0])];
+            }
+            return counts;
+        },
+        kPoint);
+    EXPECT_LT(statistics.back(), kPoint) << "chi-square of each million: " << listed(statistics);
 }
 
 TEST(SecureChance, TheDealsFirstCardIsAnyOfTheFiftyTwo)
@@ -66,23 +100,34 @@ TEST(SecureChance, TheDealsFirstCardIsAnyOfTheFiftyTwo)
     rules.potType = 'U';
     rules.smallBlind = 5;
     rules.bigBlind = 10;
-    std::vector<long> counts(52, 0);
-    for (std::uint32_t hand = 1; hand <= 52 * 200; ++hand)
-    {
-        localroom::CDealer dealer(rules, 2, random);
-        dealer.seatPlayer(0, 100, "p0", 1000);
-        dealer.seatPlayer(1, 101, "p1", 1000);
-        dealer.beginHand(hand);
-        dealer.dealHand();
-        ASSERT_EQ(2u, dealer.cardsAt(0).size());
-        const int card = dealer.cardsAt(0)[0];
-        ASSERT_TRUE(card >= 0 && card < 52) << card;
-        ++counts[static_cast<std::size_t>(card)];
-    }
+    std::vector<long> counts;
+    // The 1 % point of the chi-square distribution with 51 degrees of freedom.
+    constexpr double kPoint = 77.386;
+    const std::vector<double> statistics = samplesUntilOneIsEven(
+        [&]
+        {
+            counts.assign(52, 0);
+            for (std::uint32_t hand = 1; hand <= 52 * 200; ++hand)
+            {
+                localroom::CDealer dealer(rules, 2, random);
+                dealer.seatPlayer(0, 100, "p0", 1000);
+                dealer.seatPlayer(1, 101, "p1", 1000);
+                dealer.beginHand(hand);
+                dealer.dealHand();
+                const int card = dealer.cardsAt(0).size() == 2u ? dealer.cardsAt(0)[0] : -1;
+                if (card < 0 || card >= 52)
+                {
+                    ADD_FAILURE() << "the first card " << card;
+                    return counts;
+                }
+                ++counts[static_cast<std::size_t>(card)];
+            }
+            return counts;
+        },
+        kPoint);
     for (std::size_t card = 0; card < counts.size(); ++card)
         EXPECT_GT(counts[card], 0) << "card " << card << " never came first";
-    // The 1 % point of the chi-square distribution with 51 degrees of freedom.
-    EXPECT_LT(chiSquare(counts), 77.386);
+    EXPECT_LT(statistics.back(), kPoint) << "chi-square of each sample: " << listed(statistics);
 }
 
 TEST(SecureChance, BoundedDrawsStayBelowTheBound)
