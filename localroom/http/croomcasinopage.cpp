@@ -323,7 +323,10 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
         "<script>\n(function () {\n"
         "  var game = " +
         jsonQuoted(game) + ", lang = " + jsonQuoted(lang) + ", you = " + jsonQuoted(you) +
-        ", other = " + jsonQuoted(other) +
+        ", other = " + jsonQuoted(other) + ", unanswered = " +
+        jsonQuoted(CLang{"The room did not answer. Please try again in a moment.",
+                         "Der Raum hat nicht geantwortet. Bitte versuchen Sie es gleich noch einmal."}
+                       .in(lang)) +
         ", round = 0;\n"
         "  var moves = ['insurance', 'no-insurance', 'hit', 'stand', 'double', 'split'];\n"
         "  var buttons = ['play'].concat(moves).map(function (id) { return document.getElementById(id); });\n"
@@ -384,6 +387,11 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
         "      var play = document.getElementById('play'); if (play) play.hidden = !!round;\n"
         "      window.__lastRound = answer;\n"
         "      window.__answered = (window.__answered || 0) + 1;\n"
+        // No answer (the room is gone): said on the page, the moves open again for a retry.
+        "    }, function () {\n"
+        "      busy(false);\n"
+        "      kav.show('result', unanswered);\n"
+        "      window.__unanswered = (window.__unanswered || 0) + 1;\n"
         "    });\n"
         "  }\n"
         "  document.getElementById('play').addEventListener('click', function () { send({}); });\n"

@@ -920,6 +920,67 @@ void playRoulette(const char* seed, long long expectedNet, const char* shotName)
     EXPECT_TRUE(shot);
 }
 
+// The room gone while the roulette page is open: Play says on the page that the room did not
+// answer, and the Play button is usable again (the page stayed silent, its buttons dimmed).
+TEST(RoomPagesFlow, APlayTheRoomDoesNotAnswerIsSaidOnThePage)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({"--seed", "1"}, {kPlayer});
+    copyRoomPages(setup);
+    std::string result;
+    bool said = false;
+    bool usable = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 3;
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            QAbstractButton* casino = nullptr;
+            programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; },
+                                   roomtest::kLimit);
+            if (casino == nullptr)
+                return 4;
+            QTest::mouseClick(casino, Qt::LeftButton);
+            Poker::scl::IBanner* list = waitForPage("/casino/view");
+            run(list, "document.getElementById('roulette').click();");
+            QWidget* window = nullptr;
+            QWidget* view = nullptr;
+            Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
+            if (game == nullptr)
+                return 5;
+            programtest::waitUntil(
+                [&] { return run(game, "document.getElementById('balance').textContent") != "-"; },
+                roomtest::kLimit);
+            run(game, "document.getElementById('money').value = 'P';"
+                      "document.getElementById('bet').value = 'red';"
+                      "document.getElementById('stake').value = '100';");
+            setup.room().kill();
+            if (!clickOnPage(view, game, "play"))
+                return 7;
+            said = programtest::waitUntil(
+                [&]
+                {
+                    result = run(game, "String(window.__unanswered || 0) + '|' + "
+                                       "document.getElementById('result').textContent");
+                    return result.rfind("0|", 0) != 0 && !result.empty();
+                },
+                roomtest::kLimit);
+            usable = run(game, "String(document.getElementById('play').disabled)") == "false";
+            savePage(window, view, game, "result", "casino-room-gone");
+            if (window != nullptr)
+                window->close();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(said) << result;
+    EXPECT_NE(std::string::npos, result.find("The room did not answer.")) << result;
+    EXPECT_TRUE(usable) << "Play after the room did not answer";
+}
+
 // With seed 1 the wheel's first number is 36 (red): the bet wins 100 chips.
 TEST(RoomPagesFlow, RouletteWinsOnRedWithASeedThatLandsOnRedAndTheLobbysFigureFollows)
 {
