@@ -1,49 +1,17 @@
 #include "forms/tournamentlobby/ctournamentlobby.h"
 
-#include "cdm/cnotification.h"
-#include "cdm/customtext.h"
-#include "cdm/messagehelpers.h"
-#include "cdm/stores/ctablesstore.h"
-#include "cdm/stores/ctournamentsstore.h"
-#include "config/valueconverters.h"
-#include "forms/formskin.h"
-#include "forms/formstartup.h"
-#include "forms/tournamentlobby/ctournamentinfodialog.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbyhelpers.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "forms/tournamentregistration/gridcells.h"
-#include "forms/tournamentregistration/itournamentregistrationservices.h"
-#include "forms/tournamentregistration/tournamentregistrationopeners.h"
-#include "gui/base/cresloader.h"
-#include "gui/cpokerdialogsholder.h"
 #include "logic/textutils.h"
 #include "lum/base/conversions.h"
-#include "lum/base/datetime.h"
-#include "lum/logging/clogger.h"
-#include "records/tournament/cgrantticketinfo.h"
-#include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
-#include "serializer/cmessage.h"
 #include "utils/ctournamentplayerscomparator.h"
-#include "utils/imodelservices.h"
-#include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
-#include "utils/qtpokerutils.h"
 #include "utils/tournamentprizelines.h"
-#include "utils/tournamentslistpresentationmanager.h"
-#include "utils/ttfiltertournaments.h"
-
-#include <QApplication>
-#include <QCursor>
-#include <QHeaderView>
-#include <QRect>
-#include <QTableView>
-#include <QWidget>
 
 #include <algorithm>
-#include <random>
 
 namespace Poker::forms
 {
