@@ -4,6 +4,7 @@
 #include "forms/mainlobby/lobbyclosing.h"
 #include "forms/mainlobby/lobbydispatch.h"
 #include "forms/mainlobby/lobbyplayerarea.h"
+#include "forms/mainlobby/mainlobbyhelpers.h"
 
 #include "clientcore/media/ccountrieslist.h"
 #include "clientcore/media/ccountryflags.h"
@@ -35,6 +36,7 @@ namespace Poker::forms
 using lum::base::CStringUtf8;
 using lum::base::xml::EXmlException;
 using lum::base::xml::EXmlNullNode;
+using namespace mainlobby;
 
 namespace
 {
@@ -46,73 +48,7 @@ IMainLobbyFactory* s_lobbyFactory = nullptr;
 gui::IPokerDialog* s_mainLobbyDialog = nullptr;
 std::function<void()> s_lobbyQuit;
 
-constexpr unsigned kLobbyHidden = 0x40;
-constexpr unsigned kLobbyButton = 0x0B;
-constexpr unsigned kLobbyHiddenButton = 0x4B;
-constexpr const char* kLobbyCaption = "Kav Poker";
-
-// Grid order of m_grids.
-enum ELobbyGrid
-{
-    gridGameTables,
-    gridChinese,
-    gridChineseOpenface,
-    gridTableInfo,
-    gridAll,
-    gridMixed,
-    gridRummy,
-    gridTournaments,
-    gridSitAndGo,
-    gridSpinAndGo,
-    gridMyTournaments
-};
-
-enum ELobbyGuard
-{
-    lobbyGuardNone,
-    lobbyGuardWindow,
-    lobbyGuardNode
-};
-
-struct CLobbyGridDef
-{
-    const char* path;
-    int id;
-    unsigned flags;
-    ELobbyGuard guard;
-    const char* prefix;
-};
-
-const CLobbyGridDef kLobbyGrids[11] = {
-    {"/game-tables-grid", 10933, 0, lobbyGuardNone, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-chinese-grid", 10934, 0, lobbyGuardNone, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
-    {"/game-tables-chinese-openface-grid", 10935, 0, lobbyGuardNone,
-     "dlg.mainlobby.game-tables-chinese-grid.hdr."},
-    {"/game-table-info-grid", 10936, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.game-table-info-grid.hdr."},
-    {"/game-tables-all-grid", 10989, 0, lobbyGuardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-mixed-grid", 10990, 0, lobbyGuardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-rummy-grid", 10992, 0, lobbyGuardNode, "dlg.mainlobby.game-tables-rummy-grid.hdr."},
-    {"/tournaments-grid", 10937, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.tournaments-grid.hdr."},
-    {"/sitandgo-grid", 10939, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.sitandgo-grid.hdr."},
-    {"/spin-and-go-grid", 10940, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.spin-and-go-grid.hdr."},
-    {"/my-tournaments-grid", 10954, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.tournaments-grid.hdr."},
-};
-
-const char* const kLobbyServerStatePaths[8] = {
-    "/st_lobby_server_state_text",          "/st_game_server_state_text",
-    "/st_lobby_server_good_state_image",    "/st_lobby_server_bad_state_image",
-    "/st_lobby_server_unknown_state_image", "/st_game_server_good_state_image",
-    "/st_game_server_bad_state_image",      "/st_game_server_unknown_state_image"};
-
-template <typename T> scl::IWindow* lobbyWin(const std::unique_ptr<T>& control)
-{
-    return scl::WIN(control.get());
-}
-
-bool lobbyHasWindow(scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow();
-}
+lum::base::logging::CLogger s_lobbyWindowLogger("Forms.MainLobby");
 
 } // namespace
 
@@ -154,15 +90,6 @@ gui::IPokerDialog* mainLobbyDialog()
 {
     return s_mainLobbyDialog;
 }
-
-// One row of tab buttons: the member, its id, its path below the lobby's and its text.
-struct CMainLobby::CTabRow
-{
-    CButtonPtr CMainLobby::*member;
-    int id;
-    const char* path;
-    const char* text;
-};
 
 CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
     : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true),
@@ -780,10 +707,10 @@ void CMainLobby::loadSkinControls()
     loadLobbyTypeTabs();
     loadMoneyTypeTabs();
     // 18: the language panel the factory makes (its place comes from its own node).
-    if (!m_languageButtonPanel && s_lobbyFactory)
+    if (!m_languageButtonPanel && mainLobbyFactory())
     {
         m_languageButtonPanel = createPanel(
-            this, [this] { return s_lobbyFactory->createLanguagePanel(*this); }, true, false);
+            this, [this] { return mainLobbyFactory()->createLanguagePanel(*this); }, true, false);
         // A panel is made hidden; the lobby shows its language button at once.
         if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
             window->showWindowImmediately(true);
@@ -1254,22 +1181,23 @@ bool CMainLobby::canClose(int result)
 
 bool CMainLobby::confirmClose(bool ask, bool logout)
 {
-    if (s_lobbyManager && s_lobbyManager->isLoggedIn() && s_lobbyManager->hasRegisteringTournament())
+    if (mainLobbyManager() && mainLobbyManager()->isLoggedIn() &&
+        mainLobbyManager()->hasRegisteringTournament())
     {
         std::optional<int> result;
         try
         {
             if (!resLoader().hasNode("/unregister_from_tournaments"))
                 throwNullNode();
-            if (s_lobbyFactory)
-                result = s_lobbyFactory->runUnregisterDialog(*this, !logout);
+            if (mainLobbyFactory())
+                result = mainLobbyFactory()->runUnregisterDialog(*this, !logout);
             if (!result)
-                LUM_LOG_WARN(s_lobbyLogger,
+                LUM_LOG_WARN(s_lobbyWindowLogger,
                              "No unregister-from-tournaments dialog; the plain question instead.");
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_lobbyLogger,
+            LUM_LOG_ERROR(s_lobbyWindowLogger,
                           "The unregister-from-tournaments dialog failed: " + CStringUtf8(e.what()));
         }
         if (result)
@@ -1282,8 +1210,8 @@ bool CMainLobby::confirmClose(bool ask, bool logout)
 
 void CMainLobby::formClosed(int result)
 {
-    if (s_lobbyManager)
-        s_lobbyManager->clearMainDialog();
+    if (mainLobbyManager())
+        mainLobbyManager()->clearMainDialog();
     killTimer(kClockTimer);
     killTimer(kListTimer);
     m_listTimerRunning = false;
@@ -1297,10 +1225,7 @@ void CMainLobby::formClosed(int result)
         if (lobbyHasWindow(scl::WIN(panel)))
             scl::FORM(panel)->closeForm(-1);
     gui::CWidgetPokerDialog::formClosed(result);
-    if (s_lobbyQuit)
-        s_lobbyQuit();
-    else
-        QCoreApplication::quit();
+    quitMainLobbyLoop();
 }
 
 void CMainLobby::formActivated()
@@ -1519,7 +1444,7 @@ void CMainLobby::walletButtonClicked()
         m_walletPanel->ClosePanel(0);
         return;
     }
-    if (s_lobbyManager && !s_lobbyManager->isLoggedIn())
+    if (mainLobbyManager() && !mainLobbyManager()->isLoggedIn())
     {
         loginFirst([this] { walletButtonClicked(); });
         return;
@@ -1550,28 +1475,28 @@ void CMainLobby::gotoTable()
         // have re-sorted since).
         const uint32_t id = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
         m_chosenTableId = 0;
-        if (id != 0 && m_tournaments.GetIdxById(id) >= 0 && s_lobbyManager)
-            s_lobbyManager->openTournamentLobby(id);
+        if (id != 0 && m_tournaments.GetIdxById(id) >= 0 && mainLobbyManager())
+            mainLobbyManager()->openTournamentLobby(id);
         return;
     }
     // The double-clicked row, else the selected one.
     const uint32_t tableId = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
     m_chosenTableId = 0;
-    if (tableId == 0 || !s_lobbyManager || !isTablesTab(m_activeTabIndex))
+    if (tableId == 0 || !mainLobbyManager() || !isTablesTab(m_activeTabIndex))
         return;
-    if (s_lobbyManager->isLoggedIn())
+    if (mainLobbyManager()->isLoggedIn())
     {
-        s_lobbyManager->openTable(tableId);
+        mainLobbyManager()->openTable(tableId);
         return;
     }
     // Logged out: the table opens once the login has completed.
     setDeferredAction(
         [tableId]
         {
-            if (s_lobbyManager)
-                s_lobbyManager->openTable(tableId);
+            if (mainLobbyManager())
+                mainLobbyManager()->openTable(tableId);
         });
-    s_lobbyManager->showLoginDialog(*this);
+    mainLobbyManager()->showLoginDialog(*this);
 }
 
 // The player area's statics in their order of creation, with the jackpot's two.
