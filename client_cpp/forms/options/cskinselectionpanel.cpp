@@ -21,7 +21,7 @@ namespace
 // The notification's kind of change of each skin.
 constexpr int kLobbyBackgroundChanged = 1;
 constexpr int kTableBackgroundChanged = 3;
-constexpr int kCardFacesChanged = 5;
+constexpr int kSkinPanelCardFacesChanged = 5;
 
 } // namespace
 
@@ -172,7 +172,7 @@ void CSkinSelectionPanel::applySelection()
         managers.loadSkinAll(skins[static_cast<size_t>(index)].m_path);
         if (auto* all = managers.getManager(0))
             all->SaveSkinPath(gui::CSkinsHolder::cardsSkins().contentPath());
-        services.postNotification(cdm::CNotification::ntSkinChanged, 0, kCardFacesChanged);
+        services.postNotification(cdm::CNotification::ntSkinChanged, 0, kSkinPanelCardFacesChanged);
         return;
     }
     const auto& tables = gui::CSkinsHolder::tableBackgroundSkins().skins();
