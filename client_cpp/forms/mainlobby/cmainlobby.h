@@ -531,6 +531,12 @@ protected:
 private:
     struct CTabRow;
     void loadSkinControls();
+    void loadFilterControls();
+    void loadCounters();
+    void loadMoneyAndTopButtons();
+    void loadTableButtons();
+    void loadChatWindow();
+    void loadListCaptions();
     void resetSections();
     void loadGameTypeTabBar(std::map<int, bool>& collapsed, const lum::base::CStringUtf8& path, int key);
     void loadSections();

@@ -138,6 +138,98 @@ void CMainLobby::LoadSkin()
 
 void CMainLobby::loadSkinControls()
 {
+    // 4 to 7: the filter bar.
+    loadFilterControls();
+    // 8: my tournaments and support.
+    if (hasNode("/btn_my_tournaments"))
+        loadButton(40148, "/btn_my_tournaments", kLobbyHiddenButton,
+                   gui::CSkinLS::getText("dlg.mainlobby.btn-gt-my-tourn"), *m_btnMyTournaments);
+    if (hasNode("/btn_support"))
+        loadButton(40155, "/btn_support", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-support"),
+                   *m_btnSupport);
+    // 9, 10: label styles and grids.
+    loadLabelStyles();
+    loadGrids();
+    // 11: counters, connection state, clock.
+    loadCounters();
+    // 12: the tab rows with a bar, then the stakes and group-activity buttons.
+    loadTabRows();
+    // 13 to 15: the money buttons and the top buttons.
+    loadMoneyAndTopButtons();
+    // 16, 17: lobby type, casino categories, money type.
+    loadLobbyTypeTabs();
+    loadMoneyTypeTabs();
+    // 18: the language panel the factory makes (its place comes from its own node).
+    if (!m_languageButtonPanel && mainLobbyFactory())
+    {
+        m_languageButtonPanel = createPanel(
+            this, [this] { return mainLobbyFactory()->createLanguagePanel(*this); }, true, false);
+        // A panel is made hidden; the lobby shows its language button at once.
+        if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
+            window->showWindowImmediately(true);
+    }
+    // A panel keeps its controls over a reload: a language chosen elsewhere (the login form) is
+    // shown in its row too.
+    else if (auto* row = dynamic_cast<ILanguageButtonPanel*>(m_languageButtonPanel))
+        row->updateLanguageButton();
+    loadEmbeddedPanels();
+    // 19: the groups that wait for all their buttons.
+    fillLateGroups();
+    // 20: the game-type tab bars, the layout sections and the game-type tabs.
+    {
+        std::map<int, bool> collapsed;
+        const std::pair<int, const char*> bars[] = {
+            {-1, "/gtype-tab-bar-root"}, {1, "/gtype-tab-bar-cash-tables"}, {4, "/gtype-tab-bar-omaha"},
+            {13, "/gtype-tab-bar-stud"}, {17, "/gtype-tab-bar-chinese"},    {24, "/gtype-tab-bar-lowball"}};
+        for (const auto& [key, node] : bars)
+            loadGameTypeTabBar(collapsed, node, key);
+        loadSections();
+        loadGameTypeEntries(collapsed);
+    }
+    // 21: go-to, wait list, my spin tournament, spin-and-go rules.
+    loadTableButtons();
+    // 22: the cashier.
+    loadCashier();
+    // 23: login and logout.
+    loadButton(40101, "/btn_login", kLobbyButton, CStringUtf8(), *m_btnLogin);
+    scl::WIN(m_btnLogin.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-login"));
+    if (hasNode("/btn_logout"))
+    {
+        loadButton(40111, "/btn_logout", kLobbyButton, CStringUtf8(), *m_btnLogout);
+        scl::WIN(m_btnLogout.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-logout"));
+    }
+    // 24: the player area.
+    loadPlayerArea();
+    // 25: the comment.
+    loadStatic(10950, "/label-comment", kLobbyHidden, CStringUtf8(), *m_stLabelComment);
+    scl::WIN(m_stLabelComment.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcomment"));
+    loadStatic(10951, "/comment", kLobbyHidden, CStringUtf8(), *m_stComment);
+    // 26: the banners and the jackpot.
+    loadBanners();
+    loadJackpot();
+    // 27: grid highlight colours.
+    loadGridColors();
+    // 28: the lobby chat window.
+    loadChatWindow();
+    // 29: the tournament details panel.
+    loadTournamentsDetailsControls();
+    // 30: the list captions.
+    loadListCaptions();
+    // 31: the server-state statics, all or none; the status bar with its panes.
+    loadServerStateControls();
+    loadStatusBar();
+    // 33: the web-link buttons.
+    loadWebButtons();
+    // 34: the framework's own part (background, caption).
+    gui::CWidgetPokerDialog::LoadSkin();
+    // 38, 39: rating colours and default sorts.
+    loadRatingColors();
+    applyDefaultSorts();
+}
+
+// The filter bar: its ground, the filter panels, the check boxes, the filter button and the name filter.
+void CMainLobby::loadFilterControls()
+{
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
     // 4: the filter bar's ground.
@@ -205,16 +297,12 @@ void CMainLobby::loadSkinControls()
         m_edtNameFilter->setMaxLength(30);
         loadAutoAdjustTag("/edt_name_filter", lobbyWin(m_edtNameFilter));
     }
-    // 8: my tournaments and support.
-    if (hasNode("/btn_my_tournaments"))
-        loadButton(40148, "/btn_my_tournaments", kLobbyHiddenButton,
-                   gui::CSkinLS::getText("dlg.mainlobby.btn-gt-my-tourn"), *m_btnMyTournaments);
-    if (hasNode("/btn_support"))
-        loadButton(40155, "/btn_support", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-support"),
-                   *m_btnSupport);
-    // 9, 10: label styles and grids.
-    loadLabelStyles();
-    loadGrids();
+}
+
+// The counters of tables, players and seated players, the connection state and the clock.
+void CMainLobby::loadCounters()
+{
+    const CStringUtf8 path = skinPath();
     // 11: counters, connection state, clock.
     loadStatic(10816, "/lbltables", 0, CStringUtf8(), *m_lblTables);
     loadStatic(10812, "/lblcaptables", 0, CStringUtf8(), *m_lblCapTables);
@@ -244,8 +332,13 @@ void CMainLobby::loadSkinControls()
     loadStatic(10819, "/lbltime", 0, CStringUtf8(), *m_lblTime);
     loadStatic(10815, "/lblcaptime", 0, CStringUtf8(), *m_lblCapTime);
     scl::WIN(m_lblCapTime.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcaptime"));
-    // 12: the tab rows with a bar, then the stakes and group-activity buttons.
-    loadTabRows();
+}
+
+// The play-money and custom-money buttons and the top buttons.
+void CMainLobby::loadMoneyAndTopButtons()
+{
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 path = skinPath();
     // 13: the play-money button and its colour.
     if (hasNode("/btn_play_money"))
     {
@@ -287,36 +380,11 @@ void CMainLobby::loadSkinControls()
         if (t.button == m_btnChat.get())
             lobbyWin(m_btnChat)->showWindow(true);
     }
-    // 16, 17: lobby type, casino categories, money type.
-    loadLobbyTypeTabs();
-    loadMoneyTypeTabs();
-    // 18: the language panel the factory makes (its place comes from its own node).
-    if (!m_languageButtonPanel && mainLobbyFactory())
-    {
-        m_languageButtonPanel = createPanel(
-            this, [this] { return mainLobbyFactory()->createLanguagePanel(*this); }, true, false);
-        // A panel is made hidden; the lobby shows its language button at once.
-        if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
-            window->showWindowImmediately(true);
-    }
-    // A panel keeps its controls over a reload: a language chosen elsewhere (the login form) is
-    // shown in its row too.
-    else if (auto* row = dynamic_cast<ILanguageButtonPanel*>(m_languageButtonPanel))
-        row->updateLanguageButton();
-    loadEmbeddedPanels();
-    // 19: the groups that wait for all their buttons.
-    fillLateGroups();
-    // 20: the game-type tab bars, the layout sections and the game-type tabs.
-    {
-        std::map<int, bool> collapsed;
-        const std::pair<int, const char*> bars[] = {
-            {-1, "/gtype-tab-bar-root"}, {1, "/gtype-tab-bar-cash-tables"}, {4, "/gtype-tab-bar-omaha"},
-            {13, "/gtype-tab-bar-stud"}, {17, "/gtype-tab-bar-chinese"},    {24, "/gtype-tab-bar-lowball"}};
-        for (const auto& [key, node] : bars)
-            loadGameTypeTabBar(collapsed, node, key);
-        loadSections();
-        loadGameTypeEntries(collapsed);
-    }
+}
+
+// Go-to, wait list, my spin tournament and the spin-and-go rules.
+void CMainLobby::loadTableButtons()
+{
     // 21: go-to, wait list, my spin tournament, spin-and-go rules.
     loadButton(10808, "/btn_goto", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto"), *m_btnGoto);
     loadAutoAdjustTag("/btn_goto", lobbyWin(m_btnGoto));
@@ -335,27 +403,13 @@ void CMainLobby::loadSkinControls()
                    gui::CSkinLS::getText("dlg.mainlobby.btn-spin-and-go-rules"), *m_btnSpinAndGoRules);
         loadAutoAdjustTag("/btn_spin_and_go_rules", lobbyWin(m_btnSpinAndGoRules));
     }
-    // 22: the cashier.
-    loadCashier();
-    // 23: login and logout.
-    loadButton(40101, "/btn_login", kLobbyButton, CStringUtf8(), *m_btnLogin);
-    scl::WIN(m_btnLogin.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-login"));
-    if (hasNode("/btn_logout"))
-    {
-        loadButton(40111, "/btn_logout", kLobbyButton, CStringUtf8(), *m_btnLogout);
-        scl::WIN(m_btnLogout.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-logout"));
-    }
-    // 24: the player area.
-    loadPlayerArea();
-    // 25: the comment.
-    loadStatic(10950, "/label-comment", kLobbyHidden, CStringUtf8(), *m_stLabelComment);
-    scl::WIN(m_stLabelComment.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcomment"));
-    loadStatic(10951, "/comment", kLobbyHidden, CStringUtf8(), *m_stComment);
-    // 26: the banners and the jackpot.
-    loadBanners();
-    loadJackpot();
-    // 27: grid highlight colours.
-    loadGridColors();
+}
+
+// The lobby chat window, when the skin has one.
+void CMainLobby::loadChatWindow()
+{
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 path = skinPath();
     // 28: the lobby chat window.
     try
     {
@@ -368,8 +422,11 @@ void CMainLobby::loadSkinControls()
     catch (const EXmlException&)
     {
     }
-    // 29: the tournament details panel.
-    loadTournamentsDetailsControls();
+}
+
+// The list captions.
+void CMainLobby::loadListCaptions()
+{
     // 30: the list captions.
     const struct
     {
@@ -391,16 +448,6 @@ void CMainLobby::loadSkinControls()
                    *c.label);
         loadAutoAdjustTag(c.node, scl::WIN(c.label));
     }
-    // 31: the server-state statics, all or none; the status bar with its panes.
-    loadServerStateControls();
-    loadStatusBar();
-    // 33: the web-link buttons.
-    loadWebButtons();
-    // 34: the framework's own part (background, caption).
-    gui::CWidgetPokerDialog::LoadSkin();
-    // 38, 39: rating colours and default sorts.
-    loadRatingColors();
-    applyDefaultSorts();
 }
 
 void CMainLobby::loadLabelStyles()
