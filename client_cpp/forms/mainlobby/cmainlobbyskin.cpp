@@ -1,31 +1,16 @@
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
-#include "forms/mainlobby/lobbyclosing.h"
-#include "forms/mainlobby/lobbydispatch.h"
 #include "forms/mainlobby/lobbyplayerarea.h"
 #include "forms/mainlobby/mainlobbyhelpers.h"
 
-#include "clientcore/media/ccountrieslist.h"
-#include "clientcore/media/ccountryflags.h"
-#include "clientcore/media/iskinlookups.h"
 #include "clientcore/settings/cappsettings.h"
-#include "forms/formskin.h"
 #include "forms/login/ilanguagebuttonpanel.h"
-#include "forms/web/ibanneredformbase.h"
 #include "gui/base/cresloader.h"
-#include "gui/ui/ipokerpanel.h"
-#include "lum/base/eexception.h"
-#include "lum/logging/clogger.h"
-#include "records/room/ccountryinfo.h"
-#include "scl/base/scltimer.h"
-#include "scl/ui/imenuitem.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTime>
-#include <QWidget>
 
 #include <set>
 #include <utility>
