@@ -51,17 +51,17 @@ bool CTableDialogCommon::handleUnhandledKey(int key, int modifiers, const CStrin
         closeRoadPanel(ETableRoadPanel::emoticons);
         return true;
     }
+    // An open panel holds the keyboard, unless its window is hidden (the player cannot see it); a
+    // chat panel also not before its window is made.
     for (gui::IPokerPanel* panel : m_panels)
     {
         if (panelKind(panel) == ETablePanelKind::customTextMessage)
             continue;
-        if (dynamic_cast<CTableChatPanel*>(panel) != nullptr ||
-            dynamic_cast<CTableChatSelectorPanel*>(panel) != nullptr)
-        {
-            auto* window = dynamic_cast<scl::IWindow*>(panel);
-            if (!hasWindowOf(window) || window->isHidden())
-                continue;
-        }
+        auto* window = dynamic_cast<scl::IWindow*>(panel);
+        const bool chat = dynamic_cast<CTableChatPanel*>(panel) != nullptr ||
+                          dynamic_cast<CTableChatSelectorPanel*>(panel) != nullptr;
+        if (hasWindowOf(window) ? window->isHidden() : chat)
+            continue;
         return false;
     }
     const cc::CTableHotKeys& hotKeys = tableHotKeys();

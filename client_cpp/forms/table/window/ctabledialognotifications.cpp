@@ -290,7 +290,10 @@ void CTableDialogCommon::focusChatEdit()
     scl::IWindow* edit = scl::WIN(m_chatEdit.get());
     if (!hasWindowOf(edit))
         return;
-    auto* widget = qobject_cast<QWidget*>(edit->qObject());
+    // With the hot keys in use the window keeps the keyboard: a seat taken or a line sent leaves
+    // no focus in the chat field for the next key to type into.
+    auto* widget = values().tableHotKeys.useHotKeys ? qobject_cast<QWidget*>(qObject())
+                                                    : qobject_cast<QWidget*>(edit->qObject());
     if (widget == nullptr)
         return;
     if (auto* form = qobject_cast<QWidget*>(qObject()); form != nullptr && form->isActiveWindow())

@@ -1,0 +1,338 @@
+// The program against the local room with the table hot keys in use: the player buys in at a free
+// seat of a no-limit table and plays by the keys alone, pressed on whatever holds the keyboard:
+// the check key at a free check, the fold key at the first turn facing a bet. The fold reaches the
+// room and the chat field stays empty ("table-hotkey-fold.png"); after a line typed into the chat
+// and sent with Return, the next fold key folds again ("table-hotkey-fold-after-chat.png").
+
+#include "tableflowsupport.h"
+
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/table/panels/ctablewelcomepanel.h"
+#include "gamestate/cclientgamestate.h"
+#include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/ipokerpanel.h"
+#include "scl/ui/irichedit.h"
+#include "table/cgamedatahelper.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+namespace screentablehotkeystest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kTable = 1;
+constexpr int kFold = 1;
+constexpr int kCheck = 2;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="3"/>
+</room>
+)";
+
+// The text of the window's chat field ("(none)" when the skin has none).
+std::string chatText(Poker::forms::CTableDialog& window)
+{
+    auto* edit = dynamic_cast<Poker::scl::IRichEdit*>(window.controlAt("/chatedit"));
+    return edit != nullptr ? edit->textWithImageNames().toStdString() : std::string("(none)");
+}
+
+// A field's value in a logged message ("name=[type] value" up to the escaped line break).
+std::string field(const std::string& line, const std::string& name)
+{
+    const std::regex pattern("\\\\n  " + name + "=(\\[\\w\\] )?([^\\\\\"]*)");
+    std::smatch match;
+    return std::regex_search(line, match, pattern) ? match[2].str() : std::string("(none)");
+}
+
+// The seating's welcome while it is on the screen; it is closed with its button, as a player does
+// before he looks at the table.
+bool welcomeOnScreen(Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (dynamic_cast<Poker::forms::CTableWelcomePanel*>(panel) != nullptr)
+            if (QWidget* shown = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+                shown != nullptr && shown->isVisible())
+            {
+                programtest::closePopUp(window);
+                return true;
+            }
+    return false;
+}
+
+// The player's plays the room logged as received.
+std::vector<std::string> loggedPlays(const std::string& conversation)
+{
+    std::vector<std::string> lines;
+    std::istringstream log(conversation);
+    for (std::string line; std::getline(log, line);)
+        if (line.find("\"dir\":\"in\",\"type\":\"PlayEx\"") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    std::string why;
+    std::string chatAfter = "(not looked at)";
+    std::string focusName;
+    std::string before;
+    std::string looked = "no look";
+    uint32_t foldedGame = 0;
+    bool shot = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            {
+                why = "no login";
+                return 4;
+            }
+            manager.gameOptions()->setAnimation(false);
+            // "Use hot keys at the tables" ticked, the default keys (fold: F).
+            Poker::cc::CTableHotKeys hotKeys;
+            hotKeys.useHotKeys = true;
+            manager.gameOptions()->setTableHotKeys(hotKeys);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            Poker::forms::CTableDialog* opened = programtest::openTableWindow(windows, table);
+            if (opened == nullptr)
+            {
+                why = "no window";
+                return 4;
+            }
+            QApplication::setActiveWindow(widgetOf(opened));
+            // The player sits with the mouse: a free seat, the buy-in dialog's OK.
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTable);
+            if (!buyIn.okPressed)
+            {
+                why = "no buy-in: " + buyIn.seen;
+                return 4;
+            }
+            // Turns without a bet to face are checked (or their blind posted) with the mouse; the
+            // next turn facing a bet gets the fold key, pressed where the keyboard is; the room
+            // hears one more fold.
+            std::shared_ptr<const Poker::CClientGameStateBase> checkedOn;
+            size_t foldsBefore = 0;
+            const auto foldByKey = [&](const char* shotName) -> bool
+            {
+                // Turns without a bet to face are checked (or their blind posted) with the mouse; the
+                // first turn facing a bet gets the fold key, pressed where the keyboard is.
+                const bool folded = programtest::waitUntil(
+                    [&]
+                    {
+                        return programtest::withTableWindow(
+                            kTable,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                const auto& helper =
+                                    static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+                                Poker::CClientGameState newest;
+                                if (!window.isPlayerSeated() || !helper.isClientToAct() ||
+                                    helper.isPlayRequestPending() || !helper.latestGameState(newest) ||
+                                    !(newest == helper.drawingState()))
+                                {
+                                    looked = "seated " + std::to_string(window.isPlayerSeated()) +
+                                             ", to act " + std::to_string(helper.isClientToAct()) +
+                                             ", pending " + std::to_string(helper.isPlayRequestPending());
+                                    return false;
+                                }
+                                const auto& can = helper.drawingState().m_availableActions;
+                                if (welcomeOnScreen(window))
+                                {
+                                    looked = "the welcome on the screen";
+                                    return false;
+                                }
+                                if (can.count(kCheck) != 0)
+                                {
+                                    // A free check: the check key, once per drawn turn.
+                                    if (helper.drawingStatePtr() != checkedOn)
+                                    {
+                                        checkedOn = helper.drawingStatePtr();
+                                        QApplication::setActiveWindow(widgetOf(&window));
+                                        QWidget* focus = QApplication::focusWidget();
+                                        QTest::keyClick(focus != nullptr ? focus : widgetOf(&window),
+                                                        Qt::Key_C);
+                                        before += "checked; ";
+                                    }
+                                    return false;
+                                }
+                                if (can.count(kFold) == 0)
+                                    return false;
+                                bool foldShown = false;
+                                for (const auto& button : window.actionButtons())
+                                    if (button && button->action() == kFold &&
+                                        widgetOf(button.get()) != nullptr &&
+                                        widgetOf(button.get())->isVisible() &&
+                                        widgetOf(button.get())->isEnabled())
+                                        foldShown = true;
+                                looked = "at a turn facing a bet";
+                                if (!foldShown)
+                                    return false;
+                                looked = "fold shown";
+                                if (welcomeOnScreen(window))
+                                {
+                                    looked = "the welcome on the screen";
+                                    return false;
+                                }
+                                QApplication::setActiveWindow(widgetOf(&window));
+                                QWidget* focus = QApplication::focusWidget();
+                                QWidget* target = focus != nullptr ? focus : widgetOf(&window);
+                                focusName = target->metaObject()->className();
+                                if (auto* button = qobject_cast<QAbstractButton*>(target))
+                                    focusName += " '" + button->text().toStdString() + "'";
+                                for (Poker::gui::IPokerPanel* panel : window.panels())
+                                    focusName +=
+                                        std::string(" panel ") + typeid(*panel).name() +
+                                        (dynamic_cast<Poker::scl::IWindow*>(panel) &&
+                                                 dynamic_cast<Poker::scl::IWindow*>(panel)->isHidden()
+                                             ? " hidden"
+                                             : " shown");
+                                focusName += " before: " + before;
+                                foldedGame = helper.drawingState().m_gameId;
+                                QTest::keyClick(target, Qt::Key_F);
+                                chatAfter = chatText(window);
+                                shot = programtest::saveWithPanels(window, shotName) && shot;
+                                return true;
+                            });
+                    },
+                    std::chrono::seconds(60));
+                if (!folded)
+                {
+                    why = std::string(shotName) + ": no turn facing a bet came; " + before +
+                          "; last look: " + looked;
+                    return false;
+                }
+                // The room hears the fold.
+                const bool heard = programtest::waitUntil(
+                    [&]
+                    {
+                        size_t folds = 0;
+                        for (const std::string& line : loggedPlays(setup.room().conversation()))
+                            if (field(line, "action") == std::to_string(kFold))
+                                ++folds;
+                        return folds > foldsBefore;
+                    },
+                    std::chrono::seconds(20));
+                conversation = setup.room().conversation();
+                if (!heard)
+                {
+                    why = std::string(shotName) + ": the room logged no fold of hand " +
+                          std::to_string(foldedGame) + " (key sent to " + focusName + ")";
+                    return false;
+                }
+                if (!chatAfter.empty())
+                {
+                    why = std::string(shotName) + ": the chat field holds \"" + chatAfter + "\"";
+                    return false;
+                }
+                ++foldsBefore;
+                return true;
+            };
+            shot = true;
+            // The first turn facing a bet after the seat is taken.
+            if (!foldByKey("table-hotkey-fold"))
+                return 4;
+            // Before any turn, the player says hello: a click into the chat field, the line typed
+            // and sent with Return; the room takes it and the field clears.
+            std::string said = "no look";
+            const bool chatted = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            if (welcomeOnScreen(window))
+                            {
+                                said = "the welcome on the screen";
+                                return false;
+                            }
+                            auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
+                            if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
+                            {
+                                said = "no chat field to type in";
+                                return false;
+                            }
+                            QApplication::setActiveWindow(widgetOf(&window));
+                            QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              edit->viewport()->rect().center());
+                            if (QApplication::focusWidget() != edit)
+                            {
+                                said = "the click left the focus elsewhere";
+                                return false;
+                            }
+                            QTest::keyClicks(QApplication::focusWidget(), "hi");
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            return true;
+                        });
+                },
+                roomtest::kLimit);
+            const bool sent =
+                chatted && programtest::waitUntil(
+                               [&]
+                               {
+                                   bool cleared = false;
+                                   programtest::withTableWindow(kTable,
+                                                                [&](Poker::forms::CTableDialog& window)
+                                                                {
+                                                                    cleared = chatText(window).empty();
+                                                                    return true;
+                                                                });
+                                   return cleared && setup.room().conversation().find("message=hi,") !=
+                                                         std::string::npos;
+                               },
+                               roomtest::kLimit);
+            if (!sent)
+            {
+                why = "the chat line was not sent: " + said;
+                programtest::withTableWindow(
+                    kTable, [&](Poker::forms::CTableDialog& window)
+                    { return programtest::saveWithPanels(window, "table-hotkey-chat-missed"); });
+                return 4;
+            }
+            // And after a line sent in the chat.
+            if (!foldByKey("table-hotkey-fold-after-chat"))
+                return 4;
+            programtest::withTableWindow(kTable,
+                                         [&](Poker::forms::CTableDialog& window)
+                                         {
+                                             chatAfter = chatText(window);
+                                             return true;
+                                         });
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(chatAfter, "") << "key sent to " << focusName;
+    std::cout << "key sent to " << focusName << std::endl;
+}
+
+} // namespace screentablehotkeystest
