@@ -8,6 +8,8 @@
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/qtbannercontainer.h"
 
+#include <QTimer>
+
 #include <string>
 
 namespace programtest
@@ -58,6 +60,13 @@ inline Poker::scl::IWindow* cashierActionById(int id)
         if (Poker::scl::WIN(b.get())->ctrlID() == id)
             return Poker::scl::WIN(b.get());
     return nullptr;
+}
+
+// Clicks the open cashier's action button with the control id at the event loop's next turn: the
+// dialog the button opens runs a loop of its own, which the caller's driver answers.
+inline void clickCashierActionSoon(int id)
+{
+    QTimer::singleShot(0, [id] { click(cashierActionById(id)); });
 }
 
 } // namespace programtest

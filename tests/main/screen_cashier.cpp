@@ -402,20 +402,11 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
                     }
                 });
             driver.start();
-            QTimer::singleShot(0,
-                               [&]
-                               {
-                                   programtest::click(programtest::cashierActionById(
-                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
-                               });
+            programtest::clickCashierActionSoon(Poker::forms::CCashierButtonEventProcessor::kTransferId);
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             step = 5;
-            QTimer::singleShot(0,
-                               [&]
-                               {
-                                   programtest::click(programtest::cashierActionById(
-                                       Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
-                               });
+            programtest::clickCashierActionSoon(
+                Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId);
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
             driver.stop();
             conversation = room.conversation();
@@ -566,12 +557,7 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
                                      step = 6;
                              });
             driver.start();
-            QTimer::singleShot(0,
-                               [&]
-                               {
-                                   programtest::click(programtest::cashierActionById(
-                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
-                               });
+            programtest::clickCashierActionSoon(Poker::forms::CCashierButtonEventProcessor::kTransferId);
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
             driver.stop();
             mineAfter = roomBalance(*mine);
@@ -722,20 +708,11 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
                     }
                 });
             driver.start();
-            QTimer::singleShot(0,
-                               [&]
-                               {
-                                   programtest::click(programtest::cashierActionById(
-                                       Poker::forms::CCashierButtonEventProcessor::kTransferId));
-                               });
+            programtest::clickCashierActionSoon(Poker::forms::CCashierButtonEventProcessor::kTransferId);
             waitUntil([&] { return step >= 4; }, roomtest::kLimit);
             step = 5;
-            QTimer::singleShot(0,
-                               [&]
-                               {
-                                   programtest::click(programtest::cashierActionById(
-                                       Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
-                               });
+            programtest::clickCashierActionSoon(
+                Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId);
             waitUntil([&] { return step >= 6; }, roomtest::kLimit);
             driver.stop();
             if (CCashierHTMLDialog::instance() != nullptr)
