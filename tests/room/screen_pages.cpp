@@ -241,18 +241,43 @@ TEST_F(RoomPages, TheRegistrationPageOpensAnAccountThatLogsIn)
         << page->commands[0];
     EXPECT_NO_THROW(
         roomtest::loggedInClient(*room, room->lobbyPort(), true, {"newbie59", "pw-Newbie-59", "", ""}));
-    // The same name again is refused on the page.
-    page->commands.clear();
-    ASSERT_TRUE(load("site/registration/view"));
-    eval("document.getElementById('login').value = 'newbie59';"
-         "document.getElementById('password').value = 'another-59';"
-         "document.getElementById('create').click();");
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return eval("document.getElementById('status').textContent").find("login-taken") !=
-                   std::string::npos;
-        }));
-    EXPECT_TRUE(page->commands.empty());
+    // The same name again, and a weak password, are refused on the page in a sentence, in English
+    // and in German.
+    struct SRefusal
+    {
+        const char* query;
+        const char* login;
+        const char* password;
+        const char* sentence;
+    };
+    for (const SRefusal& refused :
+         {SRefusal{"", "newbie59", "another-59", "This player name is taken already: choose another one."},
+          SRefusal{"?locale=de", "newbie59", "another-59",
+                   "Dieser Spielername ist schon vergeben: Wählen Sie einen anderen."},
+          SRefusal{"", "newbie60", "pw5", "The password is too weak: choose one of 6 characters or more."},
+          SRefusal{"?locale=de", "newbie60", "pw5",
+                   "Das Passwort ist zu schwach: Wählen Sie eines mit 6 oder mehr Zeichen."}})
+    {
+        page->commands.clear();
+        ASSERT_TRUE(load(std::string("site/registration/view") + refused.query));
+        eval(std::string("document.getElementById('login').value = '") + refused.login +
+             "';"
+             "document.getElementById('password').value = '" +
+             refused.password +
+             "';"
+             "document.getElementById('password').removeAttribute('required');"
+             "document.getElementById('create').click();");
+        std::string status;
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                status = eval("document.getElementById('status').textContent");
+                return !status.empty();
+            }));
+        EXPECT_EQ(status, refused.sentence) << refused.query;
+        EXPECT_TRUE(page->commands.empty());
+    }
+    screenshot("room-page-registration-refused");
     EXPECT_EQ(std::string::npos, room->output().find("pw-Newbie-59"));
 }
 
