@@ -155,6 +155,57 @@ public:
     void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) override;
 
 private:
+    // The handlers the registrations' tables name, one for each message type.
+    // The table and play requests (ctablerequests.cpp).
+    void onSelectTable(CRoomConnection& c, const Poker::CMessage& m);
+    void onTableSitDownBuyInRangeRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onUnreserveSeat(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetTableState(CRoomConnection& c, const Poker::CMessage& m);
+    void onJoinWaitList(CRoomConnection& c, const Poker::CMessage& m);
+    void onReserveSeat(CRoomConnection& c, const Poker::CMessage& m);
+    void onSitDown(CRoomConnection& c, const Poker::CMessage& m);
+    void onTableMoneyReturn(CRoomConnection& c, const Poker::CMessage& m);
+    void onPlayerCommand(CRoomConnection& c, const Poker::CMessage& m);
+    void onChat(CRoomConnection& c, const Poker::CMessage& m);
+    void onPlay(CRoomConnection& c, const Poker::CMessage& m);
+    void setAway(CRoomConnection& c, const Poker::CMessage& m, bool toAway);
+    void onGoToAway(CRoomConnection& c, const Poker::CMessage& m);
+    void onReturnFromAway(CRoomConnection& c, const Poker::CMessage& m);
+    void leaveTable(CRoomConnection& c, const Poker::CMessage& m, bool unsubscribe);
+    void onLeaveTable(CRoomConnection& c, const Poker::CMessage& m);
+    void onLeaveTableWithoutUnsubscribe(CRoomConnection& c, const Poker::CMessage& m);
+    // The insurance decision (ctableinsurance.cpp).
+    void onInsuranceDecision(CRoomConnection& c, const Poker::CMessage& m);
+    // Hand histories, replays, reports and statistics (chandhistoryrequests.cpp); a request
+    // of a player not logged in is refused.
+    bool checkLoggedIn(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetHandsHistory(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetGameReplay(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetGameReport(CRoomConnection& c, const Poker::CMessage& m);
+    void onHistoryPlayerInTournamentReqest(CRoomConnection& c, const Poker::CMessage& m);
+    void onPlayerStatisticRequest(CRoomConnection& c, const Poker::CMessage& m);
+    // Tournament registrations and rebuys (ctournamententries.cpp).
+    void onRegisterInTournament(CRoomConnection& c, const Poker::CMessage& m);
+    void onRebuyRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onUnregisterInTournament(CRoomConnection& c, const Poker::CMessage& m);
+    // Tournament details, the player's tournaments and tables, tickets and spins
+    // (ctournamentservices.cpp); a request naming no known tournament is refused.
+    bool checkKnownTournament(CRoomConnection& c, const Poker::CMessage& m, Poker::CTournamentInfoEx& info);
+    void onTournamentSubscription(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetLobbyTournamentInfo(CRoomConnection& c, const Poker::CMessage& m);
+    void onTournamentPrizeDistributionRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onRulesConfigRequest(CRoomConnection& c, const Poker::CMessage&);
+    void onPlayerInTournamentStatusRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onTournamentConfirm(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetPlayerTournaments(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetPlayerTables(CRoomConnection& c, const Poker::CMessage& m);
+    void onGrantTicketListRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onGrantTicketListForTournamentRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onGetTournamentsListForGrantTicket(CRoomConnection& c, const Poker::CMessage& m);
+    void onGrantTicketTournamentSatteliteRequest(CRoomConnection& c, const Poker::CMessage& m);
+    void onConvertGrantTicketToMoney(CRoomConnection& c, const Poker::CMessage& m);
+    void onRegisterInSpinTournamentsRequest(CRoomConnection& c, const Poker::CMessage& m);
+
     // The player's lobbies get "UserDetails" with the new money list, as after any balance change.
     void tellBalance(std::uint32_t playerId);
     // A request about a rummy table of this server, handled; false for any other table.

@@ -59,85 +59,91 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
     }
 }
 
+bool CGameServer::checkLoggedIn(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (c.session().loggedIn)
+        return true;
+    m_room.sendResult(c, m, 1, "log in first");
+    return false;
+}
+
+void CGameServer::onGetHandsHistory(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "HandsHistory");
+    for (const auto& r : m_hands.history(c.session().playerId, m.get<unsigned int>("tableId")))
+        reply->append("recs", r);
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGetGameReplay(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    Poker::CGameReplayInfo replay;
+    if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay) &&
+        !keptReplay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
+    {
+        m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+        return;
+    }
+    auto reply = m_room.replyTo(m, "GameReplay");
+    reply->set("replay", replay);
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGetGameReport(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    std::string html;
+    std::string replay;
+    if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html) &&
+        !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId, html, replay))
+    {
+        m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+        return;
+    }
+    auto reply = m_room.replyTo(m, "GameReport");
+    reply->set("html", CStringUtf8(html));
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onHistoryPlayerInTournamentReqest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "HistoryPlayerInTournamentResponse");
+    const auto it = m_tournamentHistory.find(c.session().playerId);
+    if (it != m_tournamentHistory.end())
+    {
+        for (const auto& item : it->second)
+            reply->append("items", item);
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onPlayerStatisticRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "PlayerStatisticResponse");
+    for (const auto& s : m_hands.statistics(c.session().playerId, m.get<unsigned int>("playerId")))
+        reply->append("playerStatisticsByGameTypes", s);
+    deliver(c.id(), std::move(reply));
+}
+
 void CGameServer::registerHistoryHandlers(CHandlerTable& handlers)
 {
-    auto loggedIn = [this](CRoomConnection& c, const Poker::CMessage& m)
-    {
-        if (c.session().loggedIn)
-            return true;
-        m_room.sendResult(c, m, 1, "log in first");
-        return false;
+    static const CHandlerRow<CGameServer> kRows[] = {
+        {"GetHandsHistory", &CGameServer::onGetHandsHistory},
+        {"GetGameReplay", &CGameServer::onGetGameReplay},
+        {"GetGameReport", &CGameServer::onGetGameReport},
+        {"HistoryPlayerInTournamentReqest", &CGameServer::onHistoryPlayerInTournamentReqest},
+        {"PlayerStatisticRequest", &CGameServer::onPlayerStatisticRequest},
     };
-    handlers.add("GetHandsHistory",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "HandsHistory");
-                     for (const auto& r :
-                          m_hands.history(c.session().playerId, m.get<unsigned int>("tableId")))
-                         reply->append("recs", r);
-                     deliver(c.id(), std::move(reply));
-                 });
-    handlers.add("GetGameReplay",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     Poker::CGameReplayInfo replay;
-                     if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay) &&
-                         !keptReplay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
-                     {
-                         m_room.sendResult(c, m, 1, "no hand of yours with this game id");
-                         return;
-                     }
-                     auto reply = m_room.replyTo(m, "GameReplay");
-                     reply->set("replay", replay);
-                     deliver(c.id(), std::move(reply));
-                 });
-    handlers.add("GetGameReport",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     std::string html;
-                     std::string replay;
-                     if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html) &&
-                         !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId,
-                                                     html, replay))
-                     {
-                         m_room.sendResult(c, m, 1, "no hand of yours with this game id");
-                         return;
-                     }
-                     auto reply = m_room.replyTo(m, "GameReport");
-                     reply->set("html", CStringUtf8(html));
-                     deliver(c.id(), std::move(reply));
-                 });
-    handlers.add("HistoryPlayerInTournamentReqest",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "HistoryPlayerInTournamentResponse");
-                     const auto it = m_tournamentHistory.find(c.session().playerId);
-                     if (it != m_tournamentHistory.end())
-                     {
-                         for (const auto& item : it->second)
-                             reply->append("items", item);
-                     }
-                     deliver(c.id(), std::move(reply));
-                 });
-    handlers.add("PlayerStatisticRequest",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "PlayerStatisticResponse");
-                     for (const auto& s :
-                          m_hands.statistics(c.session().playerId, m.get<unsigned int>("playerId")))
-                         reply->append("playerStatisticsByGameTypes", s);
-                     deliver(c.id(), std::move(reply));
-                 });
+    handlers.add(*this, kRows);
 }
 
 } // namespace localroom

@@ -2,6 +2,7 @@
 
 #include "serializer/cmessage.h"
 
+#include <cstddef>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,14 @@ namespace localroom
 {
 
 class CRoomConnection;
+
+// A row of a handler table: the message type's registered name and the owner's member function
+// that handles it.
+template <typename Owner> struct CHandlerRow
+{
+    const char* typeName;
+    void (Owner::*handler)(CRoomConnection&, const Poker::CMessage&);
+};
 
 // The handlers of one role, by message type id. A role is a set of handlers: adding a role or a
 // message is adding a table or a row.
@@ -21,6 +30,14 @@ public:
     // By the type's registered name; an unknown name or a second handler for a type is a
     // programming error (std::logic_error).
     void add(const char* typeName, Handler handler);
+    // Every row of the table, handled by the owner's member functions (the owner outlives the
+    // handlers).
+    template <typename Owner, std::size_t N> void add(Owner& owner, const CHandlerRow<Owner> (&rows)[N])
+    {
+        for (const CHandlerRow<Owner>& row : rows)
+            add(row.typeName, [&owner, handler = row.handler](CRoomConnection& c, const Poker::CMessage& m)
+                { (owner.*handler)(c, m); });
+    }
     const Handler* find(int typeId) const;
     // The type ids with a handler, in ascending order.
     std::vector<int> types() const;

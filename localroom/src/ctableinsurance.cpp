@@ -77,4 +77,35 @@ void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long 
                            std::to_string(amount));
 }
 
+void CGameServer::onInsuranceDecision(CRoomConnection& c, const Poker::CMessage& m)
+{
+    CGameTable* table = tableFor(c, m, true);
+    if (table == nullptr)
+        return;
+    CHold hold(*this);
+    const std::uint32_t player = c.session().playerId;
+    const long long amount = m.get<long long>("insuranceAmount");
+    std::vector<int> outs;
+    for (unsigned int card : m.elements<unsigned int>("outs").values())
+        outs.push_back(card < 52 ? static_cast<int>(card) : -1);
+    auto& balance = m_room.purse(player)[table->settings().info.m_moneyType];
+    std::string reason;
+    long long payout = 0;
+    if (amount > balance)
+        reason = "not enough money";
+    else if (table->insure(player, amount, outs, reason, payout))
+    {
+        // The premium is paid from the account; an out that came has paid into it.
+        if (amount > 0)
+            m_room.book(player, table->settings().info.m_moneyType, -amount, CRoom::mvInsurance,
+                        table->settings().info.m_name.c_str());
+        if (amount > 0)
+            m_room.log().event(c.id(), "game", "insurance",
+                               std::to_string(table->id()) + ": player " + std::to_string(player) +
+                                   " insured " + std::to_string(amount) + " to win " +
+                                   std::to_string(payout));
+    }
+    m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
+}
+
 } // namespace localroom

@@ -683,477 +683,470 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
         });
 }
 
+bool CGameServer::checkKnownTournament(CRoomConnection& c, const Poker::CMessage& m,
+                                       Poker::CTournamentInfoEx& info)
+{
+    if (findTournament(m.get<unsigned int>("tournamentId"), info))
+        return true;
+    m_room.sendResult(c, m, 1, "no such tournament");
+    return false;
+}
+
+void CGameServer::onTournamentSubscription(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx info;
+    if (checkKnownTournament(c, m, info))
+        m_room.sendResult(c, m, 0, "OK");
+}
+
+void CGameServer::onGetLobbyTournamentInfo(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx info;
+    if (!checkKnownTournament(c, m, info))
+        return;
+    info.m_playerRegistered = false;
+    auto reply = m_room.replyTo(m, "LobbyTournamentInfo");
+    std::vector<Poker::CPlayerInTournamentInfo> players;
+    const auto sng = m_sitAndGos.find(info.m_id);
+    if (sng != m_sitAndGos.end())
+    {
+        info.m_playerRegistered = c.session().loggedIn && sng->second->isRegistered(c.session().playerId);
+        const CGameTable* playing = nullptr;
+        for (const auto& [tableId, tournament] : m_tournamentOfTable)
+            if (tournament == info.m_id && !m_tables.at(tableId)->closed())
+                playing = m_tables.at(tableId).get();
+        std::uint32_t index = 0;
+        for (const auto& [player, nick] : sng->second->players())
+        {
+            Poker::CPlayerInTournamentInfo p;
+            p.m_id = player;
+            p.m_tournamentId = info.m_id;
+            p.m_recordId = ++index;
+            p.m_nick = CStringUtf8(nick);
+            p.m_playerCountry = CStringUtf8(countryOf(player));
+            // The chips and the table of a seated player; a player who is out has a place.
+            if (playing != nullptr)
+            {
+                p.m_cash = std::max(0LL, playing->stackOf(player));
+                if (playing->dealer().seatOf(player) != CDealer::kNoSeat)
+                    p.m_tableId = playing->id();
+            }
+            for (const auto& [out, place] : sng->second->places())
+                if (out == player)
+                {
+                    // Places count from 0 (the winner) on the wire.
+                    p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
+                    p.m_cash = 0;
+                    p.m_tableId = 0;
+                    // The place's prize, as the finish paid it.
+                    p.m_mainPrizeAmount = sng->second->prizeFor(place);
+                    if (const CSitAndGo::COut* gone = sng->second->outOf(player))
+                        p.m_outLevel = static_cast<std::int32_t>(gone->level);
+                }
+            players.push_back(p);
+        }
+        // The bots that went out, with their places.
+        for (const auto& [out, place] : sng->second->places())
+        {
+            const CSitAndGo::COut* gone = sng->second->outOf(out);
+            if (gone == nullptr || sng->second->isRegistered(out))
+                continue;
+            Poker::CPlayerInTournamentInfo p;
+            p.m_id = out;
+            p.m_tournamentId = info.m_id;
+            p.m_recordId = ++index;
+            p.m_nick = CStringUtf8(gone->nick);
+            p.m_playerCountry = CStringUtf8(countryOf(out));
+            p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
+            p.m_outLevel = static_cast<std::int32_t>(gone->level);
+            p.m_mainPrizeAmount = sng->second->prizeFor(place);
+            players.push_back(p);
+        }
+        // The bots that took the seats left are entrants too.
+        if (playing != nullptr)
+            for (const Poker::CTablePlayerInfo& seated : playing->seatedPlayers())
+            {
+                if (!playing->isBot(seated.m_playerId))
+                    continue;
+                Poker::CPlayerInTournamentInfo p;
+                p.m_id = seated.m_playerId;
+                p.m_tournamentId = info.m_id;
+                p.m_recordId = ++index;
+                p.m_nick = seated.m_playerNick;
+                p.m_playerCountry = CStringUtf8(countryOf(seated.m_playerId));
+                p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
+                p.m_tableId = playing->id();
+                players.push_back(p);
+            }
+        for (const auto& [tableId, tournament] : m_tournamentOfTable)
+        {
+            if (tournament == info.m_id && !m_tables.at(tableId)->closed())
+                reply->append("tables", m_tables.at(tableId)->info());
+        }
+    }
+    else if (c.session().loggedIn)
+    {
+        ticketsOf(c.session().playerId);
+        const auto& entries = m_scheduledEntries[info.m_id];
+        info.m_playerRegistered = entries.count(c.session().playerId) != 0;
+    }
+    if (sng == m_sitAndGos.end())
+    {
+        // The room's entrants and the people entered, each by name and country,
+        // with the starting chips.
+        std::uint32_t index = 0;
+        const std::uint32_t entrants = roomEntrantCount(info.m_id);
+        for (std::uint32_t k = 0; k < entrants; ++k)
+        {
+            Poker::CPlayerInTournamentInfo p = roomEntrant(info, k);
+            p.m_recordId = ++index;
+            players.push_back(p);
+        }
+        for (const auto& [player, paid] : m_scheduledEntries[info.m_id])
+        {
+            Poker::CPlayerInTournamentInfo p;
+            p.m_id = player;
+            p.m_tournamentId = info.m_id;
+            p.m_recordId = ++index;
+            const CAccount* account = m_room.accounts().findByPlayerId(player);
+            p.m_nick = CStringUtf8(account == nullptr ? std::string() : account->login);
+            p.m_playerCountry = CStringUtf8(countryOf(player));
+            p.m_cash = m_settings.sitAndGoChips;
+            players.push_back(p);
+        }
+    }
+    rankInPlay(players);
+    for (const Poker::CPlayerInTournamentInfo& p : players)
+        reply->append("players", p);
+    reply->set("info", info);
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onTournamentPrizeDistributionRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx info;
+    if (!checkKnownTournament(c, m, info))
+        return;
+    auto reply = m_room.replyTo(m, "TournamentPrizeDistributionResponse");
+    const auto sng = m_sitAndGos.find(info.m_id);
+    if (sng != m_sitAndGos.end())
+    {
+        // A sit-and-go pays its own table; future lines by the seats filled (bots fill the rest,
+        // so only the full table pays).
+        const std::vector<long long> prizes = sng->second->prizes();
+        long long pool = 0;
+        for (long long p : prizes)
+            pool += p;
+        for (std::size_t i = 0; i < prizes.size(); ++i)
+        {
+            Poker::CTournamentPrizeDistribution row;
+            row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
+            row.m_mainPrizeAmount = prizes[i];
+            // The share as a bare number ("100.0"): the client writes the percent sign.
+            row.m_mainPrizePercent =
+                Poker::ratioPercentText(static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
+                                        static_cast<std::uint64_t>(std::max(0LL, pool)));
+            reply->append("distributionTable", row);
+        }
+        const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());
+        reply->append("futurePrizeDistributionTable",
+                      Poker::CTournamentFuturePrizeDistribution(
+                          seats, seats, static_cast<std::uint32_t>(prizes.size()), 0, 0));
+    }
+    else
+    {
+        // A listed tournament pays by the default prize table over its guaranteed pool.
+        const Poker::CPrizeConfig config;
+        const Poker::CPrizeOptions options;
+        const std::uint32_t entrants = std::max<std::uint32_t>(2, info.m_numPlayersRegistered);
+        const std::uint32_t paid = std::max<std::uint32_t>(1, config.paidPlaces(info, entrants));
+        for (std::uint32_t place = 0; place < paid; ++place)
+            reply->append("distributionTable",
+                          Poker::CTournamentPrizeDistribution(config, options, info, place, place));
+        // What changes as more players come: the paid places at each size.
+        std::uint32_t from = 2;
+        std::uint32_t places = config.paidPlaces(info, from);
+        for (std::uint32_t n = 3; n <= std::min<std::uint32_t>(info.m_maxPl, 1000) + 1; ++n)
+        {
+            const std::uint32_t p = n <= info.m_maxPl ? config.paidPlaces(info, n) : 0;
+            if (p == places && n <= info.m_maxPl)
+                continue;
+            reply->append("futurePrizeDistributionTable",
+                          Poker::CTournamentFuturePrizeDistribution(from, n - 1, places, 0, 0));
+            from = n;
+            places = p;
+        }
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onRulesConfigRequest(CRoomConnection& c, const Poker::CMessage&)
+{
+    // The configuration carries no request id: it answers by its type.
+    auto reply = m_room.create("RulesConfig");
+    Poker::CLevelsConfig levels;
+    // The sit-and-go levels beside the default table.
+    Poker::CLevelTable table;
+    table.m_name = CStringUtf8(kSitAndGoLevels);
+    Poker::CTournamentInfo probe;
+    probe.m_maxPl = probe.m_tblSize = 6;
+    CSitAndGo sample(probe, m_settings.sitAndGoChips, 1);
+    for (const CBlindLevel& l : sample.levels())
+    {
+        Poker::CLevelStakes stakes;
+        stakes.m_smallBlind = l.smallBlind;
+        table.m_levels.push_back(stakes);
+    }
+    levels.m_levelTables.push_back(table);
+    reply->set("prizeConfig", Poker::CPrizeConfig());
+    reply->set("levelsConfig", levels);
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onPlayerInTournamentStatusRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx info;
+    if (!checkLoggedIn(c, m) || !checkKnownTournament(c, m, info))
+        return;
+    auto reply = m_room.replyTo(m, "PlayerInTournamentStatusNotification");
+    reply->set<unsigned int>("tournamentId", info.m_id);
+    reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
+    const auto sng = m_sitAndGos.find(info.m_id);
+    if (sng != m_sitAndGos.end())
+    {
+        const CSitAndGo& s = *sng->second;
+        const std::uint32_t player = c.session().playerId;
+        std::string unused;
+        const long long stack = [&]
+        {
+            CGameTable* t = tableOfPlayer(info.m_id, player);
+            return t == nullptr ? -1 : t->stackOf(player);
+        }();
+        reply->set<bool>("isRebuyPeriodActive", s.rebuyChips(player, 'R', stack, unused) > 0);
+        unused.clear();
+        reply->set<bool>("isAddonPeriodActive", s.rebuyChips(player, 'A', stack, unused) > 0);
+        reply->set<bool>("rebuyAllowedPersonal", s.rebuyChips(player, 'R', stack, unused) > 0);
+        reply->set<unsigned int>("numberOfRebuyConsumed", s.rebuysOf(player));
+        reply->set<unsigned int>("numberOfRebuyAllowed", s.rebuyLevels() > 0 ? 100 : 0);
+        // Late registration and re-entry of a running scheduled tournament.
+        const auto late = m_lateRegistrationEnds.find(info.m_id);
+        const std::int64_t left = late == m_lateRegistrationEnds.end() || s.finished()
+                                      ? 0
+                                      : std::max<std::int64_t>(0, late->second - tournamentNowS());
+        const bool reEntry = left > 0 && s.info().m_maxEntries > 1 && s.isRegistered(player);
+        reply->set<int>("secondsToLateRegistrationPeriodEnd", static_cast<int>(left));
+        reply->set<bool>("isReEntryPeriodActive", reEntry);
+        reply->set<bool>("reEntryAllowedPersonal",
+                         reEntry && stack < 0 && s.entriesOf(player) < s.info().m_maxEntries);
+        reply->set<int>("secondsToReEntryPeriodEnd", reEntry ? static_cast<int>(left) : 0);
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onTournamentConfirm(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx info;
+    if (!checkLoggedIn(c, m) || !checkKnownTournament(c, m, info))
+        return;
+    const auto sng = m_sitAndGos.find(info.m_id);
+    const bool registered = sng != m_sitAndGos.end() && sng->second->isRegistered(c.session().playerId);
+    m_room.sendResult(c, m, registered ? 0 : 1, registered ? "OK" : "not registered");
+}
+
+void CGameServer::onGetPlayerTournaments(CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = m.get<unsigned int>("playerId");
+    auto reply = m_room.replyTo(m, "PlayerTournaments");
+    reply->set<unsigned int>("playerId", player);
+    ticketsOf(player);
+    for (const auto& [id, entries] : m_scheduledEntries)
+    {
+        if (entries.count(player) != 0 && m_sitAndGos.count(id) == 0)
+            reply->append<int>("tournaments", static_cast<int>(id));
+    }
+    for (const auto& [id, sng] : m_sitAndGos)
+    {
+        if (sng->isRegistered(player) && !sng->finished())
+            reply->append<int>("tournaments", static_cast<int>(id));
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGetPlayerTables(CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = m.get<unsigned int>("playerId");
+    auto reply = m_room.replyTo(m, "PlayerTables");
+    reply->set<unsigned int>("playerId", player);
+    for (const auto& [id, table] : m_tables)
+    {
+        if (!table->closed() && table->dealer().seatOf(player) != CDealer::kNoSeat)
+        {
+            reply->append("tables", table->info());
+            reply->append<unsigned int>("playerEntryIdxs", 0);
+        }
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGrantTicketListRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "GrantTicketListResponse");
+    for (const CTicket& t : ticketsOf(c.session().playerId))
+        reply->append("items", t.info);
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGrantTicketListForTournamentRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "GrantTicketListForTournamentResponse");
+    for (const CTicket& t : ticketsOf(c.session().playerId))
+    {
+        if (t.tournamentId == m.get<unsigned int>("tournamentId") && t.info.m_status == 'A')
+            reply->append("items", t.info);
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGetTournamentsListForGrantTicket(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    const CTicket* ticket = nullptr;
+    for (const CTicket& t : ticketsOf(c.session().playerId))
+    {
+        if (t.info.m_id == m.get<unsigned int>("grantTicketId"))
+            ticket = &t;
+    }
+    Poker::CTournamentInfoEx info;
+    if (ticket == nullptr || !findTournament(ticket->tournamentId, info))
+    {
+        m_room.sendResult(c, m, 1, "no such ticket");
+        return;
+    }
+    auto reply = m_room.replyTo(m, "TournamentsListForGrantTicket");
+    reply->append("tournaments", static_cast<const Poker::CTournamentInfo&>(info));
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onGrantTicketTournamentSatteliteRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    Poker::CTournamentInfoEx target;
+    if (!checkKnownTournament(c, m, target))
+        return;
+    auto reply = m_room.replyTo(m, "GrantTicketTournamentSatteliteResponse");
+    for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+    {
+        if (m_room.description().extras(t.m_id).satelliteFor == target.m_id)
+            reply->append("tournaments", liveInfo(t));
+    }
+    deliver(c.id(), std::move(reply));
+}
+
+void CGameServer::onConvertGrantTicketToMoney(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    for (CTicket& t : ticketsOf(c.session().playerId))
+    {
+        if (t.info.m_id != m.get<unsigned int>("grantTicketId"))
+            continue;
+        if (t.info.m_status != 'A' || !t.info.m_isConvertible)
+        {
+            m_room.sendResult(c, m, 1, "this ticket cannot be converted");
+            return;
+        }
+        t.info.m_status = 'C';
+        m_room.book(c.session().playerId, t.info.m_moneyType, t.info.m_amount, CRoom::mvTicketToMoney,
+                    t.info.m_name.c_str());
+        m_room.sendResult(c, m, 0, "OK");
+        return;
+    }
+    m_room.sendResult(c, m, 1, "no such ticket");
+}
+
+void CGameServer::onRegisterInSpinTournamentsRequest(CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!checkLoggedIn(c, m))
+        return;
+    auto reply = m_room.replyTo(m, "RegisterInSpinTournamentsResponse");
+    const long long buyIn = m.get<long long>("buyInFrom");
+    const std::uint32_t count = m.get<unsigned int>("numberOfTournaments");
+    const CSpinPrizeItem* item = nullptr;
+    // The level by its whole price (buy-in and fee), as the lobby's panel asks,
+    // or by its buy-in alone.
+    for (const CSpinPrizeItem& i : spinPrizeItems())
+    {
+        if (i.buyIn + i.entryFee == buyIn || (item == nullptr && i.buyIn == buyIn))
+            item = &i;
+    }
+    std::string reason;
+    const Poker::CTournamentInfo& spin = m_room.description().spin();
+    auto& balance = m_room.purse(c.session().playerId)[spin.m_moneyType];
+    if (m_room.faults().has(EFault::SpinFail))
+        reason = "Spin & Go registration is closed for now";
+    else if (spin.m_id == 0)
+        reason = "this room has no Spin & Go";
+    else if (item == nullptr || m.get<long long>("buyInTo") != buyIn)
+        reason = "no Spin & Go at this buy-in";
+    else if (count == 0 || count > kMaxSpinsPerRequest)
+        reason = "1 to " + std::to_string(kMaxSpinsPerRequest) + " tournaments at once";
+    else if (std::string limit =
+                 spin.m_moneyType != 'R'
+                     ? std::string()
+                     : m_room.limitRefusal(c.session().playerId, CRoom::ELimitedMove::SitAndGoEntry,
+                                           item->buyIn + item->entryFee);
+             !limit.empty())
+        reason = limit;
+    else if ((item->buyIn + item->entryFee) * count > balance)
+        reason = "not enough money";
+    reply->set<bool>("success", reason.empty());
+    reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
+    if (!reason.empty())
+    {
+        deliver(c.id(), std::move(reply));
+        return;
+    }
+    CHold hold(*this);
+    std::vector<std::uint32_t> ids;
+    // Each spin is a registration of its own in the player's history.
+    const long long price = item->buyIn + item->entryFee;
+    for (std::uint32_t k = 0; k < count; ++k)
+    {
+        const std::uint32_t id = startSpin(c, *item);
+        m_room.book(c.session().playerId, spin.m_moneyType, -price, CRoom::mvTournamentEntry,
+                    CRoom::tournamentNote(spin.m_name.c_str(), id));
+        ids.push_back(id);
+    }
+    for (std::uint32_t id : ids)
+        reply->append<unsigned int>("tournamentIdxs", id);
+    // The answer goes before the news of the tournaments it started.
+    m_held.insert(m_held.begin(), std::make_pair(c.id(), std::move(reply)));
+}
+
 void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
 {
-    auto loggedIn = [this](CRoomConnection& c, const Poker::CMessage& m)
-    {
-        if (c.session().loggedIn)
-            return true;
-        m_room.sendResult(c, m, 1, "log in first");
-        return false;
+    static const CHandlerRow<CGameServer> kRows[] = {
+        {"GetLobbyTournamentInfo", &CGameServer::onGetLobbyTournamentInfo},
+        {"TournamentPrizeDistributionRequest", &CGameServer::onTournamentPrizeDistributionRequest},
+        {"RulesConfigRequest", &CGameServer::onRulesConfigRequest},
+        {"PlayerInTournamentStatusRequest", &CGameServer::onPlayerInTournamentStatusRequest},
+        {"SubscribeTournament", &CGameServer::onTournamentSubscription},
+        {"UnsubscribeTournament", &CGameServer::onTournamentSubscription},
+        {"TournamentConfirm", &CGameServer::onTournamentConfirm},
+        {"GetPlayerTournaments", &CGameServer::onGetPlayerTournaments},
+        {"GetPlayerTables", &CGameServer::onGetPlayerTables},
+        {"GrantTicketListRequest", &CGameServer::onGrantTicketListRequest},
+        {"GrantTicketListForTournamentRequest", &CGameServer::onGrantTicketListForTournamentRequest},
+        {"GetTournamentsListForGrantTicket", &CGameServer::onGetTournamentsListForGrantTicket},
+        {"GrantTicketTournamentSatteliteRequest", &CGameServer::onGrantTicketTournamentSatteliteRequest},
+        {"ConvertGrantTicketToMoney", &CGameServer::onConvertGrantTicketToMoney},
+        {"RegisterInSpinTournamentsRequest", &CGameServer::onRegisterInSpinTournamentsRequest},
     };
-    auto known = [this](CRoomConnection& c, const Poker::CMessage& m, Poker::CTournamentInfoEx& info)
-    {
-        if (findTournament(m.get<unsigned int>("tournamentId"), info))
-            return true;
-        m_room.sendResult(c, m, 1, "no such tournament");
-        return false;
-    };
-
-    handlers.add("GetLobbyTournamentInfo",
-                 [this, known](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     Poker::CTournamentInfoEx info;
-                     if (!known(c, m, info))
-                         return;
-                     info.m_playerRegistered = false;
-                     auto reply = m_room.replyTo(m, "LobbyTournamentInfo");
-                     std::vector<Poker::CPlayerInTournamentInfo> players;
-                     const auto sng = m_sitAndGos.find(info.m_id);
-                     if (sng != m_sitAndGos.end())
-                     {
-                         info.m_playerRegistered =
-                             c.session().loggedIn && sng->second->isRegistered(c.session().playerId);
-                         const CGameTable* playing = nullptr;
-                         for (const auto& [tableId, tournament] : m_tournamentOfTable)
-                             if (tournament == info.m_id && !m_tables.at(tableId)->closed())
-                                 playing = m_tables.at(tableId).get();
-                         std::uint32_t index = 0;
-                         for (const auto& [player, nick] : sng->second->players())
-                         {
-                             Poker::CPlayerInTournamentInfo p;
-                             p.m_id = player;
-                             p.m_tournamentId = info.m_id;
-                             p.m_recordId = ++index;
-                             p.m_nick = CStringUtf8(nick);
-                             p.m_playerCountry = CStringUtf8(countryOf(player));
-                             // The chips and the table of a seated player; a player who is out has a place.
-                             if (playing != nullptr)
-                             {
-                                 p.m_cash = std::max(0LL, playing->stackOf(player));
-                                 if (playing->dealer().seatOf(player) != CDealer::kNoSeat)
-                                     p.m_tableId = playing->id();
-                             }
-                             for (const auto& [out, place] : sng->second->places())
-                                 if (out == player)
-                                 {
-                                     // Places count from 0 (the winner) on the wire.
-                                     p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
-                                     p.m_cash = 0;
-                                     p.m_tableId = 0;
-                                     // The place's prize, as the finish paid it.
-                                     p.m_mainPrizeAmount = sng->second->prizeFor(place);
-                                     if (const CSitAndGo::COut* gone = sng->second->outOf(player))
-                                         p.m_outLevel = static_cast<std::int32_t>(gone->level);
-                                 }
-                             players.push_back(p);
-                         }
-                         // The bots that went out, with their places.
-                         for (const auto& [out, place] : sng->second->places())
-                         {
-                             const CSitAndGo::COut* gone = sng->second->outOf(out);
-                             if (gone == nullptr || sng->second->isRegistered(out))
-                                 continue;
-                             Poker::CPlayerInTournamentInfo p;
-                             p.m_id = out;
-                             p.m_tournamentId = info.m_id;
-                             p.m_recordId = ++index;
-                             p.m_nick = CStringUtf8(gone->nick);
-                             p.m_playerCountry = CStringUtf8(countryOf(out));
-                             p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
-                             p.m_outLevel = static_cast<std::int32_t>(gone->level);
-                             p.m_mainPrizeAmount = sng->second->prizeFor(place);
-                             players.push_back(p);
-                         }
-                         // The bots that took the seats left are entrants too.
-                         if (playing != nullptr)
-                             for (const Poker::CTablePlayerInfo& seated : playing->seatedPlayers())
-                             {
-                                 if (!playing->isBot(seated.m_playerId))
-                                     continue;
-                                 Poker::CPlayerInTournamentInfo p;
-                                 p.m_id = seated.m_playerId;
-                                 p.m_tournamentId = info.m_id;
-                                 p.m_recordId = ++index;
-                                 p.m_nick = seated.m_playerNick;
-                                 p.m_playerCountry = CStringUtf8(countryOf(seated.m_playerId));
-                                 p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
-                                 p.m_tableId = playing->id();
-                                 players.push_back(p);
-                             }
-                         for (const auto& [tableId, tournament] : m_tournamentOfTable)
-                         {
-                             if (tournament == info.m_id && !m_tables.at(tableId)->closed())
-                                 reply->append("tables", m_tables.at(tableId)->info());
-                         }
-                     }
-                     else if (c.session().loggedIn)
-                     {
-                         ticketsOf(c.session().playerId);
-                         const auto& entries = m_scheduledEntries[info.m_id];
-                         info.m_playerRegistered = entries.count(c.session().playerId) != 0;
-                     }
-                     if (sng == m_sitAndGos.end())
-                     {
-                         // The room's entrants and the people entered, each by name and country,
-                         // with the starting chips.
-                         std::uint32_t index = 0;
-                         const std::uint32_t entrants = roomEntrantCount(info.m_id);
-                         for (std::uint32_t k = 0; k < entrants; ++k)
-                         {
-                             Poker::CPlayerInTournamentInfo p = roomEntrant(info, k);
-                             p.m_recordId = ++index;
-                             players.push_back(p);
-                         }
-                         for (const auto& [player, paid] : m_scheduledEntries[info.m_id])
-                         {
-                             Poker::CPlayerInTournamentInfo p;
-                             p.m_id = player;
-                             p.m_tournamentId = info.m_id;
-                             p.m_recordId = ++index;
-                             const CAccount* account = m_room.accounts().findByPlayerId(player);
-                             p.m_nick = CStringUtf8(account == nullptr ? std::string() : account->login);
-                             p.m_playerCountry = CStringUtf8(countryOf(player));
-                             p.m_cash = m_settings.sitAndGoChips;
-                             players.push_back(p);
-                         }
-                     }
-                     rankInPlay(players);
-                     for (const Poker::CPlayerInTournamentInfo& p : players)
-                         reply->append("players", p);
-                     reply->set("info", info);
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add(
-        "TournamentPrizeDistributionRequest",
-        [this, known](CRoomConnection& c, const Poker::CMessage& m)
-        {
-            Poker::CTournamentInfoEx info;
-            if (!known(c, m, info))
-                return;
-            auto reply = m_room.replyTo(m, "TournamentPrizeDistributionResponse");
-            const auto sng = m_sitAndGos.find(info.m_id);
-            if (sng != m_sitAndGos.end())
-            {
-                // A sit-and-go pays its own table; future lines by the seats filled (bots fill the rest,
-                // so only the full table pays).
-                const std::vector<long long> prizes = sng->second->prizes();
-                long long pool = 0;
-                for (long long p : prizes)
-                    pool += p;
-                for (std::size_t i = 0; i < prizes.size(); ++i)
-                {
-                    Poker::CTournamentPrizeDistribution row;
-                    row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
-                    row.m_mainPrizeAmount = prizes[i];
-                    // The share as a bare number ("100.0"): the client writes the percent sign.
-                    row.m_mainPrizePercent =
-                        Poker::ratioPercentText(static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
-                                                static_cast<std::uint64_t>(std::max(0LL, pool)));
-                    reply->append("distributionTable", row);
-                }
-                const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());
-                reply->append("futurePrizeDistributionTable",
-                              Poker::CTournamentFuturePrizeDistribution(
-                                  seats, seats, static_cast<std::uint32_t>(prizes.size()), 0, 0));
-            }
-            else
-            {
-                // A listed tournament pays by the default prize table over its guaranteed pool.
-                const Poker::CPrizeConfig config;
-                const Poker::CPrizeOptions options;
-                const std::uint32_t entrants = std::max<std::uint32_t>(2, info.m_numPlayersRegistered);
-                const std::uint32_t paid = std::max<std::uint32_t>(1, config.paidPlaces(info, entrants));
-                for (std::uint32_t place = 0; place < paid; ++place)
-                    reply->append("distributionTable",
-                                  Poker::CTournamentPrizeDistribution(config, options, info, place, place));
-                // What changes as more players come: the paid places at each size.
-                std::uint32_t from = 2;
-                std::uint32_t places = config.paidPlaces(info, from);
-                for (std::uint32_t n = 3; n <= std::min<std::uint32_t>(info.m_maxPl, 1000) + 1; ++n)
-                {
-                    const std::uint32_t p = n <= info.m_maxPl ? config.paidPlaces(info, n) : 0;
-                    if (p == places && n <= info.m_maxPl)
-                        continue;
-                    reply->append("futurePrizeDistributionTable",
-                                  Poker::CTournamentFuturePrizeDistribution(from, n - 1, places, 0, 0));
-                    from = n;
-                    places = p;
-                }
-            }
-            deliver(c.id(), std::move(reply));
-        });
-
-    handlers.add("RulesConfigRequest",
-                 [this](CRoomConnection& c, const Poker::CMessage&)
-                 {
-                     // The configuration carries no request id: it answers by its type.
-                     auto reply = m_room.create("RulesConfig");
-                     Poker::CLevelsConfig levels;
-                     // The sit-and-go levels beside the default table.
-                     Poker::CLevelTable table;
-                     table.m_name = CStringUtf8(kSitAndGoLevels);
-                     Poker::CTournamentInfo probe;
-                     probe.m_maxPl = probe.m_tblSize = 6;
-                     CSitAndGo sample(probe, m_settings.sitAndGoChips, 1);
-                     for (const CBlindLevel& l : sample.levels())
-                     {
-                         Poker::CLevelStakes stakes;
-                         stakes.m_smallBlind = l.smallBlind;
-                         table.m_levels.push_back(stakes);
-                     }
-                     levels.m_levelTables.push_back(table);
-                     reply->set("prizeConfig", Poker::CPrizeConfig());
-                     reply->set("levelsConfig", levels);
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add(
-        "PlayerInTournamentStatusRequest",
-        [this, loggedIn, known](CRoomConnection& c, const Poker::CMessage& m)
-        {
-            Poker::CTournamentInfoEx info;
-            if (!loggedIn(c, m) || !known(c, m, info))
-                return;
-            auto reply = m_room.replyTo(m, "PlayerInTournamentStatusNotification");
-            reply->set<unsigned int>("tournamentId", info.m_id);
-            reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
-            const auto sng = m_sitAndGos.find(info.m_id);
-            if (sng != m_sitAndGos.end())
-            {
-                const CSitAndGo& s = *sng->second;
-                const std::uint32_t player = c.session().playerId;
-                std::string unused;
-                const long long stack = [&]
-                {
-                    CGameTable* t = tableOfPlayer(info.m_id, player);
-                    return t == nullptr ? -1 : t->stackOf(player);
-                }();
-                reply->set<bool>("isRebuyPeriodActive", s.rebuyChips(player, 'R', stack, unused) > 0);
-                unused.clear();
-                reply->set<bool>("isAddonPeriodActive", s.rebuyChips(player, 'A', stack, unused) > 0);
-                reply->set<bool>("rebuyAllowedPersonal", s.rebuyChips(player, 'R', stack, unused) > 0);
-                reply->set<unsigned int>("numberOfRebuyConsumed", s.rebuysOf(player));
-                reply->set<unsigned int>("numberOfRebuyAllowed", s.rebuyLevels() > 0 ? 100 : 0);
-                // Late registration and re-entry of a running scheduled tournament.
-                const auto late = m_lateRegistrationEnds.find(info.m_id);
-                const std::int64_t left = late == m_lateRegistrationEnds.end() || s.finished()
-                                              ? 0
-                                              : std::max<std::int64_t>(0, late->second - tournamentNowS());
-                const bool reEntry = left > 0 && s.info().m_maxEntries > 1 && s.isRegistered(player);
-                reply->set<int>("secondsToLateRegistrationPeriodEnd", static_cast<int>(left));
-                reply->set<bool>("isReEntryPeriodActive", reEntry);
-                reply->set<bool>("reEntryAllowedPersonal",
-                                 reEntry && stack < 0 && s.entriesOf(player) < s.info().m_maxEntries);
-                reply->set<int>("secondsToReEntryPeriodEnd", reEntry ? static_cast<int>(left) : 0);
-            }
-            deliver(c.id(), std::move(reply));
-        });
-
-    auto subscription = [this, known](CRoomConnection& c, const Poker::CMessage& m)
-    {
-        Poker::CTournamentInfoEx info;
-        if (known(c, m, info))
-            m_room.sendResult(c, m, 0, "OK");
-    };
-    handlers.add("SubscribeTournament", subscription);
-    handlers.add("UnsubscribeTournament", subscription);
-
-    handlers.add("TournamentConfirm",
-                 [this, loggedIn, known](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     Poker::CTournamentInfoEx info;
-                     if (!loggedIn(c, m) || !known(c, m, info))
-                         return;
-                     const auto sng = m_sitAndGos.find(info.m_id);
-                     const bool registered =
-                         sng != m_sitAndGos.end() && sng->second->isRegistered(c.session().playerId);
-                     m_room.sendResult(c, m, registered ? 0 : 1, registered ? "OK" : "not registered");
-                 });
-
-    handlers.add("GetPlayerTournaments",
-                 [this](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     const std::uint32_t player = m.get<unsigned int>("playerId");
-                     auto reply = m_room.replyTo(m, "PlayerTournaments");
-                     reply->set<unsigned int>("playerId", player);
-                     ticketsOf(player);
-                     for (const auto& [id, entries] : m_scheduledEntries)
-                     {
-                         if (entries.count(player) != 0 && m_sitAndGos.count(id) == 0)
-                             reply->append<int>("tournaments", static_cast<int>(id));
-                     }
-                     for (const auto& [id, sng] : m_sitAndGos)
-                     {
-                         if (sng->isRegistered(player) && !sng->finished())
-                             reply->append<int>("tournaments", static_cast<int>(id));
-                     }
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("GetPlayerTables",
-                 [this](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     const std::uint32_t player = m.get<unsigned int>("playerId");
-                     auto reply = m_room.replyTo(m, "PlayerTables");
-                     reply->set<unsigned int>("playerId", player);
-                     for (const auto& [id, table] : m_tables)
-                     {
-                         if (!table->closed() && table->dealer().seatOf(player) != CDealer::kNoSeat)
-                         {
-                             reply->append("tables", table->info());
-                             reply->append<unsigned int>("playerEntryIdxs", 0);
-                         }
-                     }
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("GrantTicketListRequest",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "GrantTicketListResponse");
-                     for (const CTicket& t : ticketsOf(c.session().playerId))
-                         reply->append("items", t.info);
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("GrantTicketListForTournamentRequest",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "GrantTicketListForTournamentResponse");
-                     for (const CTicket& t : ticketsOf(c.session().playerId))
-                     {
-                         if (t.tournamentId == m.get<unsigned int>("tournamentId") && t.info.m_status == 'A')
-                             reply->append("items", t.info);
-                     }
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("GetTournamentsListForGrantTicket",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     const CTicket* ticket = nullptr;
-                     for (const CTicket& t : ticketsOf(c.session().playerId))
-                     {
-                         if (t.info.m_id == m.get<unsigned int>("grantTicketId"))
-                             ticket = &t;
-                     }
-                     Poker::CTournamentInfoEx info;
-                     if (ticket == nullptr || !findTournament(ticket->tournamentId, info))
-                     {
-                         m_room.sendResult(c, m, 1, "no such ticket");
-                         return;
-                     }
-                     auto reply = m_room.replyTo(m, "TournamentsListForGrantTicket");
-                     reply->append("tournaments", static_cast<const Poker::CTournamentInfo&>(info));
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("GrantTicketTournamentSatteliteRequest",
-                 [this, known](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     Poker::CTournamentInfoEx target;
-                     if (!known(c, m, target))
-                         return;
-                     auto reply = m_room.replyTo(m, "GrantTicketTournamentSatteliteResponse");
-                     for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
-                     {
-                         if (m_room.description().extras(t.m_id).satelliteFor == target.m_id)
-                             reply->append("tournaments", liveInfo(t));
-                     }
-                     deliver(c.id(), std::move(reply));
-                 });
-
-    handlers.add("ConvertGrantTicketToMoney",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     for (CTicket& t : ticketsOf(c.session().playerId))
-                     {
-                         if (t.info.m_id != m.get<unsigned int>("grantTicketId"))
-                             continue;
-                         if (t.info.m_status != 'A' || !t.info.m_isConvertible)
-                         {
-                             m_room.sendResult(c, m, 1, "this ticket cannot be converted");
-                             return;
-                         }
-                         t.info.m_status = 'C';
-                         m_room.book(c.session().playerId, t.info.m_moneyType, t.info.m_amount,
-                                     CRoom::mvTicketToMoney, t.info.m_name.c_str());
-                         m_room.sendResult(c, m, 0, "OK");
-                         return;
-                     }
-                     m_room.sendResult(c, m, 1, "no such ticket");
-                 });
-
-    handlers.add("RegisterInSpinTournamentsRequest",
-                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     if (!loggedIn(c, m))
-                         return;
-                     auto reply = m_room.replyTo(m, "RegisterInSpinTournamentsResponse");
-                     const long long buyIn = m.get<long long>("buyInFrom");
-                     const std::uint32_t count = m.get<unsigned int>("numberOfTournaments");
-                     const CSpinPrizeItem* item = nullptr;
-                     // The level by its whole price (buy-in and fee), as the lobby's panel asks,
-                     // or by its buy-in alone.
-                     for (const CSpinPrizeItem& i : spinPrizeItems())
-                     {
-                         if (i.buyIn + i.entryFee == buyIn || (item == nullptr && i.buyIn == buyIn))
-                             item = &i;
-                     }
-                     std::string reason;
-                     const Poker::CTournamentInfo& spin = m_room.description().spin();
-                     auto& balance = m_room.purse(c.session().playerId)[spin.m_moneyType];
-                     if (m_room.faults().has(EFault::SpinFail))
-                         reason = "Spin & Go registration is closed for now";
-                     else if (spin.m_id == 0)
-                         reason = "this room has no Spin & Go";
-                     else if (item == nullptr || m.get<long long>("buyInTo") != buyIn)
-                         reason = "no Spin & Go at this buy-in";
-                     else if (count == 0 || count > kMaxSpinsPerRequest)
-                         reason = "1 to " + std::to_string(kMaxSpinsPerRequest) + " tournaments at once";
-                     else if (std::string limit =
-                                  spin.m_moneyType != 'R'
-                                      ? std::string()
-                                      : m_room.limitRefusal(c.session().playerId,
-                                                            CRoom::ELimitedMove::SitAndGoEntry,
-                                                            item->buyIn + item->entryFee);
-                              !limit.empty())
-                         reason = limit;
-                     else if ((item->buyIn + item->entryFee) * count > balance)
-                         reason = "not enough money";
-                     reply->set<bool>("success", reason.empty());
-                     reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
-                     if (!reason.empty())
-                     {
-                         deliver(c.id(), std::move(reply));
-                         return;
-                     }
-                     CHold hold(*this);
-                     std::vector<std::uint32_t> ids;
-                     // Each spin is a registration of its own in the player's history.
-                     const long long price = item->buyIn + item->entryFee;
-                     for (std::uint32_t k = 0; k < count; ++k)
-                     {
-                         const std::uint32_t id = startSpin(c, *item);
-                         m_room.book(c.session().playerId, spin.m_moneyType, -price, CRoom::mvTournamentEntry,
-                                     CRoom::tournamentNote(spin.m_name.c_str(), id));
-                         ids.push_back(id);
-                     }
-                     for (std::uint32_t id : ids)
-                         reply->append<unsigned int>("tournamentIdxs", id);
-                     // The answer goes before the news of the tournaments it started.
-                     m_held.insert(m_held.begin(), std::make_pair(c.id(), std::move(reply)));
-                 });
+    handlers.add(*this, kRows);
 }
 
 } // namespace localroom
