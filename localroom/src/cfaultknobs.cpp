@@ -68,6 +68,78 @@ bool parseCards(const std::string& text, std::vector<int>& cards)
     return !cards.empty();
 }
 
+// A knob of the kinds' list: its name, a message type after '@' where the kind is triggered
+// (else the client's first message) and, for a stall, the seconds after ':'.
+bool addNamedFault(const std::string& knob, std::vector<CFault>& faults, std::string& error)
+{
+    std::string name = knob;
+    std::string trigger;
+    std::string seconds;
+    const auto at = knob.find('@');
+    if (at != std::string::npos)
+    {
+        name = knob.substr(0, at);
+        trigger = knob.substr(at + 1);
+        const auto colon = trigger.find(':');
+        if (colon != std::string::npos)
+        {
+            seconds = trigger.substr(colon + 1);
+            trigger = trigger.substr(0, colon);
+        }
+    }
+    for (const CKindName& k : kKinds)
+    {
+        if (name != k.name)
+            continue;
+        CFault fault;
+        fault.kind = k.kind;
+        if (!k.triggered && at != std::string::npos)
+        {
+            error = "fault '" + name + "' takes no trigger";
+            return false;
+        }
+        if (k.triggered)
+        {
+            if (at == std::string::npos)
+            {
+                if (k.kind == EFault::Stall)
+                {
+                    error = "fault 'stall' needs a message type: stall@Type[:seconds]";
+                    return false;
+                }
+                trigger = "ClientVersion";
+            }
+            if (!isTypeName(trigger))
+            {
+                error = "fault '" + name + "': bad message type name";
+                return false;
+            }
+            fault.trigger = trigger;
+        }
+        if (!seconds.empty() && k.kind != EFault::Stall)
+        {
+            error = "fault '" + name + "' takes no seconds";
+            return false;
+        }
+        fault.seconds = 90;
+        if (!seconds.empty())
+        {
+            char* end = nullptr;
+            const long value = std::strtol(seconds.c_str(), &end, 10);
+            if (end == seconds.c_str() || *end != '\0' || value < 0 || value > 86400)
+            {
+                error = "fault 'stall': seconds must be 0 to 86400";
+                return false;
+            }
+            fault.seconds = static_cast<int>(value);
+        }
+        faults.push_back(fault);
+        return true;
+    }
+    error = "unknown fault '" + name + "'";
+    return false;
+}
+
 } // namespace
 
 bool CFaultKnobs::add(const std::string& knob, std::string& error)
@@ -211,72 +283,7 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         m_faults.push_back(fault);
         return true;
     }
-    std::string name = knob;
-    std::string trigger;
-    std::string seconds;
-    const auto at = knob.find('@');
-    if (at != std::string::npos)
-    {
-        name = knob.substr(0, at);
-        trigger = knob.substr(at + 1);
-        const auto colon = trigger.find(':');
-        if (colon != std::string::npos)
-        {
-            seconds = trigger.substr(colon + 1);
-            trigger = trigger.substr(0, colon);
-        }
-    }
-    for (const CKindName& k : kKinds)
-    {
-        if (name != k.name)
-            continue;
-        CFault fault;
-        fault.kind = k.kind;
-        if (!k.triggered && at != std::string::npos)
-        {
-            error = "fault '" + name + "' takes no trigger";
-            return false;
-        }
-        if (k.triggered)
-        {
-            if (at == std::string::npos)
-            {
-                if (k.kind == EFault::Stall)
-                {
-                    error = "fault 'stall' needs a message type: stall@Type[:seconds]";
-                    return false;
-                }
-                trigger = "ClientVersion";
-            }
-            if (!isTypeName(trigger))
-            {
-                error = "fault '" + name + "': bad message type name";
-                return false;
-            }
-            fault.trigger = trigger;
-        }
-        if (!seconds.empty() && k.kind != EFault::Stall)
-        {
-            error = "fault '" + name + "' takes no seconds";
-            return false;
-        }
-        fault.seconds = 90;
-        if (!seconds.empty())
-        {
-            char* end = nullptr;
-            const long value = std::strtol(seconds.c_str(), &end, 10);
-            if (end == seconds.c_str() || *end != '\0' || value < 0 || value > 86400)
-            {
-                error = "fault 'stall': seconds must be 0 to 86400";
-                return false;
-            }
-            fault.seconds = static_cast<int>(value);
-        }
-        m_faults.push_back(fault);
-        return true;
-    }
-    error = "unknown fault '" + name + "'";
-    return false;
+    return addNamedFault(knob, m_faults, error);
 }
 
 std::string CFaultKnobs::describe(const CFault& fault)

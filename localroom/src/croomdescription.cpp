@@ -189,6 +189,128 @@ void CRoomDescription::loadFile(const std::string& path)
     loadText(text, path);
 }
 
+namespace
+{
+
+// A <table> element's record; its id joins the ids taken.
+Poker::CTableInfo tableOfElement(const CElementReader& r, std::set<std::uint32_t>& tableIds)
+{
+    Poker::CTableInfo t;
+    t.m_tableId = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+    if (!tableIds.insert(t.m_tableId).second)
+        r.fail("table id used twice");
+    t.m_name = r.text("name", 64, true);
+    t.m_gameType = r.code("game", 'H');
+    t.m_potType = r.code("pot", 'U');
+    t.m_moneyType = r.code("money", 'R');
+    t.m_smallBlind = r.number("sb", 0, kMaxAmount, 1);
+    t.m_bigBlind = r.number("bb", 0, kMaxAmount, 2);
+    t.m_ante = r.number("ante", 0, kMaxAmount, 0);
+    t.m_seats = static_cast<std::uint64_t>(r.number("seats", 2, 10, 6));
+    t.m_plrs = static_cast<std::uint64_t>(r.number("players", 0, 10, 0));
+    if (t.m_plrs > t.m_seats)
+        r.fail("more players than seats");
+    checkSeats(r, t.m_gameType, t.m_seats);
+    fillBuyInRange(t);
+    t.m_style = r.text("style", 64, false);
+    // The jackpots the table takes part in: 1 bad beat, 2 Monte Carlo board, 4 smart.
+    const long long jackpots = r.number("jackpots", 0, 7, 0);
+    if (jackpots & 1)
+        t.m_flags |= Poker::CTableInfo::flagJackpot;
+    if (jackpots & 2)
+        t.m_flags |= Poker::CTableInfo::flagJackpot2;
+    if (jackpots & 4)
+        t.m_flags |= Poker::CTableInfo::flagJackpot3;
+    // An all-in-or-fold table: its players may take the chips above the minimum buy-in back.
+    if (r.number("allInOrFold", 0, 1, 0) != 0)
+        t.m_flags |= Poker::CTableInfo::flagAllInOrFold;
+    return t;
+}
+
+// A <tournament> element's record and what the room keeps beside it; its id joins the ids taken.
+Poker::CTournamentInfo tournamentOfElement(const CElementReader& r, std::set<std::uint32_t>& tournamentIds,
+                                           CTournamentExtras& x)
+{
+    Poker::CTournamentInfo t;
+    t.m_id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+    if (!tournamentIds.insert(t.m_id).second)
+        r.fail("tournament id used twice");
+    t.m_name = r.text("name", 64, true);
+    t.m_tournamentType = r.code("type", 'S');
+    t.m_gameType = r.code("game", 'H');
+    t.m_potType = r.code("pot", 'U');
+    t.m_moneyType = r.code("money", 'R');
+    t.m_state = r.code("state", 'G');
+    // How an entry is paid: 'M' money only, 'T' tickets only, 'B' money or a ticket.
+    t.m_entryMethod = r.code("entry", 'M');
+    if (t.m_entryMethod != 'M' && t.m_entryMethod != 'T' && t.m_entryMethod != 'B')
+        r.fail("attribute 'entry' is not M, T or B");
+    t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
+    t.m_fee = r.number("fee", 0, kMaxAmount, 0);
+    t.m_start = r.text("start", 19, false);
+    std::int64_t startSeconds = 0;
+    if (!t.m_start.empty() && !utcSeconds(t.m_start.c_str(), startSeconds))
+        r.fail("attribute 'start' is not a time such as 2027-01-03 18:00:00");
+    t.m_maxPl = static_cast<std::uint32_t>(r.number("maxPlayers", 2, 100000, 9));
+    t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
+    t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
+    checkSeats(r, t.m_gameType, t.m_tblSize);
+    t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
+    t.m_style = r.text("style", 64, false);
+    x.rebuyLevels = static_cast<std::uint32_t>(r.number("rebuys", 0, 100, 0));
+    if (x.rebuyLevels > 0)
+        t.m_flags |= Poker::CTournamentInfo::flagRebuy | Poker::CTournamentInfo::flagRebuy2;
+    if (r.number("addon", 0, 1, 0) != 0)
+        t.m_flags |= Poker::CTournamentInfo::flagAddon;
+    x.satelliteFor = static_cast<std::uint32_t>(r.number("satellite", 0, 0x7FFFFFFF, 0));
+    // Late registration (seconds after the start) and re-entries of a scheduled tournament.
+    x.lateRegistrationSeconds = static_cast<std::uint32_t>(r.number("lateReg", 0, 86400, 0));
+    t.m_maxEntries = 1 + static_cast<std::uint32_t>(r.number("reentries", 0, 100, 0));
+    x.botsFill = r.number("bots", 0, 1, 1) != 0;
+    if (t.m_maxEntries > 1)
+    {
+        t.m_flags |= Poker::CTournamentInfo::flagReEntry;
+        t.m_reEntryTimeLimit = x.lateRegistrationSeconds;
+    }
+    if (x.satelliteFor != 0)
+        t.m_flags |= Poker::CTournamentInfo::flagSatellite;
+    return t;
+}
+
+// A <club> element: its id new among the clubs before it, its tables and tournaments listed.
+CRoomClub clubOfElement(const CElementReader& r, const std::vector<CRoomClub>& clubs,
+                        const std::set<std::uint32_t>& tableIds, const std::set<std::uint32_t>& tournamentIds)
+{
+    CRoomClub club;
+    club.id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+    for (const CRoomClub& other : clubs)
+    {
+        if (other.id == club.id)
+            r.fail("club id used twice");
+    }
+    club.name = r.text("name", 64, true).c_str();
+    club.owner = r.text("owner", 64, true).c_str();
+    const char* members = r.raw("members", false);
+    club.members = splitList(members == nullptr ? "" : members);
+    // Tables and tournaments are listed before the clubs that hold them.
+    club.tableIds = idList(r, "tables", tableIds);
+    club.tournamentIds = idList(r, "tournaments", tournamentIds);
+    const char* balance = r.raw("balance", false);
+    for (const std::string& item : splitList(balance == nullptr ? "" : balance))
+    {
+        char* end = nullptr;
+        errno = 0;
+        const long long amount =
+            item.size() > 2 && item[1] == ':' ? std::strtoll(item.c_str() + 2, &end, 10) : -1;
+        if (end == nullptr || *end != '\0' || errno != 0 || amount < 0 || amount > kMaxAmount)
+            r.fail("attribute 'balance' must list money type:amount pairs");
+        club.balance[item[0]] = amount;
+    }
+    return club;
+}
+
+} // namespace
+
 void CRoomDescription::loadText(const std::string& xml, const std::string& origin)
 {
     TiXmlDocument document;
@@ -217,36 +339,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
         const CElementReader r(*e, origin + " row " + std::to_string(e->Row()) + " <" + name + ">");
         if (name == "table")
         {
-            Poker::CTableInfo t;
-            t.m_tableId = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
-            if (!tableIds.insert(t.m_tableId).second)
-                r.fail("table id used twice");
-            t.m_name = r.text("name", 64, true);
-            t.m_gameType = r.code("game", 'H');
-            t.m_potType = r.code("pot", 'U');
-            t.m_moneyType = r.code("money", 'R');
-            t.m_smallBlind = r.number("sb", 0, kMaxAmount, 1);
-            t.m_bigBlind = r.number("bb", 0, kMaxAmount, 2);
-            t.m_ante = r.number("ante", 0, kMaxAmount, 0);
-            t.m_seats = static_cast<std::uint64_t>(r.number("seats", 2, 10, 6));
-            t.m_plrs = static_cast<std::uint64_t>(r.number("players", 0, 10, 0));
-            if (t.m_plrs > t.m_seats)
-                r.fail("more players than seats");
-            checkSeats(r, t.m_gameType, t.m_seats);
-            fillBuyInRange(t);
-            t.m_style = r.text("style", 64, false);
-            // The jackpots the table takes part in: 1 bad beat, 2 Monte Carlo board, 4 smart.
-            const long long jackpots = r.number("jackpots", 0, 7, 0);
-            if (jackpots & 1)
-                t.m_flags |= Poker::CTableInfo::flagJackpot;
-            if (jackpots & 2)
-                t.m_flags |= Poker::CTableInfo::flagJackpot2;
-            if (jackpots & 4)
-                t.m_flags |= Poker::CTableInfo::flagJackpot3;
-            // An all-in-or-fold table: its players may take the chips above the minimum buy-in back.
-            if (r.number("allInOrFold", 0, 1, 0) != 0)
-                t.m_flags |= Poker::CTableInfo::flagAllInOrFold;
-            tables.push_back(t);
+            tables.push_back(tableOfElement(r, tableIds));
         }
         else if (name == "jackpots")
         {
@@ -259,52 +352,9 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
         }
         else if (name == "tournament")
         {
-            Poker::CTournamentInfo t;
-            t.m_id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
-            if (!tournamentIds.insert(t.m_id).second)
-                r.fail("tournament id used twice");
-            t.m_name = r.text("name", 64, true);
-            t.m_tournamentType = r.code("type", 'S');
-            t.m_gameType = r.code("game", 'H');
-            t.m_potType = r.code("pot", 'U');
-            t.m_moneyType = r.code("money", 'R');
-            t.m_state = r.code("state", 'G');
-            // How an entry is paid: 'M' money only, 'T' tickets only, 'B' money or a ticket.
-            t.m_entryMethod = r.code("entry", 'M');
-            if (t.m_entryMethod != 'M' && t.m_entryMethod != 'T' && t.m_entryMethod != 'B')
-                r.fail("attribute 'entry' is not M, T or B");
-            t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
-            t.m_fee = r.number("fee", 0, kMaxAmount, 0);
-            t.m_start = r.text("start", 19, false);
-            std::int64_t startSeconds = 0;
-            if (!t.m_start.empty() && !utcSeconds(t.m_start.c_str(), startSeconds))
-                r.fail("attribute 'start' is not a time such as 2027-01-03 18:00:00");
-            t.m_maxPl = static_cast<std::uint32_t>(r.number("maxPlayers", 2, 100000, 9));
-            t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
-            t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
-            checkSeats(r, t.m_gameType, t.m_tblSize);
-            t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
-            t.m_style = r.text("style", 64, false);
             CTournamentExtras x;
-            x.rebuyLevels = static_cast<std::uint32_t>(r.number("rebuys", 0, 100, 0));
-            if (x.rebuyLevels > 0)
-                t.m_flags |= Poker::CTournamentInfo::flagRebuy | Poker::CTournamentInfo::flagRebuy2;
-            if (r.number("addon", 0, 1, 0) != 0)
-                t.m_flags |= Poker::CTournamentInfo::flagAddon;
-            x.satelliteFor = static_cast<std::uint32_t>(r.number("satellite", 0, 0x7FFFFFFF, 0));
-            // Late registration (seconds after the start) and re-entries of a scheduled tournament.
-            x.lateRegistrationSeconds = static_cast<std::uint32_t>(r.number("lateReg", 0, 86400, 0));
-            t.m_maxEntries = 1 + static_cast<std::uint32_t>(r.number("reentries", 0, 100, 0));
-            x.botsFill = r.number("bots", 0, 1, 1) != 0;
-            if (t.m_maxEntries > 1)
-            {
-                t.m_flags |= Poker::CTournamentInfo::flagReEntry;
-                t.m_reEntryTimeLimit = x.lateRegistrationSeconds;
-            }
-            if (x.satelliteFor != 0)
-                t.m_flags |= Poker::CTournamentInfo::flagSatellite;
-            extras[t.m_id] = x;
-            tournaments.push_back(t);
+            tournaments.push_back(tournamentOfElement(r, tournamentIds, x));
+            extras[tournaments.back().m_id] = x;
         }
         else if (name == "ticket")
         {
@@ -347,32 +397,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
         }
         else if (name == "club")
         {
-            CRoomClub club;
-            club.id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
-            for (const CRoomClub& other : clubs)
-            {
-                if (other.id == club.id)
-                    r.fail("club id used twice");
-            }
-            club.name = r.text("name", 64, true).c_str();
-            club.owner = r.text("owner", 64, true).c_str();
-            const char* members = r.raw("members", false);
-            club.members = splitList(members == nullptr ? "" : members);
-            // Tables and tournaments are listed before the clubs that hold them.
-            club.tableIds = idList(r, "tables", tableIds);
-            club.tournamentIds = idList(r, "tournaments", tournamentIds);
-            const char* balance = r.raw("balance", false);
-            for (const std::string& item : splitList(balance == nullptr ? "" : balance))
-            {
-                char* end = nullptr;
-                errno = 0;
-                const long long amount =
-                    item.size() > 2 && item[1] == ':' ? std::strtoll(item.c_str() + 2, &end, 10) : -1;
-                if (end == nullptr || *end != '\0' || errno != 0 || amount < 0 || amount > kMaxAmount)
-                    r.fail("attribute 'balance' must list money type:amount pairs");
-                club.balance[item[0]] = amount;
-            }
-            clubs.push_back(club);
+            clubs.push_back(clubOfElement(r, clubs, tableIds, tournamentIds));
         }
         else
         {
