@@ -316,15 +316,10 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     return hooks;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// What the command line asks of the room and of its HTTP side.
+struct CCommandLine
 {
-    // Whatever the room makes (its folder's files, the update files, the client's copies) is the
-    // owner's only.
-    ::umask(077);
     localroom::CRoomSettings settings;
-    settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;
     bool stopOnEof = false;
     bool makeUpdate = false;
@@ -337,6 +332,79 @@ int main(int argc, char** argv)
     localroom::CConnectionLimits httpLimits;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
+};
+
+bool takesNumber(const std::string& arg)
+{
+    return arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
+           arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
+           arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
+           arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
+           arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
+           arg == "--login-free-tries" || arg == "--upload-mib" || arg == "--upload-account-mib" ||
+           arg == "--http-per-address" || arg == "--http-connections" || arg == "--http-wait-ms";
+}
+
+// The number given to the option, bounded where the setting has bounds.
+void setNumber(const std::string& arg, unsigned long long number, CCommandLine& line)
+{
+    if (arg == "--tables")
+    {
+        line.settings.tables = number;
+        line.tablesGiven = true;
+    }
+    else if (arg == "--tournaments")
+    {
+        line.settings.tournaments = number;
+        line.tournamentsGiven = true;
+    }
+    else if (arg == "--seed")
+        line.settings.seed = number;
+    else if (arg == "--lobby-port")
+        line.settings.lobbyPort = static_cast<int>(number);
+    else if (arg == "--app-port")
+        line.settings.appPort = static_cast<int>(number);
+    else if (arg == "--game-port")
+        line.settings.gamePort = static_cast<int>(number);
+    else if (arg == "--bot-delay-ms")
+        line.settings.botDelayMs = static_cast<std::int64_t>(number);
+    else if (arg == "--move-seconds")
+        line.settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+    else if (arg == "--offer-seconds")
+        line.settings.offerSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+    else if (arg == "--backlog-seconds")
+        line.settings.flow.backlogCloseMs =
+            static_cast<std::int64_t>(std::clamp(number, 1ULL, 3600ULL)) * 1000;
+    else if (arg == "--fixed-chance")
+        line.settings.fixedChance = static_cast<std::int64_t>(number);
+    else if (arg == "--antibot-prompts")
+        line.settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
+    else if (arg == "--antibot-seconds")
+        line.settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
+    else if (arg == "--login-free-tries")
+        line.settings.loginFreeTries = static_cast<int>(std::min(number, 1000000ULL));
+    else if (arg == "--upload-mib")
+        line.uploadBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 4096ULL)) << 20;
+    else if (arg == "--upload-account-mib")
+        line.uploadAccountBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 1ULL << 20)) << 20;
+    else if (arg == "--http-per-address")
+        line.httpLimits.perAddress = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
+    else if (arg == "--http-connections")
+        line.httpLimits.most = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
+    else if (arg == "--http-wait-ms")
+        line.httpLimits.handshakeMs = line.httpLimits.headerMs =
+            static_cast<int>(std::clamp(number, 100ULL, 1000000ULL));
+    else if (arg == "--log-roll-kib")
+        line.settings.logRollBytes = std::max(1ULL, number) * 1024;
+    else if (arg == "--hands-per-level")
+        line.settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
+    else
+        line.settings.handPauseMs = static_cast<std::int64_t>(number);
+}
+
+// Reads the arguments into the line; -1 when the room is to run, else the program's exit status.
+int readArguments(int argc, char** argv, CCommandLine& line)
+{
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -356,20 +424,14 @@ int main(int argc, char** argv)
             return 0;
         }
         else if (arg == "--dir")
-            settings.dir = value("--dir");
+            line.settings.dir = value("--dir");
         else if (arg == "--data")
-            settings.dataDir = value("--data");
+            line.settings.dataDir = value("--data");
         else if (arg == "--content-dir")
-            settings.contentDir = value("--content-dir");
+            line.settings.contentDir = value("--content-dir");
         else if (arg == "--room")
-            settings.roomFile = value("--room");
-        else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
-                 arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
-                 arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-                 arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
-                 arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
-                 arg == "--login-free-tries" || arg == "--upload-mib" || arg == "--upload-account-mib" ||
-                 arg == "--http-per-address" || arg == "--http-connections" || arg == "--http-wait-ms")
+            line.settings.roomFile = value("--room");
+        else if (takesNumber(arg))
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -383,94 +445,43 @@ int main(int argc, char** argv)
                 std::cerr << "localroom: " << arg << " takes a whole number up to " << max << "\n";
                 return 2;
             }
-            if (arg == "--tables")
-            {
-                settings.tables = number;
-                tablesGiven = true;
-            }
-            else if (arg == "--tournaments")
-            {
-                settings.tournaments = number;
-                tournamentsGiven = true;
-            }
-            else if (arg == "--seed")
-                settings.seed = number;
-            else if (arg == "--lobby-port")
-                settings.lobbyPort = static_cast<int>(number);
-            else if (arg == "--app-port")
-                settings.appPort = static_cast<int>(number);
-            else if (arg == "--game-port")
-                settings.gamePort = static_cast<int>(number);
-            else if (arg == "--bot-delay-ms")
-                settings.botDelayMs = static_cast<std::int64_t>(number);
-            else if (arg == "--move-seconds")
-                settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
-            else if (arg == "--offer-seconds")
-                settings.offerSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
-            else if (arg == "--backlog-seconds")
-                settings.flow.backlogCloseMs =
-                    static_cast<std::int64_t>(std::clamp(number, 1ULL, 3600ULL)) * 1000;
-            else if (arg == "--fixed-chance")
-                settings.fixedChance = static_cast<std::int64_t>(number);
-            else if (arg == "--antibot-prompts")
-                settings.antibotPrompts = static_cast<std::uint32_t>(std::min(number, 1000ULL));
-            else if (arg == "--antibot-seconds")
-                settings.antibotSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 86400ULL));
-            else if (arg == "--login-free-tries")
-                settings.loginFreeTries = static_cast<int>(std::min(number, 1000000ULL));
-            else if (arg == "--upload-mib")
-                uploadBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 4096ULL)) << 20;
-            else if (arg == "--upload-account-mib")
-                uploadAccountBytes = static_cast<std::size_t>(std::clamp(number, 1ULL, 1ULL << 20)) << 20;
-            else if (arg == "--http-per-address")
-                httpLimits.perAddress = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
-            else if (arg == "--http-connections")
-                httpLimits.most = static_cast<int>(std::clamp(number, 1ULL, 65536ULL));
-            else if (arg == "--http-wait-ms")
-                httpLimits.handshakeMs = httpLimits.headerMs =
-                    static_cast<int>(std::clamp(number, 100ULL, 1000000ULL));
-            else if (arg == "--log-roll-kib")
-                settings.logRollBytes = std::max(1ULL, number) * 1024;
-            else if (arg == "--hands-per-level")
-                settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
-            else
-                settings.handPauseMs = static_cast<std::int64_t>(number);
+            setNumber(arg, number, line);
         }
         else if (arg == "--fault")
         {
             std::string error;
-            if (!settings.faults.add(value("--fault"), error))
+            if (!line.settings.faults.add(value("--fault"), error))
             {
                 std::cerr << "localroom: " << error << "\n";
                 return 2;
             }
         }
         else if (arg == "--control")
-            settings.controlFile = value("--control");
+            line.settings.controlFile = value("--control");
         else if (arg == "--echo")
-            settings.echo = true;
+            line.settings.echo = true;
         else if (arg == "--quick-bots")
-            settings.quickBots = true;
+            line.settings.quickBots = true;
         else if (arg == "--http-root")
-            httpRoot = value("--http-root");
+            line.httpRoot = value("--http-root");
         else if (arg == "--test-pages")
-            testPages = true;
+            line.testPages = true;
         else if (arg == "--http-knob")
-            httpKnobs.push_back(value("--http-knob"));
+            line.httpKnobs.push_back(value("--http-knob"));
         else if (arg == "--make-update")
-            makeUpdate = true;
+            line.makeUpdate = true;
         else if (arg == "--stop-on-eof")
-            stopOnEof = true;
+            line.stopOnEof = true;
         else if (arg == "--add-account")
-            newAccounts.push_back(CNewAccount{value("--add-account"), std::string()});
+            line.newAccounts.push_back(CNewAccount{value("--add-account"), std::string()});
         else if (arg == "--flags")
         {
-            if (newAccounts.empty())
+            if (line.newAccounts.empty())
             {
                 std::cerr << "localroom: --flags follows the --add-account it belongs to\n";
                 return 2;
             }
-            newAccounts.back().flags = value("--flags");
+            line.newAccounts.back().flags = value("--flags");
         }
         else
         {
@@ -478,17 +489,90 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (settings.dir.empty())
+    if (line.settings.dir.empty())
     {
         std::cerr << "localroom: --dir is required\n" << kUsage;
         return 2;
     }
-    settings.generate = tablesGiven || tournamentsGiven;
-    if (makeUpdate && httpRoot.empty())
+    line.settings.generate = line.tablesGiven || line.tournamentsGiven;
+    if (line.makeUpdate && line.httpRoot.empty())
     {
         std::cerr << "localroom: --make-update needs --http-root\n";
         return 2;
     }
+    return -1;
+}
+
+// Runs the room and its HTTP side until a signal stops it or, when asked, its input ends.
+void runRoom(CCommandLine& line, const char* argv0)
+{
+    Poker::catalogue::registerCatalogue(CProtocol::instance());
+    localroom::CRoom room(line.settings);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    localroom::CWebBridge bridge;
+    localroom::CWebRecords webRecords(room);
+    // The ports asked for are bound before the HTTP side takes free ones: a port freed by a
+    // room just ended could otherwise go to the HTTP side.
+    room.listen();
+    std::unique_ptr<localroom::CHttpSide> http;
+    if (!line.httpRoot.empty())
+    {
+        room.setWebBridge(&bridge);
+        bridge.setHooks(roomHooks(room, webRecords, line.settings.dir));
+        http = std::make_unique<localroom::CHttpSide>(line.httpRoot, line.settings.dir);
+        http->setUploadCaps(line.uploadBytes, line.uploadAccountBytes);
+        http->setConnectionLimits(line.httpLimits);
+        http->enableWebApi(programDir(argv0) + "/fixtures/webapi");
+        http->enableRoomServices(bridge);
+        http->enablePages(bridge, localroom::roomPageHooks(room, room.casinoChance()), line.testPages);
+        http->setPlainServesFilesOnly(true);
+        for (const std::string& knob : line.httpKnobs)
+        {
+            std::string error;
+            if (!http->addKnobLine(knob, error))
+                throw std::runtime_error(error);
+        }
+        if (line.makeUpdate)
+            std::cout << "localroom: update revision " << localroom::CUpdatePublisher::publish(line.httpRoot)
+                      << std::endl;
+        http->start();
+        room.useHttpPorts(http->httpPort(), http->httpsPort());
+        // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
+        std::string ca;
+        if (!line.settings.contentDir.empty() && localroom::readTextFile(http->caCertificateFile(), ca))
+        {
+            localroom::makeDirectories(line.settings.contentDir + "/certs");
+            localroom::writeTextFile(line.settings.contentDir + "/certs/ca.crt", ca);
+        }
+        std::cout << "localroom: http 127.0.0.1:" << http->httpPort() << "\n"
+                  << "localroom: https 127.0.0.1:" << http->httpsPort() << std::endl;
+    }
+    room.start();
+    while (g_stop == 0 && !(line.stopOnEof && inputEnded()))
+    {
+        room.runOnce(20);
+        bridge.runPending();
+    }
+    // Requests waiting for the room are released before the HTTP side stops.
+    bridge.stop();
+    room.closeConnections();
+    std::cout << "localroom: logged " << room.log().summary() << "\n"
+              << "localroom: stopped" << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever the room makes (its folder's files, the update files, the client's copies) is the
+    // owner's only.
+    ::umask(077);
+    CCommandLine line;
+    line.settings.dataDir = programDir(argv[0]) + "/data";
+    const int exitStatus = readArguments(argc, argv, line);
+    if (exitStatus >= 0)
+        return exitStatus;
 
     lum::base::config::CSocketInitializer sockets;
     lum::base::config::CSSLInitializer ssl;
@@ -497,66 +581,10 @@ int main(int argc, char** argv)
     int status = 0;
     try
     {
-        if (!newAccounts.empty())
-        {
-            status = addAccounts(settings.dir, newAccounts);
-        }
+        if (!line.newAccounts.empty())
+            status = addAccounts(line.settings.dir, line.newAccounts);
         else
-        {
-            Poker::catalogue::registerCatalogue(CProtocol::instance());
-            localroom::CRoom room(settings);
-            std::signal(SIGINT, onSignal);
-            std::signal(SIGTERM, onSignal);
-            localroom::CWebBridge bridge;
-            localroom::CWebRecords webRecords(room);
-            // The ports asked for are bound before the HTTP side takes free ones: a port freed by a
-            // room just ended could otherwise go to the HTTP side.
-            room.listen();
-            std::unique_ptr<localroom::CHttpSide> http;
-            if (!httpRoot.empty())
-            {
-                room.setWebBridge(&bridge);
-                bridge.setHooks(roomHooks(room, webRecords, settings.dir));
-                http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
-                http->setUploadCaps(uploadBytes, uploadAccountBytes);
-                http->setConnectionLimits(httpLimits);
-                http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
-                http->enableRoomServices(bridge);
-                http->enablePages(bridge, localroom::roomPageHooks(room, room.casinoChance()), testPages);
-                http->setPlainServesFilesOnly(true);
-                for (const std::string& line : httpKnobs)
-                {
-                    std::string error;
-                    if (!http->addKnobLine(line, error))
-                        throw std::runtime_error(error);
-                }
-                if (makeUpdate)
-                    std::cout << "localroom: update revision "
-                              << localroom::CUpdatePublisher::publish(httpRoot) << std::endl;
-                http->start();
-                room.useHttpPorts(http->httpPort(), http->httpsPort());
-                // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
-                std::string ca;
-                if (!settings.contentDir.empty() && localroom::readTextFile(http->caCertificateFile(), ca))
-                {
-                    localroom::makeDirectories(settings.contentDir + "/certs");
-                    localroom::writeTextFile(settings.contentDir + "/certs/ca.crt", ca);
-                }
-                std::cout << "localroom: http 127.0.0.1:" << http->httpPort() << "\n"
-                          << "localroom: https 127.0.0.1:" << http->httpsPort() << std::endl;
-            }
-            room.start();
-            while (g_stop == 0 && !(stopOnEof && inputEnded()))
-            {
-                room.runOnce(20);
-                bridge.runPending();
-            }
-            // Requests waiting for the room are released before the HTTP side stops.
-            bridge.stop();
-            room.closeConnections();
-            std::cout << "localroom: logged " << room.log().summary() << "\n"
-                      << "localroom: stopped" << std::endl;
-        }
+            runRoom(line, argv[0]);
     }
     catch (const std::exception& e)
     {
