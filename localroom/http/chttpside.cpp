@@ -511,224 +511,241 @@ bool CHttpSide::readStandIn(std::string& page, const std::string& language) cons
     return true;
 }
 
+// One request under way: what it asks, and its answer as the knob of its path shapes it.
+struct CHttpSide::CExchange
+{
+    CExchange(const httplib::Request& request, httplib::Response& response, bool isPost,
+              const std::string& content, const std::vector<CFormPart>& formParts)
+        : req(request), res(response), post(isPost), body(content), parts(formParts),
+          rel(safeRelative(request.path))
+    {
+    }
+
+    const httplib::Request& req;
+    httplib::Response& res;
+    bool post;
+    const std::string& body;
+    const std::vector<CFormPart>& parts;
+    std::string rel;
+    std::string query;
+    // Without TLS only the root's files and "check" are served, and nothing for a token.
+    bool plainOnly = false;
+    CHttpKnob knob;
+    bool knobbed = false;
+    // Leaves when the answer has been sent (a body provider holds a copy).
+    std::shared_ptr<void> inFlight;
+
+    void finish(int status, const std::string& content, const std::string& type);
+};
+
+void CHttpSide::CExchange::finish(int status, const std::string& content, const std::string& type)
+{
+    res.status = knobbed && knob.status != 0 ? knob.status : status;
+    std::string sent = knobbed && knob.hasBody ? knob.body : content;
+    if (knobbed && knob.emptyBody)
+        sent.clear();
+    const std::string contentType = knobbed && !knob.contentType.empty() ? knob.contentType : type;
+    if (knobbed && knob.slowChunkMs > 0 && !sent.empty())
+    {
+        auto shared = std::make_shared<std::string>(std::move(sent));
+        const int pause = knob.slowChunkMs;
+        res.set_content_provider(
+            shared->size(), contentType,
+            [shared, pause, held = inFlight](size_t offset, size_t length, httplib::DataSink& sink)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                return sink.write(shared->data() + offset, std::min<size_t>(length, 1024));
+            });
+    }
+    else
+        res.set_content(sent, contentType);
+}
+
+void CHttpSide::serve(const httplib::Request& req, httplib::Response& res, bool post, const std::string& body,
+                      const std::vector<CFormPart>& parts, bool secure)
+{
+    CExchange x(req, res, post, body, parts);
+    enter(x.rel);
+    x.inFlight = std::shared_ptr<void>(nullptr, [this](void*) { leave(); });
+    if (!stallWhile(x.rel))
+    {
+        res.status = 503;
+        return;
+    }
+    x.knobbed = knobFor(x.rel, x.knob);
+    const auto question = req.target.find('?');
+    x.query = question == std::string::npos ? std::string() : req.target.substr(question + 1);
+    x.plainOnly = !secure && m_plainServesFilesOnly;
+    if (x.plainOnly && (post || !CWebBridge::queryValue(x.query, "auth").empty()))
+    {
+        x.finish(post ? 404 : 403, post ? "not found" : "use HTTPS", "text/plain");
+        return;
+    }
+    if (!x.plainOnly && answerByHandlers(x))
+        return;
+    if (x.post)
+    {
+        // No handler: not found, and nothing of the request comes back (tests may ask for the
+        // parts' echo).
+        if (!m_echoPosts)
+        {
+            x.finish(404, "not found", "text/plain");
+            return;
+        }
+        std::string echoed = x.body;
+        for (const auto& part : x.parts)
+        {
+            echoed += "form-data; name=\"" + part.name + "\"";
+            if (!part.fileName.empty())
+                echoed += "; filename=\"" + part.fileName + "\"";
+            if (!part.contentType.empty())
+                echoed += "\nContent-Type: " + part.contentType;
+            echoed += "\n" + part.content + "\n";
+        }
+        x.finish(200, echoed, "text/plain; charset=utf-8");
+        return;
+    }
+    serveFile(x);
+}
+
+bool CHttpSide::answerByHandlers(CExchange& x)
+{
+    const char* method = x.post ? "POST" : "GET";
+    int status = 0;
+    std::string content;
+    std::string type;
+    // A handler that takes the request has its answer sent; one that does not leaves nothing behind.
+    const auto taken = [&](bool answered)
+    {
+        if (answered)
+            x.finish(status, content, type);
+        status = 0;
+        content.clear();
+        type.clear();
+        return answered;
+    };
+    if (m_uploads && taken(m_uploads->answer(method, x.rel, x.query, x.parts, status, content, type)))
+        return true;
+    if (m_pageActions && taken(m_pageActions->answer(method, x.rel, x.parts, x.body, x.req.remote_addr,
+                                                     status, content, type)))
+        return true;
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const auto& part : x.parts)
+        fields.emplace_back(part.name, part.content);
+    if (m_pages)
+    {
+        std::vector<std::pair<std::string, std::string>> pageFields = fields;
+        if (x.parts.empty() && x.post)
+            for (const char* name :
+                 {"auth", "game", "bet", "stake", "money", "round", "move", "peek", "locale", "offer"})
+                pageFields.emplace_back(name, CWebBridge::queryValue(x.body, name));
+        if (taken(m_pages->answer(method, x.rel, x.query, x.req.get_header_value("Accept-Language"),
+                                  pageFields, status, content, type)))
+            return true;
+    }
+    return m_webApi && taken(m_webApi->answer(method, x.rel, x.query, fields, x.body, status, content, type));
+}
+
+void CHttpSide::serveFile(CExchange& x)
+{
+    if (x.rel.empty())
+    {
+        x.finish(404, "not found", "text/plain");
+        return;
+    }
+    std::string file = m_root + "/" + x.rel;
+    struct stat st
+    {
+    };
+    // The pages of each platform are the same pages.
+    for (const char* platform : {"site-mac/", "site-win/"})
+        if (x.rel.rfind(platform, 0) == 0 && ::stat(file.c_str(), &st) != 0)
+            file = m_root + "/site/" + x.rel.substr(std::string(platform).size());
+    // A folder answers with its "index.html".
+    if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        file += "/index.html";
+    // A page written in the asked language ("index.de.html" beside "index.html") answers
+    // instead; English is the fallback.
+    const std::string language =
+        pageLanguage(x.query, x.req.has_header("Accept-Language") ? x.req.get_header_value("Accept-Language")
+                                                                  : std::string());
+    if (!language.empty() && file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0)
+    {
+        const std::string localized = file.substr(0, file.size() - 5) + "." + language + ".html";
+        if (::stat(localized.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            file = localized;
+    }
+    char real[PATH_MAX];
+    char realRoot[PATH_MAX];
+    const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                       ::realpath(file.c_str(), real) != nullptr &&
+                       ::realpath(m_root.c_str(), realRoot) != nullptr &&
+                       std::string(real).rfind(std::string(realRoot) + "/", 0) == 0;
+    if (!found)
+    {
+        std::string page;
+        if (x.rel == "check")
+            x.finish(200, "OK", "text/plain; charset=utf-8");
+        else if (!x.plainOnly && isSitePath(x.rel) && m_pages)
+        {
+            int status = 0;
+            std::string type;
+            m_pages->notFound(x.rel, x.query, x.req.get_header_value("Accept-Language"), status, page, type);
+            x.finish(status, page, type);
+        }
+        else if (!x.plainOnly && isSitePath(x.rel) && readStandIn(page, language))
+        {
+            // The template names the page it stands in for.
+            const std::string name = htmlEscaped(x.rel);
+            for (auto at = page.find("%PAGE%"); at != std::string::npos;
+                 at = page.find("%PAGE%", at + name.size()))
+                page.replace(at, 6, name);
+            x.finish(200, page, "text/html; charset=utf-8");
+        }
+        else
+            x.finish(404, "not found", "text/plain");
+        return;
+    }
+    x.res.set_header("Last-Modified", httpDate(st.st_mtime));
+    std::time_t since = 0;
+    if (x.req.has_header("If-Modified-Since") &&
+        parseHttpDate(x.req.get_header_value("If-Modified-Since"), since) && st.st_mtime <= since &&
+        !(x.knobbed && x.knob.status != 0))
+    {
+        x.res.status = 304;
+        return;
+    }
+    if (x.knobbed && (x.knob.hasBody || x.knob.emptyBody || x.knob.slowChunkMs > 0 || x.knob.status != 0))
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream data;
+        data << in.rdbuf();
+        x.finish(200, data.str(), contentTypeFor(file));
+        return;
+    }
+    // Large files are read as they are sent.
+    auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
+    auto buffer = std::make_shared<std::vector<char>>(64 * 1024);
+    x.res.status = 200;
+    x.res.set_content_provider(
+        static_cast<size_t>(st.st_size),
+        x.knobbed && !x.knob.contentType.empty() ? x.knob.contentType : contentTypeFor(file),
+        [stream, buffer, inFlight = x.inFlight](size_t offset, size_t length, httplib::DataSink& sink)
+        {
+            const size_t want = std::min(length, buffer->size());
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(buffer->data(), static_cast<std::streamsize>(want));
+            const std::streamsize got = stream->gcount();
+            return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
+        });
+}
+
 void CHttpSide::install(httplib::Server& server, bool secure)
 {
     using Parts = std::vector<CFormPart>;
     const auto serve = [this, secure](const httplib::Request& req, httplib::Response& res, bool post,
                                       const std::string& body, const Parts& parts)
-    {
-        const std::string rel = safeRelative(req.path);
-        enter(rel);
-        // Leaves when the answer has been sent (the body provider holds a copy).
-        std::shared_ptr<void> inFlight(nullptr, [this](void*) { leave(); });
-        if (!stallWhile(rel))
-        {
-            res.status = 503;
-            return;
-        }
-        CHttpKnob knob;
-        const bool knobbed = knobFor(rel, knob);
-        const auto finish = [&](int status, const std::string& body, const std::string& type)
-        {
-            res.status = knobbed && knob.status != 0 ? knob.status : status;
-            std::string content = knobbed && knob.hasBody ? knob.body : body;
-            if (knobbed && knob.emptyBody)
-                content.clear();
-            const std::string contentType = knobbed && !knob.contentType.empty() ? knob.contentType : type;
-            if (knobbed && knob.slowChunkMs > 0 && !content.empty())
-            {
-                auto shared = std::make_shared<std::string>(std::move(content));
-                const int pause = knob.slowChunkMs;
-                res.set_content_provider(
-                    shared->size(), contentType,
-                    [shared, pause, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
-                    {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                        return sink.write(shared->data() + offset, std::min<size_t>(length, 1024));
-                    });
-            }
-            else
-                res.set_content(content, contentType);
-        };
-        const auto question = req.target.find('?');
-        const std::string query =
-            question == std::string::npos ? std::string() : req.target.substr(question + 1);
-        // Without TLS only the root's files and "check" are served, and nothing for a token.
-        const bool plainOnly = !secure && m_plainServesFilesOnly;
-        if (plainOnly && (post || !CWebBridge::queryValue(query, "auth").empty()))
-        {
-            finish(post ? 404 : 403, post ? "not found" : "use HTTPS", "text/plain");
-            return;
-        }
-        if (m_uploads && !plainOnly)
-        {
-            int status = 0;
-            std::string content;
-            std::string type;
-            if (m_uploads->answer(post ? "POST" : "GET", rel, query, parts, status, content, type))
-            {
-                finish(status, content, type);
-                return;
-            }
-        }
-        if (m_pageActions && !plainOnly)
-        {
-            int status = 0;
-            std::string content;
-            std::string type;
-            if (m_pageActions->answer(post ? "POST" : "GET", rel, parts, body, req.remote_addr, status,
-                                      content, type))
-            {
-                finish(status, content, type);
-                return;
-            }
-        }
-        if (m_pages && !plainOnly)
-        {
-            std::vector<std::pair<std::string, std::string>> fields;
-            for (const auto& part : parts)
-                fields.emplace_back(part.name, part.content);
-            if (parts.empty() && post)
-                for (const char* name :
-                     {"auth", "game", "bet", "stake", "money", "round", "move", "peek", "locale", "offer"})
-                    fields.emplace_back(name, CWebBridge::queryValue(body, name));
-            int status = 0;
-            std::string content;
-            std::string type;
-            if (m_pages->answer(post ? "POST" : "GET", rel, query, req.get_header_value("Accept-Language"),
-                                fields, status, content, type))
-            {
-                finish(status, content, type);
-                return;
-            }
-        }
-        if (m_webApi && !plainOnly)
-        {
-            std::vector<std::pair<std::string, std::string>> fields;
-            for (const auto& part : parts)
-                fields.emplace_back(part.name, part.content);
-            int status = 0;
-            std::string content;
-            std::string type;
-            if (m_webApi->answer(post ? "POST" : "GET", rel, query, fields, body, status, content, type))
-            {
-                finish(status, content, type);
-                return;
-            }
-        }
-        if (post)
-        {
-            // No handler: not found, and nothing of the request comes back (tests may ask for the
-            // parts' echo).
-            if (!m_echoPosts)
-            {
-                finish(404, "not found", "text/plain");
-                return;
-            }
-            std::string echoed = body;
-            for (const auto& part : parts)
-            {
-                echoed += "form-data; name=\"" + part.name + "\"";
-                if (!part.fileName.empty())
-                    echoed += "; filename=\"" + part.fileName + "\"";
-                if (!part.contentType.empty())
-                    echoed += "\nContent-Type: " + part.contentType;
-                echoed += "\n" + part.content + "\n";
-            }
-            finish(200, echoed, "text/plain; charset=utf-8");
-            return;
-        }
-        if (rel.empty())
-        {
-            finish(404, "not found", "text/plain");
-            return;
-        }
-        std::string file = m_root + "/" + rel;
-        struct stat st
-        {
-        };
-        // The pages of each platform are the same pages.
-        for (const char* platform : {"site-mac/", "site-win/"})
-            if (rel.rfind(platform, 0) == 0 && ::stat(file.c_str(), &st) != 0)
-                file = m_root + "/site/" + rel.substr(std::string(platform).size());
-        // A folder answers with its "index.html".
-        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            file += "/index.html";
-        // A page written in the asked language ("index.de.html" beside "index.html") answers
-        // instead; English is the fallback.
-        const std::string language =
-            pageLanguage(query, req.has_header("Accept-Language") ? req.get_header_value("Accept-Language")
-                                                                  : std::string());
-        if (!language.empty() && file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0)
-        {
-            const std::string localized = file.substr(0, file.size() - 5) + "." + language + ".html";
-            if (::stat(localized.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                file = localized;
-        }
-        char real[PATH_MAX];
-        char realRoot[PATH_MAX];
-        const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                           ::realpath(file.c_str(), real) != nullptr &&
-                           ::realpath(m_root.c_str(), realRoot) != nullptr &&
-                           std::string(real).rfind(std::string(realRoot) + "/", 0) == 0;
-        if (!found)
-        {
-            std::string page;
-            if (rel == "check")
-                finish(200, "OK", "text/plain; charset=utf-8");
-            else if (!plainOnly && isSitePath(rel) && m_pages)
-            {
-                int status = 0;
-                std::string type;
-                m_pages->notFound(rel, query, req.get_header_value("Accept-Language"), status, page, type);
-                finish(status, page, type);
-            }
-            else if (!plainOnly && isSitePath(rel) && readStandIn(page, language))
-            {
-                // The template names the page it stands in for.
-                const std::string name = htmlEscaped(rel);
-                for (auto at = page.find("%PAGE%"); at != std::string::npos;
-                     at = page.find("%PAGE%", at + name.size()))
-                    page.replace(at, 6, name);
-                finish(200, page, "text/html; charset=utf-8");
-            }
-            else
-                finish(404, "not found", "text/plain");
-            return;
-        }
-        res.set_header("Last-Modified", httpDate(st.st_mtime));
-        std::time_t since = 0;
-        if (req.has_header("If-Modified-Since") &&
-            parseHttpDate(req.get_header_value("If-Modified-Since"), since) && st.st_mtime <= since &&
-            !(knobbed && knob.status != 0))
-        {
-            res.status = 304;
-            return;
-        }
-        if (knobbed && (knob.hasBody || knob.emptyBody || knob.slowChunkMs > 0 || knob.status != 0))
-        {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream data;
-            data << in.rdbuf();
-            finish(200, data.str(), contentTypeFor(file));
-            return;
-        }
-        // Large files are read as they are sent.
-        auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
-        auto buffer = std::make_shared<std::vector<char>>(64 * 1024);
-        res.status = 200;
-        res.set_content_provider(
-            static_cast<size_t>(st.st_size),
-            knobbed && !knob.contentType.empty() ? knob.contentType : contentTypeFor(file),
-            [stream, buffer, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
-            {
-                const size_t want = std::min(length, buffer->size());
-                stream->seekg(static_cast<std::streamoff>(offset));
-                stream->read(buffer->data(), static_cast<std::streamsize>(want));
-                const std::streamsize got = stream->gcount();
-                return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
-            });
-    };
+    { this->serve(req, res, post, body, parts, secure); };
     // Every handler runs under one catch: a failure is a 500 and a log line, never the room's end.
     const auto handle = [serve](const httplib::Request& req, httplib::Response& res, bool post,
                                 const std::string& body, const Parts& parts)

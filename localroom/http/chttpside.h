@@ -122,7 +122,15 @@ public:
 
 private:
     struct CServer;
+    struct CExchange;
     void install(httplib::Server& server, bool secure);
+    // One request: the first handler that takes it, else a POST's echo or 404, else the root's file.
+    void serve(const httplib::Request& req, httplib::Response& res, bool post, const std::string& body,
+               const std::vector<CFormPart>& parts, bool secure);
+    bool answerByHandlers(CExchange& x);
+    // The root's file for the address (a folder's "index.html", the page in the asked language),
+    // else the stand-in of a site address or 404.
+    void serveFile(CExchange& x);
     bool knobFor(const std::string& path, CHttpKnob& knob) const;
     void enter(const std::string& path);
     void leave();
