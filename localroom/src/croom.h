@@ -468,6 +468,8 @@ private:
         void add(const CRoomDescription::STableCounts& table, std::uint64_t players);
     };
     CTableStats tableStatsNow() const;
+    // Tables of the lobby's statistics walked in one step.
+    static constexpr std::size_t kStatsSlice = 10000;
     // A room of more tables than one slice walks them a slice a step into m_statsWalk and reads
     // the last whole walk (m_stats, at most a second and a walk old): a session's opening does
     // not walk every table. A smaller room walks them when asked.
