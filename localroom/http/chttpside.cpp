@@ -52,24 +52,26 @@ bool parseHttpDate(const std::string& text, std::time_t& t)
 
 std::string contentTypeFor(const std::string& path)
 {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"png", "image/png"},
+        {"zip", "application/zip"},
+        {"json", "application/json"},
+        {"html", "text/html; charset=utf-8"},
+        {"js", "text/javascript; charset=utf-8"},
+        {"css", "text/css; charset=utf-8"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"ini", "text/plain; charset=utf-8"},
+        {"txt", "text/plain; charset=utf-8"},
+        {"xml", "text/plain; charset=utf-8"},
+    };
     const auto dot = path.rfind('.');
-    const std::string suffix = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-    if (suffix == "png")
-        return "image/png";
-    if (suffix == "zip")
-        return "application/zip";
-    if (suffix == "json")
-        return "application/json";
-    if (suffix == "html")
-        return "text/html; charset=utf-8";
-    if (suffix == "js")
-        return "text/javascript; charset=utf-8";
-    if (suffix == "css")
-        return "text/css; charset=utf-8";
-    if (suffix == "jpg" || suffix == "jpeg")
-        return "image/jpeg";
-    if (suffix == "ini" || suffix == "txt" || suffix == "xml" || dot == std::string::npos)
+    if (dot == std::string::npos)
         return "text/plain; charset=utf-8";
+    const std::string suffix = path.substr(dot + 1);
+    for (const auto& [known, type] : kTypes)
+        if (suffix == known)
+            return type;
     return "application/octet-stream";
 }
 

@@ -1,5 +1,7 @@
 #include "cuploadrecorder.h"
 
+#include "csideservices.h"
+
 #include "cwebbridge.h"
 
 #include <algorithm>
@@ -337,10 +339,7 @@ void CUploadRecorder::setLog(std::function<void(const std::string&)> log)
 void CUploadRecorder::log(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_log)
-        m_log(line);
-    else
-        std::cout << "localroom: " << line << std::endl;
+    logLine(m_log, line);
 }
 
 } // namespace localroom

@@ -1,5 +1,7 @@
 #include "cwebapi.h"
 
+#include "csideservices.h"
+
 #include "cwebbridge.h"
 #include "cwebinput.h"
 
@@ -318,10 +320,7 @@ void CWebApi::clear()
 void CWebApi::log(const std::string& line)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_log)
-        m_log(line);
-    else
-        std::cout << "localroom: " << line << std::endl;
+    logLine(m_log, line);
 }
 
 void CWebApi::setBridge(CWebBridge* bridge)
@@ -338,11 +337,7 @@ void CWebApi::setClock(std::function<std::int64_t()> now)
 
 std::int64_t CWebApi::now() const
 {
-    if (m_now)
-        return m_now();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return serviceSeconds(m_now);
 }
 
 std::string CWebApi::newCode()
@@ -537,6 +532,14 @@ bool CWebApi::answerFromState(int type, const std::string& query,
     const auto locked = [&] { return phone.lockedUntil > t; };
     const auto timeout = [&]
     { return "\"timeout\":" + std::to_string(std::max<std::int64_t>(phone.lockedUntil - t, 1)); };
+    // A new code for the number, its misses forgotten.
+    const auto issue = [&]
+    {
+        phone.misses = 0;
+        phone.code = newCode();
+        issued = phone.code;
+        phone.issuedAt = t;
+    };
     switch (type)
     {
     case 7:
@@ -559,10 +562,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         }
         phone.phone = value;
         phone.verified = false;
-        phone.misses = 0;
-        phone.code = newCode();
-        issued = phone.code;
-        phone.issuedAt = t;
+        issue();
         content = "{\"success\":true}";
         break;
     }
@@ -573,10 +573,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
             failure(locked() ? timeout() : "\"timeout\":0");
         else
         {
-            phone.misses = 0;
-            phone.code = newCode();
-            issued = phone.code;
-            phone.issuedAt = t;
+            issue();
             content = "{\"success\":true,\"messages\":{\"sent\":\"The code was sent.\"}}";
         }
         break;

@@ -1,5 +1,7 @@
 #include "cwebbridge.h"
 
+#include "csideservices.h"
+
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -54,11 +56,7 @@ void CWebBridge::setIdleSeconds(std::int64_t seconds)
 
 std::int64_t CWebBridge::now() const
 {
-    if (m_now)
-        return m_now();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return serviceSeconds(m_now);
 }
 
 void CWebBridge::setHooks(CRoomHooks hooks)

@@ -114,13 +114,19 @@ bool tableOfExtraData(const std::string& extraData, std::uint32_t& tableId)
     return true;
 }
 
-std::uint32_t timeProductSeconds(const std::string& productsJson, const std::string& productId)
+namespace
+{
+
+// Calls visit with the attributes object of each product of the id in the catalogue's "data" and
+// "included" lists, in order, until it returns true; false when none did.
+template <typename Visit>
+bool visitProductAttributes(const std::string& productsJson, const std::string& productId, Visit visit)
 {
     if (productId.empty() || productId.size() > 18)
-        return 0;
+        return false;
     const nlohmann::json list = nlohmann::json::parse(productsJson, nullptr, false);
     if (list.is_discarded() || !list.is_object())
-        return 0;
+        return false;
     for (const char* key : {"data", "included"})
     {
         const auto products = list.find(key);
@@ -131,49 +137,49 @@ std::uint32_t timeProductSeconds(const std::string& productsJson, const std::str
             if (!product.is_object() || product.value("id", nlohmann::json()) != productId)
                 continue;
             const auto attributes = product.find("attributes");
-            if (attributes == product.end() || !attributes->is_object() ||
-                attributes->value("type", nlohmann::json()) != "I")
-                continue;
-            const auto time = attributes->find("time");
-            if (time == attributes->end() || !time->is_string())
-                continue;
-            const std::string text = time->get<std::string>();
-            std::size_t at = 0;
-            if (readDigits(text, at, 6) && at == text.size())
-                return static_cast<std::uint32_t>(std::stoul(text));
+            if (attributes != product.end() && attributes->is_object() && visit(*attributes))
+                return true;
         }
     }
-    return 0;
+    return false;
+}
+
+} // namespace
+
+std::uint32_t timeProductSeconds(const std::string& productsJson, const std::string& productId)
+{
+    std::uint32_t seconds = 0;
+    visitProductAttributes(productsJson, productId,
+                           [&seconds](const nlohmann::json& attributes)
+                           {
+                               if (attributes.value("type", nlohmann::json()) != "I")
+                                   return false;
+                               const auto time = attributes.find("time");
+                               if (time == attributes.end() || !time->is_string())
+                                   return false;
+                               const std::string text = time->get<std::string>();
+                               std::size_t at = 0;
+                               if (!readDigits(text, at, 6) || at != text.size())
+                                   return false;
+                               seconds = static_cast<std::uint32_t>(std::stoul(text));
+                               return true;
+                           });
+    return seconds;
 }
 
 bool catalogueProduct(const std::string& productsJson, const std::string& productId, std::string& type,
                       std::string& name)
 {
-    if (productId.empty() || productId.size() > 18)
-        return false;
-    const nlohmann::json list = nlohmann::json::parse(productsJson, nullptr, false);
-    if (list.is_discarded() || !list.is_object())
-        return false;
-    for (const char* key : {"data", "included"})
-    {
-        const auto products = list.find(key);
-        if (products == list.end() || !products->is_array())
-            continue;
-        for (const nlohmann::json& product : *products)
+    return visitProductAttributes(
+        productsJson, productId,
+        [&type, &name](const nlohmann::json& attributes)
         {
-            if (!product.is_object() || product.value("id", nlohmann::json()) != productId)
-                continue;
-            const auto attributes = product.find("attributes");
-            if (attributes == product.end() || !attributes->is_object())
-                continue;
-            const nlohmann::json typeValue = attributes->value("type", nlohmann::json());
-            const nlohmann::json nameValue = attributes->value("name", nlohmann::json());
+            const nlohmann::json typeValue = attributes.value("type", nlohmann::json());
+            const nlohmann::json nameValue = attributes.value("name", nlohmann::json());
             type = typeValue.is_string() ? typeValue.get<std::string>() : std::string();
             name = nameValue.is_string() ? nameValue.get<std::string>() : std::string();
             return true;
-        }
-    }
-    return false;
+        });
 }
 
 } // namespace webinput
