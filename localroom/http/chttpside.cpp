@@ -161,6 +161,8 @@ bool isSitePath(const std::string& rel)
 }
 
 const char* const kStandInTemplate = "templates/standin.html";
+// The largest page read whole to be filled in as a template; a larger one is sent as it is.
+constexpr std::uint64_t kMostTemplateBytes = 1 << 20;
 
 // Connections the kernel queues before the side accepts them.
 constexpr int kBacklog = 1024;
@@ -184,7 +186,7 @@ struct CHttpSide::CServer
 };
 
 CHttpSide::CHttpSide(const std::string& documentRoot, const std::string& certDir)
-    : m_root(documentRoot), m_certDir(certDir)
+    : m_root(documentRoot), m_texts(documentRoot), m_certDir(certDir)
 {
     if (!m_root.empty() && m_root.back() == '/')
         m_root.pop_back();
@@ -509,7 +511,7 @@ bool CHttpSide::readStandIn(std::string& page, const std::string& language) cons
         return false;
     std::stringstream data;
     data << in.rdbuf();
-    page = data.str();
+    page = m_texts.render(data.str(), language);
     return true;
 }
 
@@ -716,6 +718,19 @@ void CHttpSide::serveFile(CExchange& x)
     {
         x.res.status = 304;
         return;
+    }
+    // A page is a template where it names texts: it goes out with those of its language.
+    if (file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= kMostTemplateBytes)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream data;
+        data << in.rdbuf();
+        if (CPageTexts::isTemplate(data.str()))
+        {
+            x.finish(200, m_texts.render(data.str(), language), contentTypeFor(file));
+            return;
+        }
     }
     if (x.knobbed && (x.knob.hasBody || x.knob.emptyBody || x.knob.slowChunkMs > 0 || x.knob.status != 0))
     {

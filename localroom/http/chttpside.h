@@ -2,6 +2,7 @@
 
 #include "cconnectionlimits.h"
 #include "cpageactions.h"
+#include "cpagetexts.h"
 #include "croompages.h"
 #include "cuploadrecorder.h"
 #include "cwebapi.h"
@@ -135,7 +136,8 @@ private:
     void enter(const std::string& path);
     void leave();
     bool stallWhile(const std::string& path);
-    // The stand-in page, in the language when the root has it ("standin.de.html"), else in English.
+    // The stand-in page in the language: its own file where the root has one ("standin.de.html"),
+    // else the template with the language's texts.
     bool readStandIn(std::string& page, const std::string& language = std::string()) const;
     // A handler's failure: a 500 and a log line.
     static void failed(const httplib::Request& req, httplib::Response& res, const std::string& what);
@@ -150,6 +152,7 @@ private:
     std::string incomingFile();
 
     std::string m_root;
+    CPageTexts m_texts; // of the root's templates
     std::string m_certDir;
     std::unique_ptr<CWebApi> m_webApi;
     std::unique_ptr<CUploadRecorder> m_uploads;

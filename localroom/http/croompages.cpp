@@ -2,6 +2,7 @@
 
 #include "cgamerules.h"
 #include "cledgernotes.h"
+#include "cpagetexts.h"
 #include "cwebbridge.h"
 
 #include <cerrno>
@@ -366,7 +367,8 @@ void CRoomPages::notFound(const std::string& path, const std::string& query,
     const std::string lang = language(query, acceptLanguage);
     if (m_testPages)
     {
-        // The stand-in in the page's language where the root has one ("standin.de.html").
+        // The stand-in in the page's language: its own file where the root has one
+        // ("standin.de.html"), else the template with the language's texts.
         std::ifstream in;
         if (!lang.empty() && lang != "en")
             in.open(m_root + "/templates/standin." + lang + ".html", std::ios::binary);
@@ -376,7 +378,7 @@ void CRoomPages::notFound(const std::string& path, const std::string& query,
         {
             std::stringstream data;
             data << in.rdbuf();
-            content = data.str();
+            content = CPageTexts(m_root).render(data.str(), lang);
             // The template names the page it stands in for.
             const std::string name = escaped(path);
             for (auto at = content.find("%PAGE%"); at != std::string::npos;

@@ -306,4 +306,31 @@ TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
     EXPECT_EQ(std::string::npos, room->output().find(auth));
 }
 
+// The cashier in German: the amount typed in German figures, the page's words and the balance it
+// tells German too, from the same page as the English cashier.
+TEST_F(RoomPages, TheGermanCashierReadsGermanFiguresAndTellsTheBalanceInGerman)
+{
+    auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    std::string auth;
+    for (const auto& m : lobby->unclaimed())
+        if (m->type().name() == CStringUtf8("AuthState"))
+            auth = m->get<CStringUtf8>("auth").toStdString();
+    ASSERT_FALSE(auth.empty());
+    const long long before = balance(*lobby, 'R');
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(load("cashier/main/?embedded=1&locale=de&auth=" + auth));
+    EXPECT_EQ(eval("document.getElementById('deposit-now').textContent"), "Einzahlen");
+    eval("document.getElementById('amount').value = '50,50';");
+    screenshot("room-page-cashier-german");
+    eval("document.getElementById('deposit-now').click();");
+    std::string now = dollars(before + 5050);
+    for (char& c : now)
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    const std::string told = "Eingezahlt: $50,50. Ihr neues Guthaben beträgt " + now + ".";
+    ASSERT_TRUE(waitUntil([&] { return eval("document.getElementById('status').textContent") == told; }))
+        << eval("document.body.innerText") << " / " << told;
+    EXPECT_EQ(page->closes, 0);
+    EXPECT_EQ(before + 5050, balance(*lobby, 'R'));
+}
+
 } // namespace pages_test

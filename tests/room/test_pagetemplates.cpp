@@ -1,0 +1,145 @@
+// The room's page templates: one page for every language, its texts from the language's table.
+// The pages come out as their copies in each language did (tests/room/pages/ holds those copies as
+// the room served them, scripts aside; the German stand-in with the test-control marks the English
+// one had gained); the scripts carry the language's texts and number format.
+#include "cpagetexts.h"
+#include "roomtestsupport.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace roomtest
+{
+namespace
+{
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+std::string withoutScripts(const std::string& page)
+{
+    return std::regex_replace(page, std::regex("<script>[^]*?</script>\n?"), "");
+}
+
+TEST(PageTemplates, EveryPageComesInItsLanguageAsItsCopyDid)
+{
+    const std::string www =
+        (std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www").string();
+    Room room({"--http-root", www, "--test-pages"});
+    const int port = portAfter(room.output(), "localroom: https 127.0.0.1:");
+    ASSERT_GT(port, 0) << room.output();
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(true);
+    client.set_ca_cert_path((room.dir() + "/ca.pem").c_str());
+    struct CCase
+    {
+        const char* path;
+        const char* expected;
+        // Texts of the page (its script's too) in its language.
+        std::vector<std::string> texts;
+    };
+    const CCase cases[] = {
+        {"/cashier/main/?locale=en",
+         "cashier.en",
+         {"toLocaleString('en-US') + '.'", "split(',')", "'Enter an amount such as 50.00'",
+          "'No deposit: it is over your deposit limit.'", "'Deposited %1. Your new balance is %2.'"}},
+        {"/cashier/main/?locale=de",
+         "cashier.de",
+         {"toLocaleString('de-DE') + ','", "split('.')", "replace(',', '.')",
+          "'Geben Sie einen Betrag wie 50,00 ein.'",
+          "'Keine Einzahlung: Sie liegt über Ihrem Einzahlungslimit.'",
+          "'Keine Einzahlung: ' + (answer.error || 'Fehler')",
+          "'Eingezahlt: %1. Ihr neues Guthaben beträgt %2.'"}},
+        {"/cashier/main/", "cashier.en", {"toLocaleString('en-US')"}},
+        {"/site-mac/lucky-spin/view?locale=en", "standin.en", {}},
+        {"/site-mac/lucky-spin/view?locale=de", "standin.de", {}},
+        // The banner tiles have no copy to match: their looks come from one style sheet.
+        {"/site-mac/banners/lobby?locale=en",
+         "",
+         {"<span id=\"when\">Sunday 18:00, $1,000 guaranteed</span>"}},
+        {"/site-mac/banners/lobby?locale=de",
+         "",
+         {"<span id=\"when\">Sonntag 18:00, $1.000 garantiert</span>"}},
+        {"/site-mac/banners/lobby-dark?locale=de",
+         "",
+         {"<body class=\"dark\">", "<span id=\"when\">Sonntag 18:00, $1.000 garantiert</span>"}},
+        {"/site-mac/banners/info.html?locale=en",
+         "",
+         {"<span id=\"what\">Prizes up to 10x the buy-in</span>"}},
+        {"/site-mac/banners/info.html?locale=de", "", {"<span id=\"what\">Preise bis zum 10-Fachen</span>"}},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const auto answer = client.Get(c.path);
+        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+        EXPECT_EQ(200, answer->status);
+        EXPECT_EQ("text/html; charset=utf-8", answer->get_header_value("Content-Type"));
+        if (*c.expected != '\0')
+            EXPECT_EQ(readFile(sourceFile(std::string("tests/room/pages/") + c.expected + ".expected")),
+                      withoutScripts(answer->body));
+        for (const std::string& text : c.texts)
+            EXPECT_NE(std::string::npos, answer->body.find(text)) << text;
+        EXPECT_EQ(std::string::npos, answer->body.find("{{")) << answer->body;
+    }
+    // The German copies are gone: their addresses answer with nothing of their own.
+    EXPECT_FALSE(std::filesystem::exists(www + "/cashier/main/index.de.html"));
+    EXPECT_FALSE(std::filesystem::exists(www + "/templates/standin.de.html"));
+}
+
+class PageTextsTest : public ::testing::Test
+{
+protected:
+    nettest::TempDir root;
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(root.file("strings"));
+        nettest::writeFile(root.file("strings/en.txt"),
+                           "# a comment=not a text\nhello=Hello\nonly.english=English only\nlang=\r\n"
+                           "spaced= two  spaces \nbad line\n");
+        nettest::writeFile(root.file("strings/de.txt"), "hello=Hallo\nlang= lang=\"de\"\n");
+    }
+};
+
+TEST_F(PageTextsTest, KeysTakeTheLanguagesTextsElseTheEnglishOnes)
+{
+    const localroom::CPageTexts texts(root.path());
+    struct CCase
+    {
+        std::string page;
+        std::string language;
+        std::string expected;
+    };
+    const CCase cases[] = {
+        {"<p>{{hello}}</p>", "", "<p>Hello</p>"},
+        {"<p>{{hello}}</p>", "en", "<p>Hello</p>"},
+        {"<p>{{hello}}</p>", "de", "<p>Hallo</p>"},
+        {"<html{{lang}}>", "en", "<html>"},
+        {"<html{{lang}}>", "de", "<html lang=\"de\">"},
+        // A text missing in German is the English one; a language without a table is English.
+        {"{{only.english}}", "de", "English only"},
+        {"{{hello}}", "fr", "Hello"},
+        // Only letters name a table.
+        {"{{hello}}", "../de", "Hello"},
+        // Texts keep their spaces.
+        {"[{{spaced}}]", "de", "[ two  spaces ]"},
+        // What no table names stays as written, and so does what is no key.
+        {"{{unknown}} {{bad line}} {{}} {{hello", "de", "{{unknown}} {{bad line}} {{}} {{hello"},
+        {"{{ a comment}}", "en", "{{ a comment}}"},
+        {"no key at all", "de", "no key at all"},
+        {"{{hello}}{{hello}}", "de", "HalloHallo"},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(c.expected, texts.render(c.page, c.language)) << c.page << " " << c.language;
+}
+
+} // namespace
+} // namespace roomtest
