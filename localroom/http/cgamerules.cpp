@@ -1,5 +1,7 @@
 #include "cgamerules.h"
 
+#include <algorithm>
+
 namespace localroom
 {
 
@@ -183,20 +185,26 @@ const std::vector<CGameRules>& gameRules()
     return rules;
 }
 
+namespace
+{
+
+template <typename Match> const CGameRules* rulesWhere(Match match)
+{
+    const auto& all = gameRules();
+    const auto found = std::find_if(all.begin(), all.end(), match);
+    return found == all.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 const CGameRules* gameRulesFor(std::int32_t gameType)
 {
-    for (const CGameRules& rules : gameRules())
-        if (rules.gameType == gameType)
-            return &rules;
-    return nullptr;
+    return rulesWhere([gameType](const CGameRules& rules) { return rules.gameType == gameType; });
 }
 
 const CGameRules* gameRulesByKey(const std::string& key)
 {
-    for (const CGameRules& rules : gameRules())
-        if (key == rules.key)
-            return &rules;
-    return nullptr;
+    return rulesWhere([&key](const CGameRules& rules) { return key == rules.key; });
 }
 
 } // namespace localroom

@@ -1,5 +1,6 @@
 #include "chttpside.h"
 
+#include "../game/markup.h"
 #include "../src/ccertificateauthority.h"
 #include "cguardedserver.h"
 #include "cwebbridge.h"
@@ -98,18 +99,6 @@ std::string safeRelative(const std::string& requestPath)
         start = slash + 1;
     }
     return rel;
-}
-
-std::string htmlEscaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        out += c == '<'   ? "&lt;"
-               : c == '>' ? "&gt;"
-               : c == '&' ? "&amp;"
-               : c == '"' ? "&quot;"
-                          : std::string(1, c);
-    return out;
 }
 
 // The page paths that the stand-in page answers when they have no page of their own.
@@ -700,7 +689,7 @@ void CHttpSide::serveFile(CExchange& x)
         else if (!x.plainOnly && isSitePath(x.rel) && readStandIn(page, language))
         {
             // The template names the page it stands in for.
-            const std::string name = htmlEscaped(x.rel);
+            const std::string name = escapeMarkup(x.rel);
             for (auto at = page.find("%PAGE%"); at != std::string::npos;
                  at = page.find("%PAGE%", at + name.size()))
                 page.replace(at, 6, name);

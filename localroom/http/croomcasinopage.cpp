@@ -2,6 +2,8 @@
 // the room plays (the page only shows what the room drew), and the play-money refill offer.
 #include "croompages.h"
 
+#include "../game/markup.h"
+#include "clangtext.h"
 #include "cledgernotes.h"
 #include "cwebbridge.h"
 
@@ -16,25 +18,7 @@ namespace localroom
 namespace casino_page_detail
 {
 
-struct CLang
-{
-    const char* en;
-    const char* de;
-    const char* in(const std::string& lang) const { return lang == "de" ? de : en; }
-};
-
-std::string jsonQuoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text)
-    {
-        if (c == '"' || c == '\\')
-            out += std::string("\\") + c;
-        else if (static_cast<unsigned char>(c) >= 0x20)
-            out += c;
-    }
-    return out + "\"";
-}
+using CLang = CLangText;
 
 std::string list(const std::vector<std::string>& items)
 {
@@ -167,18 +151,6 @@ const CGamePage* gamePage(const std::string& id)
     return nullptr;
 }
 
-std::string casinoHtml(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        out += c == '<'   ? "&lt;"
-               : c == '>' ? "&gt;"
-               : c == '&' ? "&amp;"
-               : c == '"' ? "&quot;"
-                          : std::string(1, c);
-    return out;
-}
-
 // What the round came to, in the page's language.
 std::string summary(const CCasinoRound& round, std::int32_t moneyType, const std::string& lang)
 {
@@ -259,8 +231,9 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
             "<p>" + std::string(CLang{"Choose a game:", "Wählen Sie ein Spiel:"}.in(lang)) + "</p>\n<p>";
         for (const CGamePage& page : gamePages())
             body += "<a id=\"game-" + std::string(page.id) + "\" href=\"?casinoGameId=" + page.id +
-                    "&amp;locale=" + lang + "&amp;auth=" + casinoHtml(CWebBridge::queryValue(query, "auth")) +
-                    "\">" + page.title.in(lang) + "</a> ";
+                    "&amp;locale=" + lang +
+                    "&amp;auth=" + escapeMarkup(CWebBridge::queryValue(query, "auth")) + "\">" +
+                    page.title.in(lang) + "</a> ";
         body += "</p>\n";
         return "<!DOCTYPE html>\n<html lang=\"" + lang +
                "\"><head><meta charset=\"utf-8\"><title>Casino</title><link rel=\"stylesheet\" "

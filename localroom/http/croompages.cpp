@@ -1,6 +1,8 @@
 #include "croompages.h"
 
+#include "../game/markup.h"
 #include "cgamerules.h"
+#include "clangtext.h"
 #include "cledgernotes.h"
 #include "cpagetexts.h"
 #include "cwebbridge.h"
@@ -17,31 +19,11 @@ namespace localroom
 namespace pages_detail
 {
 
-// The text of the page's language: index 0 English, 1 German.
-struct CText
-{
-    const char* en;
-    const char* de;
-    const char* in(const std::string& lang) const { return lang == "de" ? de : en; }
-};
+using CText = CLangText;
 
 int languageIndex(const std::string& lang)
 {
     return lang == "de" ? 1 : 0;
-}
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        out += c == '<'    ? "&lt;"
-               : c == '>'  ? "&gt;"
-               : c == '&'  ? "&amp;"
-               : c == '"'  ? "&quot;"
-               : c == '\'' ? "&#39;"
-                           : std::string(1, c);
-    return out;
 }
 
 // The query's "locale" passed on to the room's other pages.
@@ -57,11 +39,11 @@ std::string page(const std::string& lang, const std::string& title, const std::s
                  const std::string& bodyClass = "doc")
 {
     return "<!DOCTYPE html>\n<html lang=\"" + lang + "\"><head><meta charset=\"utf-8\"><title>" +
-           escaped(title) + " – " + kBrand.in(lang) +
+           escapeMarkup(title) + " – " + kBrand.in(lang) +
            "</title>\n<link rel=\"stylesheet\" href=\"/css/pages.css\"><script src=\"/js/pages.js\"></script>"
            "</head>\n<body class=\"" +
            bodyClass + "\"><header class=\"bar\"><span class=\"brand\">♠ " + kBrand.in(lang) +
-           "</span></header>\n<main>\n<h1 id=\"title\">" + escaped(title) + "</h1>\n" + body +
+           "</span></header>\n<main>\n<h1 id=\"title\">" + escapeMarkup(title) + "</h1>\n" + body +
            "\n</main></body></html>\n";
 }
 
@@ -185,7 +167,7 @@ std::string startTime(const std::string& stamp, const std::string& lang)
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     if (std::sscanf(stamp.c_str(), "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute) != 5 || month < 1 ||
         month > 12)
-        return escaped(stamp);
+        return escapeMarkup(stamp);
     char clock[8];
     std::snprintf(clock, sizeof(clock), "%02d:%02d", hour, minute);
     return std::to_string(day) + (lang == "de" ? ". " : " ") + kMonths[month - 1].in(lang) + " " +
@@ -380,7 +362,7 @@ void CRoomPages::notFound(const std::string& path, const std::string& query,
             data << in.rdbuf();
             content = CPageTexts(m_root).render(data.str(), lang);
             // The template names the page it stands in for.
-            const std::string name = escaped(path);
+            const std::string name = escapeMarkup(path);
             for (auto at = content.find("%PAGE%"); at != std::string::npos;
                  at = content.find("%PAGE%", at + name.size()))
                 content.replace(at, 6, name);
@@ -410,7 +392,7 @@ std::string CRoomPages::rulesIndex(const std::string& lang, const CPageFacts& fa
     for (std::int32_t gameType : facts.gameTypes)
         if (const CGameRules* rules = gameRulesFor(gameType))
             body += "<li><a id=\"rules-" + std::string(rules->key) + "\" href=\"rules/" + rules->key +
-                    ".html" + localeQuery(lang) + "\">" + escaped(rules->name[languageIndex(lang)]) +
+                    ".html" + localeQuery(lang) + "\">" + escapeMarkup(rules->name[languageIndex(lang)]) +
                     "</a></li>\n";
     body += "</ul>\n<h2>" + std::string(CText{"Betting limits", "Setzlimits"}.in(lang)) + "</h2>\n";
     body +=
@@ -462,11 +444,11 @@ bool CRoomPages::gameRules(const std::string& key, const std::string& lang, cons
     const int i = languageIndex(lang);
     std::string body;
     body += "<h2>" + std::string(CText{"The deal", "Das Geben"}.in(lang)) + "</h2>\n" +
-            paragraph(escaped(rules->deal[i]), "deal");
+            paragraph(escapeMarkup(rules->deal[i]), "deal");
     body += "<h2>" + std::string(CText{"Betting", "Setzen"}.in(lang)) + "</h2>\n" +
-            paragraph(escaped(rules->betting[i]), "betting");
+            paragraph(escapeMarkup(rules->betting[i]), "betting");
     body += "<h2>" + std::string(CText{"Showdown", "Showdown"}.in(lang)) + "</h2>\n" +
-            paragraph(escaped(rules->showdown[i]), "showdown");
+            paragraph(escapeMarkup(rules->showdown[i]), "showdown");
     body += "<p class=\"nav\"><a id=\"all-rules\" href=\"../rules.html" + localeQuery(lang) + "\">" +
             CText{"All games", "Alle Spiele"}.in(lang) + "</a></p>\n";
     content = page(lang, std::string(CText{"Rules: ", "Regeln: "}.in(lang)) + rules->name[i], body);
@@ -580,8 +562,8 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
     body += "</table>\n";
     const auto tournamentRow = [&](const CPageTournament& t)
     {
-        std::string row = "<tr id=\"tournament-" + std::to_string(t.id) + "\"><th>" + escaped(t.name) +
-                          "</th><td>" + escaped(gameName(t.gameType, lang)) + "</td><td>" +
+        std::string row = "<tr id=\"tournament-" + std::to_string(t.id) + "\"><th>" + escapeMarkup(t.name) +
+                          "</th><td>" + escapeMarkup(gameName(t.gameType, lang)) + "</td><td>" +
                           (t.start.empty() ? std::string(CText{"when full", "sobald voll"}.in(lang))
                                            : startTime(t.start, lang)) +
                           "</td><td class=\"amount\">";
@@ -620,8 +602,9 @@ std::string CRoomPages::promotionsPage(const std::string& lang, const CPageFacts
         "<h2>" + std::string(CText{"In the lobby", "In der Lobby"}.in(lang)) + "</h2>\n<ul id=\"banners\">\n";
     for (const CPageTournament& t : facts.tournaments)
         if (t.guaranteed > 0)
-            body += "<li>" + escaped(t.name) + ": " + money(t.guaranteed, t.moneyType, false, lang) + " " +
-                    CText{"guaranteed", "garantiert"}.in(lang) + ", " + startTime(t.start, lang) + "</li>\n";
+            body += "<li>" + escapeMarkup(t.name) + ": " + money(t.guaranteed, t.moneyType, false, lang) +
+                    " " + CText{"guaranteed", "garantiert"}.in(lang) + ", " + startTime(t.start, lang) +
+                    "</li>\n";
     if (facts.hasSpin)
         body += "<li>" +
                 std::string(CText{"Spin & Go: three players, a prize pool drawn before the start.",
@@ -666,7 +649,7 @@ std::string CRoomPages::offersPage(const std::string& lang, const CPageFacts& fa
     for (const CPageTournament& t : facts.tournaments)
         if (t.buyIn + t.fee == 0 || t.guaranteed > 0)
             body += "<section class=\"offer\" id=\"offer-tournament-" + std::to_string(t.id) + "\"><h2>" +
-                    escaped(t.name) + "</h2>\n" +
+                    escapeMarkup(t.name) + "</h2>\n" +
                     paragraph((t.guaranteed > 0
                                    ? money(t.guaranteed, t.moneyType, false, lang) + " " +
                                          CText{"guaranteed", "garantiert"}.in(lang) + ", "
@@ -699,7 +682,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                       "log-in-first"));
     std::string body = "<table id=\"player\" class=\"list\">\n<tr><th>" +
                        std::string(CText{"Nickname", "Spielername"}.in(lang)) + "</th><td id=\"nick\">" +
-                       escaped(facts.nick) + "</td></tr>\n<tr><th>" + CText{"Level", "Stufe"}.in(lang) +
+                       escapeMarkup(facts.nick) + "</td></tr>\n<tr><th>" + CText{"Level", "Stufe"}.in(lang) +
                        "</th><td id=\"level\">" + levelName(facts.level, lang) + "</td></tr>\n</table>\n";
     body += "<h2>" + std::string(CText{"Balances", "Guthaben"}.in(lang)) +
             "</h2>\n<table id=\"balances\" class=\"list\">\n";
@@ -715,7 +698,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
         if (!limit.active)
             value = CText{"not set", "nicht gesetzt"}.in(lang);
         else if (limit.key == "self-exclusion")
-            value = std::string(CText{"until ", "bis "}.in(lang)) + escaped(limit.until);
+            value = std::string(CText{"until ", "bis "}.in(lang)) + escapeMarkup(limit.until);
         else
             value = money(limit.amount, 'R', facts.euro, lang);
         body += "<tr><th>" + limitName(limit.key, lang) + "</th><td>" + value + "</td></tr>\n";
@@ -731,10 +714,10 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                 "</th><th>" + CText{"Amount", "Betrag"}.in(lang) + "</th><th>" +
                 CText{"Balance", "Saldo"}.in(lang) + "</th></tr>\n";
         for (const CPageHistoryRow& row : facts.history)
-            body += "<tr><td>" + escaped(row.stamp) + "</td><td>" + transactionName(row.type, lang) +
-                    (row.notes.empty()
-                         ? std::string()
-                         : " <span class=\"note\">" + escaped(ledgerNotesIn(row.notes, lang)) + "</span>") +
+            body += "<tr><td>" + escapeMarkup(row.stamp) + "</td><td>" + transactionName(row.type, lang) +
+                    (row.notes.empty() ? std::string()
+                                       : " <span class=\"note\">" +
+                                             escapeMarkup(ledgerNotesIn(row.notes, lang)) + "</span>") +
                     "</td><td class=\"amount\">" + money(row.amount, row.moneyType, facts.euro, lang) +
                     "</td><td class=\"amount\">" + money(row.balanceAfter, row.moneyType, facts.euro, lang) +
                     "</td></tr>\n";

@@ -1,5 +1,6 @@
 #include "cwebapi.h"
 
+#include "../game/markup.h"
 #include "csideservices.h"
 
 #include "cwebbridge.h"
@@ -82,37 +83,6 @@ constexpr int kMostMisses = 3;
 // Names no player may take, besides the accounts' own.
 const char* const kTakenNicks[] = {"admin",     "administrator", "dealer", "kavpoker",
                                    "moderator", "support",       "system"};
-
-std::string jsonText(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text)
-    {
-        if (c == '"' || c == '\\')
-            out += std::string("\\") + static_cast<char>(c);
-        else if (c < 0x20)
-        {
-            char buffer[8];
-            std::snprintf(buffer, sizeof(buffer), "\\u%04x", c);
-            out += buffer;
-        }
-        else
-            out += static_cast<char>(c);
-    }
-    return out + "\"";
-}
-
-std::string htmlText(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        out += c == '<'   ? "&lt;"
-               : c == '>' ? "&gt;"
-               : c == '&' ? "&amp;"
-               : c == '"' ? "&quot;"
-                          : std::string(1, c);
-    return out;
-}
 
 std::string partValue(const std::vector<std::pair<std::string, std::string>>& parts, const std::string& name)
 {
@@ -399,7 +369,7 @@ void CWebApi::answerPlayerRoute(int type, const std::string& below, const CWebSe
     const auto refuse = [&](int code, const std::string& detail)
     {
         status = code;
-        content = "{\"errors\":[{\"detail\":" + jsonText(detail) + "}]}";
+        content = "{\"errors\":[{\"detail\":" + jsonQuoted(detail) + "}]}";
     };
     CPlayerRequest request;
     request.type = type;
@@ -475,12 +445,13 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         }
         const std::string version = webinput::productVersion(asked);
         const std::string client = partValue(parts, "client");
-        const std::string html = "<h2>Kav Poker " + htmlText(version) + "</h2><p>What is new in version " +
-                                 htmlText(version) + (client.empty() ? "" : " for " + htmlText(client)) +
+        const std::string html = "<h2>Kav Poker " + escapeMarkup(version) +
+                                 "</h2><p>What is new in version " + escapeMarkup(version) +
+                                 (client.empty() ? "" : " for " + escapeMarkup(client)) +
                                  ": faster tables and clearer lobby lists.</p>";
         status = 200;
-        content =
-            "{\"code\":0,\"data\":[{\"version\":" + jsonText(version) + ",\"html\":" + jsonText(html) + "}]}";
+        content = "{\"code\":0,\"data\":[{\"version\":" + jsonQuoted(version) +
+                  ",\"html\":" + jsonQuoted(html) + "}]}";
         return true;
     }
     CWebSession session;
@@ -543,7 +514,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
     switch (type)
     {
     case 7:
-        content = "{\"data\":{\"phoneNumber\":" + jsonText(phone.phone) +
+        content = "{\"data\":{\"phoneNumber\":" + jsonQuoted(phone.phone) +
                   ",\"phoneNumberVerified\":" + (phone.verified ? "true" : "false") + "}}";
         break;
     case 8:

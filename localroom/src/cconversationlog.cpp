@@ -1,5 +1,7 @@
 #include "cconversationlog.h"
 
+#include "markup.h"
+
 #include "serializer/cmessage.h"
 #include "serializer/cvholder.h"
 
@@ -71,46 +73,6 @@ void CConversationLog::open(const std::string& path, std::uint64_t rollBytes)
     m_size = size > 0 ? static_cast<std::uint64_t>(size) : 0;
     // Lines gather in the buffer and go out when the room flushes them, once a step.
     std::setvbuf(m_file, nullptr, _IOFBF, kBufferBytes);
-}
-
-std::string CConversationLog::jsonEscaped(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (unsigned char c : text)
-    {
-        switch (c)
-        {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20)
-            {
-                static const char digits[] = "0123456789abcdef";
-                out += "\\u00";
-                out += digits[c >> 4];
-                out += digits[c & 15];
-            }
-            else
-            {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out;
 }
 
 void CConversationLog::message(int connection, const char* role, bool incoming,

@@ -49,7 +49,6 @@ public:
     // closed (replies not read) 1".
     std::string summary() const;
 
-    static std::string jsonEscaped(const std::string& text);
 
 private:
     void write(const std::string& line);
