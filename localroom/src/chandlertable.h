@@ -20,6 +20,13 @@ template <typename Owner> struct CHandlerRow
     void (Owner::*handler)(CRoomConnection&, const Poker::CMessage&);
 };
 
+// A row whose handler is a function given the context the table was added with.
+template <typename Context> struct CFunctionRow
+{
+    const char* typeName;
+    void (*handler)(Context&, CRoomConnection&, const Poker::CMessage&);
+};
+
 // The handlers of one role, by message type id. A role is a set of handlers: adding a role or a
 // message is adding a table or a row.
 class CHandlerTable
@@ -37,6 +44,15 @@ public:
         for (const CHandlerRow<Owner>& row : rows)
             add(row.typeName, [&owner, handler = row.handler](CRoomConnection& c, const Poker::CMessage& m)
                 { (owner.*handler)(c, m); });
+    }
+    // Every row of the table, handled by its function with the context (which outlives the
+    // handlers).
+    template <typename Context, std::size_t N>
+    void add(Context& context, const CFunctionRow<Context> (&rows)[N])
+    {
+        for (const CFunctionRow<Context>& row : rows)
+            add(row.typeName, [&context, handler = row.handler](CRoomConnection& c, const Poker::CMessage& m)
+                { handler(context, c, m); });
     }
     const Handler* find(int typeId) const;
     // The type ids with a handler, in ascending order.

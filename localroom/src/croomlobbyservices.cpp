@@ -267,222 +267,229 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
     }
 }
 
+namespace
+{
+
+void onCreateTable(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
+    if (player == 0)
+        return;
+    if (const std::string* code = room.faults().argumentOf(EFault::CreateTableCode))
+    {
+        room.sendResult(c, m, std::stoi(*code), "private tables cannot be made now");
+        return;
+    }
+    Poker::CTableInfo info = m.get<Poker::CTableInfo>("info");
+    const std::string name = info.m_name.c_str();
+    if (name.empty() || name.size() > 64)
+    {
+        room.sendResult(c, m, 1, "a table name is 1 to 64 bytes");
+        return;
+    }
+    if (info.m_seats < 2 || info.m_seats > 10)
+    {
+        room.sendResult(c, m, 1, "a table has 2 to 10 seats");
+        return;
+    }
+    if (info.m_smallBlind <= 0 || info.m_bigBlind < info.m_smallBlind || info.m_ante < 0 ||
+        info.m_bigBlind > 1000000000LL)
+    {
+        room.sendResult(c, m, 1, "the blinds must be above 0, the big one at least the small one");
+        return;
+    }
+    if (!isRealMoney(info.m_moneyType) && info.m_moneyType != 'P')
+    {
+        room.sendResult(c, m, 1, "tables play for R, f or P");
+        return;
+    }
+    if (m.get<CStringUtf8>("password").size() > 64)
+    {
+        room.sendResult(c, m, 1, "a table password is at most 64 bytes");
+        return;
+    }
+    info.m_creatorId = player;
+    info.m_club = 0;
+    info.m_isClubTable = false;
+    fillBuyInRange(info);
+    const std::uint32_t id = room.addPrivateTable(info, lobbyTextOf(m, "password"));
+    room.log().event(c.id(), roleName(c.role()), "table", "private table " + std::to_string(id));
+    room.sendResult(c, m, 0, std::to_string(id));
+}
+
+void onGetPlayerTablesByNick(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::string nick = lobbyTextOf(m, "nick");
+    std::uint32_t playerId = 0;
+    if (const CAccount* account = room.accounts().find(nick))
+        playerId = account->playerId;
+    std::vector<Poker::CTableInfo> tables;
+    for (const auto& [id, info] : room.gameServer().tablesOfNick(nick))
+    {
+        playerId = playerId == 0 ? id : playerId;
+        tables.push_back(info);
+    }
+    sendPlayerTables(room, c, m, playerId, tables);
+}
+
+void onGetPlayerTablesByPlayerId(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t asked = m.get<unsigned int>("playerId");
+    std::string nick;
+    if (const CAccount* account = room.accounts().findByPlayerId(asked))
+        nick = account->login;
+    for (const auto& [id, name] : room.gameServer().seatedNicks())
+    {
+        if (nick.empty() && id == asked)
+            nick = name;
+    }
+    std::vector<Poker::CTableInfo> tables;
+    if (!nick.empty())
+    {
+        for (const auto& [id, info] : room.gameServer().tablesOfNick(nick))
+            tables.push_back(info);
+    }
+    sendPlayerTables(room, c, m, nick.empty() ? 0 : asked, tables);
+}
+
+void onGetPlayersByPartOfNick(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::string pattern = lowered(lobbyTextOf(m, "pattern"));
+    auto reply = room.replyTo(m, "PlayerInfoLightList");
+    if (pattern.empty())
+    {
+        room.send(c, std::move(reply));
+        return;
+    }
+    // The nicks a transfer can reach: the room's accounts (the bots have none).
+    // Compared in place, in the nicks' order: the search ends past the most answered.
+    std::map<std::string, std::uint32_t> found;
+    const auto sameLetter = [](char a, char b)
+    { return static_cast<char>(std::tolower(static_cast<unsigned char>(a))) == b; };
+    for (const auto& [login, account] : room.accounts().accounts())
+    {
+        if (std::search(login.begin(), login.end(), pattern.begin(), pattern.end(), sameLetter) ==
+            login.end())
+            continue;
+        found.emplace(login, account.playerId);
+        if (found.size() > kMaxPlayersFound)
+            break;
+    }
+    std::size_t count = 0;
+    for (const auto& [nick, id] : found)
+    {
+        if (++count > kMaxPlayersFound)
+            break;
+        Poker::CPlayerInfoLight p;
+        p.m_id = id;
+        p.m_nick = CStringUtf8(nick);
+        reply->append("players", p);
+    }
+    room.send(c, std::move(reply));
+}
+
+void onRequestMoneyTransferToPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
+    if (player == 0)
+        return;
+    const long long amount = m.get<long long>("amount");
+    const std::int32_t moneyType = m.get<int>("moneyType");
+    const std::string nick = lobbyTextOf(m, "playerNick");
+    const std::string notes = lobbyTextOf(m, "notes");
+    const CAccount* receiver = room.accounts().find(nick);
+    std::string reason;
+    int code = Poker::trDone;
+    const auto refuse = [&reason, &code](int why, std::string text)
+    {
+        if (reason.empty())
+        {
+            code = why;
+            reason = std::move(text);
+        }
+    };
+    if (room.faults().has(EFault::RefuseTransfer))
+        refuse(Poker::trClosed, "transfers are closed for now");
+    else if (amount <= 0)
+        refuse(Poker::trBadAmount, "the amount must be above 0");
+    else if (!isRealMoney(moneyType) && moneyType != 'P')
+        refuse(Poker::trBadMoneyType, "no such money type");
+    else if (receiver == nullptr)
+        refuse(Poker::trUnknownNick, "no player with the nick " + nick);
+    else if (receiver->playerId == player)
+        refuse(Poker::trSelf, "a transfer goes to another player");
+    else if (notes.size() > kMaxNotesBytes)
+        refuse(Poker::trNotesTooLong,
+               "the notes are longer than " + std::to_string(kMaxNotesBytes) + " bytes");
+    // Real money pays the transfer fee on top; the dialog states the same rule.
+    const long long fee = isRealMoney(moneyType) ? room.transferFee(amount) : 0;
+    if (room.purse(player)[moneyType] - fee < amount)
+        refuse(Poker::trNotEnoughMoney, "not enough money");
+    if (!reason.empty())
+    {
+        room.sendResult(c, m, code, reason);
+        return;
+    }
+    const std::string sender = c.session().login;
+    // Each side's row names the other player; the sender's notes follow.
+    room.book(player, moneyType, -amount, CRoom::mvToPlayer,
+              nick + (notes.empty() ? std::string() : ": " + notes));
+    if (fee > 0)
+        room.book(player, moneyType, -fee, CRoom::mvTransferFee, nick);
+    room.book(receiver->playerId, moneyType, amount, CRoom::mvFromPlayer,
+              sender + (notes.empty() ? std::string() : ": " + notes));
+    room.sendResult(c, m, 0, "OK");
+    // The receiver's lobbies are told the new balance once the transfer is committed
+    // (CRoom::tellChangedPurses); an undone one tells them nothing.
+}
+
+void onGetTransactions(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
+    if (player == 0)
+        return;
+    const auto& kinds = m.elements<int>("moneyTypes");
+    const std::string from = lobbyTextOf(m, "fromStamp");
+    const std::string to = lobbyTextOf(m, "toStamp");
+    // The latest ones when there are more than one answer carries: read from the end,
+    // and no further than those.
+    std::vector<Poker::CTransHistoryRec> picked;
+    const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(player);
+    for (auto it = ledger.rbegin(); it != ledger.rend() && picked.size() < kMaxTransactions; ++it)
+    {
+        const Poker::CTransHistoryRec& rec = *it;
+        bool wanted = kinds.count() == 0;
+        for (std::size_t i = 0; i < kinds.count() && !wanted; ++i)
+            wanted = kinds.at(i) == rec.m_moneyType;
+        // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
+        const char* stamp = rec.m_stamp.c_str();
+        if (wanted && (from.empty() || std::strcmp(stamp, from.c_str()) >= 0) &&
+            (to.empty() || std::strcmp(stamp, to.c_str()) <= 0))
+            picked.push_back(rec);
+    }
+    std::reverse(picked.begin(), picked.end());
+    auto reply = room.replyTo(m, "Transactions");
+    for (Poker::CTransHistoryRec& rec : picked)
+    {
+        rec.m_notes = CStringUtf8(ledgerNotesIn(rec.m_notes.c_str(), c.session().locale).c_str());
+        reply->append("recs", rec);
+    }
+    room.send(c, std::move(reply));
+}
+
+} // namespace
+
 void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
 {
-    table.add(
-        "CreateTable",
-        [&room](CRoomConnection& c, const Poker::CMessage& m)
-        {
-            const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
-            if (player == 0)
-                return;
-            if (const std::string* code = room.faults().argumentOf(EFault::CreateTableCode))
-            {
-                room.sendResult(c, m, std::stoi(*code), "private tables cannot be made now");
-                return;
-            }
-            Poker::CTableInfo info = m.get<Poker::CTableInfo>("info");
-            const std::string name = info.m_name.c_str();
-            if (name.empty() || name.size() > 64)
-            {
-                room.sendResult(c, m, 1, "a table name is 1 to 64 bytes");
-                return;
-            }
-            if (info.m_seats < 2 || info.m_seats > 10)
-            {
-                room.sendResult(c, m, 1, "a table has 2 to 10 seats");
-                return;
-            }
-            if (info.m_smallBlind <= 0 || info.m_bigBlind < info.m_smallBlind || info.m_ante < 0 ||
-                info.m_bigBlind > 1000000000LL)
-            {
-                room.sendResult(c, m, 1, "the blinds must be above 0, the big one at least the small one");
-                return;
-            }
-            if (!isRealMoney(info.m_moneyType) && info.m_moneyType != 'P')
-            {
-                room.sendResult(c, m, 1, "tables play for R, f or P");
-                return;
-            }
-            if (m.get<CStringUtf8>("password").size() > 64)
-            {
-                room.sendResult(c, m, 1, "a table password is at most 64 bytes");
-                return;
-            }
-            info.m_creatorId = player;
-            info.m_club = 0;
-            info.m_isClubTable = false;
-            fillBuyInRange(info);
-            const std::uint32_t id = room.addPrivateTable(info, lobbyTextOf(m, "password"));
-            room.log().event(c.id(), roleName(c.role()), "table", "private table " + std::to_string(id));
-            room.sendResult(c, m, 0, std::to_string(id));
-        });
-
-    table.add("GetPlayerTablesByNick",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::string nick = lobbyTextOf(m, "nick");
-                  std::uint32_t playerId = 0;
-                  if (const CAccount* account = room.accounts().find(nick))
-                      playerId = account->playerId;
-                  std::vector<Poker::CTableInfo> tables;
-                  for (const auto& [id, info] : room.gameServer().tablesOfNick(nick))
-                  {
-                      playerId = playerId == 0 ? id : playerId;
-                      tables.push_back(info);
-                  }
-                  sendPlayerTables(room, c, m, playerId, tables);
-              });
-
-    table.add("GetPlayerTablesByPlayerId",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t asked = m.get<unsigned int>("playerId");
-                  std::string nick;
-                  if (const CAccount* account = room.accounts().findByPlayerId(asked))
-                      nick = account->login;
-                  for (const auto& [id, name] : room.gameServer().seatedNicks())
-                  {
-                      if (nick.empty() && id == asked)
-                          nick = name;
-                  }
-                  std::vector<Poker::CTableInfo> tables;
-                  if (!nick.empty())
-                  {
-                      for (const auto& [id, info] : room.gameServer().tablesOfNick(nick))
-                          tables.push_back(info);
-                  }
-                  sendPlayerTables(room, c, m, nick.empty() ? 0 : asked, tables);
-              });
-
-    table.add("GetPlayersByPartOfNick",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::string pattern = lowered(lobbyTextOf(m, "pattern"));
-                  auto reply = room.replyTo(m, "PlayerInfoLightList");
-                  if (pattern.empty())
-                  {
-                      room.send(c, std::move(reply));
-                      return;
-                  }
-                  // The nicks a transfer can reach: the room's accounts (the bots have none).
-                  // Compared in place, in the nicks' order: the search ends past the most answered.
-                  std::map<std::string, std::uint32_t> found;
-                  const auto sameLetter = [](char a, char b)
-                  { return static_cast<char>(std::tolower(static_cast<unsigned char>(a))) == b; };
-                  for (const auto& [login, account] : room.accounts().accounts())
-                  {
-                      if (std::search(login.begin(), login.end(), pattern.begin(), pattern.end(),
-                                      sameLetter) == login.end())
-                          continue;
-                      found.emplace(login, account.playerId);
-                      if (found.size() > kMaxPlayersFound)
-                          break;
-                  }
-                  std::size_t count = 0;
-                  for (const auto& [nick, id] : found)
-                  {
-                      if (++count > kMaxPlayersFound)
-                          break;
-                      Poker::CPlayerInfoLight p;
-                      p.m_id = id;
-                      p.m_nick = CStringUtf8(nick);
-                      reply->append("players", p);
-                  }
-                  room.send(c, std::move(reply));
-              });
-
-    table.add("RequestMoneyTransferToPlayer",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
-                  if (player == 0)
-                      return;
-                  const long long amount = m.get<long long>("amount");
-                  const std::int32_t moneyType = m.get<int>("moneyType");
-                  const std::string nick = lobbyTextOf(m, "playerNick");
-                  const std::string notes = lobbyTextOf(m, "notes");
-                  const CAccount* receiver = room.accounts().find(nick);
-                  std::string reason;
-                  int code = Poker::trDone;
-                  const auto refuse = [&reason, &code](int why, std::string text)
-                  {
-                      if (reason.empty())
-                      {
-                          code = why;
-                          reason = std::move(text);
-                      }
-                  };
-                  if (room.faults().has(EFault::RefuseTransfer))
-                      refuse(Poker::trClosed, "transfers are closed for now");
-                  else if (amount <= 0)
-                      refuse(Poker::trBadAmount, "the amount must be above 0");
-                  else if (!isRealMoney(moneyType) && moneyType != 'P')
-                      refuse(Poker::trBadMoneyType, "no such money type");
-                  else if (receiver == nullptr)
-                      refuse(Poker::trUnknownNick, "no player with the nick " + nick);
-                  else if (receiver->playerId == player)
-                      refuse(Poker::trSelf, "a transfer goes to another player");
-                  else if (notes.size() > kMaxNotesBytes)
-                      refuse(Poker::trNotesTooLong,
-                             "the notes are longer than " + std::to_string(kMaxNotesBytes) + " bytes");
-                  // Real money pays the transfer fee on top; the dialog states the same rule.
-                  const long long fee = isRealMoney(moneyType) ? room.transferFee(amount) : 0;
-                  if (room.purse(player)[moneyType] - fee < amount)
-                      refuse(Poker::trNotEnoughMoney, "not enough money");
-                  if (!reason.empty())
-                  {
-                      room.sendResult(c, m, code, reason);
-                      return;
-                  }
-                  const std::string sender = c.session().login;
-                  // Each side's row names the other player; the sender's notes follow.
-                  room.book(player, moneyType, -amount, CRoom::mvToPlayer,
-                            nick + (notes.empty() ? std::string() : ": " + notes));
-                  if (fee > 0)
-                      room.book(player, moneyType, -fee, CRoom::mvTransferFee, nick);
-                  room.book(receiver->playerId, moneyType, amount, CRoom::mvFromPlayer,
-                            sender + (notes.empty() ? std::string() : ": " + notes));
-                  room.sendResult(c, m, 0, "OK");
-                  // The receiver's lobbies are told the new balance once the transfer is committed
-                  // (CRoom::tellChangedPurses); an undone one tells them nothing.
-              });
-
-    table.add(
-        "GetTransactions",
-        [&room](CRoomConnection& c, const Poker::CMessage& m)
-        {
-            const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
-            if (player == 0)
-                return;
-            const auto& kinds = m.elements<int>("moneyTypes");
-            const std::string from = lobbyTextOf(m, "fromStamp");
-            const std::string to = lobbyTextOf(m, "toStamp");
-            // The latest ones when there are more than one answer carries: read from the end,
-            // and no further than those.
-            std::vector<Poker::CTransHistoryRec> picked;
-            const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(player);
-            for (auto it = ledger.rbegin(); it != ledger.rend() && picked.size() < kMaxTransactions; ++it)
-            {
-                const Poker::CTransHistoryRec& rec = *it;
-                bool wanted = kinds.count() == 0;
-                for (std::size_t i = 0; i < kinds.count() && !wanted; ++i)
-                    wanted = kinds.at(i) == rec.m_moneyType;
-                // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
-                const char* stamp = rec.m_stamp.c_str();
-                if (wanted && (from.empty() || std::strcmp(stamp, from.c_str()) >= 0) &&
-                    (to.empty() || std::strcmp(stamp, to.c_str()) <= 0))
-                    picked.push_back(rec);
-            }
-            std::reverse(picked.begin(), picked.end());
-            auto reply = room.replyTo(m, "Transactions");
-            for (Poker::CTransHistoryRec& rec : picked)
-            {
-                rec.m_notes = CStringUtf8(ledgerNotesIn(rec.m_notes.c_str(), c.session().locale).c_str());
-                reply->append("recs", rec);
-            }
-            room.send(c, std::move(reply));
-        });
+    static const CFunctionRow<CRoom> kRows[] = {
+        {"CreateTable", &onCreateTable},
+        {"GetPlayerTablesByNick", &onGetPlayerTablesByNick},
+        {"GetPlayerTablesByPlayerId", &onGetPlayerTablesByPlayerId},
+        {"GetPlayersByPartOfNick", &onGetPlayersByPartOfNick},
+        {"RequestMoneyTransferToPlayer", &onRequestMoneyTransferToPlayer},
+        {"GetTransactions", &onGetTransactions},
+    };
+    table.add(room, kRows);
 }
 
 } // namespace localroom
