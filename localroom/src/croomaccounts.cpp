@@ -134,370 +134,376 @@ struct CHashed
 
 } // namespace
 
-void registerAccountHandlers(CRoom& room, CHandlerTable& table)
+namespace
 {
-    table.add(
-        "Register",
-        [&room](CRoomConnection& c, const Poker::CMessage& m)
+
+void onRegister(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!fieldsFit(room, c, m,
+                   {"firstName", "familyName", "middleName", "country", "state", "zipCode", "city",
+                    "phoneNumber", "eMail", "address", "dob", "displayName", "notificationLang"}))
+        return;
+    const std::string nick = textOf(m, "nickName");
+    const std::string refused = registrationRefusal(room, nick, textOf(m, "password"), textOf(m, "eMail"));
+    if (!refused.empty())
+    {
+        room.sendResult(c, m, 1, refused);
+        return;
+    }
+    // The password is hashed on a worker; the account is made once it is, when the nick and
+    // the address are still free.
+    auto hashed = std::make_shared<CHashed>();
+    hashed->fresh = textOf(m, "password");
+    room.offload(
+        c, m,
+        [hashed]
         {
-            if (!fieldsFit(room, c, m,
-                           {"firstName", "familyName", "middleName", "country", "state", "zipCode", "city",
-                            "phoneNumber", "eMail", "address", "dob", "displayName", "notificationLang"}))
-                return;
+            hashed->hash = CAccountStore::hashSecret(hashed->fresh);
+            hashed->fresh.clear();
+        },
+        [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+        {
             const std::string nick = textOf(m, "nickName");
-            const std::string refused =
-                registrationRefusal(room, nick, textOf(m, "password"), textOf(m, "eMail"));
+            const std::string eMail = textOf(m, "eMail");
+            // The password was there when the request came.
+            const std::string refused = registrationRefusal(room, nick, "-", eMail);
             if (!refused.empty())
             {
                 room.sendResult(c, m, 1, refused);
                 return;
             }
-            // The password is hashed on a worker; the account is made once it is, when the nick and
-            // the address are still free.
-            auto hashed = std::make_shared<CHashed>();
-            hashed->fresh = textOf(m, "password");
-            room.offload(
-                c, m,
-                [hashed]
-                {
-                    hashed->hash = CAccountStore::hashSecret(hashed->fresh);
-                    hashed->fresh.clear();
-                },
-                [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
-                {
-                    const std::string nick = textOf(m, "nickName");
-                    const std::string eMail = textOf(m, "eMail");
-                    // The password was there when the request came.
-                    const std::string refused = registrationRefusal(room, nick, "-", eMail);
-                    if (!refused.empty())
-                    {
-                        room.sendResult(c, m, 1, refused);
-                        return;
-                    }
-                    if (!room.accounts().addHashedAccount(nick, hashed->hash))
-                    {
-                        room.sendResult(c, m, 1, "the nick " + nick + " is taken");
-                        return;
-                    }
-                    const CAccount& account = *room.accounts().find(nick);
-                    CPlayerProfile& p = room.profile(account.playerId);
-                    p.firstName = textOf(m, "firstName");
-                    p.familyName = textOf(m, "familyName");
-                    p.middleName = textOf(m, "middleName");
-                    p.country = textOf(m, "country");
-                    p.state = textOf(m, "state");
-                    p.zipCode = textOf(m, "zipCode");
-                    p.city = textOf(m, "city");
-                    p.phoneNumber = textOf(m, "phoneNumber");
-                    if (!eMail.empty())
-                        p.eMail = eMail;
-                    p.address = textOf(m, "address");
-                    p.dob = textOf(m, "dob");
-                    p.gender = m.get<int>("gender");
-                    p.displayName = textOf(m, "displayName");
-                    const std::string language = textOf(m, "notificationLang");
-                    p.notificationLang = language.empty() ? "en" : language;
-                    p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
-                    p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
-                    room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
-                    // The player id and the nick, as the registration form reads them.
-                    room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
-                });
+            if (!room.accounts().addHashedAccount(nick, hashed->hash))
+            {
+                room.sendResult(c, m, 1, "the nick " + nick + " is taken");
+                return;
+            }
+            const CAccount& account = *room.accounts().find(nick);
+            CPlayerProfile& p = room.profile(account.playerId);
+            p.firstName = textOf(m, "firstName");
+            p.familyName = textOf(m, "familyName");
+            p.middleName = textOf(m, "middleName");
+            p.country = textOf(m, "country");
+            p.state = textOf(m, "state");
+            p.zipCode = textOf(m, "zipCode");
+            p.city = textOf(m, "city");
+            p.phoneNumber = textOf(m, "phoneNumber");
+            if (!eMail.empty())
+                p.eMail = eMail;
+            p.address = textOf(m, "address");
+            p.dob = textOf(m, "dob");
+            p.gender = m.get<int>("gender");
+            p.displayName = textOf(m, "displayName");
+            const std::string language = textOf(m, "notificationLang");
+            p.notificationLang = language.empty() ? "en" : language;
+            p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+            p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+            room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
+            // The player id and the nick, as the registration form reads them.
+            room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
         });
+}
 
-    table.add("ActivateAccountByNick",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::string nick = textOf(m, "nick");
-                  const CAccount* account = room.accounts().find(nick);
-                  auto hashed = std::make_shared<CHashed>();
-                  hashed->stored =
-                      account != nullptr && account->needsActivation ? account->activationHash : "";
-                  hashed->secret = textOf(m, "activationCode");
-                  // Checked on a worker as long for every nick, against a stand-in where there is no code.
-                  if (hashed->stored.empty())
-                      hashed->stored = CAccountStore::standInHash();
-                  room.offload(
-                      c, m,
-                      [hashed]
-                      {
-                          hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
-                          hashed->secret.clear();
-                      },
-                      [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
-                      {
-                          const std::string nick = textOf(m, "nick");
-                          if (!hashed->matched || !room.accounts().activateChecked(nick, hashed->stored))
-                          {
-                              room.sendResult(c, m, 1, "wrong activation code");
-                              return;
-                          }
-                          room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
-                          room.sendResult(c, m, 0, "the account is active");
-                      });
-              });
+void onActivateAccountByNick(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::string nick = textOf(m, "nick");
+    const CAccount* account = room.accounts().find(nick);
+    auto hashed = std::make_shared<CHashed>();
+    hashed->stored = account != nullptr && account->needsActivation ? account->activationHash : "";
+    hashed->secret = textOf(m, "activationCode");
+    // Checked on a worker as long for every nick, against a stand-in where there is no code.
+    if (hashed->stored.empty())
+        hashed->stored = CAccountStore::standInHash();
+    room.offload(
+        c, m,
+        [hashed]
+        {
+            hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+            hashed->secret.clear();
+        },
+        [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            const std::string nick = textOf(m, "nick");
+            if (!hashed->matched || !room.accounts().activateChecked(nick, hashed->stored))
+            {
+                room.sendResult(c, m, 1, "wrong activation code");
+                return;
+            }
+            room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
+            room.sendResult(c, m, 0, "the account is active");
+        });
+}
 
-    table.add(
-        "ResendActivationCode",
-        [&room](CRoomConnection& c, const Poker::CMessage& m)
+void onResendActivationCode(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::string nick = textOf(m, "nick");
+    const CAccount* account = room.accounts().find(nick);
+    auto hashed = std::make_shared<CHashed>();
+    hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
+    hashed->secret = textOf(m, "password");
+    const bool active = account != nullptr && !account->needsActivation;
+    room.offload(
+        c, m,
+        [hashed, active]
+        {
+            hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+            hashed->secret.clear();
+            if (hashed->matched && !active)
+            {
+                hashed->code = CAccountStore::randomSecret(8);
+                hashed->hash = CAccountStore::hashSecret(hashed->code);
+            }
+        },
+        [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
         {
             const std::string nick = textOf(m, "nick");
             const CAccount* account = room.accounts().find(nick);
-            auto hashed = std::make_shared<CHashed>();
-            hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
-            hashed->secret = textOf(m, "password");
-            const bool active = account != nullptr && !account->needsActivation;
-            room.offload(
-                c, m,
-                [hashed, active]
-                {
-                    hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
-                    hashed->secret.clear();
-                    if (hashed->matched && !active)
-                    {
-                        hashed->code = CAccountStore::randomSecret(8);
-                        hashed->hash = CAccountStore::hashSecret(hashed->code);
-                    }
-                },
-                [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
-                {
-                    const std::string nick = textOf(m, "nick");
-                    const CAccount* account = room.accounts().find(nick);
-                    // The password matched the hash the account holds still.
-                    if (account == nullptr || !hashed->matched || account->passwordHash != hashed->stored)
-                    {
-                        room.sendResult(c, m, 1, "wrong nick or password");
-                        return;
-                    }
-                    if (!account->needsActivation || hashed->hash.empty())
-                    {
-                        room.sendResult(c, m, 1, "the account is active already");
-                        return;
-                    }
-                    if (!room.issueCheckedActivationCode(nick, hashed->stored, hashed->code, hashed->hash))
-                    {
-                        room.sendResult(c, m, 1, "wrong nick or password");
-                        return;
-                    }
-                    room.log().event(c.id(), roleName(c.role()), "account",
-                                     "new activation code for " + nick);
-                    room.sendResult(c, m, 0, "a new activation code was sent");
-                });
-        });
-
-    table.add("ChangePassword",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  if (loggedInPlayer(room, c, m) == 0)
-                      return;
-                  const std::string newPassword = textOf(m, "newPassword");
-                  if (newPassword.empty())
-                  {
-                      room.sendResult(c, m, 1, "the new password is empty");
-                      return;
-                  }
-                  const CAccount* account = room.accounts().find(c.session().login);
-                  auto hashed = std::make_shared<CHashed>();
-                  hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
-                  hashed->secret = textOf(m, "oldPassword");
-                  hashed->fresh = newPassword;
-                  room.offload(
-                      c, m,
-                      [hashed]
-                      {
-                          hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
-                          if (hashed->matched)
-                              hashed->hash = CAccountStore::hashSecret(hashed->fresh);
-                          hashed->secret.clear();
-                          hashed->fresh.clear();
-                      },
-                      [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
-                      {
-                          // Still logged in, and the old password matched the hash the account holds.
-                          if (loggedInPlayer(room, c, m) == 0)
-                              return;
-                          if (!hashed->matched || !room.accounts().replacePasswordHash(
-                                                      c.session().login, hashed->stored, hashed->hash))
-                          {
-                              room.sendResult(c, m, 1, "the old password is wrong");
-                              return;
-                          }
-                          room.sendResult(c, m, 0, "the password is changed");
-                      });
-              });
-
-    table.add("ChangeEMail",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0 || !fieldsFit(room, c, m, {"eMail"}))
-                      return;
-                  const std::string eMail = textOf(m, "eMail");
-                  if (!plausibleEMail(eMail))
-                  {
-                      room.sendResult(c, m, 1, "not an e-mail address");
-                      return;
-                  }
-                  const std::string owner = eMailOwner(room, eMail);
-                  if (!owner.empty() && owner != c.session().login)
-                  {
-                      room.sendResult(c, m, 1, "the e-mail address is in use");
-                      return;
-                  }
-                  room.profile(player).eMail = eMail;
-                  confirmChange(room, c, m);
-              });
-
-    table.add("ChangeMailingAddress",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0 || !fieldsFit(room, c, m,
-                                                {"firstName", "lastName", "country", "state", "zipCode",
-                                                 "city", "address", "phoneNumber"}))
-                      return;
-                  CPlayerProfile& p = room.profile(player);
-                  p.firstName = textOf(m, "firstName");
-                  p.familyName = textOf(m, "lastName");
-                  p.country = textOf(m, "country");
-                  p.state = textOf(m, "state");
-                  p.zipCode = textOf(m, "zipCode");
-                  p.city = textOf(m, "city");
-                  p.address = textOf(m, "address");
-                  p.phoneNumber = textOf(m, "phoneNumber");
-                  confirmChange(room, c, m);
-              });
-
-    table.add(
-        "UpdateRegistrationInfo",
-        [&room](CRoomConnection& c, const Poker::CMessage& m)
-        {
-            const std::uint32_t player = loggedInPlayer(room, c, m);
-            if (player == 0 || !fieldsFit(room, c, m, {"firstName", "familyName", "country", "city", "dob"}))
+            // The password matched the hash the account holds still.
+            if (account == nullptr || !hashed->matched || account->passwordHash != hashed->stored)
+            {
+                room.sendResult(c, m, 1, "wrong nick or password");
                 return;
-            CPlayerProfile& p = room.profile(player);
-            p.firstName = textOf(m, "firstName");
-            p.familyName = textOf(m, "familyName");
-            p.country = textOf(m, "country");
-            p.city = textOf(m, "city");
-            p.dob = textOf(m, "dob");
-            p.gender = m.get<int>("gender");
-            confirmChange(room, c, m);
+            }
+            if (!account->needsActivation || hashed->hash.empty())
+            {
+                room.sendResult(c, m, 1, "the account is active already");
+                return;
+            }
+            if (!room.issueCheckedActivationCode(nick, hashed->stored, hashed->code, hashed->hash))
+            {
+                room.sendResult(c, m, 1, "wrong nick or password");
+                return;
+            }
+            room.log().event(c.id(), roleName(c.role()), "account", "new activation code for " + nick);
+            room.sendResult(c, m, 0, "a new activation code was sent");
         });
+}
 
-    table.add("ChangeNotificationDetails",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0 || !fieldsFit(room, c, m, {"notificationLang"}))
-                      return;
-                  CPlayerProfile& p = room.profile(player);
-                  const std::string language = textOf(m, "notificationLang");
-                  p.notificationLang = language.empty() ? "en" : language;
-                  p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
-                  p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
-                  confirmChange(room, c, m);
-              });
+void onChangePassword(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (loggedInPlayer(room, c, m) == 0)
+        return;
+    const std::string newPassword = textOf(m, "newPassword");
+    if (newPassword.empty())
+    {
+        room.sendResult(c, m, 1, "the new password is empty");
+        return;
+    }
+    const CAccount* account = room.accounts().find(c.session().login);
+    auto hashed = std::make_shared<CHashed>();
+    hashed->stored = account != nullptr ? account->passwordHash : CAccountStore::standInHash();
+    hashed->secret = textOf(m, "oldPassword");
+    hashed->fresh = newPassword;
+    room.offload(
+        c, m,
+        [hashed]
+        {
+            hashed->matched = CAccountStore::secretMatches(hashed->stored, hashed->secret);
+            if (hashed->matched)
+                hashed->hash = CAccountStore::hashSecret(hashed->fresh);
+            hashed->secret.clear();
+            hashed->fresh.clear();
+        },
+        [&room, hashed](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            // Still logged in, and the old password matched the hash the account holds.
+            if (loggedInPlayer(room, c, m) == 0)
+                return;
+            if (!hashed->matched ||
+                !room.accounts().replacePasswordHash(c.session().login, hashed->stored, hashed->hash))
+            {
+                room.sendResult(c, m, 1, "the old password is wrong");
+                return;
+            }
+            room.sendResult(c, m, 0, "the password is changed");
+        });
+}
 
-    table.add("SetPersonalGroupActivity",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0 || !fieldsFit(room, c, m, {"name"}))
-                      return;
-                  room.profile(player).groupActivity = textOf(m, "name");
-                  confirmChange(room, c, m);
-              });
+void onChangeEMail(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0 || !fieldsFit(room, c, m, {"eMail"}))
+        return;
+    const std::string eMail = textOf(m, "eMail");
+    if (!plausibleEMail(eMail))
+    {
+        room.sendResult(c, m, 1, "not an e-mail address");
+        return;
+    }
+    const std::string owner = eMailOwner(room, eMail);
+    if (!owner.empty() && owner != c.session().login)
+    {
+        room.sendResult(c, m, 1, "the e-mail address is in use");
+        return;
+    }
+    room.profile(player).eMail = eMail;
+    confirmChange(room, c, m);
+}
 
-    table.add("GetPlayerLimits",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0)
-                      return;
-                  const std::uint32_t asked = m.get<unsigned int>("playerId");
-                  if (asked != 0 && asked != player)
-                  {
-                      room.sendResult(c, m, 1, "not the logged-in player");
-                      return;
-                  }
-                  auto reply = room.replyTo(m, "PlayerLimits");
-                  reply->set("playerLimits", room.limits(player));
-                  reply->set<int>("moneyType", 'R');
-                  room.send(c, std::move(reply));
-              });
+void onChangeMailingAddress(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0 || !fieldsFit(room, c, m,
+                                  {"firstName", "lastName", "country", "state", "zipCode", "city", "address",
+                                   "phoneNumber"}))
+        return;
+    CPlayerProfile& p = room.profile(player);
+    p.firstName = textOf(m, "firstName");
+    p.familyName = textOf(m, "lastName");
+    p.country = textOf(m, "country");
+    p.state = textOf(m, "state");
+    p.zipCode = textOf(m, "zipCode");
+    p.city = textOf(m, "city");
+    p.address = textOf(m, "address");
+    p.phoneNumber = textOf(m, "phoneNumber");
+    confirmChange(room, c, m);
+}
 
-    table.add("ClientChangePlayerLimits",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
-                  if (player == 0)
-                      return;
-                  if (room.faults().has(EFault::RefuseLimits))
-                  {
-                      room.sendResult(c, m, 1, "limits cannot be changed now");
-                      return;
-                  }
-                  const bool active = m.get<bool>("active");
-                  const long long value = m.get<long long>("value");
-                  if (value < 0 || (active && m.get<int>("operation") == kSelfExclusion && value == 0))
-                  {
-                      room.sendResult(c, m, 1, "the limit must be above 0");
-                      return;
-                  }
-                  Poker::CPlayerLimitsInfo& l = room.limits(player);
-                  const CStringUtf8 now = lum::base::utcNowString();
-                  const CStringUtf8 noDate("0000-00-00 00:00:00");
-                  switch (m.get<int>("operation"))
-                  {
-                  case kSelfExclusion:
-                      // A running exclusion is not lifted from the client.
-                      if (!active && l.m_selfExcludeActive)
-                      {
-                          room.sendResult(c, m, 1, "a self-exclusion in force cannot be lifted");
-                          return;
-                      }
-                      l.m_selfExcludeActive = active;
-                      l.m_selfExcludeStartDate = active ? now : noDate;
-                      l.m_selfExcludeEndDate = active ? CStringUtf8(utcAfterHours(value)) : noDate;
-                      break;
-                  case kCashTableStake:
-                      l.m_lowBetLimitFLActive = l.m_lowBetLimitNLPLActive = active;
-                      l.m_lowBetLimitFLAmount = l.m_lowBetLimitNLPLAmount = value;
-                      l.m_lowBetLimitFLStartDate = l.m_lowBetLimitNLPLStartDate = now;
-                      break;
-                  case kScheduledBuyIn:
-                      l.m_mttBuyinLimitActive = active;
-                      l.m_mttBuyinLimitAmount = value;
-                      l.m_mttBuyinLimitStartDate = now;
-                      break;
-                  case kSitAndGoBuyIn:
-                      l.m_sngBuyinLimitActive = active;
-                      l.m_sngBuyinLimitAmount = value;
-                      l.m_sngBuyinLimitStartDate = now;
-                      break;
-                  case kWeeklyDeposit:
-                      l.m_weeklyDepositLimitActive = active;
-                      l.m_weeklyDepositLimitAmount = value;
-                      l.m_weeklyDepositLimitStartDate = now;
-                      break;
-                  default:
-                      room.sendResult(c, m, 1, "no such limit");
-                      return;
-                  }
-                  room.sendResult(c, m, 0, "OK");
-              });
+void onUpdateRegistrationInfo(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0 || !fieldsFit(room, c, m, {"firstName", "familyName", "country", "city", "dob"}))
+        return;
+    CPlayerProfile& p = room.profile(player);
+    p.firstName = textOf(m, "firstName");
+    p.familyName = textOf(m, "familyName");
+    p.country = textOf(m, "country");
+    p.city = textOf(m, "city");
+    p.dob = textOf(m, "dob");
+    p.gender = m.get<int>("gender");
+    confirmChange(room, c, m);
+}
 
-    // Sent by the client at every exit; nothing to keep.
-    table.add("AppWillBeClosed",
-              [&room](CRoomConnection& c, const Poker::CMessage& m) { room.sendResult(c, m, 0, "OK"); });
+void onChangeNotificationDetails(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0 || !fieldsFit(room, c, m, {"notificationLang"}))
+        return;
+    CPlayerProfile& p = room.profile(player);
+    const std::string language = textOf(m, "notificationLang");
+    p.notificationLang = language.empty() ? "en" : language;
+    p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+    p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+    confirmChange(room, c, m);
+}
 
-    table.add("GetBalance",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  if (loggedInPlayer(room, c, m) != 0)
-                      sendUserDetails(room, c, m.messageId());
-              });
+void onSetPersonalGroupActivity(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0 || !fieldsFit(room, c, m, {"name"}))
+        return;
+    room.profile(player).groupActivity = textOf(m, "name");
+    confirmChange(room, c, m);
+}
+
+void onGetPlayerLimits(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0)
+        return;
+    const std::uint32_t asked = m.get<unsigned int>("playerId");
+    if (asked != 0 && asked != player)
+    {
+        room.sendResult(c, m, 1, "not the logged-in player");
+        return;
+    }
+    auto reply = room.replyTo(m, "PlayerLimits");
+    reply->set("playerLimits", room.limits(player));
+    reply->set<int>("moneyType", 'R');
+    room.send(c, std::move(reply));
+}
+
+void onClientChangePlayerLimits(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    const std::uint32_t player = loggedInPlayer(room, c, m);
+    if (player == 0)
+        return;
+    if (room.faults().has(EFault::RefuseLimits))
+    {
+        room.sendResult(c, m, 1, "limits cannot be changed now");
+        return;
+    }
+    const bool active = m.get<bool>("active");
+    const long long value = m.get<long long>("value");
+    if (value < 0 || (active && m.get<int>("operation") == kSelfExclusion && value == 0))
+    {
+        room.sendResult(c, m, 1, "the limit must be above 0");
+        return;
+    }
+    Poker::CPlayerLimitsInfo& l = room.limits(player);
+    const CStringUtf8 now = lum::base::utcNowString();
+    const CStringUtf8 noDate("0000-00-00 00:00:00");
+    switch (m.get<int>("operation"))
+    {
+    case kSelfExclusion:
+        // A running exclusion is not lifted from the client.
+        if (!active && l.m_selfExcludeActive)
+        {
+            room.sendResult(c, m, 1, "a self-exclusion in force cannot be lifted");
+            return;
+        }
+        l.m_selfExcludeActive = active;
+        l.m_selfExcludeStartDate = active ? now : noDate;
+        l.m_selfExcludeEndDate = active ? CStringUtf8(utcAfterHours(value)) : noDate;
+        break;
+    case kCashTableStake:
+        l.m_lowBetLimitFLActive = l.m_lowBetLimitNLPLActive = active;
+        l.m_lowBetLimitFLAmount = l.m_lowBetLimitNLPLAmount = value;
+        l.m_lowBetLimitFLStartDate = l.m_lowBetLimitNLPLStartDate = now;
+        break;
+    case kScheduledBuyIn:
+        l.m_mttBuyinLimitActive = active;
+        l.m_mttBuyinLimitAmount = value;
+        l.m_mttBuyinLimitStartDate = now;
+        break;
+    case kSitAndGoBuyIn:
+        l.m_sngBuyinLimitActive = active;
+        l.m_sngBuyinLimitAmount = value;
+        l.m_sngBuyinLimitStartDate = now;
+        break;
+    case kWeeklyDeposit:
+        l.m_weeklyDepositLimitActive = active;
+        l.m_weeklyDepositLimitAmount = value;
+        l.m_weeklyDepositLimitStartDate = now;
+        break;
+    default:
+        room.sendResult(c, m, 1, "no such limit");
+        return;
+    }
+    room.sendResult(c, m, 0, "OK");
+}
+
+// Sent by the client at every exit; nothing to keep.
+void onAppWillBeClosed(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    room.sendResult(c, m, 0, "OK");
+}
+
+void onGetBalance(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (loggedInPlayer(room, c, m) != 0)
+        sendUserDetails(room, c, m.messageId());
+}
+
+} // namespace
+
+void registerAccountHandlers(CRoom& room, CHandlerTable& table)
+{
+    static const CFunctionRow<CRoom> kRows[] = {
+        {"Register", &onRegister},
+        {"ActivateAccountByNick", &onActivateAccountByNick},
+        {"ResendActivationCode", &onResendActivationCode},
+        {"ChangePassword", &onChangePassword},
+        {"ChangeEMail", &onChangeEMail},
+        {"ChangeMailingAddress", &onChangeMailingAddress},
+        {"UpdateRegistrationInfo", &onUpdateRegistrationInfo},
+        {"ChangeNotificationDetails", &onChangeNotificationDetails},
+        {"SetPersonalGroupActivity", &onSetPersonalGroupActivity},
+        {"GetPlayerLimits", &onGetPlayerLimits},
+        {"ClientChangePlayerLimits", &onClientChangePlayerLimits},
+        {"AppWillBeClosed", &onAppWillBeClosed},
+        {"GetBalance", &onGetBalance},
+    };
+    table.add(room, kRows);
 }
 
 } // namespace localroom
