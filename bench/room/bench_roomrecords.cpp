@@ -2,8 +2,13 @@
 // cashier's is) with 1,000 and with 100,000 rows of history in the database, and with 1,000 and
 // 100,000 accounts, each with three purses (and the history rows that opened them), a ticket and a
 // played run. A move writes and looks at only what it changed, so the two of each stay close; all
-// include the commit's sync to the disk.
+// include the commit's sync to the disk. A deposit under a weekly deposit limit with 1,000 and
+// 1,000,000 deposits of this week (the limit reads a running sum, not the week's rows), and the
+// room's memory at start with 1,000,000 rows (the room process's peak resident memory once it is
+// ready, with and without its pages).
 #include "croom.h"
+
+#include "records/player/cplayerlimitsinfo.h"
 
 #include "catalogue/catalogue.h"
 #include "serializer/cprotocol.h"
@@ -13,9 +18,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -36,15 +45,18 @@ struct CRecordsRoom
 
 // A room whose database holds the rows of history (one player's) and the accounts beside the test
 // account (each with its purse, a ticket and a played run), made once per size.
-CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
+// thisWeek: the rows are deposits of now (else of a day long past); start: the room is started
+// in-process on them.
+CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts, bool thisWeek = false,
+                       bool start = true)
 {
     // One room at a time: the one of the other size is gone before the next is measured.
-    static std::pair<std::size_t, std::size_t> madeFor;
+    static std::tuple<std::size_t, std::size_t, bool, bool> madeFor;
     static std::unique_ptr<CRecordsRoom> made;
-    if (made && madeFor == std::make_pair(historyRows, accounts))
+    if (made && madeFor == std::make_tuple(historyRows, accounts, thisWeek, start))
         return *made;
     made.reset();
-    madeFor = {historyRows, accounts};
+    madeFor = {historyRows, accounts, thisWeek, start};
     static lum::base::config::CSSLInitializer ssl;
     static const bool once = []
     {
@@ -71,11 +83,13 @@ CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
         DB db(made->dir + "/room.db");
         db.open();
         long long balance = 0;
+        const lum::base::CStringUtf8 stamp =
+            thisWeek ? lum::base::utcNowString() : lum::base::CStringUtf8("2026-12-01 10:00:00");
         for (std::size_t i = 0; i < historyRows; ++i)
         {
             Poker::CTransHistoryRec r;
             r.m_transactionId = static_cast<std::uint32_t>(1000 + i);
-            r.m_stamp = lum::base::CStringUtf8("2026-12-01 10:00:00");
+            r.m_stamp = stamp;
             r.m_type = 'D';
             r.m_amount = 100;
             r.m_notes = lum::base::CStringUtf8("deposit");
@@ -127,9 +141,77 @@ CRecordsRoom& roomWith(std::size_t historyRows, std::size_t accounts)
         }
         db.commit();
     }
-    made->room = std::make_unique<localroom::CRoom>(settings);
+    if (start)
+        made->room = std::make_unique<localroom::CRoom>(settings);
     made->playerId = 1001;
     return *made;
+}
+
+// A line of the process's status ("VmHWM:  1234 kB") in kB; 0 when there is none.
+long long statusKb(pid_t pid, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::atoll(line.c_str() + field.size() + 1);
+    return 0;
+}
+
+// Starts the room's program on the folder, waits until it is ready and reads its peak resident
+// memory; the program is stopped (its input closed) before this returns.
+long long peakKbAtStart(const std::string& dir, bool pages)
+{
+    int output[2];
+    int input[2];
+    if (::pipe(output) != 0 || ::pipe(input) != 0)
+        throw std::runtime_error("no pipe");
+    const std::string www = dir + "/www";
+    std::filesystem::create_directories(www);
+    std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", dir, "--stop-on-eof"};
+    if (pages)
+        args.insert(args.end(), {"--http-root", www});
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        ::dup2(output[1], 1);
+        ::dup2(input[0], 0);
+        ::close(output[0]);
+        ::close(input[1]);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    ::close(input[0]);
+    std::string seen;
+    char buffer[4096];
+    long long peak = 0;
+    for (;;)
+    {
+        const ssize_t n = ::read(output[0], buffer, sizeof(buffer));
+        if (n <= 0)
+            break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find("localroom: ready") != std::string::npos)
+        {
+            peak = statusKb(pid, "VmHWM");
+            break;
+        }
+    }
+    ::close(input[1]);
+    while (::read(output[0], buffer, sizeof(buffer)) > 0)
+    {
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (peak == 0)
+        throw std::runtime_error("the room did not start: " + seen);
+    return peak;
 }
 
 void depositIn(benchmark::State& state, CRecordsRoom& r)
@@ -154,8 +236,44 @@ void depositAmongAccounts(benchmark::State& state)
     depositIn(state, roomWith(1000, static_cast<std::size_t>(state.range(0))));
 }
 
+void depositWithWeeklyLimit(benchmark::State& state)
+{
+    CRecordsRoom& r = roomWith(static_cast<std::size_t>(state.range(0)), 0, true);
+    Poker::CPlayerLimitsInfo& limits = r.room->limits(r.playerId);
+    limits.m_weeklyDepositLimitActive = true;
+    limits.m_weeklyDepositLimitAmount = 1000000000000LL;
+    for (auto _ : state)
+    {
+        if (!r.room->limitRefusal(r.playerId, localroom::CRoom::ELimitedMove::Deposit, 100).empty())
+            state.SkipWithError("the limit refused the deposit");
+        r.room->book(r.playerId, 'R', 100, 'D', "deposit");
+        if (!r.room->commitMoney("page deposit"))
+            state.SkipWithError("the commit failed");
+    }
+    state.counters["historyRows"] = static_cast<double>(r.room->database().historyCount());
+}
+
+// The room's program started on a folder of 1,000,000 history rows (one player's): its peak
+// resident memory once ready, without (0) and with (1) its pages (whose casino looks for rounds
+// left open at start).
+void memoryAtStart(benchmark::State& state)
+{
+    CRecordsRoom& r = roomWith(static_cast<std::size_t>(state.range(0)), 0, false, false);
+    long long peak = 0;
+    for (auto _ : state)
+        peak = peakKbAtStart(r.dir, state.range(1) != 0);
+    state.counters["peakMB"] = static_cast<double>(peak) / 1024.0;
+}
+
 } // namespace
 
+BENCHMARK(depositWithWeeklyLimit)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(memoryAtStart)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(deposit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(depositAmongAccounts)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -1179,13 +1179,36 @@ void CRoom::tellChangedPurses()
         m_toldPurses[playerId] = m_purses[playerId];
 }
 
-const std::vector<Poker::CTransHistoryRec>& CRoom::ledger(std::uint32_t playerId)
+std::vector<Poker::CTransHistoryRec> CRoom::ledger(std::uint32_t playerId)
+{
+    return history(playerId, CRoomDatabase::CHistoryQuery());
+}
+
+std::vector<Poker::CTransHistoryRec> CRoom::history(std::uint32_t playerId,
+                                                    const CRoomDatabase::CHistoryQuery& query)
 {
     reconcileLedger("room");
-    // Reading a history opens no purse: a player who never had one has no rows yet.
-    static const std::vector<Poker::CTransHistoryRec> kNone;
-    const auto found = m_ledgers.find(playerId);
-    return found != m_ledgers.end() ? found->second : kNone;
+    // Reading a history opens no purse: a player who never had one has no rows yet. Bots' rows
+    // are never kept.
+    std::vector<Poker::CTransHistoryRec> rows;
+    if (keptPlayer(playerId))
+        rows = m_db.history(playerId, query);
+    const auto pending = m_ledgers.find(playerId);
+    if (pending != m_ledgers.end())
+        for (const Poker::CTransHistoryRec& row : pending->second)
+            if (query.wants(row))
+                rows.push_back(row);
+    if (query.latest > 0 && rows.size() > query.latest)
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(query.latest));
+    return rows;
+}
+
+std::size_t CRoom::historySize(std::uint32_t playerId)
+{
+    reconcileLedger("room");
+    const auto pending = m_ledgers.find(playerId);
+    return (keptPlayer(playerId) ? m_db.historySize(playerId) : 0) +
+           (pending != m_ledgers.end() ? pending->second.size() : 0);
 }
 
 CPlayerProfile& CRoom::profile(std::uint32_t playerId)
@@ -1317,15 +1340,15 @@ std::string CRoom::limitRefusal(std::uint32_t playerId, ELimitedMove move, long 
     {
         if (!l.m_weeklyDepositLimitActive)
             break;
-        // The deposits of the last seven days count (the ledger is in time order: read from its end).
+        // The deposits of the last seven days count: the records' running sum, and the rows not
+        // committed yet.
         const std::string since = utcHoursFromNow(-7 * 24);
-        long long week = 0;
-        const auto& records = m_ledgers[playerId];
-        for (auto r = records.rbegin(); r != records.rend() && std::string(r->m_stamp.c_str()) >= since; ++r)
-        {
-            if (r->m_type == 'D' && r->m_moneyType == 'R' && r->m_amount > 0)
-                week += r->m_amount;
-        }
+        long long week = keptPlayer(playerId) ? m_db.depositsSince(playerId, since) : 0;
+        const auto pending = m_ledgers.find(playerId);
+        if (pending != m_ledgers.end())
+            for (const Poker::CTransHistoryRec& r : pending->second)
+                if (CRoomDatabase::isDeposit(r) && std::string(r.m_stamp.c_str()) >= since)
+                    week += r.m_amount;
         if (week + amount > l.m_weeklyDepositLimitAmount)
             return de ? "Ihr wöchentliches Einzahlungslimit beträgt " +
                             dollars(l.m_weeklyDepositLimitAmount) +

@@ -236,10 +236,14 @@ public:
     // Adds the amount (negative: takes it) and notes it in the ledger; the new balance.
     long long book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
                    const std::string& notes);
-    // The player's transactions, oldest first; valid until the next change of money (no copy: a
-    // long history is not copied for each request that reads a part of it). Opens no purse: a
-    // player who never had one has none.
-    const std::vector<Poker::CTransHistoryRec>& ledger(std::uint32_t playerId);
+    // The player's transactions, oldest first, read from the records with the ones not yet
+    // committed. Opens no purse: a player who never had one has none.
+    std::vector<Poker::CTransHistoryRec> ledger(std::uint32_t playerId);
+    // Only the rows the request asks for (the records are read by need, never held whole).
+    std::vector<Poker::CTransHistoryRec> history(std::uint32_t playerId,
+                                                 const CRoomDatabase::CHistoryQuery& query);
+    // How many rows the player's history holds.
+    std::size_t historySize(std::uint32_t playerId);
     // The player's lobbies were told the purse as it is now (by "UserDetails").
     void purseTold(std::uint32_t playerId);
     // The player's profile; made from the account's login on first use.
@@ -409,12 +413,12 @@ private:
     // The players whose purses purse() handed out (or a failed commit put back) since the last
     // tellChangedPurses: the only purses that may differ from the booked and the told.
     std::set<std::uint32_t> m_handedPurses;
+    // Per player the history rows not yet committed (the rest are read from the records by need).
     std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
     CRoomDatabase m_db;
     // What the database holds as last committed, for the rows a commit writes: per player the
-    // purses and the ledger's length, the seat chips, the limits, the tournament rows.
+    // purses, the seat chips, the limits, the tournament rows.
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedPurses;
-    std::map<std::uint32_t, std::size_t> m_savedLedgerSize;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_savedSeatChips;
     std::map<std::uint32_t, Poker::CPlayerLimitsInfo> m_savedLimits;
     std::array<std::map<CSqlRow, CSqlRow>, CRoomDatabase::tTableCount> m_savedRows;

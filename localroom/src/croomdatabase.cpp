@@ -123,6 +123,11 @@ const char* const kHistorySchema =
     "CREATE INDEX history_of_player ON history(player_id, transaction_id);\n"
     "CREATE TABLE counters(name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;\n";
 
+const char* const kDepositSumsSchema =
+    "CREATE TABLE deposit_sums(player_id INTEGER NOT NULL, transaction_id INTEGER NOT NULL,"
+    " stamp TEXT NOT NULL, total INTEGER NOT NULL, PRIMARY KEY(player_id, transaction_id)) WITHOUT ROWID;\n"
+    "CREATE INDEX deposit_sums_by_stamp ON deposit_sums(player_id, stamp, transaction_id);\n";
+
 // An amount in minor units as the ledger's figures read: "-11930.48".
 std::string figure(long long amount)
 {
@@ -564,6 +569,16 @@ void CRoomDatabase::migrate(int from)
             m_db->exec(schemaOf(tAccounts) + schemaOf(tProfiles) +
                        "CREATE UNIQUE INDEX account_of_player ON accounts(player_id);\n");
         }
+        if (from < 5)
+        {
+            // Version 5: the running sum of each player's real-money deposits, one row a deposit,
+            // so that a weekly limit reads two rows instead of the week's history.
+            m_db->exec(kDepositSumsSchema);
+            m_db->exec("INSERT INTO deposit_sums(player_id, transaction_id, stamp, total)"
+                       " SELECT player_id, transaction_id, stamp,"
+                       " sum(amount) OVER (PARTITION BY player_id ORDER BY transaction_id)"
+                       " FROM history WHERE type = 68 AND money_type = 82 AND amount > 0");
+        }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
         m_db->exec("COMMIT");
@@ -597,27 +612,122 @@ std::vector<CSqlRow> CRoomDatabase::rows(ETable table)
     return out;
 }
 
-std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> CRoomDatabase::history()
+bool CRoomDatabase::CHistoryQuery::wants(const Poker::CTransHistoryRec& row) const
 {
-    CSqlStatement& select =
-        statement("SELECT player_id, transaction_id, stamp, type, sub_type, amount, notes, money_type,"
-                  " balance_before, balance_after FROM history ORDER BY transaction_id");
-    std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> out;
+    const auto in = [](const std::vector<std::int32_t>& list, std::int32_t value)
+    { return list.empty() || std::find(list.begin(), list.end(), value) != list.end(); };
+    // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
+    const std::string stamp = row.m_stamp.c_str();
+    return in(moneyTypes, row.m_moneyType) && in(types, row.m_type) && (from.empty() || stamp >= from) &&
+           (to.empty() || stamp <= to);
+}
+
+std::vector<Poker::CTransHistoryRec> CRoomDatabase::history(std::uint32_t playerId,
+                                                            const CHistoryQuery& query)
+{
+    // The text of the statement depends only on the shape of the query (how many money types and
+    // types, which bounds), so that its prepared form is kept for the next request of that shape.
+    std::string sql = "SELECT transaction_id, stamp, type, sub_type, amount, notes, money_type,"
+                      " balance_before, balance_after FROM history WHERE player_id = ?";
+    CSqlRow values{static_cast<long long>(playerId)};
+    const auto among = [&](const char* column, const std::vector<std::int32_t>& list)
+    {
+        if (list.empty())
+            return;
+        sql += std::string(" AND ") + column + " IN (";
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            sql += i == 0 ? "?" : ", ?";
+            values.emplace_back(static_cast<long long>(list[i]));
+        }
+        sql += ")";
+    };
+    among("money_type", query.moneyTypes);
+    among("type", query.types);
+    if (!query.from.empty())
+    {
+        sql += " AND stamp >= ?";
+        values.emplace_back(query.from);
+    }
+    if (!query.to.empty())
+    {
+        sql += " AND stamp <= ?";
+        values.emplace_back(query.to);
+    }
+    sql += " ORDER BY transaction_id DESC";
+    if (query.latest > 0)
+    {
+        sql += " LIMIT ?";
+        values.emplace_back(static_cast<long long>(query.latest));
+    }
+    CSqlStatement& select = statement(sql);
+    select.bindAll(values);
+    std::vector<Poker::CTransHistoryRec> out;
     while (select.step())
     {
         Poker::CTransHistoryRec r;
-        r.m_transactionId = static_cast<std::uint32_t>(select.integer(1));
-        r.m_stamp = lum::base::CStringUtf8(select.text(2));
-        r.m_type = static_cast<std::int32_t>(select.integer(3));
-        r.m_subType = static_cast<std::uint32_t>(select.integer(4));
-        r.m_amount = select.integer(5);
-        r.m_notes = lum::base::CStringUtf8(select.text(6));
-        r.m_moneyType = static_cast<std::int32_t>(select.integer(7));
-        r.m_bb = select.integer(8);
-        r.m_ba = select.integer(9);
-        out.emplace_back(static_cast<std::uint32_t>(select.integer(0)), r);
+        r.m_transactionId = static_cast<std::uint32_t>(select.integer(0));
+        r.m_stamp = lum::base::CStringUtf8(select.text(1));
+        r.m_type = static_cast<std::int32_t>(select.integer(2));
+        r.m_subType = static_cast<std::uint32_t>(select.integer(3));
+        r.m_amount = select.integer(4);
+        r.m_notes = lum::base::CStringUtf8(select.text(5));
+        r.m_moneyType = static_cast<std::int32_t>(select.integer(6));
+        r.m_bb = select.integer(7);
+        r.m_ba = select.integer(8);
+        out.push_back(std::move(r));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::size_t CRoomDatabase::historySize(std::uint32_t playerId)
+{
+    CSqlStatement& count = statement("SELECT count(*) FROM history WHERE player_id = ?");
+    count.bind(1, static_cast<long long>(playerId));
+    std::size_t out = 0;
+    if (count.step())
+    {
+        out = static_cast<std::size_t>(count.integer(0));
+        count.reset();
     }
     return out;
+}
+
+std::uint32_t CRoomDatabase::lastTransactionId()
+{
+    CSqlStatement& select = statement("SELECT coalesce(max(transaction_id), 0) FROM history");
+    long long out = 0;
+    if (select.step())
+    {
+        out = select.integer(0);
+        select.reset();
+    }
+    return static_cast<std::uint32_t>(out);
+}
+
+long long CRoomDatabase::depositsSince(std::uint32_t playerId, const std::string& since)
+{
+    // The running sum now, less the running sum as it stood before the first deposit since then.
+    CSqlStatement& last = statement("SELECT total FROM deposit_sums WHERE player_id = ?"
+                                    " ORDER BY transaction_id DESC LIMIT 1");
+    last.bind(1, static_cast<long long>(playerId));
+    long long now = 0;
+    if (last.step())
+    {
+        now = last.integer(0);
+        last.reset();
+    }
+    CSqlStatement& before = statement("SELECT total FROM deposit_sums WHERE player_id = ? AND stamp < ?"
+                                      " ORDER BY stamp DESC, transaction_id DESC LIMIT 1");
+    before.bindAll({static_cast<long long>(playerId), since});
+    long long then = 0;
+    if (before.step())
+    {
+        then = before.integer(0);
+        before.reset();
+    }
+    return now - then;
 }
 
 std::size_t CRoomDatabase::historyCount()
@@ -698,6 +808,15 @@ void CRoomDatabase::addHistory(std::uint32_t playerId, const Poker::CTransHistor
                     static_cast<long long>(r.m_subType), r.m_amount, std::string(r.m_notes.c_str()),
                     static_cast<long long>(r.m_moneyType), r.m_bb, r.m_ba});
     insert.run();
+    if (!isDeposit(r))
+        return;
+    CSqlStatement& sum = statement(
+        "INSERT INTO deposit_sums(player_id, transaction_id, stamp, total) VALUES(?, ?, ?, ? +"
+        " coalesce((SELECT total FROM deposit_sums WHERE player_id = ? ORDER BY transaction_id DESC LIMIT 1),"
+        " 0))");
+    sum.bindAll({static_cast<long long>(playerId), static_cast<long long>(r.m_transactionId),
+                 std::string(r.m_stamp.c_str()), r.m_amount, static_cast<long long>(playerId)});
+    sum.run();
 }
 
 long long CRoomDatabase::rowsChanged() const

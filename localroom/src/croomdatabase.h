@@ -25,7 +25,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -72,8 +72,30 @@ public:
     const std::string& path() const { return m_path; }
 
     std::vector<CSqlRow> rows(ETable table);
-    // Every history row with its player, in transaction order.
-    std::vector<std::pair<std::uint32_t, Poker::CTransHistoryRec>> history();
+    // The rows of a player's history a request asks for, oldest first.
+    struct CHistoryQuery
+    {
+        std::vector<std::int32_t> moneyTypes; // empty: all
+        std::vector<std::int32_t> types;      // empty: all
+        std::string from;                     // stamps at or after it ("YYYY-MM-DD HH:MM:SS"); empty: all
+        std::string to;                       // stamps at or before it; empty: all
+        std::size_t latest = 0;               // only the latest ones (0: all)
+        // Whether the row is one the query asks for (latest aside).
+        bool wants(const Poker::CTransHistoryRec& row) const;
+    };
+    std::vector<Poker::CTransHistoryRec> history(std::uint32_t playerId, const CHistoryQuery& query);
+    // The player's rows (all when the query asks for all of them).
+    std::size_t historySize(std::uint32_t playerId);
+    // The highest transaction id of the history (0 when it is empty).
+    std::uint32_t lastTransactionId();
+    // The real-money deposits of the player since the stamp, from the running sum kept with each
+    // deposit row (two look-ups, whatever the number of rows).
+    long long depositsSince(std::uint32_t playerId, const std::string& since);
+    // Whether a history row counts in the running sum of deposits.
+    static bool isDeposit(const Poker::CTransHistoryRec& row)
+    {
+        return row.m_type == 'D' && row.m_moneyType == 'R' && row.m_amount > 0;
+    }
     long long counter(const std::string& name, long long fallback);
     std::size_t historyCount();
     // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.

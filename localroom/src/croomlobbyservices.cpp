@@ -451,23 +451,14 @@ void onGetTransactions(CRoom& room, CRoomConnection& c, const Poker::CMessage& m
     const auto& kinds = m.elements<int>("moneyTypes");
     const std::string from = lobbyTextOf(m, "fromStamp");
     const std::string to = lobbyTextOf(m, "toStamp");
-    // The latest ones when there are more than one answer carries: read from the end,
-    // and no further than those.
-    std::vector<Poker::CTransHistoryRec> picked;
-    const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(player);
-    for (auto it = ledger.rbegin(); it != ledger.rend() && picked.size() < kMaxTransactions; ++it)
-    {
-        const Poker::CTransHistoryRec& rec = *it;
-        bool wanted = kinds.count() == 0;
-        for (std::size_t i = 0; i < kinds.count() && !wanted; ++i)
-            wanted = kinds.at(i) == rec.m_moneyType;
-        // Stamps are "YYYY-MM-DD HH:MM:SS": their order is the order of the texts.
-        const char* stamp = rec.m_stamp.c_str();
-        if (wanted && (from.empty() || std::strcmp(stamp, from.c_str()) >= 0) &&
-            (to.empty() || std::strcmp(stamp, to.c_str()) <= 0))
-            picked.push_back(rec);
-    }
-    std::reverse(picked.begin(), picked.end());
+    // The latest ones when there are more than one answer carries: only those are read.
+    CRoomDatabase::CHistoryQuery query;
+    for (std::size_t i = 0; i < kinds.count(); ++i)
+        query.moneyTypes.push_back(kinds.at(i));
+    query.from = from;
+    query.to = to;
+    query.latest = kMaxTransactions;
+    std::vector<Poker::CTransHistoryRec> picked = room.history(player, query);
     auto reply = room.replyTo(m, "Transactions");
     for (Poker::CTransHistoryRec& rec : picked)
     {

@@ -129,13 +129,16 @@ void settleLeftRounds(CRoom& room, CCasinoGames& casino)
     std::uint32_t lastId = 0;
     bool changed = false;
     std::vector<std::pair<std::uint32_t, COpen>> left;
+    // Only the casino's rows are read, never a whole history.
+    CRoomDatabase::CHistoryQuery casinoRows;
+    casinoRows.types = {kCasinoPaid, kCasinoStaked, kCasinoReturned};
     for (const auto& entry : room.accounts().accounts())
     {
         const std::uint32_t playerId = entry.second.playerId;
         // -1: the records never kept the player's open round (rows of earlier runs only).
         const long long kept = room.database().counter(openRoundCounter(playerId), -1);
         std::map<std::uint32_t, COpen> open;
-        for (const Poker::CTransHistoryRec& row : room.ledger(playerId))
+        for (const Poker::CTransHistoryRec& row : room.history(playerId, casinoRows))
         {
             std::string game, what;
             const std::uint32_t id = casinoRowRound(text(row.m_notes), game, what);
@@ -225,7 +228,9 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         for (const auto& [moneyType, amount] : room.purse(playerId))
             facts.balances.emplace_back(moneyType, amount);
         addLimits(room.limits(playerId), facts.limits);
-        const std::vector<Poker::CTransHistoryRec>& ledger = room.ledger(playerId);
+        CRoomDatabase::CHistoryQuery latest;
+        latest.latest = kHistoryRows;
+        const std::vector<Poker::CTransHistoryRec> ledger = room.history(playerId, latest);
         for (auto it = ledger.rbegin(); it != ledger.rend() && facts.history.size() < kHistoryRows; ++it)
             facts.history.push_back(
                 {text(it->m_stamp), it->m_type, it->m_moneyType, it->m_amount, it->m_ba, text(it->m_notes)});

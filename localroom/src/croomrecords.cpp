@@ -383,15 +383,9 @@ void CRoom::openRecords()
     }
     m_bookedPurses = m_purses;
     m_savedPurses = m_purses;
-    std::size_t historyRows = 0;
-    for (auto& [playerId, record] : m_db.history())
-    {
-        m_nextTransactionId = std::max(m_nextTransactionId, record.m_transactionId + 1);
-        m_ledgers[playerId].push_back(std::move(record));
-        ++historyRows;
-    }
-    for (const auto& [playerId, records] : m_ledgers)
-        m_savedLedgerSize[playerId] = records.size();
+    // The history stays in the records, read by need.
+    const std::size_t historyRows = m_db.historyCount();
+    m_nextTransactionId = std::max(m_nextTransactionId, m_db.lastTransactionId() + 1);
     m_nextTransactionId = std::max<std::uint32_t>(
         m_nextTransactionId, static_cast<std::uint32_t>(m_db.counter("next_transaction", 1)));
     m_savedTransactionId = m_nextTransactionId;
@@ -475,9 +469,10 @@ bool CRoom::stageRecords(bool tournaments)
     {
         if (!keptPlayer(playerId))
             continue;
-        const auto& records = m_ledgers[playerId];
-        for (std::size_t i = m_savedLedgerSize[playerId]; i < records.size(); ++i)
-            m_db.addHistory(playerId, records[i]);
+        const auto pending = m_ledgers.find(playerId);
+        if (pending != m_ledgers.end())
+            for (const Poker::CTransHistoryRec& row : pending->second)
+                m_db.addHistory(playerId, row);
         const auto& saved = m_savedPurses[playerId];
         for (const auto& [moneyType, balance] : m_purses[playerId])
         {
@@ -606,7 +601,8 @@ bool CRoom::commitChanges(const std::string& cause, bool tournaments)
         if (!keptPlayer(playerId))
             continue;
         m_savedPurses[playerId] = m_purses[playerId];
-        m_savedLedgerSize[playerId] = m_ledgers[playerId].size();
+        // The rows are in the records now.
+        m_ledgers.erase(playerId);
     }
     for (const std::uint32_t playerId : m_touchedLimits)
     {
@@ -653,8 +649,7 @@ void CRoom::undoUncommitted()
             m_purses[playerId] = saved->second;
             m_bookedPurses[playerId] = saved->second;
         }
-        auto& records = m_ledgers[playerId];
-        records.resize(std::min(records.size(), m_savedLedgerSize[playerId]));
+        m_ledgers.erase(playerId);
     }
     for (const std::uint32_t playerId : m_touchedLimits)
     {

@@ -142,10 +142,10 @@ CPlayerAnswer CWebRecords::friends(const CPlayerRequest& request)
 {
     // The accounts of the player's transfers, either way: each row names the other player first.
     std::map<std::string, std::uint32_t> contacts;
-    for (const Poker::CTransHistoryRec& row : m_room.ledger(request.playerId))
+    CRoomDatabase::CHistoryQuery transfers;
+    transfers.types = {CRoom::mvToPlayer, CRoom::mvFromPlayer};
+    for (const Poker::CTransHistoryRec& row : m_room.history(request.playerId, transfers))
     {
-        if (row.m_type != CRoom::mvToPlayer && row.m_type != CRoom::mvFromPlayer)
-            continue;
         const std::string notes = row.m_notes.c_str();
         const std::string nick = notes.substr(0, notes.find(": "));
         const CAccount* account = m_room.accounts().find(nick);
@@ -333,7 +333,7 @@ CPlayerAnswer CWebRecords::exportResults(const CPlayerRequest& request)
     if (request.clubId == 0)
         return refused(404, "No such club.");
     // The export holds the player's results: his transactions so far.
-    const std::size_t rows = m_room.ledger(request.playerId).size();
+    const std::size_t rows = m_room.historySize(request.playerId);
     const std::string now = m_room.nowString().c_str();
     const auto kept = m_room.database().webRecords(request.playerId, kExport);
     for (std::size_t i = 0; i + kMostExports <= kept.size(); ++i)

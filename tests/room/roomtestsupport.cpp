@@ -187,6 +187,12 @@ void Room::kill()
     m_process.reset();
 }
 
+void Room::restart()
+{
+    start({"--lobby-port", std::to_string(m_lobbyPort), "--app-port", std::to_string(m_appPort),
+           "--game-port", std::to_string(m_gamePort)});
+}
+
 void Room::start(const std::vector<std::string>& portArgs)
 {
     std::vector<std::string> args = {roomExecutable(), "--dir", m_dir.path(), "--stop-on-eof"};

@@ -110,6 +110,8 @@ public:
     void killAndRestart();
     // Kills the room at once and leaves it stopped.
     void kill();
+    // Starts the room stopped by kill() again, on the same ports with the same arguments.
+    void restart();
 
     // Runs the program to its end with the arguments (and input); the exit status and output.
     static int runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output);

@@ -980,6 +980,85 @@ TEST(RoomRecords, ReturnsAreNamedForWhatTheyAreAndTheOpeningBalanceIsNoDeposit)
                                  611, "Chips vom Cash-Tisch beim Neustart des Raums zurückgegeben"}));
 }
 
+// A weekly deposit limit counts the deposits of the last seven days, read from the running sum of
+// deposits a database of the schema before it gets at its migration: of a deposit eight days ago
+// and one two days ago, only the second counts.
+TEST(RoomRecords, TheWeeklyDepositLimitCountsTheLastSevenDaysOfAMigratedHistory)
+{
+    nettest::TempDir docs;
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--http-root", docs.file("www")}, {player});
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto limit = lobby->make("ClientChangePlayerLimits");
+        limit->set<int>("operation", 6);
+        limit->set<bool>("active", true);
+        limit->set<long long>("value", 50000);
+        limit->set<int>("moneyType", 'R');
+        const Message limited = lobby->waitForReply(lobby->send(limit));
+        ASSERT_TRUE(limited && limited->get<int>("resultCode") == 0);
+    }
+    room.kill();
+    const std::string file = room.dir() + "/room.db";
+    const auto daysAgo = [](int days)
+    {
+        const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(days) * 24 * 3600;
+        std::tm parts{};
+        gmtime_r(&when, &parts);
+        char text[32];
+        std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+        return std::string(text);
+    };
+    {
+        // The dollars' chain goes on from the opening balance: $1,000 eight days ago, $300 two.
+        long long last = 0;
+        long long balance = 0;
+        {
+            Records records(file);
+            last = records.number("SELECT max(transaction_id) FROM history");
+            balance = records.number("SELECT balance FROM purses WHERE player_id = 1001 AND money_type = 82");
+        }
+        ASSERT_EQ(balance, 250000);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string row =
+            "INSERT INTO history(transaction_id, player_id, stamp, type, sub_type, amount,"
+            " notes, money_type, balance_before, balance_after) VALUES(";
+        const std::string sql =
+            "DROP TABLE deposit_sums; PRAGMA user_version=4;" + row + std::to_string(last + 1) + ", 1001, '" +
+            daysAgo(8) + "', 68, 0, 100000, 'deposit', 82, 250000, 350000);" + row +
+            std::to_string(last + 2) + ", 1001, '" + daysAgo(2) +
+            "', 68, 0, 30000, 'deposit', 82, 350000, 380000);"
+            " UPDATE purses SET balance = 380000 WHERE player_id = 1001 AND money_type = 82;";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    room.restart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    const Message auth = lobby->waitForType("AuthState");
+    ASSERT_TRUE(auth);
+    httplib::SSLClient cashier("127.0.0.1", portIn(room.output(), "localroom: https 127.0.0.1:"));
+    cashier.enable_server_certificate_verification(false);
+    const auto deposit = [&](long long amount)
+    {
+        const auto answer =
+            cashier.Post("/cashier/deposit/credit",
+                         "auth=" + std::string(auth->get<lum::base::CStringUtf8>("auth").c_str()) +
+                             "&moneyType=R&amount=" + std::to_string(amount),
+                         "application/x-www-form-urlencoded");
+        return answer ? answer->body : std::string("(no answer)");
+    };
+    EXPECT_EQ(deposit(15000), "{\"ok\":true}") << "$300 and $150 of this week under $500";
+    EXPECT_NE(deposit(10000).find("deposit-limit"), std::string::npos) << "$450 and $100 are over $500";
+    EXPECT_EQ(deposit(5000), "{\"ok\":true}") << "$450 and $50 are $500";
+    Records records(file);
+    EXPECT_EQ(records.number("PRAGMA user_version"), 5);
+    EXPECT_EQ(records.query("SELECT total FROM deposit_sums WHERE player_id = 1001 ORDER BY transaction_id"),
+              (std::vector<std::vector<std::string>>{{"100000"}, {"130000"}, {"145000"}, {"150000"}}));
+    expectHistoryChains(records, "after the deposits");
+}
+
 // The limits the player set hold after the room restarted: the higher table, the deposit beyond the
 // weekly limit and, once restricted, every seat are refused with the room's text.
 TEST(RoomRecords, LimitsHoldAfterARestart)
@@ -1241,7 +1320,7 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
         sqlite3_open(file.c_str(), &db);
         ASSERT_EQ(sqlite3_exec(db,
                                "DROP TABLE hand_views; DROP TABLE web_records; DROP TABLE accounts;"
-                               " DROP TABLE profiles; PRAGMA user_version=1",
+                               " DROP TABLE profiles; DROP TABLE deposit_sums; PRAGMA user_version=1",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -1251,10 +1330,11 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
     {
         Records records(file);
-        EXPECT_EQ(records.number("PRAGMA user_version"), 4);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 5);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
         EXPECT_EQ(records.number("SELECT count(*) FROM accounts WHERE login = 'player'"), 1);
         EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
+        EXPECT_EQ(records.number("SELECT count(*) FROM deposit_sums"), 0);
     }
     roomtest::stopRoom(again);
 }
