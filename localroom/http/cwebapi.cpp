@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
 namespace localroom
@@ -465,11 +466,12 @@ bool CWebApi::answerFromState(int type, const std::string& query,
     // The room is asked before the lock is taken: no other call waits while the room answers.
     const std::string wanted = nickType ? partValue(parts, "nick") : std::string();
     const bool takenInRoom = nickType && type != 1 && nickTakenInRoom(wanted);
+    loadKeptState(session);
     std::unique_lock<std::mutex> lock(m_mutex);
     status = 200;
     if (nickType)
     {
-        CNickState& nick = m_nicks[session.login];
+        CNickState nick = m_nicks[session.login];
         const auto canChange = [&]
         {
             return std::string("{\"code\":0,\"data\":{\"canChange\":") + (nick.changed ? "false" : "true") +
@@ -489,14 +491,25 @@ bool CWebApi::answerFromState(int type, const std::string& query,
             content = "{\"code\":3,\"error\":\"The nickname is taken.\"}";
         else
         {
+            // Answered once the room kept it (the lock let go while the room writes).
             nick.nick = wanted;
             nick.changed = true;
+            lock.unlock();
+            if (!keepState(session, "nick", "{\"nick\":" + jsonQuoted(wanted) + "}"))
+            {
+                status = 503;
+                content = "{\"code\":1,\"error\":\"The change was not saved; try again.\"}";
+                return true;
+            }
+            lock.lock();
+            m_nicks[session.login] = nick;
             content = canChange();
         }
         return true;
     }
-    CPhoneState& phone = m_phones[session.login];
+    CPhoneState phone = m_phones[session.login];
     std::string issued; // noted in the room's code file once the lock is let go
+    bool keep = false;  // the number or its confirmation changed: kept by the room before the answer
     const std::int64_t t = now();
     const auto failure = [&](const std::string& messages)
     { content = "{\"success\":false,\"messages\":{" + messages + "}}"; };
@@ -534,6 +547,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         phone.phone = value;
         phone.verified = false;
         issue();
+        keep = true;
         content = "{\"success\":true}";
         break;
     }
@@ -563,6 +577,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
             phone.verified = true;
             phone.code.clear();
             phone.misses = 0;
+            keep = true;
             content = "{\"success\":true,\"messages\":{\"confirmed\":\"The number is confirmed.\"}}";
         }
         else if (++phone.misses >= kMostMisses)
@@ -577,10 +592,73 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         break;
     }
     }
+    if (keep)
+    {
+        // The codes stay in memory: only the number and whether it was confirmed are kept.
+        lock.unlock();
+        if (!keepState(session, "phone",
+                       "{\"phone\":" + jsonQuoted(phone.phone) +
+                           ",\"verified\":" + (phone.verified ? "true" : "false") + "}"))
+        {
+            status = 503;
+            content =
+                "{\"success\":false,\"messages\":{\"not_saved\":\"The change was not saved; try again.\"}}";
+            return true;
+        }
+        lock.lock();
+    }
+    m_phones[session.login] = phone;
     lock.unlock();
     if (!issued.empty())
         noteCode(session.login, issued);
     return true;
+}
+
+void CWebApi::loadKeptState(const CWebSession& session)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_loaded.count(session.login) != 0)
+            return;
+    }
+    const CRoomHooks hooks = m_bridge->hooks();
+    std::string nick;
+    std::string phone;
+    if (hooks.keptState && !m_bridge->runOnRoom(
+                               [&]
+                               {
+                                   nick = hooks.keptState(session.playerId, "nick");
+                                   phone = hooks.keptState(session.playerId, "phone");
+                               }))
+        return; // asked again with the next call
+    const nlohmann::json keptNick = nlohmann::json::parse(nick, nullptr, false);
+    const nlohmann::json keptPhone = nlohmann::json::parse(phone, nullptr, false);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_loaded.insert(session.login).second)
+        return;
+    if (keptNick.is_object() && keptNick.contains("nick") && keptNick["nick"].is_string())
+    {
+        CNickState& state = m_nicks[session.login];
+        state.nick = keptNick["nick"].get<std::string>();
+        state.changed = true;
+    }
+    if (keptPhone.is_object() && keptPhone.contains("phone") && keptPhone["phone"].is_string())
+    {
+        CPhoneState& state = m_phones[session.login];
+        state.phone = keptPhone["phone"].get<std::string>();
+        state.verified = keptPhone.contains("verified") && keptPhone["verified"].is_boolean() &&
+                         keptPhone["verified"].get<bool>();
+    }
+}
+
+bool CWebApi::keepState(const CWebSession& session, const std::string& kind, const std::string& value)
+{
+    const CRoomHooks hooks = m_bridge->hooks();
+    // Without the room's records (a bare web API) the state lives in memory only.
+    if (!hooks.keepState)
+        return true;
+    bool kept = false;
+    return m_bridge->runOnRoom([&] { kept = hooks.keepState(session.playerId, kind, value); }) && kept;
 }
 
 void CWebApi::setLog(std::function<void(const std::string&)> log)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,11 @@ private:
     std::int64_t now() const;
     // Whether the room's accounts hold the nickname; asked without the lock.
     bool nickTakenInRoom(const std::string& nick);
+    // Reads the nickname changed to and the phone number the room kept for the session's account,
+    // once per account (without the lock).
+    void loadKeptState(const CWebSession& session);
+    // Has the room keep the state of the kind (without the lock); false when it was not saved.
+    bool keepState(const CWebSession& session, const std::string& kind, const std::string& value);
     // Under the lock: whether the nickname is free, given what the room answered.
     bool nickAvailable(const std::string& nick, bool takenInRoom);
 
@@ -107,6 +113,7 @@ private:
     std::function<std::int64_t()> m_now;
     std::map<std::string, CPhoneState> m_phones; // by login
     std::map<std::string, CNickState> m_nicks;   // by login
+    std::set<std::string> m_loaded;              // logins whose kept state was read
 
     mutable std::mutex m_mutex;
     std::deque<CWebApiCall> m_calls;

@@ -69,6 +69,10 @@ struct CRoomHooks
         prolongInsurance;
     // The answer of a player's own route from the room's records (what it writes committed first).
     std::function<CPlayerAnswer(const CPlayerRequest& request)> playerRoute;
+    // The web API's state of the player of a kind ("nick", "phone") as the records keep it, a JSON
+    // text (empty: none); and keeping it, committed before it returns (false: not saved).
+    std::function<std::string(std::uint32_t playerId, const std::string& kind)> keptState;
+    std::function<bool(std::uint32_t playerId, const std::string& kind, const std::string& value)> keepState;
 };
 
 // Shared by the room's protocol side (one thread) and its HTTP side (a pool of threads): the

@@ -1211,6 +1211,19 @@ std::size_t CRoom::historySize(std::uint32_t playerId)
            (pending != m_ledgers.end() ? pending->second.size() : 0);
 }
 
+bool CRoom::displayNameTaken(const std::string& loweredNick) const
+{
+    for (const auto& [playerId, p] : m_profiles)
+    {
+        std::string name = p.displayName;
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == loweredNick)
+            return true;
+    }
+    return false;
+}
+
 CPlayerProfile& CRoom::profile(std::uint32_t playerId)
 {
     // Handed out to be changed: the next commit writes it when it differs from the stored one.

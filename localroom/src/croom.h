@@ -248,6 +248,8 @@ public:
     void purseTold(std::uint32_t playerId);
     // The player's profile; made from the account's login on first use.
     CPlayerProfile& profile(std::uint32_t playerId);
+    // Whether a player's shown name is the nickname (given in lower case; any letter case).
+    bool displayNameTaken(const std::string& loweredNick) const;
     // The login whose profile holds the e-mail address (any case); empty when none does.
     std::string loginByEMail(const std::string& eMail);
     // The player's responsible-gaming limits (real money), kept in the room's database.

@@ -126,6 +126,25 @@ void CWebRecords::put(std::uint32_t playerId, const std::string& kind, long long
     m_room.database().upsert(CRoomDatabase::tWebRecords, {static_cast<long long>(playerId), kind, id, value});
 }
 
+std::string CWebRecords::kept(std::uint32_t playerId, const std::string& kind)
+{
+    const auto records = m_room.database().webRecords(playerId, "api-" + kind);
+    return records.empty() ? std::string() : records.back().second;
+}
+
+bool CWebRecords::keep(std::uint32_t playerId, const std::string& kind, const std::string& value)
+{
+    put(playerId, "api-" + kind, 0, value);
+    if (kind == "nick")
+    {
+        // The name the lobby and the tables show (the login stays what the player logs in with).
+        const Json parsed = Json::parse(value, nullptr, false);
+        if (parsed.is_object() && parsed.contains("nick") && parsed["nick"].is_string())
+            m_room.profile(playerId).displayName = parsed["nick"].get<std::string>();
+    }
+    return commit(kind);
+}
+
 long long CWebRecords::newId()
 {
     const long long id = m_room.database().counter("next_web_record", 1);

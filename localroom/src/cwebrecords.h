@@ -22,6 +22,12 @@ public:
     explicit CWebRecords(CRoom& room);
 
     CPlayerAnswer answer(const CPlayerRequest& request);
+    // The web API's own state of the player of a kind ("nick": the nickname it changed to, "phone":
+    // the number and whether it was confirmed), a JSON text; empty when none was kept.
+    std::string kept(std::uint32_t playerId, const std::string& kind);
+    // Keeps it, committed before this returns; false when it was not saved (nothing changed). A
+    // kept nickname is the name the room shows for the player from then on.
+    bool keep(std::uint32_t playerId, const std::string& kind, const std::string& value);
 
     // What one player may keep: settings, devices bound, exports (the oldest go first).
     static constexpr std::size_t kMostSettings = 64;

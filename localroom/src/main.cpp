@@ -252,7 +252,11 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
                 std::equal(login.begin(), login.end(), nick.begin(),
                            [&lower](char a, char b) { return lower(a) == lower(b); }))
                 return true;
-        return false;
+        // A nickname another player changed to through the web API.
+        std::string lowered = nick;
+        for (char& c : lowered)
+            c = static_cast<char>(lower(c));
+        return room.displayNameTaken(lowered);
     };
     hooks.noteCode = [dir](const std::string& key, const std::string& code)
     { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
@@ -313,6 +317,10 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     { return room.gameServer().prolongInsurance(playerId, tableId, seconds); };
     hooks.playerRoute = [&records](const localroom::CPlayerRequest& request)
     { return records.answer(request); };
+    hooks.keptState = [&records](std::uint32_t playerId, const std::string& kind)
+    { return records.kept(playerId, kind); };
+    hooks.keepState = [&records](std::uint32_t playerId, const std::string& kind, const std::string& value)
+    { return records.keep(playerId, kind, value); };
     return hooks;
 }
 

@@ -393,6 +393,45 @@ TEST_F(RoomWeb, NicknamesOfAccountsAndTheTakenListAreNotAvailable)
     EXPECT_NE(std::string::npos, get(api + "can-change-nick", authQuery()).text.find("\"canChange\":false"));
 }
 
+// The nickname changed and the phone number confirmed through the web API are kept in the room's
+// records: after a restart the API still answers them, the nickname cannot be changed again nor be
+// taken by another, and the room shows the player by it.
+TEST_F(RoomWeb, TheChangedNickAndTheConfirmedPhoneOutliveARestart)
+{
+    start();
+    const std::string users = "api/v1/clientapi/users/";
+    const std::string player = "api/v1/clientapi/player/";
+    post(player + "set-data", {{"name", "phoneNumber"}, {"value", "+44 20 7946 0018"}}, authQuery(), true);
+    const std::string code = phoneCode();
+    ASSERT_EQ(6u, code.size());
+    ASSERT_NE(std::string::npos, post(player + "confirm-phone-number", {{"code", code}}, authQuery(), true)
+                                     .text.find("\"success\":true"));
+    ASSERT_NE(std::string::npos, post(users + "change-nick", {{"nick", "RiverRat59"}}, authQuery(), true)
+                                     .text.find("\"canChange\":false"));
+
+    lobby.reset();
+    room->killAndRestart();
+    httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+    ASSERT_GT(httpsPort, 0) << room->output();
+    lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    auth.clear();
+    for (const auto& m : lobby->unclaimed())
+        if (m->type().name() == "AuthState")
+            auth = m->get<CStringUtf8>("auth").toStdString();
+    ASSERT_FALSE(auth.empty());
+    // The player's details the login sent show him by the nickname.
+    EXPECT_TRUE(room->waitForConversation("displayName=RiverRat59")) << room->conversation();
+    const Listener data = get(player + "account-data", authQuery());
+    EXPECT_NE(std::string::npos, data.text.find("\"phoneNumber\":\"+44 20 7946 0018\"")) << data.text;
+    EXPECT_NE(std::string::npos, data.text.find("\"phoneNumberVerified\":true")) << data.text;
+    EXPECT_NE(std::string::npos,
+              get(users + "can-change-nick", authQuery()).text.find("\"canChange\":false"));
+    EXPECT_NE(std::string::npos,
+              post(users + "nickname-availability-check", {{"nick", "riverrat59"}}, authQuery(), true)
+                  .text.find("\"available\":false"));
+    expectNoSecretsLogged({auth, code, kAlice.password});
+}
+
 class CUpdateNotifier : public Poker::cc::IUpdateProgressNotifier
 {
 public:
