@@ -841,6 +841,30 @@ TEST(RoomPagesFlow, AGermanSessionPlaysTheCasinoInGermanFromItsDemoWindowToItsHi
 
 // One round of roulette on red for 100 chips in a room started with the seed: the round's net, and
 // the lobby's play-money figure follows it.
+// The casino tab clicked and its Roulette opened: the game's page with its balance read and a bet of
+// 100 play chips on red set; null when a step did not come (the window and view of the page in
+// window and view).
+Poker::scl::IBanner* openRouletteOnRed(Poker::forms::CMainLobby& lobby, QWidget*& window, QWidget*& view)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    QAbstractButton* casino = nullptr;
+    programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; }, roomtest::kLimit);
+    if (casino == nullptr)
+        return nullptr;
+    QTest::mouseClick(casino, Qt::LeftButton);
+    Poker::scl::IBanner* list = waitForPage("/casino/view");
+    run(list, "document.getElementById('roulette').click();");
+    Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
+    if (game == nullptr)
+        return nullptr;
+    programtest::waitUntil([&] { return run(game, "document.getElementById('balance').textContent") != "-"; },
+                           roomtest::kLimit);
+    run(game, "document.getElementById('money').value = 'P';"
+              "document.getElementById('bet').value = 'red';"
+              "document.getElementById('stake').value = '100';");
+    return game;
+}
+
 void playRoulette(const char* seed, long long expectedNet, const char* shotName)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -857,7 +881,6 @@ void playRoulette(const char* seed, long long expectedNet, const char* shotName)
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
             if (!loggedIn(windows))
                 return 3;
-            auto* form = qobject_cast<QWidget*>(lobby.qObject());
             programtest::waitUntil([&] { return !(before = staticText(lobby, kPlayMoneyStatic)).empty(); },
                                    roomtest::kLimit);
             // Play chips have no decimals: the figure's digits are the balance.
@@ -866,27 +889,13 @@ void playRoulette(const char* seed, long long expectedNet, const char* shotName)
                 if (c >= '0' && c <= '9')
                     digits += c;
             const long long start = digits.empty() ? 0 : std::stoll(digits);
-            // The casino tab lists the room's games; Roulette opens its table window.
-            QAbstractButton* casino = nullptr;
-            programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; },
-                                   roomtest::kLimit);
-            if (casino == nullptr)
-                return 4;
-            QTest::mouseClick(casino, Qt::LeftButton);
-            Poker::scl::IBanner* list = waitForPage("/casino/view");
-            run(list, "document.getElementById('roulette').click();");
+            // The casino tab lists the room's games; Roulette opens its table window, for one round
+            // on red for 100 chips of play money.
             QWidget* window = nullptr;
             QWidget* view = nullptr;
-            Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
+            Poker::scl::IBanner* game = openRouletteOnRed(lobby, window, view);
             if (game == nullptr)
                 return 5;
-            // One round on red for 100 chips of play money.
-            programtest::waitUntil(
-                [&] { return run(game, "document.getElementById('balance').textContent") != "-"; },
-                roomtest::kLimit);
-            run(game, "document.getElementById('money').value = 'P';"
-                      "document.getElementById('bet').value = 'red';"
-                      "document.getElementById('stake').value = '100';");
             if (!clickOnPage(view, game, "play"))
                 return 7;
             played = programtest::waitUntil(
@@ -938,26 +947,11 @@ TEST(RoomPagesFlow, APlayTheRoomDoesNotAnswerIsSaidOnThePage)
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
             if (!loggedIn(windows))
                 return 3;
-            auto* form = qobject_cast<QWidget*>(lobby.qObject());
-            QAbstractButton* casino = nullptr;
-            programtest::waitUntil([&] { return (casino = captioned(form, "Casino")) != nullptr; },
-                                   roomtest::kLimit);
-            if (casino == nullptr)
-                return 4;
-            QTest::mouseClick(casino, Qt::LeftButton);
-            Poker::scl::IBanner* list = waitForPage("/casino/view");
-            run(list, "document.getElementById('roulette').click();");
             QWidget* window = nullptr;
             QWidget* view = nullptr;
-            Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
+            Poker::scl::IBanner* game = openRouletteOnRed(lobby, window, view);
             if (game == nullptr)
                 return 5;
-            programtest::waitUntil(
-                [&] { return run(game, "document.getElementById('balance').textContent") != "-"; },
-                roomtest::kLimit);
-            run(game, "document.getElementById('money').value = 'P';"
-                      "document.getElementById('bet').value = 'red';"
-                      "document.getElementById('stake').value = '100';");
             setup.room().kill();
             if (!clickOnPage(view, game, "play"))
                 return 7;

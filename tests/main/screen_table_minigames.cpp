@@ -42,16 +42,37 @@ bool saveSideBySide(QWidget* table, QWidget* games, const char* name)
         .save(programtest::screenshotPath(name));
 }
 
+// The room's own pages, as the run script serves them.
+void copyRoomPages(programtest::CRoomWithContent& setup)
+{
+    const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
+    for (const char* folder : {"site", "css", "js"})
+        programtest::copyFolder(www.filePath(folder),
+                                QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
+}
+
+// A watched cash table with bots opened from the logged-in lobby: its id (0 when none opened).
+uint32_t openWatchedTable(programtest::CTableWindows& windows)
+{
+    const Poker::CTableInfoPermanent table =
+        programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+    return table.m_tableId != 0 && programtest::openTableWindow(windows, table) != nullptr ? table.m_tableId
+                                                                                           : 0;
+}
+
+// The control at the path in the table's window, looked up at each call.
+Poker::scl::IWindow* tableControl(uint32_t tableId, const char* path)
+{
+    Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
+    return w != nullptr ? w->controlAt(path) : nullptr;
+}
+
 } // namespace
 
 TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideClosesThem)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    // The room's own pages, as the run script serves them.
-    const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
-    for (const char* folder : {"site", "css", "js"})
-        programtest::copyFolder(www.filePath(folder),
-                                QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
+    copyRoomPages(setup);
     bool loggedIn = false;
     bool showOffered = false;
     bool opened = false;
@@ -69,18 +90,10 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
         {
             programtest::CLoginFormCloser closer;
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
-            const Poker::CTableInfoPermanent table =
-                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
-            Poker::forms::CTableDialog* window =
-                table.m_tableId != 0 ? programtest::openTableWindow(windows, table) : nullptr;
-            if (window == nullptr)
+            const uint32_t tableId = openWatchedTable(windows);
+            if (tableId == 0)
                 return 4;
-            const uint32_t tableId = table.m_tableId;
-            const auto control = [tableId](const char* path) -> Poker::scl::IWindow*
-            {
-                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-                return w != nullptr ? w->controlAt(path) : nullptr;
-            };
+            const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
             showOffered = waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); },
                                     roomtest::kLimit);
             programtest::click(control("/btn-show-mini-games"));
@@ -153,10 +166,7 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
 TEST(TableMiniGamesFlow, LeaveWithTheMiniGamesShownClosesBothAndTheProgramGoesOn)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
-    for (const char* folder : {"site", "css", "js"})
-        programtest::copyFolder(www.filePath(folder),
-                                QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
+    copyRoomPages(setup);
     bool opened = false;
     bool left = false;
     bool bothClosed = false;
@@ -168,18 +178,10 @@ TEST(TableMiniGamesFlow, LeaveWithTheMiniGamesShownClosesBothAndTheProgramGoesOn
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 3;
-            const Poker::CTableInfoPermanent table =
-                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
-            Poker::forms::CTableDialog* window =
-                table.m_tableId != 0 ? programtest::openTableWindow(windows, table) : nullptr;
-            if (window == nullptr)
+            const uint32_t tableId = openWatchedTable(windows);
+            if (tableId == 0)
                 return 4;
-            const uint32_t tableId = table.m_tableId;
-            const auto control = [tableId](const char* path) -> Poker::scl::IWindow*
-            {
-                Poker::forms::CTableDialog* w = programtest::tableWindow(tableId);
-                return w != nullptr ? w->controlAt(path) : nullptr;
-            };
+            const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
             waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); }, roomtest::kLimit);
             programtest::click(control("/btn-show-mini-games"));
             opened = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) != nullptr; },
