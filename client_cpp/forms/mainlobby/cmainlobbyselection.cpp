@@ -181,6 +181,10 @@ void CMainLobby::onNTTableClosed(const cdm::CNotification* notification)
     const int limited = std::min(selected, rows - 1);
     if (closed == selectedId || limited != selected)
     {
+        // The grid keeps its selection by id, so the closed table's row left none: the row that
+        // now has its place is chosen, as a list that lost its selected row does.
+        if (shown && limited >= 0 && grid->selectedRow() != limited)
+            grid->selectRow(limited);
         refreshSelectedTablePlayers();
         if (limited >= 0)
             setTimer(kDetailsTimer, kSelectionDelayMs, false);

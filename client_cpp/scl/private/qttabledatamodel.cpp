@@ -190,7 +190,9 @@ bool QtTableDataModel::listenerIds(std::vector<uint64_t>& ids) const
             return false;
         ids.push_back(id);
     }
-    return ev != nullptr;
+    // An empty list names no ids: a listener without them would be taken for one with, and rows it
+    // then lists before the next refresh would not be shown.
+    return ev != nullptr && n > 0;
 }
 
 size_t QtTableDataModel::rowPrint(int row) const
