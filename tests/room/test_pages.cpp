@@ -505,8 +505,7 @@ TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtAResta
     };
     const std::size_t read = knobsRead();
     nettest::writeFile(control, "# commits work again\n");
-    for (int i = 0; i < 400 && knobsRead() == read; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    nettest::pumpUntil([&] { return knobsRead() != read; }, {}, roomtest::kLimit);
     ASSERT_GT(knobsRead(), read) << "the control file was not read again";
     const auto stood =
         post("/site/casino/game/play",

@@ -9,13 +9,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 
 namespace testsupport
 {
 
 // Waits until the child ends or `done` holds, whichever is first, checking `done` each time the
-// child's pidfd wakes or `recheck` passes; true when the child ended (its status in `status`).
+// child's pidfd wakes or `recheck` passes (without a pidfd it gives up at once); true when the child ended
+// (its status in `status`).
 inline bool waitForChild(pid_t pid, int& status, std::chrono::milliseconds limit,
                          const std::function<bool()>& done = {},
                          std::chrono::milliseconds recheck = std::chrono::milliseconds(100))
@@ -37,16 +39,13 @@ inline bool waitForChild(pid_t pid, int& status, std::chrono::milliseconds limit
         if (left.count() <= 0)
             break;
         const auto wait = done ? std::min(left, recheck) : left;
-        if (fd >= 0)
+        if (fd < 0)
         {
-            pollfd watch{fd, POLLIN, 0};
-            poll(&watch, 1, static_cast<int>(wait.count()));
+            std::fprintf(stderr, "waitForChild: no pidfd for process %d\n", static_cast<int>(pid));
+            break;
         }
-        else
-        {
-            // No pidfd (an old kernel): a short nap between checks.
-            usleep(static_cast<useconds_t>(std::min<long long>(wait.count(), 20) * 1000));
-        }
+        pollfd watch{fd, POLLIN, 0};
+        poll(&watch, 1, static_cast<int>(wait.count()));
     }
     if (fd >= 0)
         close(fd);
