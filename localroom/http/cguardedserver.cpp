@@ -332,37 +332,56 @@ int CConnectionGuard::openFrom(const std::string& address) const
     return it == m_perAddress.end() ? 0 : it->second;
 }
 
+std::size_t CConnectionGuard::chooseToEnd(const std::vector<CWaiting>& waiting, Clock::time_point now,
+                                          int headerMs)
+{
+    // Younger than a quarter of the header time, a connection has not yet had the time to send
+    // its request: those that have go first, whatever they sent.
+    const auto grace = std::chrono::milliseconds(std::min(500, headerMs / 4));
+    const auto fresh = std::chrono::milliseconds(kFreshMs);
+    std::size_t chosen = waiting.size();
+    std::tuple<bool, bool, bool, std::uint64_t, Clock::time_point> chosenRank;
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+    {
+        const CWaiting& w = waiting[i];
+        const auto age = now - w.since;
+        // The freshest are taken by age alone: nothing they sent or did not yet says anything.
+        const auto rank =
+            age < fresh ? std::make_tuple(true, true, true, std::uint64_t(0), w.since)
+                        : std::make_tuple(false, (age < grace), (w.unread > 0), w.bytes + w.unread, w.since);
+        if (chosen == waiting.size() || rank < chosenRank)
+        {
+            chosen = i;
+            chosenRank = rank;
+        }
+    }
+    return chosen;
+}
+
 bool CConnectionGuard::evictLocked(const std::string* address)
 {
     // Bytes the kernel holds for a connection that its thread has not read yet: the side is behind
-    // on that one, not its client. Such connections go after the others of their age.
+    // on that one, not its client.
     const auto unread = [](int socket)
     {
         int bytes = 0;
         return ::ioctl(socket, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
     };
-    // A connection younger than this has not yet had the time to send its request: those that
-    // have go first, whatever they sent.
     const Clock::time_point now = Clock::now();
-    const auto grace = std::chrono::milliseconds(std::min(500, m_limits.headerMs / 4));
-    auto victim = m_slots.end();
-    std::tuple<bool, bool, std::uint64_t, Clock::time_point> victimRank;
+    std::vector<std::map<long, CSlot>::iterator> slots;
+    std::vector<CWaiting> waiting;
     for (auto it = m_slots.begin(); it != m_slots.end(); ++it)
     {
         if (!it->second.waiting || it->second.socket < 0 ||
             (address != nullptr && it->second.address != *address))
             continue;
-        const std::uint64_t pending = unread(it->second.socket);
-        const auto rank = std::make_tuple(now - it->second.since<grace, pending> 0,
-                                          it->second.bytes + pending, it->second.since);
-        if (victim == m_slots.end() || rank < victimRank)
-        {
-            victim = it;
-            victimRank = rank;
-        }
+        slots.push_back(it);
+        waiting.push_back(CWaiting{it->second.since, it->second.bytes, unread(it->second.socket)});
     }
-    if (victim == m_slots.end())
+    const std::size_t chosen = chooseToEnd(waiting, now, m_limits.headerMs);
+    if (chosen == waiting.size())
         return false;
+    const auto victim = slots[chosen];
     // Its thread sees the socket end and releases the slot; until then it counts no more.
     ::shutdown(victim->second.socket, SHUT_RDWR);
     victim->second.socket = -1;

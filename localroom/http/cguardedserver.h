@@ -30,14 +30,28 @@ namespace localroom
 // per-address cap counts waiting connections only, and a new connection past it, or past the most
 // in all, ends the longest waiting one (of its address, else of any) instead of being refused, so
 // a client that sends its request at once is served whatever slow clients hold. Of the waiting
-// connections those that have waited a quarter of the header time (at most 500 ms) go before the
-// younger ones; within each, those whose bytes wait in the kernel unread (the side is behind on
-// them, not their clients) go after the others, and of the others the one that has sent the
-// fewest bytes of its wait goes first (a handshake never begun, a request a byte at a time), among
-// equals the oldest. Only when no connection waits is a new one refused.
+// connections those younger than kFreshMs go last, oldest first: their first bytes may not even
+// have been taken from the socket yet. Of the others those that have waited a quarter of the
+// header time (at most 500 ms) go before the younger ones; within each, those whose bytes wait in
+// the kernel unread (the side is behind on them, not their clients) go after the others, and of
+// the others the one that has sent the fewest bytes of its wait goes first (a handshake never
+// begun, a request a byte at a time), among equals the oldest. Only when no connection waits is a
+// new one refused.
 class CConnectionGuard
 {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int kFreshMs = 50;
+    // A waiting connection as the choice of the one to end sees it.
+    struct CWaiting
+    {
+        Clock::time_point since{}; // its wait began
+        std::uint64_t bytes = 0;   // taken from its socket since
+        std::uint64_t unread = 0;  // in the kernel, not taken yet
+    };
+    // The index of the waiting connection a new one ends at `now`; waiting.size() when none waits.
+    static std::size_t chooseToEnd(const std::vector<CWaiting>& waiting, Clock::time_point now, int headerMs);
+
     using Process = std::function<bool(httplib::Stream&, bool closeConnection, bool& connectionClosed)>;
 
     explicit CConnectionGuard(CConnectionLimits limits = CConnectionLimits());
@@ -57,7 +71,6 @@ public:
     long evicted() const { return m_evicted.load(); }
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct CSlot
     {
         std::string address;

@@ -4,6 +4,7 @@
 #include "roomtestsupport.h"
 
 #include "cfileutils.h"
+#include "cguardedserver.h"
 #include "cloginthrottle.h"
 #include "cwebbridge.h"
 #include "cwebinput.h"
@@ -522,6 +523,43 @@ TEST_F(HostileWeb, OneAddressHoldsAtMostItsCapOfWaitingConnections)
     auto res = httplib::Client("127.0.0.1", httpPort).Get("/check");
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status);
+}
+
+// Which waiting connection a new one past the cap ends, at a given moment. A connection younger
+// than kFreshMs may not have had its first bytes taken yet (a whole request among them): it goes
+// last, whatever the others sent.
+struct EndCase
+{
+    const char* name;
+    std::vector<std::pair<int, std::uint64_t>> waiting; // age in ms, bytes sent (none unread)
+    std::vector<std::uint64_t> unread;                  // per connection, empty: none
+    std::size_t ended;
+};
+
+TEST(ConnectionGuard, ANewConnectionEndsTheLongestWaitingAndTheFreshestLast)
+{
+    using Guard = localroom::CConnectionGuard;
+    const Guard::Clock::time_point now = Guard::Clock::time_point() + std::chrono::hours(1);
+    const EndCase cases[] = {
+        // Every other one new too, each with a byte sent: the one without its first byte read yet
+        // is the youngest and stays.
+        {"a fresh whole request among young slow ones", {{300, 1}, {200, 1}, {100, 1}, {5, 0}}, {}, 0},
+        {"a fresh one among others of the same age class", {{60, 1}, {2, 0}}, {}, 0},
+        {"only fresh ones: the oldest", {{40, 3}, {10, 0}, {1, 0}}, {}, 0},
+        {"the long waiting before the young, whatever they sent", {{400, 0}, {900, 9}}, {}, 1},
+        {"among the long waiting the fewest bytes", {{900, 5}, {800, 1}, {700, 3}}, {}, 1},
+        {"among equals the oldest", {{700, 1}, {900, 1}, {800, 1}}, {}, 1},
+        {"bytes unread in the kernel go after the others", {{900, 0}, {800, 2}}, {7, 0}, 1},
+        {"none waits", {}, {}, 0},
+    };
+    for (const EndCase& c : cases)
+    {
+        std::vector<Guard::CWaiting> waiting;
+        for (std::size_t i = 0; i < c.waiting.size(); ++i)
+            waiting.push_back(Guard::CWaiting{now - std::chrono::milliseconds(c.waiting[i].first),
+                                              c.waiting[i].second, c.unread.empty() ? 0 : c.unread[i]});
+        EXPECT_EQ(c.ended, Guard::chooseToEnd(waiting, now, 600000)) << c.name;
+    }
 }
 
 std::uintmax_t sizeOf(const std::string& path)
