@@ -33,38 +33,7 @@ CPageActions::CPageActions(CWebBridge& bridge) : m_bridge(bridge) {}
 
 void CPageActions::setClock(std::function<std::int64_t()> now)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_now = std::move(now);
-}
-
-bool CPageActions::admitRegistration(const std::string& address)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const std::int64_t now = m_now ? m_now()
-                                   : std::chrono::duration_cast<std::chrono::seconds>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count();
-    const auto expire = [now](std::deque<std::int64_t>& times)
-    {
-        while (!times.empty() && now - times.front() >= kRegistrationWindowS)
-            times.pop_front();
-    };
-    expire(m_all);
-    for (auto it = m_byAddress.begin(); it != m_byAddress.end();)
-    {
-        expire(it->second);
-        it = it->second.empty() ? m_byAddress.erase(it) : std::next(it);
-    }
-    std::deque<std::int64_t>& mine = m_byAddress[address];
-    if (m_all.size() >= kRegistrationsInAll || mine.size() >= kRegistrationsPerAddress)
-    {
-        if (mine.empty())
-            m_byAddress.erase(address);
-        return false;
-    }
-    m_all.push_back(now);
-    mine.push_back(now);
-    return true;
+    m_registrations.setClock(std::move(now));
 }
 
 bool CPageActions::answer(const std::string& method, const std::string& path,
@@ -87,7 +56,7 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         std::string refused = "no-accounts";
         if (password.size() < 6)
             refused = "weak-password";
-        else if (!admitRegistration(address))
+        else if (!m_registrations.admit(address))
             refused = "too-many-registrations";
         else if (hooks.createAccount && hooks.hashPassword)
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cregistrationbound.h"
 #include "cuploadrecorder.h"
 
 #include <cstdint>
@@ -24,9 +25,9 @@ class CWebBridge;
 class CPageActions
 {
 public:
-    static constexpr std::size_t kRegistrationsPerAddress = 20;
-    static constexpr std::size_t kRegistrationsInAll = 200;
-    static constexpr std::int64_t kRegistrationWindowS = 3600;
+    static constexpr std::size_t kRegistrationsPerAddress = CRegistrationBound::kPerAddress;
+    static constexpr std::size_t kRegistrationsInAll = CRegistrationBound::kInAll;
+    static constexpr std::int64_t kRegistrationWindowS = CRegistrationBound::kWindowS;
 
     explicit CPageActions(CWebBridge& bridge);
 
@@ -39,14 +40,8 @@ public:
     void setClock(std::function<std::int64_t()> now);
 
 private:
-    // Counts a registration from the address; false when a bound refuses it.
-    bool admitRegistration(const std::string& address);
-
     CWebBridge& m_bridge;
-    std::mutex m_mutex;
-    std::function<std::int64_t()> m_now;
-    std::map<std::string, std::deque<std::int64_t>> m_byAddress;
-    std::deque<std::int64_t> m_all;
+    CRegistrationBound m_registrations;
 };
 
 } // namespace localroom

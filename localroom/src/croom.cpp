@@ -122,6 +122,8 @@ CRoom::CRoom(const CRoomSettings& settings)
         throw;
     }
     m_loginThrottle.setFreeTries(m_settings.loginFreeTries);
+    m_registrationBound.setClock(
+        [this] { return lum::base::systemClock().nowMicroseconds() / 1000000 + clockOffsetS(); });
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");

@@ -7,6 +7,7 @@
 #include "chandlertable.h"
 #include "cloginthrottle.h"
 #include "cmoneystore.h"
+#include "cregistrationbound.h"
 #include "croomconnection.h"
 #include "croomdatabase.h"
 #include "croomdescription.h"
@@ -318,6 +319,9 @@ public:
     CWebBridge* webBridge() const { return m_webBridge; }
     // Wrong logins by account and address, on the room's clock (moved by the clock knob).
     CLoginThrottle& loginThrottle() { return m_loginThrottle; }
+    // Registrations over the protocol, bounded per address and in all as the page's are, on the
+    // room's clock.
+    CRegistrationBound& registrationBound() { return m_registrationBound; }
     // A room-event knob of the kind and argument that has not yet been used: true once, then
     // it is spent.
     bool takeKnob(EFault kind, const std::string& argument);
@@ -493,6 +497,7 @@ private:
     std::int64_t m_controlStamp = -1;
     std::set<std::string> m_spentKnobs;
     CLoginThrottle m_loginThrottle;
+    CRegistrationBound m_registrationBound;
     CWebBridge* m_webBridge = nullptr;
     int m_wakeFd = -1; // an eventfd in the loop's poll
     struct CSlowJob

@@ -20,6 +20,9 @@ using lum::base::CStringUtf8;
 // The longest text the room keeps of a profile field.
 constexpr std::size_t kMaxFieldBytes = 256;
 
+const char* const kTooManyRegistrationsText =
+    "too-many-registrations: too many new accounts from this address; try again later";
+
 // Limit operations of "ClientChangePlayerLimits".
 constexpr int kSelfExclusion = 1;
 constexpr int kCashTableStake = 3;
@@ -148,6 +151,14 @@ void onRegister(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
     if (!refused.empty())
     {
         room.sendResult(c, m, 1, refused);
+        return;
+    }
+    // Registrations need no login: bounded per address and in all before anything is hashed.
+    const std::string address = CLoginThrottle::peerAddress(c.descriptor());
+    if (!room.registrationBound().admit(address))
+    {
+        room.log().event(c.id(), roleName(c.role()), "registration-refused", "too many from " + address);
+        room.sendResult(c, m, 1, kTooManyRegistrationsText);
         return;
     }
     // The password is hashed on a worker; the account is made once it is, when the nick and

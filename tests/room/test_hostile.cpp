@@ -1317,6 +1317,59 @@ TEST_F(HostileWeb, RegistrationsFromOneAddressAreRefusedPastTheirBound)
     expectAnswering();
 }
 
+// The protocol's registrations are bounded per address as the page's are: past the bound one
+// address is refused before a password is hashed, with the room's code, while another address
+// registers and the refused client is still answered.
+TEST_F(HostileWeb, ProtocolRegistrationsFromOneAddressAreRefusedPastTheirBound)
+{
+    start();
+    constexpr int kBound = 20; // CRegistrationBound::kPerAddress
+    const auto registration = [](Client& client, const std::string& nick)
+    {
+        auto m = client.make("Register");
+        m->set("nickName", lum::base::CStringUtf8(nick));
+        m->set("password", lum::base::CStringUtf8("pw-" + nick + "-99"));
+        return client.waitForReply(client.send(m));
+    };
+    const auto from = [this](const std::string& address)
+    {
+        auto client = std::make_unique<Client>(room->caPem(), room->lobbyPort(), address);
+        if (!client->waitConnected() || !client->waitForReply(client->sendVersion()))
+            return std::unique_ptr<Client>();
+        return client;
+    };
+    auto crowd = from("127.0.3.1");
+    ASSERT_TRUE(crowd);
+    for (int i = 0; i < kBound; ++i)
+    {
+        const Message made = registration(*crowd, "crowd" + std::to_string(i));
+        ASSERT_TRUE(made) << i;
+        EXPECT_EQ(0, made->get<int>("resultCode")) << i;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        const Message refused = registration(*crowd, "late" + std::to_string(i));
+        ASSERT_TRUE(refused) << i;
+        EXPECT_EQ(1, refused->get<int>("resultCode")) << i;
+        EXPECT_NE(std::string::npos,
+                  refused->get<lum::base::CStringUtf8>("text").toStdString().find("too-many-registrations"))
+            << refused->get<lum::base::CStringUtf8>("text").toStdString();
+    }
+    EXPECT_TRUE(crowd->waitForReply(crowd->send("ClientPing")));
+    auto other = from("127.0.3.2");
+    ASSERT_TRUE(other);
+    const Message made = registration(*other, "neighbour");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(0, made->get<int>("resultCode"));
+    auto client = openLobby(*room);
+    const Message unknown = client->waitForReply(sendLogin(*client, "late0", "pw-late0-99"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(11, unknown->get<int>("resultCode"));
+    const Message loggedIn = client->waitForReply(sendLogin(*client, "neighbour", "pw-neighbour-99"));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
+}
+
 // Registrations need no login: a thousand from ten addresses, ten at a time, make twenty accounts
 // an address and two hundred in all and are refused past that ("too-many-registrations", before
 // their passwords are hashed), while another client's pings are answered throughout (the hashes
