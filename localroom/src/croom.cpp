@@ -481,8 +481,8 @@ void CRoom::runOnce(int timeoutMs)
     m_gameServer->tick();
     reconcileLedger("table");
     // The tables' step is committed before anything it queued is written; the tournaments'
-    // records are looked at with every money move and once a second.
-    const bool lookAtTournaments = !m_touchedPurses.empty() || now - m_tournamentsCheckedMs >= 1000;
+    // records are looked at with every move that may be a tournament's and once a second.
+    const bool lookAtTournaments = tournamentMoneyMoved() || now - m_tournamentsCheckedMs >= 1000;
     if (lookAtTournaments)
         m_tournamentsCheckedMs = now;
     commitChanges("table", lookAtTournaments);
@@ -806,7 +806,7 @@ void CRoom::runRequest(CRoomConnection& connection, const Poker::CMessage& messa
     reconcileLedger(typeName);
     // The request's changes are committed before its replies can go out; entries and tickets
     // change without a purse's move, so the tournaments' records are looked at for those requests.
-    const bool tournaments = !m_touchedPurses.empty() || typeName.find("Register") != std::string::npos ||
+    const bool tournaments = tournamentMoneyMoved() || typeName.find("Register") != std::string::npos ||
                              typeName.find("Ticket") != std::string::npos ||
                              typeName.find("Spin") != std::string::npos;
     if (!commitChanges(typeName, tournaments))

@@ -380,6 +380,9 @@ private:
     // Writes the changed rows into the database's open transaction; whether table or tournament
     // state was among them. tournaments: also look at the tournaments' records.
     bool stageRecords(bool tournaments);
+    // Whether a move booked since the last commit may belong to a tournament (an entry, a prize,
+    // a ticket, an unbooked change): only then must the tournaments' records be looked at with it.
+    bool tournamentMoneyMoved() const;
     // Puts the purses, ledgers and limits of the players touched back as last committed.
     void undoUncommitted();
     // commitRecords; tournaments: also the tournaments' records (else only money, limits and seats).

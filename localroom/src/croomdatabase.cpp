@@ -189,6 +189,7 @@ void CRoomDatabase::checkpoint()
 {
     m_statements.clear();
     m_db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    writeMark(true);
 }
 
 std::string CRoomDatabase::schemaOf(ETable table)
@@ -427,7 +428,7 @@ void CRoomDatabase::open()
         if (m_markFd < 0)
             throw ESqlite(markPath() + ": cannot write the mark of the last commit (" + std::strerror(errno) +
                           ")");
-        writeMark();
+        writeMark(true);
     }
     catch (const std::invalid_argument&)
     {
@@ -526,14 +527,14 @@ void CRoomDatabase::checkLedger()
     }
 }
 
-void CRoomDatabase::writeMark()
+void CRoomDatabase::writeMark(bool sync)
 {
     if (m_markFd < 0)
         return;
     // A fixed width, so that each mark overwrites the one before whole.
     char text[32];
     const int n = std::snprintf(text, sizeof(text), "%020lld\n", m_commits);
-    if (::pwrite(m_markFd, text, static_cast<std::size_t>(n), 0) != n || ::fdatasync(m_markFd) != 0)
+    if (::pwrite(m_markFd, text, static_cast<std::size_t>(n), 0) != n || (sync && ::fdatasync(m_markFd) != 0))
         std::fprintf(stderr, "localroom: %s: cannot write the mark of the last commit (%s)\n",
                      markPath().c_str(), std::strerror(errno));
 }

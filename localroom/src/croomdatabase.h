@@ -139,7 +139,11 @@ private:
     void refuseMissing(bool exists, const struct stat& info) const;
     void checkLedger();
     void checkCommits();
-    void writeMark();
+    // The mark is written with each commit without a sync of its own: the commit's WAL sync is
+    // the one a confirmed move waits for, and a kill keeps what was written. It is synced at the
+    // start and at the clean stop's checkpoint; a power cut between can leave it behind the
+    // database (accepted at the next start), never ahead of it.
+    void writeMark(bool sync = false);
     static std::string schemaOf(ETable table);
     CSqlStatement& statement(const std::string& sql);
 

@@ -435,6 +435,19 @@ void CRoom::tournamentRows(Rows& rows, CStoredMoney& counters) const
     rowsOf(counters, rows);
 }
 
+bool CRoom::tournamentMoneyMoved() const
+{
+    // Moves that never touch a tournament's entries, tickets or runs; any other type counts.
+    static const std::set<std::int32_t> kMoneyAlone = {
+        mvDeposit,     mvWithdrawal, mvToTable,     mvFromTable, mvToPlayer,       mvFromPlayer,
+        mvTransferFee, mvCasinoWin,  mvCasinoStake, mvRefill,    mvOpeningBalance, mvCasinoStakeReturned};
+    for (const auto& [playerId, rows] : m_ledgers)
+        for (const Poker::CTransHistoryRec& row : rows)
+            if (kMoneyAlone.count(row.m_type) == 0)
+                return true;
+    return false;
+}
+
 bool CRoom::stageRecords(bool tournaments)
 {
     using DB = CRoomDatabase;
