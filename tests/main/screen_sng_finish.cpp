@@ -439,8 +439,9 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                     for (const std::string& row : players ? shownRows(*players) : std::vector<std::string>())
                         if (row.find(std::string(" | ") + kPlayer + " | ") != std::string::npos)
                             finishedPlaces = row;
-                    // The place's prize once the room's records of the finish arrived.
-                    return !finishedPlaces.empty() &&
+                    // The place and its prize once the room's records of the finish arrived: the
+                    // rows listed while the run was still going rank the player by his stack.
+                    return finishedPlaces.rfind(finish.won ? "1 | " : "2 | ", 0) == 0 &&
                            (!finish.won ||
                             finishedPlaces.find(dollarsAndCents(prizePool)) != std::string::npos);
                 },
