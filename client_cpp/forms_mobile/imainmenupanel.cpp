@@ -16,7 +16,6 @@
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "gui/base/cresloader.h"
-#include "table/cgameoptionsholder.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
@@ -28,6 +27,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
+#include "table/cgameoptionsholder.h"
 #include "utils/qtpokerutils.h"
 
 #include <QPointer>
@@ -427,8 +427,8 @@ void IMainMenuPanel::changePassword()
     auto* form = dialog ? dynamic_cast<scl::IForm*>(&dialog->dialog()) : nullptr;
     if (form == nullptr)
         return;
-    if (mainMenuServices().runModal(*form, &menuForm()) == 1)
-        mainMenuServices().requestChangePassword(dialog->currentPassword(), dialog->newPassword(), &own);
+    // The dialog sends the change and closes once the room took it.
+    mainMenuServices().runModal(*form, &menuForm());
 }
 
 void IMainMenuPanel::changeEmail()

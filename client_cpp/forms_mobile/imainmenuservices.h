@@ -32,9 +32,8 @@ public:
     virtual bool logout(bool confirm) = 0;
     // The table windows open now.
     virtual int tableWindowCount() = 0;
-    // "ChangePassword" and "ChangeEMail" to the lobby; the reply goes to the requester.
-    virtual void requestChangePassword(const lum::base::CStringUtf8& current,
-                                       const lum::base::CStringUtf8& fresh, const void* requester) = 0;
+    // "ChangeEMail" to the lobby; the reply goes to the requester. The password dialog sends its
+    // change itself.
     virtual void requestChangeEMail(const lum::base::CStringUtf8& email, const void* requester) = 0;
     // The banner gets its page.
     virtual void loadBannerPage(scl::IBanner* banner) = 0;

@@ -43,12 +43,6 @@ public:
         cc::CAppManager* manager = cc::CAppManager::instance();
         return manager != nullptr ? static_cast<int>(manager->tableDialogs().countTableDialogs(false)) : 0;
     }
-    void requestChangePassword(const lum::base::CStringUtf8& current, const lum::base::CStringUtf8& fresh,
-                               const void* requester) override
-    {
-        if (cdm::CClientDataModel* model = dataModel())
-            model->requestChangePassword(current, fresh, requester);
-    }
     void requestChangeEMail(const lum::base::CStringUtf8& email, const void* requester) override
     {
         if (cdm::CClientDataModel* model = dataModel())

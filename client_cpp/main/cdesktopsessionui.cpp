@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -59,15 +60,49 @@ QMessageBox::Icon iconOf(cc::IAppSessionUi::BoxKind kind)
     }
 }
 
+// Keeps a box in front of the player when the dialog it was opened over closes (a dialog that
+// closes on the answer the box reports): the box moves to the window beneath and shows again,
+// instead of going with the dialog.
+class CBoxOverClosingDialog : public QObject
+{
+public:
+    CBoxOverClosingDialog(QMessageBox* box, QWidget* dialog) : QObject(box), m_box(box), m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Hide && m_box && m_box->isVisible())
+        {
+            m_dialog->removeEventFilter(this);
+            QWidget* beneath =
+                m_dialog->parentWidget() != nullptr ? m_dialog->parentWidget()->window() : nullptr;
+            m_box->setParent(beneath, m_box->windowFlags());
+            m_box->open();
+            m_box->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMessageBox> m_box;
+    QPointer<QWidget> m_dialog;
+};
+
 } // namespace
 
 void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text,
                                 std::function<void(int)> done)
 {
     const bool question = kind == boxQuestion;
+    // Over the active window; a window that has just closed passes it to the one beneath.
+    QWidget* over = QApplication::activeWindow();
+    while (over != nullptr && !over->isVisible())
+        over = over->parentWidget() != nullptr ? over->parentWidget()->window() : nullptr;
     auto* box = new QMessageBox(iconOf(kind), scl::toQString(caption), scl::toQString(text),
-                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                                QApplication::activeWindow());
+                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("sessionBox"));
     m_boxes.erase(std::remove(m_boxes.begin(), m_boxes.end(), nullptr), m_boxes.end());
@@ -85,6 +120,8 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
                                                                            : cc::IAppWindows::answerNo);
                      });
     box->open();
+    if (over != nullptr && over->isModal())
+        new CBoxOverClosingDialog(box, over);
 }
 
 void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)

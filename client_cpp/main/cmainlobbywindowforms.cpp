@@ -257,8 +257,8 @@ bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm fo
         auto* form = dynamic_cast<scl::IForm*>(dialog.get());
         if (!form)
             return false;
-        if (runOver(form, lobby) == 1)
-            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobbyRequester);
+        // The dialog sends the change and closes once the room took it.
+        runOver(form, lobby);
         return true;
     }
     case formChangeEmail:

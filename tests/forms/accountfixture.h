@@ -64,6 +64,11 @@ public:
         sent.familyName = familyName;
         updated.push_back({sent, CStringUtf8(), requester});
     }
+    void requestChangePassword(const CStringUtf8& current, const CStringUtf8& fresh,
+                               const void* requester) override
+    {
+        passwordChanges.push_back({current, fresh, requester});
+    }
 
     Poker::forms::CAccountRules accountRules;
     CStringUtf8 name = "Vega";
@@ -82,6 +87,13 @@ public:
     // "Register" and "UpdateRegistrationInfo" as asked, the latter's fields in the record.
     std::vector<CRegistration> registered;
     std::vector<CRegistration> updated;
+    struct CPasswordChange
+    {
+        CStringUtf8 current;
+        CStringUtf8 fresh;
+        const void* requester;
+    };
+    std::vector<CPasswordChange> passwordChanges;
 };
 
 // The account services installed over the login forms' doubles, English texts. The boxes are

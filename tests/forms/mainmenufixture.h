@@ -7,10 +7,10 @@
 
 #include "cdm/cnotification.h"
 #include "clientcore/appmanager/cappgameoptions.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"
-#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -50,11 +50,6 @@ public:
         return false;
     }
     int tableWindowCount() override { return tables; }
-    void requestChangePassword(const lum::base::CStringUtf8& current, const lum::base::CStringUtf8& fresh,
-                               const void*) override
-    {
-        passwords.emplace_back(str(current), str(fresh));
-    }
     void requestChangeEMail(const lum::base::CStringUtf8& email, const void*) override
     {
         emails.push_back(str(email));
@@ -73,7 +68,6 @@ public:
     int modals = 0;
     std::function<int(Poker::scl::IForm&)> answer;
     std::vector<bool> logouts;
-    std::vector<std::pair<std::string, std::string>> passwords;
     std::vector<std::string> emails;
 };
 

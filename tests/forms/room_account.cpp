@@ -157,36 +157,40 @@ TEST_F(RoomAccount, TheFormsNewAccountLogsIn)
     EXPECT_EQ("1990-04-02 00:00:00", text(model().account().info().dob));
 }
 
-// A wrong current password gets the room's text; the right one changes it for the next login.
+// The dialog sends the change itself and stays open: a wrong current password shows the room's
+// text in the dialog's sentence, the right one closes it and changes the password for the next
+// login.
 TEST_F(RoomAccount, AChangedPasswordWorksAfterLogout)
 {
     ASSERT_NO_FATAL_FAILURE(logIn("alice", "pw-Secret-91"));
+    Poker::testsupport::CMessageBoxResponder boxes;
+    std::unique_ptr<Poker::forms::IChangePasswordDialog> dialog(
+        Poker::forms::IChangePasswordDialog::create(0, &model(), pump()));
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
+    form->createDialog(nullptr);
+    EXPECT_EQ("alice", text(WIN(dialog->userEdit())->text()));
     const auto change = [&](const char* current, const char* fresh)
     {
-        std::unique_ptr<Poker::forms::IChangePasswordDialog> dialog(
-            Poker::forms::IChangePasswordDialog::create(0, &model(), pump()));
-        auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
-        form->createDialog(nullptr);
-        EXPECT_EQ("alice", text(WIN(dialog->userEdit())->text()));
         WIN(dialog->currentEdit())->setText(current);
         WIN(dialog->newEdit())->setText(fresh);
         WIN(dialog->confirmationEdit())->setText(fresh);
-        ASSERT_TRUE(accepts(*form));
-        // The opener's part once the form closed with 1.
-        model().requestChangePassword(dialog->currentPassword(), dialog->newPassword(),
-                                      m_manager.requester());
+        // Open while the room answers.
+        EXPECT_FALSE(accepts(*form));
+        EXPECT_TRUE(dialog->waitsForTheRoom());
     };
     change("pw-Wrong-91", "pw-Fresh-22");
-    // The manager's error box with the room's text.
-    EXPECT_TRUE(until(
-        [&]
-        {
-            return std::find(m_windows.errors.begin(), m_windows.errors.end(), "the old password is wrong") !=
-                   m_windows.errors.end();
-        }))
-        << m_room.conversation();
+    EXPECT_TRUE(until([&] { return boxes.count() > 0; })) << m_room.conversation();
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ("The password was not changed. The server answered: the old password is wrong",
+              boxes.texts().front().toStdString());
+    EXPECT_TRUE(dialog->dialog().dialogWindow()->isWindow());
+    EXPECT_FALSE(dialog->waitsForTheRoom());
+    // The manager shows no box of its own.
+    EXPECT_TRUE(m_windows.errors.empty()) << ::testing::PrintToString(m_windows.errors);
     change("pw-Secret-91", "pw-Fresh-22");
+    EXPECT_TRUE(until([&] { return !dialog->dialog().dialogWindow()->isWindow(); })) << m_room.conversation();
     EXPECT_TRUE(boxShown("pwd-changed")) << logText();
+    EXPECT_EQ(1, boxes.count());
     ASSERT_NO_FATAL_FAILURE(logOut());
     ASSERT_NO_FATAL_FAILURE(logIn("alice", "pw-Fresh-22"));
 }

@@ -17,10 +17,10 @@
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"
-#include "forms/navigation/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibutton.h"
@@ -57,11 +57,6 @@ public:
     bool allowChangeAvatar() override { return m_real.allowChangeAvatar(); }
     bool logout(bool confirm) override { return m_real.logout(confirm); }
     int tableWindowCount() override { return m_real.tableWindowCount(); }
-    void requestChangePassword(const lum::base::CStringUtf8& current, const lum::base::CStringUtf8& fresh,
-                               const void* requester) override
-    {
-        m_real.requestChangePassword(current, fresh, requester);
-    }
     void requestChangeEMail(const lum::base::CStringUtf8& email, const void* requester) override
     {
         m_real.requestChangeEMail(email, requester);

@@ -1,6 +1,7 @@
 // The main menu (offscreen): the pages pushed on the view stack, the information bar, the banner,
 // the notifications that close pages, the child panel; the main, games, settings and account
 // pages' rows and clicks.
+#include "accountfixture.h"
 #include "editedskin.h"
 #include "mainmenufixture.h"
 #include "messageboxresponder.h"
@@ -10,12 +11,12 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/formskin.h"
-#include "table/cgameoptionsholder.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/istatic.h"
+#include "table/cgameoptionsholder.h"
 #include "utils/ttfilter.h"
 
 #include <QFile>
@@ -567,37 +568,50 @@ TEST_P(MainMenuTest, TheTwoFactorPanelShowsOnceAndASeparatorKeepsItsRowSelected)
     EXPECT_FALSE(cell(menu, tfa, true).backgroundImage.isEmpty());
 }
 
+// The dialog sends the change itself, under its own name, and stays open for the room's answer;
+// the panel sends nothing of its own.
 TEST_P(MainMenuTest, APasswordIsSentOnlyWhenTheDialogIsConfirmed)
 {
+    accounttest::CRecordingAccountServices account;
+    Poker::forms::setAccountServices(&account);
     IMainMenuPanel* menu = open(IMainMenuPanel::mpAccount);
     ASSERT_NE(menu, nullptr);
     click(menu, 2);
     ASSERT_TRUE(idle(menu));
     EXPECT_EQ(menuServices.modals, 1);
-    EXPECT_TRUE(menuServices.passwords.empty());
+    EXPECT_TRUE(account.passwordChanges.empty());
 
-    menuServices.answer = [](Poker::scl::IForm& form)
+    const void* sink = nullptr;
+    bool waits = false;
+    menuServices.answer = [&](Poker::scl::IForm& form)
     {
         auto* dialog = dynamic_cast<Poker::forms::IChangePasswordDialog*>(&form);
         if (dialog == nullptr)
             return 0;
         form.createDialog(nullptr);
+        sink = static_cast<const Poker::cc::IQueuedNotificationSink*>(&dialog->dialog());
         WIN(dialog->currentEdit())->setText("pw-Old-11");
         WIN(dialog->newEdit())->setText("pw-New-22");
         WIN(dialog->confirmationEdit())->setText("pw-New-22");
         form.setModalResult(1);
-        return form.updateData(true) && form.formMayClose() ? 1 : 0;
+        const bool closes = form.updateData(true) && form.formMayClose();
+        waits = dialog->waitsForTheRoom();
+        return closes ? 1 : 0;
     };
     click(menu, 2);
     ASSERT_TRUE(idle(menu));
-    ASSERT_EQ(menuServices.passwords.size(), 1u);
-    EXPECT_EQ(menuServices.passwords.front(),
-              std::make_pair(std::string("pw-Old-11"), std::string("pw-New-22")));
+    EXPECT_TRUE(waits);
+    ASSERT_EQ(account.passwordChanges.size(), 1u);
+    EXPECT_EQ(std::string("pw-Old-11"), account.passwordChanges.front().current.c_str());
+    EXPECT_EQ(std::string("pw-New-22"), account.passwordChanges.front().fresh.c_str());
+    EXPECT_EQ(sink, account.passwordChanges.front().requester);
 
     menuServices.answer = [](Poker::scl::IForm&) { return 1; };
     click(menu, 3);
     ASSERT_TRUE(idle(menu));
     EXPECT_EQ(menuServices.emails.size(), 1u);
+    EXPECT_EQ(account.passwordChanges.size(), 1u);
+    Poker::forms::setAccountServices(nullptr);
 }
 
 TEST_P(MainMenuTest, LogoutAsksForConfirmationAndRestoresTheSelection)

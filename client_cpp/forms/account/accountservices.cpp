@@ -102,6 +102,12 @@ public:
         if (cdm::CClientDataModel* m = model())
             m->requestUpdateRegistrationInfo(country, city, dob, gender, firstName, familyName, requester);
     }
+    void requestChangePassword(const lum::base::CStringUtf8& current, const lum::base::CStringUtf8& fresh,
+                               const void* requester) override
+    {
+        if (cdm::CClientDataModel* m = model())
+            m->requestChangePassword(current, fresh, requester);
+    }
 
 private:
     static cdm::CClientDataModel* model()

@@ -31,7 +31,20 @@ public:
         loadControls();
     }
     bool updateData(bool save) override { return exchangeFields(save); }
-    bool formMayClose() override { return this->modalResult() != 1 || checkFields(); }
+    // OK closes only on the room's answer.
+    bool formMayClose() override
+    {
+        if (this->modalResult() != 1 || m_changed)
+            return true;
+        if (!m_waiting && checkFields())
+            sendChange(requester());
+        return false;
+    }
+    void queueNotification(const cdm::CNotification* notification) override
+    {
+        if (!takeAnswer(notification, requester()))
+            T::queueNotification(notification);
+    }
     void destroyWindow() override
     {
         destroyControls();
@@ -39,6 +52,9 @@ public:
     }
 
     gui::IPokerDialog& dialog() override { return *this; }
+
+private:
+    const void* requester() const { return static_cast<const cc::IQueuedNotificationSink*>(this); }
 };
 
 } // namespace Poker::forms

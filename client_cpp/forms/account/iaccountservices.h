@@ -72,6 +72,9 @@ public:
                                                const lum::base::CStringUtf8& firstName,
                                                const lum::base::CStringUtf8& familyName,
                                                const void* requester) = 0;
+    // "ChangePassword" to the lobby; the reply goes to the requester.
+    virtual void requestChangePassword(const lum::base::CStringUtf8& current,
+                                       const lum::base::CStringUtf8& fresh, const void* requester) = 0;
 };
 
 // Null puts the running manager's answers back.

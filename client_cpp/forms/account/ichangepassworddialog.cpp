@@ -1,5 +1,6 @@
 #include "forms/account/ichangepassworddialog.h"
 
+#include "cdm/cnotification.h"
 #include "forms/account/cchangepassworddialogimpl.h"
 #include "forms/account/iaccountservices.h"
 #include "forms/login/logincontrols.h"
@@ -135,6 +136,54 @@ bool IChangePasswordDialog::checkFields()
     if (auto* owner = dynamic_cast<scl::IForm*>(&form))
         owner->showWarning(text, form.getText("dlg.change-password.caption"));
     return false;
+}
+
+void IChangePasswordDialog::sendChange(const void* requester)
+{
+    m_waiting = true;
+    scl::WIN(m_btnOk.get())->setEnabled(false);
+    accountServices().requestChangePassword(m_currentPassword, m_newPassword, requester);
+}
+
+bool IChangePasswordDialog::takeAnswer(const cdm::CNotification* notification, const void* requester)
+{
+    if (!m_waiting || notification == nullptr || notification->kind() != cdm::CNotification::ntResponse ||
+        notification->requester() != requester)
+        return false;
+    const Poker::CMessage* reply = notification->message();
+    const Poker::CMessage* request = notification->secondMessage();
+    if (reply == nullptr || request == nullptr || request->type().name() != "ChangePassword" ||
+        reply->type().name() != "Result")
+        return false;
+    m_waiting = false;
+    gui::IPokerDialog& form = dialog();
+    if (reply->get<int>("resultCode") == 0)
+    {
+        m_changed = true;
+        // Closed at once, without the boxes a closing dialog closes: the room's yes may have
+        // brought one over it.
+        if (auto* owner = dynamic_cast<scl::IForm*>(&form))
+            owner->closeForm(1);
+        return true;
+    }
+    scl::WIN(m_btnOk.get())->setEnabled(true);
+    const CStringUtf8 text = lum::base::formatPlaceholders(form.getText("dlg.change-password.msg-refused"),
+                                                           reply->get<CStringUtf8>("text"));
+    // The box opens once the notification is handled.
+    form.postCall(
+        [this, text]
+        {
+            gui::IPokerDialog& own = dialog();
+            if (auto* owner = dynamic_cast<scl::IForm*>(&own))
+                owner->showWarning(text, own.getText("dlg.change-password.caption"));
+            if (controlExists(scl::WIN(m_edtCurrent.get())))
+            {
+                scl::WIN(m_edtCurrent.get())->setText(CStringUtf8());
+                scl::WIN(m_edtCurrent.get())->setFocus();
+            }
+        },
+        true);
+    return true;
 }
 
 void IChangePasswordDialog::focusCurrent()

@@ -9,8 +9,9 @@
 
 namespace Poker::cdm
 {
+class CNotification;
 class IClientSessionState;
-}
+} // namespace Poker::cdm
 namespace Poker::cc
 {
 class CNotificationPump;
@@ -28,8 +29,9 @@ namespace Poker::forms
 {
 
 // The player's new password: the name (read only), the current password, the new one and its
-// confirmation, checked against the room's rules. The opener runs it modally and, on 1, sends
-// the change with the current and the new password.
+// confirmation, checked against the room's rules. OK sends the change as the dialog's own request
+// and keeps the dialog open until the room answers: a refusal shows the room's text and lets the
+// player try again, a change closes the dialog with 1.
 class IChangePasswordDialog : public scl::IButtonEvents, public scl::IEditEvents
 {
 public:
@@ -60,6 +62,8 @@ public:
     virtual gui::IPokerDialog& dialog() = 0;
     // The buttons' ids accept or reject; nothing else to do.
     void buttonClicked(scl::IButton*) override {}
+    // True from OK's request until the room's answer.
+    bool waitsForTheRoom() const { return m_waiting; }
 
 protected:
     explicit IChangePasswordDialog(int backEnd);
@@ -69,6 +73,11 @@ protected:
     bool exchangeFields(bool save);
     // The rules on the read fields; a broken one shows its warning and keeps the dialog open.
     bool checkFields();
+    // OK with every rule kept: the change goes to the room under the requester.
+    void sendChange(const void* requester);
+    // The room's answer to the change sent under the requester: the dialog closes with 1 on a
+    // change, shows the refusal otherwise. False for any other notification.
+    bool takeAnswer(const cdm::CNotification* notification, const void* requester);
     void focusCurrent();
     void destroyControls();
 
@@ -76,6 +85,9 @@ protected:
     lum::base::CStringUtf8 m_currentPassword;
     lum::base::CStringUtf8 m_newPassword;
     lum::base::CStringUtf8 m_confirmation;
+    bool m_waiting = false;
+    // The room took the change: the dialog's close goes through.
+    bool m_changed = false;
     std::unique_ptr<scl::IButton> m_btnOk;
     std::unique_ptr<scl::IButton> m_btnCancel;
     std::unique_ptr<scl::IStatic> m_lblUser;
