@@ -359,6 +359,33 @@ TEST_F(UpdaterTest, BaseUrlIsCutFromErrors)
     EXPECT_TRUE(tmpFiles().empty());
 }
 
+// A status the server answered is named with its reason, whichever download it stopped; the
+// transport's own text ("Connection refused", "server replied: ...") is not what the player reads.
+TEST_F(UpdaterTest, AServerStatusIsNamedWithItsReason)
+{
+    for (const auto& [path, answer] : {std::make_pair("content/Loader.ini", "503 Service Unavailable"),
+                                       std::make_pair("content/a.png", "404 Not Found")})
+    {
+        SCOPED_TRACE(path);
+        notifier.outcomes.clear();
+        publish(Published{{{"a.png", {1, "A"}}}, {}, 0});
+        room.side().clearKnobs();
+        room.side().addKnobLine(std::string(path) + (answer[0] == '5' ? " status=503" : " status=404"),
+                                g_ignored);
+        CLoadThread loader(&notifier, &client);
+        loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
+        runUpdate(loader);
+        ASSERT_EQ(1u, notifier.outcomes.size());
+        EXPECT_EQ(CLoadThread::Failed, notifier.outcomes[0].code);
+        const std::string& text = notifier.outcomes[0].text;
+        EXPECT_NE(std::string::npos,
+                  text.find(std::string("error-message.update.server-answered: ") + answer))
+            << text;
+        EXPECT_EQ(std::string::npos, text.find("replied")) << text;
+    }
+    room.side().clearKnobs();
+}
+
 struct ChecksumCase
 {
     const char* name;

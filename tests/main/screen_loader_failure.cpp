@@ -15,10 +15,13 @@
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTcpServer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace screenloadertest
 {
@@ -35,10 +38,12 @@ public:
     {
         std::string failureLabel;
         bool mainWindowMade = false;
+        bool shot = false;
         QStringList questions;
     };
     // The responder goes with the windows, before the application.
-    explicit CCancellingWindows(CSeen& seen) : m_seen(seen) {}
+    // With a shot name, the window's picture is saved once it shows the failure.
+    explicit CCancellingWindows(CSeen& seen, const char* shot = nullptr) : m_seen(seen), m_shot(shot) {}
     ~CCancellingWindows() override { m_seen.questions = m_responder.texts(); }
     std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
     {
@@ -67,6 +72,9 @@ private:
             return;
         // The retry was declined: the window keeps the failure until the player cancels.
         m_seen.failureLabel = m_form->labelText().c_str();
+        if (m_shot != nullptr)
+            if (auto* widget = qobject_cast<QWidget*>(m_form->qObject()))
+                m_seen.shot = widget->grab().save(programtest::screenshotPath(m_shot));
         m_cancelled = true;
         m_responder.setAccept(true);
         m_form->cancelButton()->click();
@@ -74,6 +82,7 @@ private:
 
     Poker::testsupport::CMessageBoxResponder m_responder{false};
     CSeen& m_seen;
+    const char* m_shot = nullptr;
     Poker::forms::CLoaderMainWindow* m_form = nullptr;
     bool m_cancelled = false;
     QTimer m_watch;
@@ -115,6 +124,38 @@ TEST(LoaderFailure, WithoutTheUpdateServerTheRetryQuestionShowsAndCancelEndsWith
     EXPECT_EQ(seen.failureLabel.rfind("The update failed: ", 0), 0u) << seen.failureLabel;
     EXPECT_EQ(seen.questions, (QStringList{"The update did not succeed. Do you want to try again?",
                                            "Do you want to stop the update and quit Kav Poker?"}));
+}
+
+// The update server answers its file list with 503: the window names that answer in a sentence
+// ("loader-server-503.png"), not a transport's error.
+TEST(LoaderFailure, AnUpdateServerAnswering503IsNamedInTheFailure)
+{
+    roomtest::registerCatalogueOnce();
+    // The room serves a file list, but answers it with 503.
+    nettest::TempDir docs;
+    QDir().mkpath(QString::fromStdString(docs.path() + "/update/content"));
+    std::ofstream(docs.path() + "/update/content/Loader.ini") << "[Content]\nLoader.ini=1\n";
+    roomtest::Room room({"--http-root", docs.path(), "--http-knob", "update/content/Loader.ini status=503"}, {});
+    appmanagertest::CManagerHome home;
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    ASSERT_GT(httpsPort, 0) << room.output();
+    programtest::writeUpdateAddress(home.bundle(), httpsPort);
+
+    CCancellingWindows::CSeen seen;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&] { return std::make_unique<CCancellingWindows>(seen, "loader-server-503"); };
+    seams.prepare = programtest::prepareOnHome(home, true);
+    programtest::checkWindowsLeft(seams);
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 1);
+    EXPECT_FALSE(seen.mainWindowMade);
+    EXPECT_EQ(seen.failureLabel,
+              "The update failed: The update server answered \"503 Service Unavailable\" and "
+              "sent no update.\nPress Cancel to close.");
+    EXPECT_TRUE(seen.shot);
 }
 
 } // namespace screenloadertest

@@ -317,10 +317,17 @@ void CNetworkClient::processGETCompletion(CNetworkRequestWatcher* watcher)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (watcher->timedOut())
         text = CStringUtf8("Time-out: no data for ") + CStringUtf8(std::to_string(m_timeoutMs / 1000)) + " s";
+    else if (status > 299 && status != 304)
+    {
+        // The server's own answer, whatever error the transport makes of it.
+        const QString reason =
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        text = CStringUtf8("HTTP ") + CStringUtf8(std::to_string(status));
+        if (!reason.isEmpty())
+            text += CStringUtf8(" ") + CStringUtf8(reason.toUtf8().constData());
+    }
     else if (reply->error() != QNetworkReply::NoError)
         text = CStringUtf8(reply->errorString().toUtf8().constData());
-    else if (status > 299 && status != 304)
-        text = CStringUtf8("HTTP ") + CStringUtf8(std::to_string(status));
     else
     {
         if (status == 304)

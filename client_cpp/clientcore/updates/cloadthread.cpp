@@ -160,6 +160,16 @@ CStringUtf8 CLoadThread::cutUrl(const CStringUtf8& text, const CStringUtf8& url)
     return CStringUtf8(result);
 }
 
+CStringUtf8 CLoadThread::downloadError(const CStringUtf8& text, const CStringUtf8& url)
+{
+    const std::string answer = text.toStdString();
+    if (answer.size() > 8 && answer.compare(0, 5, "HTTP ") == 0 &&
+        std::all_of(answer.begin() + 5, answer.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
+        return bundleText("error-message.update.server-answered",
+                          cutUrl(CStringUtf8(answer.substr(5)), url).toStdString());
+    return cutUrl(text, url);
+}
+
 void CLoadThread::clearActiveDownloads()
 {
     std::vector<CFileDownload*> taken;
@@ -186,7 +196,7 @@ void CLoadThread::checkService()
     const CStringUtf8 error = download->errorText();
     clearActiveDownloads();
     if (!error.empty())
-        throw lum::base::ELogicError(cutUrl(error, m_checkUrl));
+        throw lum::base::ELogicError(downloadError(error, m_checkUrl));
     m_notifier->updateFinished(ServiceChecked, CStringUtf8());
 }
 
@@ -212,7 +222,7 @@ void CLoadThread::fetchFileList(FileList& server, FileChecksums& checksums, File
     const CStringUtf8 error = download->errorText();
     clearActiveDownloads();
     if (!error.empty())
-        throw lum::base::ELogicError(cutUrl(error, m_baseUrl));
+        throw lum::base::ELogicError(downloadError(error, m_baseUrl));
     throwIfCancelled();
     stage(3);
     FileList serverVersions;
@@ -371,7 +381,7 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
                     if (!download->isFinished())
                         continue;
                     if (!download->errorText().empty())
-                        throw lum::base::ELogicError(cutUrl(download->errorText(), m_baseUrl));
+                        throw lum::base::ELogicError(downloadError(download->errorText(), m_baseUrl));
                     m_activeDownloads.erase(m_activeDownloads.begin() + static_cast<std::ptrdiff_t>(i));
                     done.push_back(download);
                 }

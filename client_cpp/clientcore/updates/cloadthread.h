@@ -72,6 +72,10 @@ public:
     // The text with every occurrence of the address cut out.
     static lum::base::CStringUtf8 cutUrl(const lum::base::CStringUtf8& text,
                                          const lum::base::CStringUtf8& url);
+    // A download's failure as the player reads it: a status the server answered ("HTTP 503
+    // Service Unavailable") in the bundle's sentence, any other text without the address.
+    static lum::base::CStringUtf8 downloadError(const lum::base::CStringUtf8& text,
+                                                const lum::base::CStringUtf8& url);
 
 private:
     struct WorkItem
