@@ -471,4 +471,119 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     EXPECT_FALSE(logged(conversation, "ReturnFromAway").empty());
 }
 
+// "Sit out next hand" ticked while the player is in a hand: he plays that hand to its end (checks
+// and calls), and the room deals the next hand without him: no blind asked, his seat shown away
+// ("table-sit-out-next-hand.png"). The room deals the next hand straight after the results, so a
+// sit-out that waited for a pause between hands came a hand late.
+TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNextHand)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool seated = false, inHand = false, ticked = false, nextHand = false, shot = false;
+    uint32_t tickedGame = 0;
+    COwnSeat next;
+    bool blindAsked = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTableId);
+            seated = buyIn.okPressed && waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            if (!seated)
+                return 6;
+            programtest::closeTablePopUp(kTableId);
+            // The player's own turns: check, call or a blind; never a fold.
+            std::set<std::pair<uint32_t, int>> pressed;
+            const auto play = [&pressed]
+            {
+                programtest::withTableWindow(
+                    kTableId,
+                    [&pressed](CTableDialog& window)
+                    {
+                        constexpr int kCheck = 2, kCall = 3, kSmallBlind = 6, kBigBlind = 7;
+                        const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+                        if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+                            return false;
+                        for (int wanted : {kCheck, kCall, kBigBlind, kSmallBlind})
+                            if (s.m_availableActions.count(wanted) != 0)
+                            {
+                                if (!pressed.insert({s.m_gameId, wanted}).second)
+                                    return false;
+                                for (const auto& button : window.actionButtons())
+                                    if (button && button->isWindow() && !button->isHidden() &&
+                                        button->action() == wanted && programtest::click(button.get()))
+                                        return true;
+                                pressed.erase({s.m_gameId, wanted});
+                                return false;
+                            }
+                        return false;
+                    });
+            };
+            const auto latest = []
+            {
+                Poker::CClientGameStateBase state;
+                programtest::withTableWindow(kTableId, [&state](CTableDialog& window)
+                                             { return window.dataHelper()->latestGameState(state); });
+                return state;
+            };
+            // Dealt into a running hand, the player ticks the box.
+            inHand = waitUntil(
+                [&]
+                {
+                    play();
+                    const Poker::CClientGameStateBase s = latest();
+                    if (s.m_tableState != 1 || s.m_clientIdx >= s.m_seats.size())
+                        return false;
+                    const uint32_t flags = s.m_seats[s.m_clientIdx].m_stateFlags;
+                    if ((flags & Poker::CBaseSeat::kDealt) == 0 || (flags & Poker::CBaseSeat::kFolded) != 0)
+                        return false;
+                    tickedGame = s.m_gameId;
+                    return true;
+                },
+                roomtest::kLimit);
+            if (!inHand)
+                return 7;
+            waitUntil([] { return controlShown("/chksitout"); }, roomtest::kLimit);
+            ticked = clickControl("/chksitout");
+            // He plays the hand out; the next hand is dealt without him.
+            nextHand = waitUntil(
+                [&]
+                {
+                    play();
+                    const Poker::CClientGameStateBase s = latest();
+                    if (s.m_gameId == tickedGame || s.m_tableState != 1 || s.m_clientIdx >= s.m_seats.size())
+                        return false;
+                    blindAsked =
+                        blindAsked || (s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty());
+                    next = ownSeatNow();
+                    return true;
+                },
+                roomtest::kLimit);
+            waitUntil([] { return away(ownSeatNow()); }, std::chrono::seconds(5));
+            programtest::withTableWindow(
+                kTableId, [&](CTableDialog& window)
+                { return shot = programtest::saveWithPanels(window, "table-sit-out-next-hand"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(inHand);
+    EXPECT_TRUE(ticked);
+    ASSERT_TRUE(nextHand);
+    EXPECT_TRUE(away(next)) << "the next hand's first state shows the seat with flags " << next.flags;
+    EXPECT_EQ(next.flags & Poker::CBaseSeat::kDealt, 0u) << "dealt into the next hand";
+    EXPECT_FALSE(blindAsked) << "asked for a blind in the next hand";
+    EXPECT_FALSE(logged(setup.room().conversation(), "GoToAway").empty());
+    EXPECT_TRUE(shot);
+}
+
 } // namespace screentableseatcashtest

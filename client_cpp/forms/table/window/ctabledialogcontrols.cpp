@@ -12,10 +12,6 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/chat/chatprocessor.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "logic/cgameparameters.h"
 #include "lum/logging/clogger.h"
@@ -23,6 +19,10 @@
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/chat/chatprocessor.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "utils/lobbydatasources.h"
 #include "utils/periodformat.h"
 
@@ -274,7 +274,10 @@ bool CTableDialogCommon::applySitOutCheckbox()
 {
     if (!isSitOutBoxTicked() || !isPlayerSeated())
         return false;
-    const CClientGameStateBase& s = drawingState();
+    // The room's latest state: the drawn one can trail it by the hand's last moves.
+    CClientGameStateBase latest;
+    const CClientGameStateBase& s =
+        m_dataHelper && m_dataHelper->latestGameState(latest) ? latest : drawingState();
     if (s.m_clientIdx >= s.m_seats.size())
         return false;
     const uint32_t flags = s.m_seats[s.m_clientIdx].m_stateFlags;

@@ -198,6 +198,9 @@ void CTableDialogCommon::onGameShowDownStarted()
 
 void CTableDialogCommon::onGameShowResultsStarted()
 {
+    // The room deals the next hand straight after the results: a sit-out ticked during the hand
+    // goes now, before that hand's blinds.
+    applySitOutCheckbox();
     updateSeatOptionControls();
     constexpr int kBalanceWithTableStacks = 82;
     if (isTournament() || m_tableInfo.m_moneyType != 'R' || !isPlayerSeated())
