@@ -270,6 +270,68 @@ TEST(TableWelcomeFlow, InALargeTableWindowTheWelcomeStaysInside)
     expectInside(welcomeAt(QSize(1280, 960), "table-welcome-inside-large"));
 }
 
+// Nobody touches the welcome: it closes itself after its time (the skin's 3 s), and the panel that
+// held the table's keyboard and presses is gone from the window's list.
+TEST(TableWelcomeFlow, TheWelcomeClosesItselfAfterItsTime)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool welcomed = false, closed = false;
+    int timeout = 0;
+    std::string left;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The table animates as a player has it.
+
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            buyInAtAFreeSeat();
+            welcomed = waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTable,
+                                                        [&](CTableDialog& window)
+                                                        {
+                                                            CTableWelcomePanel* welcome = welcomeOf(window);
+                                                            if (welcome != nullptr)
+                                                                timeout = welcome->timeoutMs();
+                                                            return welcome != nullptr;
+                                                        });
+                },
+                roomtest::kLimit);
+            if (!welcomed)
+                return 6;
+            closed = waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTable, [](CTableDialog& window)
+                                                        { return welcomeOf(window) == nullptr; });
+                },
+                roomtest::kLimit);
+            programtest::withTableWindow(kTable,
+                                         [&](CTableDialog& window)
+                                         {
+                                             for (Poker::gui::IPokerPanel* panel : window.panels())
+                                                 if (dynamic_cast<CTableWelcomePanel*>(panel) != nullptr)
+                                                     left += "a welcome panel still listed ";
+                                             return true;
+                                         });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(welcomed) << "no welcome after the seat was taken";
+    EXPECT_EQ(timeout, 3000);
+    EXPECT_TRUE(closed) << "the welcome did not close itself";
+    EXPECT_EQ(left, "");
+}
+
 namespace
 {
 
