@@ -8,10 +8,13 @@
 #include "main/cprogram.h"
 
 #include "gamestate/cclientgamestatebase.h"
-#include "table/ctablegraphicsdatabase.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "table/ctablegraphicsdatabase.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -260,6 +263,124 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
     ASSERT_FALSE(draw.empty()) << "no draw in the room's log";
     EXPECT_NE(draw.find("cardIndexes"), std::string::npos) << draw;
     EXPECT_EQ(loggedIndexes(draw), expectedIndexes) << draw;
+}
+
+namespace
+{
+
+long long roomBalance(roomtest::Client& session, int32_t moneyType)
+{
+    auto ask = session.make("GetPlayerBalanceWithTableStacks");
+    ask->set<int>("moneyType", moneyType);
+    const roomtest::Message reply = session.waitForReply(session.send(ask));
+    return reply ? reply->get<long long>("balance") : -1;
+}
+
+} // namespace
+
+// Leave at the draw table, as a player clicks it, with its question answered Yes: the window
+// closes and the room gives the seat's chips back to the account at once (at the latest when the
+// hand he left is over), not at its next start.
+TEST(TableDrawFlow, LeaveClosesTheWindowAndTheRoomReturnsTheSeatsChips)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    bool seated = false, inHand = false, left = false, closed = false, returned = false;
+    long long before = -1, after = -1, buyIn = 0;
+    QStringList answered;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            buyIn = table.m_minBuyinAmount;
+            model->requestSitDown(table.m_tableId, 1, -1, buyIn, lum::base::CStringUtf8(),
+                                  manager.requester());
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTable, [](Poker::forms::CTableDialog& window)
+                                                        { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+            programtest::closeTablePopUp(kTable);
+            // He leaves in the middle of a hand he was dealt into.
+            inHand = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [](Poker::forms::CTableDialog& window)
+                        {
+                            Poker::CClientGameStateBase s;
+                            return window.dataHelper()->latestGameState(s) && s.m_tableState == 1 &&
+                                   s.m_clientIdx < s.m_seats.size() &&
+                                   (s.m_seats[s.m_clientIdx].m_stateFlags & 0x2) != 0;
+                        });
+                },
+                roomtest::kLimit);
+            // The leave question's loop runs inside the click: a timer answers it Yes.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&answered]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = modal != nullptr && modal->isVisible()
+                                                 ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                       Poker::scl::IWindow::windowFromQObject(modal))
+                                                 : nullptr;
+                                 if (box == nullptr)
+                                     return;
+                                 auto* button =
+                                     qobject_cast<QAbstractButton*>(programtest::widgetOf(Poker::scl::WIN(
+                                         box->m_yesNo != 0 ? &box->yesButton() : &box->okButton())));
+                                 if (button == nullptr || !button->isVisible())
+                                     return;
+                                 answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                                 button->click();
+                             });
+            answer.start();
+            left = programtest::actOnTableWindow(
+                kTable, "the Leave click",
+                [](Poker::forms::CTableDialog& window)
+                { return programtest::click(Poker::scl::WIN(window.leaveButton())); });
+            closed = programtest::waitUntil([] { return programtest::tableWindow(kTable) == nullptr; },
+                                            roomtest::kLimit);
+            returned = programtest::waitUntil(
+                [&]
+                {
+                    after = roomBalance(*session, 'R');
+                    return after != before - buyIn;
+                },
+                roomtest::kLimit);
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(seated);
+    EXPECT_TRUE(inHand) << "never dealt into a hand";
+    EXPECT_TRUE(left) << "the Leave button is on screen";
+    EXPECT_TRUE(closed) << "the table window stayed; boxes: " << answered.join(" | ").toStdString();
+    EXPECT_TRUE(returned) << "the room kept the seat's chips: " << before << " before, " << after << " after";
+    EXPECT_GT(after, before - buyIn);
+    const std::string conversation = room.conversation();
+    EXPECT_NE(conversation.find("\"type\":\"LeaveTable\""), std::string::npos);
 }
 
 } // namespace screentabledrawtest
