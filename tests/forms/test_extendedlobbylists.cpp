@@ -16,6 +16,8 @@
 #include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/base/scltimer.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -475,6 +477,78 @@ TEST_F(ExtendedLobbyLists, AReSortKeepsTheSelectedTableAndItsWaitList)
     reply(lobby, 'H');
     EXPECT_EQ(listedTables(lobby).size(), 2u);
     EXPECT_NE(lobby.selectedId(), 1);
+}
+
+// The lists update in place by id: a re-sort, a filter and a players change move rows without
+// re-reading the grids, the table and the player selected stay selected, and a closed selected
+// table's place goes to the row that takes it.
+TEST_F(ExtendedLobbyLists, TheGridsKeepTheirRowsAndSelectionByIdAndAClosedTablesPlaceGoesOn)
+{
+    storeTables({table(1, 'H', 0, 5), table(2, 'H', 0, 3), table(3, 'H', 0, 1), table(4, 'H', 0, 0)}, 'H');
+    m_model.tables.setSeatedPlayers(1, {seated(9, "Anna")});
+    m_model.tables.setWaitList(1, {seated(11, "Waiting")});
+    m_model.tables.setSeatedPlayers(2, {seated(12, "Bob")});
+    CLobby& lobby = start();
+    pick(lobby, CLobby::kHoldemTabId);
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
+    Poker::scl::CGrid& players = lobby.grid(CLobby::gridTableInfo);
+    grid.storeSortColumn("players", false);
+    reply(lobby, 'H');
+    ASSERT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2, 3, 4}));
+    grid.selectRow(0);
+    lobby.gridSelChanged(&grid, 0, -1);
+    ASSERT_EQ(lobby.selectedId(), 1);
+    ASSERT_TRUE(players.isWindow());
+    const auto nickAt = [&lobby](int row)
+    {
+        return row >= 0 && static_cast<size_t>(row) < lobby.tablePlayers().size()
+                   ? std::string(lobby.tablePlayers()[static_cast<size_t>(row)].m_playerNick.c_str())
+                   : std::string("<none>");
+    };
+    int waiting = -1;
+    for (size_t i = 0; i < lobby.tablePlayers().size(); ++i)
+        if (nickAt(static_cast<int>(i)) == "Waiting")
+            waiting = static_cast<int>(i);
+    ASSERT_GE(waiting, 0);
+    players.selectRow(waiting);
+    int resets = 0;
+    for (Poker::scl::CGrid* g : {&grid, &players})
+        QObject::connect(g->tableView()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+
+    // Table 3 fills up and moves to the top: table 1 stays selected in its new row.
+    m_model.tables.applyTableInfo(table(3, 'H', 0, 6));
+    lobby.queueNotification(note(N::ntTableUpdated, "", 3).get());
+    ASSERT_EQ(listedTables(lobby), (std::vector<uint32_t>{3, 1, 2, 4}));
+    EXPECT_EQ(grid.selectedRow(), 1);
+    EXPECT_EQ(lobby.selectedId(), 1);
+    // "Hide full tables" takes table 3 away: table 1 stays selected.
+    lobby.checkBox(10820)->setCheckState(true, false);
+    lobby.checkBox(10949)->setCheckState(true, false);
+    lobby.queueNotification(note(N::ntTablesFilterChanged).get());
+    ASSERT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2, 4}));
+    EXPECT_EQ(grid.selectedRow(), 0);
+    EXPECT_EQ(lobby.selectedId(), 1);
+    // A player sits down at table 1: the waiting player stays selected below the new row.
+    m_model.tables.setSeatedPlayers(1, {seated(9, "Anna"), seated(10, "Cara")});
+    lobby.queueNotification(note(N::ntTableUpdated, "", 1).get());
+    ASSERT_EQ(lobby.tablePlayers().size(), 5u);
+    EXPECT_EQ(nickAt(players.selectedRow()), "Waiting");
+    EXPECT_EQ(resets, 0) << "a grid re-read all its rows";
+
+    // Table 1 closes: table 2, now in its place, is selected with its players.
+    auto closed = std::make_unique<N>(N::ntMessage);
+    auto m = message("TableClosed");
+    m->set<unsigned int>("tableId", 1);
+    closed->setMessage(std::move(m));
+    lobby.queueNotification(closed.get());
+    ASSERT_EQ(listedTables(lobby), (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(grid.selectedRow(), 0);
+    EXPECT_EQ(lobby.selectedId(), 2);
+    EXPECT_EQ(nickAt(0), "Bob");
+    Poker::scl::CTimer* timer = lobby.findTimer(CLobby::kSelectionTimer);
+    ASSERT_NE(timer, nullptr);
+    ASSERT_NE(timer->qtTimer(), nullptr);
+    EXPECT_EQ(timer->qtTimer()->interval(), 500);
 }
 
 TEST_F(ExtendedLobbyLists, StatisticsWaitForTheConfigurationThenCountTheGroups)

@@ -513,11 +513,7 @@ bool CMainLobby::gridRowId(scl::CGrid* grid, int row, uint64_t& id)
     const size_t r = static_cast<size_t>(row);
     if (isPlayersGrid(grid))
     {
-        const utils::CTablePlayerInfoEx& player = m_selectedTablePlayers[r];
-        // Seated, separator, title, waiting: one player may be seated and waiting.
-        const uint64_t kind =
-            static_cast<uint64_t>(std::min<int32_t>(std::max<int32_t>(player.rowKind, 0), 3));
-        id = kind << 32 | player.m_playerId;
+        id = lobbyPlayerRowId(m_selectedTablePlayers[r]);
         return true;
     }
     id = isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltAt(r).m_id : m_tables.FltAt(r).m_tableId;

@@ -477,8 +477,6 @@ private:
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<unsigned, CTournamentInfoEx> m_tournamentsById;
     std::vector<utils::CTablePlayerInfoEx> m_tablePlayers;
-    // While a tables grid re-reads its rows: the selected table, kept selected wherever it moved.
-    scl::CGrid* m_refreshingGrid = nullptr;
     // The current list under the player's pointer: the ids in the order shown and its grid. A
     // re-sort while the player holds it keeps that order (only figures change) until the hold ends.
     std::unique_ptr<utils::CListPointerHold> m_listHold;
@@ -501,7 +499,9 @@ public:
                                              const lum::base::CStringUtf8& column) override;
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
     void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
-    void gridBeginUpdate(scl::CGrid* grid) override;
+    // Rows by record id (players by their row kind and player id): lists update in place and keep
+    // the selection on its record.
+    bool gridRowId(scl::CGrid* grid, int row, uint64_t& id) override;
     void gridEndUpdate(scl::CGrid* grid) override;
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,

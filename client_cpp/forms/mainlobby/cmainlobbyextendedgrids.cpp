@@ -344,17 +344,6 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
             return;
         if (!valid && m_selectedId == 0)
             return;
-        // A re-read keeps the row index; the selected table may have moved (a re-sort, a refilled
-        // list): the selection follows the table while it is still shown.
-        if (grid == m_refreshingGrid && m_selectedId != 0)
-        {
-            const int moved = m_tables.GetIdxById(static_cast<uint32_t>(m_selectedId));
-            if (moved >= 0 && moved != row)
-            {
-                grid->selectRow(moved);
-                return;
-            }
-        }
         killTimer(m_selectionTimerId);
         if (valid)
         {
@@ -455,16 +444,29 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
     EnableControls();
 }
 
-void CMainLobbyExtended::gridBeginUpdate(scl::CGrid* grid)
+bool CMainLobbyExtended::gridRowId(scl::CGrid* grid, int row, uint64_t& id)
 {
-    if (exgFamily(grid) == EExgFamily::tables && grid->ctrlID() != 10990)
-        m_refreshingGrid = grid;
+    if (row < 0 || row >= gridRowCount(grid))
+        return false;
+    const size_t r = static_cast<size_t>(row);
+    switch (exgFamily(grid))
+    {
+    case EExgFamily::tables:
+        id = m_tables.FltAt(r).m_tableId;
+        return true;
+    case EExgFamily::tournaments:
+        id = m_tournaments.FltAt(r).m_id;
+        return true;
+    case EExgFamily::players:
+        id = lobbyPlayerRowId(m_tablePlayers[r]);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CMainLobbyExtended::gridEndUpdate(scl::CGrid* grid)
 {
-    if (grid == m_refreshingGrid)
-        m_refreshingGrid = nullptr;
     const EExgFamily family = exgFamily(grid);
     if (grid != currentGrid() || !grid->isWindow() ||
         (family != EExgFamily::tables && family != EExgFamily::tournaments))

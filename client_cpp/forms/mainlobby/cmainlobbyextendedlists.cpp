@@ -495,10 +495,10 @@ void CMainLobbyExtended::refilterCurrentList()
 {
     if (m_gameTypeButtonsGroup.isEmpty() || m_gameTypeButtonsGroup.getPushedIdx() < 0)
         return;
+    // The selected entry stays selected while the list still holds it (the grid keeps it by id).
     scl::CGrid* grid = currentGrid();
-    if (grid->isWindow())
-        grid->clearSelection();
-    gridSelChanged(grid, -1, -1);
+    if (!grid->isWindow())
+        gridSelChanged(grid, -1, -1);
     rebuildOrder(isTournamentsView());
     if (grid->isWindow())
         grid->applySortIndicator();
@@ -632,16 +632,12 @@ void CMainLobbyExtended::tableClosed(const cdm::CNotification* notification)
     m_tables.RemoveAt(static_cast<size_t>(index));
     if (grid->isWindow())
         grid->applySortIndicator();
-    bool moved = false;
-    if (row >= static_cast<int>(m_tables.FltCount()))
+    if (selectClosedTablesPlace(grid->isWindow() ? grid : nullptr, row, static_cast<int>(m_tables.FltCount()),
+                                selected == id, row))
     {
-        row = static_cast<int>(m_tables.FltCount()) - 1;
-        moved = true;
-        if (grid->isWindow())
-            grid->selectRow(row);
-    }
-    if (selected == id || moved)
-    {
+        // The grid selects silently: the row now in the closed one's place shows its details.
+        if (row >= 0)
+            gridSelChanged(grid, row, -1);
         rebuildTablePlayers();
         if (row >= 0)
             setTimer(m_selectionTimerId, 500, false);

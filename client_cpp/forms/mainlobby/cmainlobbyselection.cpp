@@ -177,14 +177,10 @@ void CMainLobby::onNTTableClosed(const cdm::CNotification* notification)
         return;
     if (shown)
         grid->applySortIndicator();
-    const int rows = static_cast<int>(m_tables.FltCount());
-    const int limited = std::min(selected, rows - 1);
-    if (closed == selectedId || limited != selected)
+    int limited = -1;
+    if (selectClosedTablesPlace(shown ? grid : nullptr, selected, static_cast<int>(m_tables.FltCount()),
+                                closed == selectedId, limited))
     {
-        // The grid keeps its selection by id, so the closed table's row left none: the row that
-        // now has its place is chosen, as a list that lost its selected row does.
-        if (shown && limited >= 0 && grid->selectedRow() != limited)
-            grid->selectRow(limited);
         refreshSelectedTablePlayers();
         if (limited >= 0)
             setTimer(kDetailsTimer, kSelectionDelayMs, false);

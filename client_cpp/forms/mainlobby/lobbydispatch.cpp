@@ -16,7 +16,9 @@
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cstatusbar.h"
+#include "utils/ctableplayerinfoex.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Poker::forms
@@ -236,6 +238,23 @@ bool CLobbyCoverings::switches(bool show, const scl::IWindow* window, const scl:
     for (const auto& [dialog, covering] : m_rects)
         if (covers(window, covering))
             return false;
+    return true;
+}
+
+uint64_t lobbyPlayerRowId(const utils::CTablePlayerInfoEx& row)
+{
+    // Waiting players are kinds 3, 4, ...: one kind for them all.
+    const uint64_t kind = static_cast<uint64_t>(std::min<int32_t>(std::max<int32_t>(row.rowKind, 0), 3));
+    return kind << 32 | row.m_playerId;
+}
+
+bool selectClosedTablesPlace(scl::CGrid* grid, int selected, int rows, bool selectedClosed, int& row)
+{
+    row = std::min(selected, rows - 1);
+    if (!selectedClosed && row == selected)
+        return false;
+    if (grid != nullptr && row >= 0 && grid->selectedRow() != row)
+        grid->selectRow(row);
     return true;
 }
 

@@ -26,6 +26,11 @@ namespace Poker::cc
 class CCountriesList;
 }
 
+namespace Poker::utils
+{
+class CTablePlayerInfoEx;
+}
+
 namespace Poker::scl
 {
 class CGrid;
@@ -79,6 +84,17 @@ void loadLobbyCountryFlags(scl::CGrid& grid, gui::CResLoader& loader, const lum:
 // nothing stands before the '#' or it is no number, which is logged).
 scl::CColor colorMarkColor(const lum::base::CStringUtf8& mark, scl::CColor def);
 scl::CFont colorMarkFont(const lum::base::CStringUtf8& mark, const scl::CFont& base);
+
+// A players list row's lasting id in a grid by id: its kind (seated, separator, title, waiting) over
+// the player's id, so that one player seated and waiting has two rows.
+uint64_t lobbyPlayerRowId(const utils::CTablePlayerInfoEx& row);
+
+// A table left a lobby grid that keeps its selection by id (selected: the row selected before,
+// rows: the rows left; grid null when not shown). When the closed table was the selected one, or
+// the selected row's place is past the new end, the row now in that place is selected (the last
+// one; none in an empty list), as a list that lost its selected row does: true then, with that row
+// in `row` (-1: none).
+bool selectClosedTablesPlace(scl::CGrid* grid, int selected, int rows, bool selectedClosed, int& row);
 
 // The status bar of "<skinPath>/statusbar" under the window, its connection panes captioned from the
 // window's skin texts and the state pane showing stateText.
