@@ -5,8 +5,11 @@
 #include "cdm/cnotification.h"
 #include "cdm/iclientsessionstate.h"
 #include "gui/base/cresloader.h"
+#include "scl/ui/cpressshield.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "table/cgamedatahelper.h"
 
+#include <QRect>
 #include <QWidget>
 #include <Qt>
 
@@ -114,6 +117,7 @@ void CTableStakeControlsPanel::openForAction(int action)
         ->setText(gui::IPokerDialog::getText(action == kRaise ? "dlg.stake-controls.button.raise"
                                                               : "dlg.stake-controls.button.bet"));
     raise();
+    scl::CPressShield::lift(panelWidget());
     if (isHidden() || isClosing())
     {
         showWindowImmediately(true);
@@ -125,9 +129,29 @@ void CTableStakeControlsPanel::openForAction(int action)
 
 void CTableStakeControlsPanel::closePanel()
 {
+    if (m_popup)
+        closeUnasked();
     m_pendingAction = 0;
-    if (m_popup && isPanelShown())
-        ClosePanel(0);
+}
+
+QWidget* CTableStakeControlsPanel::panelWidget() const
+{
+    return isWindow() ? qobject_cast<QWidget*>(qObject()) : nullptr;
+}
+
+void CTableStakeControlsPanel::closeUnasked()
+{
+    m_pendingAction = 0;
+    if (!isPanelShown())
+        return;
+    // The player may be reaching for it: a press there while it goes reaches nothing beneath.
+    // Its place of rest: where it stands, unless it is still sliding in (then where it last stood).
+    QWidget* widget = panelWidget();
+    const scl::CViewStackController* slide = panelAnimation();
+    if (widget != nullptr && (slide == nullptr || !slide->isAnimating()))
+        m_restingPlace = widget->geometry();
+    scl::CPressShield::cover(widget, m_restingPlace);
+    ClosePanel(0);
 }
 
 void CTableStakeControlsPanel::performPending()
@@ -180,10 +204,7 @@ void CTableStakeControlsPanel::queueNotification(const cdm::CNotification* notif
     {
         cdm::IClientSessionState* session = notificationSink().dataModelPtr();
         if ((session == nullptr || !session->isAuthorized()) && isPanelShown())
-        {
-            m_pendingAction = 0;
-            ClosePanel(0);
-        }
+            closeUnasked();
     }
     if (isWindow())
         gui::CWidgetPokerPanel::queueNotification(notification);
@@ -239,9 +260,7 @@ void CTableStakeControlsPanel::restoreAmount(int64_t amount, int64_t minimum, in
 
 void CTableStakeControlsPanel::closeUntilAsked()
 {
-    m_pendingAction = 0;
-    if (isPanelShown())
-        ClosePanel(0);
+    closeUnasked();
 }
 
 void CTableStakeControlsPanel::setAmount(int64_t added, int64_t roundBet)

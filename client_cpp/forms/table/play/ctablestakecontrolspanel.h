@@ -12,6 +12,8 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +93,10 @@ public:
 private:
     void performPending();
     bool isPanelShown() const;
+    QWidget* panelWidget() const;
+    // Closed by the program (the turn passed, a logout): no action pending, and the presses on
+    // its place reach nothing beneath while it goes.
+    void closeUnasked();
 
     bool m_popup;
     CTableDialog& m_window;
@@ -101,6 +107,8 @@ private:
     std::unique_ptr<scl::IStatic> m_textBackground;
     std::unique_ptr<scl::IButton> m_okButton;
     std::unique_ptr<scl::IButton> m_cancelButton;
+    // Where the pop-up last stood at rest in the table window (a press aimed at it lands there).
+    QRect m_restingPlace;
 };
 
 // Puts the stake controls into the table-window factory, so every poker table window has them.

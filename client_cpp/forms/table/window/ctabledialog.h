@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Poker::scl
@@ -138,6 +139,8 @@ private:
     void showTableChat();
 
     std::unique_ptr<ITableStakeControls> m_stakeControlsPanel;
+    // The decision (game, round) the bet pop-up was last opened for.
+    std::pair<uint32_t, uint32_t> m_promptDecision{0, 0};
     // The tables-layout button (tile, cascade, the saved layouts) where the skin places it.
     std::unique_ptr<CTableLayoutMenuContainer> m_layoutMenu;
     gui::IPokerPanel* m_tableChat = nullptr;

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace Poker::forms
 {
@@ -325,6 +326,11 @@ void CTableDialog::SetActionControls(bool silent)
     if (container != nullptr)
     {
         const bool wanted = container->isStakeActive();
+        // A bet pop-up belongs to the decision it was opened for: a later hand or round, or a
+        // decision without a sized bet, closes it (it would stay open, emptied of its controls).
+        if (controls->kind() == ITableStakeControls::kindSeparate &&
+            (!wanted || m_promptDecision != std::make_pair(state.m_gameId, state.m_roundN)))
+            controls->closeUntilAsked();
         container->show(wanted);
         if (wanted)
         {

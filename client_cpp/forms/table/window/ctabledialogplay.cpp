@@ -178,6 +178,8 @@ bool CTableDialog::checkedBetTotal(int action, bool automatic, int64_t& total)
     {
         if (stakes->kind() == ITableStakeControls::kindSeparate)
         {
+            const CClientGameState& state = helper.drawingState();
+            m_promptDecision = {state.m_gameId, state.m_roundN};
             stakes->openForAction(action);
             return false;
         }

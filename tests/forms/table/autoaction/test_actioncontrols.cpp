@@ -8,12 +8,17 @@
 #include "forms/table/play/ctablestakecontrolscontainer.h"
 #include "forms/table/play/ctablestakecontrolspanel.h"
 #include "gamestate/canimationevent.h"
-#include "table/ctablegraphicsdatabase.h"
+#include "scl/ui/cpressshield.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/itrackbar.h"
+#include "table/ctablegraphicsdatabase.h"
 #include "timerdriver.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -514,6 +519,112 @@ TEST_F(StakeWheelTest, ARaiseLinksTheBetSizeControlsAndTheWheelStepsThem)
     EXPECT_EQ(c->cashSlider().value(), before + 1);
     window.Poker::gui::CGameOptionsHolder::setActivateWheelEventForRatesSlider(false);
     EXPECT_FALSE(window.wheelScrolled({10, 10}, 120));
+}
+
+// The bet pop-up belongs to the decision Raise opened it for: another state of that decision keeps
+// it, the next round or a decision without a sized bet closes it (it stayed open, emptied of its
+// controls, over the table).
+TEST_F(StakeWheelTest, TheBetPopUpClosesWhenItsDecisionPasses)
+{
+    CRecordingTable& window = openCash();
+    auto* popup = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(window.stakeControls());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isPopup());
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_callFunds = 10;
+    s.m_minRaiseFunds = 20;
+    s.m_maxRaiseFunds = 1000;
+    s.m_stepFunds = 10;
+    const auto raise = [&]
+    {
+        window.show(s, true);
+        window.SetActionControls(true);
+        // Raise pressed: the window opens the pop-up instead of acting.
+        EXPECT_FALSE(window.CTableDialog::performPlayerAction(9, true, false));
+        EXPECT_FALSE(popup->isHidden());
+        EXPECT_FALSE(popup->isClosing());
+        EXPECT_EQ(popup->pendingAction(), 9);
+    };
+    raise();
+    window.SetActionControls(true);
+    EXPECT_FALSE(popup->isClosing()) << "another state of the same decision";
+    EXPECT_EQ(popup->pendingAction(), 9);
+
+    // The next round, the player to act again.
+    CClientGameState next = s;
+    next.m_roundN = s.m_roundN + 1;
+    window.show(next, true);
+    window.SetActionControls(true);
+    EXPECT_TRUE(popup->isClosing()) << "the pop-up outlived its round";
+    EXPECT_EQ(popup->pendingAction(), 0);
+
+    // A decision of the same round without a sized bet (only fold or call all-in).
+    s.m_gameId = next.m_gameId + 1;
+    raise();
+    s.m_availableActions = {1, 3};
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_TRUE(popup->isClosing()) << "an empty pop-up stayed open";
+    EXPECT_EQ(popup->pendingAction(), 0);
+}
+
+// The pop-up the turn closed leaves its place to a shield while it goes and a moment after: the
+// press the player aimed at it lands there, not on the seat or button beneath; Raise pressed again
+// opens the pop-up at once, without the shield.
+TEST_F(StakeWheelTest, APressWhereTheTurnClosedThePopUpReachesNothingBeneath)
+{
+    CRecordingTable& window = openCash();
+    auto* popup = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(window.stakeControls());
+    ASSERT_NE(popup, nullptr);
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_callFunds = 10;
+    s.m_minRaiseFunds = 20;
+    s.m_maxRaiseFunds = 1000;
+    s.m_stepFunds = 10;
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_FALSE(window.CTableDialog::performPlayerAction(9, true, false));
+    auto* shown = qobject_cast<QWidget*>(popup->qObject());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    // The table's surface the pop-up lies on.
+    QWidget* form = shown->parentWidget();
+    ASSERT_NE(form, nullptr);
+    // Once it has slid in, as the player sees it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return popup->panelAnimation() == nullptr || !popup->panelAnimation()->isAnimating(); }, 5000));
+    const QPoint middle = shown->geometry().center();
+    EXPECT_EQ(Poker::scl::CPressShield::of(shown), nullptr) << "no shield over an open pop-up";
+
+    // The next round closes it: its place takes the presses, the pop-up's own included.
+    CClientGameState next = s;
+    next.m_roundN = s.m_roundN + 1;
+    window.show(next, true);
+    window.SetActionControls(true);
+    ASSERT_TRUE(popup->isClosing());
+    QPointer<Poker::scl::CPressShield> shield = Poker::scl::CPressShield::of(shown);
+    ASSERT_FALSE(shield.isNull());
+    EXPECT_EQ(form->childAt(middle), shield.data());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(shield->mapFrom(form, middle)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    press.setAccepted(false);
+    QApplication::sendEvent(shield.data(), &press);
+    EXPECT_TRUE(press.isAccepted()) << "the press went on beneath";
+
+    // Raise pressed again: the pop-up is back without its shield.
+    EXPECT_FALSE(window.CTableDialog::performPlayerAction(9, true, false));
+    EXPECT_FALSE(popup->isClosing());
+    EXPECT_TRUE(shield.isNull());
+
+    // Closed again and gone: the shield stays a moment after the pop-up is hidden, then goes.
+    next.m_roundN += 1;
+    window.show(next, true);
+    window.SetActionControls(true);
+    shield = Poker::scl::CPressShield::of(shown);
+    ASSERT_FALSE(shield.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->isHidden(); }, 5000));
+    EXPECT_FALSE(shield.isNull()) << "the shield went with the pop-up";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shield.isNull(); }, 5000));
 }
 
 TEST_F(StakeWheelTest, AnEventOfTheOwnSeatForgetsTheRememberedAmount)
