@@ -5,6 +5,7 @@
 // a name is free.
 
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "hostwindow.h"
@@ -358,7 +359,9 @@ bool seatRefusedBeforeBuyIn(const CBoxReader& boxes, uint32_t tableId, const std
             if (at.x >= 0 && !open->buyInForNewSeat() && !open->seatCashDialogOpen())
             {
                 sinceClick.start();
-                programtest::clickAt(qobject_cast<QWidget*>(open->qObject()), QPoint(at.x, at.y));
+                // Through the X server, as the player's hand clicks.
+                QWidget* table = qobject_cast<QWidget*>(open->qObject());
+                programtest::realClickAt(table->mapToGlobal(QPoint(at.x, at.y)));
             }
             return false;
         },
