@@ -16,10 +16,12 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -501,8 +503,9 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
             if (!seated)
                 return 6;
             programtest::closeTablePopUp(kTableId);
-            // The player's own turns: check, call or a blind; never a fold.
-            std::set<std::pair<uint32_t, int>> pressed;
+            // The player's own turns: check, call or a blind; never a fold. A click the room has not
+            // answered within 2 s (the turn still his, the action still offered) is made again.
+            std::map<std::pair<uint32_t, int>, QElapsedTimer> pressed;
             const auto play = [&pressed]
             {
                 programtest::withTableWindow(
@@ -516,13 +519,17 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
                         for (int wanted : {kCheck, kCall, kBigBlind, kSmallBlind})
                             if (s.m_availableActions.count(wanted) != 0)
                             {
-                                if (!pressed.insert({s.m_gameId, wanted}).second)
+                                const auto key = std::make_pair(uint32_t(s.m_gameId), wanted);
+                                const auto at = pressed.find(key);
+                                if (at != pressed.end() && at->second.elapsed() < 2000)
                                     return false;
                                 for (const auto& button : window.actionButtons())
                                     if (button && button->isWindow() && !button->isHidden() &&
                                         button->action() == wanted && programtest::click(button.get()))
+                                    {
+                                        pressed[key].start();
                                         return true;
-                                pressed.erase({s.m_gameId, wanted});
+                                    }
                                 return false;
                             }
                         return false;
