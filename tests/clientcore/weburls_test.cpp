@@ -79,6 +79,11 @@ public:
                         (ownedByBanneredForm ? " (form)" : " (owner)"));
     }
     void openTicketsDialog(Poker::scl::IBanner*) override { m_log.push_back("tickets"); }
+    bool openTournamentLobby(uint32_t tournamentId) override
+    {
+        m_log.push_back("tournament lobby " + std::to_string(tournamentId));
+        return m_lobbyOpens;
+    }
     bool showAlert(Poker::scl::IBanner*, AlertKind kind, const CStringUtf8& text,
                    const CStringUtf8& caption) override
     {
@@ -98,6 +103,7 @@ public:
     bool m_bannerExists = true;
     bool m_banneredForm = true;
     bool m_answerYes = true;
+    bool m_lobbyOpens = true;
     CStringUtf8 m_page = "https://room.test/promo";
     Log m_log;
 };
@@ -255,6 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {"bannered /super-pro-battle https://room.test/spb" + kRoomKeys + " (owner)", "close form"}},
         CommandCase{"Tickets", "open-tickets", true, false, {"tickets", "close form"}},
+        CommandCase{
+            "TournamentLobby", "opentournament/101", true, true, {"tournament lobby 101", "close form"}},
+        CommandCase{"TournamentLobbyOverTheMain", "opentournament/7", false, true, {"tournament lobby 7"}},
+        CommandCase{"TournamentWithoutId", "opentournament/", true, false, {}},
+        CommandCase{"TournamentIdNotANumber", "opentournament/10a", true, false, {}},
+        CommandCase{"TournamentIdZero", "opentournament/0", true, false, {}},
+        CommandCase{"TournamentIdTooLarge", "opentournament/4294967296", true, false, {}},
         CommandCase{"Confirmation",
                     "open_confirmation?amount=10&note=a%26b c&x&=y",
                     true,

@@ -9,12 +9,12 @@
 // ("casino-roulette-lost.png"). Blackjack splits a pair and insures against the dealer's ace, the
 // page's balance following each step ("casino-blackjack-split.png", "casino-blackjack-insurance.png").
 // The Offers page window closes by Escape after a click in the page and by its Close
-// ("page-offers-close.png"). A German session's casino: the list in German with each game's Play
-// and Demo, the table games under "Tischspiele" ("casino-list-de.png", "casino-table-games-de.png"),
-// a demo window for play money only ("casino-demo-de.png"), a real-money stake over the player's
-// limit refused in German ("casino-limit-de.png"), a round within it, and its rows in the cashier's
-// history ("casino-history-de.png") and on My account ("casino-account-de.png") in German with
-// German amounts.
+// ("page-offers-close.png"). The lobby's Sunday Starter banner, clicked, opens that tournament's
+// lobby ("flow-banner-tournament-lobby.png"). A German session's casino: the list in German with each game's
+// Play and Demo, the table games under "Tischspiele" ("casino-list-de.png", "casino-table-games-de.png"), a
+// demo window for play money only ("casino-demo-de.png"), a real-money stake over the player's limit refused
+// in German ("casino-limit-de.png"), a round within it, and its rows in the cashier's history
+// ("casino-history-de.png") and on My account ("casino-account-de.png") in German with German amounts.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -33,6 +33,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/navigation/inavigationcontrollerpanel.h"
 #include "forms/support/csupportdialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
@@ -1097,6 +1098,86 @@ TEST(RoomPagesFlow, BlackjackSplitsAPairAndInsuresAgainstAnAceWithTheBalanceAfte
     EXPECT_NE(std::string::npos, insuranceText.find("Your stake comes back")) << insuranceText;
     EXPECT_TRUE(splitShot);
     EXPECT_TRUE(insuranceShot);
+}
+
+// The shown lobby of a tournament.
+Poker::forms::ITournamentLobbyCombinedDialog* tournamentLobbyWindow(uint32_t tournamentId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby = dynamic_cast<Poker::forms::ITournamentLobbyCombinedDialog*>(
+                Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == tournamentId)
+            return lobby;
+    return nullptr;
+}
+
+// The lobby's Sunday Starter banner does what it shows: a click on it opens that tournament's lobby
+// and its Close closes it again ("flow-banner-tournament-lobby.png").
+TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    constexpr uint32_t kSundayStarter = 101;
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    std::string link;
+    bool clicked = false, opened = false, shot = false, closed = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 3;
+            programtest::closeReleaseNotes();
+            // The banner shows beside the poker lists: the player goes there (a start may bring the
+            // casino view back).
+            if (QAbstractButton* poker =
+                    captioned(qobject_cast<QWidget*>(windows.m_window->lobby().qObject()), "Poker"))
+                QTest::mouseClick(poker, Qt::LeftButton);
+            QWidget* view = nullptr;
+            Poker::scl::IBanner* banner = waitForPage("/banners/lobby", nullptr, &view);
+            if (banner == nullptr)
+                return 4;
+            programtest::waitUntil(
+                [&]
+                {
+                    link = run(banner, "(function () { var e = document.getElementById('banner'); "
+                                       "return e ? e.getAttribute('href') : ''; })()");
+                    return !link.empty();
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return view->window(); }, "the lobby's banner");
+            // The player clicks the banner until its tournament's lobby shows (a page still being
+            // laid out may take the first click elsewhere).
+            opened = programtest::waitUntil(
+                [&]
+                {
+                    if (tournamentLobbyWindow(kSundayStarter) != nullptr)
+                        return true;
+                    clicked = clickOnPage(view, banner, "banner") || clicked;
+                    return programtest::waitUntil(
+                        [&] { return tournamentLobbyWindow(kSundayStarter) != nullptr; },
+                        std::chrono::milliseconds(1500));
+                },
+                roomtest::kLimit);
+            if (auto* lobby = tournamentLobbyWindow(kSundayStarter))
+                shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobby),
+                                             "flow-banner-tournament-lobby");
+            // The player closes the tournament's lobby again by its Close.
+            if (auto* lobby = tournamentLobbyWindow(kSundayStarter))
+                if (auto* top = qobject_cast<QWidget*>(dynamic_cast<Poker::scl::IWindow*>(lobby)->qObject()))
+                    if (QAbstractButton* close = captioned(top, "Close"))
+                        QTest::mouseClick(close, Qt::LeftButton);
+            closed = programtest::waitUntil([] { return tournamentLobbyWindow(kSundayStarter) == nullptr; },
+                                            roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(link, "poker://opentournament/101");
+    EXPECT_TRUE(clicked) << "the banner on the page";
+    EXPECT_TRUE(opened) << "the Sunday Starter's lobby";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed) << "the tournament's lobby by its Close";
 }
 
 } // namespace screenroompagestest

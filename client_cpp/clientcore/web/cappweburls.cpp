@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 using lum::base::CStringUtf8;
@@ -25,6 +26,7 @@ lum::base::logging::CLogger s_webUrlsLogger("CC.WebPages");
 
 const char* const kConfirmationPrefix = "open_confirmation?";
 const char* const kOpenInBrowser = "open-in-browser";
+const char* const kOpenTournament = "opentournament/";
 const char* const kCaption = "Kav Poker";
 
 std::string toStd(const CStringUtf8& text)
@@ -354,6 +356,26 @@ bool CAppWebPages::webViewCustomCommandIssued(scl::IBanner* banner, const CStrin
         m_ui->openTicketsDialog(banner);
         closeBanneredForm();
         return false;
+    }
+    if (command.startsWith(kOpenTournament))
+    {
+        // "opentournament/<id>": the tournament's lobby; the page's form makes room for it.
+        const std::string id = toStd(command).substr(std::char_traits<char>::length(kOpenTournament));
+        const bool digits = !id.empty() && id.size() <= 10 &&
+                            std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const unsigned long long value = digits ? std::stoull(id) : 0;
+        if (value == 0 || value > UINT32_MAX)
+        {
+            LUM_LOG_WARN(s_webUrlsLogger, "Malformed page command: " + command);
+            return false;
+        }
+        if (!m_ui->openTournamentLobby(static_cast<uint32_t>(value)))
+        {
+            LUM_LOG_WARN(s_webUrlsLogger, "No lobby opened for the page command: " + command);
+            return false;
+        }
+        closeBanneredForm();
+        return true;
     }
     if (command.startsWith(kConfirmationPrefix))
     {

@@ -77,6 +77,8 @@ public:
     virtual void openBanneredDialog(scl::IBanner* banner, const lum::base::CStringUtf8& skinNode,
                                     const lum::base::CStringUtf8& url, bool ownedByBanneredForm) = 0;
     virtual void openTicketsDialog(scl::IBanner* banner) = 0;
+    // The lobby of the tournament, in front; false when none could be opened.
+    virtual bool openTournamentLobby(uint32_t /*tournamentId*/) { return false; }
     // A synchronous box; for a question, true when the player answered Yes.
     virtual bool showAlert(scl::IBanner* banner, AlertKind kind, const lum::base::CStringUtf8& text,
                            const lum::base::CStringUtf8& caption) = 0;

@@ -2,6 +2,7 @@
 
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/iappwindows.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/support/creleasenotesdialog.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
@@ -213,6 +214,16 @@ void CWebPagesUi::openTicketsDialog(scl::IBanner* /*banner*/)
     // The page's form closes right after this command: a window it owned would go with it.
     if (!forms::openTicketsDialog(nullptr))
         LUM_LOG_WARN(s_pagesLogger, "The tickets dialog could not be made");
+}
+
+bool CWebPagesUi::openTournamentLobby(uint32_t tournamentId)
+{
+    // The lobby's own way: the tiled lobby shows it in its panel, the others in a window.
+    IMainLobbyManager* lobby = mainLobbyManager();
+    if (lobby == nullptr)
+        return false;
+    lobby->openTournamentLobby(tournamentId);
+    return true;
 }
 
 bool CWebPagesUi::showAlert(scl::IBanner* banner, AlertKind kind, const CStringUtf8& text,

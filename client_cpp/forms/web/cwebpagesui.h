@@ -43,6 +43,7 @@ public:
     void openBanneredDialog(scl::IBanner* banner, const lum::base::CStringUtf8& skinNode,
                             const lum::base::CStringUtf8& url, bool ownedByBanneredForm) override;
     void openTicketsDialog(scl::IBanner* banner) override;
+    bool openTournamentLobby(uint32_t tournamentId) override;
     bool showAlert(scl::IBanner* banner, AlertKind kind, const lum::base::CStringUtf8& text,
                    const lum::base::CStringUtf8& caption) override;
     void runBannerScript(scl::IBanner* banner, const lum::base::CStringUtf8& script) override;
