@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -287,6 +288,38 @@ QString IFileDialog::getExistingDirectory(QWidget* parent, const QString& captio
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString askSaveFileName(QWidget* parent, const CSaveFileTexts& texts, const QString& start,
+                        const QString& filter)
+{
+    QFileDialog dialog(parent, texts.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setNameFilters(filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    const QFileInfo startInfo(start);
+    if (startInfo.isDir())
+        dialog.setDirectory(start);
+    else
+    {
+        dialog.setDirectory(startInfo.absolutePath());
+        dialog.selectFile(startInfo.fileName());
+    }
+    // The list shows names only: the detail view's column titles are Qt's own English.
+    dialog.setViewMode(QFileDialog::List);
+    const std::pair<QFileDialog::DialogLabel, const QString*> labels[] = {
+        {QFileDialog::LookIn, &texts.lookIn},
+        {QFileDialog::FileName, &texts.fileName},
+        {QFileDialog::FileType, &texts.fileType},
+        {QFileDialog::Accept, &texts.save},
+        {QFileDialog::Reject, &texts.cancel}};
+    for (const auto& [label, text] : labels)
+        if (!text->isEmpty())
+            dialog.setLabelText(label, *text);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
 }
 
 QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder)

@@ -72,6 +72,21 @@ public:
 };
 // The installed dialog (not owned); nullptr restores Qt's.
 void setFileDialog(IFileDialog* dialog);
+
+// The words of a save-file dialog, from the skin of the form that asks.
+struct CSaveFileTexts
+{
+    QString caption;
+    QString lookIn;
+    QString fileName;
+    QString fileType;
+    QString save;
+    QString cancel;
+};
+// The save-file dialog in the skin's words (a platform dialog keeps its own); the chosen path, empty
+// when the player cancels.
+QString askSaveFileName(QWidget* parent, const CSaveFileTexts& texts, const QString& start,
+                        const QString& filter);
 // The folder the player picks with the installed dialog; empty when cancelled.
 QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder);
 

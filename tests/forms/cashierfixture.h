@@ -10,6 +10,7 @@
 #include "forms/cashier/classiccashierservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/player/cplayerinfo.h"
+#include "utils/widgetutils.h"
 
 #include <memory>
 
@@ -71,9 +72,11 @@ public:
         historyRequests.push_back(text + " " + str(from) + " " + str(to));
         lastRequester = requester;
     }
-    CStringUtf8 saveFileName(QWidget*, const CStringUtf8& startPath, const CStringUtf8& filter) override
+    CStringUtf8 saveFileName(QWidget*, const CStringUtf8& startPath, const CStringUtf8& filter,
+                             const Poker::utils::CSaveFileTexts& texts) override
     {
         saveCalls.push_back(str(startPath) + "|" + str(filter));
+        saveTexts.push_back(texts);
         return saveAnswer.c_str();
     }
     CStringUtf8 documentsFolder() override { return documents.c_str(); }
@@ -110,6 +113,7 @@ public:
     std::vector<int32_t> types = {'P', 'R'};
     std::vector<std::string> historyRequests;
     std::vector<std::string> saveCalls;
+    std::vector<Poker::utils::CSaveFileTexts> saveTexts;
     std::string saveAnswer;
     std::string documents;
     std::vector<std::string> pages;

@@ -495,6 +495,31 @@ TEST_P(RoomWebForms, TheAvatarPagePostsTheChosenPictureToTheRoom)
     dialog.closeForm(-1);
 }
 
+// The avatar page speaks the session's language: German words only, with its German address
+// ("avatar-page-de.png").
+TEST_P(RoomWebForms, TheAvatarPageIsGermanInAGermanSession)
+{
+    services.endpoints["ChangeAvatarURL"] = url("site/change-avatar/view?locale=de");
+    CAvatarManagerHTMLDialogImpl dialog(&session, &pump, 0);
+    dialog.createTopLevelForm(nullptr);
+    dialog.showWindow(true);
+    ASSERT_TRUE(pageShows(dialog.banner(), "/site/change-avatar/view"));
+    std::string text;
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            text = str(dialog.banner()->evaluateJavaScript("document.body ? document.body.innerText : ''"));
+            return text.find("Bild w\u00e4hlen") != std::string::npos;
+        }))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("Ihr Bild")) << text;
+    EXPECT_NE(std::string::npos, text.find("Schlie\u00dfen")) << text;
+    for (const char* english : {"Your picture", "Choose a picture", "Close", "{{"})
+        EXPECT_EQ(std::string::npos, text.find(english)) << english << " in " << text;
+    shoot(dialog, "avatar-page-de");
+    dialog.closeForm(-1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widgets, RoomWebForms, ::testing::Values(0), formstest::backEndName);
 
 } // namespace roomwebtest

@@ -17,7 +17,15 @@
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagers.h"
 #include "logic/ccurrencyinfosourceholder.h"
+#include "utils/widgetutils.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Poker;
 using namespace Poker::forms;
@@ -102,6 +110,82 @@ TEST_P(CashierScreenTest, FinancialHistory)
     dialog.queueNotification(n.get());
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "financial-history").isEmpty());
     dialog.closeForm(0);
+}
+
+// The export's save dialog in the history's words: "export-save-dialog.png" in English,
+// "export-save-dialog-de.png" in German (no English label or button left).
+TEST_P(CashierScreenTest, TheExportsSaveDialogSpeaksTheSessionsLanguage)
+{
+    struct Case
+    {
+        const char* language;
+        const char* shot;
+        QStringList words;
+    };
+    for (const Case& c :
+         {Case{"", "export-save-dialog", {"Save the financial history", "File name:", "Save", "Cancel"}},
+          Case{"de",
+               "export-save-dialog-de",
+               {"Kontoverlauf speichern", "Dateiname:", "Dateityp:", "Speichern", "Abbrechen"}}})
+    {
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        QTemporaryDir folder;
+        cashier.documents = folder.path().toStdString();
+        cashier.saveAnswer.clear();
+        cashier.saveTexts.clear();
+        cashier.saveCalls.clear();
+        {
+            CFinancialHistoryDialog dialog(&session, &pump);
+            dialog.createDialog(nullptr);
+            ASSERT_TRUE(dialog.isWindow());
+            dialog.buttonClicked(dialog.saveButton());
+            dialog.closeForm(0);
+        }
+        ASSERT_EQ(cashier.saveTexts.size(), 1u) << c.language;
+        const std::string call = cashier.saveCalls.front();
+        const QString start = QString::fromStdString(call.substr(0, call.find('|')));
+        const QString filter = QString::fromStdString(call.substr(call.find('|') + 1));
+        QStringList shown;
+        bool shot = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                             if (box == nullptr || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+                                 return;
+                             look.stop();
+                             QTest::qWait(100);
+                             shown << box->windowTitle();
+                             for (QWidget* child : box->findChildren<QWidget*>())
+                                 if (child->isVisible())
+                                     shown << child->property("text").toString();
+                             shown << box->labelText(QFileDialog::Accept)
+                                   << box->labelText(QFileDialog::Reject);
+                             shot = box->grab().save(kavtest::screenshotDir() + "/" + c.shot +
+                                                     qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png");
+                             box->reject();
+                         });
+        look.start();
+        EXPECT_TRUE(
+            Poker::utils::askSaveFileName(nullptr, cashier.saveTexts.front(), start, filter).isEmpty());
+        look.stop();
+        EXPECT_TRUE(shot) << c.shot;
+        const QString all = shown.join('\n');
+        for (const QString& word : c.words)
+            EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " in\n" << all.toStdString();
+        if (std::string(c.language) == "de")
+            for (const char* english :
+                 {"Look in:", "File name:", "Files of type:", "Save", "Cancel", "Comma"})
+                EXPECT_FALSE(shown.contains(QString::fromUtf8(english)) || all.contains("Comma"))
+                    << english << " in\n"
+                    << all.toStdString();
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
 }
 
 // No form of the program opens it: the test shows it alone.

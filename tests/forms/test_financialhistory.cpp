@@ -341,6 +341,15 @@ TEST_P(FinancialHistoryTest, SaveProposesTheDaysNameAndWritesTheExport)
     EXPECT_EQ(cashier.saveCalls.front(), cashier.documents + "/" +
                                              str(financialHistoryFileName(QDate::currentDate())) +
                                              "|Comma-Separated Values (*.csv);;All files (*.*)");
+    // The save dialog in the history's words.
+    ASSERT_EQ(cashier.saveTexts.size(), 1u);
+    const Poker::utils::CSaveFileTexts& texts = cashier.saveTexts.front();
+    EXPECT_EQ(texts.caption.toStdString(), "Save the financial history");
+    EXPECT_EQ(texts.lookIn.toStdString(), "Folder:");
+    EXPECT_EQ(texts.fileName.toStdString(), "File name:");
+    EXPECT_EQ(texts.fileType.toStdString(), "File type:");
+    EXPECT_EQ(texts.save.toStdString(), "Save");
+    EXPECT_EQ(texts.cancel.toStdString(), "Cancel");
     QFile file(folder.path() + "/export.csv");
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                     QFileDevice::ReadOther | QFileDevice::WriteOther),

@@ -172,11 +172,11 @@ public:
         if (cdm::CClientDataModel* model = managerDataModel())
             model->requestTransactions(types, fromStamp, toStamp, requester);
     }
-    CStringUtf8 saveFileName(QWidget* parent, const CStringUtf8& startPath,
-                             const CStringUtf8& filter) override
+    CStringUtf8 saveFileName(QWidget* parent, const CStringUtf8& startPath, const CStringUtf8& filter,
+                             const utils::CSaveFileTexts& texts) override
     {
-        const QString chosen = QFileDialog::getSaveFileName(
-            parent, QString(), QString::fromUtf8(startPath.c_str()), QString::fromUtf8(filter.c_str()));
+        const QString chosen = utils::askSaveFileName(parent, texts, QString::fromUtf8(startPath.c_str()),
+                                                      QString::fromUtf8(filter.c_str()));
         const QByteArray bytes = chosen.toUtf8();
         return CStringUtf8(bytes.constData(), size_t(bytes.size()));
     }

@@ -29,6 +29,11 @@ namespace Poker::gui
 class IPokerDialog;
 }
 
+namespace Poker::utils
+{
+struct CSaveFileTexts;
+}
+
 namespace Poker::forms
 {
 
@@ -94,7 +99,8 @@ public:
                                      const lum::base::CStringUtf8& toStamp, const void* requester) = 0;
     // The platform's save-file dialog: the chosen path, empty when the player cancelled.
     virtual lum::base::CStringUtf8 saveFileName(QWidget* parent, const lum::base::CStringUtf8& startPath,
-                                                const lum::base::CStringUtf8& filter) = 0;
+                                                const lum::base::CStringUtf8& filter,
+                                                const utils::CSaveFileTexts& texts) = 0;
     // The first Documents location (empty when there is none).
     virtual lum::base::CStringUtf8 documentsFolder() = 0;
 

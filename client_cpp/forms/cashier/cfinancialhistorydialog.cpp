@@ -1,4 +1,5 @@
 #include "forms/cashier/cfinancialhistorydialog.h"
+#include "utils/widgetutils.h"
 
 #include "cdm/cnotification.h"
 #include "config/valueconverters.h"
@@ -379,10 +380,18 @@ void CFinancialHistoryDialog::save()
     if (!folder.empty() && !folder.endsWith("/"))
         folder += "/";
     const CStringUtf8 start = folder + financialHistoryFileName(QDate::currentDate());
-    const CStringUtf8 filter =
-        "Comma-Separated Values (*.csv);;" + getText("dlg.game-report.save-as-dlg-all-files") + " (*.*)";
+    const CStringUtf8 filter = getText("dlg.financial-history.export-dlg.csv-files") + " (*.csv);;" +
+                               getText("dlg.game-report.save-as-dlg-all-files") + " (*.*)";
+    const auto text = [this](const char* id) { return scl::toQString(getText(id)); };
+    utils::CSaveFileTexts texts;
+    texts.caption = text("dlg.financial-history.export-dlg.caption");
+    texts.lookIn = text("dlg.financial-history.export-dlg.look-in");
+    texts.fileName = text("dlg.financial-history.export-dlg.file-name");
+    texts.fileType = text("dlg.financial-history.export-dlg.file-type");
+    texts.save = text("dlg.financial-history.export-dlg.save");
+    texts.cancel = text("dlg.financial-history.export-dlg.cancel");
     CStringUtf8 path = services.saveFileName(
-        qobject_cast<QWidget*>(dialogWindow() ? dialogWindow()->qObject() : nullptr), start, filter);
+        qobject_cast<QWidget*>(dialogWindow() ? dialogWindow()->qObject() : nullptr), start, filter, texts);
     if (path.empty())
         return;
     if (QFileInfo(scl::toQString(path)).suffix().isEmpty())
