@@ -60,6 +60,24 @@ TEST_F(ExtendedLobbyScreen, SitAndGoInGerman)
     EXPECT_FALSE(shot.isEmpty());
 }
 
+// "extended-lobby-holdem-de.png": the cash games in German, the check boxes under the list whole
+// ("Volle Tische ausblenden", "Leere Tische ausblenden").
+TEST_F(ExtendedLobbyScreen, HoldemInGerman)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    CMainLobbyExtended& lobby = start();
+    lobby.selectGameType(CMainLobbyExtended::kHoldemTabId);
+    lobby.onGameTypeChanged();
+    lobby.potTypeGroup().pushByIdx(3);
+    lobby.stakesGroup().pushByIdx(0);
+    const QString shot = formstest::saveWindowShot(&lobby, "extended-lobby-holdem-de");
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_FALSE(shot.isEmpty());
+}
+
 // A banner under a shown dialog is a still image (its live view hidden); it lives again once no shown
 // dialog covers it, and a dialog elsewhere stills nothing.
 TEST_F(ExtendedLobbyScreen, DialogsOverTheBannersStillOnlyTheBannersTheyCover)

@@ -168,10 +168,21 @@ TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
     EXPECT_FALSE(stillImageShown(banner));
 }
 
-TEST_F(MainLobbyScreen, TheMoreMenuOverTheLobby)
+class MainLobbyMoreMenuScreen : public MainLobbyScreen, public ::testing::WithParamInterface<const char*>
 {
+};
+
+// "mainlobby-more-menu.png" logged out in English, "mainlobby-more-menu-de.png" logged in in German
+// (its longest rows, "Bestätigung in zwei Schritten…", shown whole).
+TEST_P(MainLobbyMoreMenuScreen, TheMoreMenuOverTheLobby)
+{
+    const std::string language = GetParam();
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix(language.c_str());
+    Poker::CLocalizedStringBundle::instance().setSuffix(language.c_str());
     CListModel model;
     model.ready = true;
+    model.loggedIn = !language.empty();
     Poker::forms::setMainLobbyModel(&model);
     CMainLobby& lobby = start();
     lobby.setStatusText("Ready");
@@ -193,7 +204,16 @@ TEST_F(MainLobbyScreen, TheMoreMenuOverTheLobby)
             return still;
         },
         5000));
-    EXPECT_FALSE(saveLobby(lobby, "mainlobby-more-menu").isEmpty());
+    EXPECT_FALSE(
+        saveLobby(lobby, language.empty() ? "mainlobby-more-menu" : "mainlobby-more-menu-de").isEmpty());
     m_lobby.reset();
     Poker::forms::setMainLobbyModel(nullptr);
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainLobbyMoreMenuScreen, ::testing::Values("", "de"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).empty() ? std::string("English")
+                                                                    : std::string("German");
+                         });
