@@ -8,7 +8,9 @@
 #include "cwebbridge.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -174,6 +176,45 @@ std::string startTime(const std::string& stamp, const std::string& lang)
            std::to_string(year) + ", " + clock;
 }
 
+// A ledger stamp ("2026-12-29 12:19:05", UTC) at the client's UTC offset, as the program's lists
+// write a date and time: "12/29/26 12:19 PM" in English, "29.12.26 12:19" in German.
+std::string shownStamp(const std::string& stamp, const std::string& lang, int utcOffsetMinutes)
+{
+    std::tm t{};
+    if (std::sscanf(stamp.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                    &t.tm_min, &t.tm_sec) < 5 ||
+        t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59)
+        return escapeMarkup(stamp);
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    const std::time_t utc = timegm(&t) + static_cast<std::time_t>(utcOffsetMinutes) * 60;
+    std::tm local{};
+    if (gmtime_r(&utc, &local) == nullptr)
+        return escapeMarkup(stamp);
+    char text[32];
+    if (lang == "de")
+        std::snprintf(text, sizeof(text), "%02d.%02d.%02d %02d:%02d", local.tm_mday, local.tm_mon + 1,
+                      local.tm_year % 100, local.tm_hour, local.tm_min);
+    else
+        std::snprintf(text, sizeof(text), "%d/%d/%02d %d:%02d %s", local.tm_mon + 1, local.tm_mday,
+                      local.tm_year % 100, local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12, local.tm_min,
+                      local.tm_hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+// The client's UTC offset in minutes from the page's "tz" (0 when absent or not a sane number).
+int utcOffsetOf(const std::string& query)
+{
+    const std::string tz = CWebBridge::queryValue(query, "tz");
+    if (tz.empty() || tz.size() > 6)
+        return 0;
+    char* end = nullptr;
+    const long minutes = std::strtol(tz.c_str(), &end, 10);
+    return end != nullptr && *end == '\0' && minutes >= -16 * 60 && minutes <= 16 * 60
+               ? static_cast<int>(minutes)
+               : 0;
+}
+
 } // namespace pages_detail
 
 CRoomPages::CRoomPages(CWebBridge& bridge, CPageHooks hooks, std::string documentRoot)
@@ -310,7 +351,7 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
         rel == "site/account" || rel == "site/account/settings/view")
     {
         const CPageFacts f = facts(query, loggedIn, playerId);
-        content = accountPage(lang, f, loggedIn);
+        content = accountPage(lang, f, loggedIn, pages_detail::utcOffsetOf(query));
         return true;
     }
     if (rel == "site/casino/game/view")
@@ -670,7 +711,8 @@ std::string CRoomPages::offersPage(const std::string& lang, const CPageFacts& fa
     return page(lang, CText{"Offers", "Angebote"}.in(lang), body);
 }
 
-std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const
+std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& facts, bool loggedIn,
+                                    int utcOffsetMinutes) const
 {
     using namespace pages_detail;
     if (!loggedIn)
@@ -698,7 +740,8 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
         if (!limit.active)
             value = CText{"not set", "nicht gesetzt"}.in(lang);
         else if (limit.key == "self-exclusion")
-            value = std::string(CText{"until ", "bis "}.in(lang)) + escapeMarkup(limit.until);
+            value = std::string(CText{"until ", "bis "}.in(lang)) +
+                    shownStamp(limit.until, lang, utcOffsetMinutes);
         else
             value = money(limit.amount, 'R', facts.euro, lang);
         body += "<tr><th>" + limitName(limit.key, lang) + "</th><td>" + value + "</td></tr>\n";
@@ -714,7 +757,8 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                 "</th><th>" + CText{"Amount", "Betrag"}.in(lang) + "</th><th>" +
                 CText{"Balance", "Saldo"}.in(lang) + "</th></tr>\n";
         for (const CPageHistoryRow& row : facts.history)
-            body += "<tr><td>" + escapeMarkup(row.stamp) + "</td><td>" + transactionName(row.type, lang) +
+            body += "<tr><td>" + shownStamp(row.stamp, lang, utcOffsetMinutes) + "</td><td>" +
+                    transactionName(row.type, lang) +
                     (row.notes.empty() ? std::string()
                                        : " <span class=\"note\">" +
                                              escapeMarkup(ledgerNotesIn(row.notes, lang)) + "</span>") +

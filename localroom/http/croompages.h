@@ -140,7 +140,9 @@ private:
     std::string helpPage(const std::string& lang, const std::string& query) const;
     std::string promotionsPage(const std::string& lang, const CPageFacts& facts) const;
     std::string offersPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const;
-    std::string accountPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const;
+    // Dates at the client's UTC offset (the page's "tz").
+    std::string accountPage(const std::string& lang, const CPageFacts& facts, bool loggedIn,
+                            int utcOffsetMinutes = 0) const;
     std::string casinoPage(const std::string& lang, const std::string& game, const std::string& query) const;
     std::string supportPage(const std::string& lang, const std::string& which,
                             const std::string& query) const;

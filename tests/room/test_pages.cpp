@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -178,6 +180,7 @@ protected:
         int type;
         long long amount;
         std::string notes;
+        std::string stamp;
     };
     // The player's history of the money type as a lobby session in the language gets it.
     std::vector<Row> history(const char* locale, int moneyType)
@@ -200,7 +203,7 @@ protected:
             for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
             {
                 const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
-                rows.push_back({r.m_type, r.m_amount, r.m_notes.c_str()});
+                rows.push_back({r.m_type, r.m_amount, r.m_notes.c_str(), r.m_stamp.c_str()});
             }
         return rows;
     }
@@ -326,6 +329,60 @@ TEST_F(RoomPages, ContentPagesShowTheRoomsStateInTheRequestsLanguage)
     const long long real = balance('R');
     ASSERT_GT(real, 0);
     EXPECT_NE(std::string::npos, account->body.find(localroom::CRoomPages::money(real, 'R', false)));
+}
+
+// The account page writes a row's time as the program's lists do, at the client's UTC offset
+// ("tz"): "29.12.26 13:19" in German, "12/29/26 8:19 AM" in English; never the ledger's stamp.
+TEST_F(RoomPages, TheAccountPageWritesTheHistorysTimesInTheSessionsDateFormat)
+{
+    start({"--fixed-chance", "17"});
+    const auto played =
+        post("/site/casino/game/play",
+             {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "100"}, {"money", "P"}});
+    ASSERT_TRUE(played);
+    ASSERT_EQ(200, played->status) << played->body;
+    const auto rows = casinoRows("en", 'P');
+    ASSERT_FALSE(rows.empty());
+    const std::string stamp = rows.front().stamp;
+    std::tm t{};
+    ASSERT_EQ(6, std::sscanf(stamp.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                             &t.tm_hour, &t.tm_min, &t.tm_sec))
+        << stamp;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    const std::time_t utc = timegm(&t);
+    const auto expected = [&](int offsetMinutes, bool german)
+    {
+        const std::time_t at = utc + offsetMinutes * 60;
+        std::tm local{};
+        gmtime_r(&at, &local);
+        char text[32];
+        if (german)
+            std::snprintf(text, sizeof(text), "%02d.%02d.%02d %02d:%02d", local.tm_mday, local.tm_mon + 1,
+                          local.tm_year % 100, local.tm_hour, local.tm_min);
+        else
+            std::snprintf(text, sizeof(text), "%d/%d/%02d %d:%02d %s", local.tm_mon + 1, local.tm_mday,
+                          local.tm_year % 100, local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12,
+                          local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
+        return std::string("<tr><td>") + text + "</td>";
+    };
+    struct Case
+    {
+        const char* query;
+        int offset;
+        bool german;
+    };
+    for (const Case& c : std::vector<Case>{{"locale=de&tz=60", 60, true},
+                                           {"locale=en&tz=-300", -300, false},
+                                           {"locale=de", 0, true},
+                                           {"locale=en&tz=not-a-number", 0, false}})
+    {
+        const auto account = get(std::string("/site/account/user/view?") + c.query + "&auth=" + auth);
+        ASSERT_TRUE(account);
+        EXPECT_NE(std::string::npos, account->body.find(expected(c.offset, c.german))) << c.query << "\n"
+                                                                                       << account->body;
+        EXPECT_EQ(std::string::npos, account->body.find(stamp.substr(0, 10))) << c.query;
+    }
 }
 
 TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
