@@ -663,6 +663,67 @@ TEST_F(GermanFlow, TheLobbyAndATableWriteMoneyTheGermanWayAndTheDealerSpeaksGerm
     EXPECT_FALSE(dealer.contains("Dealer")) << dealer.toStdString();
 }
 
+// A start in German (no switch while the program runs) writes the stakes of the cent tables the
+// German way in the lobby's rows and in the table's stake line: "$0,05/$0,10" for Eigg and Sark,
+// never "$0.05/$0.10" ("de-start-stakes.png", "de-start-table.png").
+TEST_F(GermanFlow, AStartInGermanWritesTheCentStakesTheGermanWayInTheLobbyAndAtTheTable)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetGerman();
+    CStartSeen seen;
+    QString rows;
+    QString tableTexts;
+    bool lobbyShot = false, tableShot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen);
+            if (!seen.loggedIn)
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            // The lobby's Hold'em list once it shows Eigg's row.
+            const Poker::CTableInfoPermanent eigg =
+                waitForTable(windows, 'H', [](const Poker::CTableInfo& t) { return t.m_name == "Eigg"; });
+            if (eigg.m_tableId == 0)
+                return 5;
+            waitUntil(
+                [&]
+                {
+                    rows = listTexts(lobbyWidget);
+                    return rows.contains("Eigg");
+                },
+                roomtest::kLimit);
+            waitUntil(
+                [&]
+                {
+                    rows = listTexts(lobbyWidget);
+                    return rows.contains("0,05") || rows.contains("0.05");
+                },
+                roomtest::kLimit);
+            lobbyShot = saveShot(&lobby, "de-start-stakes");
+            if (openTableWindow(windows, eigg) == nullptr)
+                return 6;
+            waitForTableDrawn(eigg.m_tableId, "Eigg's table");
+            withTableWindow(eigg.m_tableId,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                tableTexts = tableSceneTexts(window) + "\n" + shownTexts(widgetOf(&window));
+                                tableShot = saveShot(&window, "de-start-table");
+                                return true;
+                            });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(rows.contains("$0,05/$0,10")) << rows.toStdString();
+    EXPECT_FALSE(rows.contains("0.05") || rows.contains("0.10")) << rows.toStdString();
+    EXPECT_TRUE(tableTexts.contains("0,05")) << tableTexts.toStdString();
+    EXPECT_FALSE(tableTexts.contains("0.05") || tableTexts.contains("0.10")) << tableTexts.toStdString();
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(tableShot);
+}
+
 // The tiled lobby of a German session shows German texts only ("de-tiled.png").
 TEST_F(GermanFlow, TheTiledLobbyIsGerman)
 {
