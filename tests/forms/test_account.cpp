@@ -294,7 +294,12 @@ TEST_F(ChangePassword, TheNameIsReadOnlyAndAShortPasswordNamesTheMinimum)
     EXPECT_EQ("The new password needs at least 7 characters.", firstBox().toStdString());
     WIN(dialog->newEdit())->setText("long-Enough-2");
     WIN(dialog->confirmationEdit())->setText("long-Enough-2");
-    EXPECT_TRUE(form->formMayClose());
+    // Valid fields send the change once and keep the dialog open for the room's answer.
+    EXPECT_FALSE(form->formMayClose());
+    EXPECT_FALSE(form->formMayClose());
+    ASSERT_EQ(1u, account.passwordChanges.size());
+    EXPECT_EQ("old-Pw-1", str(account.passwordChanges[0].current));
+    EXPECT_EQ("long-Enough-2", str(account.passwordChanges[0].fresh));
     EXPECT_EQ("old-Pw-1", str(dialog->currentPassword()));
     EXPECT_EQ("long-Enough-2", str(dialog->newPassword()));
     form->setModalResult(0);
