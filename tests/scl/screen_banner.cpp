@@ -4,6 +4,7 @@
 
 #include "scl/base/sclqstring.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/private/web/sclweb.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +67,12 @@ public:
         m_listening = m_server.listen(address, 0);
     }
     bool isListening() const { return m_listening; }
+    // How often a path was asked for (the query left out).
+    int asked(const QString& path) const
+    {
+        const auto it = m_asked.find(path);
+        return it == m_asked.end() ? 0 : it->second;
+    }
     QString base() const
     {
         return QStringLiteral("http://%1:%2")
@@ -90,6 +98,7 @@ private:
         const QList<QByteArray> words = buffer.left(buffer.indexOf("\r\n")).split(' ');
         m_buffers.erase(socket);
         const QString path = words.size() >= 2 ? QString::fromLatin1(words[1]) : QString();
+        ++m_asked[path.left(path.indexOf(QLatin1Char('?')))];
         auto it = m_pages->find(path.left(path.indexOf(QLatin1Char('?'))));
         QByteArray response;
         if (it == m_pages->end())
@@ -104,6 +113,7 @@ private:
     QTcpServer m_server;
     const std::map<QString, QByteArray>* m_pages;
     std::map<QTcpSocket*, QByteArray> m_buffers;
+    std::map<QString, int> m_asked;
     bool m_listening = false;
 };
 
@@ -128,6 +138,11 @@ std::map<QString, QByteArray> makePages()
     pages[QStringLiteral("/text.html")] = head + "<p id='t'>shortcut text</p>" + tail;
     pages[QStringLiteral("/popup.html")] = head + "<p>popup</p>" + tail;
     pages[QStringLiteral("/marker.html")] = head + "<p>marker</p>" + tail;
+    // Asks the server for "/tick" ten times a second while its timers run.
+    pages[QStringLiteral("/ticking.html")] =
+        head +
+        "<p>ticking</p><script>setInterval(function () { fetch('/tick?' + Date.now()); }, 100);</script>" +
+        tail;
     pages[QStringLiteral("/outside.html")] = head +
                                              "<a id='out' href='/other.html'>other</a>"
                                              "<a id='blank' target='_blank' href='/promo.html'>promo</a>" +
@@ -373,6 +388,55 @@ TEST_F(WebBannerTest, AlertBecomesAnInformationBox)
     run(mainPage(), "alert('Hello from the room');");
     ASSERT_TRUE(waitUntil([this] { return !form->boxes.empty(); }, kWaitMs));
     EXPECT_EQ(form->boxes[0], std::make_pair(int(IForm::Information), std::string("Hello from the room")));
+}
+
+TEST_F(WebBannerTest, APageOffTheScreenIsFrozenThenDiscardedAndComesBackWhenShown)
+{
+    const int discardDelay = web::discardDelay();
+    web::setDiscardDelay(1500);
+    ASSERT_TRUE(showPage(s_room, QStringLiteral("/ticking.html")));
+    QtBannerWebPage* page = mainPage();
+    const auto tick = [] { return s_room->asked(QStringLiteral("/tick")); };
+    const int ticksShown = tick();
+    ASSERT_TRUE(waitUntil([&] { return tick() > ticksShown + 2; }, kWaitMs))
+        << "the page's timer does not run";
+    const qint64 renderer = page->renderProcessPid();
+    EXPECT_GT(renderer, 0);
+    std::vector<QWebEnginePage::LifecycleState> states;
+    QObject::connect(page, &QWebEnginePage::lifecycleStateChanged, page,
+                     [&states](QWebEnginePage::LifecycleState state) { states.push_back(state); });
+
+    // Off the screen: frozen, its timer stopped until the page is discarded.
+    banner->qWidget()->hide();
+    ASSERT_TRUE(
+        waitUntil([&] { return page->lifecycleState() == QWebEnginePage::LifecycleState::Frozen; }, kWaitMs));
+    const int ticksFrozen = tick();
+    ASSERT_TRUE(waitUntil([&] { return page->lifecycleState() == QWebEnginePage::LifecycleState::Discarded; },
+                          kWaitMs));
+    // A fetch already on its way when the page froze may still arrive.
+    EXPECT_LE(tick(), ticksFrozen + 1) << "the frozen page's timer ran on";
+    // The page's renderer, which held only this page, ends.
+    EXPECT_TRUE(
+        waitUntil([&] { return renderer > 0 && ::kill(static_cast<pid_t>(renderer), 0) != 0; }, kWaitMs))
+        << "the renderer of the discarded page is still running";
+
+    // Shown again: active, loaded again, its timer running.
+    bool loaded = false;
+    QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                     [&loaded](bool ok) { loaded = loaded || ok; });
+    banner->qWidget()->show();
+    ASSERT_TRUE(
+        waitUntil([&] { return page->lifecycleState() == QWebEnginePage::LifecycleState::Active; }, kWaitMs));
+    EXPECT_TRUE(waitUntil([&] { return loaded; }, kWaitMs));
+    const int ticksBack = tick();
+    EXPECT_TRUE(waitUntil([&] { return tick() > ticksBack + 2; }, kWaitMs))
+        << "the page's timer did not run again";
+    EXPECT_EQ(page->url().path(), QStringLiteral("/ticking.html"));
+    const std::vector<QWebEnginePage::LifecycleState> expected{QWebEnginePage::LifecycleState::Frozen,
+                                                               QWebEnginePage::LifecycleState::Discarded,
+                                                               QWebEnginePage::LifecycleState::Active};
+    EXPECT_EQ(states, expected);
+    web::setDiscardDelay(discardDelay);
 }
 
 TEST_F(WebBannerTest, BannerShowsAServedPageOnTheForm)

@@ -47,6 +47,25 @@ WebEngineView {
         }
     ]
     onNewViewRequested: sclView.newViewRequested(request.requestedUrl)
+    // Off the screen the page is frozen at once (its scripts and timers stop) and, hidden for
+    // sclDiscardDelay, discarded (its renderer lets go of it); shown again it is active.
+    onRecommendedStateChanged: {
+        if (recommendedState === WebEngineView.Discarded) {
+            if (!sclDiscard.running && lifecycleState !== WebEngineView.Discarded)
+                sclDiscard.start()
+        } else {
+            sclDiscard.stop()
+            lifecycleState = recommendedState
+        }
+    }
+    Timer {
+        id: sclDiscard
+        interval: sclDiscardDelay
+        onTriggered: {
+            if (recommendedState === WebEngineView.Discarded)
+                lifecycleState = WebEngineView.Discarded
+        }
+    }
     onLoadingChanged: {
         if (loadRequest.status !== WebEngineView.LoadStartedStatus)
             sclView.loadDone(loadRequest.status === WebEngineView.LoadSucceededStatus)
@@ -100,6 +119,7 @@ CQuickWebEngineBannerView::CQuickWebEngineBannerView(QQuickItem* parent)
     }
     m_context = new QQmlContext(engine->rootContext(), this);
     m_context->setContextProperty(QStringLiteral("sclView"), this);
+    m_context->setContextProperty(QStringLiteral("sclDiscardDelay"), web::discardDelay());
     auto* view = qobject_cast<QQuickItem*>(s_component->create(m_context));
     if (!view)
         return;

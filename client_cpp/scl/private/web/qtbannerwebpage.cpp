@@ -4,6 +4,7 @@
 #include "scl/base/sclqstring.h"
 #include "scl/base/secretmask.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/private/web/sclweb.h"
 #include "scl/private/web/webtrust.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cbanneruidelegate.h"
@@ -60,6 +61,9 @@ QtBannerWebPage::QtBannerWebPage(CWebEngineBannerView* view, QWebEngineProfile* 
 {
     connect(this, &QWebEnginePage::windowCloseRequested, this, &QtBannerWebPage::onWindowCloseRequested);
     connect(this, &QWebEnginePage::loadFinished, this, &QtBannerWebPage::onLoadFinished);
+    m_discard.setSingleShot(true);
+    connect(&m_discard, &QTimer::timeout, this, &QtBannerWebPage::onDiscardDue);
+    connect(this, &QWebEnginePage::recommendedStateChanged, this, &QtBannerWebPage::onRecommendedState);
 }
 
 QtBannerWebPage::~QtBannerWebPage() = default;
@@ -118,6 +122,31 @@ void QtBannerWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel lev
     s_consoleLogger.log(logLevel,
                         fromQString(maskSecrets(message) + QStringLiteral(" (") + source + QLatin1Char(':') +
                                     QString::number(lineNumber) + QLatin1Char(')')));
+}
+
+void QtBannerWebPage::onRecommendedState(LifecycleState state)
+{
+    switch (state)
+    {
+    case LifecycleState::Active:
+        m_discard.stop();
+        setLifecycleState(state);
+        break;
+    case LifecycleState::Frozen:
+        setLifecycleState(state);
+        break;
+    case LifecycleState::Discarded:
+        // Recommended once frozen: the page waits hidden for its time first.
+        if (!m_discard.isActive() && lifecycleState() != LifecycleState::Discarded)
+            m_discard.start(web::discardDelay());
+        break;
+    }
+}
+
+void QtBannerWebPage::onDiscardDue()
+{
+    if (recommendedState() == LifecycleState::Discarded && !isBusy())
+        setLifecycleState(LifecycleState::Discarded);
 }
 
 void QtBannerWebPage::onWindowCloseRequested()

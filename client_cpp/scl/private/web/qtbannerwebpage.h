@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWebEnginePage>
 
 namespace Poker::scl
@@ -43,12 +44,18 @@ protected:
                                   const QString& sourceID) override;
 
 private:
+    // Off the screen the page is frozen at once (its scripts and timers stop) and, hidden for
+    // web::discardDelay(), discarded (its renderer lets go of it); shown again it is active, and a
+    // discarded page loads again.
+    void onRecommendedState(LifecycleState state);
+    void onDiscardDue();
     void onWindowCloseRequested();
     void onLoadFinished(bool ok);
 
     CWebEngineBannerView* m_view;
     CBannerUiDelegate* m_delegate = nullptr;
     int m_busy = 0;
+    QTimer m_discard;
 };
 
 } // namespace Poker::scl

@@ -41,6 +41,7 @@ const char* const kPageScript =
     "document.addEventListener( 'dragstart', function ( e ) { e.preventDefault(); }, true );\n";
 
 int s_scriptTimeoutMs = 2000;
+int s_discardDelayMs = 60000;
 QPointer<QWebEngineProfile> s_profile;
 QPointer<QCoreApplication> s_profileApp; // the application the banners were installed for
 
@@ -238,6 +239,16 @@ void setScriptTimeout(int ms)
 int scriptTimeout()
 {
     return s_scriptTimeoutMs;
+}
+
+void setDiscardDelay(int ms)
+{
+    s_discardDelayMs = ms;
+}
+
+int discardDelay()
+{
+    return s_discardDelayMs;
 }
 
 } // namespace Poker::scl::web

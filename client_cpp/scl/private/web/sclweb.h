@@ -27,5 +27,9 @@ QWebEngineProfile* bannerProfile();
 // How long evaluateJavaScript waits for a result; 2000 ms unless set.
 void setScriptTimeout(int ms);
 int scriptTimeout();
+// How long a page stays frozen off the screen before it is discarded, its renderer released
+// (loaded again when shown); 60000 ms unless set.
+void setDiscardDelay(int ms);
+int discardDelay();
 
 } // namespace Poker::scl::web
