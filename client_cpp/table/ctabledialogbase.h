@@ -306,6 +306,9 @@ protected:
     int m_layoutOrientation = 0;
     bool m_manualResize = false;
     CTableInfoPermanent m_tableInfo;
+    // The table's record as last drawn: a list answer or table update bringing it unchanged
+    // draws nothing.
+    bool m_tableRecordDrawn = false;
     lum::base::CStringUtf8 m_windowCaption;
 };
 

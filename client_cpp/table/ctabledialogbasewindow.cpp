@@ -1029,14 +1029,24 @@ void CTableDialogBase::handleNotification(const cdm::CNotification* n)
 void CTableDialogBase::onTableUpdated()
 {
     CTableInfoPermanent record;
-    if (m_dataHelper->findTableRecord(m_tableInfo.m_tableId, record) && !m_dataHelper->isReplay())
+    const bool found =
+        m_dataHelper->findTableRecord(m_tableInfo.m_tableId, record) && !m_dataHelper->isReplay();
+    if (found)
     {
+        const CTableInfoPermanent before = m_dataHelper->tableInfo();
         m_dataHelper->updateTableInfo(record);
         m_tableInfo = m_dataHelper->tableInfo();
+        // The lobby's periodic answers bring the same record again and again.
+        if (m_tableRecordDrawn && m_tableInfo == before)
+            return;
     }
     updateWindowCaption();
+    m_tableRecordDrawn = false;
     if (!sceneAnimates())
+    {
         parseGraphicData(true);
+        m_tableRecordDrawn = found;
+    }
 }
 
 void CTableDialogBase::onFinalTableChanged()

@@ -466,6 +466,7 @@ protected:
     lum::base::CStringUtf8 m_tableClosedText;
     lum::base::CStringUtf8 m_tableClosedCaption;
     std::unique_ptr<scl::IStatic> m_stConnectionState;
+    int m_connectionQualityShown = -1; // the level m_stConnectionState shows
     gui::IActionButton* m_timeBankButton = nullptr;
     std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;
     std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice, m_lblPrizePool;

@@ -220,6 +220,8 @@ void CTableDialogCommon::loadTopBar()
         if (m_stConnectionState->images().rows() != 5)
             throw EXmlException("Node " + skinPath() +
                                 "/st_connection_state must contain 5-rows Image Matrix!");
+        // A loaded icon shows no level yet.
+        m_connectionQualityShown = -1;
     }
     KAV_TABLE_ROW(ERow::always, "/btnreplay", m_btnReplay.get(),
                   l.loadButton(this, 11652, path_, 0, CStringUtf8(), *m_btnReplay));

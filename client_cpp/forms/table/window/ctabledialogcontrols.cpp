@@ -233,6 +233,10 @@ void CTableDialogCommon::updateConnectionState()
         return;
     ITableControlsServices* controls = controlsServices();
     const int quality = std::clamp(controls != nullptr ? controls->connectionQuality() : 0, 0, 4);
+    // Called with every update of the controls: the icon is drawn again only when its level changed.
+    if (m_connectionQualityShown == quality)
+        return;
+    m_connectionQualityShown = quality;
     m_stConnectionState->setStateImage(0, 4 - quality);
     const CStringUtf8 tip = "dlg.table.connection-quality." + CStringUtf8::fromInt32(quality);
     if (auto* c = dynamic_cast<scl::IControl*>(indicator); c != nullptr && hasText(tip))
