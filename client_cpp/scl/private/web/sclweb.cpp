@@ -8,6 +8,7 @@
 #include "scl/ui/widgets/ibannerwebview.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -25,6 +26,11 @@
 #include <QWebEngineUrlSchemeHandler>
 
 #include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+// Qt's own setter of the shared OpenGL context (exported, declared in its private headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace Poker::scl::web
 {
@@ -55,6 +61,32 @@ public:
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
     }
 };
+
+// A command-line switch of the web engine, read when the engine starts.
+void addEngineFlag(const QByteArray& flag)
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.isEmpty())
+        flags += ' ';
+    flags += flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+bool s_withoutOpenGl = false;
+
+// No render node of a graphics card (Xvfb, a virtual machine, a remote desktop): OpenGL would be
+// Mesa's rasteriser on the processor. A choice of the OpenGL integration or of a scene graph other
+// than the software one in the environment is kept.
+bool withoutGraphicsCard()
+{
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
+    if (!qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION") ||
+        !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE") || (!backend.isEmpty() && backend != "software"))
+        return false;
+    return QDir(QStringLiteral("/dev/dri"))
+        .entryList({QStringLiteral("renderD*")}, QDir::System | QDir::AllEntries)
+        .isEmpty();
+}
 } // namespace
 
 void prepareWebEngine()
@@ -69,7 +101,23 @@ void prepareWebEngine()
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
         QWebEngineUrlScheme::registerScheme(scheme);
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (withoutGraphicsCard())
+    {
+        // OpenGL could only draw on the processor: the program takes none at all. Its scenes and
+        // web views draw with the software scene graph and the web engine composes its pages without
+        // OpenGL, so the rasteriser (libLLVM, some 50 MB resident) is never loaded.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        // The web engine makes the shared OpenGL context as the application starts unless one is
+        // set, and the display then warns that it has none: an empty one, never created, stands
+        // for it.
+        static QOpenGLContext* const noContext = new QOpenGLContext;
+        qt_gl_set_global_share_context(noContext);
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        addEngineFlag("--disable-gpu");
+        s_withoutOpenGl = true;
+    }
+    else
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The web engine's sandbox does not start for root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     {
@@ -80,15 +128,6 @@ void prepareWebEngine()
 
 namespace
 {
-// A command-line switch of the web engine, read when the engine starts.
-void addEngineFlag(const QByteArray& flag)
-{
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.isEmpty())
-        flags += ' ';
-    flags += flag;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
 
 // The web engine verifies the room's pages against the authority that certifies the room (the
 // program's own connections trust it; the system does not): the engine accepts a chain that holds
@@ -161,6 +200,18 @@ bool isSoftwareRenderer(const QByteArray& renderer)
 
 bool chooseSceneBackend()
 {
+    if (s_withoutOpenGl)
+    {
+        static bool told = false;
+        if (!told)
+        {
+            told = true;
+            LUM_LOG_INFO(s_logger,
+                         "No graphics card: the program draws without OpenGL (software scene graph, web "
+                         "pages composed without OpenGL)");
+        }
+        return true;
+    }
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE") ||
         !QQuickWindow::sceneGraphBackend().isEmpty())
         return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
