@@ -42,11 +42,11 @@ bool saveSideBySide(QWidget* table, QWidget* games, const char* name)
         .save(programtest::screenshotPath(name));
 }
 
-// The room's own pages, as the run script serves them.
+// The room's own pages with their texts, as the run script serves them.
 void copyRoomPages(programtest::CRoomWithContent& setup)
 {
     const QDir www(QFileInfo(LOCALROOM_EXECUTABLE).dir().filePath("data/www"));
-    for (const char* folder : {"site", "css", "js"})
+    for (const char* folder : {"site", "css", "js", "strings"})
         programtest::copyFolder(www.filePath(folder),
                                 QDir(QString::fromStdString(setup.docs())).filePath(folder) + "/");
 }

@@ -58,6 +58,15 @@ TEST(PageTemplates, EveryPageComesInItsLanguageAsItsCopyDid)
           "'Keine Einzahlung: ' + (answer.error || 'Fehler')",
           "'Eingezahlt: %1. Ihr neues Guthaben beträgt %2.'"}},
         {"/cashier/main/", "cashier.en", {"toLocaleString('en-US')"}},
+        {"/site/casino/view/?locale=en",
+         "casinolist.en",
+         {"{ key: 'all', name: 'All' }, { key: 'table', name: 'Table games' }", "name: 'Live casino' }"}},
+        {"/site/casino/view/?locale=de",
+         "casinolist.de",
+         {"{ key: 'all', name: 'Alle Spiele' }, { key: 'table', name: 'Tischspiele' }",
+          "name: 'Live-Casino' }"}},
+        {"/site/casino/mini-games/view/?locale=en", "minigames.en", {}},
+        {"/site/casino/mini-games/view/?locale=de", "minigames.de", {}},
         {"/site-mac/lucky-spin/view?locale=en", "standin.en", {}},
         {"/site-mac/lucky-spin/view?locale=de", "standin.de", {}},
         // The banner tiles have no copy to match: their looks come from one style sheet.
@@ -92,6 +101,8 @@ TEST(PageTemplates, EveryPageComesInItsLanguageAsItsCopyDid)
     // The German copies are gone: their addresses answer with nothing of their own.
     EXPECT_FALSE(std::filesystem::exists(www + "/cashier/main/index.de.html"));
     EXPECT_FALSE(std::filesystem::exists(www + "/templates/standin.de.html"));
+    EXPECT_FALSE(std::filesystem::exists(www + "/site/casino/view/index.de.html"));
+    EXPECT_FALSE(std::filesystem::exists(www + "/site/casino/mini-games/view/index.de.html"));
 }
 
 class PageTextsTest : public ::testing::Test
