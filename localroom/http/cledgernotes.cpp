@@ -54,21 +54,18 @@ std::string drawnIn(const std::string& drawn, const std::string& lang)
     return out;
 }
 
-const std::pair<const char*, CWords> kBets[] = {{"red", {"red", "Rot"}},
-                                                {"black", {"black", "Schwarz"}},
-                                                {"odd", {"odd", "Ungerade"}},
-                                                {"even", {"even", "Gerade"}},
-                                                {"low", {"1-18", "1-18"}},
-                                                {"high", {"19-36", "19-36"}},
-                                                {"dozen1", {"1-12", "1-12"}},
-                                                {"dozen2", {"13-24", "13-24"}},
-                                                {"dozen3", {"25-36", "25-36"}},
-                                                {"under", {"under 7", "unter 7"}},
-                                                {"seven", {"exactly 7", "genau 7"}},
-                                                {"over", {"over 7", "über 7"}},
-                                                {"banker", {"banker", "Bank"}},
-                                                {"player", {"player", "Spieler"}},
-                                                {"tie", {"tie", "Unentschieden"}}};
+// The casino's bets: their keys, and their words in English (the rows') and German.
+struct CBet
+{
+    const char* key;
+    CWords words;
+};
+const CBet kBets[] = {
+    {"red", "red", "Rot"},           {"black", "black", "Schwarz"},     {"odd", "odd", "Ungerade"},
+    {"even", "even", "Gerade"},      {"low", "1-18", "1-18"},           {"high", "19-36", "19-36"},
+    {"dozen1", "1-12", "1-12"},      {"dozen2", "13-24", "13-24"},      {"dozen3", "25-36", "25-36"},
+    {"under", "under 7", "unter 7"}, {"seven", "exactly 7", "genau 7"}, {"over", "over 7", "über 7"},
+    {"banker", "banker", "Bank"},    {"player", "player", "Spieler"},   {"tie", "tie", "Unentschieden"}};
 
 // The part of a casino row after its round, in the language.
 std::string whatIn(const std::string& what, const std::string& lang)

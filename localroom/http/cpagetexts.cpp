@@ -51,17 +51,39 @@ std::map<std::string, std::string> CPageTexts::table(const std::string& language
     return texts;
 }
 
-std::string CPageTexts::render(const std::string& page, const std::string& language) const
+const std::string* CPageTexts::CTable::find(const std::string& key) const
 {
-    if (!isTemplate(page))
-        return page;
-    const std::map<std::string, std::string> english = table("en");
+    const auto own = m_own.find(key);
+    if (own != m_own.end())
+        return &own->second;
+    const auto english = m_english.find(key);
+    return english != m_english.end() ? &english->second : nullptr;
+}
+
+std::string CPageTexts::CTable::operator[](const std::string& key) const
+{
+    const std::string* text = find(key);
+    return text != nullptr ? *text : key;
+}
+
+CPageTexts::CTable CPageTexts::texts(const std::string& language) const
+{
+    CTable tables;
+    tables.m_english = table("en");
     // Only a language code of letters names a table.
     bool letters = !language.empty() && language.size() <= 3;
     for (char c : language)
         letters = letters && c >= 'a' && c <= 'z';
-    const std::map<std::string, std::string> own =
-        letters && language != "en" ? table(language) : std::map<std::string, std::string>();
+    if (letters && language != "en")
+        tables.m_own = table(language);
+    return tables;
+}
+
+std::string CPageTexts::render(const std::string& page, const std::string& language) const
+{
+    if (!isTemplate(page))
+        return page;
+    const CTable tables = texts(language);
     std::string out;
     out.reserve(page.size());
     std::size_t at = 0;
@@ -72,13 +94,10 @@ std::string CPageTexts::render(const std::string& page, const std::string& langu
         if (close == std::string::npos)
             break;
         const std::string name = page.substr(open + 2, close - open - 2);
-        const auto text = own.find(name);
-        const auto fallback = english.find(name);
+        const std::string* text = isKeyName(name) ? tables.find(name) : nullptr;
         out.append(page, at, open - at);
-        if (isKeyName(name) && text != own.end())
-            out += text->second;
-        else if (isKeyName(name) && fallback != english.end())
-            out += fallback->second;
+        if (text != nullptr)
+            out += *text;
         else
             out.append(page, open, close + 2 - open);
         at = close + 2;

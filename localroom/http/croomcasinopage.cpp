@@ -5,6 +5,7 @@
 #include "../game/markup.h"
 #include "clangtext.h"
 #include "cledgernotes.h"
+#include "cpagetexts.h"
 #include "cwebbridge.h"
 
 #include <algorithm>
@@ -46,100 +47,21 @@ bool parseAmount(const std::string& text, long long low, long long high, long lo
     return *end == '\0' && errno == 0 && value >= low && value <= high;
 }
 
+// A game's page: its title "casino.<id>.title" and rules "casino.<id>.rules" in the texts, and
+// its bets in the order the page offers them, each named "casino.bet.<bet>".
 struct CGamePage
 {
     const char* id;
-    CLang title;
-    CLang rules;
-    // Bet options: value, English, German.
-    std::vector<std::pair<std::string, CLang>> bets;
+    std::vector<std::string> bets;
 };
 
 const std::vector<CGamePage>& gamePages()
 {
     static const std::vector<CGamePage> pages = {
-        {"roulette",
-         {"Roulette", "Roulette"},
-         {"European roulette: one zero and the numbers 1 to 36; the room spins the wheel. A single number "
-          "pays "
-          "35 to 1, a dozen (1-12, 13-24, 25-36) pays 2 to 1, red or black, odd or even and 1-18 or 19-36 "
-          "pay 1 "
-          "to 1. The zero loses every bet but a bet on the zero itself. House edge: 2.7% on every bet.",
-          "Europäisches Roulette: eine Null und die Zahlen 1 bis 36; der Raum dreht den Kessel. Eine "
-          "einzelne "
-          "Zahl zahlt 35 zu 1, ein Dutzend (1-12, 13-24, 25-36) zahlt 2 zu 1, Rot oder Schwarz, Ungerade "
-          "oder "
-          "Gerade und 1-18 oder 19-36 zahlen 1 zu 1. Die Null verliert alle Einsätze außer dem auf die Null. "
-          "Hausvorteil: 2,7 % bei jedem Einsatz."},
-         {{"red", {"Red (1 to 1)", "Rot (1 zu 1)"}},
-          {"black", {"Black (1 to 1)", "Schwarz (1 zu 1)"}},
-          {"odd", {"Odd (1 to 1)", "Ungerade (1 zu 1)"}},
-          {"even", {"Even (1 to 1)", "Gerade (1 zu 1)"}},
-          {"low", {"1-18 (1 to 1)", "1-18 (1 zu 1)"}},
-          {"high", {"19-36 (1 to 1)", "19-36 (1 zu 1)"}},
-          {"dozen1", {"1-12 (2 to 1)", "1-12 (2 zu 1)"}},
-          {"dozen2", {"13-24 (2 to 1)", "13-24 (2 zu 1)"}},
-          {"dozen3", {"25-36 (2 to 1)", "25-36 (2 zu 1)"}},
-          {"0", {"Zero (35 to 1)", "Null (35 zu 1)"}},
-          {"17", {"17 (35 to 1)", "17 (35 zu 1)"}}}},
-        {"dice",
-         {"Dice", "Würfel"},
-         {"Under or over seven: the room rolls two dice. Under 7 (2 to 6) pays 1 to 1, over 7 (8 to 12) pays "
-          "1 to "
-          "1, exactly 7 pays 4 to 1. House edge: 16.7% on every bet.",
-          "Unter oder über sieben: der Raum wirft zwei Würfel. Unter 7 (2 bis 6) zahlt 1 zu 1, über 7 (8 bis "
-          "12) zahlt 1 zu 1, genau 7 zahlt 4 zu 1. Hausvorteil: 16,7 % bei jedem Einsatz."},
-         {{"under", {"Under 7 (1 to 1)", "Unter 7 (1 zu 1)"}},
-          {"seven", {"Exactly 7 (4 to 1)", "Genau 7 (4 zu 1)"}},
-          {"over", {"Over 7 (1 to 1)", "Über 7 (1 zu 1)"}}}},
-        {"baccarat",
-         {"Baccarat", "Baccarat"},
-         {"Punto banco from a shoe of eight decks, shuffled anew when a quarter is left. Player and banker "
-          "get two cards each; tens and "
-          "faces "
-          "count 0, aces 1, and only the last digit of a total counts. On 8 or 9 both stand; otherwise the "
-          "player draws on 0 to 5 and the banker draws by the third-card rule. Player pays 1 to 1, banker 19 "
-          "to "
-          "20 (5% commission), tie 8 to 1; a tie returns player and banker bets. House edge: banker 1.06%, "
-          "player 1.24%, tie 14.4%.",
-          "Punto Banco aus einem Schlitten von acht Decks, neu gemischt, wenn ein Viertel übrig ist. Spieler "
-          "und Bank erhalten je zwei Karten; "
-          "Zehner "
-          "und Bilder zählen 0, Asse 1, und nur die letzte Ziffer der Summe zählt. Bei 8 oder 9 bleiben "
-          "beide "
-          "stehen; sonst zieht der Spieler bei 0 bis 5 und die Bank nach der Regel der dritten Karte. "
-          "Spieler "
-          "zahlt 1 zu 1, Bank 19 zu 20 (5 % Kommission), Unentschieden 8 zu 1; bei Unentschieden gehen "
-          "Einsätze auf Spieler und Bank zurück. Hausvorteil: Bank 1,06 %, Spieler 1,24 %, Unentschieden "
-          "14,4 %."},
-         {{"banker", {"Banker (19 to 20)", "Bank (19 zu 20)"}},
-          {"player", {"Player (1 to 1)", "Spieler (1 zu 1)"}},
-          {"tie", {"Tie (8 to 1)", "Unentschieden (8 zu 1)"}}}},
-        {"blackjack",
-         {"Blackjack", "Blackjack"},
-         {"Come closer to 21 than the dealer without going over. Twos to tens count their value, faces 10, "
-          "aces 1 or 11. The cards come from a shoe of six decks, shuffled anew when a quarter is left. A "
-          "two-card 21 (blackjack) pays 3 to 2, a win pays 1 to 1, a tie returns the stake. Hit draws a "
-          "card, Stand keeps the hand, Double doubles the stake for exactly one more card (on any two "
-          "cards). A pair (two cards of the same value) may be split once into two hands of the same "
-          "stake; a split ace gets one card only, and 21 after a split counts as 21, not as blackjack. "
-          "When the dealer shows an ace you may take insurance for half your stake: it pays 2 to 1 if "
-          "the dealer has blackjack. The dealer looks under an ace or a ten for blackjack, which ends the "
-          "round at once; he draws to 16 and stands on every 17, a soft 17 too. House edge about 0.5% "
-          "with the best play.",
-          "Kommen Sie näher an 21 als der Croupier, ohne 21 zu überschreiten. Zweien bis Zehnen zählen "
-          "ihren Wert, Bilder 10, Asse 1 oder 11. Die Karten kommen aus einem Schlitten von sechs Decks, "
-          "neu gemischt, wenn ein Viertel übrig ist. Eine 21 aus zwei Karten (Blackjack) zahlt 3 zu 2, "
-          "ein Gewinn 1 zu 1, Gleichstand gibt den Einsatz zurück. Karte zieht eine Karte, Stehen behält "
-          "die Hand, Verdoppeln verdoppelt den Einsatz für genau eine weitere Karte (auf zwei beliebige "
-          "Karten). Ein Paar (zwei Karten gleichen Werts) darf einmal in zwei Hände mit gleichem Einsatz "
-          "geteilt werden; ein geteiltes Ass erhält nur eine Karte, und 21 nach dem Teilen zählt als 21, "
-          "nicht als Blackjack. Zeigt der Croupier ein Ass, können Sie sich für den halben Einsatz "
-          "versichern: die Versicherung zahlt 2 zu 1, wenn der Croupier Blackjack hat. Der Croupier sieht "
-          "unter einem Ass oder einer Zehn nach Blackjack, der die Runde sofort beendet; er zieht bis 16 "
-          "und steht auf jeder 17, auch einer weichen. Hausvorteil etwa 0,5 % bei bestem Spiel."},
-         {{"hand", {"One hand", "Eine Hand"}}}},
-    };
+        {"roulette", {"red", "black", "odd", "even", "low", "high", "dozen1", "dozen2", "dozen3", "0", "17"}},
+        {"dice", {"under", "seven", "over"}},
+        {"baccarat", {"banker", "player", "tie"}},
+        {"blackjack", {"hand"}}};
     return pages;
 }
 
@@ -224,6 +146,7 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
                                    const std::string& query) const
 {
     using namespace casino_page_detail;
+    const CPageTexts::CTable texts = CPageTexts(m_root).texts(lang);
     const CGamePage* game_ = gamePage(game);
     if (game_ == nullptr)
     {
@@ -233,7 +156,7 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
             body += "<a id=\"game-" + std::string(page.id) + "\" href=\"?casinoGameId=" + page.id +
                     "&amp;locale=" + lang +
                     "&amp;auth=" + escapeMarkup(CWebBridge::queryValue(query, "auth")) + "\">" +
-                    page.title.in(lang) + "</a> ";
+                    texts[std::string("casino.") + page.id + ".title"] + "</a> ";
         body += "</p>\n";
         return "<!DOCTYPE html>\n<html lang=\"" + lang +
                "\"><head><meta charset=\"utf-8\"><title>Casino</title><link rel=\"stylesheet\" "
@@ -249,7 +172,8 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
     const std::string asked = CWebBridge::queryValue(query, "casinoMoneyType");
     const bool realFirst =
         !demo && (asked == "R" || asked == "82") && CWebBridge::queryValue(query, "casinoMoney") == "R";
-    std::string body = "<p id=\"rules\" class=\"rules\">" + std::string(game_->rules.in(lang)) + "</p>\n";
+    const std::string title = texts["casino." + game + ".title"];
+    std::string body = "<p id=\"rules\" class=\"rules\">" + texts["casino." + game + ".rules"] + "</p>\n";
     if (demo)
         body += "<p id=\"demo\" class=\"note\">" +
                 std::string(CLang{"Demo: play money only.", "Demo: nur Spielgeld."}.in(lang)) + "</p>\n";
@@ -267,25 +191,18 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
     {
         body += "<label for=\"bet\">" + std::string(CLang{"Bet", "Wette"}.in(lang)) +
                 "</label><select id=\"bet\">";
-        for (const auto& [value, text] : game_->bets)
-            body += "<option value=\"" + value + "\">" + text.in(lang) + "</option>";
+        for (const std::string& bet : game_->bets)
+            body += "<option value=\"" + bet + "\">" + texts["casino.bet." + bet] + "</option>";
         body += "</select>\n";
     }
     body += "<p class=\"actions\"><button id=\"play\" type=\"button\">" +
             std::string(blackjack ? CLang{"Deal", "Geben"}.in(lang) : CLang{"Play", "Spielen"}.in(lang)) +
             "</button>";
     // The moves of a blackjack round, each shown while the round offers it.
-    static const std::pair<const char*, CLang> kMoves[] = {
-        {"insurance", {"Insurance", "Versichern"}},
-        {"no-insurance", {"No insurance", "Keine Versicherung"}},
-        {"hit", {"Hit", "Karte"}},
-        {"stand", {"Stand", "Stehen"}},
-        {"double", {"Double", "Verdoppeln"}},
-        {"split", {"Split", "Teilen"}}};
     if (blackjack)
-        for (const auto& [id, text] : kMoves)
+        for (const char* id : {"insurance", "no-insurance", "hit", "stand", "double", "split"})
             body += "<button id=\"" + std::string(id) + "\" type=\"button\" class=\"move\" hidden>" +
-                    text.in(lang) + "</button>";
+                    texts[std::string("casino.move.") + id] + "</button>";
     body += "</p>\n</form>\n<div id=\"table\" class=\"cards\"></div>\n<p id=\"result\" "
             "class=\"result\"></p>\n<p class=\"note\">" +
             std::string(CLang{"Balance", "Guthaben"}.in(lang)) + ": <span id=\"balance\">-</span></p>\n";
@@ -376,12 +293,11 @@ std::string CRoomPages::casinoPage(const std::string& lang, const std::string& g
         "});\n"
         "  send({ peek: '1' });\n"
         "})();\n</script>";
-    return "<!DOCTYPE html>\n<html lang=\"" + lang + "\"><head><meta charset=\"utf-8\"><title>" +
-           game_->title.in(lang) +
+    return "<!DOCTYPE html>\n<html lang=\"" + lang + "\"><head><meta charset=\"utf-8\"><title>" + title +
            "</title>\n<link rel=\"stylesheet\" href=\"/css/pages.css\"><script "
            "src=\"/js/pages.js\"></script></head>\n"
            "<body class=\"casino\"><main>\n<h1 id=\"title\">" +
-           game_->title.in(lang) + "</h1>\n" + body + "\n</main></body></html>\n";
+           title + "</h1>\n" + body + "\n</main></body></html>\n";
 }
 
 void CRoomPages::casinoPlay(const std::vector<std::pair<std::string, std::string>>& fields, int& status,

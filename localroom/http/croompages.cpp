@@ -60,104 +60,40 @@ std::string gameName(std::int32_t gameType, const std::string& lang)
     return rules != nullptr ? rules->name[languageIndex(lang)] : std::string(1, static_cast<char>(gameType));
 }
 
-std::string moneyTypeName(std::int32_t moneyType, const std::string& lang)
+// A money type's name ("money.P" for play money), else its code.
+std::string moneyTypeName(std::int32_t moneyType, const CPageTexts::CTable& texts)
 {
-    if (moneyType == 'P')
-        return CText{"Play money", "Spielgeld"}.in(lang);
-    if (moneyType == 'R')
-        return CText{"Real money", "Echtgeld"}.in(lang);
-    if (moneyType == 'f')
-        return CText{"Real money (euro)", "Echtgeld (Euro)"}.in(lang);
-    if (moneyType == 'A')
-        return CText{"Diamonds", "Diamanten"}.in(lang);
-    if (moneyType == 'B')
-        return CText{"Chips", "Chips"}.in(lang);
-    if (moneyType == 'C')
-        return CText{"Club chips", "Club-Chips"}.in(lang);
-    return std::string(1, static_cast<char>(moneyType));
+    const std::string code(1, static_cast<char>(moneyType));
+    const std::string* name = texts.find("money." + code);
+    return name != nullptr ? *name : code;
 }
 
-// The names the client's history gives the same moves; the notes follow them.
-std::string transactionName(std::int32_t type, const std::string& lang)
+// The name the client's history gives a move; the notes follow it. The codes it names alike
+// share one text.
+std::string transactionName(std::int32_t type, const CPageTexts::CTable& texts)
 {
-    switch (type)
-    {
-    case 'T':
-        return CText{"Buy-in", "Einkauf am Tisch"}.in(lang);
-    case 'F':
-        return CText{"Cash-out", "Auszahlung vom Tisch"}.in(lang);
-    case 'D':
-    case 605:
-        return CText{"Deposit", "Einzahlung"}.in(lang);
-    case 'W':
-        return CText{"Withdrawal", "Auszahlung"}.in(lang);
-    case 'B':
-    case 'E':
-        return CText{"Registration", "Anmeldung"}.in(lang);
-    case 'C':
-    case 'G':
-        return CText{"Unregistration refund", "Erstattung nach Abmeldung"}.in(lang);
-    case 'P':
-        return CText{"Prize", "Preisgeld"}.in(lang);
-    case 'R':
-        return CText{"Rebuy", "Rebuy"}.in(lang);
-    case 586:
-        return CText{"Add-on", "Add-on"}.in(lang);
-    case 'M':
-    case 604:
-        return CText{"Transfer to", "Überweisung an"}.in(lang);
-    case 'O':
-        return CText{"Transfer from", "Überweisung von"}.in(lang);
-    case 612:
-        return CText{"Transfer fee", "Überweisungsgebühr"}.in(lang);
-    case 't':
-        return CText{"Ticket used", "Ticket eingelöst"}.in(lang);
-    case 520:
-        return CText{"Ticket to money", "Ticket in Geld"}.in(lang);
-    case 'Y':
-        return CText{"Insurance", "Versicherung"}.in(lang);
-    case 607:
-        return CText{"Casino payout", "Casino-Auszahlung"}.in(lang);
-    case 608:
-        return CText{"Casino stake", "Casino-Einsatz"}.in(lang);
-    case 615:
-        return CText{"Casino stake returned", "Casino-Einsatz zurück"}.in(lang);
-    case 611:
-        return CText{"Crash recovery refund", "Erstattung nach Störung"}.in(lang);
-    case 613:
-        return CText{"Cancelled tournament refund", "Erstattung: Turnier abgesagt"}.in(lang);
-    case 614:
-        return CText{"Opening balance", "Anfangsguthaben"}.in(lang);
-    case 609:
-        return CText{"Play-money refill", "Spielgeld aufgefüllt"}.in(lang);
-    default:
-        return CText{"Other move", "Sonstige Buchung"}.in(lang);
-    }
+    static const std::map<std::int32_t, std::int32_t> kAlike = {
+        {605, 'D'}, {'E', 'B'}, {'G', 'C'}, {604, 'M'}};
+    const auto alike = kAlike.find(type);
+    const std::int32_t code = alike != kAlike.end() ? alike->second : type;
+    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    const std::string* name =
+        texts.find("move." + (letter ? std::string(1, static_cast<char>(code)) : std::to_string(code)));
+    return name != nullptr ? *name : texts["move.other"];
 }
 
-std::string levelName(int level, const std::string& lang)
+// A player-rate level's name ("level.0" for a newcomer), else its number.
+std::string levelName(int level, const CPageTexts::CTable& texts)
 {
-    static const CText kLevels[] = {{"Member", "Mitglied"}, {"Bronze", "Bronze"},   {"Silver", "Silber"},
-                                    {"Gold", "Gold"},       {"Platinum", "Platin"}, {"Diamond", "Diamant"}};
-    return level >= 0 && level <= 5 ? kLevels[level].in(lang) : std::to_string(level);
+    const std::string* name = texts.find("level." + std::to_string(level));
+    return name != nullptr ? *name : std::to_string(level);
 }
 
-std::string limitName(const std::string& key, const std::string& lang)
+// A responsible-gaming limit's name ("limit.deposit-week"), else its key.
+std::string limitName(const std::string& key, const CPageTexts::CTable& texts)
 {
-    if (key == "deposit-week")
-        return CText{"Weekly deposit limit", "Wöchentliches Einzahlungslimit"}.in(lang);
-    if (key == "low-bet-fl")
-        return CText{"Highest fixed-limit stake", "Höchster Fixed-Limit-Einsatz"}.in(lang);
-    if (key == "low-bet-nlpl")
-        return CText{"Highest no-limit and pot-limit stake", "Höchster No-Limit- und Pot-Limit-Einsatz"}.in(
-            lang);
-    if (key == "mtt-buyin")
-        return CText{"Highest tournament buy-in", "Höchstes Turnier-Buy-in"}.in(lang);
-    if (key == "sng-buyin")
-        return CText{"Highest sit-and-go buy-in", "Höchstes Sit-and-Go-Buy-in"}.in(lang);
-    if (key == "self-exclusion")
-        return CText{"Self-exclusion", "Selbstsperre"}.in(lang);
-    return key;
+    const std::string* name = texts.find("limit." + key);
+    return name != nullptr ? *name : key;
 }
 
 // "2027-01-03 18:00:00" as "3 Jan 2027, 18:00" ("3. Jan. 2027, 18:00").
@@ -722,15 +658,16 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                             "Bitte melden Sie sich mit dem Programm im Raum an, um Ihr Konto zu sehen."}
                           .in(lang),
                       "log-in-first"));
+    const CPageTexts::CTable texts = CPageTexts(m_root).texts(lang);
     std::string body = "<table id=\"player\" class=\"list\">\n<tr><th>" +
                        std::string(CText{"Nickname", "Spielername"}.in(lang)) + "</th><td id=\"nick\">" +
                        escapeMarkup(facts.nick) + "</td></tr>\n<tr><th>" + CText{"Level", "Stufe"}.in(lang) +
-                       "</th><td id=\"level\">" + levelName(facts.level, lang) + "</td></tr>\n</table>\n";
+                       "</th><td id=\"level\">" + levelName(facts.level, texts) + "</td></tr>\n</table>\n";
     body += "<h2>" + std::string(CText{"Balances", "Guthaben"}.in(lang)) +
             "</h2>\n<table id=\"balances\" class=\"list\">\n";
     for (const auto& [moneyType, amount] : facts.balances)
         body += "<tr id=\"balance-" + std::string(1, static_cast<char>(moneyType)) + "\"><th>" +
-                moneyTypeName(moneyType, lang) + "</th><td class=\"amount\">" +
+                moneyTypeName(moneyType, texts) + "</th><td class=\"amount\">" +
                 money(amount, moneyType, facts.euro, lang) + "</td></tr>\n";
     body += "</table>\n<h2>" + std::string(CText{"Limits", "Limits"}.in(lang)) +
             "</h2>\n<table id=\"limits\" class=\"list\">\n";
@@ -744,7 +681,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                     shownStamp(limit.until, lang, utcOffsetMinutes);
         else
             value = money(limit.amount, 'R', facts.euro, lang);
-        body += "<tr><th>" + limitName(limit.key, lang) + "</th><td>" + value + "</td></tr>\n";
+        body += "<tr><th>" + limitName(limit.key, texts) + "</th><td>" + value + "</td></tr>\n";
     }
     body +=
         "</table>\n<h2>" + std::string(CText{"Last transactions", "Letzte Buchungen"}.in(lang)) + "</h2>\n";
@@ -758,7 +695,7 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
                 CText{"Balance", "Saldo"}.in(lang) + "</th></tr>\n";
         for (const CPageHistoryRow& row : facts.history)
             body += "<tr><td>" + shownStamp(row.stamp, lang, utcOffsetMinutes) + "</td><td>" +
-                    transactionName(row.type, lang) +
+                    transactionName(row.type, texts) +
                     (row.notes.empty() ? std::string()
                                        : " <span class=\"note\">" +
                                              escapeMarkup(ledgerNotesIn(row.notes, lang)) + "</span>") +

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace roomtest
 {
@@ -105,6 +107,35 @@ TEST(PageTemplates, EveryPageComesInItsLanguageAsItsCopyDid)
     EXPECT_FALSE(std::filesystem::exists(www + "/site/casino/mini-games/view/index.de.html"));
 }
 
+// The casino's game pages the room builds take their texts from the tables: each comes in each
+// language as its copy in tests/room/pages (a real game offers both moneys, a demo says so).
+TEST(PageTemplates, TheCasinoGamePagesComeInEachLanguageAsTheirCopies)
+{
+    const std::string www =
+        (std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www").string();
+    Room room({"--http-root", www});
+    const int port = portAfter(room.output(), "localroom: https 127.0.0.1:");
+    ASSERT_GT(port, 0) << room.output();
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(true);
+    client.set_ca_cert_path((room.dir() + "/ca.pem").c_str());
+    for (const char* game : {"roulette", "dice", "baccarat", "blackjack", "demo"})
+        for (const char* lang : {"en", "de"})
+        {
+            const bool demo = std::string(game) == "demo";
+            const std::string path = std::string("/site/casino/game/view?casinoGameId=") +
+                                     (demo ? "roulette" : game) +
+                                     "&casinoIsDemoGame=" + (demo ? "true" : "false") + "&locale=" + lang;
+            SCOPED_TRACE(path);
+            const auto answer = client.Get(path);
+            ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+            EXPECT_EQ(200, answer->status);
+            const std::string copy =
+                std::string("tests/room/pages/casino-") + game + "." + lang + ".expected";
+            EXPECT_EQ(readFile(sourceFile(copy)), answer->body);
+        }
+}
+
 class PageTextsTest : public ::testing::Test
 {
 protected:
@@ -150,6 +181,38 @@ TEST_F(PageTextsTest, KeysTakeTheLanguagesTextsElseTheEnglishOnes)
     };
     for (const CCase& c : cases)
         EXPECT_EQ(c.expected, texts.render(c.page, c.language)) << c.page << " " << c.language;
+}
+
+// The pages the room builds take their texts by key, with the same fallbacks.
+TEST_F(PageTextsTest, ATableGivesTheLanguagesTextElseTheEnglishOneElseTheKey)
+{
+    const localroom::CPageTexts texts(root.path());
+    const localroom::CPageTexts::CTable german = texts.texts("de");
+    EXPECT_EQ("Hallo", german["hello"]);
+    EXPECT_EQ("English only", german["only.english"]);
+    EXPECT_EQ("unknown", german["unknown"]);
+    EXPECT_EQ(nullptr, german.find("unknown"));
+    EXPECT_EQ("Hello", texts.texts("../de")["hello"]);
+    EXPECT_EQ("Hello", texts.texts("en")["hello"]);
+}
+
+// A text the German table lacks would show in English on a German page: the room's two tables
+// name the same keys.
+TEST(PageTemplates, TheGermanTableHasATextForEveryEnglishOne)
+{
+    const auto keys = [](const std::string& table)
+    {
+        std::set<std::string> names;
+        std::istringstream lines(table);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] != '#' && line.find('=') != std::string::npos)
+                names.insert(line.substr(0, line.find('=')));
+        return names;
+    };
+    const std::set<std::string> english = keys(readFile(sourceFile("localroom/data/www/strings/en.txt")));
+    const std::set<std::string> german = keys(readFile(sourceFile("localroom/data/www/strings/de.txt")));
+    EXPECT_GT(english.size(), 100u);
+    EXPECT_EQ(english, german);
 }
 
 } // namespace
