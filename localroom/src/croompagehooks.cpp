@@ -178,6 +178,50 @@ void settleLeftRounds(CRoom& room, CCasinoGames& casino)
         room.commitRecords("casino rounds left open");
 }
 
+// What the room's pages show of the room and of the player (0: none).
+CPageFacts pageFacts(CRoom& room, std::uint32_t playerId)
+{
+    CPageFacts facts;
+    facts.gameTypes = room.description().gameTypes();
+    const auto state = room.lobbyState();
+    facts.badBeatJackpot = state->get<long long>("badBeatJackpot");
+    facts.monteCarloJackpot = state->get<long long>("monteCarloBoardJackpot");
+    facts.smartJackpot = state->get<long long>("smartJackpot");
+    facts.jackpotMoneyType = jackpotMoneyType(room.miniConfigXml());
+    for (const Poker::CTournamentInfo& t : room.description().tournaments())
+    {
+        CPageTournament page;
+        page.id = t.m_id;
+        page.name = text(t.m_name);
+        page.start = t.m_tournamentType == 'S' ? text(t.m_start) : std::string();
+        page.type = t.m_tournamentType;
+        page.gameType = t.m_gameType;
+        page.moneyType = t.m_moneyType;
+        page.buyIn = t.m_buyIn;
+        page.fee = std::max(0LL, t.m_fee);
+        page.guaranteed = t.m_guaranteedPrizePool;
+        facts.tournaments.push_back(page);
+    }
+    facts.hasSpin = room.description().spin().m_id != 0;
+    const CAccount* account = playerId != 0 ? room.accounts().findByPlayerId(playerId) : nullptr;
+    if (account == nullptr)
+        return facts;
+    facts.hasPlayer = true;
+    facts.nick = account->login;
+    facts.level = account->chatColour ? 2 : 0;
+    facts.euro = account->euro;
+    for (const auto& [moneyType, amount] : room.purse(playerId))
+        facts.balances.emplace_back(moneyType, amount);
+    addLimits(room.limits(playerId), facts.limits);
+    CRoomDatabase::CHistoryQuery latest;
+    latest.latest = kHistoryRows;
+    const std::vector<Poker::CTransHistoryRec> ledger = room.history(playerId, latest);
+    for (auto it = ledger.rbegin(); it != ledger.rend() && facts.history.size() < kHistoryRows; ++it)
+        facts.history.push_back(
+            {text(it->m_stamp), it->m_type, it->m_moneyType, it->m_amount, it->m_ba, text(it->m_notes)});
+    return facts;
+}
+
 } // namespace page_hooks_detail
 
 using namespace page_hooks_detail;
@@ -194,48 +238,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
     };
     auto handMoney = std::make_shared<std::map<std::uint32_t, CHandMoney>>();
     CPageHooks hooks;
-    hooks.facts = [&room](std::uint32_t playerId)
-    {
-        CPageFacts facts;
-        facts.gameTypes = room.description().gameTypes();
-        const auto state = room.lobbyState();
-        facts.badBeatJackpot = state->get<long long>("badBeatJackpot");
-        facts.monteCarloJackpot = state->get<long long>("monteCarloBoardJackpot");
-        facts.smartJackpot = state->get<long long>("smartJackpot");
-        facts.jackpotMoneyType = jackpotMoneyType(room.miniConfigXml());
-        for (const Poker::CTournamentInfo& t : room.description().tournaments())
-        {
-            CPageTournament page;
-            page.id = t.m_id;
-            page.name = text(t.m_name);
-            page.start = t.m_tournamentType == 'S' ? text(t.m_start) : std::string();
-            page.type = t.m_tournamentType;
-            page.gameType = t.m_gameType;
-            page.moneyType = t.m_moneyType;
-            page.buyIn = t.m_buyIn;
-            page.fee = std::max(0LL, t.m_fee);
-            page.guaranteed = t.m_guaranteedPrizePool;
-            facts.tournaments.push_back(page);
-        }
-        facts.hasSpin = room.description().spin().m_id != 0;
-        const CAccount* account = playerId != 0 ? room.accounts().findByPlayerId(playerId) : nullptr;
-        if (account == nullptr)
-            return facts;
-        facts.hasPlayer = true;
-        facts.nick = account->login;
-        facts.level = account->chatColour ? 2 : 0;
-        facts.euro = account->euro;
-        for (const auto& [moneyType, amount] : room.purse(playerId))
-            facts.balances.emplace_back(moneyType, amount);
-        addLimits(room.limits(playerId), facts.limits);
-        CRoomDatabase::CHistoryQuery latest;
-        latest.latest = kHistoryRows;
-        const std::vector<Poker::CTransHistoryRec> ledger = room.history(playerId, latest);
-        for (auto it = ledger.rbegin(); it != ledger.rend() && facts.history.size() < kHistoryRows; ++it)
-            facts.history.push_back(
-                {text(it->m_stamp), it->m_type, it->m_moneyType, it->m_amount, it->m_ba, text(it->m_notes)});
-        return facts;
-    };
+    hooks.facts = [&room](std::uint32_t playerId) { return pageFacts(room, playerId); };
     const auto play = [&room, casino, handMoney](const CCasinoRequest& incoming)
     {
         CCasinoAnswer answer;
