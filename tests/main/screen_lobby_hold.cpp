@@ -203,13 +203,8 @@ TEST(LobbyHoldFlow, RowsKeepTheirOrderUnderThePointerAndPlayOpensThatRowsTable)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
             programtest::waitUntil(
                 [&] { return shownNames(lobby).size() == 3 && playButtonInRow(lobby, 2) != nullptr; },
                 roomtest::kLimit);
@@ -301,13 +296,8 @@ TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
             programtest::waitUntil([&]
                                    { return shownNames(lobby).size() == 3 && cashView(lobby) != nullptr; },
                                    roomtest::kLimit);
@@ -406,13 +396,8 @@ TEST(LobbyHoldFlow, MoreOpensOnTheFirstClickAfterADialogClosed)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
 
             // The settings button's options window, closed with its OK.
@@ -477,11 +462,8 @@ TEST(LobbyHoldFlow, TheMoreMenuIsDrawnAboveTheBanner)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
+            if (!programtest::logInWithFormClosed(windows, kPlayer))
+                return 3;
             // The release notes the login brings are a window of their own: closed, as the player
             // closes them, so the screen shows the lobby alone.
             programtest::closeReleaseNotes();
@@ -579,11 +561,8 @@ TEST(LobbyHoldFlow, TheSpinRegistrationBoxIsInFrontAndTheLobbyAnswersAfterIt)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
+            if (!programtest::logInWithFormClosed(windows, kPlayer))
+                return 3;
             windows.m_manager->gameOptions()->setFastTournamentRegistration(true);
             lobby.activate();
             (void)QTest::qWaitForWindowActive(lobbyWidget);
@@ -691,11 +670,8 @@ TEST(LobbyHoldFlow, PlayMoneyLeftOnStaysOnAcrossLoginsAndRestarts)
     const auto loggedInLobby = [](CTableWindows& windows) -> Poker::forms::CMainLobby*
     {
         Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-        {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return nullptr;
-        }
+        if (!programtest::logInWithFormClosed(windows, kPlayer))
+            return nullptr;
         programtest::waitUntil(
             [&] {
                 return lobby.tables().FltCount() > 0 &&
@@ -759,11 +735,8 @@ TEST_P(LobbyCornerFlow, TheCashierCornersBalanceFits)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
+            if (!programtest::logInWithFormClosed(windows, kPlayer))
+                return 3;
             if (!chosen)
             {
                 auto* button = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());

@@ -119,14 +119,8 @@ TEST(OneClickFlow, ATransferDialogsOkActsOnTheFirstPressWithTheNickListOpenAfter
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
             // The settings button's options window, closed with its OK.
             realClick(widgetOf(Poker::scl::WIN(lobby.button(12866))));
             programtest::waitUntil([] { return topWindow<Poker::forms::COptionsDialog>(true) != nullptr; },

@@ -392,11 +392,7 @@ TEST(ResponsibleGamingFlow, TheAccountMenuOpensTheLimitsAndASessionLimitReachesT
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInWithFormClosed(windows, kPlayer);
             if (!loggedIn)
                 return 3;
             programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
@@ -497,11 +493,7 @@ TEST_P(StakeLimitFlow, AStakeLimitSetInTheDialogBarsASeatAtHigherStakes)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInWithFormClosed(windows, kPlayer);
             if (!loggedIn)
                 return 3;
             programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
@@ -607,11 +599,8 @@ TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
+            if (!programtest::logInWithFormClosed(windows, kPlayer))
+                return 3;
             programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
                                    roomtest::kLimit);
             programtest::waitUntil(
@@ -645,11 +634,8 @@ TEST(ResponsibleGamingFlow, AStakeLimitHoldsAfterTheRoomRestartsBetweenTwoRuns)
         setup,
         [&](CTableWindows& windows) -> int
         {
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                    return 3;
-            }
+            if (!programtest::logInWithFormClosed(windows, kPlayer))
+                return 3;
             {
                 auto session =
                     roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true, kPlayer);

@@ -137,6 +137,25 @@ inline bool loginThroughModel(CTableWindows& windows, const char* player, const 
     return waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
 }
 
+// The player logs in through the data model while the login form is kept closed; whether the login
+// was accepted.
+inline bool logInWithFormClosed(CTableWindows& windows, const roomtest::AccountSpec& player)
+{
+    CLoginFormCloser closer;
+    return loginThroughModel(windows, player.login.c_str(), player.password.c_str());
+}
+
+// The player logs in so, and the lobby comes to the front as after a login by its form.
+inline bool logInToLobby(CTableWindows& windows, const roomtest::AccountSpec& player)
+{
+    if (!logInWithFormClosed(windows, player))
+        return false;
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    lobby.activate();
+    (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
+    return true;
+}
+
 inline QWidget* widgetOf(Poker::scl::IWindow* window)
 {
     return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
