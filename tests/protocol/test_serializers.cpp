@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include "serializer/casserializer.h"
+#include "serializer/cbytecursor.h"
 #include "serializer/cserializer.h"
 #include "serializer/cvaruintmsbserializer.h"
 
@@ -56,6 +57,24 @@ TEST_P(CompactForm, WritesSizesAndReadsBack)
     std::size_t left = 99;
     EXPECT_EQ((readBack<CSerializer<long long>, long long>(s, c.wire + "X", &left)), c.value);
     EXPECT_EQ(left, 1u) << "reads exactly its own bytes";
+
+    // The cursor's form: behind other bytes, behind the cursor's stream, and into fixed areas of
+    // exactly its size (less than the nine bytes it reserves) and one byte short.
+    std::string target;
+    {
+        CByteWriter out(target);
+        writeValue(out, c.value);
+        writeRaw(out.stream(), "s", 1);
+        writeValue(out, c.value);
+    }
+    EXPECT_EQ(hex(target), hex(c.wire + "s" + c.wire));
+    std::string area(c.wire.size(), '\0');
+    CByteWriter exact(area.data(), area.size());
+    writeValue(exact, c.value);
+    EXPECT_EQ(hex(area), hex(c.wire));
+    EXPECT_FALSE(exact.overflowed());
+    CByteWriter shorter(area.data(), area.size() - 1);
+    EXPECT_EQ(logicErrorOf([&] { writeValue(shorter, c.value); }), kErrorWriteFailed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

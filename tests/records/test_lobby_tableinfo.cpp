@@ -480,6 +480,40 @@ TEST(LobbyTableInfoGolden, Groups)
               ", gaFlags=2147483649, gactivities=3\n[0] (0)\n[1] (5)\n[2] (4294967295)\n");
 }
 
+// A list of a filled record, one marked unchanged and a default one, written through the cursor
+// (as a message's list goes out), pinned byte for byte.
+TEST(LobbyTableInfoGolden, List)
+{
+    CTableInfo unchanged;
+    unchanged.m_tableId = 12;
+    unchanged.m_changeState = CTableInfo::kUnchanged;
+    Poker::CVecHolder<CTableInfo, Poker::CSerializer<Poker::ISerializable>> list;
+    list.append(filledTable());
+    list.append(unchanged);
+    list.append(CTableInfo());
+    std::string written;
+    {
+        CByteWriter out(written);
+        list.writeBytes(out);
+    }
+    EXPECT_EQ(
+        toHex(written),
+        "03 00 67 12 00 00 00 63 00 00 00 4F 0B 00 54 61 62 6C 65 20 C3 A9 74 C3 A9 52 01 00 80 40 B7 43 "
+        "BA 27 50 52 C8 09 FF FF FF FF 03 00 76 69 70 01 0C 00 00 00 03 00 00 00 4D 00 00 00 04 00 72 61 "
+        "6B 65 02 C8 63 FF FF FF FF 01 04 00 64 61 72 6B 01 01 05 00 00 00 10 0E 00 00 48 1F 00 DF FF FF "
+        "FF FF FF FF FF 03 05 00 48 4F 52 53 45 06 00 63 61 73 68 2D 31 49 47 01 00 00 00 00 00 00 C0 3F "
+        "4C 09 00 43 13 00 32 30 32 36 2D 31 32 2D 31 34 20 31 30 3A 30 30 3A 30 30 01 FA 52 FD AC 02 FF "
+        "FF FF FF 0F A0 00 00 01 00 FF 07 0A 5F FF FF C0 00 00 00 00 01 00 00 00 01 01 01 FF 1F 04 00 00 "
+        "00 00 00 01 00 01 01 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 39 3A 30 30 3A 30 30 FF FF FF FF "
+        "FF FF FF FF 03 01 00 00 80 03 00 00 00 00 00 00 00 05 00 00 00 FF FF FF FF 0C 00 00 00 02 00 00 "
+        "00 00 01 00 00 00 00 48 0D 00 55 6E 6E 61 6D 65 64 20 74 61 62 6C 65 01 02 00 46 50 05 06 00 00 "
+        "04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 04 32 02 00 00 00 00 00 00 00 00 00 "
+        "00 00 00 00 00 00 00 00 00 00 00 00 00 5F 5F 00 00 00 00 00 00 00 00 00 00 5F 13 00 30 30 30 30 "
+        "2D 30 30 2D 30 30 20 30 30 3A 30 30 3A 30 30 00 00 5F 5F 0D 01 00 01 00 00 00 00 00 00 00 00 00 "
+        "00 00 00 00 00 00 00 00 00 00 13 00 30 30 30 30 2D 30 30 2D 30 30 20 30 30 3A 30 30 3A 30 30 00 "
+        "00 00 00 00 00 00 00 00");
+}
+
 // The cursor read of a message's list gives the stream read's record for whole bytes, and its
 // failure for every cut of them; a record marked unchanged keeps the rest in both.
 TEST(TableInfo, CursorReadMatchesTheStreamReadAtEveryCut)
@@ -534,7 +568,13 @@ TEST(TableInfo, CursorWriteGivesTheStreamBytes)
     CTableInfo unchanged;
     unchanged.m_tableId = 12;
     unchanged.m_changeState = CTableInfo::kUnchanged;
-    for (const CTableInfo& source : {filledTable(), unchanged, CTableInfo()})
+    // Texts at the longest one-word length prefix and past it.
+    CTableInfo longest = filledTable();
+    longest.m_name = std::string(0x7FFF, 'n').c_str();
+    CTableInfo longer = filledTable();
+    longer.m_tag = std::string(0x8000, 't').c_str();
+    longer.m_style = std::string(70000, 's').c_str();
+    for (const CTableInfo& source : {filledTable(), unchanged, CTableInfo(), longest, longer})
     {
         const std::string bytes = bytesOf(source);
         std::string written = "head";

@@ -48,6 +48,18 @@ public:
     }
     void putByte(unsigned char byte) { put(&byte, 1); }
 
+    // The position, with room for at least n bytes after it, for a writer that keeps the
+    // position in a local while it writes and gives it back through advanceTo; nullptr when a
+    // fixed area has not that much room left (nothing is written or marked then).
+    char* reserve(std::size_t n)
+    {
+        if (n <= static_cast<std::size_t>(m_end - m_cur))
+            return m_cur;
+        return reserveSlow(n);
+    }
+    // The end of what was written from the position reserve returned (at most the n bytes).
+    void advanceTo(char* end) { m_cur = end; }
+
     // Bytes written so far.
     std::size_t written() const
     {
@@ -83,6 +95,7 @@ private:
     };
 
     void putSlow(const void* data, std::size_t n);
+    char* reserveSlow(std::size_t n);
     // Makes room for at least n more bytes; false for a fixed area.
     bool grow(std::size_t n);
     // The bytes that fit of [data, data + n), all of them unless a fixed area is full.

@@ -8,6 +8,7 @@
 #include "lum/base/eexception.h"
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
@@ -166,7 +167,38 @@ template <class T> void readValue(CByteReader& in, T& value)
         value = v;
     }
 }
-template <> void writeValue<long long>(CByteWriter& out, const long long& value);
+// The compact form of value (below) at p, which has room for nine bytes (all nine may be
+// stored); the end of its bytes.
+inline char* putCompact(char* p, long long value)
+{
+    const auto u = static_cast<unsigned long long>(value);
+    const unsigned long long m = value < 0 ? 0ULL - u : u;
+    auto first = static_cast<unsigned char>((m & 0x1F) | (value < 0 ? 0x20 : 0));
+    const unsigned long long rest = m >> 5;
+    std::size_t extra = 0;
+    if (rest == 0)
+        extra = 0;
+    else if (rest <= 0xFFFF)
+        extra = 2, first |= 0x40;
+    else if (rest <= 0xFFFFFFFF)
+        extra = 4, first |= 0x80;
+    else
+        extra = 8, first |= 0xC0;
+    p[0] = static_cast<char>(first);
+    std::memcpy(p + 1, &rest, 8);
+    return p + 1 + extra;
+}
+// Straight into the cursor's memory; through a copy only where a fixed area is nearly full.
+template <> inline void writeValue<long long>(CByteWriter& out, const long long& value)
+{
+    if (char* p = out.reserve(9))
+    {
+        out.advanceTo(putCompact(p, value));
+        return;
+    }
+    char bytes[9];
+    out.put(bytes, static_cast<std::size_t>(putCompact(bytes, value) - bytes));
+}
 template <> void readValue<long long>(CByteReader& in, long long& value);
 // A text of more than 0x7FFF bytes: the four-byte length prefix, or kErrorStringTooLong.
 void writeLongValue(CByteWriter& out, const lum::base::CStringUtf8& value);
@@ -185,6 +217,19 @@ inline void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value)
 }
 // Leaves the value as it was when it fails.
 void readValue(CByteReader& in, lum::base::CStringUtf8& value);
+// The bytes writeValue gives for a text at p, which has room for its length and four bytes;
+// the end of its bytes.
+char* putLongText(char* p, const lum::base::CStringUtf8& value);
+inline char* putText(char* p, const lum::base::CStringUtf8& value)
+{
+    const std::size_t length = value.size();
+    if (length > 0x7FFF)
+        return putLongText(p, value);
+    const auto prefix = static_cast<std::uint16_t>(length);
+    std::memcpy(p, &prefix, 2);
+    std::memcpy(p + 2, value.data(), length);
+    return p + 2 + length;
+}
 
 // Whether values of T have a plain form that writeValue and readValue give.
 template <class T>

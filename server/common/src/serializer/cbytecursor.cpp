@@ -99,6 +99,17 @@ void CByteWriter::putSlow(const void* data, std::size_t n)
     m_cur += n;
 }
 
+char* CByteWriter::reserveSlow(std::size_t n)
+{
+    takeBack();
+    if (n <= static_cast<std::size_t>(m_end - m_cur))
+        return m_cur;
+    if (m_target == nullptr)
+        return nullptr;
+    grow(n);
+    return m_cur;
+}
+
 std::size_t CByteWriter::putSome(const char* data, std::size_t n)
 {
     takeBack();

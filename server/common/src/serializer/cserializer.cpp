@@ -124,26 +124,6 @@ void CSerializer<long long>::write(std::ostream& os, const long long& value) con
     writeRaw(os, bytes, encodeCompact(value, bytes));
 }
 
-// The cursor's copies get a fixed size per form, so none is a call.
-template <> void writeValue<long long>(CByteWriter& out, const long long& value)
-{
-    unsigned char bytes[9];
-    switch (encodeCompact(value, bytes))
-    {
-    case 1:
-        out.put(bytes, 1);
-        break;
-    case 3:
-        out.put(bytes, 3);
-        break;
-    case 5:
-        out.put(bytes, 5);
-        break;
-    default:
-        out.put(bytes, 9);
-    }
-}
-
 template <> void readValue<long long>(CByteReader& in, long long& value)
 {
     const unsigned char first = in.getByte();
@@ -233,6 +213,16 @@ void writeLongValue(CByteWriter& out, const lum::base::CStringUtf8& value)
     else
         out.put(prefix, 4);
     out.put(value.data(), length);
+}
+
+char* putLongText(char* p, const lum::base::CStringUtf8& value)
+{
+    unsigned char prefix[4];
+    const std::size_t length = value.size();
+    const std::size_t n = encodeLength(length, prefix);
+    std::memcpy(p, prefix, n);
+    std::memcpy(p + n, value.data(), length);
+    return p + n + length;
 }
 
 void readValue(CByteReader& in, lum::base::CStringUtf8& value)

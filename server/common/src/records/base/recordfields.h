@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <limits>
@@ -390,6 +391,25 @@ template <class F, class R> void writeEntry(CByteWriter& out, const F& f, const 
     }
 }
 
+// A wire kind that writes a member straight into reserved memory: bound(v) bytes at most, by
+// put(p, v), which gives the end of what it wrote (the same bytes as its cursor write).
+template <class W, class M, class = void> struct HasPut : std::false_type
+{
+};
+template <class W, class M>
+struct HasPut<W, M,
+              std::void_t<decltype(W::put(std::declval<char*>(), std::declval<const M&>())),
+                          decltype(W::bound(std::declval<const M&>()))>> : std::true_type
+{
+};
+// A field entry with bound(r) and put(p, r) over the record (kPuts).
+template <class F, class = void> struct EntryPuts : std::false_type
+{
+};
+template <class F> struct EntryPuts<F, std::void_t<decltype(F::kPuts)>> : std::bool_constant<F::kPuts>
+{
+};
+
 // A fixed-width wire type W; a read value widens from Read to the member.
 template <class W, class Text, class Read = W> struct Fixed
 {
@@ -406,6 +426,28 @@ template <class W, class Text, class Read = W> struct Fixed
         {
             writeValue(out, static_cast<W>(v));
         }
+    }
+    template <class M> static constexpr std::size_t bound(const M&) { return sizeof(W); }
+    template <class M> static char* put(char* p, const M& v)
+    {
+        if constexpr (std::is_same_v<W, bool>)
+        {
+            *p = v ? 1 : 0;
+        }
+        else
+        {
+            W w;
+            if constexpr (std::is_integral_v<W>)
+            {
+                w = static_cast<W>(static_cast<std::make_unsigned_t<W>>(v));
+            }
+            else
+            {
+                w = static_cast<W>(v);
+            }
+            std::memcpy(p, &w, sizeof(W));
+        }
+        return p + sizeof(W);
     }
     template <class M> static void read(std::istream& is, M& v)
     {
@@ -447,6 +489,16 @@ struct P64
             writeValue(out, v);
         }
     }
+    static constexpr std::size_t bound(long long) { return 9; }
+    static char* put(char* p, long long v)
+    {
+        if (v >= 0 && v < 32)
+        {
+            *p = static_cast<char>(v);
+            return p + 1;
+        }
+        return putCompact(p, v);
+    }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readP64(is); }
     template <class M> static void read(CByteReader& in, M& v)
     {
@@ -474,6 +526,18 @@ struct VU32
         }
         bytes[n++] = static_cast<unsigned char>(u);
         out.put(bytes, n);
+    }
+    template <class M> static constexpr std::size_t bound(const M&) { return 5; }
+    template <class M> static char* put(char* p, const M& v)
+    {
+        auto u = static_cast<unsigned int>(v);
+        while (u >= 0x80)
+        {
+            *p++ = static_cast<char>((u & 0xFF) | 0x80);
+            u >>= 7;
+        }
+        *p++ = static_cast<char>(u);
+        return p;
     }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readVU32(is); }
     template <class M> static std::uint64_t size(const M& v) { return lobbywire::sizeVU32(v); }
@@ -503,6 +567,8 @@ struct Str
         out.put(&prefix, sizeof(prefix));
         out.put(v.data(), length);
     }
+    static std::size_t bound(const CString& v) { return v.size() + 4; }
+    static char* put(char* p, const CString& v) { return putText(p, v); }
     static void read(std::istream& is, CString& v) { lobbywire::readStr(is, v); }
     static void read(CByteReader& in, CString& v) { readValue(in, v); }
     static std::uint64_t size(const CString& v) { return lobbywire::sizeStr(v); }
@@ -547,6 +613,32 @@ struct Set
         {
             writeKind<Item>(out, entry);
         }
+    }
+    template <class S> static std::size_t bound(const S& v)
+    {
+        static_assert(HasPut<Count, std::uint32_t>::value && HasPut<Item, typename S::value_type>::value);
+        std::size_t total = Count::bound(static_cast<std::uint32_t>(v.size()));
+        if constexpr (IsFixed<Item>::value)
+        {
+            return total + Item::kBytes * v.size();
+        }
+        else
+        {
+            for (auto entry : v)
+            {
+                total += Item::bound(entry);
+            }
+            return total;
+        }
+    }
+    template <class S> static char* put(char* p, const S& v)
+    {
+        p = Count::put(p, static_cast<std::uint32_t>(v.size()));
+        for (auto entry : v)
+        {
+            p = Item::put(p, entry);
+        }
+        return p;
     }
     template <class In, class S> static void read(In& in, S& v)
     {
@@ -806,6 +898,23 @@ template <class R, class M, class W, class T> struct Field
             writeKind<W>(out, r.*member);
         }
     }
+    static constexpr bool kPuts = std::is_void_v<W> || HasPut<W, M>::value;
+    std::size_t bound(const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            return W::bound(r.*member);
+        }
+        return 0;
+    }
+    char* put(char* p, const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            return W::put(p, r.*member);
+        }
+        return p;
+    }
     void read(std::istream& is, R& r) const
     {
         if constexpr (!std::is_void_v<W>)
@@ -875,6 +984,9 @@ template <class R> struct TextItem
     void appendValue(CString& text, const R& r) const { appendFn(text, r); }
     // Not on the wire: a text item may stand in a field list.
     void check(const R&) const {}
+    static constexpr bool kPuts = true;
+    std::size_t bound(const R&) const { return 0; }
+    char* put(char* p, const R&) const { return p; }
     template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
@@ -916,6 +1028,20 @@ template <class P, class... F> struct When
             forEach(fields, [&](const auto& f) { writeEntry(out, f, r); });
         }
     }
+    static constexpr bool kPuts = (EntryPuts<F>::value && ...);
+    template <class R> std::size_t bound(const R& r) const
+    {
+        return holds(r) ? static_cast<std::size_t>(sumOf(fields, [&](const auto& f) { return f.bound(r); }))
+                        : 0;
+    }
+    template <class R> char* put(char* p, const R& r) const
+    {
+        if (holds(r))
+        {
+            forEach(fields, [&](const auto& f) { p = f.put(p, r); });
+        }
+        return p;
+    }
     template <class In, class R> void read(In& in, R& r) const
     {
         if (holds(r))
@@ -956,6 +1082,9 @@ template <class R> struct Guard
 {
     void (*checkFn)(const R&);
     void check(const R& r) const { checkFn(r); }
+    static constexpr bool kPuts = true;
+    std::size_t bound(const R&) const { return 0; }
+    char* put(char* p, const R&) const { return p; }
     template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
@@ -991,6 +1120,9 @@ template <class R, class M, class T> struct Attached
 {
     M R::*member;
     void check(const R&) const {}
+    static constexpr bool kPuts = true;
+    std::size_t bound(const R&) const { return 0; }
+    char* put(char* p, const R&) const { return p; }
     template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
@@ -1009,10 +1141,22 @@ template <class R, class... F> void write(std::ostream& os, const R& r, const st
     forEach(fields, [&](const auto& f) { f.write(os, r); });
 }
 
-// The same to a byte cursor, each field through its cursor form where it has one.
+// The same to a byte cursor, each field through its cursor form where it has one. A list whose
+// fields all write into reserved memory reserves their bound once and keeps the position in a
+// local while it writes (through the cursor, each field would load and store it around its bytes).
 template <class R, class... F> void write(CByteWriter& out, const R& r, const std::tuple<F...>& fields)
 {
     forEach(fields, [&](const auto& f) { f.check(r); });
+    if constexpr ((EntryPuts<F>::value && ...))
+    {
+        const auto bound = static_cast<std::size_t>(sumOf(fields, [&](const auto& f) { return f.bound(r); }));
+        if (char* p = out.reserve(bound))
+        {
+            forEach(fields, [&](const auto& f) { p = f.put(p, r); });
+            out.advanceTo(p);
+            return;
+        }
+    }
     forEach(fields, [&](const auto& f) { writeEntry(out, f, r); });
 }
 
