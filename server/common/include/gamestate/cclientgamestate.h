@@ -15,6 +15,8 @@
 namespace Poker
 {
 
+class CByteReader;
+
 // The game state of a poker table (every game type but rummy): the base state
 // plus pots, blinds, the client's call and raise amounts, combination names,
 // Chinese-poker results and series counters, insurances and the lower card.
@@ -37,6 +39,9 @@ public:
     void write(std::ostream& os) const override;
     // Replaces the state only when the whole state was read; stamps m_receivedTime.
     void read(std::istream& is) override;
+    // The same bytes and failures as read, from a byte cursor and in place (a message's state
+    // field reads it so): on failure the state is left partly read.
+    void readBytes(CByteReader& in);
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 

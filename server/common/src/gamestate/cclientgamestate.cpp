@@ -92,6 +92,12 @@ constexpr auto kClientGameStateFields =
 
 KAV_GAMESTATE_FROM_FIELDS(CClientGameState, kClientGameStateFields)
 
+void CClientGameState::readBytes(CByteReader& in)
+{
+    ::Poker::recordfields::readInto(in, *this, kClientGameStateFields);
+    stampReceivedTime();
+}
+
 lum::base::CStringUtf8 CClientGameState::toString() const
 {
     lum::base::CStringUtf8 text(kRecordTextReserve);
