@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -140,6 +141,7 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             // next turn facing a bet gets the fold key, pressed where the keyboard is; the room
             // hears one more fold.
             std::shared_ptr<const Poker::CClientGameStateBase> checkedOn;
+            QElapsedTimer checkedAt;
             size_t foldsBefore = 0;
             const auto foldByKey = [&](const char* shotName) -> bool
             {
@@ -170,12 +172,26 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     looked = "the welcome on the screen";
                                     return false;
                                 }
+                                const auto buttonShown = [&window](int action)
+                                {
+                                    for (const auto& button : window.actionButtons())
+                                        if (button && button->action() == action &&
+                                            widgetOf(button.get()) != nullptr &&
+                                            widgetOf(button.get())->isVisible() &&
+                                            widgetOf(button.get())->isEnabled())
+                                            return true;
+                                    return false;
+                                };
                                 if (can.count(kCheck) != 0)
                                 {
-                                    // A free check: the check key, once per drawn turn.
-                                    if (helper.drawingStatePtr() != checkedOn)
+                                    // A free check: the check key once its button is offered, once
+                                    // per drawn turn, again if the turn is still his 2 s later.
+                                    if (!buttonShown(kCheck))
+                                        return false;
+                                    if (helper.drawingStatePtr() != checkedOn || checkedAt.elapsed() > 2000)
                                     {
                                         checkedOn = helper.drawingStatePtr();
+                                        checkedAt.start();
                                         QApplication::setActiveWindow(widgetOf(&window));
                                         QWidget* focus = QApplication::focusWidget();
                                         QTest::keyClick(focus != nullptr ? focus : widgetOf(&window),
@@ -186,13 +202,7 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                 }
                                 if (can.count(kFold) == 0)
                                     return false;
-                                bool foldShown = false;
-                                for (const auto& button : window.actionButtons())
-                                    if (button && button->action() == kFold &&
-                                        widgetOf(button.get()) != nullptr &&
-                                        widgetOf(button.get())->isVisible() &&
-                                        widgetOf(button.get())->isEnabled())
-                                        foldShown = true;
+                                const bool foldShown = buttonShown(kFold);
                                 looked = "at a turn facing a bet";
                                 if (!foldShown)
                                     return false;
