@@ -73,15 +73,9 @@ TEST(ChangePasswordFlow, AWrongCurrentPasswordShowsTheRoomsRefusalAndTheRightOne
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInToLobby(windows, kPlayer);
             if (!loggedIn)
                 return 3;
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
             // The dialog runs its own loop inside the menu's click: a timer plays the player. The
             // first OK carries a wrong current password, the second the right one.
             QTimer driver;

@@ -117,11 +117,7 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInWithFormClosed(windows, kPlayer);
             if (!loggedIn)
                 return 3;
             programtest::waitUntil([&] { return lobby.tables().FltCount() >= 1; }, roomtest::kLimit);
@@ -288,11 +284,7 @@ TEST(PlayerSearchFlow, TheDialogStaysOverTheLobbyAfterTwoTablesItOpenedClosed)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInWithFormClosed(windows, kPlayer);
             if (!loggedIn)
                 return 3;
             // The release notes the login brings are closed, as the player closes them.

@@ -42,15 +42,9 @@ TEST(ProfileFlow, AnEMailChangedThroughItsFormOutlivesARestartAndLogsIn)
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
+            loggedIn = programtest::logInToLobby(windows, kPlayer);
             if (!loggedIn)
                 return 3;
-            lobby.activate();
-            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
             // The form runs its own loop inside the menu's click: a timer types as the player would.
             QTimer driver;
             driver.setInterval(20);
