@@ -39,7 +39,10 @@ int portAfter(const std::string& output, const std::string& mark)
     return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + mark.size());
 }
 
-// One room with the payer logged in on its lobby and a web client with his token.
+// One room with the payer logged in on its lobby and a web client with his token. The room writes a
+// line for each web call; a thread reads its output all the while, as the run script's roller does,
+// since a room whose output pipe is full stops in its next write (the answer of the call that wrote it
+// never comes).
 struct CWebRoom
 {
     CWebRoom() : docs(), room({"--http-root", docs.path()}, {kPayer, kPayee})
@@ -58,28 +61,65 @@ struct CWebRoom
         web->set_ca_cert_path((room.dir() + "/ca.pem").c_str());
         web->enable_server_certificate_verification(true);
         web->set_keep_alive(true);
+        web->set_read_timeout(kAnswerSeconds, 0);
         // As the program's HTTP client does: a request's headers and body go out at once.
         web->set_tcp_nodelay(true);
+        // From here on only this thread touches the room's process until it is joined.
+        reader = std::thread(
+            [this]
+            {
+                // Looks for a text the room never writes: each round reads what came within 100 ms,
+                // and returns at once when the output has ended.
+                while (!stopReading.load())
+                {
+                    const auto began = std::chrono::steady_clock::now();
+                    if (!room.process().waitForOutput("\x01", std::chrono::milliseconds(100)) &&
+                        std::chrono::steady_clock::now() - began < std::chrono::milliseconds(50))
+                        break;
+                }
+            });
     }
-    // The answer's body when it is a 200, else the status and body after "failed: ".
+    ~CWebRoom()
+    {
+        stopReading = true;
+        reader.join();
+    }
+    // True on a 200; else the status and body, or the client's error, after "failed: ". The room
+    // ends a kept-alive connection unused for 2 s or after 100 requests: a request that finds it
+    // ended (it could not be written, or the read met the close at once) is sent once more on a new
+    // connection, as a browser does. A request the room did not answer within the time is not sent
+    // again: it may have been carried out.
     bool post(const std::string& path, const httplib::Params& fields, std::string* why = nullptr)
     {
+        auto started = std::chrono::steady_clock::now();
         auto res = web->Post(path, fields);
-        // The room ends a kept-alive connection after 2 s unused or 100 requests: once more.
-        if (!res)
+        const auto ended = [&]
+        {
+            return res.error() == httplib::Error::Write ||
+                   (res.error() == httplib::Error::Read &&
+                    std::chrono::steady_clock::now() - started < std::chrono::seconds(kAnswerSeconds) / 2);
+        };
+        if (!res && ended())
+        {
+            started = std::chrono::steady_clock::now();
             res = web->Post(path, fields);
+        }
         if (res && res->status == 200)
             return true;
         if (why != nullptr)
-            *why = res ? std::to_string(res->status) + " " + res->body : std::string("no answer");
+            *why = res ? std::to_string(res->status) + " " + res->body
+                       : "no answer (" + httplib::to_string(res.error()) + ")";
         return false;
     }
 
+    static constexpr int kAnswerSeconds = 5;
     nettest::TempDir docs;
     roomtest::Room room;
     std::unique_ptr<roomtest::Client> lobby;
     std::string token;
     std::unique_ptr<httplib::SSLClient> web;
+    std::atomic<bool> stopReading{false};
+    std::thread reader;
 };
 
 CWebRoom& webRoom()
@@ -224,8 +264,9 @@ void wholeRequestBesideSlowClientsOnItsAddress(benchmark::State& state)
         {
             const std::string out = room.output();
             state.SkipWithError(("the whole request was not answered: " +
-                                 (res ? std::to_string(res->status) : httplib::to_string(res.error())) + " after " +
-                                 std::to_string(hostile.size()) + "; " + out.substr(out.size() > 600 ? out.size() - 600 : 0))
+                                 (res ? std::to_string(res->status) : httplib::to_string(res.error())) +
+                                 " after " + std::to_string(hostile.size()) + "; " +
+                                 out.substr(out.size() > 600 ? out.size() - 600 : 0))
                                     .c_str());
             break;
         }
