@@ -1422,6 +1422,7 @@ TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOther
             });
     std::chrono::steady_clock::duration worst{};
     std::size_t pings = 0;
+    const auto began = std::chrono::steady_clock::now();
     for (;;)
     {
         const auto sent = std::chrono::steady_clock::now();
@@ -1438,10 +1439,12 @@ TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOther
         if (finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return running == 0; }))
             break;
     }
+    const auto took = std::chrono::steady_clock::now() - began;
     for (std::thread& thread : registering)
         thread.join();
     const long long worstMs = std::chrono::duration_cast<std::chrono::milliseconds>(worst).count();
-    std::cout << "1000 registrations from 10 addresses: " << pings
+    const long long tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    std::cout << "1000 registrations from 10 addresses in " << tookMs << " ms: " << pings
               << " pings answered beside them, the worst in " << worstMs << " ms\n";
     int total = 0;
     for (int a = 0; a < kAddresses; ++a)
@@ -1453,8 +1456,11 @@ TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOther
     EXPECT_EQ(200, total);
     EXPECT_EQ(800, refused);
     EXPECT_EQ(0, otherwise);
-    // A loaded machine's bound; bench_room holds the strict one.
-    EXPECT_LT(worstMs, 1500 * timeScale());
+    // Answered throughout, on a machine of any speed: no ping waited for a large part of the
+    // registrations' time (a loop held by them answers its pings after them). bench_room holds
+    // the strict bound in milliseconds.
+    EXPECT_GE(pings, 10u);
+    EXPECT_LT(worstMs * 4, tookMs) << "the worst ping against the registrations' time";
     const Message loggedIn = other->waitForReply(sendLogin(*other, "reg3x7", "pw-reg3x7-99"));
     ASSERT_TRUE(loggedIn);
     EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
