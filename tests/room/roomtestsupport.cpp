@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -18,6 +19,8 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,9 +75,12 @@ int ephemeralLow()
 
 // Ports for a room's first start, below the ephemeral range: outgoing connections and servers bound
 // to port 0 never get those, so the ports a killed room frees stay free for its restart on them
-// (an ephemeral one was taken in between under load). None (the room's own choice) where the range
-// leaves no room below it.
-std::vector<std::string> freshPortArgs()
+// (an ephemeral one was taken in between under load). Each port is leased by a locked file in a
+// folder all test processes share, held for the room's life: the rooms of other test processes
+// pick other ports while this one is down between a kill and its restart (seen as a restart
+// refused with "Address already in use" when ctest ran thirty tests side by side). None (the
+// room's own choice) where the range leaves no room below it.
+std::vector<std::string> freshPortArgs(std::vector<int>& leases)
 {
     constexpr int kLow = 10000;
     const int high = ephemeralLow();
@@ -83,13 +89,42 @@ std::vector<std::string> freshPortArgs()
     static std::mutex guard;
     static std::mt19937 chance{std::random_device{}()};
     const std::lock_guard<std::mutex> lock(guard);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kav-test-ports";
+    if (::mkdir(folder.c_str(), 01777) == 0)
+        ::chmod(folder.c_str(), 01777);
+    // A port whose file cannot be locked is another room's; one whose file cannot be made at all is
+    // taken unleased, as before leases.
+    const auto lease = [&](int port)
+    {
+        const std::string file = folder + "/" + std::to_string(port);
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return true;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        {
+            ::close(fd);
+            return false;
+        }
+        leases.push_back(fd);
+        return true;
+    };
     std::uniform_int_distribution<int> pick(kLow, high - 1);
     std::vector<int> ports;
     while (ports.size() < 3)
-        if (const int port = pick(chance); std::find(ports.begin(), ports.end(), port) == ports.end())
+        if (const int port = pick(chance);
+            std::find(ports.begin(), ports.end(), port) == ports.end() && lease(port))
             ports.push_back(port);
     return {"--lobby-port", std::to_string(ports[0]), "--app-port", std::to_string(ports[1]),
             "--game-port",  std::to_string(ports[2])};
+}
+
+// Gives the leases of freshPortArgs back.
+void releasePorts(std::vector<int>& leases)
+{
+    for (const int fd : leases)
+        ::close(fd);
+    leases.clear();
 }
 
 // The room program: the built one, or the one KAV_LOCALROOM names (a benchmark comparing two builds
@@ -157,7 +192,8 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
     // A port picked may be another process's: other ones are picked.
     for (int attempt = 1;; ++attempt)
     {
-        const std::vector<std::string> ports = freshPortArgs();
+        releasePorts(m_portLeases);
+        const std::vector<std::string> ports = freshPortArgs(m_portLeases);
         try
         {
             start(ports);
@@ -167,7 +203,10 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
         {
             if (ports.empty() || attempt == 20 ||
                 std::string(e.what()).find("Address already in use") == std::string::npos)
+            {
+                releasePorts(m_portLeases);
                 throw;
+            }
             m_refusedStarts += m_process->output();
         }
     }
@@ -248,6 +287,7 @@ Room::~Room()
     if (running &&
         (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->failed_test_count() > 0))
         std::cerr << "--- room output\n" << out << "--- conversation\n" << conversation() << std::endl;
+    releasePorts(m_portLeases);
 }
 
 ConversationCounts conversationCounts(const std::string& output)

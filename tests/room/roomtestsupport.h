@@ -127,6 +127,8 @@ private:
     int m_lobbyPort = 0;
     int m_appPort = 0;
     int m_gamePort = 0;
+    // Locked files naming the ports picked for this room, held until it is gone (see freshPortArgs).
+    std::vector<int> m_portLeases;
 };
 
 // A client connection driven from the test's thread without blocking.

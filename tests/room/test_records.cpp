@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
+#include <sys/file.h>
 #include <thread>
 
 namespace
@@ -1357,6 +1359,36 @@ TEST(RoomRestart, TheRoomsPortsLieBelowTheEphemeralRangeAndAreKeptByARestart)
     EXPECT_EQ(room.lobbyPort(), ports[0]);
     EXPECT_EQ(room.appPort(), ports[1]);
     EXPECT_EQ(room.gamePort(), ports[2]);
+}
+
+// While a killed room is down its ports stay leased, so rooms of other test processes pick other
+// ones and its restart finds them free; once the room is gone they are free to lease.
+TEST(RoomRestart, AKilledRoomsPortsStayLeasedUntilTheRoomIsGone)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kav-test-ports";
+    const auto leasable = [&](int port)
+    {
+        const int fd =
+            ::open((folder + "/" + std::to_string(port)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return true;
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return locked;
+    };
+    std::vector<int> ports;
+    {
+        Room room;
+        ports = {room.lobbyPort(), room.appPort(), room.gamePort()};
+        room.kill();
+        for (int port : ports)
+            EXPECT_FALSE(leasable(port)) << port;
+        room.restart();
+        EXPECT_EQ(room.lobbyPort(), ports[0]);
+    }
+    for (int port : ports)
+        EXPECT_TRUE(leasable(port)) << port;
 }
 
 } // namespace
