@@ -218,6 +218,23 @@ TEST_F(GridByIdTest, TheSelectionFollowsItsRowThroughAReSort)
     EXPECT_EQ(seen.moves, 1);
 }
 
+// A header click on a grid that knows its rows by id keeps the selected row selected: the
+// listener re-sorts and the selection follows the row to where it now stands.
+TEST_F(GridByIdTest, AHeaderClickKeepsTheSelectedRowById)
+{
+    events.sortable = true;
+    grid->selectRow(1);
+    ASSERT_EQ(nameAt(1), "Inchcolm");
+    QtCustomHeaderView* header = grid->header();
+    // Sorted by name now, as the listener would order them.
+    events.set({{11, "Alderney"}, {13, "Brecqhou"}, {12, "Inchcolm"}});
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionPosition(0) + 50, header->height() / 2));
+    ASSERT_FALSE(events.sorts.empty());
+    ASSERT_EQ(grid->selectedRow(), 2);
+    EXPECT_EQ(nameAt(grid->selectedRow()), "Inchcolm");
+}
+
 // Rows come, go and change: only those are told; the selected row's removal leaves no selection.
 TEST_F(GridByIdTest, OnlyRowsThatCameWentOrChangedAreTold)
 {

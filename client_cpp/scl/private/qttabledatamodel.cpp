@@ -495,7 +495,10 @@ void QtTableDataModel::onSortIndicatorChanged(int column, Qt::SortOrder order)
         return;
     }
     m_grid->storeSortColumn(info.id, order == Qt::AscendingOrder);
-    m_grid->clearSelection();
+    // A grid that knows its rows by id keeps the selected row through the re-sort; one that knows
+    // them by position only would keep a position that now shows another row.
+    if (!m_byId)
+        m_grid->clearSelection();
     sort(column, order);
 }
 
