@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -285,7 +286,9 @@ TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
     programtest::CRoomWithContent setup({}, {kPlayer, kSitters[0], kSitters[1]}, kRoomXml);
     const uint32_t alderney = 1, inchcolm = 2;
     std::vector<std::string> before, after;
-    std::string chosenBefore, chosenAfter, detailsAfter;
+    std::string chosenBefore, chosenAfter, detailsAfter, chosenByName, detailsByName;
+    std::vector<std::string> byName;
+    bool headerSorted = false;
     int rowAfter = -1;
     bool clicked = false, seatedBoth = false, resorted = false, gotoClicked = false, inchcolmOpened = false;
     bool otherOpened = true, shot = false;
@@ -352,6 +355,20 @@ TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
             chosenAfter = selectedName();
             rowAfter = grid->selectedRow();
             detailsAfter = Poker::scl::WIN(&lobby.tableNameLabel())->text().toStdString();
+
+            // The player sorts the list by name with a click on its header: the order changes and
+            // the selection stays on Inchcolm.
+            QHeaderView* header = view->horizontalHeader();
+            const int nameSection = grid->findColumn("name");
+            const QPoint nameHeader(header->sectionViewportPosition(nameSection) +
+                                        header->sectionSize(nameSection) / 2,
+                                    header->height() / 2);
+            headerSorted =
+                programtest::realClickAt(header->viewport()->mapToGlobal(nameHeader)) &&
+                programtest::waitUntil([&] { return shownNames(lobby) != after; }, roomtest::kLimit);
+            byName = shownNames(lobby);
+            chosenByName = selectedName();
+            detailsByName = Poker::scl::WIN(&lobby.tableNameLabel())->text().toStdString();
             shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby),
                                          "flow-lobby-selection-resorted");
 
@@ -377,6 +394,10 @@ TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
     EXPECT_EQ(chosenAfter, "Inchcolm") << "the selection jumped to another table";
     EXPECT_EQ(rowAfter, 2);
     EXPECT_EQ(detailsAfter, "Inchcolm") << "the details left the selected table";
+    EXPECT_TRUE(headerSorted) << "the click on the Name header sorted nothing: "
+                              << ::testing::PrintToString(byName);
+    EXPECT_EQ(chosenByName, "Inchcolm") << "the header's sort lost the selected table";
+    EXPECT_EQ(detailsByName, "Inchcolm");
     EXPECT_TRUE(shot);
     EXPECT_TRUE(gotoClicked);
     EXPECT_TRUE(inchcolmOpened) << "Go to table did not open the selected table";
