@@ -1111,9 +1111,10 @@ Poker::forms::ITournamentLobbyCombinedDialog* tournamentLobbyWindow(uint32_t tou
     return nullptr;
 }
 
-// The lobby's Sunday Starter banner does what it shows: a click on it opens that tournament's lobby
-// and its Close closes it again ("flow-banner-tournament-lobby.png").
-TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
+// A lobby's Sunday Starter banner does what it shows: a click on it opens that tournament's lobby
+// and its Close closes it again (screenshot "<shot>.png"). The program starts with the arguments.
+void expectTheSundayStarterBannerOpensItsLobby(const std::vector<std::string>& arguments,
+                                               const char* shotName)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     constexpr uint32_t kSundayStarter = 101;
@@ -1131,9 +1132,10 @@ TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
             programtest::closeReleaseNotes();
             // The banner shows beside the poker lists: the player goes there (a start may bring the
             // casino view back).
-            if (QAbstractButton* poker =
-                    captioned(qobject_cast<QWidget*>(windows.m_window->lobby().qObject()), "Poker"))
-                QTest::mouseClick(poker, Qt::LeftButton);
+            if (arguments.empty())
+                if (QAbstractButton* poker =
+                        captioned(qobject_cast<QWidget*>(windows.m_window->lobby().qObject()), "Poker"))
+                    QTest::mouseClick(poker, Qt::LeftButton);
             QWidget* view = nullptr;
             Poker::scl::IBanner* banner = waitForPage("/banners/lobby", nullptr, &view);
             if (banner == nullptr)
@@ -1161,8 +1163,7 @@ TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
                 },
                 roomtest::kLimit);
             if (auto* lobby = tournamentLobbyWindow(kSundayStarter))
-                shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobby),
-                                             "flow-banner-tournament-lobby");
+                shot = programtest::saveShot(dynamic_cast<Poker::scl::IWindow*>(lobby), shotName);
             // The player closes the tournament's lobby again by its Close.
             if (auto* lobby = tournamentLobbyWindow(kSundayStarter))
                 if (auto* top = qobject_cast<QWidget*>(dynamic_cast<Poker::scl::IWindow*>(lobby)->qObject()))
@@ -1171,13 +1172,25 @@ TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
             closed = programtest::waitUntil([] { return tournamentLobbyWindow(kSundayStarter) == nullptr; },
                                             roomtest::kLimit);
             return 0;
-        });
+        },
+        arguments);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(link, "poker://opentournament/101");
     EXPECT_TRUE(clicked) << "the banner on the page";
     EXPECT_TRUE(opened) << "the Sunday Starter's lobby";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(closed) << "the tournament's lobby by its Close";
+}
+
+TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
+{
+    expectTheSundayStarterBannerOpensItsLobby({}, "flow-banner-tournament-lobby");
+}
+
+// The extended lobby's banner shows the same page and does the same.
+TEST(RoomPagesFlow, TheExtendedLobbysSundayStarterBannerOpensThatTournamentsLobby)
+{
+    expectTheSundayStarterBannerOpensItsLobby({"--lobby=extended"}, "flow-extended-banner-tournament-lobby");
 }
 
 } // namespace screenroompagestest
