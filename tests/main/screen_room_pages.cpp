@@ -31,10 +31,12 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/navigation/inavigationcontrollerpanel.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "forms/wallet/cwalletpanel.h"
+#include "main/cextendedlobbywindow.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
@@ -1185,6 +1187,113 @@ void expectTheSundayStarterBannerOpensItsLobby(const std::vector<std::string>& a
 TEST(RoomPagesFlow, TheLobbysSundayStarterBannerOpensThatTournamentsLobby)
 {
     expectTheSundayStarterBannerOpensItsLobby({}, "flow-banner-tournament-lobby");
+}
+
+// The extended lobby's banners do what they show: the room's Spin & Go banner, the game-type
+// banner's Hold'em and Spins and the quick-seat banner Spin & Go show their games, Freeroll
+// the freerolls, and Sit & Go begins the registration at a sit-and-go still registering, which the
+// player confirms in its dialog ("flow-extended-quick-seat.png").
+TEST(RoomPagesFlow, TheExtendedLobbysQuickSeatBannersTakeThePlayerToTheirGames)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    using Poker::forms::CMainLobbyExtended;
+    bool infoSpins = false, stripHoldem = false, stripSpins = false, spins = false, freerolls = false,
+         registered = false, dialogSeen = false;
+    bool shot = false;
+    std::string pages;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            auto* window = dynamic_cast<Poker::main::CExtendedLobbyWindow*>(windows.m_window);
+            if (window == nullptr)
+                return 3;
+            CMainLobbyExtended& lobby = window->extendedLobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!loggedIn(windows))
+                return 4;
+            programtest::closeReleaseNotes();
+            // The player clicks the banner until the lobby shows what it names (a page still being
+            // laid out may take the first click elsewhere).
+            const auto clickUntil =
+                [&](const char* page, const std::function<bool()>& done, const char* link = "banner")
+            {
+                QWidget* view = nullptr;
+                Poker::scl::IBanner* banner = waitForPage(page, nullptr, &view);
+                if (banner == nullptr)
+                {
+                    pages += std::string(page) + " not shown; ";
+                    return false;
+                }
+                programtest::waitForPagesDrawn([&] { return view->window(); }, page);
+                return programtest::waitUntil(
+                    [&]
+                    {
+                        if (done())
+                            return true;
+                        clickOnPage(view, banner, link);
+                        return programtest::waitUntil(done, std::chrono::milliseconds(1500));
+                    },
+                    roomtest::kLimit);
+            };
+            // The room's Spin & Go banner beside the Sunday Starter's, from the Hold'em tab.
+            programtest::click(Poker::scl::WIN(lobby.button(CMainLobbyExtended::kHoldemTabId)));
+            infoSpins = clickUntil("banners/info.html",
+                                   [&] {
+                                       return lobby.gameTypeButtonsGroup().getPushedID() ==
+                                              CMainLobbyExtended::kSpinAndGoTabId;
+                                   });
+            // The game-type banner's links under the lists: Hold'em, then Spins.
+            const auto tabIs = [&](int id) { return lobby.gameTypeButtonsGroup().getPushedID() == id; };
+            stripHoldem = clickUntil(
+                "banners/game-type.html", [&] { return tabIs(CMainLobbyExtended::kHoldemTabId); }, "holdem");
+            stripSpins = clickUntil(
+                "banners/game-type.html", [&] { return tabIs(CMainLobbyExtended::kSpinAndGoTabId); },
+                "spins");
+            programtest::click(Poker::scl::WIN(lobby.button(CMainLobbyExtended::kHoldemTabId)));
+            spins = clickUntil("banners/extended-two.html",
+                               [&] {
+                                   return lobby.gameTypeButtonsGroup().getPushedID() ==
+                                          CMainLobbyExtended::kSpinAndGoTabId;
+                               });
+            freerolls = clickUntil("banners/extended-three.html",
+                                   [&]
+                                   {
+                                       return lobby.gameTypeButtonsGroup().getPushedID() ==
+                                                  CMainLobbyExtended::kTournamentsTabId &&
+                                              lobby.scheduledTypeGroup().getPushedID() ==
+                                                  CMainLobbyExtended::kFreerollsTabId;
+                                   });
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            const auto registeredAtASitAndGo = [&]
+            {
+                for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+                    if (model->isRegisteredInTournament(lobby.tournaments().FltAt(i).m_id))
+                        return lobby.gameTypeButtonsGroup().getPushedID() ==
+                               CMainLobbyExtended::kSitAndGoTabId;
+                return false;
+            };
+            {
+                programtest::CRegistrationConfirmer confirmer;
+                registered = clickUntil("banners/extended-one.html", registeredAtASitAndGo);
+                dialogSeen = confirmer.seen();
+            }
+            shot = programtest::saveShot(&lobby, "flow-extended-quick-seat");
+            return 0;
+        },
+        {"--lobby=extended"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(pages, "");
+    EXPECT_TRUE(infoSpins) << "the room's Spin & Go banner showed the spins";
+    EXPECT_TRUE(stripHoldem) << "the game-type banner's Hold'em showed the Hold'em tables";
+    EXPECT_TRUE(stripSpins) << "the game-type banner's Spins showed the spins";
+    EXPECT_TRUE(spins) << "Spin & Go showed the spins";
+    EXPECT_TRUE(freerolls) << "Freeroll showed the freerolls";
+    EXPECT_TRUE(registered) << "Sit & Go registered the player at a sit-and-go";
+    EXPECT_TRUE(dialogSeen) << "the registration dialog";
+    EXPECT_TRUE(shot);
 }
 
 // The extended lobby's banner shows the same page and does the same.

@@ -32,6 +32,13 @@ CGameTypeBannerPanel::CGameTypeBannerPanel(cdm::IClientSessionState* dataModel, 
     m_deleteOnClose = false;
 }
 
+bool CGameTypeBannerPanel::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command)
+{
+    if (CWidgetBanneredPanel::webViewCustomCommandIssued(banner, command))
+        return true;
+    return m_commandsTo != nullptr && m_commandsTo->webViewCustomCommandIssued(banner, command);
+}
+
 CGameTypeBannerPanel::~CGameTypeBannerPanel() = default;
 
 void CGameTypeBannerPanel::setPanelType(const CStringUtf8& type)

@@ -33,6 +33,10 @@ public:
 
     void LoadSkin() override;
     void onTimerFired(scl::CTimer* timer) override;
+    // The page's commands the panel does not take itself go to the lobby first ("openspins",
+    // "opentables/holdem"), then to the application's pages.
+    void forwardCommandsTo(scl::IBannerEvents* lobby) { m_commandsTo = lobby; }
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
 
 private:
     void setValue(lum::base::CStringUtf8& value, const lum::base::CStringUtf8& text, int timerId);
@@ -45,6 +49,7 @@ private:
     // A push waits for the page's answer in an event loop: meanwhile no other push starts, and the
     // push ends quietly should the panel go (a skin reload) before the answer.
     bool m_pushing = false;
+    scl::IBannerEvents* m_commandsTo = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -92,6 +92,8 @@ public:
     static constexpr int kMyTournamentsTabId = 10847;
     static constexpr int kCashGamesTabId = 10848;
     static constexpr int kPromotionsTabId = 10849;
+    // The Freeroll tab of the tournaments' scheduled types.
+    static constexpr int kFreerollsTabId = 10971;
 
     // What a tab shows.
     enum ESection
@@ -324,6 +326,13 @@ public:
     void filterButtonClicked();
     void staticClicked(scl::IStatic* control) override;
     void webViewCloseRequested(scl::IBanner* banner) override;
+    // The quick-seat banners' commands ("quick-seat/sitandgo", "quick-seat/spins",
+    // "quick-seat/freerolls") and the room's banners' "openspins" and "opentables/holdem"; other
+    // commands go on to the application's pages.
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
+    // A quick seat at a sit-and-go: the first one registering with a free seat is selected and its
+    // registration begins; none listed yet: once the list comes. Whether one was found.
+    bool quickSeatAtSitAndGo();
     // The tournament that the registration buttons act on: its id and a copy of its record (0: none).
     void takeSelectedTournament(uint32_t tournamentId);
     int pendingEntryCount() const { return m_pendingEntryCount; }
@@ -356,6 +365,8 @@ private:
     lum::base::CStringUtf8 m_statusText;
     std::vector<std::unique_ptr<scl::IBanner>> m_banners;
     bool m_gameTypeBannerFailed = false;
+    // A quick seat at a sit-and-go waits for the list.
+    bool m_quickSeatAwaitsList = false;
     // The play-money button was set while the room's default money was unknown (its currencies not in).
     bool m_playMoneyAwaitsDefault = false;
     // The setting of the player's play-money choice, the main lobby's.

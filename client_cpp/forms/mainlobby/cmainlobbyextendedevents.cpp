@@ -130,6 +130,9 @@ void CMainLobbyExtended::loadBanner(scl::IForm* form, int controlId, const CStri
                                     scl::IBanner* banner)
 {
     gui::CBannerContainer::loadBanner(form, controlId, path, banner);
+    // The lobby sees the room's banners' commands first (the spins, a game's tables).
+    if (banner)
+        banner->setEventProcessor(this);
     if (IMainLobbyManager* manager = mainLobbyManager())
         manager->loadBannerPage(banner);
 }
@@ -195,6 +198,55 @@ void CMainLobbyExtended::onTimerFired(scl::CTimer* timer)
 }
 
 // --- clicks of statics and web views
+
+bool CMainLobbyExtended::webViewCustomCommandIssued(scl::IBanner* /*banner*/, const CStringUtf8& command)
+{
+    if (command == "quick-seat/sitandgo")
+    {
+        gameTypeTabClicked(kSitAndGoTabId);
+        m_quickSeatAwaitsList = !quickSeatAtSitAndGo();
+        return true;
+    }
+    if (command == "quick-seat/spins" || command == "openspins")
+    {
+        gameTypeTabClicked(kSpinAndGoTabId);
+        return true;
+    }
+    if (command == "quick-seat/freerolls")
+    {
+        gameTypeTabClicked(kTournamentsTabId);
+        applyScheduledType(kFreerollsTabId);
+        return true;
+    }
+    if (command == "opentables/holdem")
+    {
+        gameTypeTabClicked(kHoldemTabId);
+        return true;
+    }
+    return false;
+}
+
+bool CMainLobbyExtended::quickSeatAtSitAndGo()
+{
+    IMainLobbyManager* manager = mainLobbyManager();
+    scl::CGrid* grid = currentGrid();
+    if (currentSection() != sectionSitAndGo || grid == nullptr)
+        return false;
+    for (size_t i = 0; i < m_tournaments.FltCount(); ++i)
+    {
+        const CTournamentInfo& t = m_tournaments.FltAt(i);
+        if (t.m_state != 'G' || t.m_numPlayersRegistered >= t.m_maxPl ||
+            (manager && manager->tournamentEntries(t.m_id) > 0))
+            continue;
+        const int row = grid->selectedRow();
+        if (grid->isWindow())
+            grid->selectRow(static_cast<int>(i));
+        gridSelChanged(grid, static_cast<int>(i), row);
+        registerButtonClicked();
+        return true;
+    }
+    return false;
+}
 
 void CMainLobbyExtended::staticClicked(scl::IStatic* control)
 {

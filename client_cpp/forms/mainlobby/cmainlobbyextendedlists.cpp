@@ -719,6 +719,8 @@ void CMainLobbyExtended::rebuildTournamentsList()
         gridSelChanged(grid, position, row);
     }
     updateLobbyStatistics();
+    if (m_quickSeatAwaitsList && section == sectionSitAndGo && quickSeatAtSitAndGo())
+        m_quickSeatAwaitsList = false;
     if (m_selectedTournament.m_id != 0 && model && model->tournamentsStore())
     {
         const CTournamentInfoEx stored =

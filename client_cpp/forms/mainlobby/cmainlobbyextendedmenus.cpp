@@ -281,6 +281,7 @@ void CMainLobbyExtended::updateGameTypeBanner()
             updateResLoaderScale();
         auto* panel =
             new CGameTypeBannerPanel(m_session, m_notificationPump, skinPath() + "/gametype_banner");
+        panel->forwardCommandsTo(this);
         try
         {
             loader.loadControl(this, -1, 64, panel);
