@@ -14,8 +14,30 @@ CQtGraphicsCustomSvgItem::CQtGraphicsCustomSvgItem(const scl::CImage& image)
 
 CQtGraphicsCustomSvgItem::~CQtGraphicsCustomSvgItem() = default;
 
+namespace
+{
+
+// The same vector picture at the same size and shade, without parts drawn over it; a pixmap not
+// yet prepared is prepared alike.
+bool drawnAlike(const scl::CImage& a, const scl::CImage& b)
+{
+    if (a.svgRenderer() == nullptr || a.svgRenderer() != b.svgRenderer() || a.size() != b.size() ||
+        a.cut() != b.cut() || a.pixelRatio() != b.pixelRatio() || a.brightness() != b.brightness() ||
+        a.opacity() != b.opacity() || !a.parts().empty() || !b.parts().empty())
+        return false;
+    const QPixmap& first = a.rawPixmap();
+    const QPixmap& second = b.rawPixmap();
+    return first.isNull() || second.isNull() || first.cacheKey() == second.cacheKey();
+}
+
+} // namespace
+
 void CQtGraphicsCustomSvgItem::setImage(const scl::CImage& image)
 {
+    if (drawnAlike(m_image, image))
+        return;
+    if (image.size() != m_image.size())
+        prepareGeometryChange();
     m_image = image;
     update();
 }

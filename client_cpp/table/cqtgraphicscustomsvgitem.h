@@ -20,7 +20,7 @@ public:
     explicit CQtGraphicsCustomSvgItem(const scl::CImage& image);
     ~CQtGraphicsCustomSvgItem() override;
 
-    // The new picture, repainted; the size is not announced again.
+    // The new picture, repainted unless it draws as the one shown; a new size is announced.
     void setImage(const scl::CImage& image);
     const scl::CImage& image() const { return m_image; }
 

@@ -70,12 +70,20 @@ CQtGraphicsCustomTextItem::~CQtGraphicsCustomTextItem() = default;
 
 void CQtGraphicsCustomTextItem::setGraphicsText(const scl::CGraphicsText& text)
 {
+    const bool sameLook = drawnAlike(m_text, text);
     m_text = text;
     setBrush(QBrush(m_text.font().color().toQColor()));
     const scl::CPoint corner = m_text.position().topLeft();
     setPos(corner.x, corner.y);
-    if (!updateRect())
+    if (!updateRect() && !sameLook)
         repaintWhole();
+}
+
+bool CQtGraphicsCustomTextItem::drawnAlike(const scl::CGraphicsText& a, const scl::CGraphicsText& b)
+{
+    return a.rawText() == b.rawText() && a.position() == b.position() &&
+           a.isAdjustFont() == b.isAdjustFont() && a.font().color() == b.font().color() &&
+           a.font().qFont() == b.font().qFont();
 }
 
 bool CQtGraphicsCustomTextItem::updateRect()

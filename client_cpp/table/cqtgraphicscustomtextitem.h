@@ -23,7 +23,8 @@ public:
     explicit CQtGraphicsCustomTextItem(QGraphicsItem* parent = nullptr);
     ~CQtGraphicsCustomTextItem() override;
 
-    // Takes the text, its font colour as brush and the top-left corner of its position; repaints.
+    // Takes the text, its font colour as brush and the top-left corner of its position; repaints
+    // when it draws differently from before.
     void setGraphicsText(const scl::CGraphicsText& text);
     const scl::CGraphicsText& graphicsText() const { return m_text; }
     // (0, 0, width, height) of the text's position; false when it was already that.
@@ -40,6 +41,9 @@ protected:
     virtual void repaintWhole();
 
 private:
+    // Same text, font, colour, box and alignment: what paint() draws is the same.
+    static bool drawnAlike(const scl::CGraphicsText& a, const scl::CGraphicsText& b);
+
     scl::CGraphicsText m_text;
     QRectF m_rect;
 };

@@ -242,10 +242,7 @@ TEST(RestFramesFlow, ATableWhereNothingMovesDrawsNoFrame)
     EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints);
 }
 
-// Off: each of the lobby's list answers (and the table state of its chosen row) still repaints the
-// table's top strip (about 788x38 from its top left): the scene's table texts are set again with
-// every update of the controls, and a text item repaints itself even when its text is the same.
-TEST(RestFramesFlow, DISABLED_ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNext)
+TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNext)
 {
     programtest::CRoomWithContent setup({}, {{"watcher", "wa7cher-pass", "", ""}}, kQuietRoom);
     bool listed = false;

@@ -113,6 +113,70 @@ TEST(TextItem, GeometryAnnouncedOnlyForANewSize)
     EXPECT_FALSE(item.updateRect());
 }
 
+TEST(TextItem, SetAgainAsItWasItSchedulesNoRepaint)
+{
+    const Poker::scl::CGraphicsText shown = graphicsText("Pot: 120", CPosition(200, 40, 80, 20, 1, 0), 12);
+    CLoggingTextItem item;
+    item.setGraphicsText(shown);
+    item.log.clear();
+    item.setGraphicsText(shown);
+    item.setGraphicsText(graphicsText("Pot: 120", CPosition(200, 40, 80, 20, 1, 0), 12));
+    EXPECT_TRUE(item.log.empty()) << item.log.size() << " calls for the same text";
+
+    // In a scene: nothing of it is marked to be drawn again.
+    QGraphicsScene scene;
+    auto* inScene = new CQtGraphicsCustomTextItem;
+    scene.addItem(inScene);
+    inScene->setGraphicsText(shown);
+    QCoreApplication::processEvents();
+    std::vector<QRectF> changed;
+    QObject::connect(&scene, &QGraphicsScene::changed,
+                     [&changed](const QList<QRectF>& areas)
+                     { changed.insert(changed.end(), areas.begin(), areas.end()); });
+    inScene->setGraphicsText(shown);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(changed.empty()) << changed.size() << " areas changed";
+    inScene->setGraphicsText(graphicsText("Pot: 140", CPosition(200, 40, 80, 20, 1, 0), 12));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(changed.empty()) << "a new text is drawn";
+}
+
+TEST(TextItem, EachChangeOfWhatItDrawsRepaintsIt)
+{
+    const CPosition at(200, 40, 80, 20, 1, 0);
+    const Poker::scl::CGraphicsText shown = graphicsText("Pot: 120", at, 12);
+    Poker::scl::CGraphicsText bold = shown;
+    bold.setFont(pixelFont(12, CColor(240, 240, 240), true));
+    Poker::scl::CGraphicsText aligned = shown;
+    CPosition right = at;
+    right.hAlign = 2;
+    right.fixedWidth = right.fixedHeight = true;
+    aligned.resetAndSetPosition(right);
+    const struct
+    {
+        const char* what;
+        Poker::scl::CGraphicsText text;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"text", graphicsText("Pot: 140", at, 12), {"repaint"}},
+        {"colour", graphicsText("Pot: 120", at, 12, false, CColor(255, 200, 0)), {"repaint"}},
+        {"font size", graphicsText("Pot: 120", at, 13), {"repaint"}},
+        {"bold", bold, {"repaint"}},
+        {"fit to the box", graphicsText("Pot: 120", at, 12, true), {"repaint"}},
+        {"place", graphicsText("Pot: 120", CPosition(210, 40, 80, 20, 1, 0), 12), {"repaint"}},
+        {"anchor", aligned, {"repaint"}},
+        {"size", graphicsText("Pot: 120", CPosition(200, 40, 90, 20, 1, 0), 12), {"announce", "repaint"}},
+    };
+    for (const auto& c : cases)
+    {
+        CLoggingTextItem item;
+        item.setGraphicsText(shown);
+        item.log.clear();
+        item.setGraphicsText(c.text);
+        EXPECT_EQ(item.log, c.log) << c.what;
+    }
+}
+
 TEST(TextItem, NothingDrawnForAnEmptyTextOrALoneLineFeed)
 {
     for (const char* text : {"", "\n"})
@@ -275,6 +339,47 @@ TEST(SvgItem, VectorRenderedOnlyWhenTransformed)
     counts = paintCounts();
     EXPECT_EQ(counts, std::make_pair(0, 0)) << "an empty image draws nothing";
     item.paint(nullptr, nullptr, nullptr);
+}
+
+TEST(SvgItem, RedrawnOnlyForAPictureThatDrawsDifferently)
+{
+    const Poker::scl::CImage card = svgCard();
+    QGraphicsScene scene;
+    auto* item = new CQtGraphicsCustomSvgItem(card);
+    scene.addItem(item);
+    QCoreApplication::processEvents();
+    std::vector<QRectF> changed;
+    QObject::connect(&scene, &QGraphicsScene::changed,
+                     [&changed](const QList<QRectF>& areas)
+                     { changed.insert(changed.end(), areas.begin(), areas.end()); });
+    const auto changedArea = [&changed]
+    {
+        QCoreApplication::processEvents();
+        QRectF all;
+        for (const QRectF& area : changed)
+            all |= area;
+        changed.clear();
+        return all;
+    };
+
+    item->setImage(card);
+    Poker::scl::CImage prepared = card;
+    prepared.qPixmap();
+    item->setImage(prepared);
+    EXPECT_TRUE(changedArea().isEmpty()) << "the same picture, its pixmap prepared or not";
+
+    item->setImage(svgCard());
+    EXPECT_EQ(changedArea(), QRectF(0, 0, 60, 84)) << "another picture";
+
+    Poker::scl::CImage larger = card;
+    larger.size() = Poker::scl::CSize(90, 126);
+    item->setImage(larger);
+    EXPECT_EQ(item->boundingRect(), QRectF(0, 0, 90, 126));
+    EXPECT_EQ(changedArea(), QRectF(0, 0, 90, 126)) << "a new size";
+    EXPECT_EQ(scene.items(QPointF(80, 110)).size(), 1) << "the scene knows the new size";
+    item->setImage(card);
+    EXPECT_EQ(changedArea(), QRectF(0, 0, 90, 126)) << "the larger picture's place is drawn again";
+    EXPECT_TRUE(scene.items(QPointF(80, 110)).empty());
 }
 
 TEST(HighDpiCache, PainterMovedToAReplacementAtTheApplicationsRatio)
