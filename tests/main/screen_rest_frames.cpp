@@ -23,8 +23,11 @@
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/cgrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTableView>
@@ -118,6 +121,26 @@ private:
     QElapsedTimer m_since;
 };
 
+// Counts the events of one type that reach an object while it lives.
+class CEventCounter : public QObject
+{
+public:
+    CEventCounter(QObject* watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int m_count = 0;
+};
+
 // Runs the event loop for the time: what the program does when nobody touches it.
 void leaveAlone(int ms)
 {
@@ -136,6 +159,9 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
     size_t watchedSeconds = 0;
     std::vector<CPaintRecorder::CPaint> outside;
     size_t clockPaints = 0;
+    int menuItemChanges = -1;
+    bool menuOpened = false;
+    bool menusAnswer = false;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -149,6 +175,22 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
             auto* clock = qobject_cast<QWidget*>(Poker::scl::WIN(&lobby.timeLabel())->qObject());
             if (!ready || form == nullptr || clock == nullptr)
                 return 4;
+            // The login form the lobby offered at its start is closed: by the next tick of its clock
+            // the menu bar that the form locked answers again.
+            if (auto* bar = form->findChild<QMenuBar*>())
+            {
+                const auto clockText = [&]
+                {
+                    lum::base::CStringUtf8 text;
+                    Poker::scl::WIN(&lobby.timeLabel())->getText(text);
+                    return text.toStdString();
+                };
+                const std::string time = clockText();
+                programtest::waitUntil([&] { return clockText() != time; }, roomtest::kLimit);
+                menusAnswer = !bar->actions().isEmpty();
+                for (QAction* menu : bar->actions())
+                    menusAnswer = menusAnswer && menu->isEnabled();
+            }
             std::string seen;
             pages =
                 programtest::waitUntil([&] { return programtest::pagesDrawn(form, seen); }, roomtest::kLimit);
@@ -182,10 +224,33 @@ TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
                 else if (paint.widget == clock)
                     ++clockPaints;
             }
+            // The player opens the Lobby menu and closes it: the pass over the menu items that comes
+            // with it (as with each of the lobby's passes over its controls) sets each item once, and
+            // changes none that stays as it was (a changed item has its menu laid out and drawn anew).
+            if (auto* bar = form->findChild<QMenuBar*>(); bar != nullptr && !bar->actions().isEmpty())
+            {
+                QAction* first = bar->actions().first();
+                if (first->menu() != nullptr)
+                {
+                    CEventCounter changes(first->menu(), QEvent::ActionChanged);
+                    CEventCounter barChanges(bar, QEvent::ActionChanged);
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                      bar->actionGeometry(first).center());
+                    menuOpened =
+                        programtest::waitUntil([&] { return first->menu()->isVisible(); }, roomtest::kLimit);
+                    if (menuOpened)
+                        QTest::keyClick(first->menu(), Qt::Key_Escape);
+                    programtest::waitUntil([&] { return !first->menu()->isVisible(); }, roomtest::kLimit);
+                    menuItemChanges = changes.count() + barChanges.count();
+                }
+            }
             shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby), "flow-rest-lobby");
             return 0;
         });
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(menusAnswer) << "the menu bar still locked after the login form closed";
+    EXPECT_TRUE(menuOpened) << "the Lobby menu";
+    EXPECT_EQ(menuItemChanges, 0) << "menu items changed by a pass over the lobby's menu items";
     EXPECT_TRUE(ready);
     EXPECT_TRUE(pages);
     EXPECT_TRUE(shot);

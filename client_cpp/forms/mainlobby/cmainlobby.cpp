@@ -1,6 +1,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/lobbymenubar.h"
 #include "forms/mainlobby/mainlobbyhelpers.h"
 
 #include "clientcore/settings/cappsettings.h"

@@ -58,6 +58,8 @@ class IClock;
 namespace Poker::forms
 {
 
+class CModalEndWatcher;
+
 class CPromotionsBannerPanel;
 class CToggledControlsBarPanel;
 class IFilterPanel;
@@ -758,6 +760,8 @@ private:
     gui::IPokerPanel* m_moreMenuPanel = nullptr;
     std::unique_ptr<scl::IMenu> m_mainMenu;
     bool m_mainMenuInstalled = false;
+    // Unlocks the menu bar as the modal dialog that locked it closes.
+    std::unique_ptr<CModalEndWatcher> m_menuUnlock;
     gui::IPokerPanel* m_casinoPanel = nullptr;
     std::unordered_map<uint32_t, gui::IPokerPanel*> m_tableItemPanels;
     // Colours.

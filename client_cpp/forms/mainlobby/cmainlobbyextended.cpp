@@ -2,6 +2,7 @@
 // and the skin reload.
 
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/lobbymenubar.h"
 
 #include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"

@@ -52,6 +52,8 @@ class IClock;
 namespace Poker::forms
 {
 
+class CModalEndWatcher;
+
 class CToggledControlsBarPanel;
 
 // The list-based desktop lobby: nine grids, a row of game-type tabs with four family bars and six
@@ -360,6 +362,8 @@ private:
     int32_t filterGameType() const;
 
     std::unique_ptr<scl::IMenu> m_menuBar;
+    // Unlocks the menu bar as the modal dialog that locked it closes.
+    std::unique_ptr<CModalEndWatcher> m_menuUnlock;
     bool m_menuBarInstalled = false;
     scl::CStatusBar m_statusBar;
     lum::base::CStringUtf8 m_statusText;

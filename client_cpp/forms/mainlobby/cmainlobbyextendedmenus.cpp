@@ -331,9 +331,11 @@ void CMainLobbyExtended::enableMenuItems(bool locked)
     if (!m_menuBar || m_menuBar->isEmpty())
         return;
     scl::IMenu& bar = *m_menuBar;
-    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
+    {
+        setLobbyMenuBarEnabled(bar, false);
         return;
+    }
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();
     const bool configured = model && model->isReady();
@@ -368,6 +370,7 @@ void CMainLobbyExtended::enableMenuItems(bool locked)
                                             {40168, loggedIn},
                                             {40170, loggedIn},
                                             {40175, loggedIn}};
+    setLobbyMenuBarEnabled(bar, true, lobbyMenuItemStates(enabled));
     for (const auto& [id, on] : enabled)
         bar.setItemEnabled(id, on);
     updateCheckedMenuItems();
@@ -536,6 +539,12 @@ void CMainLobbyExtended::EnableControls()
     const QWidget* self = isWindow() ? qWidget() : nullptr;
     const bool locked = modal != nullptr && self != nullptr && modal != self && modal->parentWidget() == self;
     enableMenuItems(locked);
+    if (locked)
+    {
+        if (!m_menuUnlock)
+            m_menuUnlock = std::make_unique<CModalEndWatcher>();
+        m_menuUnlock->watch(const_cast<QWidget*>(modal), [this] { EnableControls(); });
+    }
     enableActionButtons();
     IMainLobbyModel* model = lobbyModel();
     const bool loggedIn = model && model->isReady() && model->isLoggedIn();

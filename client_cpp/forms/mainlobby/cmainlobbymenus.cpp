@@ -628,14 +628,19 @@ void CMainLobby::enableMenuItems()
 {
     if (!m_mainMenu || m_mainMenu->isEmpty())
         return;
-    // A modal dialog of the lobby locks the bar until the next pass after it closed.
+    // A modal dialog of the lobby locks the bar until it hides.
     const QWidget* modal = QApplication::activeModalWidget();
     const QWidget* self = isWindow() ? qWidget() : nullptr;
     const bool locked = modal != nullptr && self != nullptr && modal != self && modal->parentWidget() == self;
     scl::IMenu& bar = *m_mainMenu;
-    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
+    {
+        setLobbyMenuBarEnabled(bar, false);
+        if (!m_menuUnlock)
+            m_menuUnlock = std::make_unique<CModalEndWatcher>();
+        m_menuUnlock->watch(const_cast<QWidget*>(modal), [this] { enableMenuItems(); });
         return;
+    }
 
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();
@@ -662,6 +667,7 @@ void CMainLobby::enableMenuItems()
                                                  {40152, loggedIn},
                                                  {40164, loggedIn},
                                                  {40165, loggedIn}};
+    setLobbyMenuBarEnabled(bar, true, lobbyMenuItemStates(enabled));
     for (const auto& [id, on] : enabled)
         bar.setItemEnabled(int(id), on);
     if (scl::IWindow* mine = scl::WIN(m_btnMyTournaments.get());

@@ -1,5 +1,8 @@
 #include "forms/mainlobby/lobbymenubar.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "clientcore/settings/cappsettings.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/imenu.h"
@@ -86,16 +89,64 @@ void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, si
     }
 }
 
-void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled)
+void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled, const std::function<std::optional<bool>(int)>& own)
 {
+    const auto state = [&](const scl::IMenuItem& item)
+    {
+        if (!enabled || !own)
+            return enabled;
+        return own(item.commandId()).value_or(true);
+    };
     for (scl::IMenuItem* top : bar.items())
     {
-        top->setEnabled(enabled);
+        top->setEnabled(state(*top));
         if (scl::IMenu* sub = top->subMenu())
             for (scl::IMenuItem* item : sub->items())
                 if (!item->isSeparator())
-                    item->setEnabled(enabled);
+                    item->setEnabled(state(*item));
     }
+}
+
+CModalEndWatcher::~CModalEndWatcher()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    QObject::disconnect(m_destroyed);
+}
+
+void CModalEndWatcher::watch(QWidget* window, std::function<void()> ended)
+{
+    m_ended = std::move(ended);
+    if (window == nullptr || window == m_watched)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    QObject::disconnect(m_destroyed);
+    m_watched = window;
+    window->installEventFilter(this);
+    m_destroyed = QObject::connect(window, &QObject::destroyed, this, [this] { end(); });
+}
+
+bool CModalEndWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watched && event->type() == QEvent::Hide)
+        end();
+    return false;
+}
+
+void CModalEndWatcher::end()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    QObject::disconnect(m_destroyed);
+    m_watched = nullptr;
+    // After the hide: the application's modal window is the next one by then.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (m_ended)
+                               m_ended();
+                       });
 }
 
 const char* lobbyOptionSettingsKey(unsigned commandId)

@@ -3,7 +3,12 @@
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "lum/base/cstringutf8.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace Poker::scl
@@ -39,8 +44,46 @@ void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, si
                       const std::function<bool(unsigned)>& makesItem, scl::IMenuEvents* listener,
                       const lum::base::CStringUtf8& fastRegistrationTip);
 
-// Every menu of the bar and every item but the separators enabled or disabled.
-void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled);
+// Every menu of the bar and every item but the separators enabled or disabled. An enabled bar gives
+// the items that `own` names (by command id) their own state instead, so that each item is set once:
+// an item turned on for the bar and off again for itself makes the bar draw itself anew.
+void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled,
+                            const std::function<std::optional<bool>(int)>& own = {});
+
+// The `own` states of setLobbyMenuBarEnabled from a table of (command id, enabled).
+template <typename Id, size_t N>
+std::function<std::optional<bool>(int)> lobbyMenuItemStates(const std::pair<Id, bool> (&states)[N])
+{
+    return [&states](int commandId) -> std::optional<bool>
+    {
+        for (const auto& [id, on] : states)
+            if (static_cast<int>(id) == commandId)
+                return on;
+        return std::nullopt;
+    };
+}
+
+// Runs an action once the watched window hides or goes, posted after that has been handled: a lobby
+// whose menu bar a modal dialog locked unlocks it as the dialog closes, not at its next pass over
+// its controls (seen as a greyed bar for up to half a minute after the login form was closed).
+class CModalEndWatcher : public QObject
+{
+public:
+    CModalEndWatcher() = default;
+    ~CModalEndWatcher() override;
+    // Watches the window (the last one given; a window already watched keeps its watch).
+    void watch(QWidget* window, std::function<void()> ended);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void end();
+
+    QPointer<QWidget> m_watched;
+    std::function<void()> m_ended;
+    QMetaObject::Connection m_destroyed;
+};
 
 // The settings key of a lobby option item (null: the option has none, or the id is no option).
 const char* lobbyOptionSettingsKey(unsigned commandId);
