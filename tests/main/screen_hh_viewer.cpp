@@ -3,7 +3,9 @@
 // the lobby's "more" menu offers the hand history, whose Show button lists the room's
 // "HandsHistory" answer ("flow-hh-viewer.png"). View on the hand asks for its report, which the
 // manager opens through showGameReport in the report window ("flow-hand-report.png"). A hand the
-// player plays at the table through the program's own buttons shows its winners by name.
+// player plays at the table through the program's own buttons shows its winners by name. A table
+// raised at the player's turn leaves his presses to the window he was using: the viewer's View,
+// the lobby's open menu ("flow-menu-over-raised-table.png") and the lobby's bar under the table.
 
 #include "../room/roomtestsupport.h"
 #include "lobbyflowsupport.h"
@@ -38,7 +40,11 @@
 #include <QColor>
 #include <QCursor>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -743,6 +749,273 @@ TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesShowsTheRoomsText)
     EXPECT_TRUE(asked) << "the hand-number dialog";
     EXPECT_NE(boxes.find("no hand of yours with this game id"), std::string::npos)
         << "the boxes shown: " << boxes;
+}
+
+namespace
+{
+
+// The lobby's bar, the title whose menu holds the command, that menu and the command's item.
+struct CBarCommand
+{
+    QMenuBar* bar = nullptr;
+    QAction* title = nullptr;
+    QMenu* menu = nullptr;
+    QAction* item = nullptr;
+};
+
+CBarCommand barCommandOf(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    CBarCommand found;
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (window == nullptr || window->menuBar() == nullptr || action == nullptr)
+        return found;
+    for (QAction* title : window->menuBar()->actions())
+        if (title->menu() != nullptr && title->menu()->actions().contains(action))
+            return {window->menuBar(), title, title->menu(), action};
+    return found;
+}
+
+bool tableToAct()
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+    return window != nullptr && window->dataHelper()->isClientToActNow() &&
+           !window->dataHelper()->isPlayRequestPending();
+}
+
+// The seated player's table, its turn played once, lies under the lobby just below the bar's title
+// of the command (where the title's menu drops down); the lobby is in front with the keyboard and
+// the player's next turn is still to come. Null when a step failed (`why` says which).
+Poker::forms::CTableDialog* tableUnderTheLobbysMenu(const CBarCommand& command,
+                                                    std::set<std::string>& pressed, std::string& why)
+{
+    QWidget* lobby = command.bar != nullptr ? command.bar->window() : nullptr;
+    if (lobby == nullptr)
+        return why = "no bar title of the command", nullptr;
+    if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
+        return why = "the player's first turn never came", nullptr;
+    QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
+    const QRect title = command.bar->actionGeometry(command.title);
+    table->window()->move(command.bar->mapToGlobal(title.bottomLeft()) + QPoint(-40, 8));
+    if (!programtest::waitUntil(
+            [&]
+            {
+                if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable); window != nullptr)
+                    playOwnTurn(*window, pressed);
+                return !tableToAct();
+            },
+            roomtest::kLimit))
+        return why = "the room did not take the first turn's action", nullptr;
+    lobby->raise();
+    lobby->activateWindow();
+    if (!programtest::waitUntil([&] { return QApplication::activeWindow() == lobby; }, roomtest::kLimit))
+        return why = "the lobby never took the keyboard", nullptr;
+    return programtest::tableWindow(kTable);
+}
+
+// A point of the table that the lobby covers and the command's menu does not, on screen.
+QPoint tablePointBesideTheMenu(QWidget* table, QWidget* lobby)
+{
+    const QRect common = table->window()->frameGeometry() & lobby->frameGeometry();
+    return common.bottomRight() - QPoint(20, 20);
+}
+
+} // namespace
+
+// The lobby's Game menu dropped down over the seated player's table, the pointer on its Hand
+// history item: the player's turn brings the table in front, but the menu stays above it, open,
+// and the player's click on the item opens the viewer while the table gets no press and the room
+// no action.
+TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesItsClick)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    bool menuOpen = false, cameForward = false, menuOnTop = false, stillOpen = false, viewerOpen = false;
+    bool tookKeyboard = true, shot = false;
+    int triggered = 0;
+    int tablePresses = -1;
+    size_t actionsBefore = 0, actionsAfter = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            const CBarCommand command = barCommandOf(lobby, 40118);
+            std::set<std::string> pressed;
+            if (tableUnderTheLobbysMenu(command, pressed, why) == nullptr)
+                return 5;
+            QWidget* lobbyWidget = command.bar->window();
+            // The player opens the menu and rests the pointer on the item.
+            const QPoint onTitle =
+                command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+            if (!programtest::realClickAt(onTitle))
+                return why = "no pointer of the X server", 6;
+            menuOpen = programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit);
+            if (!menuOpen)
+                return 6;
+            const QPoint onItem =
+                command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center());
+            programtest::realMoveTo(onItem);
+            // The turn comes; the table comes in front of the lobby.
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
+            const QPoint beside = tablePointBesideTheMenu(table, lobbyWidget);
+            cameForward = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* at = QApplication::topLevelAt(beside);
+                    return tableToAct() && at != nullptr && at == table->window();
+                },
+                roomtest::kLimit);
+            if (!cameForward)
+                return why = "the table never came in front at the turn", 7;
+            stillOpen = command.menu->isVisible();
+            QWidget* atItem = QApplication::widgetAt(onItem);
+            menuOnTop = atItem != nullptr && atItem->window() == command.menu;
+            tookKeyboard = QApplication::activeWindow() == table->window();
+            // What the player sees: the table in front of the lobby, the menu above both.
+            const QRect seen =
+                (table->window()->frameGeometry() | command.menu->geometry()) & lobbyWidget->frameGeometry();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                       .save(programtest::screenshotPath("flow-menu-over-raised-table"));
+            int presses = 0;
+            programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
+                                                [&](QObject& object)
+                                                {
+                                                    auto* widget = qobject_cast<QWidget*>(&object);
+                                                    if (widget != nullptr &&
+                                                        widget->window() == table->window())
+                                                        ++presses;
+                                                });
+            QObject::connect(command.item, &QAction::triggered, [&] { ++triggered; });
+            actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+            programtest::realClickAt(onItem);
+            viewerOpen = programtest::waitUntil([] { return topWindow<CHandHistoryDialog>(true) != nullptr; },
+                                                roomtest::kLimit);
+            tablePresses = presses;
+            actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(menuOpen) << "the Game menu did not open";
+    EXPECT_TRUE(cameForward);
+    EXPECT_TRUE(stillOpen) << "the table's raise closed the open menu";
+    EXPECT_TRUE(menuOnTop) << "the table came over the open menu";
+    EXPECT_FALSE(tookKeyboard) << "the table took the keyboard from the open menu";
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(triggered, 1) << "the click on the menu's item did not reach it";
+    EXPECT_TRUE(viewerOpen) << "the item's click did not open the hand history viewer";
+    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the menu";
+    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+}
+
+// The seated player's table lies over the lobby's bar, under the lobby, and the player's hand is
+// on the bar: his turn brings the table in front over the bar's Game title, and the hand, moving on
+// over the table to the title, presses there a moment later. The press is the bar's (its menu
+// opens and its Hand history opens the viewer) and the table gets no press; afterwards the table's
+// own buttons answer the player's clicks again.
+TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBarsMenu)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    // The guard's clock moves only as the flow says: the press comes 250 ms after the raise.
+    Poker::testsupport::CSupportClock clock;
+    bool cameForward = false, menuOpen = false, viewerOpen = false, tableAnswers = false;
+    int tablePresses = -1;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            const CBarCommand command = barCommandOf(lobby, 40118);
+            std::set<std::string> pressed;
+            if (tableUnderTheLobbysMenu(command, pressed, why) == nullptr)
+                return 5;
+            QWidget* lobbyWidget = command.bar->window();
+            const QPoint onTitle =
+                command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
+            table->window()->move(onTitle - QPoint(60, 20));
+            lobbyWidget->raise();
+            lobbyWidget->activateWindow();
+            if (!programtest::waitUntil([&] { return QApplication::activeWindow() == lobbyWidget; },
+                                        roomtest::kLimit))
+                return why = "the lobby never took the keyboard", 6;
+            Poker::scl::CRaiseGuard::instance().setClock(&clock);
+            // The hand rests on the bar, beside the title.
+            if (!programtest::realMoveTo(onTitle + QPoint(0, 4)))
+                return why = "no pointer of the X server", 6;
+            const QPoint middle = table->window()->frameGeometry().center();
+            cameForward = programtest::waitUntilNow(
+                [&]
+                {
+                    QWidget* at = QApplication::topLevelAt(middle);
+                    return tableToAct() && at != nullptr && at == table->window() &&
+                           QApplication::topLevelAt(onTitle) == table->window();
+                },
+                roomtest::kLimit);
+            if (!cameForward)
+                return why = "the table never came in front over the bar at the turn", 7;
+            int presses = 0;
+            programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
+                                                [&](QObject& object)
+                                                {
+                                                    auto* widget = qobject_cast<QWidget*>(&object);
+                                                    if (widget != nullptr &&
+                                                        widget->window() == table->window())
+                                                        ++presses;
+                                                });
+            clock.advanceMilliseconds(100);
+            programtest::realMoveTo(onTitle + QPoint(-6, 0));
+            clock.advanceMilliseconds(150);
+            programtest::realClickAt(onTitle);
+            menuOpen = programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit);
+            if (!menuOpen)
+                return 8;
+            programtest::realClickAt(
+                command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+            viewerOpen = programtest::waitUntil([] { return topWindow<CHandHistoryDialog>(true) != nullptr; },
+                                                roomtest::kLimit);
+            tablePresses = presses;
+            Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+            if (!viewerOpen)
+                return 9;
+            // The viewer closed, the player clicks the table's own button for his turn.
+            programtest::widgetOf(topWindow<CHandHistoryDialog>(true))->window()->close();
+            programtest::waitUntil([] { return topWindow<CHandHistoryDialog>(true) == nullptr; },
+                                   roomtest::kLimit);
+            table->window()->raise();
+            QWidget* button = nullptr;
+            for (const auto& action : programtest::tableWindow(kTable)->actionButtons())
+                if (action && action->isWindow() && !action->isHidden())
+                    button = programtest::widgetOf(action.get());
+            const size_t before = countOf(setup.room().conversation(), "PlayEx");
+            if (!programtest::realClick(button))
+                return why = "no action button of the turn", 10;
+            tableAnswers = programtest::waitUntil(
+                [&] { return countOf(setup.room().conversation(), "PlayEx") > before; }, roomtest::kLimit);
+            return 0;
+        });
+    Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(cameForward);
+    EXPECT_TRUE(menuOpen) << "the press on the bar's title was lost";
+    EXPECT_TRUE(viewerOpen) << "the menu's item did not open the hand history viewer";
+    EXPECT_EQ(tablePresses, 0) << "the table took a press meant for the lobby";
+    EXPECT_TRUE(tableAnswers) << "the table's button did not answer the player's click afterwards";
 }
 
 } // namespace screenhhviewertest

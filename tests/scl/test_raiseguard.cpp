@@ -105,6 +105,46 @@ INSTANTIATE_TEST_SUITE_P(RaiseGuard, RaiseGuardPress,
                          ::testing::Values(SPressCase{0, 1, 0}, SPressCase{299, 1, 0}, SPressCase{300, 0, 1},
                                            SPressCase{1000, 0, 1}));
 
+// The hand on its way to the button it meant passes over the raised window: the moves there in
+// the guard's first moments leave the press that follows to the window in use.
+TEST(RaiseGuard, MovesOverTheRaisedWindowInItsFirstMomentsKeepThePressForTheWindowInUse)
+{
+    CGuardOnClock on;
+    CTwoWindows windows;
+    QTest::mouseMove(windows.used.windowHandle(), QPoint(20, 20));
+    QTest::mouseMove(windows.used.windowHandle(), QPoint(150, 100));
+    on.guard.cameForward(windows.raised.windowHandle());
+    on.clock.advanceMilliseconds(100);
+    QTest::mouseMove(windows.raised.windowHandle(), QPoint(140, 96));
+    on.clock.advanceMilliseconds(100);
+    QTest::mouseMove(windows.raised.windowHandle(), QPoint(150, 100));
+    on.clock.advanceMilliseconds(50);
+    windows.clickInFront();
+    EXPECT_EQ(windows.views, 1);
+    EXPECT_EQ(windows.folds, 0);
+}
+
+// The press taken from the raised window opened a menu in the window in use, which holds the
+// pointer: the release reaches the menu, and a later click on the raised window is its own.
+TEST(RaiseGuard, AReleaseElsewhereEndsTheTakenPress)
+{
+    CGuardOnClock on;
+    CTwoWindows windows;
+    QWidget menu(nullptr, Qt::Popup);
+    menu.setGeometry(120, 190, 100, 60);
+    QObject::connect(windows.view, &QPushButton::pressed, [&] { menu.show(); });
+    QTest::mouseMove(windows.used.windowHandle(), QPoint(20, 20));
+    QTest::mouseMove(windows.used.windowHandle(), QPoint(150, 100));
+    on.guard.cameForward(windows.raised.windowHandle());
+    QTest::mousePress(windows.raised.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    ASSERT_TRUE(menu.isVisible()) << "the taken press reached the window in use";
+    QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    menu.hide();
+    on.clock.advanceMilliseconds(1000);
+    windows.clickInFront();
+    EXPECT_EQ(windows.folds, 1) << "the raised window's button after the menu's release";
+}
+
 TEST(RaiseGuard, ThePlayerIsBusyElsewhereForASecondAfterHisInputThere)
 {
     CGuardOnClock on;

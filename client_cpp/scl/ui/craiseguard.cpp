@@ -27,11 +27,14 @@ CRaiseGuard::CRaiseGuard(QObject* parent) : QObject(parent) {}
 
 CRaiseGuard& CRaiseGuard::instance()
 {
-    // Owned by the application: a later application gets a guard of its own.
+    // Owned by the application: a later application gets a guard of its own, and so does the first
+    // one when the guard was asked for before it existed (that guard watched nothing).
     static QPointer<CRaiseGuard> guard;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!guard.isNull() && guard->parent() == nullptr && application != nullptr)
+        delete guard.data();
     if (guard.isNull())
     {
-        QCoreApplication* application = QCoreApplication::instance();
         guard = new CRaiseGuard(application);
         if (application != nullptr)
             application->installEventFilter(guard);
@@ -105,6 +108,14 @@ bool CRaiseGuard::eventFilter(QObject* watched, QEvent* event)
     auto* window = qobject_cast<QWindow*>(watched);
     if (window == nullptr)
         return false;
+    // The press taken may have opened a menu in the window meant, which then holds the pointer: the
+    // release reaches the menu, and the press is over there.
+    if (m_holding && window != m_guarded && type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    {
+        m_holding = false;
+        m_forwardTo.clear();
+    }
     if (m_holding && window == m_guarded && type != QEvent::KeyPress && type != QEvent::TouchBegin)
     {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -133,7 +144,9 @@ bool CRaiseGuard::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (window == m_guarded && !m_holding && type != QEvent::MouseButtonRelease)
+    // The hand on its way to the window it meant passes over the raised one: a move in the guard's
+    // first moments does not end it, or the press that follows would land on the raised window.
+    if (window == m_guarded && !m_holding && type != QEvent::MouseButtonRelease && !guardsPress(window))
     {
         // The guard's time is over: the window takes the focus again, a press on it gives it.
         release(window);

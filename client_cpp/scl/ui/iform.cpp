@@ -28,8 +28,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace Poker::scl
@@ -444,6 +446,28 @@ QWindow* nativeWindowOf(IWindow* win)
     return w ? w->windowHandle() : nullptr;
 }
 
+// The program's shown pop-ups (a dropped-down menu of a bar, a context menu, its submenus), each
+// after the pop-up it opened from.
+std::vector<QWidget*> openPopups()
+{
+    std::vector<std::pair<int, QWidget*>> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (!top->isVisible() || top->windowType() != Qt::Popup)
+            continue;
+        int depth = 0;
+        for (QWidget* up = top->parentWidget(); up != nullptr; up = up->parentWidget())
+            depth += up->windowType() == Qt::Popup ? 1 : 0;
+        found.emplace_back(depth, top);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> popups;
+    for (const auto& entry : found)
+        popups.push_back(entry.second);
+    return popups;
+}
+
 } // namespace
 
 void IForm::bringToFrontUnasked()
@@ -453,7 +477,9 @@ void IForm::bringToFrontUnasked()
         return;
     IWindow* win = WIN(host);
     CRaiseGuard& guard = CRaiseGuard::instance();
-    if (!guard.playerBusyElsewhere(nativeWindowOf(win)))
+    // An open menu is the player's: the form comes in front beneath it and leaves it the keyboard.
+    const std::vector<QWidget*> popups = openPopups();
+    if (popups.empty() && !guard.playerBusyElsewhere(nativeWindowOf(win)))
     {
         bringToFront();
         return;
@@ -472,6 +498,9 @@ void IForm::bringToFrontUnasked()
         host->showNormal();
     win->raise();
     raiseOwnedDialogs(win, false);
+    // Without a window manager to keep them on top, the menus would go under the raised window.
+    for (QWidget* popup : popups)
+        popup->raise();
     guard.cameForward(nativeWindowOf(win));
 }
 

@@ -129,8 +129,9 @@ public:
     virtual void showNormal();
     virtual void bringToFront();
     // The program's own raise (a table at the player's turn): as bringToFront() unless the player
-    // is busy in another of the program's windows; then the form comes in front without the
-    // keyboard focus and a press in its first moments goes to the window the player was using.
+    // is busy in another of the program's windows or a menu is open; then the form comes in front
+    // without the keyboard focus, beneath the open menus, and a press in its first moments goes to
+    // the window the player was using.
     void bringToFrontUnasked();
     virtual void setBorderless();
     virtual void applyFixedWindowFlags();
