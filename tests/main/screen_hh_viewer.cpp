@@ -784,34 +784,43 @@ bool tableToAct()
            !window->dataHelper()->isPlayRequestPending();
 }
 
-// The seated player's table, its turn played once, lies under the lobby just below the bar's title
-// of the command (where the title's menu drops down); the lobby is in front with the keyboard and
-// the player's next turn is still to come. Null when a step failed (`why` says which).
-Poker::forms::CTableDialog* tableUnderTheLobbysMenu(const CBarCommand& command,
-                                                    std::set<std::string>& pressed, std::string& why)
+// The seated player's table lies at `tableAt` on the screen, under the lobby, which is in front
+// with the keyboard, and `prepare` has made the player's steps for his next turn (false: a step
+// failed). A turn that came before the steps were done is played (`undo` takes the steps back
+// first) and all is made again, until the turn is still to come when the steps are done. False
+// when a step failed (`why` says which).
+bool beforeTheNextTurn(QWidget* lobby, const QPoint& tableAt, std::set<std::string>& pressed,
+                       const std::function<bool()>& prepare, const std::function<void()>& undo,
+                       std::string& why)
 {
-    QWidget* lobby = command.bar != nullptr ? command.bar->window() : nullptr;
-    if (lobby == nullptr)
-        return why = "no bar title of the command", nullptr;
-    if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
-        return why = "the player's first turn never came", nullptr;
-    QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
-    const QRect title = command.bar->actionGeometry(command.title);
-    table->window()->move(command.bar->mapToGlobal(title.bottomLeft()) + QPoint(-40, 8));
-    if (!programtest::waitUntil(
-            [&]
-            {
-                if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable); window != nullptr)
-                    playOwnTurn(*window, pressed);
-                return !tableToAct();
-            },
-            roomtest::kLimit))
-        return why = "the room did not take the first turn's action", nullptr;
-    lobby->raise();
-    lobby->activateWindow();
-    if (!programtest::waitUntil([&] { return QApplication::activeWindow() == lobby; }, roomtest::kLimit))
-        return why = "the lobby never took the keyboard", nullptr;
-    return programtest::tableWindow(kTable);
+    QElapsedTimer trying;
+    trying.start();
+    while (trying.elapsed() < roomtest::kLimit.count())
+    {
+        if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
+            return why = "the player's turn never came", false;
+        programtest::widgetOf(programtest::tableWindow(kTable))->window()->move(tableAt);
+        if (!programtest::waitUntil(
+                [&]
+                {
+                    if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                        window != nullptr)
+                        playOwnTurn(*window, pressed);
+                    return !tableToAct();
+                },
+                roomtest::kLimit))
+            return why = "the room did not take the turn's action", false;
+        lobby->raise();
+        lobby->activateWindow();
+        if (!programtest::waitUntil([&] { return QApplication::activeWindow() == lobby; }, roomtest::kLimit))
+            return why = "the lobby never took the keyboard", false;
+        if (!prepare())
+            return false;
+        if (!tableToAct())
+            return true;
+        undo();
+    }
+    return why = "the turn always came before the player's steps were done", false;
 }
 
 // A point of the table that the lobby covers and the command's menu does not, on screen.
@@ -830,7 +839,7 @@ QPoint tablePointBesideTheMenu(QWidget* table, QWidget* lobby)
 TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesItsClick)
 {
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
     bool menuOpen = false, cameForward = false, menuOnTop = false, stillOpen = false, viewerOpen = false;
     bool tookKeyboard = true, shot = false;
     int triggered = 0;
@@ -849,20 +858,28 @@ TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesIts
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             const CBarCommand command = barCommandOf(lobby, 40118);
             std::set<std::string> pressed;
-            if (tableUnderTheLobbysMenu(command, pressed, why) == nullptr)
-                return 5;
+            if (command.bar == nullptr)
+                return why = "no bar title of the command", 5;
             QWidget* lobbyWidget = command.bar->window();
+            const QRect title = command.bar->actionGeometry(command.title);
+            const QPoint onTitle = command.bar->mapToGlobal(title.center());
+            QPoint onItem;
             // The player opens the menu and rests the pointer on the item.
-            const QPoint onTitle =
-                command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
-            if (!programtest::realClickAt(onTitle))
-                return why = "no pointer of the X server", 6;
-            menuOpen = programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit);
-            if (!menuOpen)
-                return 6;
-            const QPoint onItem =
-                command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center());
-            programtest::realMoveTo(onItem);
+            const auto openMenu = [&]
+            {
+                if (!programtest::realClickAt(onTitle))
+                    return why = "no pointer of the X server", false;
+                menuOpen =
+                    programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit);
+                if (!menuOpen)
+                    return false;
+                onItem = command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center());
+                return programtest::realMoveTo(onItem);
+            };
+            if (!beforeTheNextTurn(
+                    lobbyWidget, command.bar->mapToGlobal(title.bottomLeft()) + QPoint(-40, 8), pressed,
+                    openMenu, [&] { command.menu->hide(); }, why))
+                return 5;
             // The turn comes; the table comes in front of the lobby.
             QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
             const QPoint beside = tablePointBesideTheMenu(table, lobbyWidget);
@@ -924,7 +941,7 @@ TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesIts
 TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBarsMenu)
 {
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
     // The guard's clock moves only as the flow says: the press comes 250 ms after the raise.
     Poker::testsupport::CSupportClock clock;
     bool cameForward = false, menuOpen = false, viewerOpen = false, tableAnswers = false;
@@ -942,22 +959,21 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             const CBarCommand command = barCommandOf(lobby, 40118);
             std::set<std::string> pressed;
-            if (tableUnderTheLobbysMenu(command, pressed, why) == nullptr)
-                return 5;
+            if (command.bar == nullptr)
+                return why = "no bar title of the command", 5;
             QWidget* lobbyWidget = command.bar->window();
             const QPoint onTitle =
                 command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
-            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
-            table->window()->move(onTitle - QPoint(60, 20));
-            lobbyWidget->raise();
-            lobbyWidget->activateWindow();
-            if (!programtest::waitUntil([&] { return QApplication::activeWindow() == lobbyWidget; },
-                                        roomtest::kLimit))
-                return why = "the lobby never took the keyboard", 6;
             Poker::scl::CRaiseGuard::instance().setClock(&clock);
             // The hand rests on the bar, beside the title.
-            if (!programtest::realMoveTo(onTitle + QPoint(0, 4)))
-                return why = "no pointer of the X server", 6;
+            const auto restOnTheBar = [&] {
+                return programtest::realMoveTo(onTitle + QPoint(0, 4)) ||
+                       (why = "no pointer of the X server", false);
+            };
+            if (!beforeTheNextTurn(
+                    lobbyWidget, onTitle - QPoint(60, 20), pressed, restOnTheBar, [] {}, why))
+                return 5;
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
             const QPoint middle = table->window()->frameGeometry().center();
             cameForward = programtest::waitUntilNow(
                 [&]
