@@ -984,7 +984,23 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
                 },
                 roomtest::kLimit);
             if (!cameForward)
-                return why = "the table never came in front over the bar at the turn", 7;
+            {
+                const auto nameAt = [&](const QPoint& at)
+                {
+                    QWidget* top = QApplication::topLevelAt(at);
+                    return std::string(top == nullptr                 ? "nothing"
+                                       : top == table->window()       ? "the table"
+                                       : top == lobbyWidget->window() ? "the lobby"
+                                                                      : top->metaObject()->className());
+                };
+                const QRect place = table->window()->frameGeometry();
+                why = "the table never came in front over the bar at the turn; to act: " +
+                      std::string(tableToAct() ? "yes" : "no") + ", at its middle: " + nameAt(middle) +
+                      ", at the title: " + nameAt(onTitle) + ", the table at " + std::to_string(place.x()) +
+                      "," + std::to_string(place.y()) + ", the title at " + std::to_string(onTitle.x()) +
+                      "," + std::to_string(onTitle.y());
+                return 7;
+            }
             int presses = 0;
             programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
                                                 [&](QObject& object)
