@@ -154,6 +154,72 @@ INSTANTIATE_TEST_SUITE_P(
                       SSevenCase{"StudHighLow", 'T', 7, 0, 7, 0}, SSevenCase{"Razz", 'R', 7, 0, 7, 0}),
     [](const ::testing::TestParamInfo<SSevenCase>& info) { return std::string(info.param.name); });
 
+// The best five read from the cards as bits: the value of the rank alone, and the kind and the
+// very cards of the walk over every five, for five to seven cards of random deals (decks of few
+// ranks and few suits for pairs, trips, equal hands and flushes).
+struct SBitsCase
+{
+    const char* name;
+    int gameType;
+    bool low;
+};
+
+class BestFiveOfBits : public ::testing::TestWithParam<SBitsCase>
+{
+};
+
+TEST_P(BestFiveOfBits, AgreesWithRankAndWalk)
+{
+    const SBitsCase& param = GetParam();
+    const CHandTables* tables = CHandTables::forRules(handcore::makeRules(param.gameType, 0, param.low));
+    ASSERT_NE(tables, nullptr);
+    std::mt19937 random(20261229u + static_cast<unsigned>(param.gameType));
+    for (const SDeckShape& shape : kShapes)
+    {
+        std::vector<int> deck = deckOf(shape.lowestRank, shape.highestRank, shape.suits);
+        for (int deal = 0; deal < 6000; ++deal)
+        {
+            std::shuffle(deck.begin(), deck.end(), random);
+            // Six and seven cards only where a flush never stands below its ranks unsuited.
+            const size_t count = tables->flushNeverWorse() ? 5 + static_cast<size_t>(deal % 3) : 5;
+            const std::vector<int> cards(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+            uint64_t bits = 0;
+            for (int card : cards)
+            {
+                bits |= uint64_t{1} << card;
+            }
+            CHandTables::Five five{};
+            const CHandTables::Value value = tables->bestFiveOf(bits, count, five);
+            ASSERT_EQ(value, tables->bestOf(cards.data(), count)) << evaltest::cardsText(cards);
+            CHandEvaluator walk(param.gameType, cards, {}, count, 0);
+            walk.setTablesEnabled(false);
+            const CCombination best = param.low ? walk.bestLowCombination() : walk.bestHighCombination();
+            ASSERT_EQ(tables->kindOf(value), best.kind()) << evaltest::cardsText(cards);
+            ASSERT_EQ(five, best.cards()) << evaltest::cardsText(cards);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BestFiveOfBits,
+                         ::testing::Values(SBitsCase{"Holdem", 'H', false}, SBitsCase{"Razz", 'R', false},
+                                           SBitsCase{"StudLow", 'T', true}, SBitsCase{"OmahaLow", 'P', true},
+                                           SBitsCase{"DeuceSeven", 'D', false}),
+                         [](const ::testing::TestParamInfo<SBitsCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST(BestFiveOfBits, OnlyFiveToSevenCards)
+{
+    const CHandTables* tables = CHandTables::forRules(handcore::makeRules('H', 0, false));
+    ASSERT_NE(tables, nullptr);
+    const CHandTables::Five untouched{-1, -1, -1, -1, -1};
+    for (const size_t count : {size_t{0}, size_t{4}, size_t{8}})
+    {
+        CHandTables::Five five = untouched;
+        EXPECT_EQ(tables->bestFiveOf((uint64_t{1} << count) - 1, count, five), 0) << count;
+        EXPECT_EQ(five, untouched) << count;
+    }
+}
+
 // Every five-card hand as the low half of the high-low and the lowball game types: the tables
 // find what the walk finds.
 class AllFiveCardLows : public ::testing::TestWithParam<int>

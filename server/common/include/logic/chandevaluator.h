@@ -25,12 +25,6 @@ class CHandEvaluator
 public:
     static constexpr size_t kMaxCards = 18;
 
-    struct SSlot
-    {
-        int card = -1;
-        int source = 0; // 1 pocket, 2 board, 0 empty
-    };
-
     // Throws lum::base::EInvalidArgument "Invalid cards sets for evaluate." for more than 18 cards.
     CHandEvaluator(int gameType, const std::vector<int>& pocketCards, const std::vector<int>& boardCards,
                    uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard = 0);
@@ -45,10 +39,15 @@ public:
     // With tables off every best combination comes from the walk (the reference in tests).
     void setTablesEnabled(bool enabled) { m_tablesEnabled = enabled; }
 
-    const std::array<SSlot, kMaxCards>& cardSlots() const { return m_slots; }
     uint64_t cardsCount() const { return m_cardsCount; }
 
 private:
+    struct SSlot
+    {
+        int card;
+        int source; // 1 pocket, 2 board
+    };
+
     enum class EWalk
     {
         High,
@@ -69,24 +68,28 @@ private:
     uint64_t m_maxBoardCardsUsed;
     uint64_t m_pocketCardsCount = 0;
     uint64_t m_boardCardsCount = 0;
-    uint64_t m_cardsMask = 0; // the cards as bits when all are distinct cards 0..51, else 0
+    uint64_t m_cardsMask = 0;  // the cards as bits when all are distinct cards 0..51, else 0
+    uint64_t m_pocketMask = 0; // of them the pocket cards
     bool m_firstCombination = true;
     int m_lowerCard;
     bool m_tablesEnabled = true;
-    std::array<SSlot, kMaxCards> m_slots{};
+    // The first m_cardsCount: the cards as given until the walk sorts them, or once it starts
+    // from the masks of distinct cards.
+    std::array<SSlot, kMaxCards> m_slots;
+    bool m_slotsSet = false;
 
-    // State of the running walk.
+    // State of the running walk, set as it starts (the best cards also by the tables).
     EWalk m_mode = EWalk::High;
     int m_size = 5;
     handcore::SHalfRules m_rules;
-    CCombination::Cards m_working{};
-    CCombination::Cards m_best{};
+    CCombination::Cards m_working;
+    CCombination::Cards m_best;
     int m_bestKind = 0;
     int64_t m_bestKey = 0;
     std::vector<CCombination>* m_found = nullptr;
     // Pocket and board slots from each position to the end, to skip subtrees without a subset.
-    std::array<uint8_t, kMaxCards + 1> m_pocketLeft{};
-    std::array<uint8_t, kMaxCards + 1> m_boardLeft{};
+    std::array<uint8_t, kMaxCards + 1> m_pocketLeft;
+    std::array<uint8_t, kMaxCards + 1> m_boardLeft;
 };
 
 } // namespace Poker

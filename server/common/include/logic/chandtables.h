@@ -26,6 +26,8 @@ class CHandTables
 {
 public:
     using Value = uint16_t;
+    // Five card codes (as CCombination::Cards).
+    using Five = std::array<int, 5>;
 
     // The evaluated hand of a value: its kind and its five ranks in the order of the cards
     // (descending codes).
@@ -65,6 +67,12 @@ public:
 
     // The best five of 5..7 distinct cards 0..51; 0 for any other input.
     Value bestOf(const int* cards, size_t count) const;
+    // The same of count (5..7) distinct cards 0..51 given as bits (card c at bit c, exactly count
+    // bits), with the five cards CHandEvaluator's walk keeps first: for five cards all of them by
+    // descending code, else the class's ranks, each from the highest suit of that rank not yet
+    // taken (the flush's suit for a flush). For six and seven cards the rules must have
+    // flushNeverWorse(). 0, and no cards written, for any other count.
+    Value bestFiveOf(uint64_t cards, size_t count, Five& five) const;
 
     // Best five of a rank multiset of count (5..7) cards, by its index, taken as no five of them
     // sharing a suit.
@@ -76,14 +84,6 @@ public:
         }
         ensureWide();
         return count == 6 ? m_six.data() : m_seven.data();
-    }
-    // unsuitedTable(count) for 6 and 7 cards in the low 16 bits, and in the high 16 bits where the
-    // value's five stand among the cards in ascending code order: highest card first, three bits
-    // each from the lowest; of equal ranks the highest codes are taken.
-    const uint32_t* unsuitedPickTable(size_t count) const
-    {
-        ensureWide();
-        return count == 6 ? m_sixPicks.data() : m_sevenPicks.data();
     }
     // The flush of a suit's rank mask of exactly five ranks.
     const Value* flushTable() const { return m_flush.data(); }
@@ -151,6 +151,9 @@ private:
     mutable std::vector<Value> m_six;
     mutable std::vector<Value> m_seven;
     mutable std::vector<Value> m_bestFlush;
+    // unsuitedTable(count) for 6 and 7 cards in the low 16 bits, and in the high 16 bits where the
+    // value's five stand among the cards in ascending code order: highest card first, three bits
+    // each from the lowest; of equal ranks the highest codes are taken.
     mutable std::vector<uint32_t> m_sixPicks;
     mutable std::vector<uint32_t> m_sevenPicks;
     mutable std::once_flag m_pairTripleOnce;

@@ -23,63 +23,6 @@ struct SPart
     uint64_t cards;    // the cards as bits
 };
 
-// The best five of 5..7 cards when any five may be used: the value and the cards the walk
-// would keep first.
-Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombination::Cards& best)
-{
-    // Each suit's ranks in a 16-bit lane and its card count in a 4-bit lane, in registers.
-    uint64_t suitRanks = 0;
-    uint32_t suitCounts = 0;
-    uint32_t index = 0;
-    size_t position = 0;
-    int codes[7]; // ascending
-    for (uint64_t rest = mask; rest != 0; rest &= rest - 1)
-    {
-        const int code = __builtin_ctzll(rest);
-        codes[position] = code;
-        const int suit = code & 3;
-        suitRanks |= uint64_t{1} << (suit * 16 + (code >> 2));
-        suitCounts += 1u << (suit * 4);
-        index += CHandTables::indexTerm(position++, code >> 2);
-    }
-    // The lane of a suit with five cards or more; of seven cards at most one suit has five.
-    const uint32_t flushLanes = (suitCounts + 0x3333u) & 0x8888u;
-    const int flushSuit = flushLanes != 0 ? __builtin_ctz(flushLanes) >> 2 : 0;
-    const uint32_t flushRanks = static_cast<uint32_t>(suitRanks >> (flushSuit * 16)) & 0x1fffu;
-    if (count == 5)
-    {
-        const Value value =
-            flushLanes != 0 ? tables.flushTable()[flushRanks] : tables.unsuitedTable(5)[index];
-        uint64_t rest = mask;
-        for (size_t i = 0; i < 5; ++i)
-        {
-            const int code = 63 - __builtin_clzll(rest);
-            best[i] = code;
-            rest &= ~(uint64_t{1} << code);
-        }
-        return value;
-    }
-    const uint32_t entry = tables.unsuitedPickTable(count)[index];
-    const Value unsuited = static_cast<Value>(entry);
-    const Value flush = flushLanes != 0 ? tables.bestFlushTable()[flushRanks] : Value{0};
-    if (flush > unsuited)
-    {
-        const CHandTables::SClass& hand = tables.classOf(flush);
-        for (size_t i = 0; i < 5; ++i)
-        {
-            best[i] = hand.ranks[i] * 4 + flushSuit;
-        }
-        return flush;
-    }
-    // The ranks of the class, each from its highest suits: the first such five in the walk.
-    // Were they suited, a flush would have stood higher.
-    for (size_t i = 0; i < 5; ++i)
-    {
-        best[i] = codes[entry >> (16 + 3 * i) & 7u];
-    }
-    return unsuited;
-}
-
 // The best of two pocket and three board cards, the cards in any order. Among equal values the
 // walk keeps the five whose descending codes are the greatest sequence, which is the greatest of
 // their card masks (sets of equal size first differ at the highest card in one of them): value and
@@ -189,25 +132,42 @@ CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards
     m_pocketCardsCount = pocketCards.size();
     m_boardCardsCount = boardCards.size();
     m_cardsCount = m_pocketCardsCount + m_boardCardsCount;
-    size_t slot = 0;
+    // Distinct known cards are kept as bits alone: the walk's slots, sorted, follow from them.
     uint64_t mask = 0;
-    bool distinct = true;
-    auto add = [&](int card, int source)
+    uint64_t repeated = 0;
+    unsigned highest = 0;
+    auto add = [&](int card)
     {
-        m_slots[slot++] = SSlot{card, source};
-        const uint64_t bit = card >= 0 && card <= 51 ? uint64_t{1} << card : 0;
-        distinct = distinct && bit != 0 && (mask & bit) == 0;
+        const uint64_t bit = uint64_t{1} << (card & 63);
+        highest = std::max(highest, static_cast<unsigned>(card));
+        repeated |= mask & bit;
         mask |= bit;
     };
     for (int card : pocketCards)
     {
-        add(card, 1);
+        add(card);
+    }
+    const uint64_t pocket = mask;
+    for (int card : boardCards)
+    {
+        add(card);
+    }
+    if (highest <= 51u && repeated == 0)
+    {
+        m_cardsMask = mask;
+        m_pocketMask = pocket;
+        return;
+    }
+    SSlot* slot = m_slots.data();
+    for (int card : pocketCards)
+    {
+        *slot++ = SSlot{card, 1};
     }
     for (int card : boardCards)
     {
-        add(card, 2);
+        *slot++ = SSlot{card, 2};
     }
-    m_cardsMask = distinct ? mask : 0;
+    m_slotsSet = true;
 }
 
 CCombination CHandEvaluator::bestHighCombination()
@@ -274,7 +234,7 @@ bool CHandEvaluator::evaluateByTables(bool low)
         {
             return false;
         }
-        value = bestOfAll(*tables, mask, m_cardsCount, m_best);
+        value = tables->bestFiveOf(mask, m_cardsCount, m_best);
     }
     else if (m_maxPocketCardsUsed == 2 && m_maxBoardCardsUsed == 3 && m_pocketCardsCount >= 2 &&
              m_pocketCardsCount <= 8 && m_boardCardsCount >= 3 && m_boardCardsCount <= 8)
@@ -283,16 +243,13 @@ bool CHandEvaluator::evaluateByTables(bool low)
         int board[8];
         size_t pocketCount = 0;
         size_t boardCount = 0;
-        for (size_t i = 0; i < m_cardsCount; ++i)
+        for (uint64_t rest = m_pocketMask; rest != 0; rest &= rest - 1)
         {
-            if (m_slots[i].source == 1)
-            {
-                pocket[pocketCount++] = m_slots[i].card;
-            }
-            else
-            {
-                board[boardCount++] = m_slots[i].card;
-            }
+            pocket[pocketCount++] = __builtin_ctzll(rest);
+        }
+        for (uint64_t rest = mask & ~m_pocketMask; rest != 0; rest &= rest - 1)
+        {
+            board[boardCount++] = __builtin_ctzll(rest);
         }
         value = bestOfPairTriple(*tables, pocket, pocketCount, board, boardCount, m_best);
     }
@@ -318,6 +275,18 @@ void CHandEvaluator::walk(EWalk mode)
     else
     {
         m_size = m_rules.evalType == 'B' ? 4 : 5;
+    }
+    if (!m_slotsSet)
+    {
+        // Distinct cards: highest first, as the sort below leaves them.
+        SSlot* slot = m_slots.data();
+        for (uint64_t rest = m_cardsMask; rest != 0;)
+        {
+            const int card = 63 - __builtin_clzll(rest);
+            rest ^= uint64_t{1} << card;
+            *slot++ = SSlot{card, (m_pocketMask >> card & 1u) != 0 ? 1 : 2};
+        }
+        m_slotsSet = true;
     }
     // Stable insertion sort, highest card first: no allocation for at most 18 slots.
     for (size_t i = 1; i < m_cardsCount; ++i)
