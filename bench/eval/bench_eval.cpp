@@ -203,6 +203,32 @@ void rankMillion(benchmark::State& state, int gameType)
     report(state, g_allocations.load() - before);
 }
 
+// The value and the five cards from the tables over the same million deals, the cards read as
+// bits from the flat deals: the best five without the evaluator and the combination around it.
+void bestFiveMillion(benchmark::State& state, int gameType)
+{
+    const std::vector<int> cards = millionDeals(7);
+    const Poker::CHandTables* tables =
+        Poker::CHandTables::forRules(Poker::handcore::makeRules(gameType, 0, false));
+    size_t d = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const int* deal = cards.data() + d * 7;
+        uint64_t bits = 0;
+        for (size_t i = 0; i < 7; ++i)
+        {
+            bits |= uint64_t{1} << deal[i];
+        }
+        Poker::CHandTables::Five five;
+        benchmark::DoNotOptimize(tables->bestFiveOf(bits, 7, five));
+        benchmark::DoNotOptimize(five);
+        if (++d == kMillion)
+            d = 0;
+    }
+    report(state, g_allocations.load() - before);
+}
+
 // The value of the best five of seven cards, no cards shown (equity counts).
 void rankOnly(benchmark::State& state, int gameType, bool low)
 {
@@ -310,6 +336,7 @@ BENCHMARK_CAPTURE(evaluate, Badugi4, 'B', 4, 0, 4, 0, false);
 BENCHMARK_CAPTURE(evaluate, DeuceSeven5, 'D', 5, 0, 5, 0, false);
 BENCHMARK_CAPTURE(rankOnly, Holdem7RankOnly, 'H', false);
 BENCHMARK_CAPTURE(rankMillion, Holdem7, 'H');
+BENCHMARK_CAPTURE(bestFiveMillion, Holdem7, 'H');
 BENCHMARK_CAPTURE(rankOnly, Razz7RankOnly, 'R', false);
 BENCHMARK_CAPTURE(chineseKinds, Chinese13, 13);
 BENCHMARK_CAPTURE(chineseKinds, Chinese17, 17);
