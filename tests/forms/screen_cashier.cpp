@@ -1,6 +1,6 @@
 // The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
-// "transfer-confirm.png", "vip-status.png", "financial-history.png" and, on their own, "vip-suit.png"
-// and "cashier-classic.png".
+// "transfer-confirm.png" (and their German "-de" twins), "vip-status.png", "financial-history.png"
+// and, on their own, "vip-suit.png" and "cashier-classic.png".
 #include "cashierfixture.h"
 #include "windowshot.h"
 
@@ -24,7 +24,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace Poker;
@@ -36,27 +39,93 @@ namespace cashiertest
 
 using CashierScreenTest = CashierTest;
 
+namespace
+{
+
+// The texts of the window's visible labels that do not show whole: cut with "…", or wrapped into
+// more lines than the label's height holds.
+std::vector<std::string> cutTexts(Poker::scl::IWindow* window)
+{
+    std::vector<std::string> cut;
+    auto* widget = window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+    if (widget == nullptr)
+        return {"no window"};
+    for (QLabel* label : widget->findChildren<QLabel*>())
+    {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        // A link's markup is measured by the words it shows.
+        QString text = label->text();
+        if (Qt::mightBeRichText(text))
+        {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const bool whole =
+            !text.contains(QChar(0x2026)) &&
+            (label->wordWrap() ? metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()
+                               : metrics.horizontalAdvance(text) <= room.width());
+        if (!whole)
+            cut.push_back(text.toStdString());
+    }
+    return cut;
+}
+
+} // namespace
+
+// The transfer and its confirmation in English ("transfer.png", "transfer-confirm.png") and German
+// ("transfer-de.png", "transfer-confirm-de.png"): every text whole, the fee in the language's
+// figures.
 TEST_P(CashierScreenTest, TransferAndItsConfirmation)
 {
-    cashier.realBalance = 125000;
-    cashier.fee = {true, 0.025, 50000};
-    CTransferRealMoneyDialog transfer(&session, &pump);
-    transfer.createDialog(nullptr);
-    ASSERT_TRUE(transfer.isWindow());
-    WIN(transfer.nickEdit())->setText("Bob");
-    EXPECT_FALSE(formstest::saveWindowShot(&transfer, "transfer").isEmpty());
+    const struct
+    {
+        const char* language;
+        const char* shot;
+        const char* confirmShot;
+        const char* comment;
+    } cases[] = {
+        {"", "transfer", "transfer-confirm",
+         "Available: $1250. A fee of 2.5% of the amount is charged, at most $500."},
+        {"de", "transfer-de", "transfer-confirm-de",
+         "Verfügbar: $1250. Es fällt eine Gebühr von 2,5\u00a0% des Betrags an, höchstens $500."},
+    };
+    for (const auto& c : cases)
+    {
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        cashier.realBalance = 125000;
+        cashier.fee = {true, 0.025, 50000};
+        {
+            CTransferRealMoneyDialog transfer(&session, &pump);
+            transfer.createDialog(nullptr);
+            ASSERT_TRUE(transfer.isWindow());
+            WIN(transfer.nickEdit())->setText("Bob");
+            EXPECT_FALSE(formstest::saveWindowShot(&transfer, c.shot).isEmpty());
+            EXPECT_EQ(str(WIN(transfer.commentLabel())->text()), c.comment);
+            EXPECT_EQ(cutTexts(transfer.dialogWindow()), std::vector<std::string>{}) << c.shot;
 
-    services.endpoints["FirstDepositBonusURL"] = "https://127.0.0.1:8443/promotions/first-deposit.html";
-    Poker::CPlayerInfoLight recipient;
-    recipient.m_id = 8;
-    recipient.m_nick = "Bob";
-    CTransferRealMoneyConfirmationDialog confirm(&session, &pump, recipient, 2500, "for the game");
-    confirm.createDialog(nullptr);
-    ASSERT_TRUE(confirm.isWindow());
-    confirm.networkRequestComplete(nullptr, cashier.pendingRequest.get(), true, "1");
-    EXPECT_FALSE(formstest::saveWindowShot(&confirm, "transfer-confirm").isEmpty());
-    confirm.closeForm(0);
-    transfer.closeForm(0);
+            services.endpoints["FirstDepositBonusURL"] =
+                "https://127.0.0.1:8443/promotions/first-deposit.html";
+            Poker::CPlayerInfoLight recipient;
+            recipient.m_id = 8;
+            recipient.m_nick = "Bob";
+            CTransferRealMoneyConfirmationDialog confirm(&session, &pump, recipient, 2500, "for the game");
+            confirm.createDialog(nullptr);
+            ASSERT_TRUE(confirm.isWindow());
+            confirm.networkRequestComplete(nullptr, cashier.pendingRequest.get(), true, "1");
+            EXPECT_FALSE(formstest::saveWindowShot(&confirm, c.confirmShot).isEmpty());
+            EXPECT_EQ(cutTexts(confirm.dialogWindow()), std::vector<std::string>{}) << c.confirmShot;
+            confirm.closeForm(0);
+            transfer.closeForm(0);
+        }
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
 }
 
 TEST_P(CashierScreenTest, VipStatus)

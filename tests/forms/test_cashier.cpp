@@ -2,9 +2,12 @@
 // page, the page's commands, logout, and the cashier's actions through a recording factory.
 #include "cashierfixture.h"
 
+#include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "scl/ui/iwindow.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -15,6 +18,28 @@ using namespace Poker::forms;
 
 namespace cashiertest
 {
+
+namespace
+{
+
+// The room's answer to a transfer the requester asked for.
+std::unique_ptr<cdm::CNotification> transferAnswer(const void* requester, int code, const char* text)
+{
+    CProtocol& protocol = CProtocol::instance();
+    if (protocol.messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(protocol);
+    auto n = std::make_unique<cdm::CNotification>(cdm::CNotification::ntResponse);
+    auto result = protocol.createMessage(nullptr, protocol.messageType("Result")->id());
+    result->set<int>("resultCode", code);
+    result->set("text", CStringUtf8(text));
+    n->setMessage(std::move(result));
+    n->setSecondMessage(
+        protocol.createMessage(nullptr, protocol.messageType("RequestMoneyTransferToPlayer")->id()));
+    n->setRequester(requester);
+    return n;
+}
+
+} // namespace
 
 class WebCashierTest : public CashierTest
 {
@@ -302,6 +327,96 @@ TEST_P(WebCashierTest, TicketsGoThroughTheirSlot)
     cashierTicketsSlot() = nullptr;
     dialog->openTournamentTickets(); // logged only
     EXPECT_EQ(runs, 1);
+}
+
+// The page's transfer: checked before the player is asked, confirmed, sent to the room as real
+// money, and the room's answer told to the page in the skin's words; one transfer at a time.
+TEST_P(WebCashierTest, ThePagesTransferIsCheckedConfirmedSentAndAnswered)
+{
+    cashier.realBalance = 5000;
+    cashier.fee = {true, 0.025, 0};
+    CCashierHTMLDialog* dialog = CCashierHTMLDialog::openCashier(4, "");
+    const void* sink = static_cast<const cc::IQueuedNotificationSink*>(dialog);
+    const char* const noAmount = "transferDone( 'refused', 'Please enter an amount above zero.' )";
+    const struct
+    {
+        const char* command;
+        int confirmation;
+        const char* told;
+        bool asked;
+    } checks[] = {
+        {"transfer-money?nick=Bob&amount=0", 1, noAmount, false},
+        {"transfer-money?nick=Bob&amount=10.5", 1, noAmount, false},
+        {"transfer-money?nick=Bob&amount=-5", 1, noAmount, false},
+        {"transfer-money?nick=Bob", 1, noAmount, false},
+        {"transfer-money?nick=Bob&amount=5001", 1,
+         "transferDone( 'refused', 'The amount is more than your balance of $50.' )", false},
+        {"transfer-money?nick=%20&amount=1000", 1,
+         "transferDone( 'refused', 'Please enter the player\\x27s nick.' )", false},
+        {"transfer-money?nick=vEGA&amount=1000", 1,
+         "transferDone( 'refused', 'You cannot send money to yourself.' )", false},
+        {"transfer-money?nick=Bob&amount=1000", 2, "transferDone( 'cancelled', '' )", true},
+    };
+    for (const auto& c : checks)
+    {
+        dialogs.events.clear();
+        dialogs.confirmation = c.confirmation;
+        EXPECT_TRUE(dialog->webViewCustomCommandIssued(dialog->banner(), c.command)) << c.command;
+        webtest::settle(6);
+        ASSERT_FALSE(scripts().empty()) << c.command;
+        EXPECT_EQ(scripts().back().toStdString(), c.told) << c.command;
+        EXPECT_EQ(dialogs.events.size(), c.asked ? 1u : 0u) << c.command;
+        EXPECT_TRUE(cashier.transfers.empty()) << c.command;
+    }
+
+    dialogs.events.clear();
+    dialogs.confirmation = 1;
+    const size_t told = scripts().size();
+    dialog->webViewCustomCommandIssued(dialog->banner(), "transfer-money?nick=Bob%20Two&amount=1000");
+    webtest::settle(6);
+    EXPECT_EQ(dialogs.events, std::vector<std::string>{"confirm 0 0 Bob Two 1000 "});
+    EXPECT_EQ(dialogs.owners.back(), dialog);
+    EXPECT_EQ(cashier.transfers, std::vector<std::string>{"1000 Bob Two 82 "});
+    EXPECT_EQ(cashier.lastRequester, sink);
+    EXPECT_TRUE(dialog->transferPending());
+    // A second Send before the answer asks nothing.
+    dialog->webViewCustomCommandIssued(dialog->banner(), "transfer-money?nick=Bob&amount=100");
+    webtest::settle(6);
+    EXPECT_EQ(dialogs.events.size(), 1u);
+    EXPECT_EQ(scripts().size(), told);
+    // Another form's answer is not the page's.
+    dialog->queueNotification(transferAnswer(&dialogs, 0, "OK").get());
+    EXPECT_TRUE(dialog->transferPending());
+    // The room's news of the new balance comes before its answer.
+    cashier.realBalance = 5000 - 1025;
+    cashier.balanceRequests = 0;
+    dialog->queueNotification(transferAnswer(sink, 0, "OK").get());
+    EXPECT_FALSE(dialog->transferPending());
+    EXPECT_EQ(cashier.balanceRequests, 1);
+    EXPECT_EQ(scripts().back().toStdString(),
+              "transferDone( 'done', 'You sent $10 to Bob Two. Your new balance is $39.75. A fee of $0.25 "
+              "was charged on top.' )");
+
+    const struct
+    {
+        int code;
+        const char* reason;
+        const char* told;
+    } refusals[] = {
+        {104, "no player with the nick Bob Two",
+         "transferDone( 'refused', 'No player is called Bob Two. Check the nick and send again.' )"},
+        {1, "the room is busy",
+         "transferDone( 'refused', 'The room refused the transfer.\\x0A\\x0Athe room is busy' )"},
+    };
+    for (const auto& r : refusals)
+    {
+        dialog->webViewCustomCommandIssued(dialog->banner(), "transfer-money?nick=Bob%20Two&amount=1000");
+        webtest::settle(6);
+        ASSERT_TRUE(dialog->transferPending()) << r.code;
+        dialog->queueNotification(transferAnswer(sink, r.code, r.reason).get());
+        EXPECT_FALSE(dialog->transferPending()) << r.code;
+        EXPECT_EQ(scripts().back().toStdString(), r.told) << r.code;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, WebCashierTest, ::testing::Values(0), formstest::backEndName);

@@ -285,6 +285,22 @@ TEST_P(TransferTest, SuccessNamesTheAmountTheFeeAndTheNewBalanceAndCloses)
     }
 }
 
+TEST(TransferFee, ThePercentIsWrittenInTheLanguagesFigures)
+{
+    const struct
+    {
+        double part;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {0.025, "", "2.5"}, {0.025, "en", "2.5"}, {0.025, "de", "2,5"}, {0.0125, "de", "1,25"},
+        {0.1, "de", "10"},  {0.07, "en", "7"},    {0.001, "de", "0,1"}, {0.33333, "en", "33.333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(CTransferRealMoneyDialog::percentText(c.part, c.language)), c.text)
+            << c.part << " " << c.language;
+}
+
 TEST(TransferFee, RoundsToTheMinorUnitAndStopsAtTheCap)
 {
     using Fee = ICashierFormsServices::CTransferFee;

@@ -8,7 +8,9 @@
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/qtbannercontainer.h"
 
+#include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <string>
 
@@ -60,6 +62,71 @@ inline Poker::scl::IWindow* cashierActionById(int id)
         if (Poker::scl::WIN(b.get())->ctrlID() == id)
             return Poker::scl::WIN(b.get());
     return nullptr;
+}
+
+// Runs the script in the open cashier's page; its answer (none: empty).
+inline std::string cashierPageScript(const std::string& script)
+{
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    return cashier != nullptr && cashier->banner() != nullptr
+               ? utf8Text(cashier->banner()->evaluateJavaScript(lum::base::CStringUtf8(script.c_str())))
+               : std::string();
+}
+
+// The widget of the open cashier's web view that takes the page's input (null without one).
+inline QWidget* cashierPageInput()
+{
+    auto* widget =
+        dynamic_cast<Poker::scl::CWidgetBanner*>(Poker::forms::CCashierHTMLDialog::instance() != nullptr
+                                                     ? Poker::forms::CCashierHTMLDialog::instance()->banner()
+                                                     : nullptr);
+    auto* banner = widget && widget->container()
+                       ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
+                       : nullptr;
+    QWebEngineView* view = banner != nullptr ? banner->view() : nullptr;
+    return view != nullptr ? view->focusProxy() : nullptr;
+}
+
+// The player clicks the open cashier page's element with the mouse at its middle, once it shows
+// and is enabled; false while it does not.
+inline bool clickInCashierPage(const std::string& id)
+{
+    const std::string at = cashierPageScript(
+        "(function () { var e = document.getElementById('" + id +
+        "'); if (!e || e.disabled || e.offsetParent === null) return ''; e.scrollIntoView({ block: 'center' "
+        "}); "
+        "var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + "
+        "Math.round(r.top + r.height / 2); })()");
+    const auto comma = at.find(',');
+    QWidget* input = cashierPageInput();
+    if (input == nullptr || comma == std::string::npos)
+        return false;
+    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
+    QTest::mouseMove(input, point);
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// The player clicks the page's field until it has the focus and types the text into it (over
+// what it held); whether the field then holds the text.
+inline bool typeInCashierPage(const std::string& id, const std::string& text)
+{
+    const bool focused = waitUntil(
+        [&]
+        {
+            if (cashierPageScript("(document.activeElement || {}).id") == id)
+                return true;
+            clickInCashierPage(id);
+            return false;
+        },
+        roomtest::kLimit);
+    if (!focused)
+        return false;
+    cashierPageScript("document.getElementById('" + id + "').select();");
+    QTest::keyClicks(cashierPageInput(), QString::fromStdString(text));
+    return waitUntil(
+        [&] { return cashierPageScript("(document.getElementById('" + id + "') || {}).value") == text; },
+        roomtest::kLimit);
 }
 
 // Clicks the open cashier's action button with the control id at the event loop's next turn: the

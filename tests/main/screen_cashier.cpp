@@ -4,6 +4,7 @@
 // ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
 // page; no cashier window outlives the program. A transfer to a nick that is no account of the room
 // shows the room's refusal; one to an account moves both balances and lands in both histories.
+// The page's Transfer tab sends money by nick and amount and tells the room's answer.
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -740,6 +741,128 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
         EXPECT_EQ(t.find("Tournament Prize"), std::string::npos) << t;
         EXPECT_EQ(t.find("RegisterIn"), std::string::npos) << t;
     }
+    EXPECT_TRUE(shot);
+}
+
+// The cashier's Transfer tab as a player uses it: he clicks the tab, types a nick and an amount and
+// presses Send. To "Nobody42", no account, the tab tells the room's refusal; to "friend" the
+// confirmation names the amount, the fee and the total, and after OK the tab tells what went and
+// the balance it left, its balance line follows, and the room moved both balances
+// ("flow-cashier-transfer-sent.png").
+TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
+    bool tabShown = false, fieldsTyped = false, refusalTold = false, doneTold = false, balanceFollows = false;
+    bool shot = false;
+    std::string told = "(nothing)";
+    std::string doneExpected = "(not worked out)";
+    std::string balanceShown;
+    std::vector<std::string> confirmed;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            auto mine = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            auto other =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endly", "", ""});
+            mineBefore = roomBalance(*mine);
+            friendBefore = roomBalance(*other);
+            if (!openCashier(windows.m_window->lobby()) || !programtest::waitForCashierDrawn())
+                return 5;
+            tabShown = waitUntil(
+                [&]
+                {
+                    if (programtest::cashierPageScript("document.getElementById('transfer').style.display") ==
+                        "block")
+                        return true;
+                    programtest::clickInCashierPage("tab-transfer");
+                    return false;
+                },
+                roomtest::kLimit);
+            // The confirmation runs a loop of its own: its OK is clicked on a later turn, on the
+            // dialog found then, once its check has enabled it; once for each Send.
+            QTimer driver;
+            driver.setInterval(50);
+            size_t sent = 0;
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    using Poker::forms::CTransferRealMoneyConfirmationDialog;
+                    auto* confirm = topWindow<CTransferRealMoneyConfirmationDialog>(true);
+                    if (confirm == nullptr || confirmed.size() >= sent ||
+                        !Poker::scl::WIN(confirm->okButton())->isEnabled())
+                        return;
+                    confirmed.push_back(utf8Text(Poker::scl::WIN(confirm->amountLabel())->text()));
+                    QTimer::singleShot(0,
+                                       []
+                                       {
+                                           if (auto* shown =
+                                                   topWindow<CTransferRealMoneyConfirmationDialog>(true))
+                                               programtest::click(Poker::scl::WIN(shown->okButton()));
+                                       });
+                });
+            driver.start();
+            const auto send = [&](const char* nick, const std::string& expected)
+            {
+                fieldsTyped = programtest::typeInCashierPage("nick", nick) &&
+                              programtest::typeInCashierPage("transfer-amount", "10");
+                if (!fieldsTyped)
+                    return false;
+                ++sent;
+                waitUntil([] { return programtest::clickInCashierPage("transfer-now"); }, roomtest::kLimit);
+                return waitUntil(
+                    [&]
+                    {
+                        told = programtest::cashierPageScript(
+                            "document.getElementById('transfer-status').textContent");
+                        return told == expected;
+                    },
+                    roomtest::kLimit);
+            };
+            refusalTold = send("Nobody42", "No player is called Nobody42. Check the nick and send again.");
+            const long long after = mineBefore - 1025;
+            const std::string afterText = Poker::utils::formatFunds(after, 'R', true, true).toStdString();
+            doneExpected = "You sent $10 to friend. Your new balance is " + afterText +
+                           ". A fee of $0.25 was charged on top.";
+            doneTold = refusalTold && send("friend", doneExpected);
+            driver.stop();
+            balanceFollows = waitUntil(
+                [&]
+                {
+                    balanceShown = programtest::cashierPageScript(
+                        "document.getElementById('transfer-balance').textContent");
+                    return balanceShown.find(afterText.substr(0, afterText.find('.'))) == 0;
+                },
+                roomtest::kLimit);
+            // A frame drawn after the answer, not the one of the first look at the page.
+            programtest::cashierPageScript("window.kavFrameDrawn = false; window.kavFrameAsked = false;");
+            programtest::waitForCashierDrawn();
+            shot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier-transfer-sent");
+            mineAfter = roomBalance(*mine);
+            friendAfter = roomBalance(*other);
+            if (CCashierHTMLDialog::instance() != nullptr)
+                CCashierHTMLDialog::closeCashier();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(tabShown) << "the Transfer tab's part of the page";
+    EXPECT_TRUE(fieldsTyped) << "the nick and the amount typed into the tab";
+    EXPECT_TRUE(refusalTold) << told;
+    EXPECT_TRUE(doneTold) << told << " / " << doneExpected;
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"$10 and a fee of $0.25\n$10.25 in all",
+                                                   "$10 and a fee of $0.25\n$10.25 in all"}));
+    EXPECT_TRUE(balanceFollows) << balanceShown;
+    EXPECT_EQ(mineAfter, mineBefore - 1025);
+    EXPECT_EQ(friendAfter, friendBefore + 1000);
     EXPECT_TRUE(shot);
 }
 

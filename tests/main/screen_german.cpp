@@ -3,7 +3,8 @@
 // language row reads "Deutsch"); what a German player sees holds no English word: the lobby
 // ("de-lobby.png"), the cashier ("de-cashier.png") and its history ("de-history.png"), a table
 // mid-hand with the players' actions ("de-table-bubbles.png") and its menu ("de-table-menu.png"),
-// the tiled lobby ("de-tiled.png").
+// the tiled lobby ("de-tiled.png"); the cashier's Transfer tab sends money and answers in German
+// ("de-cashier-transfer.png").
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -14,6 +15,7 @@
 #include "config/valueconverters.h"
 #include "forms/cashier/ccashierbuttoneventprocessor.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
+#include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
@@ -24,6 +26,7 @@
 #include "scl/ui/irichedit.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsscenebase.h"
+#include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -752,6 +755,103 @@ TEST_F(GermanFlow, TheTiledLobbyIsGerman)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(shot);
     EXPECT_EQ(englishIn(texts), "") << texts.toStdString();
+}
+
+// The cashier's Transfer tab in a German session: the player types "friend" and "10,50" and presses
+// Senden; the confirmation and the tab's answer name the amount, the fee and the new balance in
+// German words and figures, with no English word ("de-cashier-transfer.png").
+TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    presetGerman();
+    CStartSeen seen;
+    std::string confirmed;
+    std::string told = "(nothing)";
+    std::string expected = "(not worked out)";
+    QString pageText;
+    bool shot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen);
+            if (!seen.loggedIn)
+                return 4;
+            auto mine = roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true,
+                                                 {kPlayer, kPassword, "", ""});
+            auto ask = mine->make("GetPlayerBalanceWithTableStacks");
+            ask->set<int>("moneyType", 'R');
+            const roomtest::Message reply = mine->waitForReply(mine->send(ask));
+            const long long before = reply ? reply->get<long long>("balance") : -1;
+            waitUntil(
+                [&]
+                {
+                    Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                    return shown(button) && button->isEnabled() && click(button);
+                },
+                roomtest::kLimit);
+            if (!pageShows("/cashier/main/") || !waitForCashierDrawn())
+                return 5;
+            waitUntil(
+                [&]
+                {
+                    if (cashierPageScript("document.getElementById('transfer').style.display") == "block")
+                        return true;
+                    clickInCashierPage("tab-transfer");
+                    return false;
+                },
+                roomtest::kLimit);
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 using Poker::forms::CTransferRealMoneyConfirmationDialog;
+                                 auto* confirm = topWindow<CTransferRealMoneyConfirmationDialog>(true);
+                                 if (confirm == nullptr || !confirmed.empty() ||
+                                     !Poker::scl::WIN(confirm->okButton())->isEnabled())
+                                     return;
+                                 confirmed = utf8Text(Poker::scl::WIN(confirm->amountLabel())->text());
+                                 QTimer::singleShot(
+                                     0,
+                                     []
+                                     {
+                                         if (auto* shown =
+                                                 topWindow<CTransferRealMoneyConfirmationDialog>(true))
+                                             click(Poker::scl::WIN(shown->okButton()));
+                                     });
+                             });
+            driver.start();
+            if (!typeInCashierPage("nick", "friend") || !typeInCashierPage("transfer-amount", "10,50"))
+                return 6;
+            waitUntil([] { return clickInCashierPage("transfer-now"); }, roomtest::kLimit);
+            expected = "Sie haben $10,50 an friend gesendet. Ihr neues Guthaben beträgt " +
+                       Poker::utils::formatFunds(before - 1050 - 26, 'R', true, true).toStdString() +
+                       ". Zusätzlich wurde eine Gebühr von $0,26 berechnet.";
+            waitUntil(
+                [&]
+                {
+                    told = cashierPageScript("document.getElementById('transfer-status').textContent");
+                    return told == expected;
+                },
+                roomtest::kLimit);
+            driver.stop();
+            cashierPageScript("window.kavFrameDrawn = false; window.kavFrameAsked = false;");
+            waitForCashierDrawn();
+            pageText = cashierPageText();
+            shot = saveShot(Poker::forms::CCashierHTMLDialog::instance(), "de-cashier-transfer");
+            Poker::forms::CCashierHTMLDialog::closeCashier();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(confirmed, "$10,50 und $0,26 Gebühr\n$10,76 insgesamt");
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(englishIn(pageText), "") << pageText.toStdString();
+    EXPECT_EQ(moneyFigures(pageText, true).join(" ").toStdString(), "") << pageText.toStdString();
+    EXPECT_TRUE(shot);
 }
 
 } // namespace programtest

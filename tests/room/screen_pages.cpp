@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QSslCertificate>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -331,6 +332,71 @@ TEST_F(RoomPages, TheGermanCashierReadsGermanFiguresAndTellsTheBalanceInGerman)
         << eval("document.body.innerText") << " / " << told;
     EXPECT_EQ(page->closes, 0);
     EXPECT_EQ(before + 5050, balance(*lobby, 'R'));
+}
+
+// The cashier's Transfer tab in English and German: the balance, the nick, the amount in the
+// language's figures and Send. Send without a nick says so; with both it hands the nick and the
+// amount in cents to the client and waits for its word, which the tab then shows
+// ("room-page-cashier-transfer.png", "room-page-cashier-transfer-de.png").
+TEST_F(RoomPages, TheCashiersTransferTabHandsTheNickAndTheAmountToTheClient)
+{
+    auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    std::string auth;
+    for (const auto& m : lobby->unclaimed())
+        if (m->type().name() == CStringUtf8("AuthState"))
+            auth = m->get<CStringUtf8>("auth").toStdString();
+    ASSERT_FALSE(auth.empty());
+    const long long before = balance(*lobby, 'R');
+    ASSERT_GT(before, 0);
+    const struct
+    {
+        const char* locale;
+        const char* amount;
+        const char* cents;
+        const char* shot;
+        const char* send;
+        const char* noNick;
+        const char* refused;
+    } cases[] = {
+        {"en", "1,010.50", "101050", "room-page-cashier-transfer", "Send",
+         "Enter the nick of the player you send to.", "No player is called Bob&Co Two."},
+        {"de", "1.010,50", "101050", "room-page-cashier-transfer-de", "Senden",
+         "Geben Sie den Namen des Empfängers ein.", "Es gibt keinen Spieler namens Bob&Co Two."},
+    };
+    for (const auto& c : cases)
+    {
+        page->commands.clear();
+        ASSERT_TRUE(load(std::string("cashier/main/?embedded=1&locale=") + c.locale + "&auth=" + auth +
+                         "&widget-cashier%5BdefaultPage%5D=transfer"));
+        EXPECT_EQ(eval("document.getElementById('transfer').style.display"), "block") << c.locale;
+        EXPECT_EQ(eval("document.getElementById('transfer-now').textContent"), c.send);
+        std::string written = dollars(before);
+        if (std::string(c.locale) == "de")
+            for (char& ch : written)
+                ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
+        EXPECT_TRUE(waitUntil(
+            [&] { return eval("document.getElementById('transfer-balance').textContent") == written; }))
+            << written;
+        eval("document.getElementById('transfer-now').click();");
+        EXPECT_EQ(eval("document.getElementById('transfer-status').textContent"), c.noNick);
+        eval("document.getElementById('nick').value = 'Bob&Co Two';");
+        eval(std::string("document.getElementById('transfer-amount').value = '") + c.amount + "';");
+        eval("document.getElementById('transfer-now').click();");
+        ASSERT_TRUE(waitUntil([&] { return !page->commands.empty(); })) << c.locale;
+        ASSERT_EQ(page->commands.size(), 1u) << c.locale;
+        // The nick comes whole, its "&" and space encoded.
+        const QUrl command(QString::fromStdString(page->commands.front()));
+        const QUrlQuery query(command);
+        EXPECT_EQ(command.host().toStdString() + command.path().toStdString(), "transfer-money");
+        EXPECT_EQ(query.queryItemValue("nick", QUrl::FullyDecoded).toStdString(), "Bob&Co Two") << c.locale;
+        EXPECT_EQ(query.queryItemValue("amount").toStdString(), c.cents) << c.locale;
+        EXPECT_EQ(eval("String(document.getElementById('transfer-now').disabled)"), "true");
+        eval(std::string("transferDone('refused', '") + c.refused + "');");
+        EXPECT_EQ(eval("document.getElementById('transfer-status').textContent"), c.refused);
+        EXPECT_EQ(eval("String(document.getElementById('transfer-now').disabled)"), "false");
+        screenshot(c.shot);
+    }
+    EXPECT_EQ(before, balance(*lobby, 'R')) << "the page moves no money itself";
 }
 
 } // namespace pages_test

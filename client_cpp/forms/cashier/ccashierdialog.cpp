@@ -1,6 +1,7 @@
 #include "forms/cashier/ccashierdialog.h"
 
 #include "forms/formskin.h"
+#include "scl/ui/istatic.h"
 
 #include <exception>
 
@@ -36,6 +37,14 @@ bool CCashierDialog::initGuarded()
         return false;
     }
     return true;
+}
+
+void CCashierDialog::wrapText(scl::IStatic* control)
+{
+    if (!control || !scl::WIN(control)->isWindow())
+        return;
+    control->setWordWrap(true);
+    scl::WIN(control)->applyText();
 }
 
 } // namespace Poker::forms

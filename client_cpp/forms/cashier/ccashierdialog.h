@@ -2,6 +2,11 @@
 
 #include "gui/ui/cwidgetpokerdialog.h"
 
+namespace Poker::scl
+{
+class IStatic;
+}
+
 namespace Poker::forms
 {
 
@@ -21,6 +26,9 @@ public:
 protected:
     // The base start; false when it failed (the box shown, the form closing).
     bool initGuarded();
+    // The static's text shown wrapped into the lines its height holds, not cut to one line; a
+    // new text of one line turns wrapping off again.
+    static void wrapText(scl::IStatic* control);
 };
 
 } // namespace Poker::forms

@@ -1,13 +1,20 @@
 #include "forms/cashier/ccashierhtmldialog.h"
 
+#include "catalogue/transferrefusals.h"
+
 #include "cdm/cnotification.h"
 #include "forms/cashier/cashierformsservices.h"
+#include "forms/cashier/ctransferrealmoneydialog.h"
 #include "forms/web/webformsservices.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
+#include "serializer/cmessage.h"
+#include "utils/pokerformatter.h"
 
 #include <QPointer>
+
+#include <cstdlib>
 
 namespace Poker::forms
 {
@@ -20,6 +27,29 @@ namespace
 CCashierHTMLDialog* s_cashier = nullptr;
 
 constexpr int kCashierTransferPage = 4;
+// The page sends real money only.
+constexpr int32_t kCashierTransferMoney = 'R';
+// Amounts of more digits are no amount the page sends.
+constexpr size_t kCashierAmountDigits = 12;
+
+// The page's amount in minor units; 0 for a text that is not one.
+int64_t cashierTransferAmount(const CStringUtf8& text)
+{
+    const std::string digits(text.c_str(), text.size());
+    if (digits.empty() || digits.size() > kCashierAmountDigits ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::strtoll(digits.c_str(), nullptr, 10);
+}
+
+CStringUtf8 cashierLowerAscii(const CStringUtf8& text)
+{
+    std::string out(text.c_str(), text.size());
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return CStringUtf8(out.c_str(), out.size());
+}
 
 // The text as the body of a single-quoted JavaScript string: quotes, backslashes, controls and
 // '<' escaped, so a nick cannot end the string or the page's script element.
@@ -190,6 +220,63 @@ void CCashierHTMLDialog::refreshContent()
     runScriptTemplate("refreshContent", {});
 }
 
+void CCashierHTMLDialog::tellTransfer(const char* result, const CStringUtf8& text)
+{
+    runScriptTemplate("transferDone",
+                      {"'" + CStringUtf8(result) + "'", "'" + cashierScriptString(text) + "'"});
+}
+
+void CCashierHTMLDialog::sendTransfer(const CStringUtf8& nick, const CStringUtf8& amountText)
+{
+    // One transfer at a time: the page waits for the answer to the first.
+    if (m_transferPending)
+        return;
+    ICashierFormsServices& services = cashierFormsServices();
+    if (services.transferOnlyForVerifiedPlayer() && !services.isPlayerVerified())
+    {
+        tellTransfer("refused", skinText("error-message.transfer.player-not-verified"));
+        return;
+    }
+    const int64_t amount = cashierTransferAmount(amountText);
+    if (amount <= 0)
+    {
+        tellTransfer("refused", skinText("error-message.table.negative-cash"));
+        return;
+    }
+    const int64_t balance = services.balance(kCashierTransferMoney);
+    if (amount > balance)
+    {
+        tellTransfer("refused",
+                     lum::base::formatPlaceholders(skinText("dlg.transfer-real-money.error.large-amount"),
+                                                   utils::formatFunds(balance, kCashierTransferMoney)));
+        return;
+    }
+    if (nick.empty())
+    {
+        tellTransfer("refused", skinText("error-message.player-search.no-nick"));
+        return;
+    }
+    if (cashierLowerAscii(nick) == cashierLowerAscii(services.ownNick()))
+    {
+        tellTransfer("refused", skinText("dlg.transfer-real-money.error.self-nick"));
+        return;
+    }
+    CPlayerInfoLight recipient;
+    recipient.m_nick = nick;
+    if (cashierDialogs().runTransferConfirmation(*this, recipient, amount, CStringUtf8()) != 1)
+    {
+        tellTransfer("cancelled", CStringUtf8());
+        return;
+    }
+    m_transferPending = true;
+    m_sent = amount;
+    m_sentFee = CTransferRealMoneyDialog::transferFeeOf(amount, services.transferFee());
+    m_balanceBefore = services.balance(kCashierTransferMoney);
+    m_sentNick = nick;
+    services.requestMoneyTransferToPlayer(amount, nick, kCashierTransferMoney, CStringUtf8(),
+                                          static_cast<const cc::IQueuedNotificationSink*>(this));
+}
+
 void CCashierHTMLDialog::buttonClicked(scl::IButton* button)
 {
     if (!button)
@@ -228,6 +315,14 @@ bool CCashierHTMLDialog::webViewCustomCommandIssued(scl::IBanner* banner, const 
             true);
         return true;
     }
+    if (command.startsWith("transfer-money"))
+    {
+        const CStringUtf8 nick = commandQueryItem(command, "nick").trimmed();
+        const CStringUtf8 amount = commandQueryItem(command, "amount");
+        // The confirmation runs its own loop: after the web view's event has returned.
+        postCall([this, nick, amount] { sendTransfer(nick, amount); }, true);
+        return true;
+    }
     if (command.startsWith("opendepositwindow"))
     {
         postCall([this] { openDepositWindow(); }, true);
@@ -245,6 +340,27 @@ void CCashierHTMLDialog::queueNotification(const cdm::CNotification* notificatio
 {
     scl::IWindow* window = dialogWindow();
     QPointer<QObject> guard(window ? window->qObject() : nullptr);
+    const Poker::CMessage* reply = notification->message();
+    const Poker::CMessage* request = notification->secondMessage();
+    if (notification->kind() == cdm::CNotification::ntResponse && m_transferPending && reply && request &&
+        notification->requester() == static_cast<const cc::IQueuedNotificationSink*>(this) &&
+        request->type().name() == "RequestMoneyTransferToPlayer")
+    {
+        m_transferPending = false;
+        const bool isResult = reply->type().name() == "Result";
+        const int code = isResult ? reply->get<int>("resultCode") : Poker::trRefused;
+        if (code == 0)
+        {
+            cashierFormsServices().requestBalance(static_cast<const cc::IQueuedNotificationSink*>(this));
+            tellTransfer("done", CTransferRealMoneyDialog::doneText(*this, m_sent, m_sentNick, m_sentFee,
+                                                                    m_balanceBefore - m_sent - m_sentFee));
+        }
+        else
+            tellTransfer(
+                "refused",
+                CTransferRealMoneyDialog::refusalText(
+                    *this, code, isResult ? reply->get<CStringUtf8>("text") : CStringUtf8(), m_sentNick));
+    }
     if (notification->kind() == cdm::CNotification::ntAuthorizationStateUpdated &&
         !webFormsServices().isAuthorized())
         closeDialog(0);

@@ -37,6 +37,10 @@ public:
 
     void switchPage(int page, const lum::base::CStringUtf8& nick);
     void refreshContent();
+    // The page's transfer of real money (the amount in minor units, as the page sends it): checked,
+    // confirmed by the player, then asked of the room; the page is told the outcome and its text
+    // through its "transferDone" template ("done", "refused" or "cancelled").
+    void sendTransfer(const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& amount);
 
     lum::base::CStringUtf8 skinPath() const override { return "/web-cashier"; }
     void LoadSkin() override;
@@ -46,6 +50,7 @@ public:
     void buttonClicked(scl::IButton* button) override;
 
     int page() const { return m_page; }
+    bool transferPending() const { return m_transferPending; }
     const lum::base::CStringUtf8& nick() const { return m_nick; }
     scl::IButton* leaveButton() const { return m_btnLeave.get(); }
     scl::IButton* refreshButton() const { return m_btnRefresh.get(); }
@@ -53,8 +58,16 @@ public:
     const std::vector<std::unique_ptr<scl::IButton>>& actionButtons() const { return m_actionButtons; }
 
 private:
+    void tellTransfer(const char* result, const lum::base::CStringUtf8& text);
+
     int m_page;
     lum::base::CStringUtf8 m_nick;
+    // The page's transfer on its way to the room and the balance before it.
+    bool m_transferPending = false;
+    int64_t m_sent = 0;
+    int64_t m_sentFee = 0;
+    int64_t m_balanceBefore = 0;
+    lum::base::CStringUtf8 m_sentNick;
     std::unique_ptr<scl::IButton> m_btnLeave;
     std::unique_ptr<scl::IButton> m_btnRefresh;
     std::vector<std::unique_ptr<scl::IButton>> m_actionButtons;

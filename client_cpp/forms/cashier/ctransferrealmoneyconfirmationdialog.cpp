@@ -102,6 +102,8 @@ void CTransferRealMoneyConfirmationDialog::LoadSkin()
         if (loader.hasNode(path + kConfirmStatics[i].node))
             loader.loadStatic(this, -1, path + kConfirmStatics[i].node, 0, text, *m_statics[i]);
     }
+    wrapText(m_statics[kWarning].get());
+    wrapText(m_statics[kFirstDepositWarning].get());
     if (loader.hasNode(path + "/hl_first-deposit-bonus"))
     {
         loader.loadHyperLink(this, -1, path + "/hl_first-deposit-bonus", 0,
@@ -191,7 +193,10 @@ void CTransferRealMoneyConfirmationDialog::networkRequestComplete(cc::CNetworkCl
         // The player sees why OK stays disabled.
         scl::IWindow* warning = scl::WIN(this->warning());
         if (warning->isWindow())
+        {
             warning->setText(getText("error-message.operation-failed"));
+            wrapText(this->warning());
+        }
         return;
     }
     scl::WIN(m_btnOk.get())->setEnabled(true);

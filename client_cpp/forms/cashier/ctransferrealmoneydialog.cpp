@@ -22,8 +22,6 @@
 #include <QStringListModel>
 #include <QTextEdit>
 
-#include <cstdio>
-
 namespace Poker::forms
 {
 
@@ -62,6 +60,7 @@ const CTransferStatic kTransferStatics[] = {
     {"/label_notes", "dlg.transfer-real-money.lbl-notes"},
 };
 constexpr size_t kTransferCommentStatic = 1;
+constexpr size_t kTransferRulesStatic = 5;
 
 CStringUtf8 transferLowerAscii(const CStringUtf8& text)
 {
@@ -166,13 +165,47 @@ int64_t CTransferRealMoneyDialog::transferFeeOf(int64_t amount,
 
 CStringUtf8 CTransferRealMoneyDialog::refusalText(int code, const CStringUtf8& reason) const
 {
+    return refusalText(*this, code, reason, m_sentNick);
+}
+
+CStringUtf8 CTransferRealMoneyDialog::refusalText(const gui::CSkinLS& skin, int code,
+                                                  const CStringUtf8& reason, const CStringUtf8& nick)
+{
     const CStringUtf8 id = "dlg.transfer-real-money.refused." + CStringUtf8::fromInt32(code);
-    if (code != Poker::trRefused && hasText(id))
-        return lum::base::formatPlaceholders(getText(id), m_sentNick);
-    CStringUtf8 text = getText("dlg.transfer-real-money.refused");
+    if (code != Poker::trRefused && skin.hasText(id))
+        return lum::base::formatPlaceholders(skin.getText(id), nick);
+    CStringUtf8 text = skin.getText("dlg.transfer-real-money.refused");
     if (!reason.empty())
         text += "\n\n" + reason;
     return text;
+}
+
+CStringUtf8 CTransferRealMoneyDialog::doneText(const gui::CSkinLS& skin, int64_t sent,
+                                               const CStringUtf8& nick, int64_t fee, int64_t balanceAfter)
+{
+    CStringUtf8 text = lum::base::formatPlaceholders(
+        skin.getText("dlg.transfer-real-money.done"), utils::formatFunds(sent, kMoneyType, true, true), nick,
+        utils::formatFunds(balanceAfter, kMoneyType, true, true));
+    if (fee > 0)
+        text += " " + lum::base::formatPlaceholders(skin.getText("dlg.transfer-real-money.done-fee"),
+                                                    utils::formatFunds(fee, kMoneyType, true, true));
+    return text;
+}
+
+CStringUtf8 CTransferRealMoneyDialog::percentText(double part, const CStringUtf8& language)
+{
+    // At most three decimals: a fee part of 0.025 is 2.5, not 2.5000000000000004.
+    const QLocale locale(scl::toQString(language.empty() ? CStringUtf8("en") : language));
+    QString text = locale.toString(part * 100.0, 'f', 3);
+    const QChar point = locale.decimalPoint();
+    if (text.contains(point))
+    {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return scl::fromQString(text);
 }
 
 int64_t CTransferRealMoneyDialog::minorUnits(double amount)
@@ -197,14 +230,13 @@ CStringUtf8 CTransferRealMoneyDialog::commentText(const gui::IPokerDialog& dialo
     const CStringUtf8 money = utils::formatFunds(balance, kMoneyType);
     if (feeEnabled && feePart != 0.0)
     {
-        char percent[64];
-        std::snprintf(percent, sizeof percent, "%0.13g", feePart * 100.0);
+        const CStringUtf8 percent = percentText(feePart, CLocalizedStringBundle::instance().suffix());
         if (feeMaxFunds != 0)
             return lum::base::formatPlaceholders(
-                dialog.getText("dlg.transfer-real-money.lbl-comment-with-fee-and-limit"), money,
-                CStringUtf8(percent), utils::formatFunds(feeMaxFunds, kMoneyType));
+                dialog.getText("dlg.transfer-real-money.lbl-comment-with-fee-and-limit"), money, percent,
+                utils::formatFunds(feeMaxFunds, kMoneyType));
         return lum::base::formatPlaceholders(dialog.getText("dlg.transfer-real-money.lbl-comment-with-fee"),
-                                             money, CStringUtf8(percent));
+                                             money, percent);
     }
     return lum::base::formatPlaceholders(dialog.getText("dlg.transfer-real-money.lbl-comment"), money);
 }
@@ -217,6 +249,7 @@ void CTransferRealMoneyDialog::updateComment()
     ICashierFormsServices& services = cashierFormsServices();
     const ICashierFormsServices::CTransferFee fee = services.transferFee();
     label->setText(commentText(*this, services.balance(kMoneyType), fee.enabled, fee.part, fee.maxFunds));
+    wrapText(commentLabel());
 }
 
 void CTransferRealMoneyDialog::LoadSkin()
@@ -232,6 +265,7 @@ void CTransferRealMoneyDialog::LoadSkin()
         if (has(kTransferStatics[i].node))
             loader.loadStatic(this, -1, path + kTransferStatics[i].node, 0, getText(kTransferStatics[i].text),
                               *m_statics[i]);
+    wrapText(m_statics[kTransferRulesStatic].get());
     if (has("/lnk_increase_outgoing_limits"))
         loader.loadHyperLink(this, kOutgoingLinkId, path + "/lnk_increase_outgoing_limits", 0,
                              getText("dlg.transfer-real-money.lnk-increase-outgoing-limits"), *m_lnkOutgoing);
@@ -425,15 +459,8 @@ void CTransferRealMoneyDialog::queueNotification(const cdm::CNotification* notif
             {
                 ICashierFormsServices& services = cashierFormsServices();
                 // What went: the amount, the fee on top, and the balance they leave.
-                const int64_t after = m_balanceBefore - m_sent - m_sentFee;
-                CStringUtf8 text = lum::base::formatPlaceholders(
-                    getText("dlg.transfer-real-money.done"),
-                    utils::formatFunds(m_sent, kMoneyType, true, true), m_sentNick,
-                    utils::formatFunds(after, kMoneyType, true, true));
-                if (m_sentFee > 0)
-                    text += " " + lum::base::formatPlaceholders(
-                                      getText("dlg.transfer-real-money.done-fee"),
-                                      utils::formatFunds(m_sentFee, kMoneyType, true, true));
+                const CStringUtf8 text =
+                    doneText(*this, m_sent, m_sentNick, m_sentFee, m_balanceBefore - m_sent - m_sentFee);
                 services.requestBalance(static_cast<const cc::IQueuedNotificationSink*>(this));
                 showInformation(text, getText("dlg.transfer-real-money.caption"));
                 if (guard)

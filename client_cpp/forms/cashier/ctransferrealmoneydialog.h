@@ -94,6 +94,17 @@ public:
     // The skin's words for the room's refusal code; a code it has no words for names the room's
     // reason.
     lum::base::CStringUtf8 refusalText(int code, const lum::base::CStringUtf8& reason) const;
+    // The same for a transfer to the nick, in the texts of any skin.
+    static lum::base::CStringUtf8 refusalText(const gui::CSkinLS& skin, int code,
+                                              const lum::base::CStringUtf8& reason,
+                                              const lum::base::CStringUtf8& nick);
+    // What the player reads once the room took a transfer: the amount, the recipient, the balance
+    // it leaves and the fee charged on top (when there is one).
+    static lum::base::CStringUtf8 doneText(const gui::CSkinLS& skin, int64_t sent,
+                                           const lum::base::CStringUtf8& nick, int64_t fee,
+                                           int64_t balanceAfter);
+    // The fee's part of the amount as a percentage in the language's figures ("2.5", "2,5").
+    static lum::base::CStringUtf8 percentText(double part, const lum::base::CStringUtf8& language);
 
     double amount() const { return m_amount; }
     const lum::base::CStringUtf8& nick() const { return m_nick; }

@@ -18,7 +18,7 @@
   };
   // The templates the client's skins run in the pages; a page gives its own behaviour in kav.templates.
   var templates = {};
-  ['sendImage', 'errorSendImage', 'setScenario', 'scenario', 'confirmationDone'].forEach(function (name) {
+  ['sendImage', 'errorSendImage', 'setScenario', 'scenario', 'confirmationDone', 'transferDone'].forEach(function (name) {
     window[name] = function () {
       record(name, arguments);
       var own = templates[name];
