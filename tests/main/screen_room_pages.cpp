@@ -15,6 +15,9 @@
 // demo window for play money only ("casino-demo-de.png"), a real-money stake over the player's limit refused
 // in German ("casino-limit-de.png"), a round within it, and its rows in the cashier's history
 // ("casino-history-de.png") and on My account ("casino-account-de.png") in German with German amounts.
+// The casino page keeps its place below its tabs while the lobby's language changes to German and
+// back ("casino-place-en.png", "casino-place-de.png", "casino-place-en-again.png"), and so do the
+// Spin & Go panel below the game-type tabs and the side panels ("spin-place-*.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -48,7 +51,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +61,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1300,6 +1307,205 @@ TEST(RoomPagesFlow, TheExtendedLobbysQuickSeatBannersTakeThePlayerToTheirGames)
 TEST(RoomPagesFlow, TheExtendedLobbysSundayStarterBannerOpensThatTournamentsLobby)
 {
     expectTheSundayStarterBannerOpensItsLobby({"--lobby=extended"}, "flow-extended-banner-tournament-lobby");
+}
+
+namespace
+{
+
+// Where a lobby page stands in the lobby and the bottom of the controls above it (the lowest of its
+// shown tabs), in the lobby's coordinates; no place while the page or those controls are hidden.
+// Beside it, the corners of the lobby's side panels: the jackpot, the cashier's and the language's
+// ((-1, -1) for one hidden).
+struct CPagePlace
+{
+    QRect page;
+    int aboveBottom = -1;
+    std::vector<QPoint> sidePanels;
+    bool shown() const { return page.isValid() && aboveBottom >= 0; }
+    bool samePlaces(const CPagePlace& other) const
+    {
+        return page == other.page && aboveBottom == other.aboveBottom && sidePanels == other.sidePanels;
+    }
+};
+
+CPagePlace pagePlace(Poker::forms::CMainLobby& lobby, Poker::gui::IPokerPanel* panel,
+                     const std::vector<Poker::scl::IButton*>& above)
+{
+    CPagePlace place;
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    QWidget* page = programtest::widgetOf(Poker::scl::WIN(panel));
+    if (form == nullptr || page == nullptr || !page->isVisible())
+        return place;
+    for (Poker::scl::IButton* tab : above)
+        if (QWidget* w = programtest::widgetOf(Poker::scl::WIN(tab)); w != nullptr && w->isVisible())
+            place.aboveBottom = std::max(place.aboveBottom, w->mapTo(form, QPoint(0, w->height())).y());
+    place.page = QRect(page->mapTo(form, QPoint(0, 0)), page->size());
+    for (Poker::gui::IPokerPanel* side :
+         {lobby.jackpotPanel(), lobby.cashierButtonPanel(), lobby.languageButtonPanel()})
+    {
+        QWidget* w = side != nullptr ? programtest::widgetOf(Poker::scl::WIN(side)) : nullptr;
+        place.sidePanels.push_back(w != nullptr && w->isVisible() ? w->mapTo(form, QPoint(0, 0))
+                                                                  : QPoint(-1, -1));
+    }
+    return place;
+}
+
+// The player opens the lobby's language list with its button and clicks the box of the language's
+// code ("" for English).
+bool chooseLobbyLanguage(Poker::forms::CMainLobby& lobby, const char* code)
+{
+    auto* row = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+    if (row == nullptr || !programtest::click(Poker::scl::WIN(row->languageButton())))
+        return false;
+    return programtest::waitUntil(
+        [&]
+        {
+            auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
+            if (list == nullptr)
+                return false;
+            for (const auto& box : list->languageBoxes())
+                if (Poker::scl::WIN(box.get())->ctrlTag() == code)
+                    return programtest::click(Poker::scl::WIN(box.get()));
+            return false;
+        },
+        roomtest::kLimit);
+}
+
+// One step of a walk through the lobby's languages: the language chosen (none at the first step),
+// the picture taken after it and the caption the lobby's rules button has then; what was seen.
+struct CLanguageStep
+{
+    const char* code;
+    std::string shot;
+    const char* rulesCaption;
+    bool chosen = false;
+    bool drawn = false;
+    CPagePlace place;
+};
+
+// English, German, English again, each with a picture named after the page.
+std::vector<CLanguageStep> languageSteps(const std::string& page)
+{
+    return {
+        {nullptr, page + "-en", "Rules"}, {"de", page + "-de", "Regeln"}, {"", page + "-en-again", "Rules"}};
+}
+
+// The page shown, the player changes the lobby's language step by step: after each step the page is
+// waited for at the place it had at the first (there below the controls above it) and pictured.
+void walkLanguages(Poker::forms::CMainLobby& lobby, std::vector<CLanguageStep>& steps,
+                   const std::function<CPagePlace()>& place)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (CLanguageStep& step : steps)
+    {
+        step.chosen = step.code == nullptr || chooseLobbyLanguage(lobby, step.code);
+        programtest::waitUntil([&] { return captioned(form, step.rulesCaption) != nullptr; },
+                               roomtest::kLimit);
+        const bool placed = programtest::waitUntil(
+            [&]
+            {
+                step.place = place();
+                return step.place.shown() &&
+                       (&step == &steps.front() ? step.place.page.top() >= step.place.aboveBottom
+                                                : step.place.samePlaces(steps.front().place));
+            },
+            roomtest::kLimit);
+        step.drawn = saveDrawn(form, step.shot.c_str());
+        if (!placed)
+            break;
+    }
+}
+
+void expectSamePlace(const std::vector<CLanguageStep>& steps)
+{
+    for (const CLanguageStep& step : steps)
+    {
+        SCOPED_TRACE(step.shot);
+        EXPECT_TRUE(step.chosen);
+        ASSERT_TRUE(step.place.shown());
+        EXPECT_GE(step.place.page.top(), step.place.aboveBottom) << "the page below its tabs";
+        EXPECT_EQ(step.place.page, steps.front().place.page)
+            << "at y " << step.place.page.y() << ", first at y " << steps.front().place.page.y();
+        EXPECT_EQ(step.place.aboveBottom, steps.front().place.aboveBottom);
+        ASSERT_EQ(step.place.sidePanels.size(), steps.front().place.sidePanels.size());
+        for (size_t i = 0; i < step.place.sidePanels.size(); ++i)
+            EXPECT_EQ(step.place.sidePanels[i], steps.front().place.sidePanels[i]) << "side panel " << i;
+        EXPECT_TRUE(step.drawn);
+    }
+}
+
+constexpr int kSpinAndGoTab = 10856;
+
+} // namespace
+
+// The casino page keeps its place below its category tabs while the lobby's language changes to
+// German and back ("casino-place-en.png", "casino-place-de.png", "casino-place-en-again.png").
+TEST(RoomPagesFlow, TheCasinoPageKeepsItsPlaceBelowItsTabsWhenTheLanguageChanges)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    std::vector<CLanguageStep> steps = languageSteps("casino-place");
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            QAbstractButton* casino = nullptr;
+            programtest::waitUntil(
+                [&] {
+                    return (casino = captioned(qobject_cast<QWidget*>(lobby.qObject()), "Casino")) != nullptr;
+                },
+                roomtest::kLimit);
+            if (casino == nullptr)
+                return 4;
+            QTest::mouseClick(casino, Qt::LeftButton);
+            if (waitForPage("/casino/view") == nullptr)
+                return 5;
+            walkLanguages(lobby, steps,
+                          [&] { return pagePlace(lobby, lobby.casinoPanel(), lobby.casinoTabButtons()); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    expectSamePlace(steps);
+}
+
+// The Spin & Go panel keeps its place below the game-type tabs, and the jackpot, cashier and language
+// panels theirs, while the lobby's language changes to German and back ("spin-place-en.png",
+// "spin-place-de.png", "spin-place-en-again.png").
+TEST(RoomPagesFlow, TheSpinAndGoAndSidePanelsKeepTheirPlacesWhenTheLanguageChanges)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    std::vector<CLanguageStep> steps = languageSteps("spin-place");
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The Spin & Go tab of the poker lobby's game-type bar.
+            if (QAbstractButton* poker = captioned(qobject_cast<QWidget*>(lobby.qObject()), "Poker"))
+                QTest::mouseClick(poker, Qt::LeftButton);
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* tab = lobby.button(kSpinAndGoTab);
+                        return tab != nullptr && programtest::click(Poker::scl::WIN(tab));
+                    },
+                    roomtest::kLimit))
+                return 4;
+            walkLanguages(
+                lobby, steps,
+                [&] { return pagePlace(lobby, lobby.spinAndGoPanel(), {lobby.button(kSpinAndGoTab)}); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    expectSamePlace(steps);
 }
 
 } // namespace screenroompagestest

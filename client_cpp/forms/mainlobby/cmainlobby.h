@@ -496,6 +496,8 @@ public:
     scl::CButtonsGroup& casinoTabs() { return m_casinoTabs; }
     // The category last handed to the casino panel ("-1" for all games).
     const lum::base::CStringUtf8& casinoCategory() const { return m_casinoCategory; }
+    gui::IPokerPanel* casinoPanel() const { return m_casinoPanel; }
+    gui::IPokerPanel* spinAndGoPanel() const { return m_spinAndGoPanel; }
     void setCasinoPanel(gui::IPokerPanel* panel) { m_casinoPanel = panel; }
     scl::IButton* button(int ctrlId) const;
     scl::IStatic* staticAt(const lum::base::CStringUtf8& relativePath) const;

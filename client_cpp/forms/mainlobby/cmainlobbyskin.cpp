@@ -9,10 +9,11 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableView>
 #include <QTime>
 
-#include <set>
+#include <map>
 #include <utility>
 
 namespace Poker::forms
@@ -93,11 +94,18 @@ void CMainLobby::LoadSkin()
     const int barHeight = scl::CWidgetForm::menuBarHeight();
     if (barHeight != 0)
         moveChildControls(-barHeight);
-    // The panels the load makes are no controls: the bar's move passes them by.
-    std::set<scl::IWindow*> panelsBefore;
+    // The panels the load makes are no controls: the bar's move passes them by. A panel loaded
+    // again gets a new window at its skin place, as a new panel does; one the load leaves alone
+    // keeps its window and its place.
+    std::map<scl::IWindow*, QPointer<QObject>> panelsBefore;
     for (scl::IWindow* child : childWindows())
         if (!dynamic_cast<scl::IControl*>(child))
-            panelsBefore.insert(child);
+            panelsBefore.emplace(child, child->qObject());
+    const auto placedByLoad = [&panelsBefore](scl::IWindow* child)
+    {
+        const auto before = panelsBefore.find(child);
+        return before == panelsBefore.end() || before->second.isNull() || before->second != child->qObject();
+    };
     loadSkinControls();
     // 35: the menu bar anew with the skin's texts; its first setting moves the controls below it.
     buildMainMenu();
@@ -109,7 +117,7 @@ void CMainLobby::LoadSkin()
         for (auto& [window, rect] : m_skinRects)
             rect.y += shown;
         for (scl::IWindow* child : childWindows())
-            if (!dynamic_cast<scl::IControl*>(child) && panelsBefore.count(child) == 0)
+            if (!dynamic_cast<scl::IControl*>(child) && placedByLoad(child))
             {
                 scl::CPosition rect = child->windowRect();
                 rect.y += shown;
