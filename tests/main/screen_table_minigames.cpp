@@ -1,17 +1,22 @@
 // The program against the local room: at a watched cash table the logged-in player presses the
 // table's mini-games button; the casino mini-games open beside the table on the room's casino page
-// for the table's money ("table-mini-games.png"), and the hide button closes them again.
+// for the table's money ("table-mini-games.png"), and the hide button closes them again. A game
+// clicked in them opens in its own casino game window ("table-mini-games-roulette.png",
+// "table-mini-games-blackjack.png").
 
 #include "tableflowsupport.h"
 
 #include "forms/web/casinoforms.h"
 #include "scl/ui/ibanner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +220,137 @@ TEST(TableMiniGamesFlow, LeaveWithTheMiniGamesShownClosesBothAndTheProgramGoesOn
     EXPECT_TRUE(left) << "the table's Leave";
     EXPECT_TRUE(bothClosed) << "the table and its mini games closed";
     EXPECT_TRUE(lobbyAnswers);
+}
+
+namespace
+{
+
+// The text the script gives in the page of the banner ("" without a banner).
+std::string runIn(Poker::scl::IBanner* banner, const std::string& script)
+{
+    return banner != nullptr
+               ? banner->evaluateJavaScript(lum::base::CStringUtf8(script.c_str())).toStdString()
+               : std::string();
+}
+
+// A player's click in the middle of the page's element, on the web view's widget that takes the
+// page's input; whether the element was there to click.
+bool clickOnPage(QWidget* window, Poker::scl::IBanner* banner, const std::string& id)
+{
+    const std::string at = runIn(
+        banner, "(function () { var e = document.getElementById('" + id +
+                    "'); if (!e) return ''; var r = e.getBoundingClientRect(); return Math.round(r.left + "
+                    "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
+    auto* view = window != nullptr ? window->findChild<QWebEngineView*>() : nullptr;
+    QWidget* input = view != nullptr ? view->focusProxy() : nullptr;
+    const auto comma = at.find(',');
+    if (input == nullptr || comma == std::string::npos)
+        return false;
+    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
+    QTest::mouseMove(input, point);
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+Poker::forms::CCasinoGameHTMLDialog* gameWindow(const char* gameId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* game = dynamic_cast<Poker::forms::CCasinoGameHTMLDialog*>(
+                Poker::scl::IWindow::windowFromQObject(top));
+            game != nullptr && top->isVisible() && game->gameId() == gameId)
+            return game;
+    return nullptr;
+}
+
+} // namespace
+
+// Each game the mini-games page lists opens, clicked, in its own casino game window on the room's
+// page of that game ("table-mini-games-roulette.png", "table-mini-games-blackjack.png").
+TEST(TableMiniGamesFlow, AGameClickedInTheMiniGamesOpensInItsOwnWindow)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    copyRoomPages(setup);
+    struct CGameSeen
+    {
+        const char* id;
+        const char* shot;
+        bool clicked = false;
+        bool opened = false;
+        std::string address;
+        bool shotSaved = false;
+    };
+    CGameSeen games[] = {{"roulette", "table-mini-games-roulette"},
+                         {"blackjack", "table-mini-games-blackjack"}};
+    bool listed = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 3;
+            }
+            const uint32_t tableId = openWatchedTable(windows);
+            if (tableId == 0)
+                return 4;
+            const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
+            waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); }, roomtest::kLimit);
+            programtest::click(control("/btn-show-mini-games"));
+            const auto miniGames = [] { return topWindow<CCasinoMiniGamesDialog>(true); };
+            listed = waitUntil(
+                [&]
+                {
+                    CCasinoMiniGamesDialog* g = miniGames();
+                    return g != nullptr &&
+                           runIn(g->banner(), "document.readyState === 'complete' && "
+                                              "document.getElementById('blackjack') ? 'yes' : ''") == "yes";
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 5;
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(miniGames()); },
+                                           "the casino mini-games window");
+            for (CGameSeen& game : games)
+            {
+                CCasinoMiniGamesDialog* g = miniGames();
+                game.clicked = g != nullptr && clickOnPage(programtest::widgetOf(g), g->banner(), game.id);
+                game.opened = waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CCasinoGameHTMLDialog* w = gameWindow(game.id);
+                        game.address = w != nullptr && w->banner() != nullptr
+                                           ? runIn(w->banner(), "document.readyState === 'complete' && "
+                                                                "document.getElementById('play') && "
+                                                                "document.getElementById('balance')"
+                                                                ".textContent !== '-' ? location.href : ''")
+                                           : "";
+                        // The game's page, its balance read from the room.
+                        return !game.address.empty();
+                    },
+                    roomtest::kLimit);
+                if (!game.opened)
+                    break;
+                programtest::waitForPagesDrawn([&] { return programtest::widgetOf(gameWindow(game.id)); },
+                                               game.shot);
+                game.shotSaved = programtest::saveShot(gameWindow(game.id), game.shot);
+                if (Poker::forms::CCasinoGameHTMLDialog* w = gameWindow(game.id))
+                    w->closeDialog(0);
+                waitUntil([&] { return gameWindow(game.id) == nullptr; }, roomtest::kLimit);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << "the mini-games page with its games";
+    for (const CGameSeen& game : games)
+    {
+        SCOPED_TRACE(game.id);
+        EXPECT_TRUE(game.clicked);
+        EXPECT_TRUE(game.opened) << "the game's own window";
+        EXPECT_NE(std::string::npos, game.address.find(std::string("casinoGameId=") + game.id))
+            << game.address;
+        EXPECT_TRUE(game.shotSaved);
+    }
 }
 
 } // namespace screentableminigamestest

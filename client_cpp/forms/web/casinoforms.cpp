@@ -47,6 +47,26 @@ CLocalizedStringBundle& tableStrings()
     return skin ? skin->m_strings : clientStrings();
 }
 
+// The game an "on-casino-game-selected" command picks: its id, its title and whether it is the
+// demo (a command without "isDemo" asks for the demo).
+struct CGameSelection
+{
+    CStringUtf8 id;
+    CStringUtf8 title;
+    bool demo = true;
+};
+
+CGameSelection gameSelection(const CStringUtf8& command)
+{
+    CGameSelection game;
+    bool hasDemo = false;
+    game.id = IBanneredFormBase::commandQueryItem(command, "id");
+    game.title = IBanneredFormBase::commandQueryItem(command, "title");
+    const CStringUtf8 demoText = IBanneredFormBase::commandQueryItem(command, "isDemo", &hasDemo);
+    game.demo = !hasDemo || demoText == "true";
+    return game;
+}
+
 // A money type code as the pages read it: its decimal value ('R' is 82).
 CStringUtf8 moneyTypeText(int32_t moneyType)
 {
@@ -168,13 +188,9 @@ bool CCasinoGamesListHTMLPanel::webViewCustomCommandIssued(scl::IBanner* banner,
 {
     if (banner == m_banner && command.startsWith(kGameSelected))
     {
-        bool hasDemo = false;
-        const CStringUtf8 id = commandQueryItem(command, "id");
-        const CStringUtf8 title = commandQueryItem(command, "title");
-        const CStringUtf8 demoText = commandQueryItem(command, "isDemo", &hasDemo);
-        const bool demo = !hasDemo || demoText == "true";
-        if (!id.empty())
-            postCall([this, id, title, demo] { onGameSelected(id, title, demo); }, true);
+        const CGameSelection game = gameSelection(command);
+        if (!game.id.empty())
+            postCall([this, game] { onGameSelected(game.id, game.title, game.demo); }, true);
         return true;
     }
     if (banner == m_banner && command.startsWith(kCategoriesChanged))
@@ -446,6 +462,27 @@ void CCasinoMiniGamesDialog::loadBanner()
     m_banner->m_url = services.appendUrlQuery(m_banner->m_url, "widget-mini-games%5BmoneyType%5D",
                                               moneyTypeText(m_moneyType));
     services.loadBannerPage(m_banner);
+}
+
+bool CCasinoMiniGamesDialog::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command)
+{
+    // A game picked beside the table opens in its own window, as one picked in the lobby does (these
+    // games close with a logout, so the player is logged in).
+    if (banner == m_banner && command.startsWith(kGameSelected))
+    {
+        const CGameSelection game = gameSelection(command);
+        if (!game.id.empty())
+            postCall(
+                [game]
+                {
+                    IWebFormsServices& services = webFormsServices();
+                    if (services.isAuthorized())
+                        services.openCasinoGame(game.id, game.title, game.demo);
+                },
+                true);
+        return true;
+    }
+    return CWidgetBanneredDialog::webViewCustomCommandIssued(banner, command);
 }
 
 void CCasinoMiniGamesDialog::ApplyBorderless(bool /*borderless*/)

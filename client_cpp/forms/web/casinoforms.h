@@ -114,6 +114,7 @@ public:
     void InitDialog() override;
     void LoadSkin() override;
     void loadBanner() override;
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
     void ApplyBorderless(bool borderless) override;
     void formActivated() override;
     bool formMayClose() override;
