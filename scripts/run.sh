@@ -48,7 +48,7 @@ fi
 
 room_log=$workdir/room.out
 # The room's output goes to an owner-only file that moves to room.out.1 (replacing it) when it
-# would pass the conversation log's size, 16 MiB.
+# would pass the conversation log's size, 16 MiB, and at the next start.
 room_log_bytes=$((16 * 1024 * 1024))
 # The room's pages, upload services, web API and update files, copied beside it with its data.
 www=$(dirname "$room_bin")/data/www
@@ -57,8 +57,9 @@ make_update=()
 if [ ! -f "$www/update/content/Loader.ini" ]; then
   make_update=(--make-update)
 fi
-(umask 077 && : >"$room_log")
-chmod 600 "$room_log"
+# The output of the room's last start (of a room that was killed, say) moves to room.out.1 now,
+# before the wait below reads room.out.
+./scripts/roll-output.sh --begin "$room_log"
 "$room_bin" --dir "$room_dir" --http-root "$www" "${make_update[@]}" \
   > >(./scripts/roll-output.sh "$room_log" "$room_log_bytes") 2>&1 &
 room=$!

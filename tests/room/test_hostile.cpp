@@ -633,6 +633,53 @@ TEST(HostileRoom, TheRoomsOutputAsTheRunScriptKeepsItIsOwnerOnlyAndRollsOver)
     EXPECT_EQ(kept, readFile(file + ".1") + readFile(file));
 }
 
+// The room's output of an earlier start (a room that was killed) is kept in the older file when
+// the next start begins a new one, whether the copy itself or run.sh's start step finds it; an
+// empty file leaves the older one as it was.
+TEST(HostileRoom, TheRoomsOutputOfAnEarlierStartIsKeptInTheOlderFile)
+{
+    struct CStart
+    {
+        const char* name;
+        std::string earlier;
+        bool beginFirst; // run.sh's start step before the copy
+    };
+    const std::vector<CStart> starts{
+        {"the copy finds it", "killed here\n", false},
+        {"the start step finds it", "killed here\n", true},
+        {"nothing to keep", "", true},
+    };
+    const auto mode = [](const std::string& path) {
+        return static_cast<unsigned>(std::filesystem::status(path).permissions() &
+                                     std::filesystem::perms::mask);
+    };
+    for (const CStart& start : starts)
+    {
+        SCOPED_TRACE(start.name);
+        nettest::TempDir dir;
+        const std::string file = dir.file("room.out");
+        nettest::writeFile(file + ".1", "two starts ago\n");
+        nettest::writeFile(file, start.earlier);
+        ::chmod(file.c_str(), 0644);
+        std::string output;
+        if (start.beginFirst)
+        {
+            ASSERT_EQ(0, Room::runToEnd({"/bin/bash", sourceFile("scripts/roll-output.sh"), "--begin", file},
+                                        "", output))
+                << output;
+            EXPECT_EQ("", readFile(file));
+            EXPECT_EQ(0600u, mode(file));
+        }
+        ASSERT_EQ(0, Room::runToEnd({"/bin/bash", sourceFile("scripts/roll-output.sh"), file, "100"},
+                                    "started\n", output))
+            << output;
+        EXPECT_EQ("started\n", readFile(file));
+        EXPECT_EQ(start.earlier.empty() ? "two starts ago\n" : start.earlier, readFile(file + ".1"));
+        EXPECT_EQ(0600u, mode(file));
+        EXPECT_EQ(0600u, mode(file + ".1"));
+    }
+}
+
 // A web token ends with its lobby connection, at log-out and after its idle time.
 TEST_F(HostileWeb, ATokenEndsWithItsConnection)
 {
