@@ -62,8 +62,25 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         {
             // The hash is made before the room is asked, beside its loop; the room only keeps it.
             const std::string hash = hooks.hashPassword(password);
-            if (!m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, hash, eMail); }))
+            long long syncLater = 0;
+            if (!m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, hash, eMail, syncLater); }))
                 refused = "room-busy";
+            else if (refused.empty() && syncLater > 0)
+            {
+                // The commit's disk sync is made here, beside the room's loop, before the account is
+                // confirmed.
+                std::string error = "nothing syncs the room's records";
+                if (hooks.syncRecords && hooks.syncRecords(error))
+                {
+                    if (hooks.noteSynced)
+                        m_bridge.runOnRoom([&] { hooks.noteSynced(syncLater); });
+                }
+                else
+                {
+                    refused = "not-saved";
+                    std::cerr << "localroom: page registration of " << login << ": " << error << std::endl;
+                }
+            }
         }
         status = refused.empty() ? 200 : 422;
         content = refused.empty() ? "{\"ok\":true}" : errorAnswer(refused);

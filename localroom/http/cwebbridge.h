@@ -51,10 +51,17 @@ struct CRoomHooks
     // Notes a code in the room's owner-only code file under the key.
     std::function<void(const std::string& key, const std::string& code)> noteCode;
     // Creates an account with a password hashed by hashPassword; empty when it was made, else the
-    // reason it was not.
+    // reason it was not. syncLater, when the hook sets it above 0, is the room's commit that holds
+    // the account and is not synced yet: the caller has it synced (syncRecords, beside the room's
+    // thread) and notes that (noteSynced) before he confirms the account.
     std::function<std::string(const std::string& login, const std::string& passwordHash,
-                              const std::string& eMail)>
+                              const std::string& eMail, long long& syncLater)>
         createAccount;
+    // Beside the room's thread: the room's commits so far outlast a power cut; false with the
+    // reason when the disk refuses.
+    std::function<bool(std::string& error)> syncRecords;
+    // The commit is synced.
+    std::function<void(long long commit)> noteSynced;
     // The stored form of a password; slow, so called beside the room's thread, which it never
     // holds (the room's own hook makes it on the room's workers while the caller waits).
     std::function<std::string(const std::string& password)> hashPassword;

@@ -291,9 +291,11 @@ public:
                                     const std::string& code, const std::string& codeHash);
     // A new account (the password hashed beforehand, the e-mail in its profile) committed in one
     // move before this returns: empty, or why not: "invalid-login", "login-taken" or "not-saved"
-    // (nothing of it is then kept).
+    // (nothing of it is then kept). With syncLater the commit is not synced on the room's loop:
+    // *syncLater is its number (0 when it was synced here), which the caller syncs beside the
+    // loop before he confirms the account (CRoomDatabase::syncCommitted, then noteSynced).
     std::string createAccount(const std::string& login, const std::string& passwordHash,
-                              const std::string& eMail);
+                              const std::string& eMail, long long* syncLater = nullptr);
     // A private table made by a player: listed and dealt like the described ones; its password
     // is kept as a keyed hash (the key the run's own). The new table's id.
     std::uint32_t addPrivateTable(Poker::CTableInfo info, const std::string& password);

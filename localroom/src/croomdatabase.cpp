@@ -189,6 +189,7 @@ void CRoomDatabase::checkpoint()
 {
     m_statements.clear();
     m_db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    m_syncedCommits = m_commits;
     writeMark(true);
 }
 
@@ -428,6 +429,7 @@ void CRoomDatabase::open()
         if (m_markFd < 0)
             throw ESqlite(markPath() + ": cannot write the mark of the last commit (" + std::strerror(errno) +
                           ")");
+        m_syncedCommits = m_commits;
         writeMark(true);
     }
     catch (const std::invalid_argument&)
@@ -533,7 +535,7 @@ void CRoomDatabase::writeMark(bool sync)
         return;
     // A fixed width, so that each mark overwrites the one before whole.
     char text[32];
-    const int n = std::snprintf(text, sizeof(text), "%020lld\n", m_commits);
+    const int n = std::snprintf(text, sizeof(text), "%020lld\n", m_syncedCommits);
     if (::pwrite(m_markFd, text, static_cast<std::size_t>(n), 0) != n || (sync && ::fdatasync(m_markFd) != 0))
         std::fprintf(stderr, "localroom: %s: cannot write the mark of the last commit (%s)\n",
                      markPath().c_str(), std::strerror(errno));
@@ -854,7 +856,50 @@ void CRoomDatabase::commit()
         throw;
     }
     // The database holds the commit: the mark follows (a kill between the two leaves the mark
-    // behind the database, which the next start accepts).
+    // behind the database, which the next start accepts). A synced commit syncs every one before it.
+    if (m_syncEachCommit)
+    {
+        m_syncedCommits = m_commits;
+        writeMark();
+    }
+}
+
+bool CRoomDatabase::setSyncEachCommit(bool sync)
+{
+    if (sync == m_syncEachCommit)
+        return true;
+    // SQLite refuses to change it within a transaction.
+    if (m_inTransaction)
+        return false;
+    m_db->exec(sync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    m_syncEachCommit = sync;
+    return true;
+}
+
+bool CRoomDatabase::syncCommitted(std::string& error) const
+{
+    // A commit's pages are in the WAL until a checkpoint syncs them into the file (without a WAL
+    // the file holds them).
+    std::string file = m_path + "-wal";
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+    {
+        file = m_path;
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    if (!synced)
+        error = file + ": cannot sync (" + std::strerror(errno) + ")";
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
+void CRoomDatabase::noteSynced(long long commit)
+{
+    if (commit <= m_syncedCommits || commit > m_commits)
+        return;
+    m_syncedCommits = commit;
     writeMark();
 }
 

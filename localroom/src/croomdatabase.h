@@ -122,6 +122,17 @@ public:
     long long rowsChanged() const;
     // Commits what was written since the last commit; on failure rolls it back and throws ESqlite.
     void commit();
+    // While false, a commit is not synced as it is made: its caller syncs it beside the room's loop
+    // (syncCommitted) before he confirms it, and notes that (noteSynced). Changed only between
+    // transactions: false when one is open and the commits would not change.
+    bool setSyncEachCommit(bool sync);
+    // The commits the database holds.
+    long long commits() const { return m_commits; }
+    // From any thread: the commits made so far outlast a power cut (the WAL synced); false with the
+    // reason when the disk refuses.
+    bool syncCommitted(std::string& error) const;
+    // Once syncCommitted returned after the commit was made: the mark may note it.
+    void noteSynced(long long commit);
     void rollback();
     // Tests: while set, every commit fails (as on a full disk) and is rolled back.
     void setFailCommits(bool fail) { m_failCommits = fail; }
@@ -142,7 +153,7 @@ private:
     // The mark is written with each commit without a sync of its own: the commit's WAL sync is
     // the one a confirmed move waits for, and a kill keeps what was written. It is synced at the
     // start and at the clean stop's checkpoint; a power cut between can leave it behind the
-    // database (accepted at the next start), never ahead of it.
+    // database (accepted at the next start), never ahead of it: it notes only synced commits.
     void writeMark(bool sync = false);
     static std::string schemaOf(ETable table);
     CSqlStatement& statement(const std::string& sql);
@@ -151,7 +162,9 @@ private:
     std::unique_ptr<CSqlDatabase> m_db;
     std::map<std::string, std::unique_ptr<CSqlStatement>> m_statements;
     std::vector<std::string> m_earlierRecords;
-    long long m_commits = 0; // commits the database holds (its "commits" counter)
+    long long m_commits = 0;       // commits the database holds (its "commits" counter)
+    long long m_syncedCommits = 0; // of them, those known synced (what the mark notes)
+    bool m_syncEachCommit = true;  // PRAGMA synchronous=FULL, else NORMAL
     int m_markFd = -1;
     bool m_created = false;
     bool m_inTransaction = false;

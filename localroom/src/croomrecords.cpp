@@ -347,17 +347,43 @@ void CRoom::openAccounts()
 }
 
 std::string CRoom::createAccount(const std::string& login, const std::string& passwordHash,
-                                 const std::string& eMail)
+                                 const std::string& eMail, long long* syncLater)
 {
+    if (syncLater != nullptr)
+        *syncLater = 0;
     if (!CAccountStore::isValidLogin(login))
         return "invalid-login";
+    if (m_accounts.find(login) != nullptr)
+        return "login-taken";
+    // The disk sync a commit waits for would hold the loop: a caller who syncs it himself gets the
+    // account in a commit of its own, what earlier steps left committed and synced before it.
+    bool unsynced = false;
+    if (syncLater != nullptr)
+    {
+        commitChanges("room", false);
+        unsynced = !m_db.inTransaction() && m_db.setSyncEachCommit(false);
+    }
+    struct CSyncAgain
+    {
+        CRoomDatabase& db;
+        bool unsynced;
+        ~CSyncAgain()
+        {
+            if (unsynced)
+                db.setSyncEachCommit(true);
+        }
+    } syncAgain{m_db, unsynced};
     if (!m_accounts.addHashedAccount(login, passwordHash))
         return "login-taken";
     const CAccount* account = m_accounts.find(login);
     if (account != nullptr && !eMail.empty())
         profile(account->playerId).eMail = eMail;
     // The account and its profile go into one commit; no tournament's records changed.
-    return commitChanges("registration", false) ? std::string() : std::string("not-saved");
+    if (!commitChanges("registration", false))
+        return "not-saved";
+    if (unsynced)
+        *syncLater = m_db.commits();
+    return std::string();
 }
 
 std::uint32_t CRoom::reserveGameIds()

@@ -281,9 +281,13 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
             [] {});
         return hash.get();
     };
-    hooks.createAccount =
-        [&room](const std::string& login, const std::string& passwordHash, const std::string& eMail)
-    { return room.createAccount(login, passwordHash, eMail); };
+    // The account's commit is synced by the web thread that asked for it, not on the loop: a burst
+    // of registrations leaves the loop free for others.
+    hooks.createAccount = [&room](const std::string& login, const std::string& passwordHash,
+                                  const std::string& eMail, long long& syncLater)
+    { return room.createAccount(login, passwordHash, eMail, &syncLater); };
+    hooks.syncRecords = [&room](std::string& error) { return room.database().syncCommitted(error); };
+    hooks.noteSynced = [&room](long long commit) { room.database().noteSynced(commit); };
     hooks.deposit = [&room](std::uint32_t playerId, std::int32_t moneyType, long long amount)
     {
         if (room.accounts().findByPlayerId(playerId) == nullptr || amount <= 0)

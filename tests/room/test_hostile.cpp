@@ -29,8 +29,10 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -1512,6 +1514,63 @@ TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOther
     ASSERT_TRUE(loggedIn);
     EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
     expectAnswering();
+}
+
+// A registration's disk sync is made beside the room's loop: while every sync the loop makes is
+// held (a disk that takes its time), a page registration is answered and another client's pings
+// too. The account logs in once the syncs go on, and is there after the room is killed.
+TEST_F(HostileWeb, ARegistrationsDiskSyncLeavesTheRoomsLoopFree)
+{
+    const std::string hold = docs.file("hold-loop-syncs");
+    {
+        // The room alone starts with the holder preloaded (and, in a sanitizer build, allowed
+        // before the sanitizer's own library).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanBefore = asan != nullptr ? asan : "";
+        ::setenv("LD_PRELOAD", KAV_LOOP_SYNC_HOLDER, 1);
+        ::setenv("KAV_HOLD_LOOP_SYNCS", hold.c_str(), 1);
+        ::setenv("ASAN_OPTIONS",
+                 (asanBefore + (asanBefore.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
+        start();
+        ::unsetenv("LD_PRELOAD");
+        ::unsetenv("KAV_HOLD_LOOP_SYNCS");
+        if (asan != nullptr)
+            ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
+    }
+    auto other = openLobby(*room);
+    ASSERT_TRUE(other->waitForReply(other->send("ClientPing")));
+    std::future<std::string> registered;
+    // The syncs go on before anything that waits for them ends, whatever failed.
+    struct CLetGo
+    {
+        std::string file;
+        ~CLetGo() { std::filesystem::remove(file); }
+    } letGo{hold};
+    nettest::writeFile(hold, "held\n");
+    registered = std::async(std::launch::async,
+                            [this]
+                            {
+                                httplib::MultipartFormDataItems items{{"login", "patient", "", ""},
+                                                                      {"password", "pw-patient-99", "", ""},
+                                                                      {"email", "", "", ""}};
+                                auto res = secure()->Post("/site/registration/create", items);
+                                return res ? res->body : std::string("no answer");
+                            });
+    ASSERT_EQ(std::future_status::ready, registered.wait_for(kLimit)) << outputTail();
+    EXPECT_EQ("{\"ok\":true}", registered.get()) << outputTail();
+    EXPECT_TRUE(other->waitForReply(other->send("ClientPing")));
+    std::filesystem::remove(hold);
+    const Message loggedIn = other->waitForReply(sendLogin(*other, "patient", "pw-patient-99"));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
+    other.reset();
+    room->killAndRestart();
+    auto again = openLobby(*room);
+    const Message afterKill = again->waitForReply(sendLogin(*again, "patient", "pw-patient-99"));
+    ASSERT_TRUE(afterKill) << room->output();
+    EXPECT_EQ(2, afterKill->get<int>("resultCode"));
 }
 
 // An upload's file is written only for a known session: one without a token, or with a wrong one,

@@ -223,7 +223,8 @@ TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
         ++hashed;
         return "hash of " + password;
     };
-    hooks.createAccount = [&](const std::string& login, const std::string& hash, const std::string&)
+    hooks.createAccount =
+        [&](const std::string& login, const std::string& hash, const std::string&, long long&)
     {
         EXPECT_EQ(0u, hash.find("hash of ")) << "the room keeps only the hash";
         ++made[login.substr(0, login.find('-'))];
@@ -491,9 +492,12 @@ TEST(RoomLoop, ANewAccountIsOneRowHoweverManyThereAre)
     EXPECT_EQ(1 + 1, after - before);
     localroom::CRoomHooks hooks;
     hooks.hashPassword = [](const std::string& password) { return CAccountStore::hashSecret(password); };
-    hooks.createAccount =
-        [&](const std::string& login, const std::string& passwordHash, const std::string& eMail)
-    { return loop.room().createAccount(login, passwordHash, eMail); };
+    // As the room's own hooks: the account's commit synced by the web thread.
+    hooks.createAccount = [&](const std::string& login, const std::string& passwordHash,
+                              const std::string& eMail, long long& syncLater)
+    { return loop.room().createAccount(login, passwordHash, eMail, &syncLater); };
+    hooks.syncRecords = [&](std::string& error) { return loop.room().database().syncCommitted(error); };
+    hooks.noteSynced = [&](long long commit) { loop.room().database().noteSynced(commit); };
     loop.bridge().setHooks(hooks);
     localroom::CPageActions actions(loop.bridge());
     std::vector<localroom::CFormPart> parts(3);
