@@ -21,8 +21,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -294,6 +296,12 @@ void pingsWhileTenAddressesRegister(benchmark::State& state)
     const int httpsPort = portAfter(room.output(), "localroom: https 127.0.0.1:");
     auto other = roomtest::openLobby(room);
     std::atomic<bool> stop{false};
+    // Each address's kept-alive connection is made before the pings begin, the registrations
+    // when they do: the worst ping is the registrations', not that of ten handshakes at once.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int connected = 0;
+    bool go = false;
     std::vector<std::thread> registering;
     for (int a = 0; a < 10; ++a)
         registering.emplace_back(
@@ -310,6 +318,13 @@ void pingsWhileTenAddressesRegister(benchmark::State& state)
                         ::inet_pton(AF_INET, ("127.0.0." + std::to_string(20 + a)).c_str(), &local.sin_addr);
                         ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
                     });
+                web.Get("/");
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    ++connected;
+                    changed.notify_all();
+                    changed.wait(lock, [&] { return go; });
+                }
                 for (int i = 0; i < 100 && !stop; ++i)
                 {
                     const std::string login = "reg" + std::to_string(a) + "x" + std::to_string(i);
@@ -318,6 +333,12 @@ void pingsWhileTenAddressesRegister(benchmark::State& state)
                     web.Post("/site/registration/create", items);
                 }
             });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return connected == 10; });
+        go = true;
+    }
+    changed.notify_all();
     double worst = 0;
     for (auto _ : state)
     {

@@ -167,6 +167,12 @@ public:
     using CSlowContinuation = std::function<void(CRoomConnection&, const Poker::CMessage&)>;
     void offload(CRoomConnection& connection, const Poker::CMessage& request, CSlowWork work,
                  CSlowContinuation then);
+    // For a request's change that needs no sync on the loop (a new account): what earlier steps
+    // left is committed first, then the change in a commit of its own that a worker syncs; the
+    // confirmation runs on the loop once it is synced, as offload's continuation does (the
+    // connection reads nothing meanwhile). A commit that fails is told instead, nothing of it kept.
+    void commitSyncedBeside(CRoomConnection& connection, const Poker::CMessage& request,
+                            const std::function<void()>& change, CSlowContinuation confirm);
     // "LobbyState" and "ConfigureClient" after an accepted version.
     void welcome(CRoomConnection& connection);
     std::unique_ptr<Poker::CMessage> lobbyState() const;

@@ -183,34 +183,49 @@ void onRegister(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
                 room.sendResult(c, m, 1, refused);
                 return;
             }
-            if (!room.accounts().addHashedAccount(nick, hashed->hash))
+            if (room.accounts().find(nick) != nullptr)
             {
                 room.sendResult(c, m, 1, "the nick " + nick + " is taken");
                 return;
             }
-            const CAccount& account = *room.accounts().find(nick);
-            CPlayerProfile& p = room.profile(account.playerId);
-            p.firstName = textOf(m, "firstName");
-            p.familyName = textOf(m, "familyName");
-            p.middleName = textOf(m, "middleName");
-            p.country = textOf(m, "country");
-            p.state = textOf(m, "state");
-            p.zipCode = textOf(m, "zipCode");
-            p.city = textOf(m, "city");
-            p.phoneNumber = textOf(m, "phoneNumber");
-            if (!eMail.empty())
-                p.eMail = eMail;
-            p.address = textOf(m, "address");
-            p.dob = textOf(m, "dob");
-            p.gender = m.get<int>("gender");
-            p.displayName = textOf(m, "displayName");
-            const std::string language = textOf(m, "notificationLang");
-            p.notificationLang = language.empty() ? "en" : language;
-            p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
-            p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
-            room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
-            // The player id and the nick, as the registration form reads them.
-            room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
+            // The account's commit is synced on a worker, not on the loop: a burst of
+            // registrations leaves the loop free for others.
+            room.commitSyncedBeside(
+                c, m,
+                [&room, &c, &m, &nick, &eMail, hashed]
+                {
+                    room.accounts().addHashedAccount(nick, hashed->hash);
+                    const CAccount& account = *room.accounts().find(nick);
+                    CPlayerProfile& p = room.profile(account.playerId);
+                    p.firstName = textOf(m, "firstName");
+                    p.familyName = textOf(m, "familyName");
+                    p.middleName = textOf(m, "middleName");
+                    p.country = textOf(m, "country");
+                    p.state = textOf(m, "state");
+                    p.zipCode = textOf(m, "zipCode");
+                    p.city = textOf(m, "city");
+                    p.phoneNumber = textOf(m, "phoneNumber");
+                    if (!eMail.empty())
+                        p.eMail = eMail;
+                    p.address = textOf(m, "address");
+                    p.dob = textOf(m, "dob");
+                    p.gender = m.get<int>("gender");
+                    p.displayName = textOf(m, "displayName");
+                    const std::string language = textOf(m, "notificationLang");
+                    p.notificationLang = language.empty() ? "en" : language;
+                    p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+                    p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+                    room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
+                },
+                [&room](CRoomConnection& c, const Poker::CMessage& m)
+                {
+                    const std::string nick = textOf(m, "nickName");
+                    const CAccount* account = room.accounts().find(nick);
+                    // The player id and the nick, as the registration form reads them.
+                    room.sendResult(c, m, account != nullptr ? 0 : 1,
+                                    account != nullptr ? std::to_string(account->playerId) + " " + nick
+                                                       : "the account " + nick + " is gone");
+                });
         });
 }
 

@@ -18,8 +18,10 @@ namespace localroom
 class CWorkerPool
 {
 public:
-    // The workers' nice value: under the loop's.
-    static constexpr int kNiceness = 5;
+    // The workers' nice value: well under the loop's, so that a loop sharing a core with hashes
+    // gets it back soon after it has work (at 5 another client's pings beside ten registering
+    // addresses, all on one core, took up to 20 ms; at 10 about half of that).
+    static constexpr int kNiceness = 10;
 
     explicit CWorkerPool(std::size_t threads = 2);
     ~CWorkerPool();

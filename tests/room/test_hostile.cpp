@@ -1517,8 +1517,9 @@ TEST_F(HostileWeb, AThousandRegistrationsFromTenAddressesAreBoundedAndLeaveOther
 }
 
 // A registration's disk sync is made beside the room's loop: while every sync the loop makes is
-// held (a disk that takes its time), a page registration is answered and another client's pings
-// too. The account logs in once the syncs go on, and is there after the room is killed.
+// held (a disk that takes its time), a page registration and a protocol one are answered, and
+// another client's pings too. The accounts log in once the syncs go on, and are there after the
+// room is killed.
 TEST_F(HostileWeb, ARegistrationsDiskSyncLeavesTheRoomsLoopFree)
 {
     const std::string hold = docs.file("hold-loop-syncs");
@@ -1541,7 +1542,9 @@ TEST_F(HostileWeb, ARegistrationsDiskSyncLeavesTheRoomsLoopFree)
     }
     auto other = openLobby(*room);
     ASSERT_TRUE(other->waitForReply(other->send("ClientPing")));
-    std::future<std::string> registered;
+    auto registering = openLobby(*room);
+    ASSERT_TRUE(registering->waitForReply(registering->send("ClientPing")));
+    std::future<std::string> paged;
     // The syncs go on before anything that waits for them ends, whatever failed.
     struct CLetGo
     {
@@ -1549,28 +1552,44 @@ TEST_F(HostileWeb, ARegistrationsDiskSyncLeavesTheRoomsLoopFree)
         ~CLetGo() { std::filesystem::remove(file); }
     } letGo{hold};
     nettest::writeFile(hold, "held\n");
-    registered = std::async(std::launch::async,
-                            [this]
-                            {
-                                httplib::MultipartFormDataItems items{{"login", "patient", "", ""},
-                                                                      {"password", "pw-patient-99", "", ""},
-                                                                      {"email", "", "", ""}};
-                                auto res = secure()->Post("/site/registration/create", items);
-                                return res ? res->body : std::string("no answer");
-                            });
-    ASSERT_EQ(std::future_status::ready, registered.wait_for(kLimit)) << outputTail();
-    EXPECT_EQ("{\"ok\":true}", registered.get()) << outputTail();
+    paged = std::async(std::launch::async,
+                       [this]
+                       {
+                           httplib::MultipartFormDataItems items{{"login", "patient", "", ""},
+                                                                 {"password", "pw-patient-99", "", ""},
+                                                                 {"email", "", "", ""}};
+                           auto res = secure()->Post("/site/registration/create", items);
+                           return res ? res->body : std::string("no answer");
+                       });
+    auto request = registering->make("Register");
+    request->set("nickName", lum::base::CStringUtf8("steady"));
+    request->set("password", lum::base::CStringUtf8("pw-steady-99"));
+    const Message made = registering->waitForReply(registering->send(request));
+    ASSERT_TRUE(made) << outputTail();
+    EXPECT_EQ(0, made->get<int>("resultCode")) << made->get<lum::base::CStringUtf8>("text").toStdString();
+    ASSERT_EQ(std::future_status::ready, paged.wait_for(kLimit)) << outputTail();
+    EXPECT_EQ("{\"ok\":true}", paged.get()) << outputTail();
     EXPECT_TRUE(other->waitForReply(other->send("ClientPing")));
     std::filesystem::remove(hold);
-    const Message loggedIn = other->waitForReply(sendLogin(*other, "patient", "pw-patient-99"));
-    ASSERT_TRUE(loggedIn);
-    EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
+    for (const char* login : {"patient", "steady"})
+    {
+        const Message loggedIn =
+            other->waitForReply(sendLogin(*other, login, "pw-" + std::string(login) + "-99"));
+        ASSERT_TRUE(loggedIn) << login;
+        EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << login;
+        other = openLobby(*room);
+    }
     other.reset();
+    registering.reset();
     room->killAndRestart();
-    auto again = openLobby(*room);
-    const Message afterKill = again->waitForReply(sendLogin(*again, "patient", "pw-patient-99"));
-    ASSERT_TRUE(afterKill) << room->output();
-    EXPECT_EQ(2, afterKill->get<int>("resultCode"));
+    for (const char* login : {"patient", "steady"})
+    {
+        auto again = openLobby(*room);
+        const Message afterKill =
+            again->waitForReply(sendLogin(*again, login, "pw-" + std::string(login) + "-99"));
+        ASSERT_TRUE(afterKill) << room->output();
+        EXPECT_EQ(2, afterKill->get<int>("resultCode")) << login;
+    }
 }
 
 // An upload's file is written only for a known session: one without a token, or with a wrong one,
