@@ -5,7 +5,9 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -603,6 +605,7 @@ void CConnectionThreads::shutdown()
 
 void CConnectionThreads::work()
 {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kNiceness);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {

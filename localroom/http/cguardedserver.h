@@ -105,6 +105,11 @@ private:
 class CConnectionThreads : public httplib::TaskQueue
 {
 public:
+    // The threads' nice value: under the room's loop, which goes first when they share a core
+    // (a burst of web requests, their TLS and parsing, would otherwise delay every table and
+    // lobby), above the room's workers.
+    static constexpr int kNiceness = 5;
+
     explicit CConnectionThreads(int most);
     ~CConnectionThreads() override;
 

@@ -18,9 +18,8 @@ namespace localroom
 class CWorkerPool
 {
 public:
-    // The workers' nice value: well under the loop's, so that a loop sharing a core with hashes
-    // gets it back soon after it has work (at 5 another client's pings beside ten registering
-    // addresses, all on one core, took up to 20 ms; at 10 about half of that).
+    // The workers' nice value: well under the loop's (and the web side's), so that a loop sharing
+    // a core with hashes gets it back soon after it has work.
     static constexpr int kNiceness = 10;
 
     explicit CWorkerPool(std::size_t threads = 2);
