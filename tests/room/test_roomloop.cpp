@@ -66,6 +66,8 @@ public:
     localroom::CRoom& room() { return *m_room; }
     localroom::CWebBridge& bridge() { return m_bridge; }
     std::string caPem() const { return roomtest::readFile(m_dir + "/ca.pem"); }
+    // The commits the mark beside the database notes.
+    long long marked() const { return std::atoll(roomtest::readFile(m_dir + "/room.db-mark").c_str()); }
     // A lobby client, version announced and opening read.
     std::unique_ptr<roomtest::Client> openLobby()
     {
@@ -269,6 +271,43 @@ TEST(RoomLoop, RegistrationsAreBoundedPerAddressAndInAll)
     now += localroom::CPageActions::kRegistrationWindowS;
     registerFrom(10, 1);
     EXPECT_EQ(801, refused);
+}
+
+// A new account's commit left to its caller to sync is not noted in the mark until he has synced
+// it: the mark, read at the next start, never notes a commit a power cut could take. The commit
+// after it that syncs as it commits notes both.
+TEST(RoomLoop, TheMarkNotesAnAccountsCommitOnceItIsSynced)
+{
+    CLoopRoom loop;
+    const std::string hash = localroom::CAccountStore::hashSecret("pw-long-enough");
+    long long before = 0;
+    long long syncLater = 0;
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            before = loop.room().database().commits();
+            EXPECT_EQ("", loop.room().createAccount("later", hash, "", &syncLater));
+        },
+        5000));
+    EXPECT_EQ(before + 1, syncLater);
+    EXPECT_EQ(before, loop.marked());
+    std::string error;
+    ASSERT_TRUE(loop.room().database().syncCommitted(error)) << error;
+    ASSERT_TRUE(loop.bridge().runOnRoom([&] { loop.room().database().noteSynced(syncLater); }, 5000));
+    EXPECT_EQ(syncLater, loop.marked());
+    // Unsynced again, then a commit synced as it is made.
+    ASSERT_TRUE(loop.bridge().runOnRoom(
+        [&]
+        {
+            EXPECT_EQ("", loop.room().createAccount("again", hash, "", &syncLater));
+            EXPECT_EQ(syncLater - 1, loop.marked());
+            EXPECT_EQ("", loop.room().createAccount("synced", hash, ""));
+        },
+        5000));
+    EXPECT_EQ(syncLater + 1, loop.marked());
+    // A note of a commit older than the mark's changes nothing.
+    ASSERT_TRUE(loop.bridge().runOnRoom([&] { loop.room().database().noteSynced(syncLater); }, 5000));
+    EXPECT_EQ(syncLater + 1, loop.marked());
 }
 
 // The workers held: each job waits until the holder goes. Made once the loop runs.
