@@ -12,10 +12,33 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <filesystem>
 #include <string>
 
 namespace programtest
 {
+
+// The room's web pages in the setup's docs, as the run script serves them (files already there
+// stay).
+inline void copyRoomSite(CRoomWithContent& setup)
+{
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+}
+
+// The player's click with the mouse on the web view's input widget at the point a page's script
+// answered ("x,y"); false without the widget or the point.
+inline bool clickPagePoint(QWidget* input, const std::string& at)
+{
+    const auto comma = at.find(',');
+    if (input == nullptr || comma == std::string::npos)
+        return false;
+    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
+    QTest::mouseMove(input, point);
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
 
 inline std::string utf8Text(const lum::base::CStringUtf8& value)
 {
@@ -97,14 +120,7 @@ inline bool clickInCashierPage(const std::string& id)
         "}); "
         "var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + "
         "Math.round(r.top + r.height / 2); })()");
-    const auto comma = at.find(',');
-    QWidget* input = cashierPageInput();
-    if (input == nullptr || comma == std::string::npos)
-        return false;
-    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
-    QTest::mouseMove(input, point);
-    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    return clickPagePoint(cashierPageInput(), at);
 }
 
 // The player clicks the page's field until it has the focus and types the text into it (over

@@ -40,7 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace screencashiertest
@@ -107,9 +106,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     // The room's own pages (its cashier among them) in the folder its web side serves.
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     bool buttonShown = false;
     bool cashierShown = false;
     bool cashierShot = false;
@@ -125,13 +122,10 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     bool depositAsked = false;
     std::string depositCalls;
     int cashiers = 0;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             // The lobby's cashier button, found and clicked in one step.
             buttonShown = waitUntil(
@@ -301,9 +295,7 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
 TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistory)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     roomtest::Room& room = setup.room();
     bool suggested = false;
     bool confirmed = false;
@@ -312,13 +304,10 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
     bool historyListed = false;
     bool historyShot = false;
     std::string conversation;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             // The lobby's cashier button, found and clicked in one step.
             if (!openCashier(windows.m_window->lobby()))
                 return 5;
@@ -465,9 +454,7 @@ std::string lobbyRealMoney(Poker::forms::CMainLobby& lobby)
 TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccountIsRefused)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     roomtest::Room& room = setup.room();
     long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
     bool lobbyFollows = false, mineListed = false, friendListed = false;
@@ -477,13 +464,10 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
     std::string doneExpected = "(not worked out)";
     std::string lobbyShown;
     int step = 0;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto mine = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             auto other =
@@ -603,9 +587,7 @@ TEST(CashierFlow, ATransferToARoomAccountMovesBothBalancesAndANickWithoutAnAccou
 TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
 {
     programtest::CRoomWithContent setup({}, {{"tester", kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     roomtest::Room& room = setup.room();
     int registered = -1;
     std::string done;
@@ -613,13 +595,10 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
     std::vector<std::string> friends;
     bool shot = false;
     int step = 0;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, "tester", kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, "tester", kPassword))
-                return 4;
             auto side = roomtest::loggedInClient(room, room.lobbyPort(), true, {"tester", kPassword, "", ""});
             auto other =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endly", "", ""});
@@ -752,9 +731,7 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
 TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     roomtest::Room& room = setup.room();
     long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
     bool tabShown = false, fieldsTyped = false, refusalTold = false, doneTold = false, balanceFollows = false;
@@ -763,13 +740,10 @@ TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
     std::string doneExpected = "(not worked out)";
     std::string balanceShown;
     std::vector<std::string> confirmed;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             auto mine = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             auto other =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {"friend", "fr1endly", "", ""});

@@ -35,8 +35,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 namespace programtest
@@ -471,9 +469,7 @@ template <class TPanel> TPanel* shownPanel(const Poker::forms::CTableDialog& win
 TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
 {
     CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     presetGerman();
     CStartSeen seen;
     QString cashierText;
@@ -610,9 +606,7 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
 TEST_F(GermanFlow, TheLobbyAndATableWriteMoneyTheGermanWayAndTheDealerSpeaksGerman)
 {
     CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     presetGerman();
     CStartSeen seen;
     QString lobbyFigures;
@@ -763,9 +757,7 @@ TEST_F(GermanFlow, TheTiledLobbyIsGerman)
 TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
 {
     CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    programtest::copyRoomSite(setup);
     presetGerman();
     CStartSeen seen;
     std::string confirmed;

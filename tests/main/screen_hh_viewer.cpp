@@ -830,6 +830,42 @@ QPoint tablePointBesideTheMenu(QWidget* table, QWidget* lobby)
     return common.bottomRight() - QPoint(20, 20);
 }
 
+// The player logs in and sits at the table, and the lobby's bar holds the Hand history command:
+// 0, or the status of the step that failed (3 the login, 4 the seat, 5 the bar, `why` says so).
+int seatWithTheHistoryCommand(programtest::CTableWindows& windows, CBarCommand& command, std::string& why)
+{
+    if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+        return 3;
+    if (!openTableAndSit(windows))
+        return 4;
+    command = barCommandOf(windows.m_window->lobby(), 40118);
+    if (command.bar == nullptr)
+        return why = "no bar title of the command", 5;
+    return 0;
+}
+
+// Counts the mouse presses on the widgets of the table's window while it lives.
+class CTablePresses
+{
+public:
+    explicit CTablePresses(QWidget* table)
+        : m_watch(QEvent::MouseButtonPress,
+                  [this, table](QObject& object)
+                  {
+                      auto* widget = qobject_cast<QWidget*>(&object);
+                      if (widget != nullptr && widget->window() == table->window())
+                          ++m_count;
+                  })
+    {
+    }
+
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+    programtest::CEventWatch m_watch;
+};
+
 } // namespace
 
 // The lobby's Game menu dropped down over the seated player's table, the pointer on its Hand
@@ -851,15 +887,10 @@ TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesIts
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            if (!openTableAndSit(windows))
-                return 4;
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            const CBarCommand command = barCommandOf(lobby, 40118);
+            CBarCommand command;
+            if (const int failed = seatWithTheHistoryCommand(windows, command, why))
+                return failed;
             std::set<std::string> pressed;
-            if (command.bar == nullptr)
-                return why = "no bar title of the command", 5;
             QWidget* lobbyWidget = command.bar->window();
             const QRect title = command.bar->actionGeometry(command.title);
             const QPoint onTitle = command.bar->mapToGlobal(title.center());
@@ -902,21 +933,13 @@ TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesIts
             shot = QGuiApplication::primaryScreen()
                        ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
                        .save(programtest::screenshotPath("flow-menu-over-raised-table"));
-            int presses = 0;
-            programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
-                                                [&](QObject& object)
-                                                {
-                                                    auto* widget = qobject_cast<QWidget*>(&object);
-                                                    if (widget != nullptr &&
-                                                        widget->window() == table->window())
-                                                        ++presses;
-                                                });
+            const CTablePresses presses(table);
             QObject::connect(command.item, &QAction::triggered, [&] { ++triggered; });
             actionsBefore = countOf(setup.room().conversation(), "PlayEx");
             programtest::realClickAt(onItem);
             viewerOpen = programtest::waitUntil([] { return topWindow<CHandHistoryDialog>(true) != nullptr; },
                                                 roomtest::kLimit);
-            tablePresses = presses;
+            tablePresses = presses.count();
             actionsAfter = countOf(setup.room().conversation(), "PlayEx");
             return 0;
         });
@@ -952,15 +975,10 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            if (!openTableAndSit(windows))
-                return 4;
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            const CBarCommand command = barCommandOf(lobby, 40118);
+            CBarCommand command;
+            if (const int failed = seatWithTheHistoryCommand(windows, command, why))
+                return failed;
             std::set<std::string> pressed;
-            if (command.bar == nullptr)
-                return why = "no bar title of the command", 5;
             QWidget* lobbyWidget = command.bar->window();
             const QPoint onTitle =
                 command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
@@ -1001,15 +1019,7 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
                       "," + std::to_string(onTitle.y());
                 return 7;
             }
-            int presses = 0;
-            programtest::CEventWatch pressWatch(QEvent::MouseButtonPress,
-                                                [&](QObject& object)
-                                                {
-                                                    auto* widget = qobject_cast<QWidget*>(&object);
-                                                    if (widget != nullptr &&
-                                                        widget->window() == table->window())
-                                                        ++presses;
-                                                });
+            const CTablePresses presses(table);
             clock.advanceMilliseconds(100);
             programtest::realMoveTo(onTitle + QPoint(-6, 0));
             clock.advanceMilliseconds(150);
@@ -1021,7 +1031,7 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
                 command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
             viewerOpen = programtest::waitUntil([] { return topWindow<CHandHistoryDialog>(true) != nullptr; },
                                                 roomtest::kLimit);
-            tablePresses = presses;
+            tablePresses = presses.count();
             Poker::scl::CRaiseGuard::instance().setClock(nullptr);
             if (!viewerOpen)
                 return 9;

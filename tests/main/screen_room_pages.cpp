@@ -259,17 +259,10 @@ bool clickOnPage(QWidget* host, Poker::scl::IBanner* banner, const std::string& 
                     "'); if (!e || e.hidden || e.disabled) return ''; e.scrollIntoView({ block: 'center' }); "
                     "var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + "
                     "Math.round(r.top + r.height / 2); })()");
-    const auto comma = at.find(',');
     auto* view = qobject_cast<QWebEngineView*>(host);
     if (view == nullptr && host != nullptr)
         view = host->findChild<QWebEngineView*>();
-    QWidget* input = view != nullptr ? view->focusProxy() : nullptr;
-    if (input == nullptr || comma == std::string::npos)
-        return false;
-    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
-    QTest::mouseMove(input, point);
-    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    return programtest::clickPagePoint(view != nullptr ? view->focusProxy() : nullptr, at);
 }
 
 // The digits of a play-money figure ("10,250 chips" is 10250); -1 without any.
@@ -1436,23 +1429,44 @@ void expectSamePlace(const std::vector<CLanguageStep>& steps)
 
 constexpr int kSpinAndGoTab = 10856;
 
+// The player logs in and `openPage` shows one of the lobby's pages (the status of its failure, else
+// 0); then the lobby's language changes to German and back while `placeOf` finds the page, and
+// each step finds it where it was first (pictures "<shots>-en.png", "<shots>-de.png",
+// "<shots>-en-again.png").
+void expectPlaceKeptThroughLanguages(const std::string& shots,
+                                     const std::function<int(Poker::forms::CMainLobby&)>& openPage,
+                                     const std::function<CPagePlace(Poker::forms::CMainLobby&)>& placeOf)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    std::vector<CLanguageStep> steps = languageSteps(shots);
+    const int status =
+        programtest::runProgram(setup,
+                                [&](CTableWindows& windows) -> int
+                                {
+                                    if (!programtest::logInToLobby(windows, kPlayer))
+                                        return 3;
+                                    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                                    if (const int failed = openPage(lobby))
+                                        return failed;
+                                    walkLanguages(lobby, steps, [&] { return placeOf(lobby); });
+                                    return 0;
+                                });
+    EXPECT_EQ(status, 0);
+    expectSamePlace(steps);
+}
+
 } // namespace
 
 // The casino page keeps its place below its category tabs while the lobby's language changes to
 // German and back ("casino-place-en.png", "casino-place-de.png", "casino-place-en-again.png").
 TEST(RoomPagesFlow, TheCasinoPageKeepsItsPlaceBelowItsTabsWhenTheLanguageChanges)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    programtest::CRoomWithContent setup({}, {kPlayer});
-    copyRoomPages(setup);
-    std::vector<CLanguageStep> steps = languageSteps("casino-place");
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    expectPlaceKeptThroughLanguages(
+        "casino-place",
+        [](Poker::forms::CMainLobby& lobby)
         {
-            if (!programtest::logInToLobby(windows, kPlayer))
-                return 3;
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             QAbstractButton* casino = nullptr;
             programtest::waitUntil(
                 [&] {
@@ -1464,12 +1478,10 @@ TEST(RoomPagesFlow, TheCasinoPageKeepsItsPlaceBelowItsTabsWhenTheLanguageChanges
             QTest::mouseClick(casino, Qt::LeftButton);
             if (waitForPage("/casino/view") == nullptr)
                 return 5;
-            walkLanguages(lobby, steps,
-                          [&] { return pagePlace(lobby, lobby.casinoPanel(), lobby.casinoTabButtons()); });
             return 0;
-        });
-    EXPECT_EQ(status, 0);
-    expectSamePlace(steps);
+        },
+        [](Poker::forms::CMainLobby& lobby)
+        { return pagePlace(lobby, lobby.casinoPanel(), lobby.casinoTabButtons()); });
 }
 
 // The Spin & Go panel keeps its place below the game-type tabs, and the jackpot, cashier and language
@@ -1477,17 +1489,10 @@ TEST(RoomPagesFlow, TheCasinoPageKeepsItsPlaceBelowItsTabsWhenTheLanguageChanges
 // "spin-place-de.png", "spin-place-en-again.png").
 TEST(RoomPagesFlow, TheSpinAndGoAndSidePanelsKeepTheirPlacesWhenTheLanguageChanges)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    programtest::CRoomWithContent setup({}, {kPlayer});
-    copyRoomPages(setup);
-    std::vector<CLanguageStep> steps = languageSteps("spin-place");
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    expectPlaceKeptThroughLanguages(
+        "spin-place",
+        [](Poker::forms::CMainLobby& lobby)
         {
-            if (!programtest::logInToLobby(windows, kPlayer))
-                return 3;
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             // The Spin & Go tab of the poker lobby's game-type bar.
             if (QAbstractButton* poker = captioned(qobject_cast<QWidget*>(lobby.qObject()), "Poker"))
                 QTest::mouseClick(poker, Qt::LeftButton);
@@ -1499,13 +1504,10 @@ TEST(RoomPagesFlow, TheSpinAndGoAndSidePanelsKeepTheirPlacesWhenTheLanguageChang
                     },
                     roomtest::kLimit))
                 return 4;
-            walkLanguages(
-                lobby, steps,
-                [&] { return pagePlace(lobby, lobby.spinAndGoPanel(), {lobby.button(kSpinAndGoTab)}); });
             return 0;
-        });
-    EXPECT_EQ(status, 0);
-    expectSamePlace(steps);
+        },
+        [](Poker::forms::CMainLobby& lobby)
+        { return pagePlace(lobby, lobby.spinAndGoPanel(), {lobby.button(kSpinAndGoTab)}); });
 }
 
 } // namespace screenroompagestest

@@ -121,13 +121,10 @@ TEST(SmallWindowsFlow, TheRoomsCustomTextShowsInTheLobbyAndItsCashierLinkOpensTh
     bool shot = false;
     bool clicked = false;
     bool cashierOpened = false;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             std::ofstream(control) << "lobby-text@1911\n";
             // The panel is looked up at each use: the lobby may replace it.
@@ -179,13 +176,10 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
     bool windowOpened = false;
     bool seated = false;
     std::string conversation;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             // The full cash table of the room with bots only, and its row's Wait button, looked up
             // and clicked in one step: the lobby replaces its row panels at each refresh.

@@ -178,13 +178,10 @@ CLook lookAtCashTable(const char* roomXml, uint32_t tableId, char game, bool sta
     args.insert(args.end(), how.roomArgs.begin(), how.roomArgs.end());
     programtest::CRoomWithContent setup(args, {{kPlayer, kPassword, "", ""}}, roomXml);
     CLook look;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             windows.m_manager->gameOptions()->setAnimation(false);
             windows.m_manager->gameOptions()->setConvertTableFundsToBB(stacksInBigBlinds);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(

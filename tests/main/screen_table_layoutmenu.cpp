@@ -107,13 +107,10 @@ TEST(TableLayoutMenuFlow, TileAndASavedLayoutFromTheTablesLayoutMenuArrangeTheOp
     bool cascaded = false;
     bool restored = false;
     QRect left, right, leftCascade, leftRestored, rightRestored;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             for (uint32_t id : {1u, 2u})
             {
                 const Poker::CTableInfoPermanent table = programtest::waitForTable(

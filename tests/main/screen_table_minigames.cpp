@@ -4,6 +4,7 @@
 // clicked in them opens in its own casino game window ("table-mini-games-roulette.png",
 // "table-mini-games-blackjack.png").
 
+#include "cashierflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "forms/web/casinoforms.h"
@@ -72,6 +73,15 @@ Poker::scl::IWindow* tableControl(uint32_t tableId, const char* path)
     return w != nullptr ? w->controlAt(path) : nullptr;
 }
 
+// The player presses the table's mini-games button once it shows; whether it showed.
+bool pressShowMiniGames(uint32_t tableId)
+{
+    const bool offered = waitUntil(
+        [&] { return programtest::shown(tableControl(tableId, "/btn-show-mini-games")); }, roomtest::kLimit);
+    programtest::click(tableControl(tableId, "/btn-show-mini-games"));
+    return offered;
+}
+
 } // namespace
 
 TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideClosesThem)
@@ -99,9 +109,7 @@ TEST(TableMiniGamesFlow, TheTablesButtonOpensTheCasinoMiniGamesBesideItAndHideCl
             if (tableId == 0)
                 return 4;
             const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
-            showOffered = waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); },
-                                    roomtest::kLimit);
-            programtest::click(control("/btn-show-mini-games"));
+            showOffered = pressShowMiniGames(tableId);
             opened = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) != nullptr; },
                                roomtest::kLimit);
             if (CCasinoMiniGamesDialog* games = topWindow<CCasinoMiniGamesDialog>(true))
@@ -186,9 +194,7 @@ TEST(TableMiniGamesFlow, LeaveWithTheMiniGamesShownClosesBothAndTheProgramGoesOn
             const uint32_t tableId = openWatchedTable(windows);
             if (tableId == 0)
                 return 4;
-            const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
-            waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); }, roomtest::kLimit);
-            programtest::click(control("/btn-show-mini-games"));
+            pressShowMiniGames(tableId);
             opened = waitUntil([] { return topWindow<CCasinoMiniGamesDialog>(true) != nullptr; },
                                roomtest::kLimit);
             // The page has come, as a player sees it before leaving.
@@ -242,14 +248,7 @@ bool clickOnPage(QWidget* window, Poker::scl::IBanner* banner, const std::string
                     "'); if (!e) return ''; var r = e.getBoundingClientRect(); return Math.round(r.left + "
                     "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
     auto* view = window != nullptr ? window->findChild<QWebEngineView*>() : nullptr;
-    QWidget* input = view != nullptr ? view->focusProxy() : nullptr;
-    const auto comma = at.find(',');
-    if (input == nullptr || comma == std::string::npos)
-        return false;
-    const QPoint point(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1)));
-    QTest::mouseMove(input, point);
-    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    return programtest::clickPagePoint(view != nullptr ? view->focusProxy() : nullptr, at);
 }
 
 Poker::forms::CCasinoGameHTMLDialog* gameWindow(const char* gameId)
@@ -294,9 +293,7 @@ TEST(TableMiniGamesFlow, AGameClickedInTheMiniGamesOpensInItsOwnWindow)
             const uint32_t tableId = openWatchedTable(windows);
             if (tableId == 0)
                 return 4;
-            const auto control = [tableId](const char* path) { return tableControl(tableId, path); };
-            waitUntil([&] { return programtest::shown(control("/btn-show-mini-games")); }, roomtest::kLimit);
-            programtest::click(control("/btn-show-mini-games"));
+            pressShowMiniGames(tableId);
             const auto miniGames = [] { return topWindow<CCasinoMiniGamesDialog>(true); };
             listed = waitUntil(
                 [&]

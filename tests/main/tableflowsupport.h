@@ -869,6 +869,21 @@ inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWin
     return code;
 }
 
+// Runs the program as runProgram does, the player logged in through the model before the body
+// runs (a login form that shows on the way is closed); 4 when the login fails.
+inline int runLoggedIn(CRoomWithContent& setup, const char* player, const char* password,
+                       const std::function<int(CTableWindows&)>& body)
+{
+    return runProgram(setup,
+                      [&](CTableWindows& windows) -> int
+                      {
+                          CLoginFormCloser closer;
+                          if (!loginThroughModel(windows, player, password))
+                              return 4;
+                          return body(windows);
+                      });
+}
+
 // A cash table where bots play, open to everyone and named.
 inline bool isOpenTableWithBots(const Poker::CTableInfo& t)
 {

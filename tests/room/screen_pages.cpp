@@ -193,6 +193,16 @@ protected:
         EXPECT_TRUE(view->grab().save(folder + "/" + name + ".png"));
     }
 
+    // The auth the room handed the logged-in lobby client ("" without one).
+    static std::string authOf(roomtest::Client& lobby)
+    {
+        std::string auth;
+        for (const auto& m : lobby.unclaimed())
+            if (m->type().name() == CStringUtf8("AuthState"))
+                auth = m->get<CStringUtf8>("auth").toStdString();
+        return auth;
+    }
+
     static long long balance(roomtest::Client& client, int moneyType)
     {
         const roomtest::Message details = client.waitForReply(client.send("GetBalance"));
@@ -285,10 +295,7 @@ TEST_F(RoomPages, TheRegistrationPageOpensAnAccountThatLogsIn)
 TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
-    std::string auth;
-    for (const auto& m : lobby->unclaimed())
-        if (m->type().name() == CStringUtf8("AuthState"))
-            auth = m->get<CStringUtf8>("auth").toStdString();
+    const std::string auth = authOf(*lobby);
     ASSERT_FALSE(auth.empty());
     const long long before = balance(*lobby, 'R');
     ASSERT_GT(before, 0);
@@ -312,10 +319,7 @@ TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
 TEST_F(RoomPages, TheGermanCashierReadsGermanFiguresAndTellsTheBalanceInGerman)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
-    std::string auth;
-    for (const auto& m : lobby->unclaimed())
-        if (m->type().name() == CStringUtf8("AuthState"))
-            auth = m->get<CStringUtf8>("auth").toStdString();
+    const std::string auth = authOf(*lobby);
     ASSERT_FALSE(auth.empty());
     const long long before = balance(*lobby, 'R');
     ASSERT_GT(before, 0);
@@ -341,10 +345,7 @@ TEST_F(RoomPages, TheGermanCashierReadsGermanFiguresAndTellsTheBalanceInGerman)
 TEST_F(RoomPages, TheCashiersTransferTabHandsTheNickAndTheAmountToTheClient)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
-    std::string auth;
-    for (const auto& m : lobby->unclaimed())
-        if (m->type().name() == CStringUtf8("AuthState"))
-            auth = m->get<CStringUtf8>("auth").toStdString();
+    const std::string auth = authOf(*lobby);
     ASSERT_FALSE(auth.empty());
     const long long before = balance(*lobby, 'R');
     ASSERT_GT(before, 0);
