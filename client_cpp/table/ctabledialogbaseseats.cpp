@@ -57,8 +57,8 @@ void CTableDialogBase::parseSeat(uint64_t i)
     const CClientSeat& seat = s.m_seats[i];
     CGameDataHelperBase::CSeatAction& entry = h.m_seatActions[i];
     const bool occupied = seat.isOccupied();
-    const bool showsAction = entry.action != 0 && entry.action != 26;
-    data.setNickText(i, occupied && !showsAction ? seatName(seat) : CStringUtf8());
+    // The name stays on the plate while an action shows: the bubble has a line of its own.
+    data.setNickText(i, occupied ? seatName(seat) : CStringUtf8());
 
     const bool own = h.isClientSeat(i);
     if (!h.tableInfo().hasFlag(CTableInfoPermanent::flagAnonymous))
@@ -110,7 +110,8 @@ void CTableDialogBase::updateSeatActionText(uint64_t seat, int32_t action)
     m_graphicsData->setActionText(seat, action, text);
 }
 
-void CTableDialogBase::onPlayerActionEvent(const CClientGameStateBase& state, const CAnimationEvent& event)
+void CTableDialogBase::onPlayerActionEvent(const CClientGameStateBase& /*state*/,
+                                           const CAnimationEvent& event)
 {
     if (event.m_seatIdx == kNoSeat)
         return;
@@ -123,8 +124,6 @@ void CTableDialogBase::onPlayerActionEvent(const CClientGameStateBase& state, co
         if (action == 26)
             return;
         updateSeatActionText(seat, action);
-        if (action != 0 && m_graphicsData && seat < state.m_seats.size())
-            m_graphicsData->setNickText(seat, CStringUtf8());
     };
     apply(event.m_seatIdx, event.m_action);
     for (size_t k = 0; k + 1 < event.m_args.size(); k += 4)

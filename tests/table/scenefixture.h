@@ -21,7 +21,9 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,51 @@ protected:
 };
 
 using CTestScene = CTestSceneOf<CTableGraphicsSceneBase>;
+
+// The item and its children painted alone over a transparent scene.
+inline void paintTree(QPainter& painter, QGraphicsItem* item)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    painter.save();
+    painter.setTransform(item->sceneTransform(), true);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    item->paint(&painter, &option, nullptr);
+    painter.restore();
+    for (QGraphicsItem* child : item->childItems())
+        paintTree(painter, child);
+}
+
+// The scene rectangle the item inks (alpha of a quarter or more); empty when it draws nothing.
+inline QRect drawnRect(QGraphicsItem* item, const QRectF& sceneRect)
+{
+    if (item == nullptr)
+        return QRect();
+    QImage image(sceneRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-sceneRect.topLeft());
+        paintTree(painter, item);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 64)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(sceneRect.topLeft().toPoint());
+}
 
 inline const char* const kNicks[] = {"Rosalind", "Bartholomew", "Chen Wei", "Dolores",  "Eberhardt",
                                      "Fatima",   "Grzegorz",    "Hana",     "Ignatius", "Juniper"};

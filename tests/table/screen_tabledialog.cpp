@@ -1,7 +1,8 @@
 // The table window base in a real X display over the content's table skin: the recorded Hold'em
 // hand fed message by message and walked without animation, shot after the deal
-// ("table-deal.png"), the flop ("table-flop.png") and the showdown ("table-showdown.png"); and the
-// paused tournament table of the fixtures ("table-paused.png").
+// ("table-deal.png"), the flop ("table-flop.png") and the showdown ("table-showdown.png"); the same
+// hand with every seat's name drawn beside its action bubble while the bubble shows
+// ("table-action-names.png"); and the paused tournament table of the fixtures ("table-paused.png").
 #include "dialogfixture.h"
 
 #include "scl/ui/ibanner.h"
@@ -141,6 +142,58 @@ TEST_F(DialogScreenTest, HoldemHandDealFlopShowdown)
     announceAvatars(d);
     EXPECT_TRUE(flop);
     shoot(d, "table-showdown");
+}
+
+// While a seat's action shows (its bubble on the plate), the seat's name stays drawn, clear of the
+// bubble and of the action line.
+TEST_F(DialogScreenTest, EverySeatKeepsItsNameWhileItsActionShows)
+{
+    const auto hand = CTableFixtures::dealHoldemHand(
+        CTableFixtures::kCashTableId, CTableFixtures::kHoldemGameId, CTableFixtures::kClientPlayerId);
+    Poker::CTableInfoPermanent table =
+        m_fixtures.addCashTable(CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
+    CTestTableDialog& d = open(table);
+    m_model.m_tables.addTableGame(CTableFixtures::kCashTableId, 0, CTableFixtures::kHoldemGameId);
+    int actionsSeen = 0;
+    bool shot = false;
+    for (const auto& message : hand)
+    {
+        m_model.m_games.addGameState(message.events, message.state);
+        d.moveToNextStep(false);
+        CWindowScene* scene = d.scene();
+        ASSERT_NE(scene, nullptr);
+        const QRectF area = scene->scene()->sceneRect();
+        const Poker::CClientGameStateBase& s = d.helper().drawingState();
+        int acting = 0;
+        for (uint64_t seat = 0; seat < s.m_seats.size(); ++seat)
+        {
+            if (!s.m_seats[seat].isOccupied() || d.data().actionText(seat).action == 0)
+                continue;
+            ++acting;
+            ++actionsSeen;
+            const auto nick = scene->m_nickTexts.find(seat);
+            ASSERT_TRUE(nick != scene->m_nickTexts.end()) << "no name item at seat " << seat;
+            EXPECT_FALSE(d.data().m_nickTexts[seat].empty()) << "the name of seat " << seat << " is emptied";
+            const QRect name = scenetest::drawnRect(nick->second, area);
+            EXPECT_FALSE(name.isEmpty())
+                << "the name of seat " << seat << " is not drawn while its action shows";
+            for (const auto* covering : {&scene->m_actionBalloons, &scene->m_actionTexts})
+            {
+                const auto item = covering->find(seat);
+                if (item == covering->end())
+                    continue;
+                const QRect over = scenetest::drawnRect(item->second, area);
+                EXPECT_FALSE(name.intersects(over)) << "the action of seat " << seat << " covers its name";
+            }
+        }
+        if (!shot && acting >= 2)
+        {
+            shot = true;
+            shoot(d, "table-action-names");
+        }
+    }
+    EXPECT_GT(actionsSeen, 0) << "the hand showed no action";
+    EXPECT_TRUE(shot) << "no step showed two actions at once";
 }
 
 TEST_F(DialogScreenTest, PausedTournamentTable)

@@ -280,7 +280,7 @@ TEST_F(DialogTest, ACombinationOnTheOwnSeatCongratulatesWithTimerAndSound)
 
 // --- actions ---------------------------------------------------------------------------------
 
-TEST_F(DialogTest, AnActionTextLastsFiveTicksThenTheNameReturns)
+TEST_F(DialogTest, AnActionTextLastsFiveTicksBesideTheName)
 {
     CTestTableDialog& d = openHoldem();
     CClientGameState s = holdem(6);
@@ -292,7 +292,8 @@ TEST_F(DialogTest, AnActionTextLastsFiveTicksThenTheNameReturns)
     d.onPlayerActionEvent(s, CAnimationEvent::playerAction(2, kBet, 40));
     EXPECT_EQ(playedIds(d), std::vector<int>{kBet + 12});
     EXPECT_TRUE(d.actionTextsShown());
-    EXPECT_EQ(d.data().m_nickTexts[2].toStdString(), "");
+    EXPECT_EQ(d.data().m_nickTexts[2].toStdString(), scenetest::kNicks[2])
+        << "the name stays while the action shows";
     EXPECT_EQ(d.data().actionText(2).action, kBet);
     EXPECT_FALSE(d.data().actionText(2).text.empty());
 
@@ -300,6 +301,7 @@ TEST_F(DialogTest, AnActionTextLastsFiveTicksThenTheNameReturns)
     {
         ASSERT_TRUE(Poker::testsupport::fireTimer(d, CTableDialogBase::kActionTextTimer));
         EXPECT_EQ(d.data().actionText(2).action, kBet) << tick;
+        EXPECT_EQ(d.data().m_nickTexts[2].toStdString(), scenetest::kNicks[2]) << tick;
     }
     ASSERT_TRUE(Poker::testsupport::fireTimer(d, CTableDialogBase::kActionTextTimer));
     EXPECT_EQ(d.data().actionText(2).action, 0);
