@@ -6,7 +6,11 @@
 // prompt comes again after his action, within the room's default of one prompt a session.
 // The player's turn arriving after the table decided to ask and before the prompt came puts the
 // prompt off: he acts, and the prompt comes at the next state in which he is not to act, in front of
-// the table with the keyboard ("table-antibot-between-turns.png").
+// the table with the keyboard ("table-antibot-between-turns.png"). A prompt that yields comes again
+// as he left it: the same code, the half he typed, the seconds it had left ("table-antibot-half.png");
+// the wrong code's box open as the turn comes goes with the prompt and his click reaches the room
+// ("table-antibot-wrong.png"); a prompt never answered counts down across his turns until it runs
+// out, and the table's next prompt is its second check ("table-antibot-unanswered.png").
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -20,6 +24,7 @@
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -53,6 +58,46 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 std::atomic<int64_t> s_clockAhead{0};
+
+// How the player meets the first prompt: he types the code and Return; he leaves it for the turn
+// (a prompt that comes again is answered); he types the first half of the code and the rest when
+// it comes again; he types a wrong code and Return and leaves the error box open for the turn; or
+// he never answers.
+enum class EAnswer
+{
+    kAnswer,
+    kLeave,
+    kHalf,
+    kWrong,
+    kNever
+};
+
+const char* const kWrongCode = "0000";
+
+// Whether the object is a box the prompt shows over itself (the wrong code's error).
+bool isBoxOfPrompt(QObject& object)
+{
+    if (qobject_cast<QDialog*>(&object) == nullptr ||
+        dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&object)) != nullptr)
+        return false;
+    for (QObject* owner = object.parent(); owner != nullptr; owner = owner->parent())
+        if (dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(owner)) != nullptr)
+            return true;
+    return false;
+}
+
+// One showing of a prompt: its code, the text in its field and its countdown as it showed; how it
+// closed, with the text in its field and its countdown then.
+struct CShowing
+{
+    int code = 0;
+    std::string typed;
+    std::string info;
+    int elapsedMs = 0;
+    int closedWith = -2;
+    std::string typedAtClose;
+    int elapsedAtClose = 0;
+};
 
 // What the flow saw of the prompts.
 struct CSeen
@@ -93,6 +138,12 @@ struct CSeen
     bool toActAtYield = false;
     bool clickedAfterYield = false;
     bool actionReached = false;
+    // Every showing in order, and whether a prompt showed the table's second check.
+    std::vector<CShowing> showings;
+    bool secondCheck = false;
+    // The wrong code's box showed over the first prompt, and went as the turn came.
+    bool boxShown = false;
+    bool boxAtYield = false;
 };
 
 size_t countOf(const std::string& text, const char* word)
@@ -118,11 +169,11 @@ bool playerToAct(const Poker::CClientGameStateBase& s)
 
 // Logs in, sits at the table and plays (check, else call) while no prompt shows; once in a hand the
 // table's clock runs a minute ahead, and after the first prompt closed a minute more with every new
-// hand. answer says whether the first prompt is answered (else it is left open for the turn to come;
-// the turn after it is played with a click on the table's button, and a later prompt is answered).
+// hand. answer says how the first prompt is met (left open, the turn after it is played with a click
+// on the table's button).
 // betweenTurns: once the table has decided to ask, the program is held before its next posted call
 // or timer until the room has the player to act. Ends after three hands past the first prompt.
-void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& seen,
+void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen& seen,
                  bool betweenTurns = false, const char* shotName = "table-anti-bot")
 {
     programtest::CRoomWithContent setup(roomArgs, {{kPlayer, kPassword, "", ""}}, kRoomXml);
@@ -169,8 +220,20 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                 QEvent::DynamicPropertyChange,
                 [&](QObject& object)
                 {
-                    if (promptOf(object) == nullptr)
+                    CAntiBotCodeDialog* closing = promptOf(object);
+                    if (closing == nullptr)
                         return;
+                    // How the showing closed: the text in its field and its countdown then.
+                    if (const int result = object.property("sclDlgModalResult").toInt();
+                        !seen.showings.empty() && seen.showings.back().closedWith == -2 &&
+                        (result == 0 || result == CAntiBotCodeDialog::kPassed ||
+                         result == CAntiBotCodeDialog::kYielded))
+                    {
+                        CShowing& last = seen.showings.back();
+                        last.closedWith = result;
+                        last.typedAtClose = Poker::scl::WIN(&closing->codeEdit())->text().toStdString();
+                        last.elapsedAtClose = closing->elapsedMs();
+                    }
                     // A prompt's close for the turn; for the first, whether the table had the player to act.
                     if (firstMade &&
                         object.property("sclDlgModalResult").toInt() == CAntiBotCodeDialog::kYielded)
@@ -209,10 +272,33 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                     if (dialog == nullptr)
                         return;
                     ++seen.prompts;
+                    CShowing showing;
+                    showing.code = dialog->code();
+                    showing.typed = Poker::scl::WIN(&dialog->codeEdit())->text().toStdString();
+                    showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                    showing.elapsedMs = dialog->elapsedMs();
+                    if (showing.info.find("check 2 of 3") != std::string::npos)
+                        seen.secondCheck = true;
+                    seen.showings.push_back(showing);
                     if (firstShown)
                         return;
                     firstShown = true;
                     seen.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                });
+            programtest::CEventWatch boxShowWatch(QEvent::Show,
+                                                  [&](QObject& object)
+                                                  {
+                                                      if (isBoxOfPrompt(object))
+                                                          seen.boxShown = true;
+                                                  });
+            programtest::CEventWatch boxHideWatch(
+                QEvent::Hide,
+                [&](QObject& object)
+                {
+                    if (!isBoxOfPrompt(object) || seen.yielded)
+                        return;
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    seen.boxAtYield = window != nullptr && window->dataHelper()->isClientToActNow();
                 });
             // The table decided to ask (its attempts taken for the posted prompt) and no prompt came
             // yet: the next posted call or timer of the program waits for the room to give the
@@ -255,8 +341,16 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                         seen.dealt = seen.prompts;
                         if (seen.inspected)
                         {
-                            // A prompt that came again after a turn it yielded to is answered.
-                            QTest::keyClicks(edit, QString::number(dialog->code()));
+                            if (answer == EAnswer::kNever)
+                                return;
+                            // A prompt that came again after a turn it yielded to is answered: the
+                            // player types what its field still lacks of the code.
+                            const QString code = QString::number(dialog->code());
+                            const QString there = QString::fromStdString(
+                                Poker::scl::WIN(&dialog->codeEdit())->text().toStdString());
+                            if (!code.startsWith(there))
+                                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                            QTest::keyClicks(edit, code.startsWith(there) ? code.mid(there.size()) : code);
                             QTest::keyClick(edit, Qt::Key_Return);
                             return;
                         }
@@ -295,11 +389,19 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             painter.end();
                             seen.shot = picture.save(programtest::screenshotPath(shotName));
                         }
-                        if (answer)
+                        // The player types the code where the keyboard is and presses Return, or only
+                        // its first half.
+                        QWidget* typing = focus != nullptr ? focus : edit;
+                        if (answer == EAnswer::kAnswer)
                         {
-                            // The player types the code where the keyboard is and presses Return.
-                            QWidget* typing = focus != nullptr ? focus : edit;
                             QTest::keyClicks(typing, QString::number(dialog->code()));
+                            QTest::keyClick(typing, Qt::Key_Return);
+                        }
+                        else if (answer == EAnswer::kHalf)
+                            QTest::keyClicks(typing, QString::number(dialog->code()).left(2));
+                        else if (answer == EAnswer::kWrong)
+                        {
+                            QTest::keyClicks(typing, kWrongCode);
                             QTest::keyClick(typing, Qt::Key_Return);
                         }
                         return;
@@ -353,7 +455,7 @@ void playThrough(const std::vector<std::string>& roomArgs, bool answer, CSeen& s
                             s_clockAhead += int64_t(61) * 1000000;
                         }
                     }
-                    if (seen.handsAfter > 3)
+                    if (answer == EAnswer::kNever ? seen.secondCheck : seen.handsAfter > 3)
                         return true;
                     const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
                                          (uint64_t(s.m_desk.cards(0).size()) << 8) ^
@@ -408,7 +510,7 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     CSeen seen;
     playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "500", "--move-seconds", "600", "--fixed-chance",
                  "20", "--antibot-prompts", "5"},
-                true, seen);
+                EAnswer::kAnswer, seen);
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
@@ -431,7 +533,7 @@ TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAfterTheA
     CSeen seen;
     playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance",
                  "20", "--antibot-prompts", "1"},
-                false, seen, false, "table-antibot-yield");
+                EAnswer::kLeave, seen, false, "table-antibot-yield");
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
     EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
@@ -453,7 +555,7 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     CSeen seen;
     playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance",
                  "20", "--antibot-prompts", "5"},
-                true, seen, true, "table-antibot-between-turns");
+                EAnswer::kAnswer, seen, true, "table-antibot-between-turns");
     EXPECT_TRUE(seen.seated);
     ASSERT_TRUE(seen.held) << "the table never decided to ask";
     EXPECT_TRUE(seen.heldToAct) << "the room gave the player no turn while the program was held";
@@ -467,6 +569,96 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
     EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
+}
+
+std::string describe(const std::vector<CShowing>& showings)
+{
+    std::string text;
+    for (const CShowing& s : showings)
+        text += "\n  code " + std::to_string(s.code) + " typed \"" + s.typed + "\" at " +
+                std::to_string(s.elapsedMs) + " ms, closed " + std::to_string(s.closedWith) + ": " + s.info;
+    return text;
+}
+
+TEST(TableAntiBotFlow, APromptThatYieldedComesAgainWithItsCodeTheTypingAndTheTimeItHadLeft)
+{
+    // The bot takes a second and a half for each move: the player types half the code, his turn
+    // comes, he acts, and the same prompt comes again for the rest.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "1500", "--hand-pause-ms", "300", "--move-seconds", "600",
+                 "--fixed-chance", "20", "--antibot-prompts", "5"},
+                EAnswer::kHalf, seen, false, "table-antibot-half");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.showings.size(), 2u) << "the prompt did not come again" << describe(seen.showings);
+    const CShowing& first = seen.showings[0];
+    const CShowing& again = seen.showings[1];
+    EXPECT_EQ(first.closedWith, CAntiBotCodeDialog::kYielded) << describe(seen.showings);
+    EXPECT_EQ(first.typedAtClose, std::to_string(first.code).substr(0, 2)) << "the half typed did not stay";
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
+    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
+    EXPECT_EQ(again.code, first.code) << "the prompt came again with another code" << describe(seen.showings);
+    EXPECT_EQ(again.typed, first.typedAtClose) << "the typing was lost" << describe(seen.showings);
+    EXPECT_GE(again.elapsedMs, first.elapsedAtClose)
+        << "the countdown started again" << describe(seen.showings);
+    EXPECT_NE(again.info.find("check 1 of 3"), std::string::npos) << again.info;
+    EXPECT_TRUE(seen.answered) << "the rest of the code typed did not answer the prompt"
+                               << describe(seen.showings);
+    EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
+}
+
+TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesClosesWithThePromptAndThePlayerActs)
+{
+    // The bot takes two seconds for each move: the player types a wrong code, the error box comes
+    // over the prompt and stays while his turn comes; box and prompt give way to the turn, his
+    // click reaches the room, and the prompt comes again for the right code.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "2000", "--hand-pause-ms", "300", "--move-seconds", "600",
+                 "--fixed-chance", "20", "--antibot-prompts", "5"},
+                EAnswer::kWrong, seen, false, "table-antibot-wrong");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.showings.size(), 2u) << "the prompt did not come again" << describe(seen.showings);
+    EXPECT_EQ(seen.showings[0].closedWith, CAntiBotCodeDialog::kYielded) << describe(seen.showings);
+    EXPECT_TRUE(seen.boxShown) << "no box for the wrong code";
+    EXPECT_TRUE(seen.boxAtYield) << "the wrong code's box was not open as the turn came";
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
+    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
+    EXPECT_EQ(seen.showings[1].code, seen.showings[0].code) << describe(seen.showings);
+    EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt" << describe(seen.showings);
+    EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+}
+
+TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheSecondCheck)
+{
+    // The bot takes a second for each move; the player acts on his turns but never types a code:
+    // the prompt yields to each turn with the seconds it has left until they run out, and the
+    // table's next prompt is its second check.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "1000", "--hand-pause-ms", "300", "--move-seconds", "600",
+                 "--fixed-chance", "20", "--antibot-prompts", "5"},
+                EAnswer::kNever, seen, false, "table-antibot-unanswered");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.showings.size(), 2u) << describe(seen.showings);
+    ASSERT_TRUE(seen.secondCheck) << "no second check after the first ran out" << describe(seen.showings);
+    // The first prompt's showings: the same code, the countdown going on across the turns (a last
+    // one that ran out as it came may close before it shows), then the second check.
+    size_t second = 0;
+    while (second < seen.showings.size() &&
+           seen.showings[second].info.find("check 2 of 3") == std::string::npos)
+        ++second;
+    ASSERT_GE(second, 2u) << "the first prompt did not come again" << describe(seen.showings);
+    for (size_t i = 0; i < second; ++i)
+    {
+        const CShowing& shown = seen.showings[i];
+        EXPECT_NE(shown.info.find("check 1 of 3"), std::string::npos) << i << describe(seen.showings);
+        EXPECT_EQ(shown.code, seen.showings[0].code) << i << describe(seen.showings);
+        if (i > 0)
+            EXPECT_GE(shown.elapsedMs, seen.showings[i - 1].elapsedAtClose) << i << describe(seen.showings);
+    }
+    EXPECT_GE(seen.showings[second - 1].elapsedAtClose, 10000)
+        << "the first prompt did not count down across the turns" << describe(seen.showings);
+    EXPECT_FALSE(seen.answered);
+    EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
 
 } // namespace screentableantibottest

@@ -10,7 +10,12 @@
 #include "table/ctabledialogbase.h"
 #include "utils/lobbydatasources.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace Poker::forms
 {
@@ -20,9 +25,10 @@ using lum::base::CStringUtf8;
 CAntiBotCodeDialog* CAntiBotCodeDialog::sm_shown = nullptr;
 
 CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                       uint32_t tableId, int attemptIdx, int entryIdx)
+                                       uint32_t tableId, int attemptIdx, int entryIdx,
+                                       const CAntiBotPromptCarry& carried)
     : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true), m_tableId(tableId), m_attemptIdx(attemptIdx),
-      m_entryIdx(entryIdx), m_startTime(tableSidePanelServices().monotonicMicroseconds()),
+      m_entryIdx(entryIdx), m_startTime(tableSidePanelServices().monotonicMicroseconds()), m_carry(carried),
       m_lblInfo(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_edtCode(scl::IEdit::createInstance(subsystem(), this)),
       m_btnOk(scl::IButton::createInstance(subsystem(), this)),
@@ -48,6 +54,27 @@ void CAntiBotCodeDialog::yieldToTurn(uint32_t tableId, int entryIdx)
         return;
     shown->killTimer(kCountdownTimer);
     shown->killTimer(kCheckTimer);
+    // The player comes back to the same prompt: the code he reads, what he typed, the time left.
+    shown->m_carry.code = shown->m_code;
+    shown->m_carry.typed = scl::WIN(shown->m_edtCode.get())->isWindow()
+                               ? scl::WIN(shown->m_edtCode.get())->text()
+                               : CStringUtf8();
+    shown->m_carry.usedMicros = tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime;
+    // A box the prompt shows over itself (the wrong code's) goes with it: left open, it would hold
+    // the table through the turn with no prompt to be seen.
+    if (auto* form = qobject_cast<QWidget*>(scl::WIN(shown)->qObject()))
+        for (QWidget* top : QApplication::topLevelWidgets())
+        {
+            auto* box = qobject_cast<QDialog*>(top);
+            if (box == nullptr || box == form || !box->isVisible())
+                continue;
+            for (QObject* owner = box->parent(); owner != nullptr; owner = owner->parent())
+                if (owner == form)
+                {
+                    box->reject();
+                    break;
+                }
+        }
     shown->closeForm(kYielded);
 }
 
@@ -99,12 +126,31 @@ void CAntiBotCodeDialog::InitDialog()
                                return;
                            bringToFront();
                            if (scl::WIN(m_edtCode.get())->isWindow())
+                           {
                                scl::WIN(m_edtCode.get())->setFocus();
+                               // The typing carried from before the turn goes on after its last
+                               // digit, not replaced by the next key.
+                               m_edtCode->deselect();
+                           }
                        });
     scl::WIN(m_edtCode.get())->setFocus();
+    m_lblCode->m_noise = true;
+    if (m_carry.code != 0)
+    {
+        // The prompt that yielded to the turn: its code, the typing and the seconds it had left.
+        m_code = m_carry.code;
+        drawCode();
+        scl::WIN(m_edtCode.get())->setText(m_carry.typed);
+        m_edtCode->deselect();
+        m_startTime =
+            tableSidePanelServices().monotonicMicroseconds() - std::max<int64_t>(m_carry.usedMicros, 0);
+        m_carry = {};
+        setTimer(kCountdownTimer, 1000, true);
+        countdown();
+        return;
+    }
     setTimer(kCountdownTimer, 1000, true);
     countdown();
-    m_lblCode->m_noise = true;
     generateCode();
     m_startTime = tableSidePanelServices().monotonicMicroseconds();
 }
@@ -118,6 +164,11 @@ void CAntiBotCodeDialog::generateCode()
     m_code = first * 1000;
     for (int scale : {100, 10, 1})
         m_code += int(services.randomValue() % 10) * scale;
+    drawCode();
+}
+
+void CAntiBotCodeDialog::drawCode()
+{
     if (!scl::WIN(m_lblCode.get())->isWindow())
         return;
     m_lblCode->setText(CStringUtf8::fromInt64(m_code));

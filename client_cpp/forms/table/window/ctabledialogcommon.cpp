@@ -17,12 +17,6 @@
 #include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/chat/lobbychatprocessor.h"
-#include "table/chat/tableinformationwriter.h"
-#include "table/chat/tablestatisticswriter.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/cgameparameters.h"
@@ -33,6 +27,12 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/chat/lobbychatprocessor.h"
+#include "table/chat/tableinformationwriter.h"
+#include "table/chat/tablestatisticswriter.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "utils/ichatservices.h"
 #include "utils/qtpokerutils.h"
 
@@ -550,6 +550,7 @@ void CTableDialogCommon::updateAccountButton()
     {
         m_antiBotStartTime = 0;
         m_antiBotAttemptsLeft = 3;
+        m_antiBotCarry = {};
         while (!m_playersStatistic.empty())
             m_playersStatistic.pop_back();
         if (hasWindowOf(account))

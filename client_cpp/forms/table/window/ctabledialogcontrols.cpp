@@ -694,12 +694,16 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
     int result = 0;
     const CTableWindowFactory& factory = tableWindowFactory();
     m_antiBotPromptOpen = true;
-    // A hand folded before the prompt came is not told.
-    const CClientGameStateBase& state = drawingState();
-    m_antiBotPromptHand = state.m_clientIdx < state.m_seats.size() &&
-                                  (state.m_seats[state.m_clientIdx].m_stateFlags & CBaseSeat::kFolded) != 0
-                              ? state.m_gameId
-                              : 0;
+    // A hand folded before the prompt came is not told: the room's newest state says, since the
+    // drawing may not have reached the fold (the room's clock folds a turn let run out).
+    m_antiBotPromptHand = 0;
+    std::unique_ptr<CClientGameStateBase> newest = drawingState().clone();
+    const CClientGameStateBase* newestState =
+        newest && m_dataHelper && m_dataHelper->latestGameState(*newest) ? newest.get() : nullptr;
+    for (const CClientGameStateBase* state : {&drawingState(), newestState})
+        if (state != nullptr && state->m_gameId != 0 && state->m_clientIdx < state->m_seats.size() &&
+            (state->m_seats[state->m_clientIdx].m_stateFlags & CBaseSeat::kFolded) != 0)
+            m_antiBotPromptHand = state->m_gameId;
     if (auto* window = dynamic_cast<CTableDialog*>(this); window != nullptr && factory.antiBotPrompt)
         result = factory.antiBotPrompt(*window, 3 - attemptsLeft);
     if (hadWindow && guard.isNull())
