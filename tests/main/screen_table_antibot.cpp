@@ -144,6 +144,8 @@ struct CSeen
     // The wrong code's box showed over the first prompt, and went as the turn came.
     bool boxShown = false;
     bool boxAtYield = false;
+    // The player let a turn run out before the first prompt.
+    bool ranOut = false;
 };
 
 size_t countOf(const std::string& text, const char* word)
@@ -172,9 +174,11 @@ bool playerToAct(const Poker::CClientGameStateBase& s)
 // hand. answer says how the first prompt is met (left open, the turn after it is played with a click
 // on the table's button).
 // betweenTurns: once the table has decided to ask, the program is held before its next posted call
-// or timer until the room has the player to act. Ends after three hands past the first prompt.
+// or timer until the room has the player to act. runOut: the table drawn animated, as a player has
+// it, and once its minute has passed the player lets his turn run out until the first prompt came.
+// Ends after three hands past the first prompt.
 void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen& seen,
-                 bool betweenTurns = false, const char* shotName = "table-anti-bot")
+                 bool betweenTurns = false, const char* shotName = "table-anti-bot", bool runOut = false)
 {
     programtest::CRoomWithContent setup(roomArgs, {{kPlayer, kPassword, "", ""}}, kRoomXml);
     s_clockAhead = 0;
@@ -190,7 +194,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
             if (!programtest::loginThroughModel(program, kPlayer, kPassword))
                 return 4;
             // The window draws the room's states as they come: animated, it trails the bots.
-            manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setAnimation(runOut);
             model->requestTablesList('H', true, manager.requester());
             if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
                                         roomtest::kLimit))
@@ -462,6 +466,12 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                                          s.m_availableActions.size();
                     if (!playerToAct(s) || key == actedAt)
                         return false;
+                    // The room's clock folds the turn he lets run out.
+                    if (runOut && s_clockAhead.load() > 0 && seen.prompts == 0)
+                    {
+                        seen.ranOut = true;
+                        return false;
+                    }
                     // The turn the prompt yielded to: the player clicks the table's check or call.
                     if (seen.yielded && !seen.clickedAfterYield)
                     {
@@ -626,6 +636,23 @@ TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesClosesWithThePromptAndT
     EXPECT_EQ(seen.showings[1].code, seen.showings[0].code) << describe(seen.showings);
     EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt" << describe(seen.showings);
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+}
+
+TEST(TableAntiBotFlow, AHandTheRoomFoldedBeforeThePromptCameIsNotToldAsFoldedWhileItWasOpen)
+{
+    // The table drawn animated; the player lets his turn run out (two seconds) once the minute has
+    // passed: the room folds the hand, the prompt comes after it, and the dealer's line does not
+    // put the fold on the prompt.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "2", "--fixed-chance",
+                 "20", "--antibot-prompts", "5"},
+                EAnswer::kAnswer, seen, false, "table-antibot-after-fold", true);
+    EXPECT_TRUE(seen.seated);
+    EXPECT_TRUE(seen.ranOut) << "the player let no turn run out";
+    ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
+    EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
+    EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos)
+        << "a fold before the prompt was told: " << seen.chat;
 }
 
 TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheSecondCheck)
