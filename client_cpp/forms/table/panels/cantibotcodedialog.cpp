@@ -54,12 +54,19 @@ void CAntiBotCodeDialog::yieldToTurn(uint32_t tableId, int entryIdx)
         return;
     shown->killTimer(kCountdownTimer);
     shown->killTimer(kCheckTimer);
+    // Its time ran out before the countdown's tick said so: a failed prompt, not one put off.
+    const int64_t used = tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime;
+    if (used >= int64_t(kTimeLimitMs) * 1000)
+    {
+        shown->closeForm(0);
+        return;
+    }
     // The player comes back to the same prompt: the code he reads, what he typed, the time left.
     shown->m_carry.code = shown->m_code;
     shown->m_carry.typed = scl::WIN(shown->m_edtCode.get())->isWindow()
                                ? scl::WIN(shown->m_edtCode.get())->text()
                                : CStringUtf8();
-    shown->m_carry.usedMicros = tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime;
+    shown->m_carry.usedMicros = used;
     // A box the prompt shows over itself (the wrong code's) goes with it: left open, it would hold
     // the table through the turn with no prompt to be seen.
     if (auto* form = qobject_cast<QWidget*>(scl::WIN(shown)->qObject()))
@@ -142,8 +149,9 @@ void CAntiBotCodeDialog::InitDialog()
         drawCode();
         scl::WIN(m_edtCode.get())->setText(m_carry.typed);
         m_edtCode->deselect();
-        m_startTime =
-            tableSidePanelServices().monotonicMicroseconds() - std::max<int64_t>(m_carry.usedMicros, 0);
+        // At least its last second is shown: the prompt does not close while it starts.
+        const int64_t used = std::clamp<int64_t>(m_carry.usedMicros, 0, int64_t(kTimeLimitMs - 1000) * 1000);
+        m_startTime = tableSidePanelServices().monotonicMicroseconds() - used;
         m_carry = {};
         setTimer(kCountdownTimer, 1000, true);
         countdown();
