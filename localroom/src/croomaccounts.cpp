@@ -311,7 +311,7 @@ void onChangePassword(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
     const std::string newPassword = textOf(m, "newPassword");
     if (newPassword.empty())
     {
-        room.sendResult(c, m, 1, "the new password is empty");
+        room.sendResult(c, m, 1, "The new password is empty.");
         return;
     }
     const CAccount* account = room.accounts().find(c.session().login);
@@ -337,10 +337,10 @@ void onChangePassword(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
             if (!hashed->matched ||
                 !room.accounts().replacePasswordHash(c.session().login, hashed->stored, hashed->hash))
             {
-                room.sendResult(c, m, 1, "the old password is wrong");
+                room.sendResult(c, m, 1, "The old password is wrong.");
                 return;
             }
-            room.sendResult(c, m, 0, "the password is changed");
+            room.sendResult(c, m, 0, "The password was changed.");
         });
 }
 

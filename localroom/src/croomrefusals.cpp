@@ -9,10 +9,13 @@ namespace localroom
 namespace
 {
 
-// The room's refusals in German, for a session that announced "de"; other texts stay as written.
+// The room's answers in German, for a session that announced "de"; other texts stay as written.
 const std::string& refusalIn(const std::string& text, const std::string& locale)
 {
     static const std::map<std::string, std::string> kGerman = {
+        {"The new password is empty.", "Das neue Passwort ist leer."},
+        {"The old password is wrong.", "Das alte Passwort ist falsch."},
+        {"The password was changed.", "Das Passwort wurde geändert."},
         {"a self-exclusion in force cannot be lifted",
          "Eine laufende Selbstsperre kann nicht aufgehoben werden."},
         {"a table has 2 to 10 seats", "Ein Tisch hat 2 bis 10 Plätze."},
@@ -39,8 +42,6 @@ const std::string& refusalIn(const std::string& text, const std::string& locale)
         {"the account is active already", "Das Konto ist schon aktiv."},
         {"the e-mail address is in use", "Die E-Mail-Adresse wird schon verwendet."},
         {"the limit must be above 0", "Das Limit muss über 0 liegen."},
-        {"the new password is empty", "Das neue Passwort ist leer."},
-        {"the old password is wrong", "Das alte Passwort ist falsch."},
         {"the tournament has started", "Das Turnier hat begonnen."},
         {"this ticket cannot be converted", "Dieses Ticket kann nicht umgetauscht werden."},
         {"tournament seats are given by the tournament", "Turnierplätze vergibt das Turnier."},

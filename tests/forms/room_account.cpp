@@ -181,7 +181,7 @@ TEST_F(RoomAccount, AChangedPasswordWorksAfterLogout)
     change("pw-Wrong-91", "pw-Fresh-22");
     EXPECT_TRUE(until([&] { return boxes.count() > 0; })) << m_room.conversation();
     ASSERT_EQ(1, boxes.count());
-    EXPECT_EQ("The password was not changed. The server answered: the old password is wrong",
+    EXPECT_EQ("The password was not changed. The server answered: The old password is wrong.",
               boxes.texts().front().toStdString());
     EXPECT_TRUE(dialog->dialog().dialogWindow()->isWindow());
     EXPECT_FALSE(dialog->waitsForTheRoom());

@@ -153,7 +153,7 @@ TEST(ChangePasswordFlow, AWrongCurrentPasswordShowsTheRoomsRefusalAndTheRightOne
     EXPECT_TRUE(menuClicked);
     EXPECT_EQ(okClicks, 2);
     ASSERT_GE(boxes.size(), 2u) << setup.room().conversation();
-    EXPECT_EQ(boxes[0], "The password was not changed. The server answered: the old password is wrong");
+    EXPECT_EQ(boxes[0], "The password was not changed. The server answered: The old password is wrong.");
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_TRUE(refusedShot);
     EXPECT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);

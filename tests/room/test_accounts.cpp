@@ -255,7 +255,7 @@ TEST_F(Accounts, AChangedPasswordWorksAtTheNextLoginAndAWrongOldOneGetsTheRoomsT
     change->set("newPassword", "new-secret");
     const Message wrong = ask(*client, std::move(change));
     EXPECT_EQ(code(wrong), 1);
-    EXPECT_EQ(text(wrong), "the old password is wrong");
+    EXPECT_EQ(text(wrong), "The old password is wrong.");
 
     change = client->make("ChangePassword");
     change->set("oldPassword", "old-secret");
@@ -272,6 +272,48 @@ TEST_F(Accounts, AChangedPasswordWorksAtTheNextLoginAndAWrongOldOneGetsTheRoomsT
             (readFile(m_room->dir() + "/room.db") + readFile(m_room->dir() + "/room.db-wal")).find(secret),
             std::string::npos)
             << secret;
+    }
+}
+
+// Every answer to a password change is a whole sentence, in German for a session that announced
+// "de".
+TEST_F(Accounts, ThePasswordChangesAnswersAreSentencesInTheAnnouncedLanguage)
+{
+    struct Case
+    {
+        const char* oldPassword;
+        const char* newPassword;
+        int code;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"old-secret", "", 1, "The new password is empty.", "Das neue Passwort ist leer."},
+        {"not-the-old-one", "new-secret", 1, "The old password is wrong.", "Das alte Passwort ist falsch."},
+        {"old-secret", "new-secret", 0, "The password was changed.", "Das Passwort wurde geändert."},
+        {"new-secret", "old-secret", 0, "The password was changed.", "Das Passwort wurde geändert."}};
+    start({kChanger});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kChanger);
+    for (const bool inGerman : {false, true})
+    {
+        if (inGerman)
+        {
+            auto version = client->make("ClientVersion");
+            version->set("clientVersion", "ZudUzivo");
+            version->set<unsigned int>("protocolVersion", 135);
+            version->set("locale", "de");
+            ASSERT_EQ(code(ask(*client, std::move(version))), 0);
+        }
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(inGerman ? "de " : "en ") + c.oldPassword + " -> " + c.newPassword);
+            auto change = client->make("ChangePassword");
+            change->set("oldPassword", c.oldPassword);
+            change->set("newPassword", c.newPassword);
+            const Message answer = ask(*client, std::move(change));
+            EXPECT_EQ(code(answer), c.code);
+            EXPECT_EQ(text(answer), inGerman ? c.german : c.english);
+        }
     }
 }
 
