@@ -124,6 +124,35 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
         new CBoxOverClosingDialog(box, over);
 }
 
+void CDesktopSessionUi::showSkinnedBox(BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text,
+                                       std::function<void(int)> done)
+{
+    scl::IForm* owner = nullptr;
+    if (auto* main = dynamic_cast<gui::IPokerDialog*>(m_manager.mainDialog()))
+        owner = main->dialogForm();
+    if (!scl::IForm::s_skinnedMessageBoxes || owner == nullptr || !scl::WIN(owner)->isWindow())
+    {
+        showBox(kind, caption, text, std::move(done));
+        return;
+    }
+    const bool question = kind == boxQuestion;
+    const int formKind = kind == boxError     ? scl::IForm::Critical
+                         : kind == boxWarning ? scl::IForm::Warning
+                         : question           ? scl::IForm::Question
+                                              : scl::IForm::Information;
+    owner->showNativeMessageBox(formKind, text, caption, question, false, CStringUtf8(), false,
+                                [done, question](int result, bool)
+                                {
+                                    if (!done)
+                                        return;
+                                    if (!question)
+                                        done(cc::IAppWindows::answerOk);
+                                    else
+                                        done(result == 5 ? cc::IAppWindows::answerYes
+                                                         : cc::IAppWindows::answerNo);
+                                });
+}
+
 void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)
 {
     forms::CReportSkinnableDialog::show(m_manager.dataModel(), m_manager.notificationPump(), report);

@@ -72,6 +72,10 @@ public:
     // A box that does not wait; done hears 1 (Ok), 5 (Yes) or 6 (No) when it closes.
     void showBox(BoxKind kind, const lum::base::CStringUtf8& caption, const lum::base::CStringUtf8& text,
                  std::function<void(int)> done) override;
+    // The client skin's message box over the main window, not waited for; the plain box when the
+    // boxes are not skinned or there is no main form.
+    void showSkinnedBox(BoxKind kind, const lum::base::CStringUtf8& caption,
+                        const lum::base::CStringUtf8& text, std::function<void(int)> done) override;
     // Closes the main window through its own closing; the program ends with the result as exit code.
     void closeMainWindow(int result) override;
     // The tournament's message in the skinned "/tourskinmsgbox", not waited for, over the

@@ -381,6 +381,14 @@ public:
         if (done)
             done(boxAnswer);
     }
+    void showSkinnedBox(BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text,
+                        std::function<void(int)> done) override
+    {
+        static const char* const kinds[] = {"error", "warning", "information", "question"};
+        m_log.push_back(std::string("skinned box ") + kinds[kind] + " [" + str(caption) + "] " + str(text));
+        if (done)
+            done(boxAnswer);
+    }
     void closeMainWindow(int result) override { m_log.push_back("closeMain " + std::to_string(result)); }
     void showTournamentMessageBox(uint32_t tournamentId, const CStringUtf8& caption,
                                   const CStringUtf8& text) override

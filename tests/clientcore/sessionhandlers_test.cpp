@@ -391,8 +391,7 @@ TEST_F(SessionHandlers, TheReleaseNotesOfAVersionAlreadyShownAreNotAskedForAgain
         log.push_back("webApi " + std::to_string(type));
         return true;
     };
-    const auto asked = [this]
-    { return std::count(log.begin(), log.end(), std::string("webApi 28")); };
+    const auto asked = [this] { return std::count(log.begin(), log.end(), std::string("webApi 28")); };
     Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey, Poker::cc::getClientVersion());
     feed(notification(CNotification::ntAuthorizationStateUpdated));
     EXPECT_EQ(asked(), 0);
@@ -651,8 +650,8 @@ TEST_F(SessionHandlers, SuccessfulAccountRepliesShowTheirBoxesAndRefreshTourname
     answer(std::move(registration), result(0), "lobby", &ui);
     auto failed = message(41);
     answer(std::move(failed), result(1), "lobby", &ui);
-    EXPECT_EQ(log, (Log{"box information [common-string.server] info-message.mailing-address-changed",
-                        "box information [common-string.server] info-message.email-address-changed",
+    EXPECT_EQ(log, (Log{"skinned box information [common-string.server] info-message.mailing-address-changed",
+                        "skinned box information [common-string.server] info-message.email-address-changed",
                         "tournamentDialog 5", "GetLobbyTournamentInfo 5 lobby"}));
 }
 
@@ -682,9 +681,9 @@ TEST_F(SessionHandlers, AChangedPasswordIsRememberedOnlyWhenPasswordsAreSaved)
         else
             EXPECT_EQ(Poker::cc::CAppSettings().getBytes("UserPwd"), before);
     }
-    EXPECT_EQ(
-        std::count(log.begin(), log.end(), "box information [common-string.server] info-message.pwd-changed"),
-        2);
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "skinned box information [common-string.server] info-message.pwd-changed"),
+              2);
 }
 
 struct CredentialsCase

@@ -91,15 +91,17 @@ protected:
     {
         return until([&] { return m_manager.getCountriesList()->countries().size() == 8; });
     }
-    // A box the manager showed with the text.
+    // A box the manager showed (plain or skinned) with the text.
     bool boxShown(const std::string& part)
     {
         return until(
             [&]
             {
                 return std::any_of(m_log.begin(), m_log.end(),
-                                   [&](const std::string& line) {
-                                       return line.rfind("box ", 0) == 0 &&
+                                   [&](const std::string& line)
+                                   {
+                                       return (line.rfind("box ", 0) == 0 ||
+                                               line.rfind("skinned box ", 0) == 0) &&
                                               line.find(part) != std::string::npos;
                                    });
             });
@@ -189,7 +191,8 @@ TEST_F(RoomAccount, AChangedPasswordWorksAfterLogout)
     EXPECT_TRUE(m_windows.errors.empty()) << ::testing::PrintToString(m_windows.errors);
     change("pw-Secret-91", "pw-Fresh-22");
     EXPECT_TRUE(until([&] { return !dialog->dialog().dialogWindow()->isWindow(); })) << m_room.conversation();
-    EXPECT_TRUE(boxShown("pwd-changed")) << logText();
+    EXPECT_TRUE(boxShown("skinned box information [common-string.server] info-message.pwd-changed"))
+        << logText();
     EXPECT_EQ(1, boxes.count());
     ASSERT_NO_FATAL_FAILURE(logOut());
     ASSERT_NO_FATAL_FAILURE(logIn("alice", "pw-Fresh-22"));

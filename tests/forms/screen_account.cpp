@@ -9,6 +9,7 @@
 
 #include "ui_cnewaccountdialog.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/centerpersonalinfodialog.h"
@@ -17,6 +18,7 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
@@ -25,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace screen_account
 {
@@ -56,24 +59,86 @@ TEST_F(AccountScreen, TheTournamentPasswordPrompt)
     EXPECT_TRUE(closePrompt());
 }
 
+// The two languages of the skin's texts: the shot's suffix and the caption a dialog carries.
+struct CLanguageShot
+{
+    const char* suffix;
+    const char* shotSuffix;
+    const char* passwordCaption;
+    const char* emailCaption;
+};
+
+const CLanguageShot kLanguages[] = {{"", "", "Change password", "Change e-mail address"},
+                                    {"de", "-de", "Passwort ändern", "E-Mail-Adresse ändern"}};
+
+// The skin's and the program's texts in a language while it lives.
+class CLanguageScope
+{
+public:
+    explicit CLanguageScope(const char* suffix)
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    }
+    ~CLanguageScope()
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+};
+
+std::string titleOf(Poker::scl::IWindow* window)
+{
+    auto* widget = qobject_cast<QWidget*>(window->qObject());
+    return widget ? widget->windowTitle().toStdString() : std::string();
+}
+
+// Whether a shown line of the window reads the text.
+bool showsLine(Poker::scl::IWindow* window, const char* text)
+{
+    auto* widget = qobject_cast<QWidget*>(window->qObject());
+    if (widget == nullptr)
+        return false;
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (child->isVisible() && child->property("text").toString() == QString::fromUtf8(text))
+            return true;
+    return false;
+}
+
 TEST_F(AccountScreen, ThePasswordChange)
 {
     account.name = "Vega";
-    std::unique_ptr<IChangePasswordDialog> dialog(
-        IChangePasswordDialog::create(0, services.session(), services.pump()));
-    auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
-    form->createDialog(nullptr);
-    WIN(dialog->currentEdit())->setText("old-Pw-1");
-    WIN(dialog->newEdit())->setText("new-Pw-22");
-    EXPECT_FALSE(formstest::saveWindowShot(WIN(form), "change-password").isEmpty());
+    for (const CLanguageShot& language : kLanguages)
+    {
+        SCOPED_TRACE(language.shotSuffix);
+        CLanguageScope scope(language.suffix);
+        std::unique_ptr<IChangePasswordDialog> dialog(
+            IChangePasswordDialog::create(0, services.session(), services.pump()));
+        auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
+        form->createDialog(nullptr);
+        WIN(dialog->currentEdit())->setText("old-Pw-1");
+        WIN(dialog->newEdit())->setText("new-Pw-22");
+        const std::string shot = std::string("change-password") + language.shotSuffix;
+        EXPECT_FALSE(formstest::saveWindowShot(WIN(form), shot.c_str()).isEmpty());
+        EXPECT_EQ(titleOf(WIN(form)), language.passwordCaption);
+        EXPECT_TRUE(showsLine(WIN(form), language.passwordCaption));
+    }
 }
 
 TEST_F(AccountScreen, TheEmailChange)
 {
     account.mail = "vega@kav.com";
-    Poker::forms::CChangeEmailDialog dialog(services.session(), services.pump());
-    dialog.createDialog(nullptr);
-    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-email").isEmpty());
+    for (const CLanguageShot& language : kLanguages)
+    {
+        SCOPED_TRACE(language.shotSuffix);
+        CLanguageScope scope(language.suffix);
+        Poker::forms::CChangeEmailDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        const std::string shot = std::string("change-email") + language.shotSuffix;
+        EXPECT_FALSE(formstest::saveWindowShot(&dialog, shot.c_str()).isEmpty());
+        EXPECT_EQ(titleOf(&dialog), language.emailCaption);
+        EXPECT_TRUE(showsLine(&dialog, language.emailCaption));
+    }
 }
 
 TEST_F(AccountScreen, TheAboutBox)

@@ -437,6 +437,8 @@ private:
     class CModelRequests;
     void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
                         const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
+    // An account change the room took, in the skin's box.
+    void showAccountChangedBox(const lum::base::CStringUtf8& text);
     void showTooManyTables(const Poker::CTableInfoPermanent& table);
     void subscribeSeatedTable(IAppSessionModel& model, uint32_t tableId, uint32_t entry);
     bool dontOpenTournamentLobby() const;

@@ -123,6 +123,14 @@ void CAppManager::showSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8&
         done(IAppWindows::answerOk);
 }
 
+void CAppManager::showAccountChangedBox(const CStringUtf8& text)
+{
+    const CStringUtf8 caption = loginText("common-string.server");
+    LUM_LOG_INFO(s_loginLogger, caption + ": " + text);
+    if (m_sessionUi != nullptr)
+        m_sessionUi->showSkinnedBox(IAppSessionUi::boxInformation, caption, text, {});
+}
+
 CStringUtf8 CAppManager::featureLabelText(char letter)
 {
     switch (letter)
@@ -389,17 +397,14 @@ void CAppManager::onResponse(const CNotification* n)
             credentials.password = request->get<CStringUtf8>("newPassword");
             credentials.save();
         }
-        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
-                       loginText("info-message.pwd-changed"));
+        showAccountChangedBox(loginText("info-message.pwd-changed"));
         break;
     }
     case mtChangeMailingAddress:
-        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
-                       loginText("info-message.mailing-address-changed"));
+        showAccountChangedBox(loginText("info-message.mailing-address-changed"));
         break;
     case mtChangeEMail:
-        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
-                       loginText("info-message.email-address-changed"));
+        showAccountChangedBox(loginText("info-message.email-address-changed"));
         break;
     case mtRegisterInTournament:
     case mtUnregisterInTournament:

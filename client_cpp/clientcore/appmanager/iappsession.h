@@ -225,6 +225,12 @@ public:
     virtual void requestUserAttention() = 0;
     virtual void showBox(BoxKind kind, const lum::base::CStringUtf8& caption,
                          const lum::base::CStringUtf8& text, std::function<void(int)> done) = 0;
+    // The same box drawn from the client skin where the window layer has one.
+    virtual void showSkinnedBox(BoxKind kind, const lum::base::CStringUtf8& caption,
+                                const lum::base::CStringUtf8& text, std::function<void(int)> done)
+    {
+        showBox(kind, caption, text, std::move(done));
+    }
     virtual void closeMainWindow(int result) = 0;
     // The skinned tournament box over the tournament's dialog (brought forward) or the main window.
     virtual void showTournamentMessageBox(uint32_t tournamentId, const lum::base::CStringUtf8& caption,

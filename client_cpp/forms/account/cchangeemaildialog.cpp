@@ -69,8 +69,9 @@ void CChangeEmailDialog::focusAddress()
 
 void CChangeEmailDialog::LoadSkin()
 {
-    CAccountDialog::LoadSkin();
+    // The title first: the skin's caption line shows it.
     setText(getText("dlg.change-email.caption"));
+    CAccountDialog::LoadSkin();
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
     loader.loadStatic(this, kEmailLabelId, path + "/label_new_email", 0,

@@ -27,6 +27,7 @@ public:
     }
     void LoadSkin() override
     {
+        loadCaption();
         T::LoadSkin();
         loadControls();
     }

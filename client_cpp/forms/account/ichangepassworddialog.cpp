@@ -70,13 +70,19 @@ CStringUtf8 IChangePasswordDialog::brokenRule(const CStringUtf8& userName, const
     return CStringUtf8();
 }
 
+void IChangePasswordDialog::loadCaption()
+{
+    gui::IPokerDialog& form = dialog();
+    if (auto* window = dynamic_cast<scl::IWindow*>(&form))
+        window->setText(form.getText("dlg.change-password.caption"));
+}
+
 void IChangePasswordDialog::loadControls()
 {
     gui::IPokerDialog& form = dialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&form);
     gui::CResLoader& loader = form.resLoader();
     const CStringUtf8 path = ownSkinPath();
-    parent->setText(form.getText("dlg.change-password.caption"));
     loader.loadStatic(parent, 10705, path + "/label_user_id", 0,
                       form.getText("dlg.change-password.lbl-user-id"), *m_lblUser);
     loader.loadStatic(parent, 10707, path + "/label_current_password", 0,

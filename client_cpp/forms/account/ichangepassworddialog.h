@@ -69,6 +69,8 @@ protected:
     explicit IChangePasswordDialog(int backEnd);
 
     lum::base::CStringUtf8 ownSkinPath() const { return "/change_password"; }
+    // The window's title, which the skin's caption line shows: set before the skin loads.
+    void loadCaption();
     void loadControls();
     bool exchangeFields(bool save);
     // The rules on the read fields; a broken one shows its warning and keeps the dialog open.
