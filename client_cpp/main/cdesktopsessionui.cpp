@@ -33,6 +33,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -127,10 +128,9 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
 void CDesktopSessionUi::showSkinnedBox(BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text,
                                        std::function<void(int)> done)
 {
-    scl::IForm* owner = nullptr;
-    if (auto* main = dynamic_cast<gui::IPokerDialog*>(m_manager.mainDialog()))
-        owner = main->dialogForm();
-    if (!scl::IForm::s_skinnedMessageBoxes || owner == nullptr || !scl::WIN(owner)->isWindow())
+    scl::IForm* owner = hasMainWindow() ? mainWindow()->boxOwner() : nullptr;
+    QObject* ownerObject = owner != nullptr ? scl::WIN(owner)->qObject() : nullptr;
+    if (!scl::IForm::s_skinnedMessageBoxes || ownerObject == nullptr)
     {
         showBox(kind, caption, text, std::move(done));
         return;
@@ -140,17 +140,24 @@ void CDesktopSessionUi::showSkinnedBox(BoxKind kind, const CStringUtf8& caption,
                          : kind == boxWarning ? scl::IForm::Warning
                          : question           ? scl::IForm::Question
                                               : scl::IForm::Information;
-    owner->showNativeMessageBox(formKind, text, caption, question, false, CStringUtf8(), false,
-                                [done, question](int result, bool)
-                                {
-                                    if (!done)
-                                        return;
-                                    if (!question)
-                                        done(cc::IAppWindows::answerOk);
-                                    else
-                                        done(result == 5 ? cc::IAppWindows::answerYes
-                                                         : cc::IAppWindows::answerNo);
-                                });
+    // On the next turn: a dialog that closes on the same answer (the password change) is gone
+    // by then, and the box does not go with it.
+    QTimer::singleShot(0, ownerObject,
+                       [owner, formKind, caption, text, question, done = std::move(done)]
+                       {
+                           owner->showNativeMessageBox(formKind, text, caption, question, false,
+                                                       CStringUtf8(), false,
+                                                       [done, question](int result, bool)
+                                                       {
+                                                           if (!done)
+                                                               return;
+                                                           if (!question)
+                                                               done(cc::IAppWindows::answerOk);
+                                                           else
+                                                               done(result == 5 ? cc::IAppWindows::answerYes
+                                                                                : cc::IAppWindows::answerNo);
+                                                       });
+                       });
 }
 
 void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)

@@ -152,6 +152,11 @@ bool CMainLobbyWindow::isShown() const
     return widget != nullptr && widget->isVisible();
 }
 
+scl::IForm* CMainLobbyWindow::boxOwner() const
+{
+    return m_window.get();
+}
+
 bool CMainLobbyWindow::isActive() const
 {
     const QWidget* widget = widgetOf(*m_window);

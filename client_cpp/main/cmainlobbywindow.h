@@ -60,6 +60,7 @@ public:
 
     // --- IDesktopMainWindow
     bool isShown() const override;
+    scl::IForm* boxOwner() const override;
     bool isActive() const override;
     void closeWithExitCode(int result, int exitCode) override;
     void alert() override;

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Poker::scl
+{
+class IForm;
+}
+
 namespace Poker::main
 {
 
@@ -17,6 +22,8 @@ public:
     virtual void closeWithExitCode(int result, int exitCode) = 0;
     // Asks for the player's attention (the taskbar entry flashes); nothing where the platform has none.
     virtual void alert() = 0;
+    // The form the session's skinned boxes open over.
+    virtual scl::IForm* boxOwner() const = 0;
 };
 
 } // namespace Poker::main
