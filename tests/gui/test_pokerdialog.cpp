@@ -238,6 +238,21 @@ TEST_F(PokerDialog, NotificationsReachTheirHandlersThenEnableControls)
     EXPECT_FALSE(IPokerDialog::isPokerDialog(doomed));
 }
 
+// A box whose window went with the window it was opened over still hears the pump, windowless.
+TEST_F(PokerDialog, ADialogWhoseWindowWentWithItsOwnerTakesNotifications)
+{
+    auto owner = dialog("/mainlobby");
+    owner->createTopLevelForm(nullptr);
+    auto d = dialog("/mainlobby");
+    d->createDialog(owner.get());
+    ASSERT_TRUE(d->isWindow());
+    owner->destroyWindow();
+    ASSERT_FALSE(d->isWindow());
+    CNotification n(2);
+    d->queueNotification(&n);
+    EXPECT_EQ(d->handled, std::vector<int>{2});
+}
+
 TEST_F(PokerDialog, PostedCallsRunInBatches)
 {
     auto d = dialog("/mainlobby");

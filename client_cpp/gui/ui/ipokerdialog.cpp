@@ -160,7 +160,7 @@ CStringUtf8 IPokerDialog::captionText() const
 void IPokerDialog::queueNotification(const cdm::CNotification* notification)
 {
     scl::IWindow* window = dialogWindow();
-    const bool isWindow = window && window->qObject();
+    const bool isWindow = window && window->isWindow();
     QPointer<QObject> guard(isWindow ? window->qObject() : nullptr);
     switch (notification->kind())
     {
