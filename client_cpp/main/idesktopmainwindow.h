@@ -22,7 +22,7 @@ public:
     virtual void closeWithExitCode(int result, int exitCode) = 0;
     // Asks for the player's attention (the taskbar entry flashes); nothing where the platform has none.
     virtual void alert() = 0;
-    // The form the session's skinned boxes open over.
+    // The form the session's skinned boxes open over; none: they are plain boxes.
     virtual scl::IForm* boxOwner() const = 0;
 };
 

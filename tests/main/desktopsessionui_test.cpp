@@ -12,6 +12,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -51,6 +52,7 @@ public:
         log.push_back("close " + std::to_string(result) + " exit " + std::to_string(exitCode));
     }
     void alert() override { log.push_back("alert"); }
+    Poker::scl::IForm* boxOwner() const override { return nullptr; }
 };
 
 // A table window in the manager's registry.
@@ -147,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"LobbyShownNotActive", 1, true, true, false, true, true, false},
                       StateCase{"LobbyShownAndActive", 1, true, true, true, true, true, true}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+
+// Without a lobby form to draw it over, the skinned box is the plain one.
+TEST_F(DesktopSessionUi, ASkinnedBoxWithoutALobbyFormIsThePlainBox)
+{
+    m_manager.setMainDialog(&m_lobby);
+    m_ui.showSkinnedBox(Poker::cc::IAppSessionUi::boxInformation, "Server", "Your password has been changed.",
+                        {});
+    QMessageBox* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sessionBox"))
+            shown = qobject_cast<QMessageBox*>(top);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), "Your password has been changed.");
+    EXPECT_EQ(shown->windowTitle().toStdString(), "Server");
+    m_ui.closeBoxes();
+}
 
 TEST_F(DesktopSessionUi, CloseMainWindowClosesTheLobbyWithTheCodeAsExitCode)
 {
