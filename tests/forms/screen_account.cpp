@@ -1,9 +1,9 @@
 // The account forms in real windows: the tournament password prompt with its name lines
-// ("password-tournament.png"), the password change ("change-password.png"), the e-mail change
-// ("change-email.png") and the address change ("change-address.png"), filled in, and the about
-// box ("about.png"); the registration form ("new-account-form.png", widened for the long-text
-// language in "new-account-form-ge.png"), the personal information ("personal-info.png") and the
-// personal statistics ("statistics.png").
+// ("password-tournament.png"), the password change ("change-password.png") and the e-mail change
+// ("change-email.png") with their captions, in English and German ("-de"), the address change
+// ("change-address.png"), filled in, and the about box ("about.png"); the registration form
+// ("new-account-form.png", widened for the long-text language in "new-account-form-ge.png"), the
+// personal information ("personal-info.png") and the personal statistics ("statistics.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
