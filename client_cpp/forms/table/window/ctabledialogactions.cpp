@@ -7,9 +7,6 @@
 
 #include "config/valueconverters.h"
 #include "gamestate/canimationevent.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdata.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "logic/cgameparameters.h"
 #include "lum/base/conversions.h"
@@ -17,6 +14,9 @@
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itrackbar.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
 #include "utils/periodformat.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
@@ -260,8 +260,15 @@ void CTableDialog::SetActionControls(bool silent)
     bool used = false;
     gui::CWidgetActionButton* drawButton = nullptr;
     gui::CWidgetActionButton* standPatButton = nullptr;
+    // A call, bet or raise that already reads All-in leaves the all-in button out: the player
+    // sees one all-in action. The all-in comes after them in the allowed set.
+    const CStringUtf8 allInCaption =
+        (m_graphicsData ? m_graphicsData->allInText(*this) : actionDisplayText(28)) + "\n";
+    bool allInShown = false;
     for (const int32_t action : allowed)
     {
+        if (action == 28 && allInShown)
+            continue;
         if (fastFold && action == 27 &&
             ((!foldAsFastFold && allowed.count(1) != 0) || !m_dataHelper->isClientToAct()))
             continue;
@@ -291,6 +298,8 @@ void CTableDialog::SetActionControls(bool silent)
         used = true;
         const int before = button->action();
         CStringUtf8 caption = actionCaption(*button, action, state, drawCaption);
+        if ((action == 3 || action == 8 || action == 9) && caption.startsWith(allInCaption))
+            allInShown = true;
         button->setAction(action);
         if (!caption.contains("\n"))
             caption += "\n";

@@ -152,6 +152,50 @@ TEST_F(ActionControlsTest, AnAmountThatTakesTheWholeStackShowsAllInWithTheStack)
     }
 }
 
+TEST_F(ActionControlsTest, OneAllInButtonWhenTheCallOrRaiseAlreadyTakesTheStack)
+{
+    // No-limit offers the all-in button beside the raise; the stack is 1000 behind a bet of 5.
+    const struct
+    {
+        const char* name;
+        std::set<int32_t> actions;
+        int64_t call;
+        int64_t step;
+        int64_t minRaise;
+        std::vector<std::string> shown; // action codes of the buttons shown, in order
+    } cases[] = {
+        {"smallest raise takes the stack", {1, 3, 9, 28}, 400, 0, 1000, {"1", "3", "9"}},
+        {"smallest raise over the stack", {1, 3, 9, 28}, 400, 0, 1200, {"1", "3", "9"}},
+        {"smallest bet takes the stack", {1, 2, 8, 28}, 0, 1000, 0, {"1", "2", "8"}},
+        {"call takes the stack", {1, 3, 28}, 2000, 0, 0, {"1", "3"}},
+        {"raise below the stack", {1, 3, 9, 28}, 20, 0, 40, {"1", "3", "9", "28"}},
+    };
+    CRecordingTable& window = openCash();
+    for (const auto& c : cases)
+    {
+        CClientGameState s = turnState(c.actions);
+        s.m_seats[0].m_bet = 5;
+        s.m_callFunds = c.call;
+        s.m_stepFunds = c.step;
+        s.m_minRaiseFunds = c.minRaise;
+        s.m_maxRaiseFunds = 1000;
+        window.show(s, true);
+        window.SetActionControls(true);
+        const std::vector<std::string> b = window.buttons();
+        std::vector<std::string> codes;
+        int allIns = 0;
+        for (const std::string& button : b)
+        {
+            codes.push_back(button.substr(0, button.find(':')));
+            const std::string caption = button.substr(button.find(':') + 1);
+            if (caption.rfind(allIn(window) + "|", 0) == 0 || button.rfind("28:", 0) == 0)
+                ++allIns;
+        }
+        EXPECT_EQ(codes, c.shown) << c.name;
+        EXPECT_EQ(allIns, 1) << c.name;
+    }
+}
+
 TEST_F(ActionControlsTest, APendingPlayFreezesTheButtons)
 {
     CRecordingTable& window = openCash();
