@@ -279,6 +279,7 @@ void CDealer::beginHand(std::uint32_t gameId)
     m_phase = tpPlaying;
     std::fill(m_lastWinnings.begin(), m_lastWinnings.end(), 0);
     m_lastPots.clear();
+    m_lastAwards.clear();
     m_lastHandPot = m_lastHandRake = 0;
 }
 
@@ -1132,6 +1133,7 @@ void CDealer::awardPots()
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     m_lastPots.clear();
+    m_lastAwards.clear();
     long long previous = 0;
     for (std::size_t l = 0; l < levels.size(); ++l)
     {
@@ -1278,6 +1280,7 @@ void CDealer::awardPots()
         {
             if (share[i] == 0)
                 continue;
+            m_lastAwards.push_back({p, i, share[i]});
             emit(CAnimationEvent::potToPlayer(i, share[i], static_cast<int32_t>(p)));
             emit(CAnimationEvent::potToCash(i, share[i], static_cast<int32_t>(p)));
             m_seats[i].cash += share[i];

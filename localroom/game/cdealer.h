@@ -177,6 +177,14 @@ public:
         std::vector<std::size_t> lowWinners;
     };
     const std::vector<CPotResult>& lastPots() const { return m_lastPots; }
+    // What each pot of the last hand paid to each seat, in paying order.
+    struct CAward
+    {
+        std::size_t pot = 0;
+        std::size_t seat = 0;
+        long long amount = 0;
+    };
+    const std::vector<CAward>& lastAwards() const { return m_lastAwards; }
     // Per hand: the players' moves in order (blinds, bring-in, bets, folds), each with its betting
     // round and the chips it put in.
     struct CMove
@@ -298,6 +306,7 @@ private:
     std::vector<CMove> m_handMoves;
     std::vector<long long> m_lastWinnings;
     std::vector<CPotResult> m_lastPots;
+    std::vector<CAward> m_lastAwards;
     long long m_deskPot = 0;
     long long m_deskRake = 0;
     long long m_rakeTotal = 0;

@@ -659,6 +659,8 @@ void CGameTable::finishRecording()
         p.raisedPreflop = m_dealer.raisedPreflopAt(i);
         m_record.players.push_back(std::move(p));
     }
+    for (const CDealer::CAward& award : m_dealer.lastAwards())
+        m_record.awards.push_back({award.pot, nickOf(m_dealer.playerAt(award.seat)), award.amount});
     m_sink.handFinished(*this, std::move(m_record));
     m_record = CHandRecord();
 }

@@ -172,7 +172,12 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         "<html><body><h3>" + escapeMarkup(h->tableName) + ", game " + std::to_string(h->gameId) + "</h3>\n";
     html += "<p>Started " + escapeMarkup(h->start) + ", ended " + escapeMarkup(h->end) + "</p>\n<table>\n";
     html += "<tr><th>Seat</th><th>Player</th><th>Cards</th><th>Result</th></tr>\n";
+    // The winners are those a pot paid; a hand recorded without its awards names those ahead.
     std::vector<std::string> winners;
+    for (const CHandRecord::CAward& a : h->awards)
+        if (a.amount > 0 && std::find(winners.begin(), winners.end(), escapeMarkup(a.nick)) == winners.end())
+            winners.push_back(escapeMarkup(a.nick));
+    const bool winnersFromAwards = !winners.empty();
     for (const auto& p : h->players)
     {
         // The player's own cards, and the others' only where the hand showed them.
@@ -180,7 +185,7 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeMarkup(p.nick) + "</td><td>" +
                 (visible ? cardsText(p.cards) : std::string("hidden")) + "</td><td>" +
                 (p.net > 0 ? "+" : "") + amountText(p.net, *h) + "</td></tr>\n";
-        if (p.net > 0)
+        if (!winnersFromAwards && p.net > 0)
             winners.push_back(escapeMarkup(p.nick));
     }
     html += "</table>\n";
@@ -195,6 +200,19 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
     }
     html += "<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountText(h->pot, *h) +
             ", rake: " + amountText(h->rake, *h) + "</p>\n";
+    // Each pot's winners with what it paid them: "the pot" alone, else the main pot and side pots.
+    std::size_t pots = 0;
+    for (const CHandRecord::CAward& a : h->awards)
+        pots = std::max(pots, a.pot + 1);
+    for (const CHandRecord::CAward& a : h->awards)
+    {
+        if (a.amount <= 0)
+            continue;
+        const std::string pot = pots < 2     ? std::string("the pot")
+                                : a.pot == 0 ? std::string("the main pot")
+                                             : "side pot " + std::to_string(a.pot);
+        html += "<p>" + escapeMarkup(a.nick) + " wins " + pot + " " + amountText(a.amount, *h) + "</p>\n";
+    }
     for (const std::string& w : winners)
         html += "<p>Winner: " + w + "</p>\n";
     html += "</body></html>\n";

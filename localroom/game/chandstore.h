@@ -50,6 +50,14 @@ struct CHandRecord
     };
     std::vector<std::string> roundNames;
     std::vector<CMove> moves;
+    // What each pot paid to whom, pot 0 the main pot; a shared pot has one award per player.
+    struct CAward
+    {
+        std::size_t pot = 0;
+        std::string nick;
+        long long amount = 0;
+    };
+    std::vector<CAward> awards;
     // What each person dealt in saw, state by state (their own cards, the others' once shown).
     std::map<std::uint32_t, Poker::CGameReplayInfo> replays;
 };

@@ -339,6 +339,12 @@ TEST(DealerPots, SidePotsPayTheBestHandOfEachPot)
     EXPECT_EQ(dealer.cashAt(2), 300);
     // The deep stack only took back its uncalled chips: no winner.
     EXPECT_EQ(announcedWinners(viewers), (std::map<std::size_t, long long>{{0, 150}, {1, 300}}));
+    // Each pot's award, for the hand's report: main pot to the aces, side pot to the kings.
+    std::vector<std::string> awards;
+    for (const CDealer::CAward& a : dealer.lastAwards())
+        awards.push_back(std::to_string(a.pot) + ":" + std::to_string(a.seat) + ":" +
+                         std::to_string(a.amount));
+    EXPECT_EQ(awards, (std::vector<std::string>{"0:0:150", "1:1:300"}));
 }
 
 // With insurance on, a heads-up all-in stops after the flop and after the turn: nobody may act,

@@ -1,0 +1,117 @@
+// The room's hand report: each pot names the player who won it and what it paid, also when the
+// side pot's winner lost more than the side pot paid back.
+#include "chandstore.h"
+
+#include <gtest/gtest.h>
+
+using namespace localroom;
+
+namespace
+{
+
+CHandRecord::CPlayer player(std::uint32_t id, const char* nick, std::size_t seat, long long net)
+{
+    CHandRecord::CPlayer p;
+    p.playerId = id;
+    p.nick = nick;
+    p.seat = seat;
+    p.net = net;
+    return p;
+}
+
+// Three all in: short (50) wins the main pot of 150, middle (200) the side pot of 300 against
+// deep, whose uncalled 300 went back.
+CHandRecord twoPotHand()
+{
+    CHandRecord h;
+    h.gameId = 77;
+    h.tableId = 1;
+    h.tableName = "Holdem";
+    h.pot = 750;
+    h.players = {player(1, "short", 0, 100), player(2, "middle", 1, 100), player(3, "deep", 2, -200)};
+    h.awards = {{0, "short", 150}, {1, "middle", 300}};
+    return h;
+}
+
+std::string reportOf(const CHandRecord& hand, std::uint32_t viewer)
+{
+    CHandStore store;
+    store.add(hand);
+    std::string html;
+    EXPECT_TRUE(store.report(hand.gameId, viewer, html));
+    return html;
+}
+
+} // namespace
+
+TEST(HandReport, EachPotNamesItsWinnerAndAmount)
+{
+    const struct
+    {
+        const char* name;
+        CHandRecord hand;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"two pots, two winners",
+         twoPotHand(),
+         {"short wins the main pot $1.50", "middle wins side pot 1 $3.00", "Winner: short", "Winner: middle"},
+         {"Winner: deep"}},
+        // The side pot's winner lost on the hand: still its winner.
+        {"side pot winner behind on the hand",
+         []
+         {
+             CHandRecord h = twoPotHand();
+             h.players[1].net = -50;
+             return h;
+         }(),
+         {"short wins the main pot $1.50", "middle wins side pot 1 $3.00", "Winner: middle"},
+         {}},
+        {"three pots",
+         []
+         {
+             CHandRecord h = twoPotHand();
+             h.awards.push_back({2, "deep", 40});
+             return h;
+         }(),
+         {"short wins the main pot $1.50", "middle wins side pot 1 $3.00", "deep wins side pot 2 $0.40"},
+         {}},
+        {"one pot",
+         []
+         {
+             CHandRecord h = twoPotHand();
+             h.awards = {{0, "short", 750}};
+             return h;
+         }(),
+         {"short wins the pot $7.50", "Winner: short"},
+         {"main pot", "side pot", "Winner: middle"}},
+        // A shared pot names each player with the share it paid.
+        {"split main pot",
+         []
+         {
+             CHandRecord h = twoPotHand();
+             h.awards = {{0, "short", 75}, {0, "middle", 75}, {1, "middle", 300}};
+             return h;
+         }(),
+         {"short wins the main pot $0.75", "middle wins the main pot $0.75", "middle wins side pot 1 $3.00"},
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string html = reportOf(c.hand, 1);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(html.find(line), std::string::npos) << c.name << ": " << line << "\n" << html;
+        for (const std::string& line : c.absent)
+            EXPECT_EQ(html.find(line), std::string::npos) << c.name << ": " << line << "\n" << html;
+    }
+}
+
+TEST(HandReport, AWinnersNickIsEscaped)
+{
+    CHandRecord h = twoPotHand();
+    h.players[0].nick = "<b>x";
+    h.awards[0].nick = "<b>x";
+    const std::string html = reportOf(h, 1);
+    EXPECT_NE(html.find("&lt;b&gt;x wins the main pot"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>x"), std::string::npos) << html;
+}
