@@ -4,14 +4,14 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "gui/base/cresloader.h"
-#include "table/cgamedatahelper.h"
-#include "table/cgameoptionsholder.h"
 #include "gui/ui/ichangecashbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
+#include "table/cgamedatahelper.h"
+#include "table/cgameoptionsholder.h"
 
 namespace Poker::forms
 {
@@ -143,6 +143,7 @@ void CChangeCashButtons::update()
         reloadSettings();
     const stakes::CStakeInputs in = stakes::readInputs(m_helper);
     m_withheld.assign(m_buttons.size(), false);
+    bool allInOffered = false;
     for (size_t i = 0; i < m_buttons.size(); ++i)
     {
         gui::IChangeCashButton& b = *m_buttons[i];
@@ -152,18 +153,22 @@ void CChangeCashButtons::update()
             b.switchToPreFlop();
         const stakes::CPresetAmount preset =
             stakes::presetAmount(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
-        m_withheld[i] = preset.belowMinimum;
+        // The caption shows the round's total a click writes into the field, by the field's rule;
+        // one that takes the whole stack says All-in, and only the first such is offered.
+        const int64_t total = stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
+        const bool allIn = in.stack > 0 && total - in.roundBet >= in.stack;
+        const bool repeatedAllIn = allIn && b.type() != 0 && !preset.belowMinimum && allInOffered;
+        if (allIn && b.type() != 0 && !preset.belowMinimum)
+            allInOffered = true;
+        m_withheld[i] = preset.belowMinimum || repeatedAllIn;
         if (b.type() != 0)
             if (scl::IWindow* window = presetWindow(&b))
             {
                 window->setEnabled(preset.enabled);
-                if (preset.belowMinimum)
+                if (m_withheld[i])
                     window->showWindowImmediately(false);
             }
-        // The caption shows the round's total a click writes into the field, by the field's rule;
-        // one that takes the whole stack says All-in.
-        const int64_t total = stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
-        setButtonAmount(b, total, in.stack > 0 && total - in.roundBet >= in.stack);
+        setButtonAmount(b, total, allIn);
     }
 }
 

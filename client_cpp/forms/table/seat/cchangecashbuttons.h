@@ -78,7 +78,8 @@ private:
     const gui::CGameDataHelper& m_helper;
     std::vector<std::unique_ptr<gui::IChangeCashButton>> m_buttons;
     std::unique_ptr<cc::CChangeCashButtons> m_applied;
-    // The presets the last update withheld (a big-blind multiple below the smallest raise).
+    // The presets the last update withheld (a big-blind multiple below the smallest raise, an
+    // All-in an earlier preset already offers).
     std::vector<bool> m_withheld;
     bool m_settingsChanged = false;
 };

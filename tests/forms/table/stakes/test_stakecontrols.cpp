@@ -63,6 +63,41 @@ TEST_F(StakeControlsTest, ThePresetsOfADecisionFollowTheStreet)
     EXPECT_EQ(caption(WIN(presets.buttonControl(0))), "Min\n$0.10");
 }
 
+// A short stack: the pot-sized bet already takes the whole stack, and the player sees one All-in
+// preset, not two reading the same.
+TEST_F(StakeControlsTest, PresetsThatTakeTheWholeStackShowOneAllIn)
+{
+    CEditedTableSkin skin(inlineSkin());
+    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    CTableStakeControlsPanel* panel = panelOf(*window);
+    ASSERT_NE(panel, nullptr);
+    Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
+    ASSERT_EQ(presets.count(), 4u);
+
+    Poker::CClientGameState shortStack = preFlop();
+    shortStack.m_seats[0].m_cash = 30;
+    shortStack.m_maxRaiseFunds = 30;
+    setState(*window, shortStack);
+    decide(*panel, 20);
+    int allIns = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (shows(WIN(presets.buttonControl(i))) && caption(WIN(presets.buttonControl(i))) == "All-in\n$0.30")
+            ++allIns;
+    EXPECT_EQ(allIns, 1);
+    EXPECT_EQ(caption(WIN(presets.buttonControl(2))), "All-in\n$0.30");
+    EXPECT_TRUE(shows(WIN(presets.buttonControl(2))));
+    EXPECT_FALSE(shows(WIN(presets.buttonControl(3))));
+    for (size_t i : {size_t(0), size_t(1)})
+        EXPECT_TRUE(shows(WIN(presets.buttonControl(i)))) << i;
+
+    // The whole stack behind again: all four are offered.
+    setState(*window, preFlop());
+    decide(*panel, 20);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(shows(WIN(presets.buttonControl(i)))) << i;
+}
+
 TEST_F(StakeControlsTest, NewSettingsAndGamesWithoutCommunityCards)
 {
     CEditedTableSkin skin(inlineSkin());
