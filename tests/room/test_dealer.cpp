@@ -871,6 +871,53 @@ TEST(GameTable, APlayerWhoDoesNotActIsFoldedWhenTheTimerRunsOut)
 
 // A player who leaves on his turn passes it on at once: the next seat does not wait out what was
 // left of his clock, and his chips come back with the next hand.
+// Three stacks all in make a main pot and a side pot: the finished hand's record carries each
+// pot's award by the nick of the seat it paid, for the report.
+TEST(GameTable, TheHandRecordCarriesEachPotsAwardByNick)
+{
+    class CHandSink : public RecordingSink
+    {
+    public:
+        void handFinished(CGameTable&, CHandRecord&& hand) override { hands.push_back(std::move(hand)); }
+        std::vector<CHandRecord> hands;
+    };
+    CSeededRandom random(3);
+    FakeClock clock;
+    CHandSink sink;
+    std::uint32_t games = 0;
+    CGameTable table(tableSettings(3), random, clock, sink, games);
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(41, "short", 0, 200, reason)) << reason;
+    ASSERT_TRUE(table.sitDown(42, "middle", 1, 400, reason)) << reason;
+    ASSERT_TRUE(table.sitDown(43, "deep", 2, 1000, reason)) << reason;
+    for (std::uint32_t id : {41u, 42u, 43u})
+        table.setAutoBlinds(id, true);
+    table.tick();
+    ASSERT_EQ(table.handsDealt(), 1u);
+    while (sink.hands.empty() && table.dealer().handRunning())
+    {
+        const std::size_t seat = table.dealer().activeSeat();
+        ASSERT_LT(seat, 3u);
+        const auto o = table.dealer().options();
+        const int action = o.actions.count(paAllIn) ? paAllIn : (o.actions.count(paCall) ? paCall : paCheck);
+        ASSERT_TRUE(table.act(table.dealer().playerAt(seat), action, 0, reason)) << reason;
+        table.tick();
+    }
+    ASSERT_EQ(sink.hands.size(), 1u);
+    const CHandRecord& hand = sink.hands.front();
+    // The main pot of 600 goes to any of the three, the side pot of 400 to middle or deep; the deep
+    // stack's uncalled 600 is no award.
+    std::map<std::size_t, long long> paid;
+    for (const CHandRecord::CAward& a : hand.awards)
+    {
+        paid[a.pot] += a.amount;
+        EXPECT_TRUE(a.nick == "short" || a.nick == "middle" || a.nick == "deep") << a.nick;
+        if (a.pot == 1)
+            EXPECT_NE(a.nick, "short") << "the short stack is not in the side pot";
+    }
+    EXPECT_EQ(paid, (std::map<std::size_t, long long>{{0, 600}, {1, 400}}));
+}
+
 TEST(GameTable, APlayerWhoLeavesOnHisTurnPassesItOnAtOnce)
 {
     CSeededRandom random(5);
