@@ -201,6 +201,30 @@ std::vector<std::string> tileNames(Poker::forms::CMainLobbyTiled& lobby)
     return names;
 }
 
+// The number in a tab's caption ("Hold'em (3)"), -1 without one.
+int captionCount(Poker::scl::IButton* tab)
+{
+    const std::string caption = tab ? Poker::scl::WIN(tab)->text().c_str() : "";
+    const size_t open = caption.rfind('(');
+    if (open == std::string::npos || caption.back() != ')')
+        return -1;
+    const std::string digits = caption.substr(open + 1, caption.size() - open - 2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(digits);
+}
+
+// The room's answers with a tables list so far.
+size_t tablesListAnswers(const roomtest::Room& room)
+{
+    const std::string said = room.conversation();
+    size_t n = 0;
+    for (size_t at = said.find("\"type\":\"TablesList\""); at != std::string::npos;
+         at = said.find("\"type\":\"TablesList\"", at + 1))
+        ++n;
+    return n;
+}
+
 } // namespace
 
 TEST(LobbyChoice, TheSettingPicksTheLobbyAndUnknownValuesOpenTheMainOne)
@@ -745,6 +769,69 @@ TEST(TiledLobbyFlow, TilesHoldUnderThePointerAndAClickOpensTheTablePointedAt)
     EXPECT_FALSE(alderneyOpened);
     EXPECT_TRUE(roomAsked);
     EXPECT_EQ(afterLeaving, (std::vector<std::string>{"Brecqhou", "Alderney", "Caldey"}));
+}
+
+// The Hold'em tab's caption counts its tiles: a table the room closes leaves the tiles, and the
+// count in the caption follows at once, before the room's next tables list.
+TEST(TiledLobbyFlow, TheTabCountFollowsTheTilesWhenTheRoomClosesATable)
+{
+    nettest::TempDir controlDir;
+    const std::string control = controlDir.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    programtest::CRoomWithContent setup({"--control", control}, {{kPlayer, kPassword, "", ""}}, kHoldRoomXml);
+    int countBefore = -1, tilesBefore = -1;
+    int countWhenLeft = -1, tilesWhenLeft = -1;
+    size_t answersWhenLeft = 0;
+    bool left = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
+                                        roomtest::kLimit))
+                return 5;
+            programtest::closeReleaseNotes();
+            Poker::scl::IButton* holdem =
+                tabOf(*lobby, [](const auto& v) { return v.isGameTables() && v.gameCode == 'H'; });
+            if (!holdem || !programtest::click(Poker::scl::WIN(holdem)))
+                return 6;
+            const auto tiles = [&] { return static_cast<int>(lobby->tables().FltCount()); };
+            programtest::waitUntil([&] { return tiles() == 3 && captionCount(holdem) == 3; },
+                                   roomtest::kLimit);
+            countBefore = captionCount(holdem);
+            tilesBefore = tiles();
+            if (tilesBefore != 3)
+                return 7;
+            // The room closes Caldey.
+            const size_t answers = tablesListAnswers(setup.room());
+            nettest::writeFile(control, "close-table@2\n");
+            // The moment the tiles lose it, the caption counts what they show.
+            left = programtest::waitUntil(
+                [&]
+                {
+                    if (lobby->tables().IndexOfId(2) >= 0)
+                        return false;
+                    countWhenLeft = captionCount(holdem);
+                    tilesWhenLeft = tiles();
+                    answersWhenLeft = tablesListAnswers(setup.room()) - answers;
+                    return true;
+                },
+                roomtest::kLimit);
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(countBefore, 3);
+    EXPECT_EQ(tilesBefore, 3);
+    EXPECT_TRUE(left) << "the closed table left the tiles";
+    EXPECT_EQ(tilesWhenLeft, 2);
+    EXPECT_EQ(countWhenLeft, tilesWhenLeft) << "the caption's count as the closed table left the tiles ("
+                                            << answersWhenLeft << " tables lists after the close)";
 }
 
 } // namespace screentiledlobbytest

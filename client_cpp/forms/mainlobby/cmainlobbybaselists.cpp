@@ -759,8 +759,11 @@ void CMainLobbyBase::onTableClosedMessage(const cdm::CNotification* notification
     if (!message)
         return;
     const int index = m_tables.IndexOfId(message->get<unsigned int>("tableId"));
-    if (index >= 0)
-        m_tables.RemoveAt(static_cast<size_t>(index));
+    if (index < 0)
+        return;
+    m_tables.RemoveAt(static_cast<size_t>(index));
+    // The tab counts what the list shows now, not what the last tables list held.
+    setListCount(true, static_cast<int>(m_tables.FltCount()));
 }
 
 } // namespace Poker::forms
