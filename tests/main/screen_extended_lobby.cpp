@@ -16,6 +16,7 @@
 
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
@@ -30,6 +31,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -941,6 +944,120 @@ TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLo
     EXPECT_EQ(second, 0);
     EXPECT_EQ(stored, "bogus");
     EXPECT_TRUE(mainLobby);
+}
+
+} // namespace screenextendedlobbytest
+
+namespace screenextendedlobbytest
+{
+
+namespace
+{
+
+// The header strip's texts the control cannot hold whole in its width: "text" in N of M px.
+std::string cutHeaderTexts(QWidget* form, QWidget* tabs)
+{
+    std::string cut;
+    const int stripEnd = tabs->mapTo(form, QPoint()).y();
+    for (QWidget* child : form->findChildren<QWidget*>())
+    {
+        Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(child);
+        if (window == nullptr || !child->isVisible() ||
+            child->mapTo(form, QPoint(0, child->height())).y() > stripEnd)
+            continue;
+        const QString text = QString::fromUtf8(window->text().c_str()).remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            continue;
+        const int room = child->width() - window->textMargins().left - window->textMargins().right;
+        const int needed = QFontMetrics(window->font().qFont()).horizontalAdvance(text);
+        if (needed > room)
+            cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                   std::to_string(room) + " px; ";
+    }
+    return cut;
+}
+
+} // namespace
+
+// The header strip above the game-type tabs, logged in, in English and German: the log-out
+// button, the room's figures, the clock and the money choice each show their text whole
+// ("extended-header-texts.png", "extended-header-texts-de.png").
+TEST(ExtendedLobbyFlow, TheHeaderStripShowsEveryTextWhole)
+{
+    struct CCase
+    {
+        const char* language;
+        bool playMoney;
+        const char* shot;
+    };
+    for (const CCase& c :
+         {CCase{"", false, "extended-header-texts"}, CCase{"", true, "extended-header-texts-play"},
+          CCase{"de", false, "extended-header-texts-de"}, CCase{"de", true, "extended-header-texts-play-de"}})
+    {
+        const char* const language = c.language;
+        SCOPED_TRACE(std::string(*language ? language : "en") +
+                     (c.playMoney ? ", play money" : ", real money"));
+        programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", language);
+        Poker::cc::CAppSettings().setBool("Lobby/PlayMoneyShown", c.playMoney);
+        bool loggedIn = false;
+        bool figures = false;
+        std::string cut = "not looked at";
+        bool shot = false;
+        const int status = runWith(
+            setup, {"--lobby=extended"},
+            [&](programtest::CTableWindows& windows) -> int
+            {
+                CMainLobbyExtended* lobby = extendedOf(windows);
+                if (!lobby)
+                    return 4;
+                Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                    Poker::cc::getClientVersion());
+                loggedIn = logIn(windows, *lobby);
+                if (!loggedIn)
+                    return 5;
+                QWidget* form = programtest::widgetOf(lobby);
+                QWidget* tabs = programtest::widgetOf(
+                    Poker::scl::WIN(lobby->button(CMainLobbyExtended::kCashGamesTabId)));
+                if (form == nullptr || tabs == nullptr)
+                    return 6;
+                // The room's figures and the clock in: each label ends with a digit.
+                figures = programtest::waitUntil(
+                    [&]
+                    {
+                        for (QLabel* label : form->findChildren<QLabel*>())
+                        {
+                            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(label);
+                            if (window == nullptr || !label->isVisible() ||
+                                label->mapTo(form, QPoint(0, label->height())).y() >
+                                    tabs->mapTo(form, QPoint()).y())
+                                continue;
+                            const std::string text = window->text().c_str();
+                            if (text.find(':') != std::string::npos &&
+                                (text.empty() || !std::isdigit(static_cast<unsigned char>(text.back()))))
+                                return false;
+                        }
+                        return true;
+                    },
+                    roomtest::kLimit);
+                programtest::waitForPagesDrawn([&] { return form; }, "the extended lobby's header");
+                cut = cutHeaderTexts(form, tabs);
+                shot = programtest::saveShot(lobby, c.shot);
+                return 0;
+            });
+        Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+        Poker::cc::CAppSettings().remove("Settings/locale");
+        Poker::cc::CAppSettings().remove("Lobby/PlayMoneyShown");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(figures) << "the room's figures and the clock in the header";
+        EXPECT_EQ(cut, "") << "texts cut in the header strip";
+        EXPECT_TRUE(shot);
+    }
 }
 
 } // namespace screenextendedlobbytest
