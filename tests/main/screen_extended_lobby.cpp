@@ -6,7 +6,8 @@
 // note ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is
 // registered and unregistered through the lobby's buttons, a full table's wait list joined; with fast
 // registration chosen in the Options menu, a sit-and-go paid in dollars is entered at once by a player
-// whose account keeps euros, changed at the room's rate.
+// whose account keeps euros, changed at the room's rate. The header strip holds its texts whole in
+// English and German ("extended-header-texts.png", "extended-header-texts-play-de.png" and the rest).
 
 #include "tableflowsupport.h"
 

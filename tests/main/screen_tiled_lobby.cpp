@@ -10,7 +10,7 @@
 // banners it covers once it has slid to its place ("flow-tiled-banner-still.png"). Under the
 // player's resting pointer the tiles keep their order while players sit down, and a click opens the
 // table that was under the pointer ("flow-tiled-held-under-pointer.png"); once the pointer leaves,
-// the new order shows.
+// the new order shows. A table the room closes leaves the Hold'em tab's count as it leaves the tiles.
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
