@@ -370,6 +370,12 @@ void CGameServer::personSeated(CGameTable& table, std::uint32_t /*playerId*/)
     m_peopledTables.insert(table.id());
 }
 
+bool CGameServer::tableClosed(std::uint32_t tableId) const
+{
+    const auto it = m_tables.find(tableId);
+    return it != m_tables.end() && it->second->closed();
+}
+
 bool CGameServer::closeTable(std::uint32_t tableId)
 {
     // A tournament's table ends with its tournament.

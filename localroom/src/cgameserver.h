@@ -125,6 +125,8 @@ public:
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     // The table's record written over out (a list's element, filled in place).
     void liveInfoInto(const Poker::CTableInfo& table, Poker::CTableInfo& out) const;
+    // Whether the table was closed while the room runs (its record stays in the description).
+    bool tableClosed(std::uint32_t tableId) const;
     // The players the table's live record shows, without making the record.
     std::uint64_t livePlayers(const Poker::CTableInfo& table) const;
     // The same for the table of the id, described with that many players.

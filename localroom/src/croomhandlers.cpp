@@ -620,7 +620,8 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                       for (; b.next < end; ++b.next)
                       {
                           const std::size_t at = b.positions[b.next];
-                          if (at < tables.size())
+                          // A table closed while the room runs is listed no more.
+                          if (at < tables.size() && !server.tableClosed(tables[at].m_tableId))
                               server.liveInfoInto(tables[at], records.appendInPlace());
                       }
                       return b.next == b.positions.size();

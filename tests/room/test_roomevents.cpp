@@ -95,6 +95,19 @@ TEST_F(RoomEvents, AClosedTableSendsTableEventOneThenTableClosedAndGivesTheChips
     EXPECT_EQ(std::string(refused->type().name().c_str()), "Result");
     EXPECT_NE(refused->get<int>("resultCode"), 0);
     EXPECT_TRUE(m_room->waitForConversation("close-table@2"));
+    // The lobby's lists list it no more: it would come back in the next list answer.
+    for (int gameType : {0, int('H')})
+    {
+        auto ask = lobby->make("GetTablesList");
+        ask->set<int>("gameType", gameType);
+        const Message list = lobby->waitForReply(lobby->send(ask));
+        ASSERT_TRUE(list && list->type().name() == "TablesList") << gameType;
+        std::vector<unsigned> ids;
+        const auto& tables = list->elements<Poker::CTableInfo>("tables");
+        for (std::size_t i = 0; i < tables.count(); ++i)
+            ids.push_back(tables.at(i).m_tableId);
+        EXPECT_EQ(ids, std::vector<unsigned>{1}) << "game type " << gameType;
+    }
 }
 
 TEST_F(RoomEvents, CuttingTheGameConnectionsDropsThemAllOnceAndReconnectingIsServed)
