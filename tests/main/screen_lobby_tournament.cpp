@@ -65,7 +65,13 @@ QWidget* usableButton(Poker::forms::CMainLobby& lobby, const char* path)
     CMainLobbyTournamentDetailsPanel* panel = detailsPanel(lobby);
     Poker::scl::IButton* button = panel ? panel->button(path) : nullptr;
     QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
-    return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return nullptr;
+    // Under nothing else of its window: what lies over its middle (a panel sliding in) would take
+    // the player's click.
+    QWidget* window = widget->window();
+    QWidget* at = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return at == widget || widget->isAncestorOf(at) ? widget : nullptr;
 }
 
 std::string panelText(Poker::forms::CMainLobby& lobby, const char* path)

@@ -19,6 +19,8 @@
 #include "utils/grantticketorder.h"
 #include "utils/pokerformatter.h"
 
+#include <algorithm>
+
 namespace Poker::forms
 {
 
@@ -276,7 +278,10 @@ void CMainLobby::unregisterFromTournament()
     {
         bringToFront();
         const void* requester = static_cast<const gui::IPokerDialog*>(this);
-        for (uint32_t entry = services.countMyTournamentEntries(id); entry-- > 0;)
+        // The registration is known before the room has listed its entries: a registered player
+        // holds one at least (seen as an Unregister click that sent nothing).
+        const uint32_t entries = std::max<uint32_t>(1, services.countMyTournamentEntries(id));
+        for (uint32_t entry = entries; entry-- > 0;)
             services.requestUnregisterInTournament(id, entry, requester);
     }
     else
