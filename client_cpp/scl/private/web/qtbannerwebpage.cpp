@@ -133,7 +133,10 @@ void QtBannerWebPage::onRecommendedState(LifecycleState state)
         setLifecycleState(state);
         break;
     case LifecycleState::Frozen:
-        setLifecycleState(state);
+        // The recommendation may be stale by now: a page shown again meanwhile stays active (the
+        // web engine refuses to freeze a visible page, with a warning on the terminal).
+        if (recommendedState() == LifecycleState::Frozen && !isVisible())
+            setLifecycleState(state);
         break;
     case LifecycleState::Discarded:
         // Recommended once frozen: the page waits hidden for its time first.
