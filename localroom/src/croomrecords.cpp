@@ -5,8 +5,10 @@
 #include "cfileutils.h"
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -721,6 +723,68 @@ void CRoom::undoUncommitted()
     m_touchedProfiles.clear();
     // The ids given to the rows undone are not given again; the counter is written with the next move.
     m_savedTransactionId = m_nextTransactionId;
+}
+
+void CRoom::commitSyncedBeside(CRoomConnection& connection, const Poker::CMessage& request,
+                               const std::function<void()>& change, CSlowContinuation confirm)
+{
+    const std::string typeName = request.type().name().c_str();
+    commitChanges("room", false);
+    const bool unsynced = !m_db.inTransaction() && m_db.setSyncEachCommit(false);
+    bool saved = false;
+    try
+    {
+        change();
+        saved = commitChanges(typeName, false);
+    }
+    catch (...)
+    {
+        if (unsynced)
+            m_db.setSyncEachCommit(true);
+        throw;
+    }
+    if (unsynced)
+        m_db.setSyncEachCommit(true);
+    if (!saved)
+    {
+        sendResult(connection, request, 1, kNotSavedText);
+        return;
+    }
+    if (!unsynced)
+    {
+        confirm(connection, request);
+        return;
+    }
+    const int id = connection.id();
+    const long long commit = m_db.commits();
+    const std::shared_ptr<const Poker::CMessage> copy(request.clone());
+    struct CSync
+    {
+        bool done = false;
+        std::string error;
+    };
+    auto sync = std::make_shared<CSync>();
+    m_offloaded.insert(id);
+    m_workers.submit([this, sync] { sync->done = m_db.syncCommitted(sync->error); },
+                     [this, id, copy, commit, sync, confirm = std::move(confirm)]
+                     {
+                         m_offloaded.erase(id);
+                         if (sync->done)
+                             m_db.noteSynced(commit);
+                         else
+                             m_log.event(id, "room", "records-not-synced", sync->error);
+                         CRoomConnection* c = this->connection(id);
+                         if (c == nullptr || c->state() != CRoomConnection::csOpen)
+                             return;
+                         runRequest(*c, *copy,
+                                    [&]
+                                    {
+                                        if (sync->done)
+                                            confirm(*c, *copy);
+                                        else
+                                            sendResult(*c, *copy, 1, kNotSavedText);
+                                    });
+                     });
 }
 
 } // namespace localroom
