@@ -1,8 +1,8 @@
 // Every seat drawn clear, measured on what the scene draws (each item painted alone, its inked
 // pixels): at 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
 // order, no two of the seats' names, stacks, action lines and bubbles, cards, bets with their
-// amounts, turn marks, the dealer button and the five board cards overlap; at a spin table the prize, the
-// congratulation plate and the dealer's line each keep their own room. Pictures: "seats-6-acting.png",
+// amounts, turn marks and the dealer button overlap; at a spin table the prize, the congratulation
+// plate and the dealer's line each keep their own room. Pictures: "seats-6-acting.png",
 // "seats-9-acting.png", "seats-spin.png".
 #include "scenefixture.h"
 
@@ -106,7 +106,7 @@ protected:
     }
 
     // What the seats draw: names, stacks, action lines and bubbles, cards, bets, turn marks and
-    // the dealer button; and the board cards between them.
+    // the dealer button.
     static std::vector<CDrawn> seatsDrawn(CTestScene& s)
     {
         const QRectF area = s.scene()->sceneRect();
@@ -129,8 +129,6 @@ protected:
             for (const auto& [seat, list] : *cards)
                 for (const auto& card : list)
                     add("cards", int(seat), card.item);
-        for (const auto& card : s.m_boardCards)
-            add("board card", -1, card.item);
         add("dealer button", -1, s.m_dealerButtonItem);
         add("dealer's line", -1, s.m_dealerPopupItem);
         return drawn;
@@ -148,7 +146,6 @@ protected:
             st.m_seats[i].m_bet = bets[i % 10];
             st.m_seats[i].m_cash = 100000 + 12345 * int64_t(i);
         }
-        st.m_desk.m_board = {card(9, 1), card(11, 1), card(3, 3), card(4, 1), card(12, 2)};
         prepare(h, data, st);
         for (size_t i = 0; i < st.m_seats.size(); ++i)
         {

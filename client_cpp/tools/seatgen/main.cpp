@@ -176,7 +176,7 @@ int overlap(const CRect& a, const CRect& b)
 // amount below them.
 CRect betFootprint(const CRect& chips)
 {
-    return {chips.x, chips.y - 2, chips.w + 24, chips.h + 40};
+    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 42};
 }
 
 // The dealer button beside the others' cards, on the side away from the client's chips; level with
@@ -201,8 +201,7 @@ CRect ownDealerButtonOf(const CPoint& p, const CPoint& u)
 
 // The middle of the table that bets keep clear of: logo, the main pot's chips (standing on the pot
 // line, at most 58 px tall), the pot line, board, the side pots' chips with their amounts and the
-// table texts in the corners; never the pot line, the logo or the board. The third to eighth side pots
-// are rare and weigh less than the rest.
+// table texts in the corners. The third to eighth side pots are rare and weigh less than the rest.
 struct CObstacle
 {
     CRect r;
@@ -219,10 +218,12 @@ std::vector<CObstacle> tableObstacles()
     all.push_back({{320, 124, 160, 40}, 1000});
     // The dealer's line between the board and the client's cards.
     all.push_back({{288, 350, 224, 32}, 600});
-    // A bet on the board hides the cards the hand is played on.
-    all.push_back({{268, 272, 264, 76}, 1000});
-    for (const CRect& r : std::initializer_list<CRect>{
-             {0, 0, 800, 4}, {0, 596, 800, 4}, {0, 0, 4, 600}, {796, 0, 4, 600}, {0, 0, 140, 104}})
+    for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
+                                                       {0, 0, 800, 4},
+                                                       {0, 596, 800, 4},
+                                                       {0, 0, 4, 600},
+                                                       {796, 0, 4, 600},
+                                                       {0, 0, 140, 104}})
         all.push_back({r, 10});
     struct CPot
     {
@@ -245,18 +246,18 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     const CPoint u = towardsMiddle(p);
     const CPoint cardsCentre = cardsCentreOf(p, u);
     std::vector<CObstacle> obstacles = tableObstacles();
-    // A bet on another bet reads as neither's: never worth a shorter way.
+    // A bet on another bet reads as neither's: the heaviest of what a bet may cover.
     for (const CRect& r : taken)
-        obstacles.push_back({r, 1000});
+        obstacles.push_back({r, 300});
     // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
     if (seats <= 6)
         obstacles.push_back({{520, 440, 272, 156}, 1000});
     for (int j = 0; j < seats; ++j)
     {
         const CPoint q = seatPoint(seats, j);
-        // A bet on a plate (or the seconds of its turn, drawn just past its edge) hides the player's
-        // stack, on a dealer button the button: never worth a shorter way.
-        obstacles.push_back({centred(q, kPlateW + 2 * kGap, kPlateH + 2 * kGap), 1000});
+        // A bet on a plate hides the player's stack, on a dealer button the button: never worth a
+        // shorter way.
+        obstacles.push_back({centred(q, kPlateW, kPlateH), 1000});
         obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
         if (j == 0)
         {
@@ -283,8 +284,8 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     const int maxTurn = seats == 9 ? 100 : 90;
     CRect best{};
     int bestCost = -1;
-    for (int extra = 0; extra <= 96; extra += 4)
-        for (int turn = -maxTurn; turn <= maxTurn; turn += 5)
+    for (int extra = 0; extra <= 64; extra += 8)
+        for (int turn = -maxTurn; turn <= maxTurn; turn += 10)
         {
             const double a = turn * M_PI / 180.0;
             const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
