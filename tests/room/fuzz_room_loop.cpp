@@ -110,20 +110,22 @@ void connect(localroom::ERole role)
     {
         if (c.open())
             continue;
-        c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // Without blocking: while the room rests its listeners their queues fill, and a blocking
+        // connect would then wait out the SYN retries (two minutes) on the room's own thread.
+        c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (c.fd < 0)
             return;
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(portOf(role)));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(c.fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        if (::connect(c.fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 &&
+            errno != EINPROGRESS)
         {
             ::close(c.fd);
             c.fd = -1;
             return;
         }
-        ::fcntl(c.fd, F_SETFL, ::fcntl(c.fd, F_GETFL) | O_NONBLOCK);
         c.ssl = SSL_new(g_client);
         SSL_set_fd(c.ssl, c.fd);
         SSL_set_connect_state(c.ssl);
@@ -202,8 +204,9 @@ void connectShort()
     rlimit tight = before;
     tight.rlim_cur = openDescriptors();
     // Short of descriptors, the undefined-behaviour sanitizer cannot open the pipe it probes
-    // memory with, and would report the room's caught ENetStatusException as an invalid object:
-    // one checked now, with descriptors to spare, is in its cache of checked types then.
+    // objects with, and would report any object whose type it has not cached as invalid, such as
+    // the room's caught ENetStatusException: one checked now, with descriptors to spare, is in its
+    // cache of checked types then (the accepting path's own types are cached by warmUp()).
     const lum::base::net::ENetStatusException probe("probe", EMFILE);
     if (probe.code() != EMFILE || probe.what() == nullptr)
         std::abort();
@@ -221,6 +224,27 @@ std::size_t roomConnections()
     for (auto role : {localroom::ERole::Lobby, localroom::ERole::App, localroom::ERole::Game})
         g_room->forEachConnection(role, [&n](localroom::CRoomConnection&) { ++n; });
     return n;
+}
+
+// A client of each role connects, asks, reads and leaves, with descriptors to spare: the types on
+// the room's accepting and serving paths are then in the sanitizer's cache (see connectShort()).
+void warmUp()
+{
+    for (auto role : {localroom::ERole::Lobby, localroom::ERole::App, localroom::ERole::Game})
+    {
+        connect(role);
+        for (int i = 0; i < 200 && !g_clients[0].ready(); ++i)
+            step();
+        g_clients[0].write(request(0) + request(1));
+        for (int i = 0; i < 20; ++i)
+        {
+            step();
+            g_clients[0].read();
+        }
+        g_clients[0].close();
+        for (int i = 0; i < kDrainSteps && roomConnections() > 0; ++i)
+            step();
+    }
 }
 
 } // namespace
@@ -261,6 +285,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_room->start();
     g_client = SSL_CTX_new(TLS_client_method());
     SSL_CTX_set_verify(g_client, SSL_VERIFY_NONE, nullptr);
+    warmUp();
     return 0;
 }
 
