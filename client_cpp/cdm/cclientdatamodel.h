@@ -816,6 +816,10 @@ private:
     std::vector<uint32_t> m_unwrittenMessages;
 
     // Shared with the GUI thread: each under its own lock.
+    // Tables (and entries) left while their "SelectTable" waited for its answer: that answer's
+    // "GoToTable" opens no window.
+    std::mutex m_selectsLeftMutex;
+    std::set<std::pair<uint32_t, uint32_t>> m_selectsLeft;
     mutable std::mutex m_subscribedTournamentsMutex;
     std::map<uint32_t, std::set<const void*>> m_subscribedTournaments;
     mutable std::mutex m_countriesMutex;

@@ -110,7 +110,16 @@ void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t player
             [&]
             {
                 std::shared_ptr<CServerCB> server = m_gameServers.getServerForTableOrThrow(tableId);
-                if (!server->isConnected())
+                // A table left before the room answered its selection: the answer opens no window,
+                // and the leave follows the selection out (also once the connection is made).
+                const bool selecting =
+                    m_gameDispatcher->hasPendingRequestWithField(kSelectTable, "tableId", tableId);
+                if (selecting)
+                {
+                    const std::lock_guard<std::mutex> lock(m_selectsLeftMutex);
+                    m_selectsLeft.emplace(tableId, playerEntryIdx);
+                }
+                if (!server->isConnected() && !selecting)
                     return;
                 auto m = newMessage(kLeaveTable);
                 m->set<unsigned int>("tableId", tableId);
@@ -668,6 +677,13 @@ void CClientDataModel::onGoToTable(CServerCB&, const Poker::CMessage& message)
     const Poker::CTableInfo info = message.get<Poker::CTableInfo>("info");
     m_tablesStore.applyTableInfo(info);
     m_notificationQueue.pushObject(CNotification::ntTableUpdated, info.m_tableId);
+    if (message.get<unsigned int>("srcMsgId") != 0)
+    {
+        // The answer to a selection of a table the player has left since.
+        const std::lock_guard<std::mutex> lock(m_selectsLeftMutex);
+        if (m_selectsLeft.erase({info.m_tableId, message.get<unsigned int>("playerEntryIdx")}) != 0)
+            return;
+    }
     auto notification = std::make_unique<CNotification>(CNotification::ntTableGoto);
     notification->setObjectId(info.m_tableId);
     notification->setUIntParam(message.get<unsigned int>("playerEntryIdx"));
@@ -694,7 +710,12 @@ void CClientDataModel::onSelectTableReply(CServerCB&, const Poker::CMessage& req
                                           const Poker::CMessage& reply, const void*)
 {
     if (reply.typeId() != kGoToTable)
+    {
+        const std::lock_guard<std::mutex> lock(m_selectsLeftMutex);
+        m_selectsLeft.erase(
+            {request.get<unsigned int>("tableId"), request.get<unsigned int>("playerEntryIdx")});
         return;
+    }
     const CStringUtf8 password = request.get<CStringUtf8>("password");
     if (!password.empty())
         m_tablesStore.setTablePassword(request.get<unsigned int>("tableId"), password);

@@ -112,6 +112,32 @@ protected:
     int moves = 0;
 };
 
+// A table the player left before the room answered its selection (a window opened and closed
+// while the game server's connection was slow) is not opened again by that late answer; a
+// selection made after opens the table as before.
+TEST_F(TablePlay, ATableLeftBeforeItsSelectionWasAnsweredIsNotOpenedByTheAnswer)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+
+    from = h.mark();
+    // Both requests leave in this turn: the room's answer to the selection comes after the leave.
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    h.model().requestUnsubscribeTable(1, 0, nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+    const auto opened = [](const Seen& s) { return s.param("objectId") == "1"; };
+    size_t gotos = 0;
+    for (size_t i = from; i < h.seen().size(); ++i)
+        gotos += h.seen()[i].kind == CNotification::ntTableGoto && opened(h.seen()[i]) ? 1 : 0;
+    EXPECT_EQ(gotos, 0u) << "the answer to the selection the player left opened the table";
+
+    from = h.mark();
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    EXPECT_TRUE(h.waitFor(CNotification::ntTableGoto, from, opened)) << "a later selection opens the table";
+}
+
 TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
 {
     auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();

@@ -10,6 +10,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace programtest
 {
 
@@ -81,6 +83,19 @@ inline bool realClickAt(const QPoint& at, std::chrono::milliseconds hold = std::
     x.button(x.display, 1, 0, 0);
     x.flush(x.display);
     return true;
+}
+
+// What a click at the point of the screen meets: the widget there and its window, for a message
+// when a click did not take.
+inline std::string whatIsAt(const QPoint& at)
+{
+    QWidget* widget = QApplication::widgetAt(at);
+    if (widget == nullptr)
+        return "nothing of the program";
+    QWidget* window = widget->window();
+    return std::string(widget->metaObject()->className()) + " \"" + widget->objectName().toStdString() +
+           "\" in window " + window->metaObject()->className() + " \"" + window->windowTitle().toStdString() +
+           "\"";
 }
 
 // A click at the shown widget's middle; false without a shown widget.

@@ -360,11 +360,20 @@ TEST(PlayerSearchFlow, TheDialogStaysOverTheLobbyAfterTwoTablesItOpenedClosed)
                                                      });
                         programtest::waitUntil([&] { return leave() != nullptr && leave()->isVisible(); },
                                                roomtest::kLimit);
-                        programtest::realClick(leave());
+                        QWidget* button = leave();
+                        const QPoint at =
+                            button != nullptr ? button->mapToGlobal(button->rect().center()) : QPoint();
+                        const std::string under = programtest::whatIsAt(at);
+                        programtest::realClick(button);
                         if (programtest::waitUntil([&]
                                                    { return programtest::tableWindow(tableId) == nullptr; },
                                                    roomtest::kLimit))
                             ++tablesClosed;
+                        else
+                            seen +=
+                                "table " + std::to_string(tableId) + " stayed after a click on its Leave (" +
+                                (button != nullptr ? "shown" : "no Leave") + ", under the click: " + under +
+                                ", now: " + programtest::whatIsAt(at) + "); ";
                     }
                     programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
                     // The screen as the player sees it: the dialog over the lobby.
@@ -372,14 +381,38 @@ TEST(PlayerSearchFlow, TheDialogStaysOverTheLobbyAfterTwoTablesItOpenedClosed)
                         shot = screen->grabWindow(0).save(
                             programtest::screenshotPath("flow-search-after-tables"));
                     // Its Close, clicked where the dialog shows it.
+                    std::string underClose;
                     if (dialog() != nullptr)
-                        programtest::realClick(
-                            widgetOf(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId))));
+                    {
+                        QWidget* close =
+                            widgetOf(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId)));
+                        if (close != nullptr)
+                            underClose = programtest::whatIsAt(close->mapToGlobal(close->rect().center()));
+                        programtest::realClick(close);
+                    }
                     closedByClick =
                         programtest::waitUntil([&] { return dialog() == nullptr; }, std::chrono::seconds(5));
                     if (!closedByClick && dialog() != nullptr)
                     {
-                        seen = "the dialog still open after a click on its Close";
+                        seen += "the dialog still open after a click on its Close (under the click: " +
+                                underClose + "); shown windows:";
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                        {
+                            if (!top->isVisible())
+                                continue;
+                            Poker::scl::IWindow* poker = Poker::scl::IWindow::windowFromQObject(top);
+                            auto* table = dynamic_cast<Poker::forms::CTableDialog*>(poker);
+                            std::string what = "no form";
+                            if (table != nullptr)
+                                what = "table window=" + std::to_string(table->isWindow()) + " helper=" +
+                                       (table->dataHelper() != nullptr
+                                            ? std::to_string(table->dataHelper()->tableInfo().m_tableId)
+                                            : std::string("none"));
+                            else if (poker != nullptr)
+                                what = typeid(*poker).name();
+                            seen += std::string(" [") + top->metaObject()->className() + " \"" +
+                                    top->windowTitle().toStdString() + "\" " + what + "]";
+                        }
                         dialog()->closeForm(0);
                     }
                 });
@@ -407,7 +440,7 @@ TEST(PlayerSearchFlow, TheDialogStaysOverTheLobbyAfterTwoTablesItOpenedClosed)
     EXPECT_TRUE(dialogShown);
     EXPECT_TRUE(bothListed) << "Bot1 sits at both tables";
     EXPECT_EQ(tablesOpened, 2);
-    EXPECT_EQ(tablesClosed, 2);
+    EXPECT_EQ(tablesClosed, 2) << seen;
     EXPECT_TRUE(shot) << "flow-search-after-tables.png";
     EXPECT_TRUE(closedByClick) << seen;
     EXPECT_TRUE(menuOpened) << "the lobby's menu bar after the dialog closed";
