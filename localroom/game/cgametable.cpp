@@ -189,8 +189,18 @@ void CGameTable::setAutoBlinds(std::uint32_t playerId, bool automatic)
     else
         m_autoBlinds.erase(playerId);
     const std::size_t seat = m_dealer.seatOf(playerId);
-    if (seat != CDealer::kNoSeat)
-        m_dealer.setAutoBlinds(seat, m_settings.tournament || automatic);
+    if (seat == CDealer::kNoSeat)
+        return;
+    m_dealer.setAutoBlinds(seat, m_settings.tournament || automatic);
+    // Asked for a blind as the automatic posting is turned on (the client turns it on just after
+    // sitting down, and the hand may have started meanwhile): the blind is posted at once.
+    std::string unused;
+    const int blind = m_dealer.awaitingBlind();
+    if (automatic && blind != 0 && m_dealer.activeSeat() == seat && m_dealer.act(seat, blind, 0, unused))
+    {
+        ++m_step;
+        publish();
+    }
 }
 
 bool CGameTable::addChips(std::uint32_t playerId, long long amount)

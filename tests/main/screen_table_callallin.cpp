@@ -10,8 +10,8 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QWidget>
 
@@ -70,6 +70,7 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
     std::string caption;
     std::string expectedAmount;
     std::vector<std::string> others;
+    std::string lastSeen;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -103,6 +104,15 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
                         return false;
                     const auto& s =
                         static_cast<const Poker::CClientGameState&>(w->dataHelper()->drawingStateBase());
+                    lastSeen = "game " + std::to_string(s.m_gameId) + " round " + std::to_string(s.m_roundN) +
+                               " board " + std::to_string(s.m_desk.cards(0).size()) + " seat " +
+                               std::to_string(s.m_clientIdx) + " active " + std::to_string(s.m_activeIdx) +
+                               " actions " + std::to_string(s.m_availableActions.size()) + " call " +
+                               std::to_string(s.m_callFunds) +
+                               (s.m_clientIdx < s.m_seats.size()
+                                    ? " cash " + std::to_string(s.m_seats[s.m_clientIdx].m_cash)
+                                    : std::string()) +
+                               ", " + std::to_string(acted.size()) + " moves sent";
                     if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx ||
                         s.m_availableActions.empty())
                         return false;
@@ -156,8 +166,10 @@ TEST(TableCallFlow, TheCallFacingMoreThanTheStackOffersTheWholeStack)
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
-    ASSERT_TRUE(faced) << "a bot's raise over the player's stack; the room said: "
-                       << room.conversation().substr(0, 4000);
+    const std::string said = room.conversation();
+    ASSERT_TRUE(faced) << "a bot's raise over the player's stack; last seen: " << lastSeen
+                       << "; the room said last: "
+                       << said.substr(said.size() > 6000 ? said.size() - 6000 : 0);
     EXPECT_GT(stack, 0);
     EXPECT_EQ(caption, "All-in\n" + expectedAmount)
         << "the call button facing more than the stack of " << stack;

@@ -918,6 +918,35 @@ TEST(GameTable, TheHandRecordCarriesEachPotsAwardByNick)
     EXPECT_EQ(paid, (std::map<std::size_t, long long>{{0, 600}, {1, 400}}));
 }
 
+// The client turns the automatic blinds on just after sitting down; when the hand started
+// meanwhile and the seat is asked for its blind, turning them on posts it and the hand goes on.
+TEST(GameTable, AutomaticBlindsTurnedOnWhileTheSeatIsAskedForItsBlindPostIt)
+{
+    CSeededRandom random(5);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTable table(tableSettings(2), random, clock, sink, games);
+    table.subscribe(1, 42);
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(42, "me", 0, 500, reason)) << reason;
+    table.addBots(1, 500);
+    table.tick();
+    ASSERT_EQ(table.handsDealt(), 1u);
+    ASSERT_EQ(table.dealer().activeSeat(), 0u);
+    const int blind = table.dealer().awaitingBlind();
+    ASSERT_NE(blind, 0) << "the person is asked for a blind";
+    const auto before = sink.states.size();
+    table.setAutoBlinds(42, true);
+    EXPECT_EQ(table.dealer().awaitingBlind() == blind && table.dealer().activeSeat() == 0u, false)
+        << "still asked for the blind";
+    EXPECT_EQ(table.dealer().betAt(0), blind == paSmallBlind ? 5 : 10);
+    EXPECT_GT(sink.states.size(), before) << "the posted blind is told to the table";
+    // Turned off again while not asked: nothing is posted.
+    table.setAutoBlinds(42, false);
+    EXPECT_EQ(table.dealer().betAt(0), blind == paSmallBlind ? 5 : 10);
+}
+
 TEST(GameTable, APlayerWhoLeavesOnHisTurnPassesItOnAtOnce)
 {
     CSeededRandom random(5);
