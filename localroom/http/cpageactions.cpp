@@ -56,7 +56,8 @@ bool CPageActions::answer(const std::string& method, const std::string& path,
         std::string refused = "no-accounts";
         if (password.size() < 6)
             refused = "weak-password";
-        else if (!m_registrations.admit(address))
+        else if (!(hooks.admitRegistration ? hooks.admitRegistration(address)
+                                           : m_registrations.admit(address)))
             refused = "too-many-registrations";
         else if (hooks.createAccount && hooks.hashPassword)
         {

@@ -21,7 +21,8 @@ class CWebBridge;
 // logs the values it gets. A registration's password is hashed (hooks.hashPassword) before the
 // room is asked, and registrations (which need no login) are bounded per address and in all within
 // kRegistrationWindowS: past either bound they are refused ("too-many-registrations") before
-// anything is hashed.
+// anything is hashed. The bound is the room's (hooks.admitRegistration), which its protocol's
+// registrations share; without that hook the actions keep a bound of their own.
 class CPageActions
 {
 public:
@@ -36,7 +37,7 @@ public:
     bool answer(const std::string& method, const std::string& path, const std::vector<CFormPart>& parts,
                 const std::string& body, const std::string& address, int& status, std::string& content,
                 std::string& contentType);
-    // The clock of the registration bounds, in seconds (a steady clock when unset).
+    // The clock of the actions' own registration bound, in seconds (a steady clock when unset).
     void setClock(std::function<std::int64_t()> now);
 
 private:

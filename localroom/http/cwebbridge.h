@@ -43,7 +43,8 @@ struct CPlayerAnswer
     std::string contentType = "application/json";
 };
 
-// What the web side asks of the room's own state; every hook runs on the room's thread.
+// What the web side asks of the room's own state; every hook runs on the room's thread unless it
+// is said to run beside it.
 struct CRoomHooks
 {
     // Whether a login or a player's name already holds the nickname (any letter case).
@@ -62,6 +63,10 @@ struct CRoomHooks
     std::function<bool(std::string& error)> syncRecords;
     // The commit is synced.
     std::function<void(long long commit)> noteSynced;
+    // Beside the room's thread: counts a registration from the address in the room's one bound
+    // of registrations, which the protocol's share; false when the bound refuses it (nothing is
+    // counted). Takes only the bound's own short lock, never waits for the room's thread.
+    std::function<bool(const std::string& address)> admitRegistration;
     // The stored form of a password; slow, so called beside the room's thread, which it never
     // holds (the room's own hook makes it on the room's workers while the caller waits).
     std::function<std::string(const std::string& password)> hashPassword;

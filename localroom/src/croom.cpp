@@ -122,8 +122,10 @@ CRoom::CRoom(const CRoomSettings& settings)
         throw;
     }
     m_loginThrottle.setFreeTries(m_settings.loginFreeTries);
+    // The bound is asked from the web side's threads too: its clock reads no knob of the loop's.
+    m_sharedClockOffsetS = clockOffsetS();
     m_registrationBound.setClock(
-        [this] { return lum::base::systemClock().nowMicroseconds() / 1000000 + clockOffsetS(); });
+        [this] { return lum::base::systemClock().nowMicroseconds() / 1000000 + m_sharedClockOffsetS; });
     const std::string documents = m_settings.dataDir + "/configureclient/";
     if (!readTextFile(documents + "converters.xml", m_convertersXml))
         throw std::runtime_error("cannot read " + documents + "converters.xml");
@@ -949,6 +951,7 @@ void CRoom::reloadControlFile()
         }
     }
     m_faults = knobs;
+    m_sharedClockOffsetS = clockOffsetS();
     std::string summary;
     for (const CFault& f : m_faults.faults())
         summary += (summary.empty() ? "" : " ") + CFaultKnobs::describe(f);

@@ -23,6 +23,7 @@
 #include "lum/Net/csslcontext.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -327,8 +328,8 @@ public:
     CWebBridge* webBridge() const { return m_webBridge; }
     // Wrong logins by account and address, on the room's clock (moved by the clock knob).
     CLoginThrottle& loginThrottle() { return m_loginThrottle; }
-    // Registrations over the protocol, bounded per address and in all as the page's are, on the
-    // room's clock.
+    // Registrations without a login, counted once per address whether they come over the protocol
+    // or through the room's page, on the room's clock. Safe to use from the web side's threads.
     CRegistrationBound& registrationBound() { return m_registrationBound; }
     // A room-event knob of the kind and argument that has not yet been used: true once, then
     // it is spent.
@@ -509,6 +510,8 @@ private:
     std::set<std::string> m_spentKnobs;
     CLoginThrottle m_loginThrottle;
     CRegistrationBound m_registrationBound;
+    // The clock knob's offset as the web side's threads read it (set on the loop with the knobs).
+    std::atomic<std::int64_t> m_sharedClockOffsetS{0};
     CWebBridge* m_webBridge = nullptr;
     int m_wakeFd = -1; // an eventfd in the loop's poll
     struct CSlowJob

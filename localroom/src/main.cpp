@@ -260,6 +260,10 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     };
     hooks.noteCode = [dir](const std::string& key, const std::string& code)
     { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
+    // A page registration is counted in the room's own bound, with the protocol's, from the web
+    // thread: the bound has a lock of its own.
+    hooks.admitRegistration = [&room](const std::string& address)
+    { return room.registrationBound().admit(address); };
     // A page registration's hash is made on the room's workers, the web thread waiting: a burst of
     // registrations hashes as many at a time as there are workers, not one a connection.
     hooks.hashPassword = [&room](const std::string& password)

@@ -1419,6 +1419,94 @@ TEST_F(HostileWeb, ProtocolRegistrationsFromOneAddressAreRefusedPastTheirBound)
     EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
 }
 
+// An address's registrations are one count whichever way they come: once it has spent its bound
+// through the page it is refused over the protocol, and the other way round, each way with its own
+// refusal text, while another address still registers either way.
+TEST_F(HostileWeb, RegistrationsThroughThePageAndTheProtocolShareOneBound)
+{
+    start();
+    constexpr int kBound = 20; // CRegistrationBound::kPerAddress
+    const auto fromPage = [this](const std::string& from, const std::string& login)
+    {
+        const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"login\"\r\n\r\n" + login +
+                                 "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"password\"\r\n\r\npw-" +
+                                 login + "-99\r\n--XyZ--\r\n";
+        RawClient client(httpsPort, true, from);
+        if (!client.connected() ||
+            !client.send("POST /site/registration/create HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                         "Connection: close\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n"
+                         "Content-Length: " +
+                         std::to_string(body.size()) + "\r\n\r\n" + body))
+            return std::string("no answer");
+        return client.readAll(static_cast<int>(kLimit.count()));
+    };
+    const auto lobbyFrom = [this](const std::string& from)
+    {
+        auto client = std::make_unique<Client>(room->caPem(), room->lobbyPort(), from);
+        if (!client->waitConnected() || !client->waitForReply(client->sendVersion()))
+            return std::unique_ptr<Client>();
+        return client;
+    };
+    const auto fromProtocol = [](Client& client, const std::string& nick)
+    {
+        auto m = client.make("Register");
+        m->set("nickName", lum::base::CStringUtf8(nick));
+        m->set("password", lum::base::CStringUtf8("pw-" + nick + "-99"));
+        const Message answer = client.waitForReply(client.send(m));
+        return answer ? std::to_string(answer->get<int>("resultCode")) + " " +
+                            answer->get<lum::base::CStringUtf8>("text").toStdString()
+                      : std::string("no answer");
+    };
+    const auto madeByPage = [](const std::string& answer)
+    { return statusOf(answer) == 200 && answer.find("{\"ok\":true}") != std::string::npos; };
+    const auto refusedByPage = [](const std::string& answer)
+    { return statusOf(answer) == 422 && answer.find("too-many-registrations") != std::string::npos; };
+
+    // The page spends the bound of one address; the protocol refuses that address only.
+    for (int i = 0; i < kBound; ++i)
+        EXPECT_TRUE(madeByPage(fromPage("127.0.5.1", "paged" + std::to_string(i)))) << i;
+    auto spent = lobbyFrom("127.0.5.1");
+    ASSERT_TRUE(spent);
+    const std::string refused = fromProtocol(*spent, "latecomer1");
+    EXPECT_EQ(0u, refused.rfind("1 too-many-registrations", 0)) << refused;
+    auto fresh = lobbyFrom("127.0.5.2");
+    ASSERT_TRUE(fresh);
+    const std::string made = fromProtocol(*fresh, "neighbour1");
+    EXPECT_EQ(0u, made.rfind("0 ", 0)) << made;
+
+    // The protocol spends the bound of another address; the page refuses that address only.
+    auto protocol = lobbyFrom("127.0.5.3");
+    ASSERT_TRUE(protocol);
+    for (int i = 0; i < kBound; ++i)
+    {
+        const std::string answer = fromProtocol(*protocol, "sent" + std::to_string(i));
+        EXPECT_EQ(0u, answer.rfind("0 ", 0)) << i << ": " << answer;
+    }
+    const std::string pageRefused = fromPage("127.0.5.3", "latecomer2");
+    EXPECT_TRUE(refusedByPage(pageRefused)) << pageRefused;
+    const std::string pageMade = fromPage("127.0.5.4", "neighbour2");
+    EXPECT_TRUE(madeByPage(pageMade)) << pageMade;
+
+    // The refused nicks were never made; the others log in, each on a lobby of its own.
+    auto client = openLobby(*room);
+    for (const char* nick : {"latecomer1", "latecomer2"})
+    {
+        const Message unknown =
+            client->waitForReply(sendLogin(*client, nick, std::string("pw-") + nick + "-99"));
+        ASSERT_TRUE(unknown) << nick;
+        EXPECT_EQ(11, unknown->get<int>("resultCode")) << nick;
+    }
+    for (const char* nick : {"paged3", "neighbour1", "sent5", "neighbour2"})
+    {
+        auto player = openLobby(*room);
+        const Message loggedIn =
+            player->waitForReply(sendLogin(*player, nick, std::string("pw-") + nick + "-99"));
+        ASSERT_TRUE(loggedIn) << nick;
+        EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << nick;
+    }
+    expectAnswering();
+}
+
 // Registrations need no login: a thousand from ten addresses, ten at a time, make twenty accounts
 // an address and two hundred in all and are refused past that ("too-many-registrations", before
 // their passwords are hashed), while another client's pings are answered throughout (the hashes
