@@ -329,8 +329,17 @@ TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)
     click(menu, 1 + static_cast<int>(play - listed.begin()));
     EXPECT_TRUE(filter.m_useMoneyType);
     EXPECT_EQ(filter.m_moneyType, 'P');
-    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == playMoney; }))
-        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << playMoney;
+    // The room sends a long list in parts: the count is taken again from the list as it is then.
+    const auto playMoneyNow = [&]
+    {
+        size_t n = 0;
+        for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+            n += lobby->tables().AllAt(i).m_moneyType == 'P' ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == playMoneyNow(); }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected "
+        << playMoneyNow();
 
     m_host.reset();
     lobby.reset();
@@ -362,12 +371,18 @@ TEST_F(RoomMainMenu, StakeClassesChosenOnTheMenuRefilterTheLobbysCashTables)
     for (const int id : kStakesTabs)
         ASSERT_NE(lobby->button(id), nullptr) << id;
     // The room's tables by stake class; two classes that leave other tables out.
-    std::map<int32_t, size_t> perClass;
-    for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+    // The room sends a long list in parts: each count is taken from the list as it is then.
+    const auto countPerClass = [&]
     {
-        const Poker::CTableInfo& table = lobby->tables().AllAt(i);
-        ++perClass[Poker::utils::tableStakesType(table.m_smallBlind, table.m_moneyType)];
-    }
+        std::map<int32_t, size_t> counts;
+        for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+        {
+            const Poker::CTableInfo& table = lobby->tables().AllAt(i);
+            ++counts[Poker::utils::tableStakesType(table.m_smallBlind, table.m_moneyType)];
+        }
+        return counts;
+    };
+    std::map<int32_t, size_t> perClass = countPerClass();
     std::vector<int32_t> classes;
     for (const auto& [type, count] : perClass)
         if (type >= 1 && type <= 4 && count < lobby->tables().AllCount())
@@ -382,18 +397,22 @@ TEST_F(RoomMainMenu, StakeClassesChosenOnTheMenuRefilterTheLobbysCashTables)
     ASSERT_NE(menu, nullptr);
     click(menu, rowOf(classes[0]));
     EXPECT_EQ(filter.m_stakeTypes, std::set<int32_t>{classes[0]});
-    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == perClass[classes[0]]; }))
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == countPerClass()[classes[0]]; }))
         << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected "
-        << perClass[classes[0]];
+        << countPerClass()[classes[0]];
     EXPECT_TRUE(lobby->button(kStakesTabs[classes[0]])->isPushed());
     EXPECT_EQ(Poker::cc::CAppSettings().getInt("Lobby/Stakes", 0), kStakesTabs[classes[0]]);
 
     // A second class: no tab shows two, none stays pushed, and the list keeps both.
     click(menu, rowOf(classes[1]));
     EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
-    const size_t both = perClass[classes[0]] + perClass[classes[1]];
-    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == both; }))
-        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << both;
+    const auto both = [&]
+    {
+        perClass = countPerClass();
+        return perClass[classes[0]] + perClass[classes[1]];
+    };
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == both(); }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << both();
     for (const int id : kStakesTabs)
         EXPECT_FALSE(lobby->button(id)->isPushed()) << id;
     EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
