@@ -75,6 +75,23 @@ public:
     ~CPaintRecorder() override { qApp->removeEventFilter(this); }
 
     void clear() { m_paints.clear(); }
+    // The window events seen meanwhile (activation, exposure, showing and hiding of windows), for a
+    // message naming what may have made the paints.
+    std::string windowEvents() const
+    {
+        std::ostringstream out;
+        size_t shown = 0;
+        for (const auto& [atMs, what] : m_windowEvents)
+        {
+            if (++shown > 24)
+            {
+                out << " …";
+                break;
+            }
+            out << " " << atMs << " ms " << what << ";";
+        }
+        return out.str();
+    }
     std::vector<CPaint> paintsOf(const QWidget* window) const
     {
         std::vector<CPaint> of;
@@ -103,6 +120,24 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        switch (event->type())
+        {
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Resize:
+        case QEvent::ZOrderChange:
+            if (object->isWindowType() ||
+                (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()))
+                m_windowEvents.emplace_back(m_since.elapsed(), std::to_string(int(event->type())) + " " +
+                                                                   object->metaObject()->className() + " \"" +
+                                                                   object->objectName().toStdString() + "\"");
+            return false;
+        default:
+            break;
+        }
         if (event->type() != QEvent::Paint || !object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
@@ -118,6 +153,7 @@ protected:
 
 private:
     std::vector<CPaint> m_paints;
+    std::vector<std::pair<qint64, std::string>> m_windowEvents;
     QElapsedTimer m_since;
 };
 
@@ -316,6 +352,7 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
     bool watchedAPeriod = false;
     bool shot = false;
     std::vector<CPaintRecorder::CPaint> paints;
+    std::string windowEvents;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -355,18 +392,27 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
                     ++n;
                 return n;
             };
+            QWidget* lobbyForm = programtest::widgetOf(&dynamic_cast<Poker::scl::IWindow&>(lobby));
             const size_t answersBefore = listAnswers();
-            if (!programtest::waitUntil([&] { return listAnswers() > answersBefore; }, roomtest::kLimit))
-                return 6;
+            {
+                // The watch begins once the client has read the answer the room sent: the lobby has
+                // drawn after it.
+                CPaintRecorder first;
+                if (!programtest::waitUntil([&] { return listAnswers() > answersBefore; }, roomtest::kLimit))
+                    return 6;
+                const size_t lobbyPaints = first.paintsOf(lobbyForm).size();
+                programtest::waitUntil([&] { return first.paintsOf(lobbyForm).size() > lobbyPaints; },
+                                       roomtest::kLimit);
+            }
             CPaintRecorder recorder;
             const size_t answersWatched = listAnswers();
             watchedAPeriod =
                 programtest::waitUntil([&] { return listAnswers() > answersWatched; }, roomtest::kLimit);
-            QWidget* lobbyForm = programtest::widgetOf(&dynamic_cast<Poker::scl::IWindow&>(lobby));
             const size_t lobbyPaints = recorder.paintsOf(lobbyForm).size();
             programtest::waitUntil([&] { return recorder.paintsOf(lobbyForm).size() > lobbyPaints; },
                                    roomtest::kLimit);
             paints = recorder.paintsOf(window);
+            windowEvents = recorder.windowEvents();
             shot = programtest::saveShot(tableForm, "flow-rest-table");
             return 0;
         });
@@ -376,7 +422,8 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(watchedAPeriod) << "no second list answer came while the table was watched";
     EXPECT_TRUE(shot);
-    EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints);
+    EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints)
+                                << "; window events:" << windowEvents;
 }
 
 } // namespace screenrestframestest
