@@ -112,10 +112,10 @@ void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board
     report(state, g_allocations.load() - before);
 }
 
-// One deal per call over 1,000,000 random deals laid out flat (pocket then board cards), copied
-// into two kept vectors as a caller holding its cards in other storage would. Before timing,
-// every fifth deal's best high hand (kind and five cards) is checked against the evaluator's
-// reference walk, which uses no tables.
+// One deal per call over 1,000,000 random deals laid out flat (pocket then board cards), the
+// evaluator reading each deal where it lies, as the table does with a seat's cards and the
+// board. Before timing, every fifth deal's best high hand (kind and five cards) is checked
+// against the evaluator's reference walk, which uses no tables.
 constexpr size_t kMillion = 1000000;
 
 // A million random deals of `perDeal` cards each, laid out flat.
@@ -144,26 +144,23 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
 {
     const size_t perDeal = pocket + board;
     const std::vector<int> cards = millionDeals(perDeal);
-    std::vector<int> pocketCards(pocket);
-    std::vector<int> boardCards(board);
-    auto load = [&](size_t d)
+    auto best = [&](size_t d)
     {
         const int* deal = cards.data() + d * perDeal;
-        pocketCards.assign(deal, deal + pocket);
-        boardCards.assign(deal + pocket, deal + perDeal);
+        return CHandEvaluator::bestHighOf(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard,
+                                          0);
     };
     // The benchmark library calls this more than once; the check runs on the first call.
     static std::vector<int> checked;
     const bool check = std::find(checked.begin(), checked.end(), gameType) == checked.end();
     for (size_t d = 0; check && d < kMillion; d += 5)
     {
-        load(d);
-        CHandEvaluator fast(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
-        CHandEvaluator reference(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
+        const int* deal = cards.data() + d * perDeal;
+        CHandEvaluator reference(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard, 0);
         reference.setTablesEnabled(false);
-        const CCombination a = fast.bestHighCombination();
+        const CCombination a = best(d);
         const CCombination b = reference.bestHighCombination();
-        if (CCombination::compare(a, b) != 0 || a.kind() != b.kind())
+        if (CCombination::compare(a, b) != 0 || a.kind() != b.kind() || a.cards() != b.cards())
         {
             state.SkipWithError("the best hand differs from the reference walk");
             return;
@@ -174,12 +171,10 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
     const long before = g_allocations.load();
     for (auto _ : state)
     {
-        load(d);
+        CCombination high = best(d);
+        benchmark::DoNotOptimize(high);
         if (++d == kMillion)
             d = 0;
-        CHandEvaluator evaluator(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
-        CCombination high = evaluator.bestHighCombination();
-        benchmark::DoNotOptimize(high);
     }
     report(state, g_allocations.load() - before);
     state.counters["deals"] = static_cast<double>(kMillion);

@@ -5,8 +5,8 @@
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
-#include "table/private/handevaluation.h"
 #include "logic/combinationtexts.h"
+#include "table/private/handevaluation.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
@@ -318,10 +318,9 @@ bool CGameDataHelper::evaluateSeat(const CClientSeat& seat, const std::vector<in
     pocket.erase(std::remove(pocket.begin(), pocket.end(), -1), pocket.end());
     if (pocket.empty())
         return true;
-    const std::vector<int> boardCards(board.begin(), board.end());
     try
     {
-        detail::evaluateBestHand(m_gameParameters.m_gameType, pocket, boardCards,
+        detail::evaluateBestHand(m_gameParameters.m_gameType, pocket, board.data(), board.size(),
                                  m_gameParameters.m_maxPocketCardsUsed, m_gameParameters.m_maxBoardCardsUsed,
                                  drawingState().m_lowerCard, high, low);
         return true;

@@ -3,6 +3,7 @@
 #include "logic/chandevaluator.h"
 #include "logic/chandtables.h"
 #include "logic/handcore.h"
+#include "lum/base/eexception.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,21 @@ TEST_P(TablesAgainstWalk, BestHighAndLowAgree)
             CHandEvaluator walk(gameType, pocket, board, params.m_maxPocketCardsUsed,
                                 params.m_maxBoardCardsUsed);
             walk.setTablesEnabled(false);
-            ASSERT_EQ(fast.bestHighCombination(), walk.bestHighCombination())
+            const CCombination high = walk.bestHighCombination();
+            const CCombination low = walk.bestLowCombination();
+            ASSERT_EQ(fast.bestHighCombination(), high)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
-            ASSERT_EQ(fast.bestLowCombination(), walk.bestLowCombination())
+            ASSERT_EQ(fast.bestLowCombination(), low)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(CHandEvaluator::bestHighOf(gameType, pocket.data(), pocket.size(), board.data(),
+                                                 board.size(), params.m_maxPocketCardsUsed,
+                                                 params.m_maxBoardCardsUsed),
+                      high)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(CHandEvaluator::bestLowOf(gameType, pocket.data(), pocket.size(), board.data(),
+                                                board.size(), params.m_maxPocketCardsUsed,
+                                                params.m_maxBoardCardsUsed),
+                      low)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
         }
     }
@@ -104,6 +117,77 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, TablesAgainstWalk,
                                            '1', 'B', 'E', 'C', 'N', 'F', 'U', 'I', 'L', 'M', 'J', '6', 'K',
                                            'Q'),
                          typeName);
+
+// Card lists the tables do not take give through the entries over pointers what an evaluator
+// built over them gives: repeated cards, unknown cards (-1), codes above 51 and codes that equal
+// a card in their low six bits, each in the pocket and on the board.
+struct SOddCardsCase
+{
+    const char* name;
+    int gameType;
+    std::vector<int> pocket;
+    std::vector<int> board;
+    uint64_t maxPocket;
+    uint64_t maxBoard;
+};
+
+class EntriesOverPointers : public ::testing::TestWithParam<SOddCardsCase>
+{
+};
+
+TEST_P(EntriesOverPointers, AsTheEvaluator)
+{
+    const SOddCardsCase& c = GetParam();
+    CHandEvaluator evaluator(c.gameType, c.pocket, c.board, c.maxPocket, c.maxBoard);
+    const CCombination high = evaluator.bestHighCombination();
+    const CCombination low = evaluator.bestLowCombination();
+    EXPECT_EQ(CHandEvaluator::bestHighOf(c.gameType, c.pocket.data(), c.pocket.size(), c.board.data(),
+                                         c.board.size(), c.maxPocket, c.maxBoard),
+              high);
+    EXPECT_EQ(CHandEvaluator::bestLowOf(c.gameType, c.pocket.data(), c.pocket.size(), c.board.data(),
+                                        c.board.size(), c.maxPocket, c.maxBoard),
+              low);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, EntriesOverPointers,
+    ::testing::Values(SOddCardsCase{"HoldemDistinct", 'H', {48, 44}, {40, 36, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemRepeatedInPocket", 'H', {48, 48}, {40, 36, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemPocketCardOnBoard", 'H', {48, 44}, {48, 36, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemUnknownPocket", 'H', {-1, 44}, {40, 36, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemCodeAbove51", 'H', {52, 44}, {40, 36, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemCodeOfCardPlus64", 'H', {48, 44}, {40, 36, 32, 1, 66}, 2, 5},
+                      SOddCardsCase{"HoldemNoCards", 'H', {}, {}, 2, 5},
+                      SOddCardsCase{"HoldemFourCards", 'H', {48, 44}, {40, 36}, 2, 5},
+                      SOddCardsCase{"OmahaDistinct", 'P', {0, 4, 8, 49}, {12, 16, 51, 30, 20}, 2, 3},
+                      SOddCardsCase{"OmahaRepeatedOnBoard", 'P', {0, 4, 8, 49}, {12, 12, 51, 30, 20}, 2, 3},
+                      SOddCardsCase{"OmahaCodeOfCardPlus64", 'P', {64, 4, 8, 49}, {12, 16, 51, 30, 20}, 2, 3},
+                      SOddCardsCase{"StudUnknownCard", 'T', {0, 4, 8, 49, -1, 30, 20}, {}, 7, 1},
+                      SOddCardsCase{"RazzDistinct", 'R', {0, 4, 8, 49, 13, 30, 20}, {}, 7, 1}),
+    [](const ::testing::TestParamInfo<SOddCardsCase>& info) { return std::string(info.param.name); });
+
+TEST(EntriesOverPointers, NineteenCardsThrowAsTheEvaluator)
+{
+    const std::vector<int> pocket(10, 1);
+    const std::vector<int> board(9, 2);
+    for (bool low : {false, true})
+    {
+        try
+        {
+            if (low)
+                CHandEvaluator::bestLowOf('P', pocket.data(), pocket.size(), board.data(), board.size(), 2,
+                                          3);
+            else
+                CHandEvaluator::bestHighOf('H', pocket.data(), pocket.size(), board.data(), board.size(), 2,
+                                           5);
+            FAIL() << low;
+        }
+        catch (const lum::base::EInvalidArgument& e)
+        {
+            EXPECT_STREQ(e.what(), "Invalid cards sets for evaluate.");
+        }
+    }
+}
 
 // Six and seven cards read their five from the tables' picks: many random deals, some from decks
 // of few ranks (two and three of a rank, where the higher suits must be taken), give the kind and
@@ -139,9 +223,19 @@ TEST_P(SixAndSevenCards, PicksAgreeWithWalk)
             CHandEvaluator fast(param.gameType, pocket, board, param.maxPocket, param.maxBoard);
             CHandEvaluator walk(param.gameType, pocket, board, param.maxPocket, param.maxBoard);
             walk.setTablesEnabled(false);
-            ASSERT_EQ(fast.bestHighCombination(), walk.bestHighCombination())
+            const CCombination high = walk.bestHighCombination();
+            const CCombination low = walk.bestLowCombination();
+            ASSERT_EQ(fast.bestHighCombination(), high)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
-            ASSERT_EQ(fast.bestLowCombination(), walk.bestLowCombination())
+            ASSERT_EQ(fast.bestLowCombination(), low)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(CHandEvaluator::bestHighOf(param.gameType, pocket.data(), pocket.size(), board.data(),
+                                                 board.size(), param.maxPocket, param.maxBoard),
+                      high)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(CHandEvaluator::bestLowOf(param.gameType, pocket.data(), pocket.size(), board.data(),
+                                                board.size(), param.maxPocket, param.maxBoard),
+                      low)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
         }
     }

@@ -5,13 +5,14 @@
 namespace Poker::gui::detail
 {
 
-void evaluateBestHand(int gameType, const std::vector<int>& pocket, const std::vector<int>& board,
+void evaluateBestHand(int gameType, const std::vector<int>& pocket, const int* board, size_t boardCount,
                       uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard,
                       CCombination& high, CCombination& low)
 {
-    CHandEvaluator evaluator(gameType, pocket, board, maxPocketCardsUsed, maxBoardCardsUsed, lowerCard);
-    high = evaluator.bestHighCombination();
-    low = evaluator.bestLowCombination();
+    high = CHandEvaluator::bestHighOf(gameType, pocket.data(), pocket.size(), board, boardCount,
+                                      maxPocketCardsUsed, maxBoardCardsUsed, lowerCard);
+    low = CHandEvaluator::bestLowOf(gameType, pocket.data(), pocket.size(), board, boardCount,
+                                    maxPocketCardsUsed, maxBoardCardsUsed, lowerCard);
 }
 
 } // namespace Poker::gui::detail

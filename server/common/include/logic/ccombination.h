@@ -30,6 +30,8 @@ public:
     // Evaluates the cards (at most five, four for a Badugi half) for the given half; throws
     // lum::base::ELogicError "Combination size must be not more than ..." for a longer list.
     CCombination(int gameType, int lowerCard, const std::vector<int>& cards, bool high);
+    // An evaluated hand: its kind and five cards as they are (as assignEvaluated).
+    CCombination(int gameType, int lowerCard, int kind, const Cards& cards, bool low);
     // other's cards evaluated anew under the rules of gameType, same half and lower card.
     CCombination(const CCombination& other, int gameType);
 

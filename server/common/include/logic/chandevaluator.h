@@ -28,6 +28,21 @@ public:
     // Throws lum::base::EInvalidArgument "Invalid cards sets for evaluate." for more than 18 cards.
     CHandEvaluator(int gameType, const std::vector<int>& pocketCards, const std::vector<int>& boardCards,
                    uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard = 0);
+    // The same over cards held elsewhere: pocketCount cards at pocketCards, boardCount at
+    // boardCards (either pointer may be null with a count of 0). The cards are read here, not kept.
+    CHandEvaluator(int gameType, const int* pocketCards, size_t pocketCount, const int* boardCards,
+                   size_t boardCount, uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                   int lowerCard = 0);
+
+    // The best high or low combination of the cards, as bestHighCombination() and
+    // bestLowCombination() of an evaluator built over them give (and throwing as it throws);
+    // where the tables cover the rules and the cards, read from them without building one.
+    static CCombination bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                   const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                   uint64_t maxBoardCardsUsed, int lowerCard = 0);
+    static CCombination bestLowOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                  const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                  uint64_t maxBoardCardsUsed, int lowerCard = 0);
 
     CCombination bestHighCombination();
     // For a game type without a low half: an empty low combination.
@@ -55,6 +70,27 @@ private:
         Kind
     };
 
+    // The cards as bits: mask 0 unless all are distinct cards 0..51.
+    struct SCardsBits
+    {
+        uint64_t mask;
+        uint64_t pocketMask; // of them the pocket cards
+        uint64_t pocketCount;
+        uint64_t boardCount;
+    };
+
+    static inline SCardsBits cardsBits(const int* pocketCards, size_t pocketCount, const int* boardCards,
+                                       size_t boardCount);
+    // bestHighOf or bestLowOf through an evaluator: the cards walked (or refused) as the constructor takes
+    // them.
+    static CCombination walkedBest(bool low, int gameType, const int* pocketCards, size_t pocketCount,
+                                   const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                   uint64_t maxBoardCardsUsed, int lowerCard);
+    // The best five of the half and its kind from the tables; false where they do not cover the
+    // rules or the cards.
+    static inline bool bestByTables(int gameType, int lowerCard, bool low, const SCardsBits& cards,
+                                    uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int& kind,
+                                    CCombination::Cards& best);
     bool evaluateByTables(bool low);
     void walk(EWalk mode);
     void choose(uint64_t pocketUsed, uint64_t boardUsed, uint64_t start, int depth);

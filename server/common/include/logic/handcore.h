@@ -18,10 +18,27 @@ bool hasLowHalf(int gameType);
 bool isLowballGame(int gameType);
 // 1 for 'K' (trips beat a straight, a flush beats a full house), 2 for '6' and 'Q'
 // (a flush beats a full house), 0 otherwise.
-int evaluateRulesOf(int gameType);
-bool suitsBreakTiesOf(int gameType);
+inline int evaluateRulesOf(int gameType)
+{
+    if (gameType == 'K')
+    {
+        return 1;
+    }
+    return gameType == '6' || gameType == 'Q' ? 2 : 0;
+}
+inline bool suitsBreakTiesOf(int gameType)
+{
+    return gameType == 'K';
+}
 // 16 for '6' and 'K', 20 for 'Q', 0 otherwise.
-int defaultLowerCard(int gameType);
+inline int defaultLowerCard(int gameType)
+{
+    if (gameType == '6' || gameType == 'K')
+    {
+        return 16;
+    }
+    return gameType == 'Q' ? 20 : 0;
+}
 
 // The rules of one half of a game type, resolved once.
 struct SHalfRules

@@ -117,57 +117,186 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
     return static_cast<Value>(bestKey >> 51);
 }
 
+// The same over the cards as bits: the pocket's and the board's.
+__attribute__((noinline)) Value bestOfPocketPairBoardTriple(const CHandTables& tables, uint64_t cards,
+                                                            uint64_t pocketCards, CCombination::Cards& best)
+{
+    int pocket[8];
+    int board[8];
+    size_t pocketCount = 0;
+    size_t boardCount = 0;
+    for (uint64_t rest = pocketCards; rest != 0; rest &= rest - 1)
+    {
+        pocket[pocketCount++] = __builtin_ctzll(rest);
+    }
+    for (uint64_t rest = cards & ~pocketCards; rest != 0; rest &= rest - 1)
+    {
+        board[boardCount++] = __builtin_ctzll(rest);
+    }
+    return bestOfPairTriple(tables, pocket, pocketCount, board, boardCount, best);
+}
+
 } // namespace
+
+CHandEvaluator::SCardsBits CHandEvaluator::cardsBits(const int* pocketCards, size_t pocketCount,
+                                                     const int* boardCards, size_t boardCount)
+{
+    // Each card on its own, the only chains the or and the sum: the sum of the bits equals their
+    // or when no card repeats, and a card outside 0..63 leaves a bit above 63 in the or of all.
+    uint64_t mask = 0;
+    uint64_t sum = 0;
+    unsigned all = 0;
+    auto add = [&](int card)
+    {
+        const uint64_t bit = uint64_t{1} << (card & 63);
+        all |= static_cast<unsigned>(card);
+        mask |= bit;
+        sum += bit;
+    };
+    for (size_t i = 0; i < pocketCount; ++i)
+    {
+        add(pocketCards[i]);
+    }
+    const uint64_t pocket = mask;
+    for (size_t i = 0; i < boardCount; ++i)
+    {
+        add(boardCards[i]);
+    }
+    // Below 52 the sum of at most 18 bits cannot overflow.
+    if ((all & ~63u) != 0 || mask >> 52 != 0 || sum != mask)
+    {
+        return SCardsBits{0, 0, pocketCount, boardCount};
+    }
+    return SCardsBits{mask, pocket, pocketCount, boardCount};
+}
+
+bool CHandEvaluator::bestByTables(int gameType, int lowerCard, bool low, const SCardsBits& cards,
+                                  uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int& kind,
+                                  CCombination::Cards& best)
+{
+    const uint64_t count = cards.pocketCount + cards.boardCount;
+    // No tables without distinct cards 0..51 (mask 0), nor for fewer than five.
+    if (cards.mask == 0 || count < 5)
+    {
+        return false;
+    }
+    const CHandTables* tables = CHandTables::forGameType(gameType, lowerCard, low);
+    if (tables == nullptr)
+    {
+        return false;
+    }
+    Value value = 0;
+    if (count <= 7 && std::min<uint64_t>(5, cards.pocketCount) <= maxPocketCardsUsed &&
+        std::min<uint64_t>(5, cards.boardCount) <= maxBoardCardsUsed)
+    {
+        // Any five of the cards, and only fives: the walk ends no subset early.
+        if (count > 5 && !tables->flushNeverWorse())
+        {
+            return false;
+        }
+        value = tables->bestFiveOf(cards.mask, count, best);
+    }
+    else if (maxPocketCardsUsed == 2 && maxBoardCardsUsed == 3 && cards.pocketCount >= 2 &&
+             cards.pocketCount <= 8 && cards.boardCount >= 3 && cards.boardCount <= 8)
+    {
+        value = bestOfPocketPairBoardTriple(*tables, cards.mask, cards.pocketMask, best);
+    }
+    else
+    {
+        return false;
+    }
+    kind = tables->kindOf(value);
+    return true;
+}
 
 CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards,
                                const std::vector<int>& boardCards, uint64_t maxPocketCardsUsed,
                                uint64_t maxBoardCardsUsed, int lowerCard)
+    : CHandEvaluator(gameType, pocketCards.data(), pocketCards.size(), boardCards.data(), boardCards.size(),
+                     maxPocketCardsUsed, maxBoardCardsUsed, lowerCard)
+{
+}
+
+CHandEvaluator::CHandEvaluator(int gameType, const int* pocketCards, size_t pocketCount,
+                               const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                               uint64_t maxBoardCardsUsed, int lowerCard)
     : m_gameType(gameType), m_maxPocketCardsUsed(maxPocketCardsUsed), m_maxBoardCardsUsed(maxBoardCardsUsed),
       m_lowerCard(lowerCard)
 {
-    if (pocketCards.size() + boardCards.size() > kMaxCards)
+    if (pocketCount > kMaxCards || boardCount > kMaxCards - pocketCount)
     {
         throw lum::base::EInvalidArgument("Invalid cards sets for evaluate.");
     }
-    m_pocketCardsCount = pocketCards.size();
-    m_boardCardsCount = boardCards.size();
+    m_pocketCardsCount = pocketCount;
+    m_boardCardsCount = boardCount;
     m_cardsCount = m_pocketCardsCount + m_boardCardsCount;
     // Distinct known cards are kept as bits alone: the walk's slots, sorted, follow from them.
-    uint64_t mask = 0;
-    uint64_t repeated = 0;
-    unsigned highest = 0;
-    auto add = [&](int card)
+    const SCardsBits cards = cardsBits(pocketCards, pocketCount, boardCards, boardCount);
+    if (cards.mask != 0)
     {
-        const uint64_t bit = uint64_t{1} << (card & 63);
-        highest = std::max(highest, static_cast<unsigned>(card));
-        repeated |= mask & bit;
-        mask |= bit;
-    };
-    for (int card : pocketCards)
-    {
-        add(card);
-    }
-    const uint64_t pocket = mask;
-    for (int card : boardCards)
-    {
-        add(card);
-    }
-    if (highest <= 51u && repeated == 0)
-    {
-        m_cardsMask = mask;
-        m_pocketMask = pocket;
+        m_cardsMask = cards.mask;
+        m_pocketMask = cards.pocketMask;
         return;
     }
     SSlot* slot = m_slots.data();
-    for (int card : pocketCards)
+    for (size_t i = 0; i < pocketCount; ++i)
     {
-        *slot++ = SSlot{card, 1};
+        *slot++ = SSlot{pocketCards[i], 1};
     }
-    for (int card : boardCards)
+    for (size_t i = 0; i < boardCount; ++i)
     {
-        *slot++ = SSlot{card, 2};
+        *slot++ = SSlot{boardCards[i], 2};
     }
     m_slotsSet = true;
+}
+
+CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                        const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                        uint64_t maxBoardCardsUsed, int lowerCard)
+{
+    if (pocketCount <= kMaxCards && boardCount <= kMaxCards - pocketCount)
+    {
+        const SCardsBits cards = cardsBits(pocketCards, pocketCount, boardCards, boardCount);
+        int kind;
+        CCombination::Cards best;
+        if (bestByTables(gameType, lowerCard, false, cards, maxPocketCardsUsed, maxBoardCardsUsed, kind,
+                         best))
+        {
+            return CCombination(gameType, lowerCard, kind, best, false);
+        }
+    }
+    return walkedBest(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                      maxBoardCardsUsed, lowerCard);
+}
+
+CCombination CHandEvaluator::bestLowOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                       const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                       uint64_t maxBoardCardsUsed, int lowerCard)
+{
+    if (pocketCount <= kMaxCards && boardCount <= kMaxCards - pocketCount)
+    {
+        const SCardsBits cards = cardsBits(pocketCards, pocketCount, boardCards, boardCount);
+        int kind;
+        CCombination::Cards best;
+        if (bestByTables(gameType, lowerCard, true, cards, maxPocketCardsUsed, maxBoardCardsUsed, kind, best))
+        {
+            return CCombination(gameType, lowerCard, kind, best, true);
+        }
+    }
+    return walkedBest(true, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                      maxBoardCardsUsed, lowerCard);
+}
+
+// Out of line: the tables' way above keeps a small frame.
+__attribute__((noinline)) CCombination CHandEvaluator::walkedBest(bool low, int gameType,
+                                                                  const int* pocketCards, size_t pocketCount,
+                                                                  const int* boardCards, size_t boardCount,
+                                                                  uint64_t maxPocketCardsUsed,
+                                                                  uint64_t maxBoardCardsUsed, int lowerCard)
+{
+    CHandEvaluator evaluator(gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                             maxBoardCardsUsed, lowerCard);
+    return low ? evaluator.bestLowCombination() : evaluator.bestHighCombination();
 }
 
 CCombination CHandEvaluator::bestHighCombination()
@@ -176,12 +305,11 @@ CCombination CHandEvaluator::bestHighCombination()
     {
         walk(EWalk::High);
     }
-    CCombination result(m_gameType, m_lowerCard);
-    if (!m_firstCombination)
+    if (m_firstCombination)
     {
-        result.assignEvaluated(m_bestKind, m_best, false);
+        return CCombination(m_gameType, m_lowerCard);
     }
-    return result;
+    return CCombination(m_gameType, m_lowerCard, m_bestKind, m_best, false);
 }
 
 CCombination CHandEvaluator::bestLowCombination()
@@ -190,12 +318,11 @@ CCombination CHandEvaluator::bestLowCombination()
     {
         walk(EWalk::Low);
     }
-    CCombination result(m_gameType, m_lowerCard);
-    if (!m_firstCombination)
+    if (m_firstCombination)
     {
-        result.assignEvaluated(m_bestKind, m_best, true);
+        return CCombination(m_gameType, m_lowerCard);
     }
-    return result;
+    return CCombination(m_gameType, m_lowerCard, m_bestKind, m_best, true);
 }
 
 std::vector<CCombination> CHandEvaluator::combinationsOfKind(int kind, bool allowShortCombinations)
@@ -211,53 +338,16 @@ std::vector<CCombination> CHandEvaluator::combinationsOfKind(int kind, bool allo
 
 bool CHandEvaluator::evaluateByTables(bool low)
 {
-    if (!m_tablesEnabled || m_targetKind != 0 || m_allowShortCombinations || m_cardsCount < 5)
+    if (!m_tablesEnabled || m_targetKind != 0 || m_allowShortCombinations)
     {
         return false;
     }
-    const CHandTables* tables = CHandTables::forGameType(m_gameType, m_lowerCard, low);
-    if (tables == nullptr)
+    const SCardsBits cards{m_cardsMask, m_pocketMask, m_pocketCardsCount, m_boardCardsCount};
+    if (!bestByTables(m_gameType, m_lowerCard, low, cards, m_maxPocketCardsUsed, m_maxBoardCardsUsed,
+                      m_bestKind, m_best))
     {
         return false;
     }
-    const uint64_t mask = m_cardsMask;
-    if (mask == 0)
-    {
-        return false;
-    }
-    Value value = 0;
-    if (m_cardsCount <= 7 && std::min<uint64_t>(5, m_pocketCardsCount) <= m_maxPocketCardsUsed &&
-        std::min<uint64_t>(5, m_boardCardsCount) <= m_maxBoardCardsUsed)
-    {
-        // Any five of the cards, and only fives: the walk ends no subset early.
-        if (m_cardsCount > 5 && !tables->flushNeverWorse())
-        {
-            return false;
-        }
-        value = tables->bestFiveOf(mask, m_cardsCount, m_best);
-    }
-    else if (m_maxPocketCardsUsed == 2 && m_maxBoardCardsUsed == 3 && m_pocketCardsCount >= 2 &&
-             m_pocketCardsCount <= 8 && m_boardCardsCount >= 3 && m_boardCardsCount <= 8)
-    {
-        int pocket[8];
-        int board[8];
-        size_t pocketCount = 0;
-        size_t boardCount = 0;
-        for (uint64_t rest = m_pocketMask; rest != 0; rest &= rest - 1)
-        {
-            pocket[pocketCount++] = __builtin_ctzll(rest);
-        }
-        for (uint64_t rest = mask & ~m_pocketMask; rest != 0; rest &= rest - 1)
-        {
-            board[boardCount++] = __builtin_ctzll(rest);
-        }
-        value = bestOfPairTriple(*tables, pocket, pocketCount, board, boardCount, m_best);
-    }
-    else
-    {
-        return false;
-    }
-    m_bestKind = tables->kindOf(value);
     m_firstCombination = false;
     return true;
 }

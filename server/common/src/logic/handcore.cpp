@@ -445,29 +445,6 @@ bool isLowballGame(int gameType)
     }
 }
 
-int evaluateRulesOf(int gameType)
-{
-    if (gameType == 'K')
-    {
-        return 1;
-    }
-    return gameType == '6' || gameType == 'Q' ? 2 : 0;
-}
-
-bool suitsBreakTiesOf(int gameType)
-{
-    return gameType == 'K';
-}
-
-int defaultLowerCard(int gameType)
-{
-    if (gameType == '6' || gameType == 'K')
-    {
-        return 16;
-    }
-    return gameType == 'Q' ? 20 : 0;
-}
-
 SHalfRules makeRules(int gameType, int lowerCard, bool low)
 {
     SHalfRules rules;
