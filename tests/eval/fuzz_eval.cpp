@@ -111,6 +111,10 @@ void fuzzEvaluator(const uint8_t* data, size_t size)
     evaltest::CReferenceWalk reference(gameType, pocket, board, maxPocket, maxBoard, 0);
     check(fast.bestHighCombination() == reference.bestHigh());
     check(fast.bestLowCombination() == reference.bestLow());
+    check(CHandEvaluator::bestHighOf(gameType, pocket.data(), pocket.size(), board.data(), board.size(),
+                                     maxPocket, maxBoard) == reference.bestHigh());
+    check(CHandEvaluator::bestLowOf(gameType, pocket.data(), pocket.size(), board.data(), board.size(),
+                                    maxPocket, maxBoard) == reference.bestLow());
 }
 
 } // namespace
