@@ -25,7 +25,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -70,6 +73,44 @@ std::vector<std::string> cutTexts(Poker::scl::IWindow* window)
                                : metrics.horizontalAdvance(text) <= room.width());
         if (!whole)
             cut.push_back(text.toStdString());
+    }
+    return cut;
+}
+
+// The grid's titles and cells that do not show whole: a title with no room for itself and the
+// sort arrow beside it, a cell text wider than its column's room or wrapped into more lines than
+// its row holds, a column past the grid's right edge.
+std::vector<std::string> cutGridTexts(Poker::scl::CGrid& grid)
+{
+    std::vector<std::string> cut;
+    QTableView* view = grid.tableView();
+    if (view == nullptr || view->model() == nullptr)
+        return {"no grid"};
+    QHeaderView* header = view->horizontalHeader();
+    QAbstractItemModel* model = view->model();
+    // The item painter keeps the focus frame's margin and a pixel beside the grid's padding.
+    const int inset =
+        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1 + grid.cellTextPadding();
+    const int arrow = grid.m_headerSortImages.isEmpty() ? 0 : grid.m_headerSortImages.cell(0, 0).width();
+    const QFontMetrics titleMetrics(header->font());
+    for (int c = 0; c < model->columnCount(); ++c)
+    {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        const int width = header->sectionSize(c);
+        if (titleMetrics.horizontalAdvance(title + ' ') + 2 * arrow + 2 * grid.headerTextPadding() > width)
+            cut.push_back("title " + title.toStdString());
+        if (header->sectionViewportPosition(c) + width > view->viewport()->width())
+            cut.push_back("column past the edge " + title.toStdString());
+        for (int r = 0; r < model->rowCount(); ++r)
+        {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect room(0, 0, width - 2 * inset, 1 << 20);
+            const QRect used = QFontMetrics(index.data(Qt::FontRole).value<QFont>())
+                                   .boundingRect(room, Qt::TextWordWrap, text);
+            if (used.width() > room.width() || used.height() > view->rowHeight(r))
+                cut.push_back(text.toStdString());
+        }
     }
     return cut;
 }
@@ -140,16 +181,13 @@ TEST_P(CashierScreenTest, VipStatus)
     dialog.closeForm(0);
 }
 
+// The history's rows in English ("financial-history.png") and German ("financial-history-de.png"):
+// every title and cell whole, long texts wrapped within their columns, long amounts on one line.
 TEST_P(CashierScreenTest, FinancialHistory)
 {
     CProtocol& protocol = CProtocol::instance();
     if (protocol.messageType(7) == nullptr)
         Poker::catalogue::registerCatalogue(protocol);
-    CFinancialHistoryDialog dialog(&session, &pump);
-    dialog.createDialog(nullptr);
-    ASSERT_TRUE(dialog.isWindow());
-    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
-    auto reply = protocol.createMessage(nullptr, protocol.messageType("Transactions")->id());
     const struct
     {
         uint32_t id;
@@ -157,28 +195,54 @@ TEST_P(CashierScreenTest, FinancialHistory)
         int32_t type;
         long long amount;
         const char* notes;
-    } rows[] = {{101, "2026-03-05 09:12:00", 'D', 5000, "deposit by card"},
-                {102, "2026-03-05 10:40:00", 'M', -1000, "Bob: for the game"},
-                {103, "2026-03-05 11:02:00", 'O', 250, "Alice"},
-                {104, "2026-03-05 11:30:00", 'B', -220, "Sit&Go Heads-up (#201)"},
-                {105, "2026-03-05 11:45:00", 'P', 400, "Sit&Go Heads-up (#201)"}};
-    for (const auto& r : rows)
+    } rows[] = {
+        {101, "2026-03-05 09:12:00", 'D', 5000, "deposit by card"},
+        {102, "2026-03-05 10:40:00", 'M', -1000, "Bob: for the game"},
+        {103, "2026-03-05 11:02:00", 'O', 250, "Alice"},
+        {104, "2026-03-05 11:30:00", 'B', -220, "Sit&Go Heads-up (#201)"},
+        {105, "2026-03-05 11:45:00", 'P', 400, "Sit&Go Heads-up (#201)"},
+        {106, "2026-03-05 12:05:00", 'D', 12345678, "deposit by card ending 4242, booked by the bank"},
+        {107, "2026-03-05 12:30:00", 'M', -9876543, "Maximilian: the stake for Saturday's home game"}};
+    for (const auto& [language, shot] :
+         {std::pair{"", "financial-history"}, std::pair{"de", "financial-history-de"}})
     {
-        Poker::CTransHistoryRec rec;
-        rec.m_transactionId = r.id;
-        rec.m_stamp = r.stamp;
-        rec.m_type = r.type;
-        rec.m_amount = r.amount;
-        rec.m_notes = r.notes;
-        rec.m_moneyType = 'R';
-        reply->append("recs", rec);
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        {
+            CFinancialHistoryDialog dialog(&session, &pump);
+            dialog.createDialog(nullptr);
+            ASSERT_TRUE(dialog.isWindow());
+            auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+            auto reply = protocol.createMessage(nullptr, protocol.messageType("Transactions")->id());
+            for (const auto& r : rows)
+            {
+                Poker::CTransHistoryRec rec;
+                rec.m_transactionId = r.id;
+                rec.m_stamp = r.stamp;
+                rec.m_type = r.type;
+                rec.m_amount = r.amount;
+                rec.m_notes = r.notes;
+                rec.m_moneyType = 'R';
+                reply->append("recs", rec);
+            }
+            n->setMessage(std::move(reply));
+            n->setSecondMessage(
+                protocol.createMessage(nullptr, protocol.messageType("GetTransactions")->id()));
+            n->setRequester(static_cast<const Poker::cc::IQueuedNotificationSink*>(&dialog));
+            dialog.queueNotification(n.get());
+            ASSERT_EQ(dialog.rows().size(), std::size(rows));
+            EXPECT_FALSE(formstest::saveWindowShot(&dialog, shot).isEmpty());
+            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot;
+            // Sorted by another column the rows keep their texts whole.
+            dialog.gridSortChanged(dialog.grid(), "comments", false);
+            dialog.grid()->applySortIndicator();
+            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot << " sorted";
+            dialog.closeForm(0);
+        }
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
     }
-    n->setMessage(std::move(reply));
-    n->setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetTransactions")->id()));
-    n->setRequester(static_cast<const Poker::cc::IQueuedNotificationSink*>(&dialog));
-    dialog.queueNotification(n.get());
-    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "financial-history").isEmpty());
-    dialog.closeForm(0);
 }
 
 // The export's save dialog in the history's words: "export-save-dialog.png" in English,

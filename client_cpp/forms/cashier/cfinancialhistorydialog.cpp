@@ -40,6 +40,8 @@ constexpr unsigned kHistoryButtonStyle = 9;
 constexpr const char* kHistoryHeaderPrefix = "dlg.financial-history.lst-report.hdr.";
 const char* const kHistoryColumns[] = {"transaction_id", "date_time", "transaction_type", "amount",
                                        "comments"};
+// The columns of free text: they wrap, the others take their widest text.
+const std::vector<CStringUtf8> kWrappedHistoryColumns = {"transaction_type", "comments"};
 
 CStringUtf8 converterText(const Poker::CValueTextConverter& converter, int32_t value)
 {
@@ -135,6 +137,10 @@ void CFinancialHistoryDialog::LoadSkin()
     loader.loadDateTimePicker(this, kToId, path + "/date-to", 0, *m_dateTo);
     loader.loadGrid(this, kGridId, path + "/lst_report", 0, *m_grid);
     setGridColumnTitles(*m_grid, kHistoryHeaderPrefix);
+    m_grid->setWordWrap(true);
+    // A reloaded skin's grid takes the rows kept, fitted to its titles.
+    if (!m_viewRows.empty())
+        m_grid->applySortIndicator();
     // The skin's own caption for the update button when it has one ("common-string.button.refresh"
     // reads as another form's button in some skins).
     loader.loadButton(this, kUpdateId, path + "/btn_update", kHistoryButtonStyle,
@@ -303,6 +309,23 @@ void CFinancialHistoryDialog::gridSortChanged(scl::CGrid* grid, const CStringUtf
     grid->storeSortColumn(columnId, ascending);
     sortTransactions(m_viewRows, columnId, ascending, transactionTypeText);
     grid->setSortIndicatorShown(true);
+}
+
+void CFinancialHistoryDialog::gridBeginUpdate(scl::CGrid* grid)
+{
+    m_columnWidths = grid->fittedColumnWidths(kWrappedHistoryColumns);
+}
+
+void CFinancialHistoryDialog::gridEndUpdate(scl::CGrid* grid)
+{
+    for (size_t c = 0; c < m_columnWidths.size(); ++c)
+        if (grid->columnWidth(int(c)) != m_columnWidths[c])
+            grid->setColumnWidth(int(c), m_columnWidths[c]);
+}
+
+int CFinancialHistoryDialog::gridRowHeight(scl::CGrid* grid, int row, int defaultHeight)
+{
+    return m_columnWidths.empty() ? -1 : grid->fittedRowHeight(row, m_columnWidths, defaultHeight);
 }
 
 int CFinancialHistoryDialog::gridRowCount(scl::CGrid*)

@@ -60,6 +60,11 @@ public:
     scl::CFont gridRowColFont(scl::CGrid* grid, int row, int col, const scl::CFont& def) override;
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
+    // Each re-read of the rows fits the columns to their texts, the rows' heights to the wrapped ones.
+    void gridBeginUpdate(scl::CGrid* grid) override;
+    void gridEndUpdate(scl::CGrid* grid) override;
+    bool gridHasRowHeights(scl::CGrid*) override { return true; }
+    int gridRowHeight(scl::CGrid* grid, int row, int defaultHeight) override;
 
     void refreshHistory();
     std::vector<int32_t> selectedMoneyTypes() const;
@@ -90,6 +95,7 @@ private:
     void save();
 
     std::vector<CTransHistoryRec> m_viewRows;
+    std::vector<int> m_columnWidths;
     std::vector<int32_t> m_boxMoneyTypes;
     lum::base::CStringUtf8 m_fromStamp;
     lum::base::CStringUtf8 m_toStamp;

@@ -4,6 +4,7 @@
 #include "scl/private/qttabledatamodel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTableView>
@@ -281,6 +282,40 @@ void QtCustomLabelForColumnItemDelegate::drawFocus(QPainter* painter, const QSty
 {
     if (m_grid->m_drawFocus)
         QItemDelegate::drawFocus(painter, option, rect);
+}
+
+void QtCustomLabelForColumnItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
+                                                     const QRect& rect, const QString& text) const
+{
+    // The base class measures wrapped lines at the cell's width but draws them narrower by its
+    // margins: a text one line longer there is cut to a line with an ellipsis.
+    if (!(option.features & QStyleOptionViewItem::WrapText) || text.isEmpty())
+    {
+        QItemDelegate::drawDisplay(painter, option, rect, text);
+        return;
+    }
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    if (option.state & QStyle::State_Selected)
+    {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+    }
+    else
+    {
+        painter->setPen(option.palette.color(group, QPalette::Text));
+    }
+    painter->setFont(option.font);
+    painter->drawText(
+        option.rect.adjusted(margin, 0, -margin, 0),
+        int(QStyle::visualAlignment(option.direction, option.displayAlignment)) | Qt::TextWordWrap, text);
+    painter->restore();
 }
 
 } // namespace Poker::scl

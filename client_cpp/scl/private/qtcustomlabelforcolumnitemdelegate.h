@@ -33,6 +33,9 @@ public:
 
 protected:
     void drawFocus(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect) const override;
+    // Wrapped text is laid out in the cell's whole height at the width it is drawn in.
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
 
 private:
     CGrid* m_grid;

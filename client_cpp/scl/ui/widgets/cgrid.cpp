@@ -5,10 +5,15 @@
 #include "scl/private/qtcustomlabelforcolumnitemdelegate.h"
 #include "scl/private/qttabledatamodel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Poker::scl
 {
@@ -442,6 +447,160 @@ void CGrid::scrollToRow(int row)
         return;
     const QSignalBlocker blocker(view);
     view->scrollTo(m_model->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CGrid::setWordWrap(bool wrap)
+{
+    if (QTableView* view = tableView())
+        view->setWordWrap(wrap);
+}
+
+int CGrid::cellTextInset() const
+{
+    QTableView* view = tableView();
+    // The item painter keeps the focus frame's margin and a pixel on each side of the text.
+    const int margin = view ? view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1 : 0;
+    return (m_cellTextPadding == -1 ? 0 : m_cellTextPadding) + margin;
+}
+
+int CGrid::cellTextRoom(int columnWidth) const
+{
+    return std::max(0, columnWidth - 2 * cellTextInset());
+}
+
+int CGrid::cellWidthFor(const QString& text, const QFont& font) const
+{
+    // Rounded up: a line a fraction too narrow would break the text.
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1 + 2 * cellTextInset();
+}
+
+int CGrid::headerWidthFor(int index) const
+{
+    QtCustomHeaderView* h = header();
+    if (!h || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return 0;
+    const QFontMetrics fm(h->font());
+    const QString title = toQString(m_columns[static_cast<size_t>(index)].title);
+    const int padding = m_headerTextPadding == -1 ? 4 : 2 * m_headerTextPadding;
+    // The title with a space and the sort indicator's room: twice the arrow, as the header draws it.
+    int arrow = h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
+    if (!m_headerSortImages.isEmpty())
+        arrow = m_headerSortImages.cell(0, 0).width();
+    return padding + fm.horizontalAdvance(title) + fm.horizontalAdvance(QLatin1Char(' ')) + 2 * arrow;
+}
+
+QString CGrid::shownText(int row, int column)
+{
+    if (!m_eventProcessor || column < 0 || column >= static_cast<int>(m_columns.size()))
+        return QString();
+    // Line feeds show as blanks.
+    return toQString(m_eventProcessor->gridRowColData(this, row, m_columns[static_cast<size_t>(column)].id))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QFont CGrid::shownFont(int row, int column)
+{
+    CFont f = font();
+    if (column >= 0 && column < static_cast<int>(m_columns.size()) &&
+        f.isBold() != m_columns[static_cast<size_t>(column)].bold)
+        f.setBold(m_columns[static_cast<size_t>(column)].bold);
+    return (m_eventProcessor ? m_eventProcessor->gridRowColFont(this, row, column, f) : f).qFont();
+}
+
+std::vector<int> CGrid::fittedColumnWidths(const std::vector<CStringUtf8>& wrapped)
+{
+    QTableView* view = tableView();
+    const size_t n = m_columns.size();
+    if (!view || n == 0)
+        return {};
+    const int rows = rowCount();
+    std::vector<int> whole(n);
+    std::vector<int> least(n);
+    std::vector<bool> wraps(n);
+    for (size_t c = 0; c < n; ++c)
+    {
+        wraps[c] = std::find(wrapped.begin(), wrapped.end(), m_columns[c].id) != wrapped.end();
+        whole[c] = least[c] = headerWidthFor(static_cast<int>(c));
+        for (int r = 0; r < rows; ++r)
+        {
+            const QString text = shownText(r, static_cast<int>(c));
+            const QFont f = shownFont(r, static_cast<int>(c));
+            whole[c] = std::max(whole[c], cellWidthFor(text, f));
+            if (wraps[c])
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[c] = std::max(least[c], cellWidthFor(word, f));
+        }
+    }
+    const auto share = [&](int width)
+    {
+        std::vector<int> widths(n);
+        std::vector<size_t> open;
+        int room = width;
+        for (size_t c = 0; c < n; ++c)
+        {
+            if (wraps[c])
+                open.push_back(c);
+            else
+                room -= (widths[c] = whole[c]);
+        }
+        // A wrapped column whose texts fit in its share takes only what they need.
+        for (bool settled = false; !settled && !open.empty();)
+        {
+            settled = true;
+            int design = 0;
+            for (size_t c : open)
+                design += std::max(1, m_columns[c].width);
+            for (auto it = open.begin(); it != open.end(); ++it)
+                if (whole[*it] * design <= room * std::max(1, m_columns[*it].width))
+                {
+                    room -= (widths[*it] = whole[*it]);
+                    open.erase(it);
+                    settled = false;
+                    break;
+                }
+        }
+        int design = 0;
+        for (size_t c : open)
+            design += std::max(1, m_columns[c].width);
+        int left = room;
+        for (size_t k = 0; k < open.size(); ++k)
+        {
+            const size_t c = open[k];
+            const int part = k + 1 == open.size() ? left : room * std::max(1, m_columns[c].width) / design;
+            widths[c] = std::max(least[c], part);
+            left -= part;
+        }
+        return widths;
+    };
+    const int width = view->contentsRect().width();
+    std::vector<int> widths = share(width);
+    int height = 0;
+    const int def = view->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < rows; ++r)
+        height += fittedRowHeight(r, widths, def);
+    const int header = view->horizontalHeader()->isHidden() ? 0 : view->horizontalHeader()->height();
+    if (height > view->contentsRect().height() - header &&
+        view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        widths = share(width - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    return widths;
+}
+
+int CGrid::fittedRowHeight(int row, const std::vector<int>& widths, int defaultHeight)
+{
+    int height = defaultHeight;
+    for (size_t c = 0; c < widths.size() && c < m_columns.size(); ++c)
+    {
+        const QString text = shownText(row, static_cast<int>(c));
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics fm(shownFont(row, static_cast<int>(c)));
+        const int lines = fm.boundingRect(QRect(0, 0, std::max(1, cellTextRoom(widths[c])), 1 << 20),
+                                          Qt::TextWordWrap, text)
+                              .height();
+        // The rows' own margin above and below one line stays around the lines.
+        height = std::max(height, lines + defaultHeight - fm.height());
+    }
+    return height;
 }
 
 void CGrid::setSortColumn(const CStringUtf8& id, bool ascending)

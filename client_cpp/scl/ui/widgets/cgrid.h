@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+class QFont;
 class QHeaderView;
+class QString;
 class QTableView;
 
 namespace Poker::scl
@@ -191,6 +193,27 @@ public:
     void updateRow(int /*row*/) { applySortIndicator(); }
     CPosition cellTextRect(int row, const lum::base::CStringUtf8& columnId);
 
+    // Cell texts wrap at word boundaries within their column (the listener gives the rows their
+    // heights); off, a text wider than its column is cut with an ellipsis.
+    void setWordWrap(bool wrap);
+    // The width a cell's text has in a column of the given width: the cell's padding and the
+    // painter's margins taken off.
+    int cellTextRoom(int columnWidth) const;
+    // The column width that shows the text whole on one line in the font.
+    int cellWidthFor(const QString& text, const QFont& font) const;
+    // The column width that shows the column's title whole with a sort indicator beside it.
+    int headerWidthFor(int index) const;
+    // The text and font the listener gives a cell, as the grid shows them.
+    QString shownText(int row, int column);
+    QFont shownFont(int row, int column);
+    // Column widths that show every title and cell whole within the grid: a column not named as
+    // wrapped takes its widest text; the wrapped ones share the rest by their skin widths (one
+    // whose texts fit in less takes only that), none narrower than its title or its longest word,
+    // and their texts wrap. Room for the vertical scroll bar is kept when the rows need it.
+    std::vector<int> fittedColumnWidths(const std::vector<lum::base::CStringUtf8>& wrapped);
+    // The height that shows the row's texts whole in columns of the given widths.
+    int fittedRowHeight(int row, const std::vector<int>& widths, int defaultHeight);
+
     // The form's layout pass: header font and height, row height and column widths
     // follow the form's size from their design values.
     void rescale(const CSize& designSize, const CSize& fittedSize, bool alternative);
@@ -231,6 +254,8 @@ public:
 
 private:
     void applyHeaderPaddingStyleSheet();
+    // The room a cell's text keeps free on each side.
+    int cellTextInset() const;
     void setHeaderStyleSheet(const lum::base::CStringUtf8& text);
 
     std::vector<CGridColumnInfo> m_columns;
