@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
@@ -1484,30 +1485,113 @@ TEST(RoomPagesFlow, TheCasinoPageKeepsItsPlaceBelowItsTabsWhenTheLanguageChanges
         { return pagePlace(lobby, lobby.casinoPanel(), lobby.casinoTabButtons()); });
 }
 
+namespace
+{
+
+// The player shows the Spin & Go page: the Poker lobby, then its Spin & Go tab (4 when the tab never
+// took the click, else 0).
+int openSpinAndGo(Poker::forms::CMainLobby& lobby)
+{
+    if (QAbstractButton* poker = captioned(qobject_cast<QWidget*>(lobby.qObject()), "Poker"))
+        QTest::mouseClick(poker, Qt::LeftButton);
+    if (!programtest::waitUntil(
+            [&]
+            {
+                Poker::scl::IButton* tab = lobby.button(kSpinAndGoTab);
+                return tab != nullptr && programtest::click(Poker::scl::WIN(tab));
+            },
+            roomtest::kLimit))
+        return 4;
+    return 0;
+}
+
+// The captions of the lobby's shown buttons that lie over a shown list's header.
+std::vector<std::string> buttonsOverListHeaders(QWidget* form)
+{
+    std::vector<std::string> over;
+    for (QHeaderView* header : form->findChildren<QHeaderView*>())
+    {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal)
+            continue;
+        const QRect place(header->mapTo(form, QPoint(0, 0)), header->size());
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !header->parentWidget()->isAncestorOf(button) &&
+                QRect(button->mapTo(form, QPoint(0, 0)), button->size()).intersects(place))
+                over.push_back(button->text().toStdString());
+    }
+    return over;
+}
+
+} // namespace
+
 // The Spin & Go panel keeps its place below the game-type tabs, and the jackpot, cashier and language
 // panels theirs, while the lobby's language changes to German and back ("spin-place-en.png",
 // "spin-place-de.png", "spin-place-en-again.png").
 TEST(RoomPagesFlow, TheSpinAndGoAndSidePanelsKeepTheirPlacesWhenTheLanguageChanges)
 {
     expectPlaceKeptThroughLanguages(
-        "spin-place",
-        [](Poker::forms::CMainLobby& lobby)
-        {
-            // The Spin & Go tab of the poker lobby's game-type bar.
-            if (QAbstractButton* poker = captioned(qobject_cast<QWidget*>(lobby.qObject()), "Poker"))
-                QTest::mouseClick(poker, Qt::LeftButton);
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::scl::IButton* tab = lobby.button(kSpinAndGoTab);
-                        return tab != nullptr && programtest::click(Poker::scl::WIN(tab));
-                    },
-                    roomtest::kLimit))
-                return 4;
-            return 0;
-        },
+        "spin-place", openSpinAndGo,
         [](Poker::forms::CMainLobby& lobby)
         { return pagePlace(lobby, lobby.spinAndGoPanel(), {lobby.button(kSpinAndGoTab)}); });
+}
+
+// On the Spin & Go page, which has no filter bar, the filter bar's buttons stay hidden while the
+// lobby's language changes to German and back: no Points button, nothing over the list's header
+// ("spin-header-en.png", "spin-header-de.png", "spin-header-en-again.png").
+TEST(RoomPagesFlow, TheSpinAndGoListHeaderStaysFreeOfFilterButtonsWhenTheLanguageChanges)
+{
+    constexpr int kPointsButton = 10991;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    struct CSeen
+    {
+        bool chosen = false;
+        bool placed = false;
+        bool drawn = false;
+        bool pointsShown = true;
+        std::vector<std::string> overHeader;
+    };
+    std::vector<CLanguageStep> steps = languageSteps("spin-header");
+    std::vector<CSeen> seen(steps.size());
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            if (const int failed = openSpinAndGo(lobby))
+                return failed;
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            for (size_t i = 0; i < steps.size(); ++i)
+            {
+                seen[i].chosen = steps[i].code == nullptr || chooseLobbyLanguage(lobby, steps[i].code);
+                seen[i].placed = programtest::waitUntil(
+                    [&]
+                    {
+                        return captioned(form, steps[i].rulesCaption) != nullptr &&
+                               pagePlace(lobby, lobby.spinAndGoPanel(), {lobby.button(kSpinAndGoTab)})
+                                   .shown();
+                    },
+                    roomtest::kLimit);
+                seen[i].drawn = saveDrawn(form, steps[i].shot.c_str());
+                QWidget* points = programtest::widgetOf(Poker::scl::WIN(lobby.button(kPointsButton)));
+                seen[i].pointsShown = points != nullptr && points->isVisible();
+                seen[i].overHeader = buttonsOverListHeaders(form);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        SCOPED_TRACE(steps[i].shot);
+        EXPECT_TRUE(seen[i].chosen);
+        EXPECT_TRUE(seen[i].placed);
+        EXPECT_TRUE(seen[i].drawn);
+        EXPECT_FALSE(seen[i].pointsShown) << "the Points button on the Spin & Go page";
+        EXPECT_EQ(seen[i].overHeader, std::vector<std::string>{}) << "buttons over the list's header";
+    }
 }
 
 } // namespace screenroompagestest

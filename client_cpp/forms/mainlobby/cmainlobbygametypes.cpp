@@ -672,10 +672,25 @@ void CMainLobby::updateGameTypeView()
     m_selectedTournamentId = 0;
     const int index = m_activeTabIndex;
     const bool changed = index != previous;
-    const auto show = [](scl::IWindow* w, bool on)
+    // A control of a section the view hides stays hidden with it: the Spin & Go page has no filter
+    // bar, so none of the bar's tournament buttons.
+    const auto hiddenWithSection = [this](const scl::IWindow* w)
+    {
+        bool hidden = false;
+        for (uint64_t key : m_gameTypeSections)
+            if (const gui::CResizableLayout::Section* section = m_layout.findSection(key);
+                section != nullptr && section->findItem(w) != nullptr)
+            {
+                if (section->isVisible())
+                    return false;
+                hidden = true;
+            }
+        return hidden;
+    };
+    const auto show = [&hiddenWithSection](scl::IWindow* w, bool on)
     {
         if (gtHasWindow(w))
-            w->showWindow(on);
+            w->showWindow(on && !hiddenWithSection(w));
     };
     if (changed)
     {
