@@ -1,5 +1,5 @@
 // The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
-// "transfer-confirm.png" (and their German "-de" twins), "vip-status.png", "financial-history.png"
+// "transfer-confirm.png", "financial-history.png" (and their German "-de" twins), "vip-status.png"
 // and, on their own, "vip-suit.png" and "cashier-classic.png".
 #include "cashierfixture.h"
 #include "windowshot.h"
