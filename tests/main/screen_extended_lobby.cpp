@@ -8,6 +8,8 @@
 // registration chosen in the Options menu, a sit-and-go paid in dollars is entered at once by a player
 // whose account keeps euros, changed at the room's rate. The header strip holds its texts whole in
 // English and German ("extended-header-texts.png", "extended-header-texts-play-de.png" and the rest).
+// German chosen in the login form reloads the lobby behind it with its panels where they stood below
+// the menu bar ("extended-language-de.png").
 
 #include "tableflowsupport.h"
 
@@ -20,6 +22,9 @@
 #include "config/clocalizedstringbundle.h"
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
+#include "forms/login/clogindialog.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibanner.h"
@@ -39,6 +44,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1058,6 +1064,132 @@ TEST(ExtendedLobbyFlow, TheHeaderStripShowsEveryTextWhole)
         EXPECT_TRUE(figures) << "the room's figures and the clock in the header";
         EXPECT_EQ(cut, "") << "texts cut in the header strip";
         EXPECT_TRUE(shot);
+    }
+}
+
+// The extended lobby's panels keep their places below the menu bar while the player chooses German in
+// the login form's language row: the lobby loads its skin again behind the form, and the gift and
+// cashier corners, the Cash games and Spin & Go pages and the player's box stand where they stood
+// ("extended-language-de.png" once logged in).
+TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageChanges)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    using CPlaces = std::vector<QRect>;
+    const auto placesOf = [](CMainLobbyExtended& lobby)
+    {
+        CPlaces places;
+        QWidget* form = programtest::widgetOf(&lobby);
+        for (Poker::gui::IPokerPanel* panel :
+             {lobby.giftPanel(), lobby.cashierButtonPanel(), lobby.cashGamesMainPanel(),
+              lobby.spinAndGoMainPanel(), lobby.userInfoPanel()})
+        {
+            QWidget* w = panel != nullptr ? programtest::widgetOf(Poker::scl::WIN(panel)) : nullptr;
+            places.push_back(w != nullptr && form != nullptr ? QRect(w->mapTo(form, QPoint()), w->size())
+                                                             : QRect());
+        }
+        return places;
+    };
+    CPlaces before;
+    CPlaces after;
+    int menuBottom = -1;
+    bool chosen = false;
+    bool loggedIn = false;
+    bool shot = false;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            QWidget* form = programtest::widgetOf(lobby);
+            const auto cashTab = [&]
+            {
+                Poker::scl::IButton* tab = lobby->button(CMainLobbyExtended::kCashGamesTabId);
+                return tab != nullptr ? std::string(Poker::scl::WIN(tab)->text().c_str()) : std::string();
+            };
+            // The login form runs its own loop: its language row is clicked from a timer.
+            int step = 0;
+            std::string english;
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    Poker::forms::CLoginDialog* dialog =
+                        programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+                    Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
+                    if (step == 0 && row != nullptr &&
+                        programtest::shown(Poker::scl::WIN(row->languageButton())))
+                    {
+                        before = placesOf(*lobby);
+                        english = cashTab();
+                        if (QMenuBar* bar = form->findChild<QMenuBar*>(); bar != nullptr && bar->isVisible())
+                            menuBottom = bar->mapTo(form, QPoint(0, bar->height())).y();
+                        if (programtest::click(Poker::scl::WIN(row->languageButton())))
+                            step = 1;
+                    }
+                    else if (step == 1 && row != nullptr)
+                    {
+                        auto* list =
+                            dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
+                        if (list != nullptr)
+                            for (const auto& box : list->languageBoxes())
+                                if (Poker::scl::WIN(box.get())->ctrlTag() == "de" &&
+                                    programtest::click(Poker::scl::WIN(box.get())))
+                                    step = 2;
+                    }
+                    else if (step == 2 && cashTab() != english)
+                    {
+                        after = placesOf(*lobby);
+                        step = 3;
+                    }
+                    else if (step == 3 && dialog != nullptr &&
+                             Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                    {
+                        // Then the player logs in from the German form.
+                        Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                        Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                        dialog->buttonClicked(dialog->loginButton());
+                        step = 4;
+                    }
+                });
+            driver.start();
+            chosen = programtest::waitUntil([&] { return step == 4; }, roomtest::kLimit);
+            driver.stop();
+            loggedIn = programtest::waitUntil(
+                [&]
+                {
+                    lobby->EnableControls();
+                    return windows.m_manager->dataModel()->isAuthorized() &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(40111)));
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return form; }, "the German extended lobby");
+            shot = programtest::saveShot(lobby, "extended-language-de");
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    Poker::cc::CAppSettings().remove("Settings/locale");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(chosen) << "German chosen in the login form, then the login";
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(shot);
+    EXPECT_GT(menuBottom, 0) << "the menu bar shown";
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+    {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        EXPECT_EQ(after[i], before[i]);
+        if (before[i].isValid())
+            EXPECT_GE(after[i].top(), menuBottom) << "below the menu bar";
     }
 }
 
