@@ -27,9 +27,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -238,6 +240,14 @@ TEST_P(CashierScreenTest, FinancialHistory)
             dialog.gridSortChanged(dialog.grid(), "comments", false);
             dialog.grid()->applySortIndicator();
             EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot << " sorted";
+            // So do more rows than the grid holds, beside the scroll bar they bring.
+            std::vector<Poker::CTransHistoryRec> many(dialog.rows());
+            for (int copy = 0; copy < 4; ++copy)
+                many.insert(many.end(), dialog.rows().begin(), dialog.rows().end());
+            dialog.setRows(many);
+            QScrollBar* scroll = dialog.grid()->tableView()->verticalScrollBar();
+            QTRY_VERIFY(scroll->isVisible());
+            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot << " scrolled";
             dialog.closeForm(0);
         }
         skin.setSuffix("");
