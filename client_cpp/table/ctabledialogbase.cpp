@@ -209,7 +209,8 @@ bool CTableDialogBase::handleEventWithoutAnimation(const CAnimationEvent& event)
     {
         if (m_graphicsData && event.m_seatIdx < uint64_t(m_graphicsData->maxPlayers()))
             m_graphicsData->setCombinationHighlight(event.m_seatIdx, true);
-        if (m_dataHelper->isClientSeat(event.m_seatIdx))
+        // A spin's plate waits for the tournament's win, not a hand's.
+        if (m_dataHelper->isClientSeat(event.m_seatIdx) && !isSpinAndGoTable())
         {
             m_dataHelper->m_seatEventFlag = true;
             setTimer(kCongratulationTimer, 4000, true);

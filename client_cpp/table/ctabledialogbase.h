@@ -6,12 +6,12 @@
 // every seat's texts and avatars. Nothing opens the base alone. GUI thread only.
 
 #include "clientcore/media/csoundprovider.h"
-#include "table/cgameoptionsholder.h"
-#include "table/itablegraphicssceneevents.h"
 #include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/ihyperlink.h"
+#include "table/cgameoptionsholder.h"
+#include "table/itablegraphicssceneevents.h"
 
 #include "lum/base/cstringutf8.h"
 #include "records/table/ctableinfopermanent.h"
@@ -150,6 +150,10 @@ public:
     virtual void onTurnTimeExpired() {}
     virtual void onPlayerActionEvent(const CClientGameStateBase& state, const CAnimationEvent& event);
     virtual lum::base::CStringUtf8 backgroundName() const;
+    // A spin-and-go (a sit-and-go with a drawn prize) is played here.
+    bool isSpinAndGoTable() const;
+    // The congratulation plate shown and kept: the player won the table's tournament.
+    void showTournamentWinPlate();
     virtual void beforeNextStep() {}
     virtual void updateSeatStack(uint64_t seat, const CClientSeat& record, bool isOwnSeat,
                                  CSeatGraphicsData& seatGraphics, const CPlayerSeatDesc& playerSeatDesc);

@@ -232,11 +232,26 @@ CStringUtf8 CTableDialogBase::skinPath() const
                         : CStringUtf8("/table");
 }
 
+bool CTableDialogBase::isSpinAndGoTable() const
+{
+    return m_dataHelper && m_dataHelper->tournamentInfo().m_prizeDistribution == 'P';
+}
+
+void CTableDialogBase::showTournamentWinPlate()
+{
+    if (!m_dataHelper)
+        return;
+    killTimer(kCongratulationTimer);
+    m_dataHelper->m_seatEventFlag = true;
+    if (m_graphicsScene)
+        m_graphicsScene->updateCongratulation();
+}
+
 CStringUtf8 CTableDialogBase::backgroundName() const
 {
     if (!m_dataHelper)
         return "background";
-    if (m_dataHelper->tournamentInfo().m_prizeDistribution == 'P')
+    if (isSpinAndGoTable())
         return "background_spin_and_go";
     if (m_dataHelper->isEntryAtThisTable())
         return "background_final_tournament";

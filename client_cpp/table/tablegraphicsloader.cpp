@@ -121,7 +121,15 @@ public:
         if (tgload::childPosition(m_loader, m_path + (m_chinese ? "/widow-chinese" : "/widow"), widow))
             m_data.m_widowPos = widow.topLeft();
         tgload::imageElement(m_loader, m_path + "/dealerbutton", m_data.m_dealerButtonImage);
-        tgload::imageWithPoint(m_loader, m_path + "/congratulation", m_data.m_congratulationImage);
+        // A background may give the plate a place of its own, as it may the logo.
+        tgload::guarded(
+            [&]
+            {
+                tgload::imageWithPoint(m_loader, m_path + "/congratulation-" + backgroundName,
+                                       m_data.m_congratulationImage);
+            });
+        if (m_data.m_congratulationImage.isEmpty())
+            tgload::imageWithPoint(m_loader, m_path + "/congratulation", m_data.m_congratulationImage);
     }
 
     void readBalloons()

@@ -259,6 +259,44 @@ int spinBackgroundChangedPixels(Poker::forms::CTableDialog& window, const QRect&
     return changed;
 }
 
+// A control of the window in scene pixels (empty when it has none of the id).
+QRectF controlInScene(Poker::forms::CTableDialog& window, int ctrlId)
+{
+    auto* view = qobject_cast<QGraphicsView*>(window.graphicsScene()->view());
+    QWidget* form = programtest::widgetOf(&window);
+    Poker::scl::IWindow* control = window.findChildWindow(ctrlId);
+    QWidget* widget = control != nullptr ? programtest::widgetOf(control) : nullptr;
+    if (view == nullptr || form == nullptr || widget == nullptr)
+        return QRectF();
+    const QPoint topLeft = view->viewport()->mapFrom(form, widget->mapTo(form, QPoint(0, 0)));
+    return view->mapToScene(QRect(topLeft, widget->size())).boundingRect();
+}
+
+// The places a spin table gives its congratulation plate, logo plate, prize and dealer's line:
+// each pair that meets, one line each ("" for none).
+std::string spinPlacesMeeting(Poker::forms::CTableDialog& window)
+{
+    constexpr int kPopupInfoId = 11656;
+    const auto box = [](const Poker::scl::CImageWithPoint& image)
+    { return image.isEmpty() ? QRectF() : QRectF(image.x, image.y, image.width(), image.height()); };
+    const Poker::gui::CTableGraphicsDataBase& d = *window.graphicsData();
+    const std::vector<std::pair<std::string, QRectF>> places = {
+        {"congratulation plate", box(d.m_congratulationImage)},
+        {"logo plate", box(d.m_tableLogo)},
+        {"prize", box(d.m_tableInfoImage)},
+        {"dealer's line", controlInScene(window, kPopupInfoId)}};
+    std::string met;
+    for (size_t i = 0; i < places.size(); ++i)
+    {
+        if (places[i].second.isEmpty())
+            met += places[i].first + " has no place\n";
+        for (size_t j = i + 1; j < places.size(); ++j)
+            if (places[i].second.intersects(places[j].second))
+                met += places[i].first + " meets " + places[j].first + "\n";
+    }
+    return met;
+}
+
 // The first shown table window of the tournament kind that passes the test (null: none).
 Poker::forms::CTableDialog* tournamentTable(Poker::cdm::CClientDataModel& model, char prizeDistribution)
 {
@@ -512,12 +550,14 @@ TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
 TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
 {
     constexpr int kSpinAndGoTab = 10856;
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds", "600", "--fixed-chance", "20"},
-        {{kPlayer, kPassword, "", ""}});
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds",
+                                         "600", "--fixed-chance", "20", "--hands-per-level", "1"},
+                                        {{kPlayer, kPassword, "", ""}});
     CLook look;
     std::string boxes;
     int changedUnderCaption = -1;
+    std::string placesMeeting = "no table";
+    bool plateBeforeTheWin = true;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -577,7 +617,13 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
             answer.stop();
             // The table's captions stand in its top band: its background draws no picture there.
             if (Poker::forms::CTableDialog* w = tournamentTable(*manager.dataModel(), 'P'))
+            {
                 changedUnderCaption = spinBackgroundChangedPixels(*w, QRect(0, 0, 320, 44));
+                placesMeeting = spinPlacesMeeting(*w);
+                // Hands were won and lost, the tournament goes on: no congratulation yet.
+                const QGraphicsItem* plate = w->graphicsScene()->m_congratulationItem;
+                plateBeforeTheWin = plate != nullptr && plate->isVisible();
+            }
             return 0;
         });
     EXPECT_EQ(status, 0) << boxes;
@@ -587,6 +633,8 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
     EXPECT_EQ(changedUnderCaption, 0) << "the background draws a picture under the table's captions";
+    EXPECT_EQ(placesMeeting, "");
+    EXPECT_FALSE(plateBeforeTheWin);
 }
 
 } // namespace screentablelayouttest

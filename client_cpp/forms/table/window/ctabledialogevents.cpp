@@ -166,6 +166,9 @@ void CTableDialogCommon::showTournamentResult(const CStringUtf8& text, bool with
 {
     if (withPrize)
     {
+        // A spin pays its winner: the plate congratulates him from now on.
+        if (isSpinAndGoTable())
+            showTournamentWinPlate();
         m_tableClosedText = text;
         showTournamentEndWithPrizeMessage();
         return;
