@@ -15,10 +15,12 @@
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/window/ctabledialog.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace screenspinflowtest
 {
@@ -235,5 +238,175 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
     EXPECT_GT(roomPool, 0);
     EXPECT_EQ(shownPool, roomPool);
 }
+
+// The two ways a player leaves a running spin's table: its Leave button, or its Lobby button and
+// the exit panel's Leave table.
+enum class ELeaveWay
+{
+    leaveButton,
+    exitPanel
+};
+
+class SpinLeaveFlow : public ::testing::TestWithParam<ELeaveWay>
+{
+};
+
+// The leave question is asked once, with its text: a box whose Yes closes the table, or the exit
+// panel's strip whose Leave table closes it with no box after it.
+TEST_P(SpinLeaveFlow, AsksItsQuestionOnce)
+{
+    const ELeaveWay way = GetParam();
+    std::string panelText = "no exit panel";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--move-seconds", "600", "--fixed-chance", "20"},
+        {{kPlayer, kPassword, "", ""}});
+    bool seated = false;
+    bool leaveClicked = false;
+    bool closed = false;
+    std::string question;
+    std::vector<std::string> asked;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
+            manager.gameOptions()->setFastTournamentRegistration(true);
+            manager.gameOptions()->setAnimation(false);
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
+                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
+                               programtest::click(Poker::scl::WIN(button));
+                    },
+                    roomtest::kLimit))
+                return 5;
+            // Every box is read and answered as the player does: Yes where it asks, else its
+            // first button. Only the boxes after the Leave are kept.
+            bool leaving = false;
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal == nullptr || !modal->isVisible())
+                                     return;
+                                 std::string text;
+                                 if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                     text = box->text().toStdString();
+                                 else if (auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
+                                              Poker::scl::IWindow::windowFromQObject(modal)))
+                                     text = data->m_text.c_str();
+                                 else
+                                     text = "(" + std::string(modal->metaObject()->className()) + ")";
+                                 boxes += text + "\n";
+                                 if (leaving)
+                                     asked.push_back(text);
+                                 if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                     if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                                     {
+                                         yes->click();
+                                         return;
+                                     }
+                                 for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                                     if (button->isVisible() && button->isEnabled())
+                                     {
+                                         button->click();
+                                         return;
+                                     }
+                                 if (auto* form = dynamic_cast<Poker::scl::IForm*>(
+                                         Poker::scl::IWindow::windowFromQObject(modal)))
+                                     form->closeForm(1);
+                             });
+            answer.start();
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CSpinAndGoPanel* panel = spinPanel(lobby);
+                        return panel != nullptr && programtest::shown(panel) && !panel->rows().empty() &&
+                               programtest::click(Poker::scl::WIN(&panel->registerButton()));
+                    },
+                    roomtest::kLimit))
+                return 6;
+            // Seated at the spin's table, its draw over.
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* table = spinTable(*manager.dataModel());
+                    return table != nullptr && table->isPlayerSeated() &&
+                           !table->dataHelper()->m_spinAndGoDrawShown && slotMachine(*table) == nullptr &&
+                           programtest::shown(Poker::scl::WIN(table->leaveButton()));
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 7;
+            Poker::forms::CTableDialog* table = spinTable(*manager.dataModel());
+            question = table->getText("confirmation-message.table.leave").c_str();
+            leaving = true;
+            if (way == ELeaveWay::leaveButton)
+                leaveClicked = programtest::click(Poker::scl::WIN(table->leaveButton()));
+            else
+            {
+                programtest::click(table->controlAt("/btngoto"));
+                Poker::forms::CTableExitPanel* panel = nullptr;
+                programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CTableDialog* w = spinTable(*manager.dataModel());
+                        if (w != nullptr)
+                            for (Poker::gui::IPokerPanel* p : w->panels())
+                                if (auto* exit = dynamic_cast<Poker::forms::CTableExitPanel*>(p);
+                                    exit != nullptr && programtest::shown(exit))
+                                    panel = exit;
+                        return panel != nullptr;
+                    },
+                    roomtest::kLimit);
+                if (panel != nullptr)
+                {
+                    // What the panel's labels read, as the player sees them.
+                    panelText.clear();
+                    for (QWidget* child : programtest::widgetOf(panel)->findChildren<QWidget*>())
+                        if (auto* label = dynamic_cast<Poker::scl::IStatic*>(
+                                Poker::scl::IWindow::windowFromQObject(child));
+                            label != nullptr && child->isVisible() && !Poker::scl::WIN(label)->text().empty())
+                            panelText += std::string(panelText.empty() ? "" : "|") +
+                                         Poker::scl::WIN(label)->text().c_str();
+                    programtest::widgetOf(panel)->grab().save(
+                        programtest::screenshotPath("flow-spin-exit-panel"));
+                    leaveClicked = programtest::click(Poker::scl::WIN(&panel->leaveButton()));
+                }
+            }
+            table = nullptr; // closed by the leave
+            closed = programtest::waitUntil([&] { return spinTable(*manager.dataModel()) == nullptr; },
+                                            roomtest::kLimit);
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << boxes;
+    EXPECT_TRUE(seated) << boxes;
+    EXPECT_TRUE(leaveClicked);
+    EXPECT_TRUE(closed) << boxes;
+    EXPECT_FALSE(question.empty());
+    for (std::string& text : asked)
+        text = QString::fromStdString(text).trimmed().toStdString();
+    if (way == ELeaveWay::leaveButton)
+        EXPECT_EQ(asked, std::vector<std::string>{question}) << boxes;
+    else
+    {
+        EXPECT_NE(panelText.find(question), std::string::npos) << panelText;
+        EXPECT_EQ(asked, std::vector<std::string>{}) << boxes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SpinLeaveFlow,
+                         ::testing::Values(ELeaveWay::leaveButton, ELeaveWay::exitPanel));
 
 } // namespace screenspinflowtest

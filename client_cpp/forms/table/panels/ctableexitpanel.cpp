@@ -24,6 +24,7 @@ CTableExitPanel::CTableExitPanel(CTableDialogCommon* table)
     : gui::CWidgetPokerPanel(table->notificationSink().dataModelPtr(), table->notificationPump(), table,
                              true),
       m_table(table), m_textBackground(scl::IStatic::createInstance(subsystem(), nullptr)),
+      m_message(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_lobbyButton(scl::IButton::createInstance(subsystem(), this)),
       m_leaveButton(scl::IButton::createInstance(subsystem(), this)),
       m_cancelButton(scl::IButton::createInstance(subsystem(), this))
@@ -56,6 +57,11 @@ void CTableExitPanel::LoadSkin()
     loadPanelTextBackground(*this, this, *m_textBackground);
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
+    if (loader.hasNode(path + "/st_text"))
+    {
+        loader.loadStatic(this, -1, path + "/st_text", 0, m_table->leaveConfirmationText(), *m_message);
+        m_message->setWordWrap(true);
+    }
     loader.loadButton(this, kLobbyId, path + "/btn_lobby", 11, getText("dlg.table-exit-panel.btn-view-lobby"),
                       *m_lobbyButton);
     loader.loadButton(this, kLeaveId, path + "/btn_leave", 11,
@@ -91,6 +97,9 @@ void CTableExitPanel::buttonClicked(scl::IButton* button)
                     if (auto* own = dynamic_cast<scl::IButton*>(child);
                         own != nullptr && child->ctrlID() == id)
                     {
+                        // The panel asked the leave question: its Leave table is the Yes.
+                        if (id == kLeaveId)
+                            table->setLeaveAnswered();
                         table->buttonClicked(own);
                         return;
                     }

@@ -1,7 +1,8 @@
 #pragma once
-// The exit panel a cash table shows on a request for the lobby: view the lobby (keeping the seat),
-// leave the table, or cancel. The chosen button reaches the table window after the panel closed,
-// as if the window's own button with that id had been pressed.
+// The exit panel a table shows on a request for the lobby: view the lobby (keeping the seat),
+// leave the table, or cancel; its strip asks the table's leave question. The chosen button reaches
+// the table window after the panel closed, as if the window's own button with that id had been
+// pressed; its Leave table is the answer to the question, which the window does not ask again.
 
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
@@ -40,10 +41,12 @@ public:
     scl::IButton& leaveButton() const { return *m_leaveButton; }
     scl::IButton& cancelButton() const { return *m_cancelButton; }
     scl::IStatic& textBackground() const { return *m_textBackground; }
+    scl::IStatic& message() const { return *m_message; }
 
 private:
     CTableDialogCommon* m_table;
     std::unique_ptr<scl::IStatic> m_textBackground;
+    std::unique_ptr<scl::IStatic> m_message;
     std::unique_ptr<scl::IButton> m_lobbyButton, m_leaveButton, m_cancelButton;
 };
 

@@ -16,6 +16,8 @@
 #include "table/cforegroundqueue.h"
 #include "table/cgamedatahelperbase.h"
 
+#include <utility>
+
 namespace Poker::forms
 {
 
@@ -85,6 +87,8 @@ void CTableDialogCommon::bringToFront()
 bool CTableDialogCommon::formMayClose()
 {
     savePendingNote();
+    // An answer given before counts for this close only.
+    const bool answered = std::exchange(m_leaveAnswered, false);
     const int result = modalResult();
     if (result == 7)
         return true;
@@ -96,10 +100,14 @@ bool CTableDialogCommon::formMayClose()
     if (services.isExitPending())
         return false;
 
-    services.changeOpenLeaveQuestions(1);
-    bringToFront();
-    const bool yes = askQuestion(leaveConfirmationText(), captionText());
-    services.changeOpenLeaveQuestions(-1);
+    bool yes = answered;
+    if (!yes)
+    {
+        services.changeOpenLeaveQuestions(1);
+        bringToFront();
+        yes = askQuestion(leaveConfirmationText(), captionText());
+        services.changeOpenLeaveQuestions(-1);
+    }
     if (!yes)
     {
         // One No gives up the exit.

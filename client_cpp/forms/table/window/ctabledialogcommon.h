@@ -147,6 +147,8 @@ public:
     // Keeps the casino mini-games dialog beside the table.
     virtual void placeCasinoMiniGamesDialog();
     virtual lum::base::CStringUtf8 leaveConfirmationText() const;
+    // The next close takes the leave question as answered Yes (the exit panel asked it).
+    void setLeaveAnswered() { m_leaveAnswered = true; }
     int getSinkCode() override { return 552; }
     virtual void onServerTextMessage(const cdm::CNotification* notification);
     void onRequestFailed(const cdm::CNotification* notification) override;
@@ -481,6 +483,7 @@ protected:
     std::unique_ptr<scl::IButton> m_btnRebuyThreshold, m_btnShowMiniGames, m_btnHideMiniGames;
     gui::IPokerDialog* m_casinoMiniGamesDialog = nullptr;
     bool m_preventLeaveTable = false;
+    bool m_leaveAnswered = false;
     // Which of the statistics tab's followers moved into its place at the last load.
     bool m_statisticsTabRemoved = false;
     // --- notifications, events, timers, rebuys and tournament end ---
