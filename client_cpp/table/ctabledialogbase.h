@@ -278,6 +278,8 @@ protected:
     // The caption and table-text parts of updateWindowCaption.
     void setTableTexts(const lum::base::CStringUtf8& caption);
     lum::base::CStringUtf8 captionFor(const lum::base::CStringUtf8& lines) const;
+    // A tournament table's window name: its tournament and table.
+    lum::base::CStringUtf8 tournamentWindowCaption() const;
     lum::base::CStringUtf8 shortEnumText(const lum::base::CStringUtf8& key,
                                          const lum::base::CStringUtf8& text) const;
     void loadControls();

@@ -544,13 +544,25 @@ void CTableDialogBase::updateWindowCaption()
     }
     setTableTexts(caption);
     caption = withSpaces(caption);
-    const CStringUtf8 windowText = captionFor(caption);
+    // A tournament's table draws no caption on its felt, but its window is named all the same.
+    const CStringUtf8 windowText = captionFor(caption.empty() && !cash ? tournamentWindowCaption() : caption);
     if (windowText != m_windowCaption)
     {
         m_windowCaption = windowText;
         if (isWindow())
             setText(windowText);
     }
+}
+
+CStringUtf8 CTableDialogBase::tournamentWindowCaption() const
+{
+    const CStringUtf8 tournament = m_dataHelper ? m_dataHelper->tournamentInfo().m_name : CStringUtf8();
+    const CStringUtf8& table = m_tableInfo.m_name;
+    if (tournament.empty() || tournament == table)
+        return table;
+    if (table.empty())
+        return tournament;
+    return formatPlaceholders(getText("dlg.table.window-caption.base"), tournament, table);
 }
 
 CStringUtf8 CTableDialogBase::captionFor(const CStringUtf8& lines) const

@@ -557,6 +557,9 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
     std::string boxes;
     int changedUnderCaption = -1;
     std::string placesMeeting = "no table";
+    std::string title;
+    std::string tournamentName;
+    std::string tableName;
     bool plateBeforeTheWin = true;
     const int status = programtest::runProgram(
         setup,
@@ -620,6 +623,12 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
             {
                 changedUnderCaption = spinBackgroundChangedPixels(*w, QRect(0, 0, 320, 44));
                 placesMeeting = spinPlacesMeeting(*w);
+                title = programtest::widgetOf(w)->windowTitle().toStdString();
+                tournamentName = manager.dataModel()
+                                     ->tournamentsStore()
+                                     ->getTournamentInfo(w->dataHelper()->tableInfo().m_tour)
+                                     .m_name.c_str();
+                tableName = w->dataHelper()->tableInfo().m_name.c_str();
                 // Hands were won and lost, the tournament goes on: no congratulation yet.
                 const QGraphicsItem* plate = w->graphicsScene()->m_congratulationItem;
                 plateBeforeTheWin = plate != nullptr && plate->isVisible();
@@ -635,6 +644,10 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
     EXPECT_EQ(changedUnderCaption, 0) << "the background draws a picture under the table's captions";
     EXPECT_EQ(placesMeeting, "");
     EXPECT_FALSE(plateBeforeTheWin);
+    // The window is named after its tournament and table, as a cash table's after its table.
+    EXPECT_FALSE(tournamentName.empty());
+    EXPECT_NE(title.find(tournamentName), std::string::npos) << title;
+    EXPECT_NE(title.find(tableName), std::string::npos) << title << " | " << tableName;
 }
 
 } // namespace screentablelayouttest
