@@ -221,7 +221,9 @@ void CTableDialogBase::updateSeatStack(uint64_t seat, const CClientSeat& record,
             data.setStackTextColor(
                 seat, (isOwnSeat ? playerSeatDesc.m_ownLook : playerSeatDesc.m_look).m_moneyFont.color());
         }
-        else if (chinese || (record.m_stateFlags & 0x2) == 0)
+        // Without chips a seat is all in only while a hand runs with it dealt in; between hands
+        // its player is out of chips (a busted tournament player among them).
+        else if (chinese || (record.m_stateFlags & 0x2) == 0 || drawingState().m_tableState == 0)
         {
             data.setStackText(seat, data.noCashText(*this));
             data.setStackTextColor(seat, data.m_noCashTextColor);

@@ -553,6 +553,32 @@ TEST_F(DialogTest, SeatNameActionAndStatusLines)
     EXPECT_EQ(d.data().m_nickTexts[1].toStdString(), scenetest::kNicks[1]);
 }
 
+// A seat without chips is all in only while a hand runs with it dealt in; between hands the player
+// is out (a busted tournament player), and his plate says he has no chips.
+TEST_F(DialogTest, AStacklessSeatBetweenHandsHasNoChipsNotAllIn)
+{
+    struct CCase
+    {
+        int32_t tableState;
+        uint32_t flags;
+        bool allIn;
+    };
+    for (const CCase& c : {CCase{1, 0x2, true}, CCase{0, 0x2, false}, CCase{0, 0x0, false}})
+    {
+        CTestTableDialog& d = openHoldem();
+        CClientGameState s = holdem(6);
+        s.m_tableState = c.tableState;
+        s.m_seats[1].m_cash = 0;
+        s.m_seats[1].m_bet = 0;
+        s.m_seats[1].m_stateFlags = (s.m_seats[1].m_stateFlags & ~0x2u) | c.flags;
+        draw(d.helper(), s);
+        d.parseGraphicData(false);
+        const std::string expected = (c.allIn ? d.data().allInText(d) : d.data().noCashText(d)).toStdString();
+        EXPECT_EQ(d.data().m_stackTexts[1].text.toStdString(), expected)
+            << "table state " << c.tableState << ", flags " << c.flags;
+    }
+}
+
 TEST_F(DialogTest, StackLinesAllInNoCashAndChinesePoints)
 {
     CTestTableDialog& d = openHoldem();
