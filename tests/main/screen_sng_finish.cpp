@@ -35,7 +35,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,9 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     std::string finishedSeated;
     std::string finishedTexts;
     bool finishedShot = false;
+    bool closedByReturn = false;
+    bool boxActiveAgain = false;
+    std::string focusAtReturn;
     int64_t nextRegistered = -1;
     int64_t nextLeft = -1;
     int64_t before = -1;
@@ -478,6 +483,50 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                     return nextRegistered == 0 && nextLeft == 0;
                 },
                 roomtest::kLimit);
+            // The player closes the finish box with Return (its default button), as with any box of
+            // the program; one that stays is answered with its OK.
+            {
+                std::string text;
+                if (QWidget* shown = finishBox(text))
+                {
+                    // The player clicks his table while the box stands over it: the box comes back
+                    // in front with the keyboard, as the program's other boxes do.
+                    if (Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo))
+                        if (QWidget* tableWidget = widgetOf(table); tableWidget != nullptr)
+                        {
+                            bool tableActivated = false;
+                            const QMetaObject::Connection watch =
+                                QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                                 [&](QWindow* window) {
+                                                     tableActivated = tableActivated ||
+                                                                      (window != nullptr &&
+                                                                       window == tableWidget->windowHandle());
+                                                 });
+                            tableWidget->activateWindow();
+                            boxActiveAgain = programtest::waitUntil(
+                                [&]
+                                { return tableActivated && QApplication::activeWindow() == shown->window(); },
+                                roomtest::kLimit);
+                            QObject::disconnect(watch);
+                        }
+                    // The key goes where the program's keyboard focus is, as a real one does.
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus == nullptr)
+                        focus = QApplication::activeWindow();
+                    focusAtReturn = focus != nullptr
+                                        ? focus->metaObject()->className() + std::string(" in ") +
+                                              focus->window()->metaObject()->className()
+                                        : "none";
+                    QTest::keyClick(focus != nullptr ? focus : shown, Qt::Key_Return);
+                    closedByReturn = programtest::waitUntil(
+                        [&]
+                        {
+                            std::string seen;
+                            return finishBox(seen) == nullptr;
+                        },
+                        roomtest::kLimit);
+                }
+            }
             // The finish box answered, the table's Leave closes the window without a question (a
             // question that shows anyway is answered with Yes and named in the failure).
             programtest::waitUntil([] { return !answerFinishBox(); }, roomtest::kLimit);
@@ -561,6 +610,8 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     EXPECT_EQ(nextLeft, 0) << "the next run's players still playing";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
+    EXPECT_TRUE(boxActiveAgain) << "the finish box in front again after a click on the table";
+    EXPECT_TRUE(closedByReturn) << "Return on the finish box; the focus: " << focusAtReturn;
     EXPECT_TRUE(leaveClicked) << "the finished table's Leave button";
     EXPECT_TRUE(tableLeft) << "the finished table's window did not close";
     EXPECT_TRUE(leaveQuestions.isEmpty())

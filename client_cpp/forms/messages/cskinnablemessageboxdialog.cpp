@@ -2,6 +2,7 @@
 
 #include "clientcore/settings/cappsettings.h"
 #include "forms/formskin.h"
+#include "gui/ui/cmessageboxdialog.h"
 
 #include <exception>
 #include <memory>
@@ -108,6 +109,8 @@ void CSkinnableMessageBoxDialog::InitDialog()
     {
         gui::CWidgetPokerDialog::InitDialog();
         m_btnOk.setFocus();
+        // In front of its window with the keyboard, so that Return presses OK.
+        gui::keepBoxInFront(qobject_cast<QWidget*>(qObject()));
     }
     catch (const std::exception& e)
     {

@@ -76,6 +76,14 @@ private:
 };
 } // namespace
 
+void keepBoxInFront(QWidget* box)
+{
+    if (box == nullptr || box->property("kavBoxInFront").toBool())
+        return;
+    box->setProperty("kavBoxInFront", true);
+    new CBoxInFront(box);
+}
+
 CMessageBoxDialog::CMessageBoxDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                      int kind, const CStringUtf8& text, const CStringUtf8& caption,
                                      bool yesNo, const CStringUtf8& checkBoxText, bool checkBoxFlag)
@@ -233,11 +241,7 @@ void CMessageBoxDialog::InitDialog()
     {
         CWidgetPokerDialog::InitDialog();
         (isYesNo() ? m_btnYes : m_btnOk).setFocus();
-        if (auto* box = qobject_cast<QWidget*>(qObject()); box && !box->property("kavBoxInFront").toBool())
-        {
-            box->setProperty("kavBoxInFront", true);
-            new CBoxInFront(box);
-        }
+        keepBoxInFront(qobject_cast<QWidget*>(qObject()));
         if (m_stLines.empty())
             return;
         const int lineHeight = m_stLines.front()->position().height;

@@ -12,8 +12,14 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace Poker::gui
 {
+
+// Keeps the box in front of the window it belongs to, with the keyboard: raised and activated when
+// it shows and whenever that window is activated while the box stands over it. Once per box.
+void keepBoxInFront(QWidget* box);
 
 // A message box drawn from the skin: an icon of its kind, the text over a column of line
 // statics (the lines it does not need fold away), an optional check box and OK or Yes and
