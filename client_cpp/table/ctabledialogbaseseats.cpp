@@ -208,6 +208,17 @@ void CTableDialogBase::clearSeatActions(bool force)
         m_graphicsScene->updateAllSeatActions(true);
 }
 
+namespace
+{
+
+// The table's state while its hand is played: the deal and the betting rounds up to the showdown.
+bool handInPlay(int32_t tableState)
+{
+    return tableState == 1 || tableState == 2;
+}
+
+} // namespace
+
 void CTableDialogBase::updateSeatStack(uint64_t seat, const CClientSeat& record, bool isOwnSeat,
                                        CSeatGraphicsData& seatGraphics, const CPlayerSeatDesc& playerSeatDesc)
 {
@@ -221,9 +232,10 @@ void CTableDialogBase::updateSeatStack(uint64_t seat, const CClientSeat& record,
             data.setStackTextColor(
                 seat, (isOwnSeat ? playerSeatDesc.m_ownLook : playerSeatDesc.m_look).m_moneyFont.color());
         }
-        // Without chips a seat is all in only while a hand runs with it dealt in; between hands
-        // its player is out of chips (a busted tournament player among them).
-        else if (chinese || (record.m_stateFlags & 0x2) == 0 || drawingState().m_tableState == 0)
+        // Without chips a seat is all in only while a hand is played with it dealt in; once the
+        // hand is decided (its results, or between hands) its player is out of chips, a busted
+        // tournament player among them.
+        else if (chinese || (record.m_stateFlags & 0x2) == 0 || !handInPlay(drawingState().m_tableState))
         {
             data.setStackText(seat, data.noCashText(*this));
             data.setStackTextColor(seat, data.m_noCashTextColor);

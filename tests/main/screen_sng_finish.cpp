@@ -301,6 +301,8 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     std::string finishedTexts;
     bool finishedShot = false;
     bool closedByReturn = false;
+    std::string bustedSeats;
+    bool bustedShot = false;
     bool boxActiveAgain = false;
     std::string focusAtReturn;
     int64_t nextRegistered = -1;
@@ -403,6 +405,26 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                 return 10;
             skinned = dynamic_cast<Poker::forms::CSkinnableMessageBoxDialog*>(
                           Poker::scl::IWindow::windowFromQObject(box)) != nullptr;
+            // The tournament is over: the seat of the one who went out reads no chips, not all in.
+            if (Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo))
+                programtest::waitUntil(
+                    [&]
+                    {
+                        const Poker::CClientGameStateBase& s = table->dataHelper()->drawingStateBase();
+                        bustedSeats.clear();
+                        for (size_t i = 0; i < s.m_seats.size(); ++i)
+                            if (s.m_seats[i].isOccupied() && s.m_seats[i].m_cash == 0 &&
+                                i < table->graphicsData()->m_stackTexts.size())
+                                bustedSeats += table->graphicsData()->m_stackTexts[i].text.toStdString() +
+                                               " (state " + std::to_string(s.m_tableState) + ");";
+                        return !bustedSeats.empty() &&
+                               bustedSeats.find(table->graphicsData()->allInText(*table).toStdString()) ==
+                                   std::string::npos;
+                    },
+                    roomtest::kLimit);
+            if (Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo))
+                bustedShot =
+                    programtest::saveShot(table, finish.won ? "sng-finish-table" : "sng-finish-table-second");
             shot = box->grab().save(
                 programtest::screenshotPath(finish.won ? "sng-finish-box" : "sng-finish-box-second"));
             // The lobby's figure: the buy-in paid, the prize won by the winner.
@@ -610,6 +632,9 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     EXPECT_EQ(nextLeft, 0) << "the next run's players still playing";
     EXPECT_NE(nextRun, 0u) << "the next run listed";
     EXPECT_NE(nextRun, kSitAndGo) << "the next run under an id of its own";
+    EXPECT_TRUE(bustedShot);
+    EXPECT_NE(bustedSeats.find("No chips"), std::string::npos) << bustedSeats;
+    EXPECT_EQ(bustedSeats.find("All-in"), std::string::npos) << bustedSeats;
     EXPECT_TRUE(boxActiveAgain) << "the finish box in front again after a click on the table";
     EXPECT_TRUE(closedByReturn) << "Return on the finish box; the focus: " << focusAtReturn;
     EXPECT_TRUE(leaveClicked) << "the finished table's Leave button";

@@ -553,8 +553,9 @@ TEST_F(DialogTest, SeatNameActionAndStatusLines)
     EXPECT_EQ(d.data().m_nickTexts[1].toStdString(), scenetest::kNicks[1]);
 }
 
-// A seat without chips is all in only while a hand runs with it dealt in; between hands the player
-// is out (a busted tournament player), and his plate says he has no chips.
+// A seat without chips is all in only while a hand is played with it dealt in; at the hand's results
+// and between hands the player is out (a busted tournament player), and his plate says he has no
+// chips.
 TEST_F(DialogTest, AStacklessSeatBetweenHandsHasNoChipsNotAllIn)
 {
     struct CCase
@@ -563,7 +564,8 @@ TEST_F(DialogTest, AStacklessSeatBetweenHandsHasNoChipsNotAllIn)
         uint32_t flags;
         bool allIn;
     };
-    for (const CCase& c : {CCase{1, 0x2, true}, CCase{0, 0x2, false}, CCase{0, 0x0, false}})
+    for (const CCase& c : {CCase{1, 0x2, true}, CCase{2, 0x2, true}, CCase{3, 0x2, false},
+                           CCase{0, 0x2, false}, CCase{0, 0x0, false}})
     {
         CTestTableDialog& d = openHoldem();
         CClientGameState s = holdem(6);
