@@ -12,10 +12,12 @@
 #include "forms/table/window/ctablewindowfactory.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "utils/pokerformatter.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEffect>
+#include <QGraphicsItem>
 #include <QTest>
 #include <QWidget>
 
@@ -279,6 +281,29 @@ TEST_F(SpinSlotMachineTest, WithoutCharacterPicturesTheAmountsArePlainText)
     EXPECT_EQ(machine->prizeStatics()[0]->characterImages(), nullptr);
     machine->stopAnimation();
     settle();
+}
+
+// The spin's winner hears of his prize: the congratulation plate shows then, at the spin's own place,
+// and stays; before it the table shows none.
+TEST_F(SpinSlotMachineTest, TheWinnersPrizeBringsTheCongratulationPlateAtTheSpinsPlace)
+{
+    ASSERT_NE(openSpinTable(), nullptr);
+    Poker::gui::CTableGraphicsSceneBase* scene = m_window->graphicsScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->m_congratulationItem, nullptr);
+    const Poker::scl::CImageWithPoint& plate = m_window->graphicsData()->m_congratulationImage;
+    ASSERT_FALSE(plate.isEmpty());
+    Poker::scl::CPosition spinPlace;
+    ASSERT_TRUE(m_window->resLoader().getPosition(
+        m_window->skinPath() + "/tablegraphics/congratulation-background_spin_and_go", spinPlace, "pos"));
+    EXPECT_EQ(plate.y, spinPlace.top());
+
+    m_window->showTournamentResult("Spin & Go: you finished in place 1 of 3. Your prize: $2.00", true);
+    ASSERT_NE(scene->m_congratulationItem, nullptr);
+    EXPECT_TRUE(scene->m_congratulationItem->isVisible());
+    EXPECT_TRUE(m_window->dataHelper()->m_seatEventFlag);
+    settle();
+    EXPECT_NE(scene->m_congratulationItem, nullptr);
 }
 
 } // namespace spintest
