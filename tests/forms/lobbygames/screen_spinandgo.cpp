@@ -1,7 +1,7 @@
 // The spin-and-go panels in real windows under Xvfb: "spin-panel.png" (three buy-in levels in
 // the lobby's place), "spin-slot-mid.png" (the draw spinning over a table) and "spin-slot-end.png"
-// (the reel come to rest on the won pool), "spin-won.png" (the winner's plate), "spin-page-play.png"
-// and "spin-watch.png" (the spin-and-go page's two tabs).
+// (the reel come to rest on the won pool), "spin-won.png" (the winner's plate and the dealer's line),
+// "spin-page-play.png" and "spin-watch.png" (the spin-and-go page's two tabs).
 #include "spinandgofixture.h"
 #include "windowshot.h"
 
@@ -100,8 +100,8 @@ TEST_F(SpinSlotScreen, TheDrawSpinsAndRestsOnTheWonPool)
     EXPECT_FALSE(formstest::saveWindowShot(window, "spin-slot-end").isEmpty());
 }
 
-// The spin's winner told his prize: the congratulation plate above the logo plate and the prize
-// ("spin-won.png").
+// The spin's winner told his prize: the congratulation plate and the prize above the logo plate,
+// the dealer's line below it ("spin-won.png").
 TEST_F(SpinSlotScreen, TheWinnersPlateStandsAboveTheLogoAndThePrize)
 {
     const Poker::CTableInfoPermanent table = m_host.tournamentTable(88, 3);
@@ -114,6 +114,7 @@ TEST_F(SpinSlotScreen, TheWinnersPlateStandsAboveTheLogoAndThePrize)
     m_host.m_model.m_tournaments.setTournamentInfo(spin);
     Poker::forms::CTableDialog* window = m_host.open(table);
     ASSERT_NE(window, nullptr);
+    window->showAnnouncement("Blinds 15/30 have been raised");
     window->showTournamentResult("Spin & Go: you finished in place 1 of 3. Your prize: $50.00", true);
     settle();
     EXPECT_FALSE(formstest::saveWindowShot(window, "spin-won").isEmpty());
