@@ -169,15 +169,50 @@ bool clickRow(Poker::scl::CGrid& grid, int row)
     return true;
 }
 
+// The extended lobby started against the room, this version's notes counted as read and the player
+// logged in through the login form it offers; then the body with that lobby. 4: no extended lobby,
+// 5: the login failed.
+int runLoggedIn(programtest::CRoomWithContent& setup, bool& loggedIn,
+                const std::function<int(programtest::CTableWindows&, CMainLobbyExtended*)>& body)
+{
+    return runWith(setup, {"--lobby=extended"},
+                   [&](programtest::CTableWindows& windows) -> int
+                   {
+                       CMainLobbyExtended* lobby = extendedOf(windows);
+                       if (!lobby)
+                           return 4;
+                       Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                           Poker::cc::getClientVersion());
+                       loggedIn = logIn(windows, *lobby);
+                       if (!loggedIn)
+                           return 5;
+                       return body(windows, lobby);
+                   });
+}
+
+// The room's own pages (those it ships) in the room's document folder.
+void copyRoomPages(programtest::CRoomWithContent& setup)
+{
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+}
+
+// The settings under the program's own name, as the program keeps them.
+void useProgramSettings()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+}
+
 } // namespace
 
 TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     // The room's own pages in the banners of the pictures.
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    copyRoomPages(setup);
     std::string stored;
     bool loginOffered = false;
     bool loggedIn = false;
@@ -335,18 +370,10 @@ TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
     bool unregistered = false;
     bool joinSent = false;
     uint32_t sngId = 0;
-    const int status = runWith(
-        setup, {"--lobby=extended"},
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
         {
-            CMainLobbyExtended* lobby = extendedOf(windows);
-            if (!lobby)
-                return 4;
-            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                Poker::cc::getClientVersion());
-            loggedIn = logIn(windows, *lobby);
-            if (!loggedIn)
-                return 5;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
 
             // Hold'em: a double click on the first row opens that table's window.
@@ -502,17 +529,11 @@ TEST(ExtendedLobbyFlow, RowsKeepTheirOrderUnderThePointerAndADoubleClickOpensTha
     std::string figureBefore, figureHeld;
     bool sorted = false, seatedBoth = false, alderneyOpened = false, otherOpened = true, reordered = false;
     std::vector<std::unique_ptr<roomtest::Client>> seated;
-    const int status = runWith(
-        setup, {"--lobby=extended"},
-        [&](programtest::CTableWindows& windows) -> int
+    bool loggedIn = false;
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
         {
-            CMainLobbyExtended* lobby = extendedOf(windows);
-            if (!lobby)
-                return 4;
-            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                Poker::cc::getClientVersion());
-            if (!logIn(windows, *lobby))
-                return 5;
             programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
             if (!programtest::waitUntil([&] { return lobby->tables().FltCount() == 3; }, roomtest::kLimit))
                 return 6;
@@ -610,18 +631,10 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
     long long eurosAfter = -1;
     long long dollarsBefore = -1;
     std::string seen;
-    const int status = runWith(
-        setup, {"--lobby=extended"},
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
         {
-            CMainLobbyExtended* lobby = extendedOf(windows);
-            if (!lobby)
-                return 4;
-            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                Poker::cc::getClientVersion());
-            loggedIn = logIn(windows, *lobby);
-            if (!loggedIn)
-                return 5;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             // Options, Fast tournament registration: the player's click ticks it.
             auto* main = qobject_cast<QMainWindow*>(lobby->qObject());
@@ -721,27 +734,17 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
 TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    copyRoomPages(setup);
     bool loggedIn = false;
     std::string cut;
     std::string untold;
     std::vector<std::string> seen;
     std::vector<std::string> footers, counts;
     bool shot = false;
-    const int status = runWith(
-        setup, {"--lobby=extended"},
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
         {
-            CMainLobbyExtended* lobby = extendedOf(windows);
-            if (!lobby)
-                return 4;
-            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                Poker::cc::getClientVersion());
-            loggedIn = logIn(windows, *lobby);
-            if (!loggedIn)
-                return 5;
             for (const int tab : {CMainLobbyExtended::kTournamentsTabId, CMainLobbyExtended::kSitAndGoTabId})
             {
                 programtest::click(Poker::scl::WIN(lobby->button(tab)));
@@ -841,12 +844,8 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    std::filesystem::copy(
-        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
-    QCoreApplication::setOrganizationDomain(
-        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    copyRoomPages(setup);
+    useProgramSettings();
     Poker::cc::CAppSettings().setBool("Lobby/PlayMoneyShown", true);
     bool loggedIn = false;
     bool playMoney = false;
@@ -856,18 +855,10 @@ TEST(ExtendedLobbyFlow, TheBannersShowTheRoomsPagesAndThePlayMoneyChoiceIsKept)
     std::string seen;
     std::string header;
     bool shot = false;
-    const int status = runWith(
-        setup, {"--lobby=extended"},
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
         {
-            CMainLobbyExtended* lobby = extendedOf(windows);
-            if (!lobby)
-                return 4;
-            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                Poker::cc::getClientVersion());
-            loggedIn = logIn(windows, *lobby);
-            if (!loggedIn)
-                return 5;
             playMoney = lobby->playMoneyChecked();
             QWidget* form = programtest::widgetOf(lobby);
             lobby->activate();
@@ -1005,27 +996,17 @@ TEST(ExtendedLobbyFlow, TheHeaderStripShowsEveryTextWhole)
         SCOPED_TRACE(std::string(*language ? language : "en") +
                      (c.playMoney ? ", play money" : ", real money"));
         programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
-        QCoreApplication::setOrganizationDomain(
-            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        useProgramSettings();
         Poker::cc::CAppSettings().setString("Settings/locale", language);
         Poker::cc::CAppSettings().setBool("Lobby/PlayMoneyShown", c.playMoney);
         bool loggedIn = false;
         bool figures = false;
         std::string cut = "not looked at";
         bool shot = false;
-        const int status = runWith(
-            setup, {"--lobby=extended"},
-            [&](programtest::CTableWindows& windows) -> int
+        const int status = runLoggedIn(
+            setup, loggedIn,
+            [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
             {
-                CMainLobbyExtended* lobby = extendedOf(windows);
-                if (!lobby)
-                    return 4;
-                Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
-                                                    Poker::cc::getClientVersion());
-                loggedIn = logIn(windows, *lobby);
-                if (!loggedIn)
-                    return 5;
                 QWidget* form = programtest::widgetOf(lobby);
                 QWidget* tabs = programtest::widgetOf(
                     Poker::scl::WIN(lobby->button(CMainLobbyExtended::kCashGamesTabId)));
