@@ -225,6 +225,30 @@ size_t tablesListAnswers(const roomtest::Room& room)
     return n;
 }
 
+// The tiled lobby started against the room and the player logged in by typing the account into the
+// login form it offers; then the body with the lobby and the logged-in data model, the form's typer
+// still at hand. 4: no tiled lobby, 5: no login.
+int runTiledLoggedIn(
+    programtest::CRoomWithContent& setup,
+    const std::function<int(Poker::forms::CMainLobbyTiled*, Poker::cdm::CClientDataModel*)>& body)
+{
+    return programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
+                                        roomtest::kLimit))
+                return 5;
+            return body(lobby, model);
+        },
+        {"--lobby=tiled"});
+}
+
 } // namespace
 
 TEST(LobbyChoice, TheSettingPicksTheLobbyAndUnknownValuesOpenTheMainOne)
@@ -556,18 +580,10 @@ TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
     std::vector<std::string> names;
     std::set<std::string> ranks;
     bool shot = false;
-    const int status = programtest::runProgram(
+    const int status = runTiledLoggedIn(
         setup,
-        [&](programtest::CTableWindows& windows) -> int
+        [&](Poker::forms::CMainLobbyTiled* lobby, Poker::cdm::CClientDataModel* model) -> int
         {
-            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
-            if (!lobby)
-                return 4;
-            programtest::CLoginFormTyper typer(kPlayer, kPassword);
-            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
-            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
-                                        roomtest::kLimit))
-                return 5;
             Poker::scl::IButton* tournaments =
                 tabOf(*lobby, [](const auto& v) { return v.isScheduledTournaments(); });
             if (!tournaments || !programtest::click(Poker::scl::WIN(tournaments)))
@@ -619,8 +635,7 @@ TEST(TiledLobbyFlow, ATournamentPanelsPlayersTabNamesEveryEntry)
                                            "the tiled lobby with the players tab");
             shot = programtest::saveShot(lobby, "flow-tiled-players");
             return 0;
-        },
-        {"--lobby=tiled"});
+        });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(panelShown) << "the tournament panel with its Players tab";
     EXPECT_TRUE(tabClicked);
@@ -679,18 +694,10 @@ TEST(TiledLobbyFlow, TilesHoldUnderThePointerAndAClickOpensTheTablePointedAt)
     bool seatedBoth = false, caldeyOpened = false, alderneyOpened = true, roomAsked = false, heldShot = false;
     std::vector<std::unique_ptr<roomtest::Client>> seated;
     const uint32_t alderney = 1, caldey = 2;
-    const int status = programtest::runProgram(
+    const int status = runTiledLoggedIn(
         setup,
-        [&](programtest::CTableWindows& windows) -> int
+        [&](Poker::forms::CMainLobbyTiled* lobby, Poker::cdm::CClientDataModel*) -> int
         {
-            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
-            if (!lobby)
-                return 4;
-            programtest::CLoginFormTyper typer(kPlayer, kPassword);
-            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
-            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
-                                        roomtest::kLimit))
-                return 5;
             programtest::closeReleaseNotes();
             Poker::scl::IButton* all = tabOf(*lobby, [](const auto& v) { return v.isAllTables(); });
             if (!all || !programtest::click(Poker::scl::WIN(all)))
@@ -757,8 +764,7 @@ TEST(TiledLobbyFlow, TilesHoldUnderThePointerAndAClickOpensTheTablePointedAt)
                 roomtest::kLimit);
             afterLeaving = tileNames(*lobby);
             return 0;
-        },
-        {"--lobby=tiled"});
+        });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seatedBoth);
     const std::vector<std::string> byPlayers{"Brecqhou", "Caldey", "Alderney"};
@@ -783,48 +789,39 @@ TEST(TiledLobbyFlow, TheTabCountFollowsTheTilesWhenTheRoomClosesATable)
     int countWhenLeft = -1, tilesWhenLeft = -1;
     size_t answersWhenLeft = 0;
     bool left = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
-        {
-            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
-            if (!lobby)
-                return 4;
-            programtest::CLoginFormTyper typer(kPlayer, kPassword);
-            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
-            if (!programtest::waitUntil([&] { return model->isAuthorized() && !programtest::loginOpen(); },
-                                        roomtest::kLimit))
-                return 5;
-            programtest::closeReleaseNotes();
-            Poker::scl::IButton* holdem =
-                tabOf(*lobby, [](const auto& v) { return v.isGameTables() && v.gameCode == 'H'; });
-            if (!holdem || !programtest::click(Poker::scl::WIN(holdem)))
-                return 6;
-            const auto tiles = [&] { return static_cast<int>(lobby->tables().FltCount()); };
-            programtest::waitUntil([&] { return tiles() == 3 && captionCount(holdem) == 3; },
-                                   roomtest::kLimit);
-            countBefore = captionCount(holdem);
-            tilesBefore = tiles();
-            if (tilesBefore != 3)
-                return 7;
-            // The room closes Caldey.
-            const size_t answers = tablesListAnswers(setup.room());
-            nettest::writeFile(control, "close-table@2\n");
-            // The moment the tiles lose it, the caption counts what they show.
-            left = programtest::waitUntil(
-                [&]
-                {
-                    if (lobby->tables().IndexOfId(2) >= 0)
-                        return false;
-                    countWhenLeft = captionCount(holdem);
-                    tilesWhenLeft = tiles();
-                    answersWhenLeft = tablesListAnswers(setup.room()) - answers;
-                    return true;
-                },
-                roomtest::kLimit);
-            return 0;
-        },
-        {"--lobby=tiled"});
+    const int status =
+        runTiledLoggedIn(setup,
+                         [&](Poker::forms::CMainLobbyTiled* lobby, Poker::cdm::CClientDataModel*) -> int
+                         {
+                             programtest::closeReleaseNotes();
+                             Poker::scl::IButton* holdem = tabOf(
+                                 *lobby, [](const auto& v) { return v.isGameTables() && v.gameCode == 'H'; });
+                             if (!holdem || !programtest::click(Poker::scl::WIN(holdem)))
+                                 return 6;
+                             const auto tiles = [&] { return static_cast<int>(lobby->tables().FltCount()); };
+                             programtest::waitUntil([&] { return tiles() == 3 && captionCount(holdem) == 3; },
+                                                    roomtest::kLimit);
+                             countBefore = captionCount(holdem);
+                             tilesBefore = tiles();
+                             if (tilesBefore != 3)
+                                 return 7;
+                             // The room closes Caldey.
+                             const size_t answers = tablesListAnswers(setup.room());
+                             nettest::writeFile(control, "close-table@2\n");
+                             // The moment the tiles lose it, the caption counts what they show.
+                             left = programtest::waitUntil(
+                                 [&]
+                                 {
+                                     if (lobby->tables().IndexOfId(2) >= 0)
+                                         return false;
+                                     countWhenLeft = captionCount(holdem);
+                                     tilesWhenLeft = tiles();
+                                     answersWhenLeft = tablesListAnswers(setup.room()) - answers;
+                                     return true;
+                                 },
+                                 roomtest::kLimit);
+                             return 0;
+                         });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(countBefore, 3);
     EXPECT_EQ(tilesBefore, 3);
