@@ -8,9 +8,9 @@
 #include "forms/table/play/ctablestakecontrolspanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
+#include "scl/ui/iwindow.h"
 #include "table/cgamedatahelper.h"
 #include "table/ctabledialogbase.h"
-#include "scl/ui/iwindow.h"
 
 #include <QFile>
 #include <QString>
@@ -49,6 +49,15 @@ protected:
     static CTableStakeControlsPanel* panelOf(Poker::forms::CTableDialog& window)
     {
         return dynamic_cast<CTableStakeControlsPanel*>(window.stakeControls());
+    }
+    // The table's window opened with its stake panel; a fatal failure where either is missing.
+    void openTable(const Poker::CTableInfoPermanent& table, Poker::forms::CTableDialog*& window,
+                   CTableStakeControlsPanel*& panel)
+    {
+        window = m_host.open(table);
+        ASSERT_NE(window, nullptr);
+        panel = panelOf(*window);
+        ASSERT_NE(panel, nullptr);
     }
 
     // The client (seat 0, 1000 behind) to act before the flop: small and big blind posted by seats

@@ -35,10 +35,9 @@ SkinEdits inlineSkin()
 TEST_F(StakeControlsTest, ThePresetsOfADecisionFollowTheStreet)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     EXPECT_EQ(panel->kind(), ITableStakeControls::kindEmbedded);
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
     ASSERT_EQ(presets.count(), 4u);
@@ -68,10 +67,9 @@ TEST_F(StakeControlsTest, ThePresetsOfADecisionFollowTheStreet)
 TEST_F(StakeControlsTest, PresetsThatTakeTheWholeStackShowOneAllIn)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
     ASSERT_EQ(presets.count(), 4u);
 
@@ -101,10 +99,9 @@ TEST_F(StakeControlsTest, PresetsThatTakeTheWholeStackShowOneAllIn)
 TEST_F(StakeControlsTest, NewSettingsAndGamesWithoutCommunityCards)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable(6, 'S', 'U'));
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(6, 'S', 'U'), window, panel));
     Poker::CClientGameState state = afterFlop();
     state.m_gameType = 'S';
     setState(*window, state);
@@ -124,10 +121,9 @@ TEST_F(StakeControlsTest, NewSettingsAndGamesWithoutCommunityCards)
 TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     Poker::CClientGameState state = preFlop();
     state.m_seats[0].m_bet = 5;
     state.m_callFunds = 5;
@@ -153,10 +149,9 @@ TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
 TEST_F(StakeControlsTest, ABigBlindPresetBelowTheSmallestRaiseIsNotOffered)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
 
     // After a raise the smallest raise is 6 big blinds: 2.5 big blinds is no raise at all.
@@ -180,10 +175,9 @@ TEST_F(StakeControlsTest, ABigBlindPresetBelowTheSmallestRaiseIsNotOffered)
 TEST_F(StakeControlsTest, EachCaptionShowsTheTotalItsClickWrites)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     Poker::CClientGameState state = preFlop();
     for (size_t i = 0; i < state.m_seats.size(); ++i)
         state.m_seats[i].m_bet = i == 1 ? 5 : 10;
@@ -219,10 +213,9 @@ TEST_F(StakeControlsTest, SixNodesGiveSixButtonsAndOnlyFourTakeSettings)
     SkinEdits edits = inlineSkin();
     edits.push_back({"</btn_change_cash_4>", "</btn_change_cash_4>" + fifth});
     CEditedTableSkin skin(edits);
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     setState(*window, preFlop());
     decide(*panel, 20);
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
@@ -244,10 +237,9 @@ TEST_F(StakeControlsTest, AnEleventhPresetNodeIsNotLoaded)
     SkinEdits edits = inlineSkin();
     edits.push_back({"</btn_change_cash_4>", "</btn_change_cash_4>" + more});
     CEditedTableSkin skin(edits);
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
     ASSERT_EQ(presets.count(), 10u);
     EXPECT_EQ(WIN(presets.buttonControl(9))->ctrlID(), 12510);
@@ -258,10 +250,9 @@ TEST_F(StakeControlsTest, TheOptionHidesThePresetsButNotFieldAndSlider)
 {
     CEditedTableSkin skin(inlineSkin());
     m_host.m_options.showRatesSliderButtons = false;
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     setState(*window, preFlop());
     decide(*panel, 20);
     auto& controls = panel->stakeControls();
@@ -278,10 +269,9 @@ TEST_F(StakeControlsTest, AnteOnlyTablesAndAKeyNotAllowedInItsSlot)
     m_host.m_options.changeCashButtons.preFlopTypes[2] = "cbt.12";
     Poker::CTableInfoPermanent table = m_host.cashTable();
     table.m_flags |= Poker::CTableInfoPermanent::flagAnteOnly;
-    Poker::forms::CTableDialog* window = m_host.open(table);
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(table, window, panel));
     setState(*window, preFlop());
     decide(*panel, 20);
     Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
@@ -296,11 +286,10 @@ TEST_F(StakeControlsTest, AnteOnlyTablesAndAKeyNotAllowedInItsSlot)
 TEST_F(StakeControlsTest, TheSliderStepsTheFieldAndFollowsIt)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window =
-        m_host.open(m_host.m_fixtures.addCashTable(kavtest::CTableHost::kTableId, 'H', 'U', 10, 20, 6));
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(
+        m_host.m_fixtures.addCashTable(kavtest::CTableHost::kTableId, 'H', 'U', 10, 20, 6), window, panel));
     Poker::CClientGameState state = afterFlop();
     state.m_stepFunds = 20;
     state.m_seats[0].m_cash = 5000;
@@ -368,11 +357,10 @@ TEST_F(StakeControlsTest, TheSmallBlindStepsWithoutTheOption)
 {
     CEditedTableSkin skin(inlineSkin());
     m_host.m_options.ratesSliderWheelStepEqualBB = false;
-    Poker::forms::CTableDialog* window =
-        m_host.open(m_host.m_fixtures.addCashTable(kavtest::CTableHost::kTableId, 'H', 'U', 10, 20, 6));
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(
+        m_host.m_fixtures.addCashTable(kavtest::CTableHost::kTableId, 'H', 'U', 10, 20, 6), window, panel));
     Poker::CClientGameState state = afterFlop();
     state.m_stepFunds = 20;
     setState(*window, state);
@@ -387,10 +375,9 @@ TEST_F(StakeControlsTest, TheSmallBlindStepsWithoutTheOption)
 TEST_F(StakeControlsTest, TheRememberedAmountBelongsToItsGameAndRound)
 {
     CEditedTableSkin skin(inlineSkin());
-    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
-    ASSERT_NE(window, nullptr);
-    CTableStakeControlsPanel* panel = panelOf(*window);
-    ASSERT_NE(panel, nullptr);
+    Poker::forms::CTableDialog* window = nullptr;
+    CTableStakeControlsPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTable(m_host.cashTable(), window, panel));
     setState(*window, preFlop());
     decide(*panel, 20);
     auto& controls = panel->stakeControls();
