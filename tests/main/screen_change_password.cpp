@@ -161,14 +161,10 @@ TEST_P(ChangePasswordFlow, AWrongCurrentPasswordShowsTheRoomsRefusalAndTheRightO
     int okClicks = 0;
     std::vector<CSeenBox> boxes;
     bool newLogin = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            loggedIn = programtest::logInToLobby(windows, kPlayer);
-            if (!loggedIn)
-                return 3;
             // The dialog runs its own loop inside the menu's click: a timer plays the player. The
             // first OK carries a wrong current password, the second the right one.
             QTimer driver;
@@ -267,14 +263,10 @@ TEST_P(ChangePasswordFlow, AChangedEmailAddressIsToldInTheSkinsBox)
     bool loggedIn = false, menuClicked = false, okClicked = false, changedShot = false, plainBox = false;
     std::string caption;
     std::vector<CSeenBox> boxes;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            loggedIn = programtest::logInToLobby(windows, kPlayer);
-            if (!loggedIn)
-                return 3;
             QTimer driver;
             driver.setInterval(20);
             QObject::connect(&driver, &QTimer::timeout,

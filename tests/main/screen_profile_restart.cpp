@@ -37,14 +37,10 @@ TEST(ProfileFlow, AnEMailChangedThroughItsFormOutlivesARestartAndLogsIn)
     programtest::CRoomWithContent setup({}, {kPlayer});
     bool loggedIn = false, menuClicked = false, typed = false, shot = false, okClicked = false;
     std::string confirmed;
-    const int first = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int first = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            loggedIn = programtest::logInToLobby(windows, kPlayer);
-            if (!loggedIn)
-                return 3;
             // The form runs its own loop inside the menu's click: a timer types as the player would.
             QTimer driver;
             driver.setInterval(20);

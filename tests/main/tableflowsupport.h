@@ -884,6 +884,22 @@ inline int runLoggedIn(CRoomWithContent& setup, const char* player, const char* 
                       });
 }
 
+// Runs the program as runProgram does, the player logged in to the main lobby first (logInToLobby,
+// whose answer lands in loggedIn); the body gets the windows and that lobby; 3 when the login fails.
+inline int runInLobby(CRoomWithContent& setup, const roomtest::AccountSpec& player, bool& loggedIn,
+                      const std::function<int(CTableWindows&, Poker::forms::CMainLobby&)>& body)
+{
+    return runProgram(setup,
+                      [&](CTableWindows& windows) -> int
+                      {
+                          Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                          loggedIn = logInToLobby(windows, player);
+                          if (!loggedIn)
+                              return 3;
+                          return body(windows, lobby);
+                      });
+}
+
 // A cash table where bots play, open to everyone and named.
 inline bool isOpenTableWithBots(const Poker::CTableInfo& t)
 {
