@@ -35,6 +35,17 @@ std::string textOf(const Poker::CMessage& m, const char* field)
     return m.get<CStringUtf8>(field).c_str();
 }
 
+// The postal address and the phone number of the request, as its fields name them.
+void takeAddress(CPlayerProfile& p, const Poker::CMessage& m)
+{
+    p.country = textOf(m, "country");
+    p.state = textOf(m, "state");
+    p.zipCode = textOf(m, "zipCode");
+    p.city = textOf(m, "city");
+    p.address = textOf(m, "address");
+    p.phoneNumber = textOf(m, "phoneNumber");
+}
+
 // The logged-in player of the connection, or 0 after a "Result" 1 went out.
 std::uint32_t loggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
 {
@@ -200,14 +211,9 @@ void onRegister(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
                     p.firstName = textOf(m, "firstName");
                     p.familyName = textOf(m, "familyName");
                     p.middleName = textOf(m, "middleName");
-                    p.country = textOf(m, "country");
-                    p.state = textOf(m, "state");
-                    p.zipCode = textOf(m, "zipCode");
-                    p.city = textOf(m, "city");
-                    p.phoneNumber = textOf(m, "phoneNumber");
+                    takeAddress(p, m);
                     if (!eMail.empty())
                         p.eMail = eMail;
-                    p.address = textOf(m, "address");
                     p.dob = textOf(m, "dob");
                     p.gender = m.get<int>("gender");
                     p.displayName = textOf(m, "displayName");
@@ -375,12 +381,7 @@ void onChangeMailingAddress(CRoom& room, CRoomConnection& c, const Poker::CMessa
     CPlayerProfile& p = room.profile(player);
     p.firstName = textOf(m, "firstName");
     p.familyName = textOf(m, "lastName");
-    p.country = textOf(m, "country");
-    p.state = textOf(m, "state");
-    p.zipCode = textOf(m, "zipCode");
-    p.city = textOf(m, "city");
-    p.address = textOf(m, "address");
-    p.phoneNumber = textOf(m, "phoneNumber");
+    takeAddress(p, m);
     confirmChange(room, c, m);
 }
 
