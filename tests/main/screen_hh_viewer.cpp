@@ -844,6 +844,23 @@ int seatWithTheHistoryCommand(programtest::CTableWindows& windows, CBarCommand& 
     return 0;
 }
 
+// The program against the setup's room, the player seated and the lobby bar's Hand history command
+// found (the login form kept closed all along); then the body with that command.
+int runWithTheHistoryCommand(programtest::CRoomWithContent& setup, std::string& why,
+                             const std::function<int(CBarCommand&)>& body)
+{
+    return programtest::runProgram(setup,
+                                   [&](programtest::CTableWindows& windows) -> int
+                                   {
+                                       programtest::CLoginFormCloser closer;
+                                       CBarCommand command;
+                                       if (const int failed =
+                                               seatWithTheHistoryCommand(windows, command, why))
+                                           return failed;
+                                       return body(command);
+                                   });
+}
+
 // Counts the mouse presses on the widgets of the table's window while it lives.
 class CTablePresses
 {
@@ -882,14 +899,10 @@ TEST(TableRaiseFlow, AnOpenLobbyMenuStaysAboveTheTableRaisedAtTheTurnAndTakesIts
     int tablePresses = -1;
     size_t actionsBefore = 0, actionsAfter = 0;
     std::string why;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runWithTheHistoryCommand(
+        setup, why,
+        [&](CBarCommand& command) -> int
         {
-            programtest::CLoginFormCloser closer;
-            CBarCommand command;
-            if (const int failed = seatWithTheHistoryCommand(windows, command, why))
-                return failed;
             std::set<std::string> pressed;
             QWidget* lobbyWidget = command.bar->window();
             const QRect title = command.bar->actionGeometry(command.title);
@@ -970,14 +983,10 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
     bool cameForward = false, menuOpen = false, viewerOpen = false, tableAnswers = false;
     int tablePresses = -1;
     std::string why;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runWithTheHistoryCommand(
+        setup, why,
+        [&](CBarCommand& command) -> int
         {
-            programtest::CLoginFormCloser closer;
-            CBarCommand command;
-            if (const int failed = seatWithTheHistoryCommand(windows, command, why))
-                return failed;
             std::set<std::string> pressed;
             QWidget* lobbyWidget = command.bar->window();
             const QPoint onTitle =
