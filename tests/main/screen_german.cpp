@@ -225,6 +225,35 @@ void logInNoting(CTableWindows& windows, CStartSeen& seen, bool chooseGerman = f
     seen.lobbyRow = rowOf(lobbyLanguageRow(windows));
 }
 
+// The program with the player logged in through the login form, what it shows noted (logInNoting);
+// then the body; 4 when the login fails.
+int runLoggedInNoting(CRoomWithContent& setup, CStartSeen& seen,
+                      const std::function<int(CTableWindows&)>& body)
+{
+    return runProgram(setup,
+                      [&](CTableWindows& windows) -> int
+                      {
+                          logInNoting(windows, seen);
+                          if (!seen.loggedIn)
+                              return 4;
+                          return body(windows);
+                      });
+}
+
+// The next start, the room's settings written over the content's Client.ini as a new room does:
+// the player logs in again, what the program shows noted.
+void startAgainNoting(CRoomWithContent& setup, CStartSeen& seen)
+{
+    writeRoomContent(setup.home().content(), setup.room().lobbyPort(), setup.room().caPem());
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(0, runProgram(setup,
+                            [&](CTableWindows& windows)
+                            {
+                                logInNoting(windows, seen);
+                                return 0;
+                            }));
+}
+
 // German chosen in an earlier run: the program's settings store holds it.
 void presetGerman()
 {
@@ -265,14 +294,7 @@ TEST_F(GermanFlow, GermanChosenInTheLoginFormIsKeptForTheNextStart)
     EXPECT_EQ(Poker::cc::CAppSettings().getString("Settings/locale"), lum::base::CStringUtf8("de"));
 
     // The next start, the room's settings written over the content's Client.ini as a new room does.
-    writeRoomContent(setup.home().content(), setup.room().lobbyPort(), setup.room().caPem());
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
-    EXPECT_EQ(0, runProgram(setup,
-                            [&](CTableWindows& windows)
-                            {
-                                logInNoting(windows, second);
-                                return 0;
-                            }));
+    startAgainNoting(setup, second);
     EXPECT_TRUE(second.loggedIn);
     EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
     EXPECT_FALSE(second.loginTexts.contains("Forgot your password?")) << second.loginTexts.toStdString();
@@ -307,14 +329,7 @@ TEST_F(GermanFlow, GermanChosenWithTheLobbysLanguageButtonIsKeptForTheNextStart)
     EXPECT_TRUE(chosen);
     EXPECT_EQ(lobbyRowAfter.toStdString(), "Sprache Deutsch");
 
-    writeRoomContent(setup.home().content(), setup.room().lobbyPort(), setup.room().caPem());
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
-    EXPECT_EQ(0, runProgram(setup,
-                            [&](CTableWindows& windows)
-                            {
-                                logInNoting(windows, second);
-                                return 0;
-                            }));
+    startAgainNoting(setup, second);
     EXPECT_TRUE(second.loggedIn);
     EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
     EXPECT_EQ(second.loginRow.toStdString(), "Sprache Deutsch");
@@ -481,13 +496,10 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     bool bubblesShot = false;
     bool menuShot = false;
     bool lobbyShot = false;
-    const int status = runProgram(
-        setup,
+    const int status = runLoggedInNoting(
+        setup, seen,
         [&](CTableWindows& windows) -> int
         {
-            logInNoting(windows, seen);
-            if (!seen.loggedIn)
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
             waitForPagesDrawn([lobbyWidget] { return lobbyWidget; }, "the lobby");
@@ -612,13 +624,10 @@ TEST_F(GermanFlow, TheLobbyAndATableWriteMoneyTheGermanWayAndTheDealerSpeaksGerm
     QString lobbyFigures;
     QString tableFigures;
     QString dealer;
-    const int status = runProgram(
-        setup,
+    const int status = runLoggedInNoting(
+        setup, seen,
         [&](CTableWindows& windows) -> int
         {
-            logInNoting(windows, seen);
-            if (!seen.loggedIn)
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
             // The balance and the lists once the room's figures came in.
@@ -671,13 +680,10 @@ TEST_F(GermanFlow, AStartInGermanWritesTheCentStakesTheGermanWayInTheLobbyAndAtT
     QString rows;
     QString tableTexts;
     bool lobbyShot = false, tableShot = false;
-    const int status = runProgram(
-        setup,
+    const int status = runLoggedInNoting(
+        setup, seen,
         [&](CTableWindows& windows) -> int
         {
-            logInNoting(windows, seen);
-            if (!seen.loggedIn)
-                return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
             // The lobby's Hold'em list once it shows Eigg's row.
@@ -765,13 +771,10 @@ TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
     std::string expected = "(not worked out)";
     QString pageText;
     bool shot = false;
-    const int status = runProgram(
-        setup,
+    const int status = runLoggedInNoting(
+        setup, seen,
         [&](CTableWindows& windows) -> int
         {
-            logInNoting(windows, seen);
-            if (!seen.loggedIn)
-                return 4;
             auto mine = roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true,
                                                  {kPlayer, kPassword, "", ""});
             auto ask = mine->make("GetPlayerBalanceWithTableStacks");
