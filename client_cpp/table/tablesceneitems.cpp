@@ -931,7 +931,7 @@ void CTableGraphicsSceneBase::updateEmptySeat(uint64_t seat, const CSeatGraphics
           &m_proPlayerMarks,    &m_bountyPictures,   &m_bountyBackgrounds, &m_bountyRewardTexts,
           &m_betChips,          &m_anteChips,        &m_avatarPictures,    &m_nickTexts,
           &m_stackTexts,        &m_statusTexts,      &m_actionTexts,       &m_timeBarTexts,
-          &m_disconnectedTexts, &m_winnerPopups,     &m_avatarFrames})
+          &m_disconnectedTexts, &m_winnerPopups})
         removeImageItem(*map, seat);
     for (CardMap* cards : {&m_hiddenCards, &m_shownCards, &m_allCards})
         removeCardItems(*cards, seat, -1);
@@ -962,13 +962,20 @@ void CTableGraphicsSceneBase::updateEmptySeat(uint64_t seat, const CSeatGraphics
     if (avatarBg.isEmpty())
     {
         removeImageItem(m_avatarBackgrounds, seat);
+        removeImageItem(m_avatarFrames, seat);
         return;
     }
     const scl::CPoint at = sizedBy(avatarPos, avatarBg).topLeft();
     setImageItem(m_avatarBackgrounds, seat, at, avatarBg, lookZ(look, 7098, -111));
-    if (seat < m_graphicsData.m_avatarFrameImages.size())
-        setImageItem(m_avatarFrames, seat, at, m_graphicsData.m_avatarFrameImages[seat],
-                     lookZ(look, 7100, -109));
+    // The frame an empty seat keeps is moved and given its picture, not made anew: a seat drawn
+    // again as it was changes nothing on the scene.
+    const bool framed = seat < m_graphicsData.m_avatarFrameImages.size() &&
+                        !m_graphicsData.m_avatarFrameImages[seat].isEmpty();
+    if (!framed)
+        removeImageItem(m_avatarFrames, seat);
+    else if (QGraphicsItem* frame = setImageItem(
+                 m_avatarFrames, seat, at, m_graphicsData.m_avatarFrameImages[seat], lookZ(look, 7100, -109)))
+        frame->setZValue(lookZ(look, 7100, -109));
 }
 
 void CTableGraphicsSceneBase::updateSeatAvatar(uint64_t seat, bool withTooltip)

@@ -183,6 +183,25 @@ void leaveAlone(int ms)
     QTest::qWait(ms);
 }
 
+// How many messages of the type the room has said so far.
+size_t roomSaid(programtest::CRoomWithContent& setup, const char* type)
+{
+    const std::string said = setup.room().conversation();
+    const std::string key = std::string("\"type\":\"") + type + "\"";
+    size_t n = 0;
+    for (size_t at = said.find(key); at != std::string::npos; at = said.find(key, at + 1))
+        ++n;
+    return n;
+}
+
+// Whether the table's window shows the game the room sent it (its state has come).
+bool tableHoldsRoomState(uint32_t tableId)
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+    return window != nullptr && window->dataHelper() != nullptr &&
+           window->dataHelper()->drawingStateBase().m_gameId != 0;
+}
+
 } // namespace
 
 TEST(RestFramesFlow, ALobbyLeftAloneDrawsNothingButItsClock)
@@ -349,6 +368,7 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
     bool listed = false;
     bool opened = false;
     bool drawn = false;
+    bool holdsState = false;
     bool watchedAPeriod = false;
     bool shot = false;
     std::vector<CPaintRecorder::CPaint> paints;
@@ -393,6 +413,10 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
                 return n;
             };
             QWidget* lobbyForm = programtest::widgetOf(&dynamic_cast<Poker::scl::IWindow&>(lobby));
+            // A table at rest holds what the room sent it on opening: on a busy machine the room's
+            // answer to the table's subscription may come after the lobby's list answer.
+            holdsState =
+                programtest::waitUntil([&] { return tableHoldsRoomState(tableId); }, roomtest::kLimit);
             const size_t answersBefore = listAnswers();
             {
                 // The watch begins once the client has read the answer the room sent: the lobby has
@@ -420,8 +444,75 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
     EXPECT_TRUE(listed);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(drawn);
+    EXPECT_TRUE(holdsState) << "the table never showed the state the room sent it";
     EXPECT_TRUE(watchedAPeriod) << "no second list answer came while the table was watched";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints)
+                                << "; window events:" << windowEvents;
+}
+
+// The room sends a quiet table's state again (the same state, at the end of its pause between
+// hands): the table's window draws no frame for it.
+TEST(RestFramesFlow, ATableDrawsNoFrameForTheSameStateSentAgain)
+{
+    programtest::CRoomWithContent setup({}, {}, kQuietRoom);
+    bool opened = false;
+    bool holdsState = false;
+    bool sentAgain = false;
+    bool lobbyDrewAfter = false;
+    std::vector<CPaintRecorder::CPaint> paints;
+    std::string windowEvents;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            programtest::CLoginFormCloser closer;
+            programtest::waitUntil(
+                [&] { return windows.m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                        roomtest::kLimit))
+                return 4;
+            const Poker::CTableInfoPermanent table = model->tablesStore()->getTables('H').front();
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&] { return programtest::tableWindow(table.m_tableId) != nullptr; }, roomtest::kLimit);
+            if (!opened)
+                return 5;
+            // The first state the room sent is shown, and nothing of it moves any more.
+            holdsState = programtest::waitUntil(
+                [&] { return tableHoldsRoomState(table.m_tableId) && roomSaid(setup, "GameState") == 1; },
+                roomtest::kLimit);
+            if (!holdsState || !programtest::waitForTableDrawn(table.m_tableId, "the quiet table", true))
+                return 6;
+            QWidget* window = programtest::widgetOf(programtest::tableWindow(table.m_tableId));
+            std::string seen;
+            programtest::waitUntil([&] { return programtest::pagesDrawn(window, seen); }, roomtest::kLimit);
+            QWidget* lobbyForm =
+                programtest::widgetOf(&dynamic_cast<Poker::scl::IWindow&>(windows.m_window->lobby()));
+            CPaintRecorder recorder;
+            sentAgain =
+                programtest::waitUntil([&] { return roomSaid(setup, "GameState") >= 2; }, roomtest::kLimit);
+            // The lobby's clock has drawn twice since: the state sent again has been read and shown.
+            const size_t lobbyPaints = recorder.paintsOf(lobbyForm).size();
+            const auto clockTicked = [&](size_t after)
+            {
+                return programtest::waitUntil([&] { return recorder.paintsOf(lobbyForm).size() > after; },
+                                              roomtest::kLimit);
+            };
+            lobbyDrewAfter = clockTicked(lobbyPaints) && clockTicked(recorder.paintsOf(lobbyForm).size());
+            paints = recorder.paintsOf(window);
+            windowEvents = recorder.windowEvents();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(holdsState) << "the table never showed the first state the room sent it";
+    EXPECT_TRUE(sentAgain) << "the room did not send the table's state again";
+    EXPECT_TRUE(lobbyDrewAfter);
     EXPECT_TRUE(paints.empty()) << paints.size() << " paints:" << CPaintRecorder::describe(paints)
                                 << "; window events:" << windowEvents;
 }
