@@ -148,6 +148,37 @@ TEST_F(SceneTest, EmptySeatTexts)
     EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free");
 }
 
+// A free seat drawn again as it was keeps its avatar frame: the scene gets no new item to draw.
+TEST_F(SceneTest, AFreeSeatDrawnAgainKeepsItsAvatarFrame)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_seats[4] = Poker::CClientSeat();
+    st.m_clientIdx = 255;
+    prepare(h, data, st);
+    data.setAvatarFrameColor(4, CColor(200, 40, 40, 255));
+    CTestScene& s = scene(data);
+    s.refresh(false);
+    ASSERT_TRUE(s.m_avatarFrames.count(4)) << "the free seat has an avatar background and a frame colour";
+    QGraphicsItem* frame = s.m_avatarFrames.at(4);
+    const qint64 picture = keyOf(s.m_avatarFrames, 4);
+    const QList<QGraphicsItem*> before = frame->scene()->items();
+    s.refresh(false);
+    ASSERT_TRUE(s.m_avatarFrames.count(4));
+    EXPECT_EQ(s.m_avatarFrames.at(4), frame);
+    EXPECT_EQ(keyOf(s.m_avatarFrames, 4), picture);
+    EXPECT_EQ(frame->zValue(), 7100);
+    EXPECT_EQ(frame->scene()->items(), before);
+
+    // Its colour taken back, the same frame shows the default picture.
+    data.setAvatarFrameColor(4, CColor());
+    s.refresh(false);
+    ASSERT_TRUE(s.m_avatarFrames.count(4));
+    EXPECT_EQ(s.m_avatarFrames.at(4), frame);
+    EXPECT_NE(keyOf(s.m_avatarFrames, 4), picture);
+}
+
 TEST_F(SceneTest, ATournamentTablesFreeSeatOffersNoSeatToAWatcher)
 {
     auto& h = helper(6, 201);
