@@ -455,7 +455,9 @@ TEST(RestFramesFlow, ATableOpenedFromTheListDrawsNoFrameFromOneListAnswerToTheNe
 // hands): the table's window draws no frame for it.
 TEST(RestFramesFlow, ATableDrawsNoFrameForTheSameStateSentAgain)
 {
-    programtest::CRoomWithContent setup({}, {}, kQuietRoom);
+    // The room sends a joined table's state again at the end of its pause between hands: a long
+    // pause leaves a loaded machine time to show the first state before the second comes.
+    programtest::CRoomWithContent setup({"--hand-pause-ms", "8000"}, {}, kQuietRoom);
     bool opened = false;
     bool holdsState = false;
     bool sentAgain = false;
