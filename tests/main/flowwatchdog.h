@@ -7,6 +7,9 @@
 // eu-stack); then it ends the processes the case started and the process itself with 1.
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -147,9 +150,23 @@ public:
                 return std::string("none");
             return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
         };
+        // A box's words tell which answer held the program.
+        const auto words = [](QWidget* w)
+        {
+            std::string said;
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                said = box->text().toStdString();
+            else if (qobject_cast<QDialog*>(w) != nullptr)
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        said += (said.empty() ? "" : " | ") + label->text().toStdString();
+            if (said.size() > 300)
+                said = said.substr(0, 300) + "...";
+            return said.empty() ? std::string() : ": " + said;
+        };
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible())
-                text += "  shown: " + name(top) + "\n";
+                text += "  shown: " + name(top) + words(top) + "\n";
         text += "  active window: " + name(QApplication::activeWindow()) + "\n";
         text += "  modal: " + name(QApplication::activeModalWidget()) + "\n";
         text += "  pop-up: " + name(QApplication::activePopupWidget()) + "\n";

@@ -334,8 +334,14 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
                                  QWidget* modal = QApplication::activeModalWidget();
                                  auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
                                      modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
-                                 if (box == nullptr || !modal->isVisible() || box->m_yesNo == 0)
+                                 if (box == nullptr || !modal->isVisible())
                                      return;
+                                 // A refusal of a request the room did not answer is read and closed.
+                                 if (box->m_yesNo == 0)
+                                 {
+                                     programtest::click(Poker::scl::WIN(&box->okButton()));
+                                     return;
+                                 }
                                  auto* yes = qobject_cast<QAbstractButton*>(
                                      programtest::widgetOf(Poker::scl::WIN(&box->yesButton())));
                                  if (yes == nullptr || !yes->isVisible())
@@ -375,6 +381,67 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
     EXPECT_TRUE(disconnected);
     EXPECT_EQ(code, 0) << shown;
     EXPECT_EQ(questions.size(), 1u) << shown;
+}
+
+TEST(DesktopAnswersFlow, ARequestTheRoomRefusesShowsTheSkinsBoxWithoutHoldingTheProgram)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    std::vector<QString> opened;
+    bool sawWhileShown = false;
+    std::string boxText;
+    std::vector<std::string> plain;
+    const int code = runProgram(
+        setup, opened, true,
+        [&](CTableWindows& windows)
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            // A plain box runs its own loop: it is noted and closed, so the flow goes on.
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                     if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                                     {
+                                         plain.push_back(box->text().toStdString());
+                                         box->done(QMessageBox::Ok);
+                                     }
+                             });
+            watch.start();
+            // An entry in a tournament the room does not have: it refuses in its own words.
+            model->requestRegisterInTournament(987654, 0, "", 0, manager.requester());
+            const auto skinnedBox = []() -> Poker::gui::CMessageBoxDialog*
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                return dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                    modal != nullptr && modal->isVisible() ? Poker::scl::IWindow::windowFromQObject(modal)
+                                                           : nullptr);
+            };
+            if (!programtest::waitUntil([&] { return skinnedBox() != nullptr || !plain.empty(); },
+                                        roomtest::kLimit))
+                return 5;
+            // The flow's own wait still turns while the box is up.
+            sawWhileShown = skinnedBox() != nullptr;
+            if (Poker::gui::CMessageBoxDialog* box = skinnedBox())
+            {
+                boxText = box->m_text.toStdString();
+                if (auto* ok = qobject_cast<QAbstractButton*>(
+                        programtest::widgetOf(Poker::scl::WIN(&box->okButton()))))
+                    ok->click();
+            }
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(plain.empty()) << plain.front();
+    EXPECT_TRUE(sawWhileShown);
+    EXPECT_NE(boxText.find("no such tournament"), std::string::npos) << boxText;
 }
 
 TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)

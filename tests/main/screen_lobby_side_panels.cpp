@@ -98,12 +98,18 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
                 return 4;
             // The lobby asks for the player's avatar; the program's downloader puts the room's
             // picture where the forms read it.
-            const uint32_t avatarId = windows.m_manager->dataModel()->account().info().avatar;
-            avatarFile = Poker::gui::avatarFilePath(Poker::gui::avatarCacheFolder(), avatarId).toStdString();
-            avatarCached =
-                Poker::gui::hasAvatar(avatarId) &&
-                programtest::waitUntil([&] { return QFile::exists(QString::fromStdString(avatarFile)); },
-                                       roomtest::kLimit);
+            // The account's details come after the login's answer.
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            avatarCached = programtest::waitUntil(
+                [&]
+                {
+                    const uint32_t avatarId = model->account().info().avatar;
+                    avatarFile =
+                        Poker::gui::avatarFilePath(Poker::gui::avatarCacheFolder(), avatarId).toStdString();
+                    return avatarId != 0 && Poker::gui::hasAvatar(avatarId) &&
+                           QFile::exists(QString::fromStdString(avatarFile));
+                },
+                roomtest::kLimit);
             // The jackpots are money of the configuration's jackpot money type.
             const int32_t type = windows.m_manager->dataModel()->miniConfig().jackpotMoneyType();
             const auto money = [type](int64_t amount)

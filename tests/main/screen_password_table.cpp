@@ -16,6 +16,7 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/clogindialog.h"
 #include "forms/table/window/ctabledialog.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "records/table/ctableinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
@@ -23,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -116,11 +116,14 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
                     QWidget* widget = shownPrompt();
                     // The room's refusal in the program's box, answered.
                     for (QWidget* top : QApplication::topLevelWidgets())
-                        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                        if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                Poker::scl::IWindow::windowFromQObject(top));
+                            box != nullptr && top->isVisible() && !box->m_yesNo)
                         {
-                            if (box->text() == QLatin1String(kRefusal))
+                            // The box keeps a one-line text on a line of its own.
+                            if (box->m_text == CStringUtf8(kRefusal) + "\n")
                                 refusalShown = true;
-                            box->done(QMessageBox::Ok);
+                            programtest::click(Poker::scl::WIN(&box->okButton()));
                         }
                     if (widget == nullptr)
                     {

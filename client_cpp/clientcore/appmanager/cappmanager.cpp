@@ -95,8 +95,7 @@ public:
     void showErrorBox(IQueuedNotificationSink*, const CStringUtf8& text, const CStringUtf8& title) override
     {
         LUM_LOG_ERROR(s_appManagerLogger, title + ": " + text);
-        if (m_manager.windows() != nullptr)
-            m_manager.windows()->showError(title, text);
+        m_manager.showAppBox(IAppSessionUi::boxError, title, text);
     }
     void showInformationBox(const CStringUtf8& text, const CStringUtf8& title) override
     {
@@ -131,6 +130,14 @@ CAppManager::~CAppManager()
 CAppManager* CAppManager::instance()
 {
     return s_manager;
+}
+
+void CAppManager::showAppBox(IAppSessionUi::BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text)
+{
+    if (m_sessionUi != nullptr)
+        m_sessionUi->showSkinnedBox(kind, caption, text, {});
+    else if (windows() != nullptr)
+        windows()->showError(caption, text);
 }
 
 void CAppManager::setInstance(CAppManager* manager)

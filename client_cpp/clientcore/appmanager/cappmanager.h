@@ -262,6 +262,10 @@ public:
     IAppSessionModel* sessionModel();
     void setSessionUi(IAppSessionUi* ui) { m_sessionUi = ui; }
     IAppSessionUi* sessionUi() const { return m_sessionUi; }
+    // A box of the program's own that does not wait: the skin's over the main window once the
+    // session's windows exist, before that the window layer's plain one.
+    void showAppBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
+                    const lum::base::CStringUtf8& text);
     // The lobby's table ("Tables", "ChineseTables", "ChineseOFTables") and tournament filters,
     // whose money type follows the currency list and the player's preferred currency.
     void setLobbyFilters(std::vector<IAppLobbyFilter*> ringFilters,

@@ -314,8 +314,7 @@ CStringUtf8 CAppServices::formatTimePeriod(int32_t seconds)
 void CAppServices::showInformation(const CStringUtf8& text)
 {
     LUM_LOG_INFO(s_appServicesLogger, text);
-    if (m_manager.windows() != nullptr)
-        m_manager.windows()->showError(CSimpleAppManager::kProductName, text);
+    m_manager.showAppBox(IAppSessionUi::boxInformation, CSimpleAppManager::kProductName, text);
 }
 
 void CAppServices::networkRequestComplete(CNetworkClient*, const CNetworkRequest*, bool success,

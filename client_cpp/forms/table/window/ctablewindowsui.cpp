@@ -392,8 +392,10 @@ void CTableWindowsUi::showMessage(MessageKind kind, const CStringUtf8& text, con
                                   bool /*onMainDialog*/)
 {
     LUM_LOG_INFO(s_tableLogger, "Table message: " + text);
-    if (kind != messageInformation && m_manager.windows() != nullptr)
-        m_manager.windows()->showError(caption, text);
+    if (kind != messageInformation)
+        m_manager.showAppBox(kind == messageError ? cc::IAppSessionUi::boxError
+                                                  : cc::IAppSessionUi::boxWarning,
+                             caption, text);
 }
 
 void CTableWindowsUi::setBusyCursor(bool busy)
