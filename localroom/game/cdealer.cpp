@@ -134,7 +134,7 @@ bool CDealer::takeCash(std::size_t seat, long long amount)
 bool CDealer::eligibleForHand(std::size_t seat) const
 {
     const CSeat& s = m_seats[seat];
-    return s.playerId != 0 && s.cash > 0 && !s.sittingOut;
+    return s.playerId != 0 && s.cash > 0 && (!s.sittingOut || m_dealsSittingOut);
 }
 
 bool CDealer::canStartHand() const

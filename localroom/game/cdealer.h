@@ -78,6 +78,9 @@ public:
     // Folds a player who is in the hand first; the stack leaves with the player.
     long long removePlayer(std::size_t seat);
     void setSittingOut(std::size_t seat, bool out);
+    // A tournament deals the seats that sit out too: they post their blinds and antes and have
+    // their turns taken for them. Elsewhere a seat that sits out is left out of the deal.
+    void setDealsSittingOut(bool deals) { m_dealsSittingOut = deals; }
     void setReserved(std::size_t seat, bool reserved);
     // A seat without automatic blinds is offered its blind as a move (small blind 6, big blind 7);
     // folding or timing out then declines it and sits the seat out. Seats post automatically
@@ -122,7 +125,7 @@ public:
         m_secRemains = secRemains;
     }
 
-    // Two or more seats with chips that are not sitting out.
+    // Two or more seats with chips that are dealt in (not sitting out, unless those are dealt).
     bool canStartHand() const;
     // Resets the seats for hand gameId (the state then carries no events: it opens a new game),
     // then posts, deals and gives the turn; those steps are the events of the following state.
@@ -322,6 +325,7 @@ private:
     bool m_flopSeen = false;
     bool m_holdRunOut = false;
     bool m_runOutHeld = false;
+    bool m_dealsSittingOut = false;
     std::uint32_t m_holdSeconds = 0;
     std::size_t m_button = kNoSeat;
     std::size_t m_sb = kNoSeat;

@@ -22,6 +22,7 @@ CGameTable::CGameTable(const CGameTableSettings& settings, IRandomSource& random
 {
     m_dealer.setTableIds(id(), settings.info.m_tour);
     m_dealer.setMoveTimer(settings.secPerMove, settings.secPerMove);
+    m_dealer.setDealsSittingOut(settings.tournament);
 }
 
 Poker::CTableInfo CGameTable::info() const
@@ -324,6 +325,10 @@ bool CGameTable::setAway(std::uint32_t playerId, bool away)
     if (away && m_dealer.awaitingBlind() != 0 && m_dealer.activeSeat() == seat &&
         m_dealer.act(seat, paFold, 0, unused))
         ++m_step; // an awaited blind is declined
+    // A tournament seat that goes away on its turn has the turn taken for it at once; back on its
+    // turn, it gets its whole time.
+    if (m_settings.tournament && m_dealer.activeSeat() == seat && m_dealer.sittingOut(seat) != away)
+        ++m_step;
     m_dealer.setSittingOut(seat, away);
     publish();
     return true;
@@ -722,9 +727,12 @@ void CGameTable::schedule()
             return; // the seat's clock keeps running
         m_scheduled = m_step;
         m_due = dueMove;
+        // Bots, leavers and the tournament seats that sit out move at the bots' pace; a person
+        // who plays has the move time.
         const bool bot =
             isBot(m_dealer.playerAt(active)) ||
-            std::find(m_leaving.begin(), m_leaving.end(), m_dealer.playerAt(active)) != m_leaving.end();
+            std::find(m_leaving.begin(), m_leaving.end(), m_dealer.playerAt(active)) != m_leaving.end() ||
+            (m_settings.tournament && m_dealer.sittingOut(active));
         m_dueUs =
             now() + (bot ? m_settings.botDelayUs : static_cast<std::int64_t>(m_settings.secPerMove) * kMicro);
         return;
@@ -897,7 +905,8 @@ void CGameTable::tick(int maxSteps)
         }
         else
         {
-            // The timer the state showed ran out.
+            // The timer the state showed ran out, or the seat sits out: it checks when it may,
+            // else it folds.
             m_dealer.timeOut(active);
         }
         ++m_step;

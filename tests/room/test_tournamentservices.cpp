@@ -3,6 +3,7 @@
 // registration with its drawn pools, and the quick seat.
 #include "roomtestsupport.h"
 
+#include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
 #include "records/money/ctranshistoryrec.h"
 #include "records/table/ctableinfo.h"
@@ -27,6 +28,7 @@ namespace tournamentservices
 
 const AccountSpec kPlayer{"player", "pa55word", "", ""};
 const AccountSpec kSpinner{"spinner", "sp1nner", "", ""};
+const AccountSpec kAwaySpinner{"awayspinner", "aw4yspin", "", ""};
 const AccountSpec kScheduler{"scheduler", "sched1", "", ""};
 const AccountSpec kSitter{"sitter", "s1tter", "", ""};
 const AccountSpec kEuroPlayer{"europlayer", "eur0s", "euro", ""}; // euros, no dollars
@@ -72,7 +74,7 @@ protected:
         std::ofstream(file) << kRoomXml;
         s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600", "--hands-per-level", "2"},
-                          {kPlayer, kSpinner, kScheduler, kSitter, kEuroPlayer});
+                          {kPlayer, kSpinner, kScheduler, kSitter, kEuroPlayer, kAwaySpinner});
     }
     static void TearDownTestSuite()
     {
@@ -539,6 +541,98 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
         }
         EXPECT_TRUE(paid) << "spin " << id << " pool " << pool;
     }
+}
+
+// A spin player who sits out from the start is dealt every hand while he has chips: he posts his
+// blinds, his turns are taken for him without his clock running out, and the game goes on to its
+// finish with the seats that have chips, though he never comes back.
+TEST_F(TournamentServices, ASpinGoesOnWhileItsPlayerSitsOutAndHisSeatPostsItsBlinds)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kAwaySpinner);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kAwaySpinner);
+    const Message registered = ask(*lobby, "RegisterInSpinTournamentsRequest",
+                                   [](Poker::CMessage& m)
+                                   {
+                                       m.set<int>("moneyType", 'R');
+                                       m.set<long long>("buyInFrom", 100);
+                                       m.set<long long>("buyInTo", 100);
+                                       m.set<unsigned int>("numberOfTournaments", 1);
+                                   });
+    ASSERT_EQ(typeOf(registered), "RegisterInSpinTournamentsResponse");
+    ASSERT_TRUE(registered->get<bool>("success")) << text(registered);
+    ASSERT_EQ(registered->elements<unsigned int>("tournamentIdxs").count(), 1u);
+    const std::uint32_t tournament = registered->elements<unsigned int>("tournamentIdxs").at(0);
+
+    const Message seated = game->waitFor(
+        [tournament](const Poker::CMessage& m) {
+            return m.type().name() == "TournamentSeatedDown" &&
+                   m.get<unsigned int>("tournamentId") == tournament;
+        });
+    ASSERT_TRUE(seated);
+    const std::uint32_t table = seated->get<Poker::CTableInfo>("info").m_tableId;
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", table);
+    game->send(select);
+    auto away = game->make("GoToAway");
+    away->set<unsigned int>("tableId", table);
+    const std::uint32_t awayId = game->send(away);
+
+    bool awayAnswered = false;
+    std::uint32_t firstAwayHand = 0;
+    std::set<std::uint32_t> handsDealtIn;
+    int blindsPosted = 0;
+    int movesTaken = 0;
+    bool finished = false;
+    while (!finished)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the spin stalled after " << handsDealtIn.size() << " hands of the away seat";
+        if (typeOf(m) == "Result" && m->get<unsigned int>("srcMsgId") == awayId)
+        {
+            ASSERT_EQ(m->get<int>("resultCode"), 0) << text(m);
+            awayAnswered = true;
+        }
+        if (typeOf(m) == "TournamentStateChanged" && m->get<unsigned int>("tournamentId") == tournament &&
+            m->get<int>("state") == 'D')
+            finished = true;
+        if (typeOf(m) != "GameState")
+            continue;
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        if (s.m_tableId != table || s.m_clientIdx >= s.m_seats.size())
+            continue;
+        const Poker::CClientSeat& own = s.m_seats[s.m_clientIdx];
+        const bool sittingOut = (own.m_stateFlags & Poker::CBaseSeat::kSittingOut) != 0;
+        if (!awayAnswered || !sittingOut || s.m_tableState != 1)
+            continue;
+        if (firstAwayHand == 0)
+        {
+            // The hand running as he went away may have dealt him in or not: count from the next.
+            firstAwayHand = s.m_gameId;
+            continue;
+        }
+        if (s.m_gameId == firstAwayHand)
+            continue;
+        // A hand dealt while he sits out with chips deals him in.
+        if (own.m_cash + own.m_bet + own.m_ante > 0 || (own.m_stateFlags & Poker::CBaseSeat::kDealt) != 0)
+            ASSERT_NE(own.m_stateFlags & Poker::CBaseSeat::kDealt, 0u)
+                << "hand " << s.m_gameId << " was dealt without the seat that sits out";
+        if ((own.m_stateFlags & Poker::CBaseSeat::kDealt) != 0)
+            handsDealtIn.insert(s.m_gameId);
+        for (std::size_t i = 0; i < m->elements<Poker::CAnimationEvent>("events").count(); ++i)
+        {
+            const Poker::CAnimationEvent& e = m->elements<Poker::CAnimationEvent>("events").at(i);
+            if (e.m_type != Poker::atPlayerAction || e.m_seatIdx != s.m_clientIdx)
+                continue;
+            if (e.m_action == 6 || e.m_action == 7)
+                ++blindsPosted;
+            else if (e.m_action == 1 || e.m_action == 2)
+                ++movesTaken;
+        }
+    }
+    EXPECT_GE(handsDealtIn.size(), 2u);
+    EXPECT_GE(blindsPosted, 1);
+    EXPECT_GE(movesTaken, 1);
+    EXPECT_TRUE(s_room->waitForConversation(std::to_string(tournament) + ": finished"));
 }
 
 TEST_F(TournamentServices, PlayNowOffersASeatAtAMatchingTable)
