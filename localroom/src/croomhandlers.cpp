@@ -263,12 +263,15 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
                             CLoginThrottle::waitText(wait, session.locale));
             return;
         }
-        const char* why = outcome == loUnknownUser             ? "unknown user"
+        // An unknown name is answered as a wrong password: the answer does not tell which names
+        // have accounts.
+        const bool wrong = outcome == loWrongPassword || outcome == loUnknownUser;
+        const char* why = wrong                                ? "wrong nick or password"
                           : outcome == loActivationRequired    ? "activate the account first"
                           : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
                           : outcome == loPasswordResetRequired ? "set a new password first"
                                                                : "login refused";
-        room.sendResult(c, m, outcome, why);
+        room.sendResult(c, m, wrong ? loWrongPassword : outcome, why);
         return;
     }
     session.loggedIn = true;

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"WrongPassword3", "alice", "nope", 3},
                       RefusalCase{"Activation7", "newbie", kPassword, 7},
                       RefusalCase{"TwoFactor10", "guarded", kPassword, 10},
-                      RefusalCase{"UnknownUser11", "nobody", kPassword, 11},
+                      RefusalCase{"UnknownUserAsWrongPassword3", "nobody", kPassword, 3},
                       RefusalCase{"PasswordReset14", "stale", kPassword, 14},
                       // The first wrong password begins the throttle's wait.
                       RefusalCase{"Throttled12", "alice", "nope", 12, {"--login-free-tries", "1"}}),

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Attempt{"Plain", "plain", "open-sesame", "", 2},
                       Attempt{"WrongPassword", "plain", "open-sesamE", "", 3},
                       Attempt{"EmptyPassword", "plain", "", "", 3},
-                      Attempt{"UnknownUser", "nobody", "open-sesame", "", 11},
-                      Attempt{"LoginIsCaseSensitive", "Plain", "open-sesame", "", 11},
+                      Attempt{"UnknownUser", "nobody", "open-sesame", "", 3},
+                      Attempt{"LoginIsCaseSensitive", "Plain", "open-sesame", "", 3},
                       Attempt{"Activation", "inactive", "not-yet", "", 7},
                       Attempt{"ActivationNeedsThePasswordFirst", "inactive", "wrong", "", 3},
                       Attempt{"TwoFactorWithoutCode", "twofactor", "second-step", "", 10},
@@ -186,6 +186,41 @@ TEST_F(Login, SecretsNeverReachTheConversationLogOrTheAccountFile)
 }
 
 } // namespace
+
+// An unknown name and a known one with a wrong password get the same answer, in each language, so
+// a refusal does not tell which names have accounts.
+TEST_F(Login, AnUnknownNameAndAWrongPasswordGetTheSameRefusal)
+{
+    const std::pair<const char*, const char*> languages[] = {
+        {"", "wrong nick or password"}, {"de", "Falscher Spielername oder falsches Passwort."}};
+    for (const auto& [locale, expected] : languages)
+    {
+        SCOPED_TRACE(locale);
+        std::vector<std::pair<int, std::string>> answers;
+        for (const char* login : {"nobody", "plain", "Plain"})
+        {
+            Client client(s_room->caPem(), s_room->lobbyPort());
+            ASSERT_TRUE(client.waitConnected());
+            Message version = client.make("ClientVersion");
+            version->set("clientVersion", "ZudUzivo");
+            version->set<unsigned int>("protocolVersion", 135);
+            version->set("locale", locale);
+            ASSERT_TRUE(client.waitForReply(client.send(version)));
+            client.drainWithFence(); // the opening messages
+            const Message reply = client.waitForReply(sendLogin(client, login, "open-sesamE"));
+            ASSERT_TRUE(reply);
+            ASSERT_EQ(reply->type().name(), CStringUtf8("Result"));
+            answers.emplace_back(reply->get<int>("resultCode"), reply->get<CStringUtf8>("text").c_str());
+            // Nothing else comes with either refusal.
+            EXPECT_TRUE(client.drainWithFence().empty()) << login;
+        }
+        for (const auto& answer : answers)
+        {
+            EXPECT_EQ(answer.first, 3);
+            EXPECT_EQ(answer.second, expected);
+        }
+    }
+}
 
 // The room's refusals come in the language the client announced in "ClientVersion" ("de"), in
 // English for English, any other or a malformed language.
