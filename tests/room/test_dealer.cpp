@@ -535,6 +535,42 @@ TEST(DealerBlinds, APersonIsOfferedTheBlindsAsMovesBeforeTheCards)
     EXPECT_EQ(dealer.chipsInPlay(), 1500);
 }
 
+// A tournament deals the seats that sit out: each posts its ante and its blind. Elsewhere they
+// are left out, and one seat in play is no hand.
+TEST(DealerBlinds, SeatsThatSitOutPostAntesAndBlindsWhereTheDealerDealsThem)
+{
+    for (const bool deals : {false, true})
+    {
+        SCOPED_TRACE(deals);
+        CSeededRandom random(5);
+        CDealerRules rules = holdem();
+        rules.ante = 2;
+        CDealer dealer(rules, 3, random);
+        dealer.setDealsSittingOut(deals);
+        for (std::size_t seat = 0; seat < 3; ++seat)
+            dealer.seatPlayer(seat, static_cast<std::uint32_t>(seat + 1), "p", 500);
+        dealer.setSittingOut(1, true);
+        dealer.setSittingOut(2, true);
+        ASSERT_EQ(dealer.canStartHand(), deals);
+        if (!deals)
+            continue;
+        Viewers viewers(dealer);
+        dealer.beginHand(1);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+        // Button 0, small blind 1, big blind 2: both sit out and both post.
+        EXPECT_TRUE(dealer.inHand(1));
+        EXPECT_TRUE(dealer.inHand(2));
+        EXPECT_EQ(dealer.betAt(1), 5);
+        EXPECT_EQ(dealer.betAt(2), 10);
+        EXPECT_EQ(dealer.cashAt(0), 498);
+        EXPECT_EQ(dealer.cashAt(1), 493);
+        EXPECT_EQ(dealer.cashAt(2), 488);
+        EXPECT_EQ(dealer.chipsInPlay(), 1500);
+    }
+}
+
 TEST(DealerBlinds, ADeclinedBigBlindSitsTheSeatOutAndPassesOn)
 {
     CSeededRandom random(4);
