@@ -1362,7 +1362,7 @@ TEST_F(HostileWeb, RegistrationsFromOneAddressAreRefusedPastTheirBound)
     EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
     const Message unknown = client->waitForReply(sendLogin(*client, "late0", "pw-late0-99"));
     ASSERT_TRUE(unknown);
-    EXPECT_EQ(11, unknown->get<int>("resultCode"));
+    EXPECT_EQ(3, unknown->get<int>("resultCode"));
     expectAnswering();
 }
 
@@ -1413,7 +1413,7 @@ TEST_F(HostileWeb, ProtocolRegistrationsFromOneAddressAreRefusedPastTheirBound)
     auto client = openLobby(*room);
     const Message unknown = client->waitForReply(sendLogin(*client, "late0", "pw-late0-99"));
     ASSERT_TRUE(unknown);
-    EXPECT_EQ(11, unknown->get<int>("resultCode"));
+    EXPECT_EQ(3, unknown->get<int>("resultCode"));
     const Message loggedIn = client->waitForReply(sendLogin(*client, "neighbour", "pw-neighbour-99"));
     ASSERT_TRUE(loggedIn);
     EXPECT_EQ(2, loggedIn->get<int>("resultCode"));
@@ -1494,7 +1494,7 @@ TEST_F(HostileWeb, RegistrationsThroughThePageAndTheProtocolShareOneBound)
         const Message unknown =
             client->waitForReply(sendLogin(*client, nick, std::string("pw-") + nick + "-99"));
         ASSERT_TRUE(unknown) << nick;
-        EXPECT_EQ(11, unknown->get<int>("resultCode")) << nick;
+        EXPECT_EQ(3, unknown->get<int>("resultCode")) << nick;
     }
     for (const char* nick : {"paged3", "neighbour1", "sent5", "neighbour2"})
     {
