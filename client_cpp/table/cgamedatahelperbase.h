@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Poker
@@ -224,6 +225,9 @@ public:
     bool m_showOwnCards = false;
     uint32_t m_ownCardsGameId = 0;
     bool m_spinAndGoDrawShown = false;
+    // The seats of a tournament table a player has held (kept over a new scene): left empty, they
+    // read as out of chips.
+    std::set<uint64_t> m_tournamentSeatsPlayed;
     bool m_isPhoneLayout = false;
     uint64_t m_seatHovered = kNoSeat;
 

@@ -558,11 +558,25 @@ CStringUtf8 CTableDialogBase::tournamentWindowCaption() const
 {
     const CStringUtf8 tournament = m_dataHelper ? m_dataHelper->tournamentInfo().m_name : CStringUtf8();
     const CStringUtf8& table = m_tableInfo.m_name;
+    CStringUtf8 name;
     if (tournament.empty() || tournament == table)
-        return table;
-    if (table.empty())
-        return tournament;
-    return formatPlaceholders(getText("dlg.table.window-caption.base"), tournament, table);
+        name = table;
+    else if (table.empty())
+        name = tournament;
+    else
+        name = formatPlaceholders(getText("dlg.table.window-caption.base"), tournament, table);
+    if (name.empty() || !m_dataHelper || !hasText("dlg.table.window-caption.tournament-blinds"))
+        return name;
+    // The blinds of the running level, else those the table was opened with.
+    const CTableInfoPermanent& info = m_dataHelper->tableInfo();
+    int64_t smallBlind = info.m_smallBlind;
+    int64_t bigBlind = info.m_bigBlind;
+    tournamentLevelBlinds(smallBlind, bigBlind);
+    if (bigBlind <= 0)
+        return name;
+    return formatPlaceholders(getText("dlg.table.window-caption.tournament-blinds"), name,
+                              formatPlaceholders(getText("dlg.table.label-table-stakes"),
+                                                 money(smallBlind, info), money(bigBlind, info)));
 }
 
 CStringUtf8 CTableDialogBase::captionFor(const CStringUtf8& lines) const

@@ -761,6 +761,8 @@ void CTableGraphicsSceneBase::updateSeatPlayer(uint64_t seat, bool withTooltip)
     const bool own = s.isOccupied() && gameDataHelper().isClientSeat(seat);
     const CSeatGraphicsData& data = seatDataOf(seat);
     const CPlayerSeatDesc& desc = playerDescOf(seat);
+    if (s.isOccupied() && isTournamentTable())
+        gameDataHelper().m_tournamentSeatsPlayed.insert(seat);
     if (s.isOccupied())
         updatePlayerInfo(own, seat, data, own ? data.m_ownLook : data.m_look, desc,
                          own ? desc.m_ownLook : desc.m_look);
@@ -950,8 +952,14 @@ void CTableGraphicsSceneBase::updateEmptySeat(uint64_t seat, const CSeatGraphics
     setImageItem(m_statePictures, seat, statePos.topLeft(), statePicture, kStatePictureZ);
     text.setCapitalized(seated ? playerDesc.m_look.m_emptySeatAltTextCapitalize
                                : playerDesc.m_look.m_emptySeatTextCapitalize);
-    // A tournament seats its players itself: its free seats offer nothing to a watcher.
-    const char* key = (seated || m_graphicsData.m_hasTakeRandomSeatButton || isTournamentTable())
+    // A tournament seats its players itself: its free seats offer nothing to a watcher. A seat a
+    // player left is his that ran out of chips, nobody sits there; so is every free seat of a
+    // sit-and-go, which seats all its players at its start.
+    const bool tournament = isTournamentTable();
+    const bool out = tournament && (gameDataHelper().m_tournamentSeatsPlayed.count(seat) != 0 ||
+                                    gameDataHelper().tournamentInfo().m_tournamentType == 'G');
+    const char* key = out ? m_graphicsData.m_noCashTextKey.c_str()
+                      : (seated || m_graphicsData.m_hasTakeRandomSeatButton || tournament)
                           ? "dlg.table.tablegraphics.empty-seat-info-text"
                           : "dlg.table.tablegraphics.empty-seat-text";
     text.setText(skinString(key));

@@ -16,12 +16,12 @@
 #include "forms/tournamentlobby/itournamentlobbylevelspanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablespanel.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
-#include "table/cqtgraphicscustomtextitem.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QAbstractButton>
 #include <QGraphicsItem>
@@ -273,7 +273,8 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
                                                 roomtest::kLimit);
             if (!tableShown)
                 return 9;
-            // Watched as a bot goes out: the seat that empties reads as free, not as a seat to take.
+            // Watched as a bot goes out: the seat that empties reads as out of chips, neither free nor
+            // a seat to take.
             if (!setKnobs("bust@" + std::to_string(kSixSeats) + "\n", "bust@", ""))
                 return 12;
             programtest::waitUntil(
@@ -287,7 +288,8 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
                     for (const std::string& text : drawnTexts(*table))
                     {
                         seen += "[" + text + "]";
-                        emptySeat = emptySeat || text == "Seat free" || text == "Sit here";
+                        emptySeat =
+                            emptySeat || text == "No chips" || text == "Seat free" || text == "Sit here";
                     }
                     if (emptySeat)
                         shot = programtest::saveShot(table, "sng-watcher-free-seat");
@@ -302,7 +304,8 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
     EXPECT_TRUE(listed) << "its table in the Tables tab";
     EXPECT_TRUE(pendingAtDoubleClick) << "the cash table's opening waiting at the double click";
     EXPECT_TRUE(tableShown) << "the tournament's table after the double click on its row";
-    EXPECT_NE(seen.find("[Seat free]"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("[No chips]"), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("[Seat free]"), std::string::npos) << seen;
     EXPECT_EQ(seen.find("[Sit here]"), std::string::npos) << seen;
     EXPECT_TRUE(shot);
 }

@@ -547,9 +547,66 @@ TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
     EXPECT_FALSE(has(look.texts, "Rake:")) << joined(look.texts);
 }
 
-TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
+// Registers the logged-in player for one spin as he does: the lobby's Spin & Go tab, then the
+// buy-in panel's Register. The room's answer comes in a box that the answer timer presses (its
+// buttons noted in boxes). 0 when registered, else the step that failed.
+int registerForASpin(programtest::CTableWindows& windows, QTimer& answer, std::string& boxes)
 {
     constexpr int kSpinAndGoTab = 10856;
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    {
+        programtest::CLoginFormCloser closer;
+        if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            return 4;
+    }
+    manager.gameOptions()->setAnimation(false);
+    manager.gameOptions()->setFastTournamentRegistration(true);
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    if (!programtest::waitUntil(
+            [&]
+            {
+                Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
+                return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
+                       programtest::click(Poker::scl::WIN(button));
+            },
+            roomtest::kLimit))
+        return 5;
+    // The room's answer comes in a box: the player reads it and presses its button.
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || !modal->isVisible())
+                             return;
+                         for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                             if (button->isVisible() && button->isEnabled())
+                             {
+                                 boxes += button->text().toStdString() + " pressed\n";
+                                 button->click();
+                                 return;
+                             }
+                     });
+    answer.start();
+    // The buy-in panel found and its Register clicked in one step.
+    if (!programtest::waitUntil(
+            [&]
+            {
+                QWidget* top = programtest::widgetOf(&lobby);
+                for (QWidget* child : top->findChildren<QWidget*>())
+                    if (auto* panel = dynamic_cast<Poker::forms::CSpinAndGoPanel*>(
+                            Poker::scl::IWindow::windowFromQObject(child));
+                        panel != nullptr && programtest::shown(panel) && !panel->rows().empty())
+                        return programtest::click(Poker::scl::WIN(&panel->registerButton()));
+                return false;
+            },
+            roomtest::kLimit))
+        return 6;
+    return 0;
+}
+
+TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
+{
     programtest::CRoomWithContent setup({"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds",
                                          "600", "--fixed-chance", "20", "--hands-per-level", "1"},
                                         {{kPlayer, kPassword, "", ""}});
@@ -560,61 +617,16 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
     std::string title;
     std::string tournamentName;
     std::string tableName;
+    std::string blinds;
     bool plateBeforeTheWin = true;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
         {
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                    return 4;
-            }
-            manager.gameOptions()->setAnimation(false);
-            manager.gameOptions()->setFastTournamentRegistration(true);
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
-                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
-                               programtest::click(Poker::scl::WIN(button));
-                    },
-                    roomtest::kLimit))
-                return 5;
-            // The room's answer comes in a box: the player reads it and presses its button.
             QTimer answer;
-            answer.setInterval(20);
-            QObject::connect(&answer, &QTimer::timeout,
-                             [&]
-                             {
-                                 QWidget* modal = QApplication::activeModalWidget();
-                                 if (modal == nullptr || !modal->isVisible())
-                                     return;
-                                 for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-                                     if (button->isVisible() && button->isEnabled())
-                                     {
-                                         boxes += button->text().toStdString() + " pressed\n";
-                                         button->click();
-                                         return;
-                                     }
-                             });
-            answer.start();
-            // The buy-in panel found and its Register clicked in one step.
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        QWidget* top = programtest::widgetOf(&lobby);
-                        for (QWidget* child : top->findChildren<QWidget*>())
-                            if (auto* panel = dynamic_cast<Poker::forms::CSpinAndGoPanel*>(
-                                    Poker::scl::IWindow::windowFromQObject(child));
-                                panel != nullptr && programtest::shown(panel) && !panel->rows().empty())
-                                return programtest::click(Poker::scl::WIN(&panel->registerButton()));
-                        return false;
-                    },
-                    roomtest::kLimit))
-                return 6;
+            if (const int failed = registerForASpin(windows, answer, boxes))
+                return failed;
             // The prize draw runs to its end before the first hand.
             lookAtTournamentTable(*manager.dataModel(), 'P', "table-spin-caption", look);
             answer.stop();
@@ -629,6 +641,7 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
                                      ->getTournamentInfo(w->dataHelper()->tableInfo().m_tour)
                                      .m_name.c_str();
                 tableName = w->dataHelper()->tableInfo().m_name.c_str();
+                blinds = w->graphicsData()->m_tableStakesText.rawText().c_str();
                 // Hands were won and lost, the tournament goes on: no congratulation yet.
                 const QGraphicsItem* plate = w->graphicsScene()->m_congratulationItem;
                 plateBeforeTheWin = plate != nullptr && plate->isVisible();
@@ -648,6 +661,83 @@ TEST(TableLayoutFlow, ASpinAndGoTableOverlapsNothing)
     EXPECT_FALSE(tournamentName.empty());
     EXPECT_NE(title.find(tournamentName), std::string::npos) << title;
     EXPECT_NE(title.find(tableName), std::string::npos) << title << " | " << tableName;
+    // And it names the level's blinds, as the felt does.
+    EXPECT_FALSE(blinds.empty());
+    EXPECT_NE(title.find("Blinds " + blinds), std::string::npos) << title << " | " << blinds;
+}
+
+// A bot goes out while the spin goes on (the room's bust knob on the first spin): his seat, which
+// nobody can take, reads that he has no chips, never that it is free ("table-spin-busted.png").
+TEST(TableLayoutFlow, ASeatOutOfTheRunningSpinReadsNoChips)
+{
+    constexpr uint32_t kFirstSpin = 700000;
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "100", "--hand-pause-ms", "400", "--move-seconds",
+                                         "600", "--fixed-chance", "20", "--fault",
+                                         "bust@" + std::to_string(kFirstSpin)},
+                                        {{kPlayer, kPassword, "", ""}});
+    std::string boxes;
+    bool opened = false;
+    bool emptied = false;
+    std::string seatTexts;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            QTimer answer;
+            if (const int failed = registerForASpin(windows, answer, boxes))
+                return failed;
+            opened = programtest::waitUntil(
+                [&] { return tournamentTable(*manager.dataModel(), 'P') != nullptr; }, roomtest::kLimit);
+            if (!opened)
+                return 7;
+            // The player plays on (check, else call) until a seat of the running spin is left.
+            std::set<std::string> pressed;
+            emptied = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* w = tournamentTable(*manager.dataModel(), 'P');
+                    if (w == nullptr)
+                        return false;
+                    if (programtest::closePopUp(*w))
+                        return false;
+                    const Poker::CClientGameStateBase& s = w->dataHelper()->drawingStateBase();
+                    std::string rest;
+                    seatTexts.clear();
+                    size_t empty = 0;
+                    for (size_t i = 0; i < s.m_seats.size(); ++i)
+                    {
+                        if (s.m_seats[i].isOccupied())
+                            continue;
+                        ++empty;
+                        const auto item = w->graphicsScene()->m_emptySeatTexts.find(i);
+                        if (item != w->graphicsScene()->m_emptySeatTexts.end() && item->second != nullptr &&
+                            item->second->isVisible())
+                            seatTexts +=
+                                std::string(static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(item->second)
+                                                ->graphicsText()
+                                                .rawText()
+                                                .c_str()) +
+                                ";";
+                    }
+                    if (empty > 0 && !seatTexts.empty() &&
+                        programtest::tableDrawn(w->dataHelper()->tableInfo().m_tableId, rest, true))
+                        return true;
+                    checkOrCallOwnTurn(*w, pressed);
+                    return false;
+                },
+                std::chrono::seconds(120));
+            if (Poker::forms::CTableDialog* w = tournamentTable(*manager.dataModel(), 'P'))
+                shot = programtest::saveShot(w, "table-spin-busted");
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << boxes;
+    EXPECT_TRUE(opened) << "no Spin & Go table window: " << boxes;
+    EXPECT_TRUE(emptied) << "no seat left while the spin ran: " << seatTexts;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(seatTexts, "No chips;");
 }
 
 } // namespace screentablelayouttest

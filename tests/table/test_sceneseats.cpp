@@ -191,6 +191,29 @@ TEST_F(SceneTest, ATournamentTablesFreeSeatOffersNoSeatToAWatcher)
     EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free");
 }
 
+// A tournament's player who goes out leaves his seat: it reads that he has no chips, never that it
+// is free, and keeps reading so in a scene made anew (a new skin). A cash seat left reads free.
+TEST_F(SceneTest, ATournamentSeatItsPlayerLeftReadsNoChips)
+{
+    for (const uint32_t tournament : {201u, 0u})
+    {
+        auto& h = helper(6, tournament);
+        auto& data = load(h);
+        CClientGameState st = holdem(6);
+        prepare(h, data, st);
+        scene(data).refresh(false);
+        st.m_seats[4] = Poker::CClientSeat();
+        prepare(h, data, st);
+        CTestScene& s = scene(data);
+        s.refresh(false);
+        const std::string expected = tournament != 0 ? "No chips" : "Seat free";
+        EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), expected) << tournament;
+        CTestScene& again = scene(data);
+        again.refresh(false);
+        EXPECT_EQ(textOf(again.m_emptySeatTexts, 4), expected) << tournament;
+    }
+}
+
 TEST_F(SceneTest, SeatTimeBarOnlyForTheSeatToActAndNeverInGameN)
 {
     auto& h = helper(6);
