@@ -21,6 +21,10 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsscenebase.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsView>
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -78,6 +82,47 @@ Poker::forms::CSpinAndGoSlotMachinePanel* slotMachine(Poker::forms::CTableDialog
     return nullptr;
 }
 
+// What the prize draw's frame covers in the window: the pot, the bets, the winner plates and the
+// action buttons that show, one name each ("" for none).
+std::string coveredByTheDraw(Poker::forms::CTableDialog& window, Poker::gui::IPokerPanel& draw)
+{
+    QWidget* form = programtest::widgetOf(&window);
+    QWidget* panel = programtest::widgetOf(Poker::scl::WIN(&draw));
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    auto* view = scene != nullptr ? qobject_cast<QGraphicsView*>(scene->view()) : nullptr;
+    if (form == nullptr || panel == nullptr || view == nullptr)
+        return "no window, draw or scene";
+    const QRect frame(panel->mapTo(form, QPoint(0, 0)), panel->size());
+    const auto onForm = [&](const QGraphicsItem* item)
+    {
+        const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return QRect(view->viewport()->mapTo(form, inView.topLeft()), inView.size());
+    };
+    std::string covered;
+    const auto look = [&](const std::string& name, const QGraphicsItem* item)
+    {
+        if (item == nullptr || !item->isVisible() || !frame.intersects(onForm(item)))
+            return;
+        const QRect box = onForm(item);
+        covered += name + " at " + std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
+                   std::to_string(box.width()) + "x" + std::to_string(box.height()) + ";";
+    };
+    for (const auto* items : {&scene->m_betChips, &scene->m_potChips, &scene->m_winnerPopups})
+        for (const auto& entry : *items)
+            look("item of seat " + std::to_string(entry.first), entry.second);
+    look("pot", scene->m_potBackgroundItem);
+    look("pot label", scene->m_potLabelItem);
+    look("pot value", scene->m_potValueItem);
+    look("congratulation", scene->m_congratulationItem);
+    for (const auto& button : window.actionButtons())
+        if (button && programtest::shown(button.get()))
+            if (QWidget* widget = programtest::widgetOf(button.get());
+                widget != nullptr &&
+                frame.intersects(QRect(widget->mapTo(form, QPoint(0, 0)), widget->size())))
+                covered += "action " + std::to_string(button->action()) + ";";
+    return covered;
+}
+
 // The pool the room drew for the tournament (-1 when its log does not say).
 int64_t drawnPool(roomtest::Room& room, uint32_t tournamentId)
 {
@@ -101,6 +146,9 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
     bool tableShot = false;
     int64_t shownPool = -2;
     int64_t roomPool = -1;
+    std::string covered = "not looked at";
+    bool betsUnderTheDraw = false;
+    bool turnUnderTheDraw = false;
     std::string expected;
     std::string boxes;
     const int status = programtest::runProgram(
@@ -222,6 +270,31 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
             machine->animationGroup()->setCurrentTime(1500);
             Poker::forms::CTableDialog* table = spinTable(*manager.dataModel());
             tableShot = programtest::saveWithPanels(*table, "flow-spin-table");
+            // The first hand is dealt under the held draw: its blinds, and the player's turn when it
+            // comes, stay clear of it.
+            const auto look = [&](bool atTurn)
+            {
+                Poker::forms::CTableDialog* t = spinTable(*manager.dataModel());
+                Poker::forms::CSpinAndGoSlotMachinePanel* m = t != nullptr ? slotMachine(*t) : nullptr;
+                if (m == nullptr)
+                    return false;
+                bool bets = false;
+                for (const auto& entry : t->graphicsScene()->m_betChips)
+                    bets = bets || (entry.second != nullptr && entry.second->isVisible());
+                bool turn = false;
+                for (const auto& button : t->actionButtons())
+                    turn = turn || (button && programtest::shown(button.get()));
+                covered = coveredByTheDraw(*t, *m);
+                return bets && (turn || !atTurn);
+            };
+            betsUnderTheDraw = programtest::waitUntil([&] { return look(false); }, roomtest::kLimit);
+            turnUnderTheDraw = programtest::waitUntil([&] { return look(true); }, roomtest::kLimit);
+            if (Poker::forms::CTableDialog* t = spinTable(*manager.dataModel()))
+                programtest::saveWithPanels(*t, "flow-spin-table-turn");
+            machine = shownMachine();
+            table = spinTable(*manager.dataModel());
+            if (machine == nullptr || table == nullptr)
+                return 10;
             shownPool = machine->reel().empty() ? -1 : machine->reel().front();
             roomPool = drawnPool(setup.room(), table->dataHelper()->tableInfo().m_tour);
             machine->animationGroup()->resume();
@@ -237,6 +310,9 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
     EXPECT_TRUE(tableShot);
     EXPECT_GT(roomPool, 0);
     EXPECT_EQ(shownPool, roomPool);
+    EXPECT_TRUE(betsUnderTheDraw);
+    EXPECT_TRUE(turnUnderTheDraw);
+    EXPECT_EQ(covered, "");
 }
 
 // The two ways a player leaves a running spin's table: its Leave button, or its Lobby button and
