@@ -727,6 +727,102 @@ TEST_F(GermanFlow, AStartInGermanWritesTheCentStakesTheGermanWayInTheLobbyAndAtT
     EXPECT_TRUE(tableShot);
 }
 
+// A German player seated at a cash table: its Stand up button and its bank-up box read German
+// words that fit their controls, the box's clear of its info button ("de-table-seated.png").
+TEST_F(GermanFlow, ASeatedPlayersTableButtonsReadGermanWordsThatFit)
+{
+    CRoomWithContent setup({"--bot-delay-ms", "100", "--move-seconds", "600"},
+                           {{kPlayer, kPassword, "", ""}});
+    presetGerman();
+    CStartSeen seen;
+    bool seated = false;
+    bool shot = false;
+    std::string looked = "no table";
+    const int status = runLoggedInNoting(
+        setup, seen,
+        [&](CTableWindows& windows) -> int
+        {
+            const Poker::CTableInfoPermanent eigg =
+                waitForTable(windows, 'H', [](const Poker::CTableInfo& t) { return t.m_name == "Eigg"; });
+            if (eigg.m_tableId == 0 || openTableWindow(windows, eigg) == nullptr)
+                return 5;
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(eigg.m_tableId);
+            if (!buyIn.okPressed)
+                return 6;
+            // Seated, with both controls on screen.
+            seated = waitUntil(
+                [&]
+                {
+                    return withTableWindow(eigg.m_tableId,
+                                           [&](Poker::forms::CTableDialog& window)
+                                           {
+                                               return window.isPlayerSeated() &&
+                                                      shown(window.controlAt("/btn-standup")) &&
+                                                      shown(window.controlAt("/chk-bank-up"));
+                                           });
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 7;
+            waitForTableDrawn(eigg.m_tableId, "the seated table");
+            withTableWindow(
+                eigg.m_tableId,
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    looked.clear();
+                    QWidget* form = widgetOf(&window);
+                    const auto box = [&](QWidget* widget)
+                    { return QRect(widget->mapTo(form, QPoint(0, 0)), widget->size()); };
+                    // Each control's text, its width written and the room it has (a check box's
+                    // text starts after its mark).
+                    const struct
+                    {
+                        const char* path;
+                        int mark;
+                    } controls[] = {{"/btn-standup", 0}, {"/chk-bank-up", 20}};
+                    for (const auto& control : controls)
+                    {
+                        Poker::scl::IWindow* w = window.controlAt(control.path);
+                        QWidget* widget = w != nullptr ? widgetOf(w) : nullptr;
+                        if (widget == nullptr)
+                        {
+                            looked += std::string(control.path) + " missing;";
+                            continue;
+                        }
+                        const QString text = QString::fromUtf8(w->text().c_str());
+                        const int written = widget->fontMetrics().horizontalAdvance(text);
+                        // A few pixels on each side stay clear of the control's edges.
+                        const int room = widget->width() - control.mark - 8;
+                        looked += std::string(control.path) + " \"" + text.toStdString() + "\" " +
+                                  std::to_string(written) + "/" + std::to_string(room) + ";";
+                        if (written > room || widget->fontMetrics().height() > widget->height())
+                            ADD_FAILURE() << control.path << " \"" << text.toStdString() << "\" needs "
+                                          << written << " px of " << room;
+                        if (text.contains("Bank") || text == "Stand up")
+                            ADD_FAILURE() << control.path << " reads English: " << text.toStdString();
+                        if (control.mark == 0)
+                            continue;
+                        // The box's words end before its info button.
+                        Poker::scl::IWindow* info =
+                            window.findChildWindow(Poker::forms::CTableDialog::kBankUpInfoButtonId);
+                        if (QWidget* button = info != nullptr && shown(info) ? widgetOf(info) : nullptr)
+                        {
+                            const int end = box(widget).x() + control.mark + written;
+                            if (end > box(button).x())
+                                ADD_FAILURE() << "the bank-up words end at " << end
+                                              << " under the info button at " << box(button).x();
+                        }
+                    }
+                    shot = saveShot(&window, "de-table-seated");
+                    return true;
+                });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(shot) << looked;
+}
+
 // The tiled lobby of a German session shows German texts only ("de-tiled.png").
 TEST_F(GermanFlow, TheTiledLobbyIsGerman)
 {
