@@ -4,7 +4,8 @@
 // ("de-lobby.png"), the cashier ("de-cashier.png") and its history ("de-history.png"), a table
 // mid-hand with the players' actions ("de-table-bubbles.png") and its menu ("de-table-menu.png"),
 // the tiled lobby ("de-tiled.png"); the cashier's Transfer tab sends money and answers in German
-// ("de-cashier-transfer.png").
+// ("de-cashier-transfer.png"); the lobby's cashier corner keeps its state over a language change
+// ("de-lobby-cashier-corner.png").
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -16,6 +17,7 @@
 #include "forms/cashier/ccashierbuttoneventprocessor.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
@@ -334,6 +336,122 @@ TEST_F(GermanFlow, GermanChosenWithTheLobbysLanguageButtonIsKeptForTheNextStart)
     EXPECT_TRUE(second.loginTexts.contains("Passwort vergessen?")) << second.loginTexts.toStdString();
     EXPECT_EQ(second.loginRow.toStdString(), "Sprache Deutsch");
     EXPECT_EQ(second.lobbyRow.toStdString(), "Sprache Deutsch");
+}
+
+namespace
+{
+
+// What the lobby's cashier corner shows: open or not, the caption of its shown cashier button and
+// its whole balance line. The corner is looked up at each look: a language change makes it anew.
+struct CCornerSeen
+{
+    bool expanded = false;
+    bool shown = false;
+    std::string cashier;
+    std::string balance;
+};
+
+std::string controlText(Poker::scl::IWindow* window)
+{
+    lum::base::CStringUtf8 value;
+    if (window != nullptr && window->isWindow())
+        window->getText(value);
+    return value.toStdString();
+}
+
+CCornerSeen cornerSeen(CTableWindows& windows)
+{
+    CCornerSeen seen;
+    auto* corner =
+        dynamic_cast<Poker::forms::CCashierButtonPanel*>(windows.m_window->lobby().cashierButtonPanel());
+    if (corner == nullptr)
+        return seen;
+    seen.expanded = corner->isExpanded();
+    Poker::scl::IWindow* button =
+        Poker::scl::WIN(seen.expanded ? &corner->cashierExButton() : &corner->cashierButton());
+    seen.shown = shown(Poker::scl::WIN(corner)) && shown(button);
+    seen.cashier = controlText(button);
+    // A line too long for the corner shows the amount, the whole line in its tooltip.
+    if (seen.expanded)
+    {
+        const lum::base::CStringUtf8 tip = Poker::scl::CTRL(&corner->balanceLabel())->toolTip();
+        seen.balance =
+            tip.empty() ? controlText(Poker::scl::WIN(&corner->balanceLabel())) : tip.toStdString();
+    }
+    return seen;
+}
+
+} // namespace
+
+// The cashier corner keeps its state over a language change: open at login, it is open again in
+// German with German texts; closed by hand, it stays closed when the player goes back to English.
+TEST_F(GermanFlow, TheCashierCornerKeepsItsStateOverALanguageChange)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen first;
+    CCornerSeen english;
+    CCornerSeen german;
+    CCornerSeen back;
+    bool openAtLogin = false;
+    bool openInGerman = false;
+    bool collapsed = false;
+    bool closedInEnglish = false;
+    bool cornerShot = false;
+    EXPECT_EQ(0,
+              runLoggedInNoting(
+                  setup, first,
+                  [&](CTableWindows& windows)
+                  {
+                      openAtLogin = waitUntil(
+                          [&]
+                          {
+                              english = cornerSeen(windows);
+                              return english.expanded && english.shown &&
+                                     english.balance.rfind("Balance: $", 0) == 0;
+                          },
+                          roomtest::kLimit);
+                      if (!chooseLanguage([&] { return lobbyLanguageRow(windows); }, "de") ||
+                          !waitUntil([&] { return rowOf(lobbyLanguageRow(windows)) == "Sprache Deutsch"; },
+                                     roomtest::kLimit))
+                          return 5;
+                      openInGerman = waitUntil(
+                          [&]
+                          {
+                              german = cornerSeen(windows);
+                              return german.expanded && german.shown &&
+                                     german.balance.rfind("Guthaben: $", 0) == 0;
+                          },
+                          roomtest::kLimit);
+                      auto* lobby = qobject_cast<QWidget*>(windows.m_window->lobby().qObject());
+                      waitForPagesDrawn([lobby] { return lobby; }, "the lobby");
+                      cornerShot = lobby->grab().save(screenshotPath("de-lobby-cashier-corner"));
+                      // The player closes the corner by hand, then goes back to English.
+                      auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(
+                          windows.m_window->lobby().cashierButtonPanel());
+                      collapsed = corner != nullptr && click(Poker::scl::WIN(&corner->collapseButton())) &&
+                                  waitUntil([&] { return !cornerSeen(windows).expanded; }, roomtest::kLimit);
+                      if (!chooseLanguage([&] { return lobbyLanguageRow(windows); }, "") ||
+                          !waitUntil([&] { return rowOf(lobbyLanguageRow(windows)) == "Language English"; },
+                                     roomtest::kLimit))
+                          return 6;
+                      closedInEnglish = waitUntil(
+                          [&]
+                          {
+                              back = cornerSeen(windows);
+                              return !back.expanded && back.shown && back.cashier == "Cashier";
+                          },
+                          roomtest::kLimit);
+                      return 0;
+                  }));
+    EXPECT_TRUE(first.loggedIn);
+    EXPECT_TRUE(openAtLogin) << english.balance;
+    EXPECT_TRUE(openInGerman) << "expanded " << german.expanded << " shown " << german.shown << " balance '"
+                              << german.balance << "'";
+    EXPECT_EQ(german.cashier, "Kasse");
+    EXPECT_TRUE(cornerShot);
+    EXPECT_TRUE(collapsed);
+    EXPECT_TRUE(closedInEnglish) << "expanded " << back.expanded << " shown " << back.shown << " cashier '"
+                                 << back.cashier << "'";
 }
 
 namespace

@@ -41,6 +41,12 @@ CLocalizedStringBundle& CCashierButtonPanel::stringBundle() const
     return clientStrings();
 }
 
+void CCashierButtonPanel::takeState(bool expanded, bool userToggled)
+{
+    m_expanded = expanded;
+    m_userToggled = userToggled;
+}
+
 void CCashierButtonPanel::InitDialog()
 {
     gui::CWidgetPokerPanel::InitDialog();

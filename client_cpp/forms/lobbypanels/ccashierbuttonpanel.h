@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's cashier corner: collapsed, a cashier button and an expand button; expanded, a wider
 // cashier button, the real-money balance and a collapse button. Expands at login unless the
-// player toggled it by hand, collapses at logout. A cashier click opens the web cashier, or the
+// player toggled it by hand, collapses at logout; made anew for another language it takes the
+// earlier panel's state (takeState). A cashier click opens the web cashier, or the
 // login dialog (the click is then repeated once logged in). Kept by the lobby. GUI thread only.
 
 #include "gui/ui/cwidgetpokerpanel.h"
@@ -41,6 +42,9 @@ public:
 
     bool isExpanded() const { return m_expanded; }
     bool isUserToggled() const { return m_userToggled; }
+    // A panel made anew in place of an earlier one (the skin loaded again) opens as that one was.
+    // Before InitDialog.
+    void takeState(bool expanded, bool userToggled);
     scl::IButton& cashierButton() const { return *m_btnCashier; }
     scl::IButton& cashierExButton() const { return *m_btnCashierEx; }
     scl::IButton& expandButton() const { return *m_btnExpand; }

@@ -6,6 +6,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
@@ -121,10 +122,23 @@ void CMainLobby::loadCashier()
 {
     if (plHasWindow(scl::WIN(m_btnCashier.get())))
         scl::WIN(m_btnCashier.get())->destroyWindow();
+    // The corner made anew (the skin loaded again, another language) opens as the earlier one was.
+    const auto* earlier = dynamic_cast<const CCashierButtonPanel*>(m_cashierButtonPanel);
+    const bool expanded = earlier != nullptr && earlier->isExpanded();
+    const bool userToggled = earlier != nullptr && earlier->isUserToggled();
+    const bool carry = earlier != nullptr;
     destroyPanel(m_cashierButtonPanel);
     if (IMainLobbyFactory* factory = mainLobbyFactory())
         m_cashierButtonPanel = createPanel(
-            this, [this, factory] { return factory->createCashierButtonPanel(*this); }, false, true);
+            this,
+            [this, factory, carry, expanded, userToggled]
+            {
+                gui::IPokerPanel* panel = factory->createCashierButtonPanel(*this);
+                if (auto* corner = dynamic_cast<CCashierButtonPanel*>(panel); corner != nullptr && carry)
+                    corner->takeState(expanded, userToggled);
+                return panel;
+            },
+            false, true);
     if (m_cashierButtonPanel)
     {
         scl::WIN(m_cashierButtonPanel)->showWindow(true);
