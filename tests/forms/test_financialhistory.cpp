@@ -136,12 +136,17 @@ TEST(FinancialHistoryRules, GoldenExport)
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 #include "utils/qtpokerutils.h"
 
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 namespace cashiertest
@@ -267,6 +272,58 @@ TEST_P(FinancialHistoryTest, RowsOfTheReplyAndTheirCells)
     // Another requester's reply changes nothing.
     dialog->queueNotification(transactions(nullptr, {}).get());
     EXPECT_EQ(dialog->rows().size(), 4u);
+}
+
+// A row's date and time are written in the session's language, whatever the process's locale: an
+// English process shows a German session's rows and period the German way; English keeps the
+// process's way.
+TEST_P(FinancialHistoryTest, DatesFollowTheSessionsLanguage)
+{
+    const QDateTime local = QDateTime(QDate(2026, 12, 29), QTime(12, 0), Qt::UTC).toLocalTime();
+    const std::string german = local.toString(QStringLiteral("dd.MM.yy HH:mm")).toStdString();
+    const std::string english = local.toString(QStringLiteral("M/d/yy h:mm AP")).toStdString();
+    const struct
+    {
+        QLocale process;
+        const char* language;
+        std::string shown;
+    } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "de", german},
+                 {QLocale(QLocale::German, QLocale::Germany), "de", german},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "", english}};
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    struct CRestore
+    {
+        QLocale before;
+        Poker::CLocalizedStringBundle& skin;
+        ~CRestore()
+        {
+            QLocale::setDefault(before);
+            skin.setSuffix("");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        }
+    } restore{QLocale(), skin};
+    for (const auto& c : cases)
+    {
+        QLocale::setDefault(c.process);
+        skin.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        auto dialog = open();
+        const void* me = static_cast<const Poker::cc::IQueuedNotificationSink*>(dialog.get());
+        dialog->queueNotification(transactions(me, {rec(7, "2026-12-29 12:00:00", 'D', 500, "")}).get());
+        ASSERT_EQ(dialog->rows().size(), 1u);
+        EXPECT_EQ(str(dialog->cellText(0, "date_time")), c.shown)
+            << c.process.name().toStdString() << " " << c.language;
+        // So is the first day of the period the player picks.
+        QObject* picker = WIN(dialog->fromPicker())->qObject();
+        auto* edit = qobject_cast<QDateTimeEdit*>(picker);
+        if (edit == nullptr && picker != nullptr)
+            edit = picker->findChild<QDateTimeEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(
+            edit->text().toStdString(),
+            edit->date().toString(QLatin1String(c.shown == german ? "dd.MM.yy" : "M/d/yy")).toStdString())
+            << c.process.name().toStdString() << " " << c.language;
+    }
 }
 
 TEST_P(FinancialHistoryTest, EachMoveIsNamedWithWhatItRefersTo)

@@ -607,6 +607,7 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     CStartSeen seen;
     QString cashierText;
     QString historyText;
+    std::string historyDate;
     QString tableText;
     QString menuText;
     bool cashierShot = false;
@@ -656,6 +657,7 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
                                  for (int i = 0; i < 10; ++i)
                                      QApplication::processEvents(QEventLoop::AllEvents, 10);
                                  historyText = shownTexts(widgetOf(history));
+                                 historyDate = history->cellText(0, "date_time").toStdString();
                                  historyShot = saveShot(history, "de-history");
                                  historyDone = true;
                                  history->closeForm(0);
@@ -726,6 +728,11 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     EXPECT_EQ(englishIn(seen.lobbyTexts), "") << seen.lobbyTexts.toStdString();
     EXPECT_EQ(englishIn(cashierText), "") << cashierText.toStdString();
     EXPECT_EQ(englishIn(historyText), "") << historyText.toStdString();
+    // The rows' dates are written the German way ("29.12.26 14:05").
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$"))
+                    .match(QString::fromStdString(historyDate))
+                    .hasMatch())
+        << historyDate;
     EXPECT_EQ(englishIn(tableText), "") << tableText.toStdString();
     EXPECT_EQ(englishIn(menuText), "") << menuText.toStdString();
 }

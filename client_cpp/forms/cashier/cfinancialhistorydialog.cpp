@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -135,6 +136,11 @@ void CFinancialHistoryDialog::LoadSkin()
     loader.loadDateTimePicker(this, kFromId, path + "/date-from", 0, *m_dateFrom);
     loader.loadStatic(this, 13702, path + "/label-to", 0, getText("dlg.financial-history.label-to"), *m_stTo);
     loader.loadDateTimePicker(this, kToId, path + "/date-to", 0, *m_dateTo);
+    // The period's dates are written the session's way, as the rows' are.
+    const QString dateFormat = historyLocale(stringBundle().suffix()).dateFormat(QLocale::ShortFormat);
+    for (scl::IDateTimePicker* picker : {m_dateFrom.get(), m_dateTo.get()})
+        if (scl::WIN(picker)->isWindow())
+            picker->setDisplayFormat(true, scl::fromQString(dateFormat));
     loader.loadGrid(this, kGridId, path + "/lst_report", 0, *m_grid);
     setGridColumnTitles(*m_grid, kHistoryHeaderPrefix);
     m_grid->setWordWrap(true);
@@ -348,7 +354,7 @@ CStringUtf8 CFinancialHistoryDialog::cellText(int row, const CStringUtf8& column
     if (columnId == "transaction_id")
         return CStringUtf8::fromUInt32(r.m_transactionId);
     if (columnId == "date_time")
-        return formatDateTime(r.m_stamp, CStringUtf8(), getText("common-format.time-without-seconds"));
+        return historyDateTimeText(r.m_stamp, historyLocale(stringBundle().suffix()));
     if (columnId == "transaction_type")
     {
         if (r.m_subType == 0)

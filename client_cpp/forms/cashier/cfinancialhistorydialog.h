@@ -85,6 +85,7 @@ public:
     scl::CGrid* grid() const { return m_grid.get(); }
     scl::IButton* saveButton() const { return m_btnSave.get(); }
     scl::IButton* updateButton() const { return m_btnUpdate.get(); }
+    scl::IDateTimePicker* fromPicker() const { return m_dateFrom.get(); }
     scl::IStatic* showCurrency() const { return m_stShowCurrency.get(); }
     scl::CColor negativeColor() const { return m_negativeColor; }
 

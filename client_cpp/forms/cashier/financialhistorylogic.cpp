@@ -1,6 +1,8 @@
 #include "forms/cashier/financialhistorylogic.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <string>
@@ -79,6 +81,35 @@ CStringUtf8 financialHistoryFileName(const QDate& day)
     const std::string name =
         "fh_" + std::to_string(day.year()) + std::to_string(day.month()) + std::to_string(day.day()) + ".csv";
     return CStringUtf8(name.c_str(), name.size());
+}
+
+QLocale historyLocale(const CStringUtf8& language)
+{
+    QString name = QString::fromUtf8(language.c_str(), int(language.size()));
+    if (name.isEmpty() || name == QLatin1String("en"))
+        return QLocale();
+    if (name == QLatin1String("ge"))
+        name = QStringLiteral("ka");
+    else if (name == QLatin1String("cz"))
+        name = QStringLiteral("cs");
+    return QLocale(name);
+}
+
+CStringUtf8 historyDateTimeText(const CStringUtf8& stamp, const QLocale& locale)
+{
+    QString text = QString::fromUtf8(stamp.c_str(), int(stamp.size()));
+    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+        text[10] = QLatin1Char('T');
+    QDateTime value = QDateTime::fromString(text, Qt::ISODate);
+    if (!value.isValid())
+        return stamp;
+    value.setTimeSpec(Qt::UTC);
+    // A time format may carry the zone ("t"): the history's times are local, without it.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    time.remove(QLatin1Char('t'));
+    const QString format = locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time.trimmed();
+    const QByteArray shown = locale.toString(value.toLocalTime(), format).toUtf8();
+    return CStringUtf8(shown.constData(), size_t(shown.size()));
 }
 
 CStringUtf8 csvField(const CStringUtf8& text, bool textField)

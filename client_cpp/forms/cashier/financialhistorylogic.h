@@ -7,6 +7,7 @@
 #include <vector>
 
 class QDate;
+class QLocale;
 
 namespace Poker::forms
 {
@@ -26,6 +27,13 @@ inline const char* const kOtherMoveTextId = "dlg.financial-history.move.other";
 
 // The export's proposed file name for a day: "fh_" year, month and day without zero padding.
 lum::base::CStringUtf8 financialHistoryFileName(const QDate& day);
+
+// The locale the history writes its dates in for a session's language code: the language's own
+// ("ge" and "cz" are the skin's codes of Georgian and Czech); English ("") keeps the process's.
+QLocale historyLocale(const lum::base::CStringUtf8& language);
+// A server stamp ("yyyy-MM-dd hh:mm:ss", UTC) as the local date and time in the locale's short
+// forms; a stamp that does not read comes back unchanged.
+lum::base::CStringUtf8 historyDateTimeText(const lum::base::CStringUtf8& stamp, const QLocale& locale);
 
 // One CSV field: quoted (quotes doubled) when it holds a comma, a quote or a line break; a text
 // field starting with '=', '+', '-' or '@' gets a leading apostrophe so that a spreadsheet does
