@@ -422,6 +422,9 @@ void CClientDataModel::handleDroppedMessages()
         dropped.swap(m_droppedMessages);
         unwritten.swap(m_unwrittenMessages);
     }
+    // Most cycles have nothing here: no texts looked up.
+    if (dropped.empty() && unwritten.empty())
+        return;
     const CStringUtf8 tooLong = CLocalizedStringBundle::instance().getText("error-message.message-too-long");
     for (uint32_t messageId : unwritten)
     {
