@@ -12,6 +12,8 @@
 #include <array>
 
 #include <QTableView>
+#include <QTest>
+#include <QWidget>
 
 using namespace lobbytest;
 using Poker::forms::CMainLobby;
@@ -36,6 +38,25 @@ Poker::CTablePlayerInfo player(uint32_t id, const char* nick, long long cash = 0
     p.m_cash = cash;
     return p;
 }
+
+// Counts the paint events a widget receives.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
 
 class MainLobbySelection : public MainLobbyLists
 {
@@ -376,6 +397,38 @@ TEST_F(MainLobbySelection, TheClockShowsTheServersTimeInTheLocalZone)
     const std::string shown = lobby.clockText().c_str();
     EXPECT_EQ(shown, lobby.formatTime("2026-06-01 12:00:00", "HH:mm:ss").c_str());
     EXPECT_NE(shown, lobby.formatTime("2026-06-01 12:00:30", "HH:mm:ss").c_str());
+    lobby.setClock(nullptr);
+}
+
+// The clock's label is drawn again only when the time it shows changes: a tick within the same
+// second leaves it alone.
+TEST_F(MainLobbySelection, TheClockDrawsAgainOnlyWhenItsTextChanges)
+{
+    CMainLobby& lobby = start();
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    auto* label = qobject_cast<QWidget*>(WIN(&lobby.timeLabel())->qObject());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(label, nullptr);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    CPaintCounter paints(label);
+    Poker::testsupport::CSupportClock clock;
+    lobby.setClock(&clock);
+    Poker::scl::CTimer tick(nullptr, CMainLobby::kClockTimer);
+    const auto ticksAt = [&](const char* utc)
+    {
+        EXPECT_TRUE(clock.setUtc(utc));
+        lobby.onTimerFired(&tick);
+        QCoreApplication::processEvents();
+        return std::pair(textOf(WIN(&lobby.timeLabel())), paints.count());
+    };
+    const auto first = ticksAt("2026-06-01 12:00:30");
+    ASSERT_GE(first.second, 1) << "the new time is drawn";
+    const auto same = ticksAt("2026-06-01 12:00:30");
+    EXPECT_EQ(same, first) << "the same time again draws nothing";
+    const auto next = ticksAt("2026-06-01 12:00:31");
+    EXPECT_NE(next.first, first.first);
+    EXPECT_GT(next.second, first.second);
     lobby.setClock(nullptr);
 }
 
