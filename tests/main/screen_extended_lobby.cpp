@@ -1077,6 +1077,7 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     CPlaces after;
     int menuBottom = -1;
     bool chosen = false;
+    std::string stuck;
     bool loggedIn = false;
     bool shot = false;
     const int status = runWith(
@@ -1144,6 +1145,19 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
             driver.start();
             chosen = programtest::waitUntil([&] { return step == 4; }, roomtest::kLimit);
             driver.stop();
+            if (!chosen)
+            {
+                Poker::forms::CLoginDialog* dialog =
+                    programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+                Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
+                stuck = "step " + std::to_string(step) + ", login form " + (dialog ? "open" : "closed") +
+                        ", language list " +
+                        (row && row->selectionPanel() &&
+                                 programtest::shown(Poker::scl::WIN(row->selectionPanel()))
+                             ? "shown"
+                             : "not shown") +
+                        ", cash tab \"" + cashTab() + "\" (English \"" + english + "\")";
+            }
             loggedIn = programtest::waitUntil(
                 [&]
                 {
@@ -1160,7 +1174,7 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     Poker::cc::CAppSettings().remove("Settings/locale");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(chosen) << "German chosen in the login form, then the login";
+    EXPECT_TRUE(chosen) << "German chosen in the login form, then the login: " << stuck;
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(shot);
     EXPECT_GT(menuBottom, 0) << "the menu bar shown";

@@ -43,7 +43,6 @@ namespace
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-constexpr int kSpinAndGoTab = 10856;
 
 // The lobby's spin-and-go buy-in panel (null while it has none).
 Poker::forms::CSpinAndGoPanel* spinPanel(Poker::forms::CMainLobby& lobby)
@@ -156,24 +155,10 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
         [&](programtest::CTableWindows& windows) -> int
         {
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                    return 4;
-            }
-            manager.gameOptions()->setFastTournamentRegistration(true);
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             // The lobby's Spin & Go tab, as the player sees it in the game-type bar.
-            // Found and clicked in one step.
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
-                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
-                               programtest::click(Poker::scl::WIN(button));
-                    },
-                    roomtest::kLimit))
-                return 5;
+            if (const int failed = programtest::logInAndOpenSpinAndGo(windows, kPlayer, kPassword, true))
+                return failed;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             Poker::forms::CSpinAndGoPanel* panel = nullptr;
             panelShown = programtest::waitUntil(
                 [&]
@@ -347,23 +332,9 @@ TEST_P(SpinLeaveFlow, AsksItsQuestionOnce)
         [&](programtest::CTableWindows& windows) -> int
         {
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                    return 4;
-            }
-            manager.gameOptions()->setFastTournamentRegistration(true);
-            manager.gameOptions()->setAnimation(false);
+            if (const int failed = programtest::logInAndOpenSpinAndGo(windows, kPlayer, kPassword, false))
+                return failed;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
-                        return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
-                               programtest::click(Poker::scl::WIN(button));
-                    },
-                    roomtest::kLimit))
-                return 5;
             // Every box is read and answered as the player does: Yes where it asks, else its
             // first button. Only the boxes after the Leave are kept.
             bool leaving = false;

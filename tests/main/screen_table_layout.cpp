@@ -552,25 +552,9 @@ TEST(TableLayoutFlow, ASitAndGoTableWithRebuysOverlapsNothing)
 // buttons noted in boxes). 0 when registered, else the step that failed.
 int registerForASpin(programtest::CTableWindows& windows, QTimer& answer, std::string& boxes)
 {
-    constexpr int kSpinAndGoTab = 10856;
-    Poker::cc::CAppManager& manager = *windows.m_manager;
-    {
-        programtest::CLoginFormCloser closer;
-        if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-            return 4;
-    }
-    manager.gameOptions()->setAnimation(false);
-    manager.gameOptions()->setFastTournamentRegistration(true);
+    if (const int failed = programtest::logInAndOpenSpinAndGo(windows, kPlayer, kPassword, false))
+        return failed;
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-    if (!programtest::waitUntil(
-            [&]
-            {
-                Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
-                return button != nullptr && programtest::shown(Poker::scl::WIN(button)) &&
-                       programtest::click(Poker::scl::WIN(button));
-            },
-            roomtest::kLimit))
-        return 5;
     // The room's answer comes in a box: the player reads it and presses its button.
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout,

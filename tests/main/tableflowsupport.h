@@ -11,6 +11,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
+#include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
@@ -174,6 +175,37 @@ inline bool click(Poker::scl::IWindow* control)
         return false;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     return true;
+}
+
+// The main lobby's Spin & Go tab in its game-type bar.
+constexpr int kMainLobbySpinAndGoTab = 10856;
+
+// The player logs in with the login form kept closed, registers at once from then on (and plays
+// without animation unless asked), and clicks the main lobby's Spin & Go tab: 0 when clicked, 4
+// when the login was refused, 5 when the tab never showed.
+inline int logInAndOpenSpinAndGo(CTableWindows& windows, const char* player, const char* password,
+                                 bool animation)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    {
+        CLoginFormCloser closer;
+        if (!loginThroughModel(windows, player, password))
+            return 4;
+    }
+    manager.gameOptions()->setFastTournamentRegistration(true);
+    if (!animation)
+        manager.gameOptions()->setAnimation(false);
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    return waitUntil(
+               [&]
+               {
+                   Poker::scl::IButton* button = lobby.button(kMainLobbySpinAndGoTab);
+                   return button != nullptr && shown(Poker::scl::WIN(button)) &&
+                          click(Poker::scl::WIN(button));
+               },
+               roomtest::kLimit)
+               ? 0
+               : 5;
 }
 
 // The release notes the room shows after a login, closed with their close button as a player
