@@ -394,11 +394,8 @@ TEST(DesktopAnswersFlow, ARequestTheRoomRefusesShowsTheSkinsBoxWithoutHoldingThe
         setup, opened, true,
         [&](CTableWindows& windows)
         {
-            {
-                programtest::CLoginFormCloser closer;
-                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                    return 4;
-            }
+            if (!programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""}))
+                return 4;
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             // A plain box runs its own loop: it is noted and closed, so the flow goes on.
