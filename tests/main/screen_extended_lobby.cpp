@@ -1097,6 +1097,7 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
             };
             // The login form runs its own loop: its language row is clicked from a timer.
             int step = 0;
+            bool listSeen = false;
             std::string english;
             QTimer driver;
             driver.setInterval(20);
@@ -1126,6 +1127,13 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
                                 if (Poker::scl::WIN(box.get())->ctrlTag() == "de" &&
                                     programtest::click(Poker::scl::WIN(box.get())))
                                     step = 2;
+                        // A list that was shown and closed before its row was clicked (another
+                        // window came in front) is opened again, as the player does.
+                        const bool listShown =
+                            list != nullptr && programtest::shown(Poker::scl::WIN(list->asPanel()));
+                        if (step == 1 && listSeen && !listShown)
+                            step = 0;
+                        listSeen = step == 1 && listShown;
                     }
                     else if (step == 2 && cashTab() != english)
                     {
