@@ -351,6 +351,23 @@ TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)
 // The lobby's stakes tabs: all, then the classes 1 to 4.
 constexpr int kStakesTabs[] = {10958, 10959, 10960, 10961, 10962};
 
+std::string classesText(const std::set<int32_t>& classes)
+{
+    std::string text = "{";
+    for (const int32_t type : classes)
+        text += (text.size() > 1 ? "," : "") + std::to_string(type);
+    return text + "}";
+}
+
+// The id of the pushed stakes tab, 0 when none is.
+int pushedStakesTab(Poker::forms::CMainLobby& lobby)
+{
+    for (const int id : kStakesTabs)
+        if (lobby.button(id)->isPushed())
+            return id;
+    return 0;
+}
+
 TEST_F(RoomMainMenu, StakeClassesChosenOnTheMenuRefilterTheLobbysCashTables)
 {
     Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
@@ -406,13 +423,18 @@ TEST_F(RoomMainMenu, StakeClassesChosenOnTheMenuRefilterTheLobbysCashTables)
     // A second class: no tab shows two, none stays pushed, and the list keeps both.
     click(menu, rowOf(classes[1]));
     EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
+    // A list answer re-filters the lobby before the menu's notice reaches it: the classes stay.
+    lobby->refreshList();
+    EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
     const auto both = [&]
     {
         perClass = countPerClass();
         return perClass[classes[0]] + perClass[classes[1]];
     };
     EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == both(); }))
-        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << both();
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << both()
+        << "; the filter's classes " << classesText(filter.m_stakeTypes) << ", the pushed stakes tab "
+        << pushedStakesTab(*lobby);
     for (const int id : kStakesTabs)
         EXPECT_FALSE(lobby->button(id)->isPushed()) << id;
     EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
