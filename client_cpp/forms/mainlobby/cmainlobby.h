@@ -778,6 +778,10 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The tables filter the stakes tabs last wrote and the classes they wrote: classes that differ
+    // were chosen elsewhere since (the menu), and the tabs follow them before they write again.
+    const utils::TTFilterTables* m_stakesTabsFilter = nullptr;
+    std::set<int32_t> m_stakesTabsClasses;
     // The setting of the player's play-money choice.
     static constexpr const char* kPlayMoneyShownKey = "Lobby/PlayMoneyShown";
     // The header's table figures come from the tables list (set once a list was counted).

@@ -32,6 +32,14 @@ constexpr uint32_t kFastFoldFlag = 0x100;
 constexpr uint32_t kHiddenTournamentFlags = 0x4 | 0x8;
 constexpr int32_t kSpinAndGoPrizes = 80;
 
+// The tables filter of a tables tab.
+utils::TTFilterTables& tablesFilterOf(int tab)
+{
+    return tab == 13                ? utils::chineseTablesFilter()
+           : tab >= 14 && tab <= 18 ? utils::chineseOFTablesFilter()
+                                    : utils::tablesFilter();
+}
+
 // Grid order of m_grids (as loaded).
 enum EListGrid
 {
@@ -154,6 +162,9 @@ utils::TTFilter* CMainLobby::viewFilter()
     const int32_t sngType = sngTab >= 1 && sngTab <= 5 ? sngTab : 0;
     const int specialTab = pushedPosition(m_specialTournTypeTabs);
     const int32_t special = specialTab == 1 || specialTab == 2 ? specialTab : 0;
+    if (!tournaments && m_stakesTabsFilter == &tablesFilterOf(tab) &&
+        m_stakesTabsFilter->m_stakeTypes != m_stakesTabsClasses)
+        followFilterStakes();
     const int stakesTab = pushedPosition(m_stakesTabs);
     const bool stakesShown = stakesTab >= 0;
     bool stakesTabsReleased = !m_stakesTabs.isEmpty() && stakesTab < 0;
@@ -239,13 +250,13 @@ utils::TTFilter* CMainLobby::viewFilter()
         activeFlag(f, false);
         return &f;
     }
-    utils::TTFilterTables& f = tab == 13                ? utils::chineseTablesFilter()
-                               : tab >= 14 && tab <= 18 ? utils::chineseOFTablesFilter()
-                                                        : utils::tablesFilter();
+    utils::TTFilterTables& f = tablesFilterOf(tab);
     writeMoney(f);
     // Stakes tabs with none pushed stand for classes they cannot show (chosen elsewhere): kept.
     if (stakesShown || (!panel && !stakesTabsReleased))
         f.m_stakeTypes = stakes;
+    m_stakesTabsFilter = &f;
+    m_stakesTabsClasses = f.m_stakeTypes;
     if (tab == 0 || tab == 1 || tab == 25 || tab == 27 || tab == 28)
     {
         if (usePot)
