@@ -80,6 +80,8 @@ TEST(LobbyChatFlow, TheChatButtonOpensTheChatLinesGoBothWaysAndTheRoomsLinkOpens
     bool tickKept = false;
     bool tickShown = false;
     std::string shown;
+    std::string typed;
+    std::string sendState;
     std::string link;
     const int code = programtest::runProgram(
         setup,
@@ -99,9 +101,18 @@ TEST(LobbyChatFlow, TheChatButtonOpensTheChatLinesGoBothWaysAndTheRoomsLinkOpens
             // A second player in the lobby hears the line the player types and sends with Return.
             auto rival = roomtest::loggedInClient(setup.room(), setup.room().lobbyPort(), true, kRival);
             QTextBrowser* input = chat->chatEdit().browser();
+            // The keyboard reaches the input once the chat's window is the active one: the window
+            // system activates it some time after it is shown.
             input->setFocus();
+            programtest::waitUntil(
+                [&] { return QApplication::activeWindow() == input->window() && input->hasFocus(); },
+                roomtest::kLimit);
             QTest::keyClicks(input, "hello from the lobby");
+            const bool focused = input->hasFocus();
             QTest::keyClick(input, Qt::Key_Return);
+            sendState = std::string("input focused at Return: ") + (focused ? "yes" : "no") +
+                        ", input enabled: " + (input->isEnabled() ? "yes" : "no") +
+                        ", input after Return: \"" + input->toPlainText().toStdString() + "\"";
             reached = bool(rival->waitFor(
                 [](const Poker::CMessage& m)
                 {
@@ -110,6 +121,8 @@ TEST(LobbyChatFlow, TheChatButtonOpensTheChatLinesGoBothWaysAndTheRoomsLinkOpens
                     const auto& lines = m.elements<Poker::CChatMessageInfo>("chatMessage");
                     return lines.count() == 1 && lines.at(0).m_message == "hello from the lobby";
                 }));
+            // Said at once: the waits after it would outlast the case's watchdog.
+            EXPECT_TRUE(reached) << sendState;
             auto answer = rival->make("Chat");
             answer->set<unsigned int>("tableId", 0);
             Poker::CChatMessageInfo line;
@@ -120,6 +133,7 @@ TEST(LobbyChatFlow, TheChatButtonOpensTheChatLinesGoBothWaysAndTheRoomsLinkOpens
                 [&]
                 {
                     shown = viewText(*chat);
+                    typed = chat->chatEdit().browser()->toPlainText().toStdString();
                     return shown.find("see you at the tables") != std::string::npos &&
                            chat->chatEdit().browser()->toPlainText().isEmpty();
                 },
@@ -202,8 +216,7 @@ TEST(LobbyChatFlow, TheChatButtonOpensTheChatLinesGoBothWaysAndTheRoomsLinkOpens
         });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(reached);
-    EXPECT_TRUE(answered) << shown;
+    EXPECT_TRUE(answered) << "view: \"" << shown << "\", input: \"" << typed << "\"";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(linked);
     EXPECT_TRUE(tableOpened) << link;
