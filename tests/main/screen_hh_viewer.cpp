@@ -622,6 +622,9 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
             viewer()->cashGrid()->selectRow(rowOf(*viewer(), played));
             viewer()->gridSelChanged(viewer()->cashGrid(), rowOf(*viewer(), played), -1);
             const QPoint onView = view->mapToGlobal(view->rect().center());
+            // Still from now on: a guard set at the table's first raise is over by then, only the
+            // next raise's stands still.
+            frozen.set(lum::base::systemClock().nowMicroseconds());
             Poker::scl::CRaiseGuard::instance().setClock(&frozen);
             if (!programtest::realMoveTo(onView))
             {
