@@ -1,5 +1,7 @@
 #include "forms/cashier/financialhistorylogic.h"
 
+#include "scl/base/scldatetime.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -97,18 +99,14 @@ QLocale historyLocale(const CStringUtf8& language)
 
 CStringUtf8 historyDateTimeText(const CStringUtf8& stamp, const QLocale& locale)
 {
-    QString text = QString::fromUtf8(stamp.c_str(), int(stamp.size()));
-    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
-        text[10] = QLatin1Char('T');
-    QDateTime value = QDateTime::fromString(text, Qt::ISODate);
-    if (!value.isValid())
+    const QDateTime local = scl::serverTimeToLocal(stamp);
+    if (!local.isValid())
         return stamp;
-    value.setTimeSpec(Qt::UTC);
     // A time format may carry the zone ("t"): the history's times are local, without it.
     QString time = locale.timeFormat(QLocale::ShortFormat);
     time.remove(QLatin1Char('t'));
     const QString format = locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time.trimmed();
-    const QByteArray shown = locale.toString(value.toLocalTime(), format).toUtf8();
+    const QByteArray shown = locale.toString(local, format).toUtf8();
     return CStringUtf8(shown.constData(), size_t(shown.size()));
 }
 

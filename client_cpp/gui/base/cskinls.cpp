@@ -4,6 +4,7 @@
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
+#include "scl/base/scldatetime.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
@@ -20,19 +21,6 @@ namespace
 {
 
 lum::base::logging::CLogger s_skinTextsLogger("GUI.Skins");
-
-// The server's UTC ISO text in local time; invalid when it does not parse.
-QDateTime toLocal(const CStringUtf8& serverTime)
-{
-    QString text = scl::toQString(serverTime);
-    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
-        text[10] = QLatin1Char('T');
-    QDateTime value = QDateTime::fromString(text, Qt::ISODate);
-    if (!value.isValid())
-        return value;
-    value.setTimeSpec(Qt::UTC);
-    return value.toLocalTime();
-}
 
 bool isNoDate(const CStringUtf8& serverTime)
 {
@@ -196,7 +184,7 @@ QString CSkinLS::localizeMonthNames(const QString& format, const QDateTime& loca
 
 CStringUtf8 CSkinLS::formatTime(const CStringUtf8& serverTime, const CStringUtf8& timeHint) const
 {
-    const QDateTime local = toLocal(serverTime);
+    const QDateTime local = scl::serverTimeToLocal(serverTime);
     if (!local.isValid())
         return serverTime;
     return scl::fromQString(cleanTail(QLocale().toString(local, timeFormatFor(scl::toQString(timeHint)))));
@@ -204,7 +192,7 @@ CStringUtf8 CSkinLS::formatTime(const CStringUtf8& serverTime, const CStringUtf8
 
 CStringUtf8 CSkinLS::formatDate(const CStringUtf8& serverTime, const CStringUtf8& dateHint) const
 {
-    const QDateTime local = toLocal(serverTime);
+    const QDateTime local = scl::serverTimeToLocal(serverTime);
     if (!local.isValid())
         return serverTime;
     const QString format = localizeMonthNames(adaptDateFormat(scl::toQString(dateHint)), local);
@@ -214,7 +202,7 @@ CStringUtf8 CSkinLS::formatDate(const CStringUtf8& serverTime, const CStringUtf8
 CStringUtf8 CSkinLS::formatDateTime(const CStringUtf8& serverTime, const CStringUtf8& dateHint,
                                     const CStringUtf8& timeHint) const
 {
-    const QDateTime local = toLocal(serverTime);
+    const QDateTime local = scl::serverTimeToLocal(serverTime);
     if (!local.isValid())
         return serverTime;
     const QString format =
@@ -231,7 +219,7 @@ CStringUtf8 CSkinLS::formatDateTimeSpecial(const CStringUtf8& serverTime) const
 {
     if (isNoDate(serverTime))
         return CStringUtf8();
-    const QDateTime local = toLocal(serverTime);
+    const QDateTime local = scl::serverTimeToLocal(serverTime);
     if (!local.isValid())
         return serverTime;
     if (hasText("common-format.date-time.special"))
@@ -253,7 +241,7 @@ CStringUtf8 CSkinLS::formatTimeSpecial(const CStringUtf8& serverTime) const
 {
     if (isNoDate(serverTime))
         return CStringUtf8();
-    const QDateTime local = toLocal(serverTime);
+    const QDateTime local = scl::serverTimeToLocal(serverTime);
     if (!local.isValid())
         return serverTime;
     const CStringUtf8 hint =
