@@ -23,6 +23,16 @@ const std::vector<AccountSpec>& accounts()
     return list;
 }
 
+// The client's version message with the language it announces; whether the room answered.
+bool announceVersion(Client& client, const char* locale)
+{
+    Message version = client.make("ClientVersion");
+    version->set("clientVersion", "ZudUzivo");
+    version->set<unsigned int>("protocolVersion", 135);
+    version->set("locale", locale);
+    return bool(client.waitForReply(client.send(version)));
+}
+
 class Login : public ::testing::Test
 {
 protected:
@@ -201,11 +211,7 @@ TEST_F(Login, AnUnknownNameAndAWrongPasswordGetTheSameRefusal)
         {
             Client client(s_room->caPem(), s_room->lobbyPort());
             ASSERT_TRUE(client.waitConnected());
-            Message version = client.make("ClientVersion");
-            version->set("clientVersion", "ZudUzivo");
-            version->set<unsigned int>("protocolVersion", 135);
-            version->set("locale", locale);
-            ASSERT_TRUE(client.waitForReply(client.send(version)));
+            ASSERT_TRUE(announceVersion(client, locale));
             client.drainWithFence(); // the opening messages
             const Message reply = client.waitForReply(sendLogin(client, login, "open-sesamE"));
             ASSERT_TRUE(reply);
@@ -236,11 +242,7 @@ TEST_F(Login, ARefusalComesInTheLanguageTheClientAnnounced)
         SCOPED_TRACE(locale);
         Client client(s_room->caPem(), s_room->lobbyPort());
         ASSERT_TRUE(client.waitConnected());
-        Message version = client.make("ClientVersion");
-        version->set("clientVersion", "ZudUzivo");
-        version->set<unsigned int>("protocolVersion", 135);
-        version->set("locale", locale);
-        ASSERT_TRUE(client.waitForReply(client.send(version)));
+        ASSERT_TRUE(announceVersion(client, locale));
         auto balance = client.make("GetPlayerBalanceWithTableStacks");
         balance->set<int>("moneyType", 'R');
         const Message refused = client.waitForReply(client.send(balance));
