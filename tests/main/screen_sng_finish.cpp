@@ -218,13 +218,7 @@ QWidget* finishBox(std::string& text)
     {
         if (!top->isVisible())
             continue;
-        if (auto* box = qobject_cast<QMessageBox*>(top))
-            text = box->text().toStdString();
-        else if (auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
-                     Poker::scl::IWindow::windowFromQObject(top)))
-            text = data->m_text.toStdString();
-        else
-            continue;
+        text = programtest::boxText(top);
         if (text.find("finished in place") != std::string::npos)
             return top;
     }

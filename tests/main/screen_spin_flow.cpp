@@ -187,12 +187,8 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
                                  QWidget* modal = QApplication::activeModalWidget();
                                  if (modal == nullptr || !modal->isVisible())
                                      return;
-                                 auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
-                                     Poker::scl::IWindow::windowFromQObject(modal));
-                                 if (auto* box = qobject_cast<QMessageBox*>(modal))
-                                     boxes += box->text().toStdString() + "\n";
-                                 else if (data != nullptr)
-                                     boxes += std::string(data->m_text.c_str()) + "\n";
+                                 if (const std::string text = programtest::boxText(modal); !text.empty())
+                                     boxes += text + "\n";
                                  for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
                                      if (button->isVisible() && button->isEnabled())
                                      {
@@ -346,13 +342,8 @@ TEST_P(SpinLeaveFlow, AsksItsQuestionOnce)
                                  QWidget* modal = QApplication::activeModalWidget();
                                  if (modal == nullptr || !modal->isVisible())
                                      return;
-                                 std::string text;
-                                 if (auto* box = qobject_cast<QMessageBox*>(modal))
-                                     text = box->text().toStdString();
-                                 else if (auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
-                                              Poker::scl::IWindow::windowFromQObject(modal)))
-                                     text = data->m_text.c_str();
-                                 else
+                                 std::string text = programtest::boxText(modal);
+                                 if (text.empty())
                                      text = "(" + std::string(modal->metaObject()->className()) + ")";
                                  boxes += text + "\n";
                                  if (leaving)

@@ -81,11 +81,7 @@ bool boxShows(const QString& text)
     {
         if (!top->isVisible())
             continue;
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->text() == text)
-            return true;
-        if (auto* skinned =
-                dynamic_cast<Poker::scl::CMessageBoxFormData*>(Poker::scl::IWindow::windowFromQObject(top));
-            skinned && QString::fromUtf8(skinned->m_text.c_str()) == text)
+        if (programtest::boxText(top) == text.toStdString())
             return true;
     }
     return false;

@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -605,6 +606,17 @@ inline bool openBarMenuForPicture(QMenuBar& bar, QAction& title,
     }
     ADD_FAILURE() << "waited for the menu \"" << title.text().toStdString() << "\" to stay open on screen";
     return false;
+}
+
+// What a box says: a plain box's text or the skin's box's; "" for any other window.
+inline std::string boxText(QWidget* window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        return box->text().toStdString();
+    if (auto* data =
+            dynamic_cast<Poker::scl::CMessageBoxFormData*>(Poker::scl::IWindow::windowFromQObject(window)))
+        return data->m_text.c_str();
+    return {};
 }
 
 // Clicks, on a later turn of the event loop, the control that find returns then (a modal form the
