@@ -20,6 +20,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 using namespace roomtest;
 
@@ -47,6 +48,30 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
               maxPlayers="4" tableSize="4"/>
 </room>
 )";
+
+// Asks again until the answer is yes or the limit is over.
+bool waitFor(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The player's purse in the money given, without what lies on tables.
+long long purse(Client& lobby, int money)
+{
+    auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+    m->set<int>("moneyType", money);
+    const Message reply = lobby.waitForReply(lobby.send(m));
+    if (!reply || reply->type().name() != lum::base::CStringUtf8("PlayerBalanceWithTableStacks"))
+        throw std::runtime_error("no balance");
+    return reply->get<long long>("balance");
+}
 
 std::vector<std::string> roomArgs(const std::string& roomFile)
 {
@@ -252,6 +277,7 @@ struct TableCase
     const char* name;
     std::uint32_t tableId;
     char family = 'b'; // 'b' blinds and a board, 's' stud, 'd' draws
+    int money = 'R';   // the table's money: 'R' real, 'P' play
 };
 
 void PrintTo(const TableCase& c, std::ostream* os)
@@ -333,20 +359,53 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
         EXPECT_GT(follower.draws(), kHands / 2);
     }
 
+    // He leaves: his seat is free once his hand is over, and what it held is back in his purse.
+    const auto& lastState = *follower.last();
+    const long long stackAtLeave = lastState.m_clientIdx < lastState.m_seats.size()
+                                       ? lastState.m_seats[lastState.m_clientIdx].m_cash
+                                       : 0;
+    auto lobby = loggedIn(s_room->lobbyPort(), true);
+    const long long purseAtLeave = purse(*lobby, c.money);
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", c.tableId);
     const Message left = game->waitForReply(game->send(leave));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->get<int>("resultCode"), 0);
+    const bool seatFreed = waitFor(
+        [&]
+        {
+            auto watcher = loggedIn(s_room->gamePort(), false, kOther);
+            auto look = watcher->make("SelectTable");
+            look->set<unsigned int>("tableId", c.tableId);
+            watcher->send(look);
+            const Message state = watcher->waitForType("TableState");
+            if (!state)
+                return false;
+            const auto& seats = state->elements<Poker::CTablePlayerInfo>("seats");
+            for (std::size_t i = 0; i < seats.count(); ++i)
+                if (std::string(seats.at(i).m_playerNick.c_str()) == kPlayer.login)
+                    return false;
+            return true;
+        });
+    EXPECT_TRUE(seatFreed) << "the player's seat is still held after he left";
+    // A blind posted after the last state he read is the most his stack can have shrunk since.
+    if (stackAtLeave > 20)
+        EXPECT_GE(purse(*lobby, c.money) - purseAtLeave, stackAtLeave - 20) << "stack " << stackAtLeave;
     const std::string log = s_room->conversation();
     const std::size_t at = log.find("replay-mismatch");
     EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
 }
 
 const TableCase kTables[] = {
-    {"HoldemNoLimit", 1},          {"HoldemFixedLimit", 2},    {"OmahaPotLimit", 3},
-    {"OmahaHiLoPotLimit", 4},      {"OmahaFivePotLimit", 5},   {"SixPlusNoLimit", 6},
-    {"StudFixedLimit", 7, 's'},    {"RazzFixedLimit", 8, 's'}, {"TripleDrawFixedLimit", 9, 'd'},
+    {"HoldemNoLimit", 1},
+    {"HoldemFixedLimit", 2},
+    {"OmahaPotLimit", 3},
+    {"OmahaHiLoPotLimit", 4, 'b', 'P'},
+    {"OmahaFivePotLimit", 5},
+    {"SixPlusNoLimit", 6},
+    {"StudFixedLimit", 7, 's'},
+    {"RazzFixedLimit", 8, 's'},
+    {"TripleDrawFixedLimit", 9, 'd'},
     {"BadugiFixedLimit", 10, 'd'},
 };
 
