@@ -1452,6 +1452,21 @@ std::string CRoom::tablePasswordHash(const std::string& password) const
     return std::string(reinterpret_cast<const char*>(out), length);
 }
 
+bool CRoom::lobbySessionHolds(const std::string& login, const std::string& token) const
+{
+    if (token.empty())
+        return false;
+    for (const auto& connection : m_connections)
+    {
+        const CSession& session = connection->session();
+        if (connection->role() == ERole::Lobby && connection->state() != CRoomConnection::csFinished &&
+            session.loggedIn && session.login == login && session.authToken.size() == token.size() &&
+            CRYPTO_memcmp(session.authToken.data(), token.data(), token.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::string CRoom::newToken() const
 {
     unsigned char bytes[16];

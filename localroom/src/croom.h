@@ -322,6 +322,9 @@ public:
         return m_playerOptions;
     }
     std::string newToken() const;
+    // Whether a lobby connection holds a logged-in session of login with that "auth" token: the
+    // session a game server's login may stand on in place of the second factor.
+    bool lobbySessionHolds(const std::string& login, const std::string& token) const;
     // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.
     // The bridge's tasks wake the loop.
     void setWebBridge(CWebBridge* bridge);

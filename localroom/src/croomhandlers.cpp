@@ -228,6 +228,9 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
                  const std::string& address, std::int64_t now, bool passwordMatched, bool codeMatched)
 {
     CSession& session = c.session();
+    // A game server's login stands on the player's lobby session, which passed the second factor.
+    if (passwordMatched && !codeMatched && c.role() == ERole::Game)
+        codeMatched = room.lobbySessionHolds(login, text(m, "oldAuth"));
     std::uint32_t playerId = 0;
     const ELoginOutcome outcome = room.accounts().outcomeOf(login, passwordMatched, codeMatched, playerId);
     std::int64_t wait = 0;
@@ -266,9 +269,11 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
         // An unknown name is answered as a wrong password: the answer does not tell which names
         // have accounts.
         const bool wrong = outcome == loWrongPassword || outcome == loUnknownUser;
-        const char* why = wrong                                ? "wrong nick or password"
-                          : outcome == loActivationRequired    ? "activate the account first"
-                          : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
+        const char* why = wrong                             ? "wrong nick or password"
+                          : outcome == loActivationRequired ? "activate the account first"
+                          : outcome == loTwoFactorRequired && text(m, "tfaAuth").empty()
+                              ? "Enter the code of the second factor."
+                          : outcome == loTwoFactorRequired     ? "The code of the second factor is wrong."
                           : outcome == loPasswordResetRequired ? "set a new password first"
                                                                : "login refused";
         room.sendResult(c, m, wrong ? loWrongPassword : outcome, why);

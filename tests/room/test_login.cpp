@@ -160,6 +160,57 @@ TEST_F(Login, TheAppServerLogsInWithoutLobbyMessages)
     EXPECT_EQ(answer[0]->get<int>("resultCode"), 2);
 }
 
+// A two-step account logged in at the lobby with its code logs in at a game server on that
+// session, with no code; a game server's login with another session or none is asked for the
+// code. A wrong code is told as wrong, in words.
+TEST_F(Login, AGameServerTakesTheLobbysTwoStepSessionInPlaceOfTheCode)
+{
+    auto lobby = openLobby(*s_room);
+    const Message wrongCode = lobby->waitForReply(sendLogin(*lobby, "twofactor", "second-step", "111111"));
+    ASSERT_TRUE(wrongCode);
+    EXPECT_EQ(wrongCode->get<int>("resultCode"), 10);
+    EXPECT_EQ(std::string(wrongCode->get<CStringUtf8>("text").c_str()),
+              "The code of the second factor is wrong.");
+    ASSERT_EQ(
+        lobby->waitForReply(sendLogin(*lobby, "twofactor", "second-step", "482913"))->get<int>("resultCode"),
+        2);
+    const Message auth = lobby->waitForType("AuthState");
+    ASSERT_TRUE(auth);
+    const std::string token = auth->get<CStringUtf8>("auth").c_str();
+    const std::pair<std::string, int> cases[] = {{token, 2}, {"", 10}, {std::string(token.size(), '0'), 10}};
+    for (const auto& [oldAuth, expected] : cases)
+    {
+        SCOPED_TRACE(oldAuth.empty() ? "no session" : oldAuth == token ? "the lobby's session" : "another");
+        Client game(s_room->caPem(), s_room->gamePort());
+        ASSERT_TRUE(game.waitConnected());
+        ASSERT_TRUE(game.waitForReply(game.sendVersion()));
+        Message login = game.make("Login");
+        login->set("login", CStringUtf8("twofactor"));
+        login->set("password", CStringUtf8("second-step"));
+        login->set("oldAuth", CStringUtf8(oldAuth));
+        login->set<int>("tfaType", '_');
+        const Message reply = game.waitForReply(game.send(login));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->get<int>("resultCode"), expected);
+        if (expected == 10)
+            EXPECT_EQ(std::string(reply->get<CStringUtf8>("text").c_str()),
+                      "Enter the code of the second factor.");
+    }
+    // A session that ended holds nothing.
+    ASSERT_EQ(lobby->waitForReply(lobby->send("Logout"))->get<int>("resultCode"), 0);
+    Client game(s_room->caPem(), s_room->gamePort());
+    ASSERT_TRUE(game.waitConnected());
+    ASSERT_TRUE(game.waitForReply(game.sendVersion()));
+    Message login = game.make("Login");
+    login->set("login", CStringUtf8("twofactor"));
+    login->set("password", CStringUtf8("second-step"));
+    login->set("oldAuth", CStringUtf8(token));
+    login->set<int>("tfaType", '_');
+    const Message reply = game.waitForReply(game.send(login));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->get<int>("resultCode"), 10);
+}
+
 TEST_F(Login, LogoutEndsTheSession)
 {
     auto client = openLobby(*s_room);
