@@ -79,9 +79,11 @@ std::string joined(const std::vector<std::string>& texts)
 
 } // namespace
 
-TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
+// The player logs in (with the account's code when it has a second step), opens a Hold'em table
+// where bots play, clicks a free seat and buys in: he is seated where he clicked ("<shot>.png").
+void clickAFreeSeatAndBuyIn(const roomtest::AccountSpec& account, const char* shot)
 {
-    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    programtest::CRoomWithContent setup({}, {account});
     roomtest::Room& room = setup.room();
     bool opened = false;
     bool watched = false;
@@ -99,7 +101,12 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
             Poker::cc::CAppManager& manager = *windows->m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready"; },
+                                   roomtest::kLimit);
+            model->login(account.login.c_str(), account.password.c_str(), account.code.c_str(), '_',
+                         manager.requester());
+            if (!programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit))
+                return 3;
             model->requestTablesList('H', true, manager.requester());
             if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
                                         roomtest::kLimit))
@@ -146,8 +153,8 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                     [&](Poker::forms::CTableDialog& window)
                     {
                         ownSeat = window.dataHelper()->drawingStateBase().m_clientIdx;
-                        seatedShot = programtest::widgetOf(&window)->grab().save(
-                            programtest::screenshotPath("table-seated"));
+                        seatedShot =
+                            programtest::widgetOf(&window)->grab().save(programtest::screenshotPath(shot));
                         return true;
                     });
             conversation = room.conversation();
@@ -165,6 +172,18 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_TRUE(welcomeClosed) << "no pop-up over the table before its picture";
     EXPECT_EQ(ownSeat, buyIn.seat) << "the clicked seat";
     EXPECT_TRUE(seatedShot);
+}
+
+TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
+{
+    clickAFreeSeatAndBuyIn({kPlayer, kPassword, "", ""}, "table-seated");
+}
+
+// A two-step account, logged in with its code, is seated as any other: the table's game server
+// takes the lobby's session ("table-seated-two-step.png").
+TEST(TableSeatFlow, ATwoStepAccountLoggedInWithItsCodeSitsDown)
+{
+    clickAFreeSeatAndBuyIn({kPlayer, kPassword, "tfa", "482913"}, "table-seated-two-step");
 }
 
 // At an empty table of each kind the player brings chips alone: his seat shows his name and stack
