@@ -32,6 +32,8 @@ constexpr std::size_t kMaxSpinsPerRequest = 10;
 constexpr std::uint32_t kSpinMultipliers[] = {2, 3, 5, 10, 25};
 constexpr std::uint32_t kSpinWeights[] = {600, 250, 100, 35, 10}; // the rest: the largest
 const char* const kSitAndGoLevels = "LocalSitAndGo";
+// The notes of an entry given back because the room stopped before the tournament could run.
+const char* const kCancelledAtRestart = " cancelled at the room's restart: entry returned";
 
 // The numbers of a play-now strategy's "<name>=a,b,c;" part (none when the part is absent or
 // holds something else than numbers).
@@ -436,8 +438,16 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
                 }
             }
             else if (stored.paid > 0)
-                m_room.book(playerId, stored.moneyType, stored.paid, CRoom::mvEntryRefund,
-                            "(#" + std::to_string(listed) + ")");
+            {
+                // Not the player's unregistration: the room could not keep the entry.
+                Poker::CTournamentInfoEx listedInfo;
+                const std::string name =
+                    it != m_sitAndGos.end()              ? std::string(it->second->info().m_name.c_str())
+                    : findTournament(listed, listedInfo) ? std::string(listedInfo.m_name.c_str())
+                                                         : std::string("Sit & Go");
+                m_room.book(playerId, stored.moneyType, stored.paid, CRoom::mvRunCancelled,
+                            CRoom::tournamentNote(name, listed) + kCancelledAtRestart);
+            }
         }
     }
     // A tournament cut off by the room's stop is cancelled: every entry still in it gets back what
@@ -446,7 +456,7 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
     {
         for (const auto& [playerId, entry] : players)
         {
-            const std::string what = entry.name + " (" + std::to_string(run) + ")";
+            const std::string what = CRoom::tournamentNote(entry.name, run);
             m_room.log().event(0, "game", "tournament-cancelled",
                                what + ": player " + std::to_string(playerId) + " gets the entry back");
             if (entry.ticketId != 0)
@@ -459,7 +469,7 @@ void CGameServer::restoreTournamentMoney(CStoredMoney& money)
             }
             if (entry.paid > 0)
                 m_room.book(playerId, entry.moneyType, entry.paid, CRoom::mvRunCancelled,
-                            what + " cancelled at the room's restart: entry returned");
+                            what + kCancelledAtRestart);
         }
     }
 }

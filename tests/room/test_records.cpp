@@ -25,6 +25,7 @@
 #include <set>
 #include <sys/file.h>
 #include <thread>
+#include <tuple>
 
 namespace
 {
@@ -450,7 +451,7 @@ TEST(RoomRecords, EveryConfirmedMoveOutlivesFiftyKillsAndACutOffSitAndGoIsRefund
             std::vector<std::string> refunds;
             for (const auto& r : records.query("SELECT amount, notes FROM history WHERE type = 613"))
             {
-                if (r[1] == "Turbo Six (" + run + ") cancelled at the room's restart: entry returned")
+                if (r[1] == "Turbo Six (#" + run + ") cancelled at the room's restart: entry returned")
                     refunds.push_back(r[0]);
             }
             EXPECT_EQ(refunds, std::vector<std::string>{"330"}) << when;
@@ -980,6 +981,70 @@ TEST(RoomRecords, ReturnsAreNamedForWhatTheyAreAndTheOpeningBalanceIsNoDeposit)
               (std::pair<int, std::string>{611, "cash table chips returned at the room's restart"}));
     EXPECT_EQ(german.back(), (std::pair<int, std::string>{
                                  611, "Chips vom Cash-Tisch beim Neustart des Raums zurückgegeben"}));
+}
+
+// A Spin & Go under way when the room stops gives its entry back at the next start under the
+// cancelled tournament's type, naming the spin as its registration did ("Spin & Go (#id)"), in
+// the session's language; nothing reads as the player's own unregistration.
+TEST(RoomRecords, ASpinCutOffByTheRoomsStopGivesItsEntryBackNamedAsItsRegistration)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Busy" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <spin id="600" name="Spin &amp; Go" game="H" pot="U" money="R"/>
+</room>
+)");
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"spinner", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--http-root", docs.file("www"), "--bot-delay-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    std::uint32_t spin = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto enter = lobby->make("RegisterInSpinTournamentsRequest");
+        enter->set<int>("moneyType", 'R');
+        enter->set<long long>("buyInFrom", 100);
+        enter->set<long long>("buyInTo", 100);
+        enter->set<unsigned int>("numberOfTournaments", 1);
+        const Message entered = lobby->waitForReply(lobby->send(enter));
+        ASSERT_TRUE(entered && entered->get<bool>("success"));
+        ASSERT_EQ(entered->elements<unsigned int>("tournamentIdxs").count(), 1u);
+        spin = entered->elements<unsigned int>("tournamentIdxs").at(0);
+    }
+    room.killAndRestart();
+    const auto history = [&](const char* locale)
+    {
+        Client lobby(room.caPem(), room.lobbyPort());
+        EXPECT_TRUE(lobby.waitConnected());
+        Message version = lobby.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        lobby.waitForReply(lobby.send(version));
+        const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
+        EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
+        auto ask = lobby.make("GetTransactions");
+        ask->append("moneyTypes", static_cast<int>('R'));
+        const Message answer = lobby.waitForReply(lobby.send(ask));
+        std::vector<std::tuple<int, long long, std::string>> rows;
+        if (answer)
+            for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
+            {
+                const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
+                if (r.m_type != 614)
+                    rows.emplace_back(r.m_type, r.m_amount, r.m_notes.c_str());
+            }
+        return rows;
+    };
+    const std::string named = "Spin & Go (#" + std::to_string(spin) + ")";
+    using Row = std::tuple<int, long long, std::string>;
+    EXPECT_EQ(history("en"),
+              (std::vector<Row>{{'B', -107, named},
+                                {613, 107, named + " cancelled at the room's restart: entry returned"}}));
+    EXPECT_EQ(history("de"),
+              (std::vector<Row>{{'B', -107, named},
+                                {613, 107, named + " beim Neustart des Raums abgesagt: Startgeld zurück"}}));
 }
 
 // A weekly deposit limit counts the deposits of the last seven days, read from the running sum of
