@@ -397,7 +397,6 @@ CSeen readHistoryEverywhere(CTableWindows& windows, const CLanguage& l, const st
                 seen.historyShot =
                     seen.historyShot && programtest::saveShot(history, l.german() ? "history-words-de-end"
                                                                                   : "history-words-en-end");
-                step = 2;
                 QTimer::singleShot(0,
                                    []
                                    {
