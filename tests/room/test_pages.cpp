@@ -621,11 +621,14 @@ TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtAResta
     httpsPort = std::atoi(room->output().c_str() + https + 27);
     const auto account = get("/site/account/user/view?auth=" + auth);
     ASSERT_TRUE(account);
-    EXPECT_NE(std::string::npos, account->body.find("Casino stake returned")) << account->body;
+    // Named as the cashier's history names it.
+    EXPECT_NE(std::string::npos, account->body.find("Casino stake returned at the room's restart"))
+        << account->body;
     EXPECT_NE(std::string::npos, account->body.find("stake returned, the room restarted")) << account->body;
     const auto accountDe = get("/site/account/user/view?locale=de&auth=" + auth);
     ASSERT_TRUE(accountDe);
-    EXPECT_NE(std::string::npos, accountDe->body.find("Casino-Einsatz zurück")) << accountDe->body;
+    EXPECT_NE(std::string::npos, accountDe->body.find("Casino-Einsatz beim Neustart des Raums zurück"))
+        << accountDe->body;
     EXPECT_NE(std::string::npos,
               accountDe->body.find("Blackjack-Runde #3: Einsatz zurück, der Raum wurde neu gestartet"))
         << accountDe->body;
