@@ -1047,6 +1047,57 @@ TEST(RoomRecords, ASpinCutOffByTheRoomsStopGivesItsEntryBackNamedAsItsRegistrati
                                 {613, 107, named + " beim Neustart des Raums abgesagt: Startgeld zurück"}}));
 }
 
+// A sit-and-go entry the room cannot keep at its start (the sit-and-go is gone from its description)
+// comes back as a cancelled tournament's entry naming its id, not as an unregistration the player
+// never made.
+TEST(RoomRecords, ASitAndGoEntryGoneWithItsSitAndGoAtARestartIsReturnedAsCancelled)
+{
+    nettest::TempDir docs;
+    // A sit-and-go that waits for players: no bot fills it.
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <tournament id="202" name="Sit&amp;Go Six" type="G" game="H" pot="U" money="R" buyin="500" fee="50"
+              registered="0" maxPlayers="6" tableSize="6" bots="0"/>
+</room>
+)");
+    std::filesystem::create_directories(docs.file("www"));
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--http-root", docs.file("www"), "--bot-delay-ms", "0"},
+              {player});
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto enter = lobby->make("RegisterInTournament");
+        enter->set<unsigned int>("tournamentId", 202);
+        enter->set<unsigned int>("grantTicketId", 0);
+        const Message entered = lobby->waitForReply(lobby->send(enter));
+        ASSERT_TRUE(entered && entered->get<int>("resultCode") == 0);
+    }
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Busy" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+</room>
+)");
+    room.killAndRestart();
+    Client lobby(room.caPem(), room.lobbyPort());
+    ASSERT_TRUE(lobby.waitConnected());
+    lobby.waitForReply(lobby.sendVersion());
+    const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
+    ASSERT_TRUE(login && login->get<int>("resultCode") == 2);
+    auto ask = lobby.make("GetTransactions");
+    ask->append("moneyTypes", static_cast<int>('R'));
+    const Message answer = lobby.waitForReply(lobby.send(ask));
+    ASSERT_TRUE(answer);
+    std::vector<std::tuple<int, long long, std::string>> rows;
+    for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
+    {
+        const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
+        if (r.m_type != 614)
+            rows.emplace_back(r.m_type, r.m_amount, r.m_notes.c_str());
+    }
+    using Row = std::tuple<int, long long, std::string>;
+    EXPECT_EQ(rows, (std::vector<Row>{
+                        {'B', -550, "Sit&Go Six (#202)"},
+                        {613, 550, "Sit & Go (#202) cancelled at the room's restart: entry returned"}}));
+}
+
 // A weekly deposit limit counts the deposits of the last seven days, read from the running sum of
 // deposits a database of the schema before it gets at its migration: of a deposit eight days ago
 // and one two days ago, only the second counts.
