@@ -29,10 +29,13 @@
 #include <httplib.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRect>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -261,8 +265,8 @@ std::string rowLine(const std::string& type, const std::string& amount, const st
     return type + " | " + amount + " | " + comments;
 }
 
-// A shown web view whose page's address holds the text, and the window it shows in.
-Poker::scl::IBanner* shownPage(const char* address, QWidget** window)
+// A shown web view whose page's address holds the text, the window it shows in and the view itself.
+Poker::scl::IBanner* shownPage(const char* address, QWidget** window, QWidget** view = nullptr)
 {
     std::vector<QPointer<QWidget>> children;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -283,9 +287,50 @@ Poker::scl::IBanner* shownPage(const char* address, QWidget** window)
         if (child.isNull() || href.find(address) == std::string::npos)
             continue;
         *window = child->window();
+        if (view != nullptr)
+            *view = child.data();
         return banner;
     }
     return nullptr;
+}
+
+// Where the page's element lies in the window's picture, within its view (empty when the page has
+// no such element).
+QRect elementInPicture(QWidget* window, QWidget* view, Poker::scl::IBanner* banner, const char* element)
+{
+    const std::string script = std::string("(function () { var e = document.getElementById('") + element +
+                               "'); if (!e) return ''; var r = e.getBoundingClientRect(); "
+                               "return [r.left, r.top, r.width, r.height].map(Math.round).join(','); })()";
+    const QStringList parts =
+        QString::fromStdString(banner->evaluateJavaScript(script.c_str()).toStdString()).split(',');
+    if (window == nullptr || view == nullptr || parts.size() != 4)
+        return QRect();
+    const QPoint origin = view->mapTo(window, QPoint(0, 0));
+    return QRect(origin.x() + parts[0].toInt(), origin.y() + parts[1].toInt(), parts[2].toInt(),
+                 parts[3].toInt())
+        .intersected(QRect(origin, view->size()));
+}
+
+// Whether the place in the picture holds drawn text over the page's own background: the view shows
+// the page there, not an empty window nor the page's background alone.
+bool drawnOverPage(const QImage& image, const QRect& place)
+{
+    if (image.isNull() || place.isEmpty())
+        return false;
+    const QColor background(0x0e, 0x3b, 0x2a);
+    int page = 0, text = 0, all = 0;
+    const QRect inside = place.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2)
+        {
+            const QColor c(image.pixel(x, y));
+            const int away = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                             std::abs(c.blue() - background.blue());
+            ++all;
+            page += away < 30 ? 1 : 0;
+            text += away > 90 ? 1 : 0;
+        }
+    return all > 0 && page * 2 > all && text > 10;
 }
 
 struct CSeen
@@ -296,6 +341,7 @@ struct CSeen
     std::string account;               // My account's text
     bool historyShot = false;
     bool accountShot = false;
+    bool accountRowsShown = false; // the history's rows in My account's picture
     bool saved = false;
     std::string trail; // the steps taken in the history, for a failure's message
 };
@@ -440,11 +486,12 @@ CSeen readHistoryEverywhere(CTableWindows& windows, const CLanguage& l, const st
     if (wallet != nullptr)
         programtest::click(Poker::scl::WIN(&wallet->accountButton()));
     QWidget* window = nullptr;
+    QWidget* view = nullptr;
     Poker::scl::IBanner* account = nullptr;
     waitUntil(
         [&]
         {
-            account = shownPage("/account/user/view", &window);
+            account = shownPage("/account/user/view", &window, &view);
             seen.account = account != nullptr
                                ? account->evaluateJavaScript("document.body ? document.body.innerText : ''")
                                      .toStdString()
@@ -454,13 +501,46 @@ CSeen readHistoryEverywhere(CTableWindows& windows, const CLanguage& l, const st
         roomtest::kLimit);
     if (account != nullptr)
     {
-        account->evaluateJavaScript(
-            "var h = document.getElementById('history'); if (h) h.scrollIntoView(); 'ok'");
+        // The page's top on show first: the picture after the scroll is told from it (the view
+        // shows its older frame for a while, or none yet).
+        QImage top;
+        programtest::waitForPagesDrawn([&] { return window; }, "My account's top");
+        const bool topShown = waitUntil(
+            [&]
+            {
+                top = window != nullptr ? window->grab().toImage() : QImage();
+                return drawnOverPage(top, elementInPicture(window, view, account, "title"));
+            },
+            roomtest::kLimit);
+        // The history's heading at the view's top.
+        const bool scrolled = waitUntil(
+            [&]
+            {
+                return account
+                           ->evaluateJavaScript("(function () { var h = document.getElementById('history'); "
+                                                "if (!h) return 'no history'; "
+                                                "(h.previousElementSibling || h).scrollIntoView(); "
+                                                "return String(window.scrollY > 0); })()")
+                           .toStdString() == "true";
+            },
+            roomtest::kLimit);
+        account->evaluateJavaScript("window.kavFrameDrawn = false; window.kavFrameAsked = false; 'ok'");
         programtest::waitForPagesDrawn([&] { return window; }, "history-words-account");
-        seen.accountShot =
-            window != nullptr && window->grab().save(programtest::screenshotPath(
-                                     l.german() ? "history-words-account-de" : "history-words-account-en"));
-        window->close();
+        QImage image;
+        seen.accountRowsShown =
+            topShown && scrolled &&
+            waitUntil(
+                [&]
+                {
+                    image = window != nullptr ? window->grab().toImage() : QImage();
+                    return image != top &&
+                           drawnOverPage(image, elementInPicture(window, view, account, "history"));
+                },
+                roomtest::kLimit);
+        seen.accountShot = image.save(programtest::screenshotPath(l.german() ? "history-words-account-de"
+                                                                             : "history-words-account-en"));
+        if (window != nullptr)
+            window->close();
     }
     if (wallet != nullptr && lobby.walletPanel() == wallet)
         programtest::click(Poker::scl::WIN(lobby.button(kWalletButton)));
@@ -546,6 +626,7 @@ void checkEverywhere(const CLanguage& l)
             << seen.account;
     EXPECT_TRUE(seen.historyShot);
     EXPECT_TRUE(seen.accountShot);
+    EXPECT_TRUE(seen.accountRowsShown) << "My account's picture shows no history rows";
 }
 
 } // namespace
