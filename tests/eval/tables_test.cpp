@@ -157,13 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SOddCardsCase{"HoldemUnknownPocket", 'H', {-1, 44}, {40, 36, 32, 1, 2}, 2, 5},
                       SOddCardsCase{"HoldemCodeAbove51", 'H', {52, 44}, {40, 36, 32, 1, 2}, 2, 5},
                       SOddCardsCase{"HoldemCodeOfCardPlus64", 'H', {48, 44}, {40, 36, 32, 1, 66}, 2, 5},
+                      SOddCardsCase{"HoldemRepeatedOnBoard", 'H', {48, 44}, {40, 40, 32, 1, 2}, 2, 5},
+                      SOddCardsCase{"HoldemTurnRepeated", 'H', {48, 44}, {44, 36, 32, 1}, 2, 5},
+                      SOddCardsCase{"HoldemFlopRepeated", 'H', {48, 44}, {40, 36, 36}, 2, 5},
                       SOddCardsCase{"HoldemNoCards", 'H', {}, {}, 2, 5},
                       SOddCardsCase{"HoldemFourCards", 'H', {48, 44}, {40, 36}, 2, 5},
                       SOddCardsCase{"OmahaDistinct", 'P', {0, 4, 8, 49}, {12, 16, 51, 30, 20}, 2, 3},
                       SOddCardsCase{"OmahaRepeatedOnBoard", 'P', {0, 4, 8, 49}, {12, 12, 51, 30, 20}, 2, 3},
                       SOddCardsCase{"OmahaCodeOfCardPlus64", 'P', {64, 4, 8, 49}, {12, 16, 51, 30, 20}, 2, 3},
                       SOddCardsCase{"StudUnknownCard", 'T', {0, 4, 8, 49, -1, 30, 20}, {}, 7, 1},
-                      SOddCardsCase{"RazzDistinct", 'R', {0, 4, 8, 49, 13, 30, 20}, {}, 7, 1}),
+                      SOddCardsCase{"RazzDistinct", 'R', {0, 4, 8, 49, 13, 30, 20}, {}, 7, 1},
+                      SOddCardsCase{"StudSixthRepeated", 'S', {0, 4, 8, 49, 13, 4}, {}, 7, 1},
+                      SOddCardsCase{"DeuceSevenRepeated", 'D', {0, 4, 8, 8, 20}, {}, 5, 0},
+                      SOddCardsCase{"DeuceSevenCodeOfCardPlus64", 'D', {0, 4, 8, 12, 84}, {}, 5, 0}),
     [](const ::testing::TestParamInfo<SOddCardsCase>& info) { return std::string(info.param.name); });
 
 TEST(EntriesOverPointers, NineteenCardsThrowAsTheEvaluator)
@@ -290,6 +296,12 @@ TEST_P(BestFiveOfBits, AgreesWithRankAndWalk)
             const CCombination best = param.low ? walk.bestLowCombination() : walk.bestHighCombination();
             ASSERT_EQ(tables->kindOf(value), best.kind()) << evaltest::cardsText(cards);
             ASSERT_EQ(five, best.cards()) << evaltest::cardsText(cards);
+            // With the kind read from the same entry.
+            CHandTables::Five withKind{};
+            int kind = 99;
+            ASSERT_EQ(tables->bestFiveOf(bits, count, withKind, kind), value) << evaltest::cardsText(cards);
+            ASSERT_EQ(kind, best.kind()) << evaltest::cardsText(cards);
+            ASSERT_EQ(withKind, five) << evaltest::cardsText(cards);
         }
     }
 }
@@ -310,6 +322,27 @@ TEST(BestFiveOfBits, OnlyFiveToSevenCards)
     {
         CHandTables::Five five = untouched;
         EXPECT_EQ(tables->bestFiveOf((uint64_t{1} << count) - 1, count, five), 0) << count;
+        EXPECT_EQ(five, untouched) << count;
+    }
+}
+
+// Bits of count cards where one repeats hold fewer bits than count: no value, no cards, kind 0.
+TEST(BestFiveOfBits, FewerBitsThanCards)
+{
+    const CHandTables* tables = CHandTables::forRules(handcore::makeRules('H', 0, false));
+    ASSERT_NE(tables, nullptr);
+    const CHandTables::Five untouched{-1, -1, -1, -1, -1};
+    const uint64_t fourCards = uint64_t{1} << 0 | uint64_t{1} << 17 | uint64_t{1} << 34 | uint64_t{1} << 51;
+    for (const size_t count : {size_t{5}, size_t{6}, size_t{7}})
+    {
+        const uint64_t bits = fourCards | (count == 7 ? uint64_t{1} << 9 | uint64_t{1} << 22 : 0) |
+                              (count == 6 ? uint64_t{1} << 40 : 0);
+        CHandTables::Five five = untouched;
+        EXPECT_EQ(tables->bestFiveOf(bits, count, five), 0) << count;
+        EXPECT_EQ(five, untouched) << count;
+        int kind = 99;
+        EXPECT_EQ(tables->bestFiveOf(bits, count, five, kind), 0) << count;
+        EXPECT_EQ(kind, 0) << count;
         EXPECT_EQ(five, untouched) << count;
     }
 }

@@ -31,7 +31,14 @@ public:
     // lum::base::ELogicError "Combination size must be not more than ..." for a longer list.
     CCombination(int gameType, int lowerCard, const std::vector<int>& cards, bool high);
     // An evaluated hand: its kind and five cards as they are (as assignEvaluated).
-    CCombination(int gameType, int lowerCard, int kind, const Cards& cards, bool low);
+    CCombination(int gameType, int lowerCard, int kind, const Cards& cards, bool low)
+        : m_gameType(gameType), m_kind(kind), m_cards(cards), m_lowPart(low),
+          m_evaluateRules(handcore::evaluateRulesOf(gameType)),
+          m_suitsBreakTies(handcore::suitsBreakTiesOf(gameType)),
+          m_lowerCard(lowerCard == 0 ? handcore::defaultLowerCard(gameType) : lowerCard)
+    {
+        reportUnknownGameType(gameType);
+    }
     // other's cards evaluated anew under the rules of gameType, same half and lower card.
     CCombination(const CCombination& other, int gameType);
 
@@ -107,6 +114,19 @@ public:
     bool operator!=(const CCombination& other) const { return !(*this == other); }
 
 private:
+    friend class CHandEvaluator;
+    struct SPlainType
+    {
+    };
+    // As the evaluated hand's constructor, for a game type CGameParameters knows with the plain
+    // rules: handcore's evaluateRulesOf 0, no suit tie-break, no default lower card.
+    CCombination(SPlainType, int gameType, int lowerCard, int kind, const Cards& cards, bool low)
+        : m_gameType(gameType), m_kind(kind), m_cards(cards), m_lowPart(low), m_lowerCard(lowerCard)
+    {
+    }
+
+    // Logs a game type the game parameters do not know.
+    static void reportUnknownGameType(int gameType);
     int maxCards(bool high) const;
 
     int m_gameType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/ccombination.h"
+#include "logic/chandtables.h"
 #include "logic/handcore.h"
 
 #include <array>
@@ -37,9 +38,11 @@ public:
     // The best high or low combination of the cards, as bestHighCombination() and
     // bestLowCombination() of an evaluator built over them give (and throwing as it throws);
     // where the tables cover the rules and the cards, read from them without building one.
-    static CCombination bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
-                                   const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
-                                   uint64_t maxBoardCardsUsed, int lowerCard = 0);
+    // Inline: the tables' way for any five of five to seven cards.
+    static inline CCombination bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                          const int* boardCards, size_t boardCount,
+                                          uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                                          int lowerCard = 0);
     static CCombination bestLowOf(int gameType, const int* pocketCards, size_t pocketCount,
                                   const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
                                   uint64_t maxBoardCardsUsed, int lowerCard = 0);
@@ -79,8 +82,15 @@ private:
         uint64_t boardCount;
     };
 
+    // The cards as bits, 0 if one is outside 0..51; a repeated card leaves fewer bits than cards.
+    static inline uint64_t cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
+                                     size_t boardCount);
     static inline SCardsBits cardsBits(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                        size_t boardCount);
+    // bestHighOf or bestLowOf by the tables where they cover the rules and the cards, else by walkedBest.
+    static CCombination bestOf(bool low, int gameType, const int* pocketCards, size_t pocketCount,
+                               const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                               uint64_t maxBoardCardsUsed, int lowerCard);
     // bestHighOf or bestLowOf through an evaluator: the cards walked (or refused) as the constructor takes
     // them.
     static CCombination walkedBest(bool low, int gameType, const int* pocketCards, size_t pocketCount,
@@ -127,5 +137,85 @@ private:
     std::array<uint8_t, kMaxCards + 1> m_pocketLeft;
     std::array<uint8_t, kMaxCards + 1> m_boardLeft;
 };
+
+inline CHandEvaluator::SCardsBits CHandEvaluator::cardsBits(const int* pocketCards, size_t pocketCount,
+                                                            const int* boardCards, size_t boardCount)
+{
+    // Each card on its own, the only chains the or and the sum: the sum of the bits equals their
+    // or when no card repeats, and a card outside 0..63 leaves a bit above 63 in the or of all.
+    uint64_t mask = 0;
+    uint64_t sum = 0;
+    unsigned all = 0;
+    auto add = [&](int card)
+    {
+        const uint64_t bit = uint64_t{1} << (card & 63);
+        all |= static_cast<unsigned>(card);
+        mask |= bit;
+        sum += bit;
+    };
+    for (size_t i = 0; i < pocketCount; ++i)
+    {
+        add(pocketCards[i]);
+    }
+    const uint64_t pocket = mask;
+    for (size_t i = 0; i < boardCount; ++i)
+    {
+        add(boardCards[i]);
+    }
+    // Below 52 the sum of at most 18 bits cannot overflow.
+    if ((all & ~63u) != 0 || mask >> 52 != 0 || sum != mask)
+    {
+        return SCardsBits{0, 0, pocketCount, boardCount};
+    }
+    return SCardsBits{mask, pocket, pocketCount, boardCount};
+}
+
+inline uint64_t CHandEvaluator::cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
+                                          size_t boardCount)
+{
+    uint64_t mask = 0;
+    unsigned all = 0;
+    for (size_t i = 0; i < pocketCount; ++i)
+    {
+        all |= static_cast<unsigned>(pocketCards[i]);
+        mask |= uint64_t{1} << (pocketCards[i] & 63);
+    }
+    for (size_t i = 0; i < boardCount; ++i)
+    {
+        all |= static_cast<unsigned>(boardCards[i]);
+        mask |= uint64_t{1} << (boardCards[i] & 63);
+    }
+    // A card outside 0..63 leaves a bit above 63 in the or of all.
+    return (all & ~63u) != 0 || mask >> 52 != 0 ? 0 : mask;
+}
+
+inline CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                               const int* boardCards, size_t boardCount,
+                                               uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                                               int lowerCard)
+{
+    // Any five of five to seven cards (the table's usual question): the tables' entry gives the
+    // value and the five at once.
+    const size_t count = pocketCount + boardCount;
+    if (pocketCount <= 7 && boardCount <= 7 && count - 5 <= 2 &&
+        (pocketCount <= maxPocketCardsUsed || 5 <= maxPocketCardsUsed) &&
+        (boardCount <= maxBoardCardsUsed || 5 <= maxBoardCardsUsed))
+    {
+        const CHandTables* tables = CHandTables::forPlainGameType(gameType, lowerCard, false);
+        if (tables != nullptr && (count == 5 || tables->flushNeverWorse()))
+        {
+            // A repeated card leaves fewer bits than cards: no value, and the way below refuses them.
+            CCombination::Cards best;
+            int kind;
+            if (tables->bestFiveOf(cardsMask(pocketCards, pocketCount, boardCards, boardCount), count, best,
+                                   kind) != 0)
+            {
+                return CCombination(CCombination::SPlainType{}, gameType, lowerCard, kind, best, false);
+            }
+        }
+    }
+    return bestOf(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                  maxBoardCardsUsed, lowerCard);
+}
 
 } // namespace Poker

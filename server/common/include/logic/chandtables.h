@@ -40,6 +40,13 @@ public:
     static constexpr uint32_t kPairIndexes = 91;    // rank multisets of two cards
     static constexpr uint32_t kTripleIndexes = 455; // of three cards
 
+    // Per card code, at each position of the ascending cards: its rank's term of the rank index
+    // (below 2^16) with a count in its suit's 4-bit lane above.
+    struct SCardBits
+    {
+        std::array<std::array<uint32_t, 52>, 7> termAndCount;
+    };
+
     // The tables of the rules, or nullptr when the order needs more than ranks and a flush (the
     // suit tie-break, Badugi) or straights reach up from a lower card.
     static const CHandTables* forRules(const handcore::SHalfRules& rules);
@@ -52,11 +59,23 @@ public:
             const uint8_t state = s_typeStates[gameType][low ? 1 : 0].load(std::memory_order_acquire);
             if (state != 0)
             {
-                return state == 2 ? s_typeTables[gameType][low ? 1 : 0].load(std::memory_order_relaxed)
+                return state >= 2 ? s_typeTables[gameType][low ? 1 : 0].load(std::memory_order_relaxed)
                                   : nullptr;
             }
         }
         return lookUpGameType(gameType, lowerCard, low);
+    }
+    // forGameType's tables for a game type CGameParameters knows and whose combinations take the
+    // plain rules (handcore's evaluateRulesOf 0, no suit tie-break, no default lower card), once
+    // forGameType has answered for the type and half; else nullptr.
+    static const CHandTables* forPlainGameType(int gameType, int lowerCard, bool low)
+    {
+        if (gameType >= 0 && gameType < 128 && lowerCard >= 0 && lowerCard < 4 &&
+            s_typeStates[gameType][low ? 1 : 0].load(std::memory_order_acquire) == 3)
+        {
+            return s_typeTables[gameType][low ? 1 : 0].load(std::memory_order_relaxed);
+        }
+        return nullptr;
     }
 
     // Term of a rank at a position of the ascending ranks in the combinatorial index.
@@ -67,12 +86,16 @@ public:
 
     // The best five of 5..7 distinct cards 0..51; 0 for any other input.
     Value bestOf(const int* cards, size_t count) const;
-    // The same of count (5..7) distinct cards 0..51 given as bits (card c at bit c, exactly count
+    // The same of count (5..7) distinct cards 0..51 given as bits (card c at bit c, at most count
     // bits), with the five cards CHandEvaluator's walk keeps first: for five cards all of them by
     // descending code, else the class's ranks, each from the highest suit of that rank not yet
     // taken (the flush's suit for a flush). For six and seven cards the rules must have
-    // flushNeverWorse(). 0, and no cards written, for any other count.
-    Value bestFiveOf(uint64_t cards, size_t count, Five& five) const;
+    // flushNeverWorse(). 0, and no cards written, for any other count or for fewer bits than
+    // count (the or of cards where one repeats). Inline: the evaluator reads it where it made the
+    // cards' bits.
+    inline Value bestFiveOf(uint64_t cards, size_t count, Five& five) const;
+    // The same with kindOf(value), 0 without a value.
+    inline Value bestFiveOf(uint64_t cards, size_t count, Five& five, int& kind) const;
 
     // Best five of a rank multiset of count (5..7) cards, by its index, taken as no five of them
     // sharing a suit.
@@ -116,8 +139,9 @@ public:
 
 private:
     static const std::array<std::array<uint32_t, 13>, 7> kIndexTerms;
+    static const SCardBits kCardBits;
     // forGameType's answers per type and half, for the lower cards below a three: state 0 not looked
-    // up, 1 none, 2 tables.
+    // up, 1 none, 2 tables, 3 tables of a type forPlainGameType answers.
     static std::atomic<uint8_t> s_typeStates[128][2];
     static std::atomic<const CHandTables*> s_typeTables[128][2];
 
@@ -133,6 +157,8 @@ private:
         }
     }
     void buildWideOnce() const;
+    template <size_t Count>
+    __attribute__((always_inline)) inline Value bestFiveOfCount(uint64_t cards, Five& five, int* kind) const;
     void buildWide() const;
     void buildPairTripleOnce() const;
     void buildPairTriple() const;
@@ -140,6 +166,7 @@ private:
     handcore::SHalfRules m_rules;
     bool m_valid = false;
     bool m_flushNeverWorse = true;
+    bool m_kindsInPicks = false; // every kind in 0..15
     std::vector<SClass> m_classes;
     std::vector<int16_t> m_kinds; // by value
     std::vector<Value> m_five;    // by 5-card index
@@ -151,14 +178,138 @@ private:
     mutable std::vector<Value> m_six;
     mutable std::vector<Value> m_seven;
     mutable std::vector<Value> m_bestFlush;
-    // unsuitedTable(count) for 6 and 7 cards in the low 16 bits, and in the high 16 bits where the
+    // unsuitedTable(count) for 6 and 7 cards in the low 13 bits; in the 15 bits above where the
     // value's five stand among the cards in ascending code order: highest card first, three bits
-    // each from the lowest; of equal ranks the highest codes are taken.
+    // each from the lowest; of equal ranks the highest codes are taken. In the top 4 bits the
+    // value's kind where m_kindsInPicks.
     mutable std::vector<uint32_t> m_sixPicks;
     mutable std::vector<uint32_t> m_sevenPicks;
     mutable std::once_flag m_pairTripleOnce;
     mutable std::atomic<bool> m_pairTripleBuilt{false};
     mutable std::vector<Value> m_pairTriple;
 };
+
+__attribute__((always_inline)) inline CHandTables::Value CHandTables::bestFiveOf(uint64_t cards, size_t count,
+                                                                                 Five& five) const
+{
+    switch (count)
+    {
+    case 5:
+        return bestFiveOfCount<5>(cards, five, nullptr);
+    case 6:
+        return bestFiveOfCount<6>(cards, five, nullptr);
+    case 7:
+        return bestFiveOfCount<7>(cards, five, nullptr);
+    default:
+        return 0;
+    }
+}
+
+__attribute__((always_inline)) inline CHandTables::Value CHandTables::bestFiveOf(uint64_t cards, size_t count,
+                                                                                 Five& five, int& kind) const
+{
+    kind = 0;
+    switch (count)
+    {
+    case 5:
+        return bestFiveOfCount<5>(cards, five, &kind);
+    case 6:
+        return bestFiveOfCount<6>(cards, five, &kind);
+    case 7:
+        return bestFiveOfCount<7>(cards, five, &kind);
+    default:
+        return 0;
+    }
+}
+
+template <size_t Count>
+__attribute__((always_inline)) inline CHandTables::Value
+CHandTables::bestFiveOfCount(uint64_t cards, Five& five, int* kind) const
+{
+    // The cards ascending; fewer bits than Count leave nothing at the last.
+    uint32_t codes[Count];
+    uint64_t rest = cards;
+    for (size_t position = 0; position + 1 < Count; ++position)
+    {
+        codes[position] = static_cast<uint32_t>(__builtin_ctzll(rest));
+        rest &= rest - 1;
+    }
+    if (rest == 0)
+    {
+        return 0;
+    }
+    codes[Count - 1] = static_cast<uint32_t>(__builtin_ctzll(rest));
+    // The rank index and each suit's count (4-bit lanes) as one sum, the terms added pairwise.
+    uint32_t terms[Count];
+    for (size_t position = 0; position < Count; ++position)
+    {
+        terms[position] = kCardBits.termAndCount[position][codes[position]];
+    }
+    uint32_t termsAndCounts = (terms[0] + terms[1]) + (terms[2] + terms[3]);
+    for (size_t position = 4; position < Count; ++position)
+    {
+        termsAndCounts += terms[position];
+    }
+    const uint32_t index = termsAndCounts & 0xffffu;
+    // The lane of a suit with five cards or more; of seven cards at most one suit has five.
+    const uint32_t flushLanes = ((termsAndCounts >> 16) + 0x3333u) & 0x8888u;
+    // The flush suit's ranks, read only for a flush.
+    auto flushRanks = [&codes](uint32_t suit)
+    {
+        uint32_t ranks = 0;
+        for (size_t position = 0; position < Count; ++position)
+        {
+            ranks |= (codes[position] & 3) == suit ? 1u << (codes[position] >> 2) : 0u;
+        }
+        return ranks;
+    };
+    if (Count == 5)
+    {
+        for (size_t i = 0; i < 5; ++i)
+        {
+            five[i] = static_cast<int>(codes[4 - i]);
+        }
+        const Value value = flushLanes != 0
+                                ? m_flush[flushRanks(static_cast<uint32_t>(__builtin_ctz(flushLanes)) >> 2)]
+                                : m_five[index];
+        if (kind != nullptr)
+        {
+            *kind = m_kinds[value];
+        }
+        return value;
+    }
+    ensureWide();
+    const uint32_t entry = (Count == 6 ? m_sixPicks : m_sevenPicks)[index];
+    const Value unsuited = static_cast<Value>(entry & 0x1fffu);
+    if (flushLanes != 0)
+    {
+        const uint32_t flushSuit = static_cast<uint32_t>(__builtin_ctz(flushLanes)) >> 2;
+        const Value flush = m_bestFlush[flushRanks(flushSuit)];
+        if (flush > unsuited)
+        {
+            const SClass& hand = m_classes[flush];
+            for (size_t i = 0; i < 5; ++i)
+            {
+                five[i] = hand.ranks[i] * 4 + static_cast<int>(flushSuit);
+            }
+            if (kind != nullptr)
+            {
+                *kind = hand.kind;
+            }
+            return flush;
+        }
+    }
+    // The ranks of the class, each from its highest suits: the first such five in the walk. Were
+    // they suited, a flush would stand higher.
+    for (size_t i = 0; i < 5; ++i)
+    {
+        five[i] = static_cast<int>(codes[entry >> (13 + 3 * i) & 7u]);
+    }
+    if (kind != nullptr)
+    {
+        *kind = m_kindsInPicks ? static_cast<int>(entry >> 28) : m_kinds[unsuited];
+    }
+    return unsuited;
+}
 
 } // namespace Poker

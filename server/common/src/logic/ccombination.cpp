@@ -126,11 +126,7 @@ CCombination::CCombination(int gameType, int lowerCard) : m_gameType(gameType), 
     applyGameTypeRules();
 }
 
-CCombination::CCombination(int gameType, int lowerCard, int kind, const Cards& cards, bool low)
-    : m_gameType(gameType), m_kind(kind), m_cards(cards), m_lowPart(low),
-      m_evaluateRules(handcore::evaluateRulesOf(gameType)),
-      m_suitsBreakTies(handcore::suitsBreakTiesOf(gameType)),
-      m_lowerCard(lowerCard == 0 ? handcore::defaultLowerCard(gameType) : lowerCard)
+void CCombination::reportUnknownGameType(int gameType)
 {
     if (!CGameParameters::isValidGameType(gameType))
     {

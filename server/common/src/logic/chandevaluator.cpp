@@ -138,38 +138,6 @@ __attribute__((noinline)) Value bestOfPocketPairBoardTriple(const CHandTables& t
 
 } // namespace
 
-CHandEvaluator::SCardsBits CHandEvaluator::cardsBits(const int* pocketCards, size_t pocketCount,
-                                                     const int* boardCards, size_t boardCount)
-{
-    // Each card on its own, the only chains the or and the sum: the sum of the bits equals their
-    // or when no card repeats, and a card outside 0..63 leaves a bit above 63 in the or of all.
-    uint64_t mask = 0;
-    uint64_t sum = 0;
-    unsigned all = 0;
-    auto add = [&](int card)
-    {
-        const uint64_t bit = uint64_t{1} << (card & 63);
-        all |= static_cast<unsigned>(card);
-        mask |= bit;
-        sum += bit;
-    };
-    for (size_t i = 0; i < pocketCount; ++i)
-    {
-        add(pocketCards[i]);
-    }
-    const uint64_t pocket = mask;
-    for (size_t i = 0; i < boardCount; ++i)
-    {
-        add(boardCards[i]);
-    }
-    // Below 52 the sum of at most 18 bits cannot overflow.
-    if ((all & ~63u) != 0 || mask >> 52 != 0 || sum != mask)
-    {
-        return SCardsBits{0, 0, pocketCount, boardCount};
-    }
-    return SCardsBits{mask, pocket, pocketCount, boardCount};
-}
-
 bool CHandEvaluator::bestByTables(int gameType, int lowerCard, bool low, const SCardsBits& cards,
                                   uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int& kind,
                                   CCombination::Cards& best)
@@ -250,44 +218,34 @@ CHandEvaluator::CHandEvaluator(int gameType, const int* pocketCards, size_t pock
     m_slotsSet = true;
 }
 
-CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
-                                        const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
-                                        uint64_t maxBoardCardsUsed, int lowerCard)
-{
-    if (pocketCount <= kMaxCards && boardCount <= kMaxCards - pocketCount)
-    {
-        const SCardsBits cards = cardsBits(pocketCards, pocketCount, boardCards, boardCount);
-        int kind;
-        CCombination::Cards best;
-        if (bestByTables(gameType, lowerCard, false, cards, maxPocketCardsUsed, maxBoardCardsUsed, kind,
-                         best))
-        {
-            return CCombination(gameType, lowerCard, kind, best, false);
-        }
-    }
-    return walkedBest(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
-                      maxBoardCardsUsed, lowerCard);
-}
-
 CCombination CHandEvaluator::bestLowOf(int gameType, const int* pocketCards, size_t pocketCount,
                                        const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
                                        uint64_t maxBoardCardsUsed, int lowerCard)
 {
+    return bestOf(true, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                  maxBoardCardsUsed, lowerCard);
+}
+
+// Out of line: bestHighOf's way through the tables keeps a small frame.
+__attribute__((noinline)) CCombination CHandEvaluator::bestOf(bool low, int gameType, const int* pocketCards,
+                                                              size_t pocketCount, const int* boardCards,
+                                                              size_t boardCount, uint64_t maxPocketCardsUsed,
+                                                              uint64_t maxBoardCardsUsed, int lowerCard)
+{
     if (pocketCount <= kMaxCards && boardCount <= kMaxCards - pocketCount)
     {
         const SCardsBits cards = cardsBits(pocketCards, pocketCount, boardCards, boardCount);
         int kind;
         CCombination::Cards best;
-        if (bestByTables(gameType, lowerCard, true, cards, maxPocketCardsUsed, maxBoardCardsUsed, kind, best))
+        if (bestByTables(gameType, lowerCard, low, cards, maxPocketCardsUsed, maxBoardCardsUsed, kind, best))
         {
-            return CCombination(gameType, lowerCard, kind, best, true);
+            return CCombination(gameType, lowerCard, kind, best, low);
         }
     }
-    return walkedBest(true, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+    return walkedBest(low, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
                       maxBoardCardsUsed, lowerCard);
 }
 
-// Out of line: the tables' way above keeps a small frame.
 __attribute__((noinline)) CCombination CHandEvaluator::walkedBest(bool low, int gameType,
                                                                   const int* pocketCards, size_t pocketCount,
                                                                   const int* boardCards, size_t boardCount,

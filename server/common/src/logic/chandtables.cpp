@@ -1,5 +1,7 @@
 #include "logic/chandtables.h"
 
+#include "logic/cgameparameters.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -41,32 +43,6 @@ constexpr uint32_t kFiveIndexes = binomial(17, 5);
 constexpr uint32_t kSixIndexes = binomial(18, 6);
 constexpr uint32_t kSevenIndexes = binomial(19, 7);
 
-// Per card code: its bit in its suit's 16-bit lane of ranks, and at each position of the ascending
-// cards its rank's term of the rank index (below 2^16) with a count in its suit's 4-bit lane above.
-struct SCardBits
-{
-    std::array<uint64_t, 52> suitRank;
-    std::array<std::array<uint32_t, 52>, 7> termAndCount;
-};
-
-constexpr SCardBits makeCardBits()
-{
-    SCardBits bits{};
-    for (uint32_t code = 0; code < 52; ++code)
-    {
-        const uint32_t rank = code >> 2;
-        const uint32_t suit = code & 3;
-        bits.suitRank[code] = uint64_t{1} << (suit * 16 + rank);
-        for (uint32_t position = 0; position < 7; ++position)
-        {
-            bits.termAndCount[position][code] =
-                binomial(rank + position, position + 1) | 1u << (16 + suit * 4);
-        }
-    }
-    return bits;
-}
-
-constexpr SCardBits kCardBits = makeCardBits();
 static_assert(binomial(19, 7) <= 0x10000u, "rank indexes of seven cards fit in 16 bits");
 
 inline int lowestBit(uint64_t bits)
@@ -141,6 +117,29 @@ std::mutex g_registryMutex;
 
 const std::array<std::array<uint32_t, 13>, 7> CHandTables::kIndexTerms = makeIndexTerms();
 
+namespace
+{
+
+constexpr CHandTables::SCardBits makeCardBits()
+{
+    CHandTables::SCardBits bits{};
+    for (uint32_t code = 0; code < 52; ++code)
+    {
+        const uint32_t rank = code >> 2;
+        const uint32_t suit = code & 3;
+        for (uint32_t position = 0; position < 7; ++position)
+        {
+            bits.termAndCount[position][code] =
+                binomial(rank + position, position + 1) | 1u << (16 + suit * 4);
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
+const CHandTables::SCardBits CHandTables::kCardBits = makeCardBits();
+
 const CHandTables* CHandTables::forRules(const handcore::SHalfRules& rules)
 {
     if (rules.suitsBreakTies || rules.badugi || rules.lowerCard >= 4)
@@ -196,7 +195,11 @@ const CHandTables* CHandTables::lookUpGameType(int gameType, int lowerCard, bool
     if (cached)
     {
         s_typeTables[gameType][low ? 1 : 0].store(tables, std::memory_order_relaxed);
-        s_typeStates[gameType][low ? 1 : 0].store(tables != nullptr ? 2 : 1, std::memory_order_release);
+        const bool plain = CGameParameters::isValidGameType(gameType) &&
+                           handcore::evaluateRulesOf(gameType) == 0 &&
+                           !handcore::suitsBreakTiesOf(gameType) && handcore::defaultLowerCard(gameType) == 0;
+        const uint8_t state = tables == nullptr ? 1 : plain ? 3 : 2;
+        s_typeStates[gameType][low ? 1 : 0].store(state, std::memory_order_release);
     }
     return tables;
 }
@@ -295,10 +298,17 @@ bool CHandTables::build()
         const Value value = static_cast<Value>(m_classes.size() - 1);
         (entry.flush ? m_flush : m_five)[entry.slot] = value;
     }
+    if (m_classes.size() > 0x2000u)
+    {
+        // Values beyond the 13 bits of a pick entry.
+        return false;
+    }
     m_kinds.resize(m_classes.size());
+    m_kindsInPicks = true;
     for (size_t i = 0; i < m_classes.size(); ++i)
     {
         m_kinds[i] = m_classes[i].kind;
+        m_kindsInPicks = m_kindsInPicks && m_kinds[i] >= 0 && m_kinds[i] < 16;
     }
     forEachMultiset(5,
                     [&](const int* ascending)
@@ -378,7 +388,8 @@ void CHandTables::buildWide() const
                                 taken |= 1u << position;
                                 positions |= static_cast<uint32_t>(position) << (3 * i);
                             }
-                            picks[index] = positions << 16 | values[index];
+                            const uint32_t kind = m_kindsInPicks ? static_cast<uint32_t>(hand.kind) : 0u;
+                            picks[index] = kind << 28 | positions << 13 | values[index];
                         });
     };
     pick(6, m_six, m_sixPicks, kSixIndexes);
@@ -523,65 +534,6 @@ CHandTables::Value CHandTables::bestOf(const int* cards, size_t count) const
         }
     }
     return best;
-}
-
-CHandTables::Value CHandTables::bestFiveOf(uint64_t cards, size_t count, Five& five) const
-{
-    if (count < 5 || count > 7)
-    {
-        return 0;
-    }
-    // Each suit's ranks in a 16-bit lane; the rank index and each suit's count (4-bit lanes) as
-    // one sum.
-    uint64_t suitRanks = 0;
-    uint32_t termsAndCounts = 0;
-    uint64_t rest = cards;
-    int codes[7];
-    for (size_t position = 0; position < count; ++position)
-    {
-        const int code = lowestBit(rest);
-        codes[position] = code;
-        rest &= rest - 1;
-        suitRanks |= kCardBits.suitRank[code];
-        termsAndCounts += kCardBits.termAndCount[position][code];
-    }
-    const uint32_t index = termsAndCounts & 0xffffu;
-    const uint32_t suitCounts = termsAndCounts >> 16;
-    // The lane of a suit with five cards or more; of seven cards at most one suit has five.
-    const uint32_t flushLanes = (suitCounts + 0x3333u) & 0x8888u;
-    const int flushSuit = flushLanes != 0 ? __builtin_ctz(flushLanes) >> 2 : 0;
-    const uint32_t flushRanks = static_cast<uint32_t>(suitRanks >> (flushSuit * 16)) & 0x1fffu;
-    if (count == 5)
-    {
-        rest = cards;
-        for (size_t i = 0; i < 5; ++i)
-        {
-            const int code = 63 - __builtin_clzll(rest);
-            five[i] = code;
-            rest &= ~(uint64_t{1} << code);
-        }
-        return flushLanes != 0 ? m_flush[flushRanks] : m_five[index];
-    }
-    ensureWide();
-    const uint32_t entry = (count == 6 ? m_sixPicks : m_sevenPicks)[index];
-    const Value unsuited = static_cast<Value>(entry);
-    const Value flush = flushLanes != 0 ? m_bestFlush[flushRanks] : Value{0};
-    if (flush > unsuited)
-    {
-        const SClass& hand = m_classes[flush];
-        for (size_t i = 0; i < 5; ++i)
-        {
-            five[i] = hand.ranks[i] * 4 + flushSuit;
-        }
-        return flush;
-    }
-    // The ranks of the class, each from its highest suits: the first such five in the walk. Were
-    // they suited, a flush would stand higher.
-    for (size_t i = 0; i < 5; ++i)
-    {
-        five[i] = codes[entry >> (16 + 3 * i) & 7u];
-    }
-    return unsuited;
 }
 
 size_t CHandTables::memoryBytes() const
