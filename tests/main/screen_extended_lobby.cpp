@@ -490,7 +490,7 @@ TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
     EXPECT_TRUE(joinSent) << "the wait-list button's join at the room";
 }
 
-// The Sit & Go Six (dollars, paid in money only: $5.00 + $0.50) waiting for people, no bots; the
+// The Sit & Go Six (dollars: $5.00 + $0.50, or its ticket) waiting for people, no bots; the
 // player's account keeps euros and no dollars, so the entry is paid in euros at the room's rate
 // (1.08696 dollars a euro: 5.06 euros).
 constexpr uint32_t kSitAndGoSix = 202;
@@ -617,8 +617,13 @@ TEST(ExtendedLobbyFlow, RowsKeepTheirOrderUnderThePointerAndADoubleClickOpensTha
 
 TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
 {
-    const std::string room = roomWithWaitingSitAndGoSix();
+    std::string room = roomWithWaitingSitAndGoSix();
     ASSERT_NE(room.find("<tournament id=\"202\" bots=\"0\""), std::string::npos);
+    // Fast registration enters with a ticket where the player holds one: this account holds none
+    // for the Sit&Go Six, so money pays.
+    const size_t ticket = room.find("<ticket tournament=\"202\"");
+    ASSERT_NE(ticket, std::string::npos);
+    room.erase(ticket, room.find("/>", ticket) + 2 - ticket);
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "euro", ""}}, room);
     bool loggedIn = false;
     bool fastChosen = false;
@@ -726,6 +731,116 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(noDialog) << "fast registration opens no registration dialog";
     EXPECT_TRUE(registered) << "euros " << eurosBefore << " -> " << eurosAfter << "; " << seen;
+}
+
+// The Sit&Go Six sells its entry and takes its ticket, which the player holds: the extended lobby's
+// registration offers the ticket and beside it the money; the player chooses the money
+// ("flow-extended-register-ticket-or-money.png"), and the room takes $5.50 and leaves the ticket.
+TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyChosenPays)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, roomWithWaitingSitAndGoSix());
+    bool loggedIn = false, listed = false, selected = false, clicked = false;
+    bool offered = false, oneWay = false, chosen = false, pressed = false, registered = false, shot = false;
+    long long before = -1, after = -1;
+    std::string ticketText, priceText, ticketsBefore, ticketsAfter;
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kSitAndGoTabId)));
+            int row = -1;
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                        if (lobby->tournaments().FltAt(i).m_id == kSitAndGoSix)
+                            row = static_cast<int>(i);
+                    return row >= 0 && model->account().money('R') > 0;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 0;
+            clickRow(*lobby->currentGrid(), row);
+            selected = programtest::waitUntil(
+                [&]
+                {
+                    return lobby->selectedId() == static_cast<int>(kSitAndGoSix) &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
+                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
+                },
+                roomtest::kLimit);
+            if (!selected)
+                return 0;
+            ticketsBefore = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
+            before = model->account().money('R');
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                    if (dialog == nullptr)
+                        return;
+                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
+                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                    if (!offered)
+                    {
+                        offered = programtest::shown(money) && dialog->usesTicket();
+                        // Register usable with one way to pay only: the dialog has made its offer.
+                        if (!offered && programtest::shown(ok) && ok->isEnabled())
+                            oneWay = programtest::click(dialog->control("/btn_cancel"));
+                        if (!offered)
+                            return;
+                        ticketText = programtest::captionAsShown(
+                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
+                        programtest::click(money);
+                        return;
+                    }
+                    if (!chosen)
+                    {
+                        chosen = !dialog->usesTicket();
+                        priceText = Poker::scl::WIN(dialog->control("/st-price"))->text().toStdString();
+                        if (chosen)
+                            shot = programtest::saveShot(dialog, "extended-register-ticket-or-money");
+                        return;
+                    }
+                    if (!pressed && programtest::shown(ok) && ok->isEnabled())
+                        pressed = programtest::click(ok);
+                });
+            driver.start();
+            clicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
+            registered = programtest::waitUntil(
+                             [&]
+                             {
+                                 after = model->account().money('R');
+                                 return oneWay || (model->isRegisteredInTournament(kSitAndGoSix) &&
+                                                   after == before - kDollarPrice);
+                             },
+                             roomtest::kLimit) &&
+                         !oneWay;
+            driver.stop();
+            ticketsAfter = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(listed) << "the Sit&Go Six in the Sit & Go list";
+    EXPECT_TRUE(selected) << "its row selected, Register enabled";
+    EXPECT_TRUE(clicked);
+    EXPECT_NE(ticketsBefore.find("Sit&Go Six ticket"), std::string::npos) << ticketsBefore;
+    EXPECT_FALSE(oneWay) << "one way to pay offered, the dialog cancelled";
+    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
+    EXPECT_NE(ticketText.find("Sit&Go Six ticket"), std::string::npos) << ticketText;
+    EXPECT_TRUE(chosen) << "the money chosen";
+    EXPECT_EQ(priceText, "$5.50") << "the entry in money";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(pressed) << "Register with the money";
+    EXPECT_TRUE(registered) << "balance " << before << " -> " << after;
+    EXPECT_NE(ticketsAfter.find("Sit&Go Six ticket"), std::string::npos)
+        << "the ticket kept: " << ticketsAfter;
 }
 
 // The Buy-in column of the extended lobby's tournament lists holds each buy-in whole ("$5 + $0.50"

@@ -263,8 +263,8 @@ TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChos
                         offered = programtest::shown(money) && dialog->usesTicket();
                         if (!offered)
                             return;
-                        ticketText =
-                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString();
+                        ticketText = programtest::captionAsShown(
+                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
                         shot = programtest::saveShot(dialog, "register-ticket-or-money");
                         programtest::click(money);
                         return;
@@ -298,6 +298,100 @@ TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChos
     EXPECT_TRUE(chosen) << "the money chosen";
     EXPECT_EQ(priceText, "$11") << "the entry in money";
     EXPECT_TRUE(registered) << "balance " << before << " -> " << after;
+}
+
+// The Sit&Go Six sells its entry and takes its ticket, which the player holds: the main lobby's
+// registration offers the ticket and beside it the money ("flow-register-sng-ticket-or-money.png");
+// the player keeps the ticket chosen, and the room takes the ticket and leaves his balance whole.
+TEST(LobbyTournamentFlow, ASitAndGoRegistrationOffersItsTicketBesideTheMoneyAndTheTicketPays)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool offered = false, oneWay = false, pressed = false, registered = false, shot = false;
+    int64_t before = -1, after = -1;
+    std::string ticketText, moneyText, ticketsBefore, ticketsAfter;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kSitAndGo); }, roomtest::kLimit))
+                return 5;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
+                               panelText(lobby, "/lbltournamentname").find("Six") != std::string::npos &&
+                               model->account().money('R') > 0;
+                    },
+                    roomtest::kLimit))
+                return 6;
+            ticketsBefore = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
+            before = model->account().money('R');
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                    if (dialog == nullptr)
+                        return;
+                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
+                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                    if (!offered)
+                    {
+                        offered = programtest::shown(money) && dialog->usesTicket() &&
+                                  programtest::shown(ok) && ok->isEnabled();
+                        // Register usable with one way to pay only: the dialog has made its offer.
+                        if (!offered && programtest::shown(ok) && ok->isEnabled())
+                            oneWay = programtest::click(dialog->control("/btn_cancel"));
+                        if (!offered)
+                            return;
+                        ticketText = programtest::captionAsShown(
+                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
+                        moneyText = money->text().toStdString();
+                        shot = programtest::saveShot(dialog, "register-sng-ticket-or-money");
+                    }
+                    if (!pressed && dialog->usesTicket())
+                        pressed = programtest::click(ok);
+                });
+            driver.start();
+            QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+            registered =
+                programtest::waitUntil([&] { return oneWay || model->isRegisteredInTournament(kSitAndGo); },
+                                       roomtest::kLimit) &&
+                !oneWay;
+            driver.stop();
+            if (registered)
+                programtest::waitUntil(
+                    [&]
+                    {
+                        ticketsAfter =
+                            programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
+                        return ticketsAfter.find("Sit&Go Six ticket") == std::string::npos;
+                    },
+                    roomtest::kLimit);
+            after = model->account().money('R');
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(ticketsBefore.find("Sit&Go Six ticket"), std::string::npos) << ticketsBefore;
+    EXPECT_FALSE(oneWay) << "one way to pay offered, the dialog cancelled";
+    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
+    EXPECT_NE(ticketText.find("Sit&Go Six ticket"), std::string::npos) << ticketText;
+    EXPECT_NE(moneyText.find("$5.50"), std::string::npos) << moneyText;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(pressed) << "Register with the ticket";
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(ticketsAfter.find("Sit&Go Six ticket"), std::string::npos)
+        << "the ticket used: " << ticketsAfter;
+    EXPECT_EQ(after, before) << "the ticket paid, not the money";
 }
 
 } // namespace screenlobbytournamenttest

@@ -25,6 +25,7 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "records/tournament/cgrantticketinfo.h"
 #include "scl/private/qttouchedlistview.h"
 #include "scl/private/qttouchedlistviewcell.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -1201,6 +1202,40 @@ template <class TAct> bool actOnTableWindow(uint32_t tableId, const char* what, 
 {
     Poker::forms::CTableDialog* window = tableWindowFor(tableId, what);
     return window != nullptr && act(*window);
+}
+
+// A static's text as the player reads it: "&&" shows one "&", a lone "&" marks a mnemonic and
+// shows nothing (written "<mnemonic>" here, so that a comparison fails on it).
+inline std::string captionAsShown(const std::string& text)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '&')
+            shown += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == '&')
+            shown += text[++i];
+        else
+            shown += "<mnemonic>";
+    }
+    return shown;
+}
+
+// The room's own account of the player's active tickets, asked over a second session: their names,
+// each followed by "; " ("?" when the room did not answer).
+inline std::string activeTicketsAtRoom(roomtest::Room& room, const roomtest::AccountSpec& account)
+{
+    auto session = roomtest::loggedInClient(room, room.lobbyPort(), true, account);
+    const roomtest::Message reply =
+        session ? session->waitForReply(session->send("GrantTicketListRequest")) : roomtest::Message();
+    if (!reply)
+        return "?";
+    std::string names;
+    const auto& items = reply->elements<Poker::CGrantTicketInfo>("items");
+    for (size_t i = 0; i < items.count(); ++i)
+        if (items.at(i).m_status == 'A')
+            names += items.at(i).m_name.toStdString() + "; ";
+    return names;
 }
 
 } // namespace programtest

@@ -445,10 +445,11 @@ void CMainLobbyExtended::registerButtonClicked()
     {
         if (info.m_entryMethod != 'M')
         {
-            // The tickets' answer continues the registration.
+            // The tickets' answer continues the registration: it comes to the requester the
+            // notifications are matched against, the lobby as a dialog.
             m_pendingTournamentId = int(info.m_id);
             m_pendingEntryCount = 1;
-            manager->requestGrantTickets(info.m_id, this);
+            manager->requestGrantTickets(info.m_id, static_cast<const gui::IPokerDialog*>(this));
         }
         else
         {

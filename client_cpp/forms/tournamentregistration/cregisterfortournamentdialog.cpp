@@ -307,7 +307,9 @@ void CRegisterForTournamentDialog::updateControls()
     scl::IWindow* payWithMoney = scl::WIN(m_chkPayWithMoney.get());
     if (exists(payWithMoney))
     {
-        const bool either = m_tournamentInfo.m_entryMethod == 'B' && !m_tickets.empty();
+        // Only a ticket-only tournament refuses money: a ticket held for one that also sells its
+        // entry leaves the money to choose.
+        const bool either = m_tournamentInfo.m_entryMethod != 'T' && !m_tickets.empty();
         payWithMoney->setText(lum::base::formatPlaceholders(
             gui::CSkinLS::getText("dlg.register-for-tournament.chk-pay-with-money"),
             funds(moneyPrice(), moneyType)));
@@ -382,7 +384,8 @@ void CRegisterForTournamentDialog::updateControls()
               noTicket ? funds(price, moneyType)
                        : gui::CSkinLS::getText("dlg.register-for-tournament.one-ticket"),
               true);
-    setStatic(m_stTicketPrice.get(), noTicket ? CStringUtf8() : m_tickets.front().m_name + "\n", true);
+    setStatic(m_stTicketPrice.get(),
+              noTicket ? CStringUtf8() : EscapeCaption(m_tickets.front().m_name) + "\n", true);
     setStatic(m_stBuyIn.get(),
               noTicket
                   ? lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.register-for-tournament.buy-in"),
