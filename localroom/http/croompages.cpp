@@ -625,17 +625,22 @@ std::string CRoomPages::offersPage(const std::string& lang, const CPageFacts& fa
             CText{"Show my tickets", "Meine Tickets zeigen"}.in(lang) + "</a></p></section>\n";
     for (const CPageTournament& t : facts.tournaments)
         if (t.buyIn + t.fee == 0 || t.guaranteed > 0)
-            body += "<section class=\"offer\" id=\"offer-tournament-" + std::to_string(t.id) + "\"><h2>" +
-                    escapeMarkup(t.name) + "</h2>\n" +
-                    paragraph((t.guaranteed > 0
-                                   ? money(t.guaranteed, t.moneyType, false, lang) + " " +
-                                         CText{"guaranteed", "garantiert"}.in(lang) + ", "
-                                   : std::string(CText{"Free entry, ", "Freier Eintritt, "}.in(lang))) +
-                              startTime(t.start, lang) + ". " +
-                              CText{"Register in the lobby's Tournaments tab.",
-                                    "Anmeldung im Reiter Turniere der Lobby."}
-                                  .in(lang)) +
-                    "</section>\n";
+            body +=
+                "<section class=\"offer\" id=\"offer-tournament-" + std::to_string(t.id) + "\"><h2>" +
+                escapeMarkup(t.name) + "</h2>\n" +
+                paragraph((t.guaranteed > 0
+                               ? money(t.guaranteed, t.moneyType, false, lang) + " " +
+                                     CText{"guaranteed", "garantiert"}.in(lang) + ", "
+                               : std::string(CText{"Free entry, ", "Freier Eintritt, "}.in(lang))) +
+                          startTime(t.start, lang) + ". " +
+                          // The lobby lists play-money tournaments only while play money is chosen.
+                          (t.moneyType == 'P'
+                               ? CText{"Register in the lobby's Tournaments tab with play money chosen.",
+                                       "Anmeldung im Reiter Turniere der Lobby, wenn Spielgeld gewählt ist."}
+                               : CText{"Register in the lobby's Tournaments tab.",
+                                       "Anmeldung im Reiter Turniere der Lobby."})
+                              .in(lang)) +
+                "</section>\n";
     body +=
         "<script>\n(function () {\n  var button = document.getElementById('take-refill');\n"
         "  if (!button) return;\n  button.addEventListener('click', function () {\n"

@@ -48,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -1091,6 +1092,154 @@ std::string cutHeaderTexts(QWidget* form, QWidget* tabs)
 }
 
 } // namespace
+
+// The Promotions tab lists the room's promotion, the Pro Duel Freeroll (real money, free), with its
+// start, game, buy-in and players, in English and German ("extended-promotions.png",
+// "extended-promotions-de.png"); the row clicked and Register, the registration dialog's OK, enter
+// the player.
+TEST(ExtendedLobbyFlow, ThePromotionsTabListsTheRoomsPromotionsAndRegistersForOne)
+{
+    constexpr uint32_t kProDuel = 104;
+    struct CCase
+    {
+        const char* language;
+        const char* shot;
+        const char* freeroll;
+    };
+    for (const CCase& c :
+         {CCase{"", "extended-promotions", "Freeroll"}, CCase{"de", "extended-promotions-de", "Freeroll"}})
+    {
+        SCOPED_TRACE(*c.language ? c.language : "en");
+        programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+        useProgramSettings();
+        Poker::cc::CAppSettings().setString("Settings/locale", c.language);
+        bool loggedIn = false, tabShown = false, listed = false, selected = false, registered = false;
+        bool shot = false, dialogPressed = false;
+        std::vector<std::string> rows;
+        const int status = runLoggedIn(
+            setup, loggedIn,
+            [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
+            {
+                Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+                Poker::scl::IWindow* tab =
+                    Poker::scl::WIN(lobby->button(CMainLobbyExtended::kPromotionsTabId));
+                tabShown = programtest::shown(tab) && tab->isEnabled();
+                if (!tabShown)
+                    return 0;
+                programtest::click(tab);
+                int row = -1;
+                listed = programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::scl::CGrid* grid = lobby->currentGrid();
+                        QTableView* view = grid ? grid->tableView() : nullptr;
+                        if (view == nullptr || view->model() == nullptr || !programtest::shown(grid) ||
+                            view->model()->rowCount() == 0)
+                            return false;
+                        rows.clear();
+                        row = -1;
+                        for (int r = 0; r < view->model()->rowCount(); ++r)
+                        {
+                            std::string line;
+                            for (const char* id : {"start", "tournament", "game-type", "buy-in", "players"})
+                            {
+                                const int at = grid->findColumn(id);
+                                line +=
+                                    (at < 0 ? std::string("-")
+                                            : view->model()->index(r, at).data().toString().toStdString()) +
+                                    " | ";
+                            }
+                            rows.push_back(line);
+                            if (size_t(r) < lobby->tournaments().FltCount() &&
+                                lobby->tournaments().FltAt(size_t(r)).m_id == kProDuel)
+                                row = r;
+                        }
+                        return row >= 0;
+                    },
+                    roomtest::kLimit);
+                if (!listed)
+                    return 0;
+                programtest::waitForPagesDrawn([&] { return programtest::widgetOf(lobby); },
+                                               "the Promotions tab");
+                shot = programtest::saveShot(lobby, c.shot);
+                clickRow(*lobby->currentGrid(), row);
+                selected = programtest::waitUntil(
+                    [&]
+                    {
+                        return lobby->selectedId() == static_cast<int>(kProDuel) &&
+                               programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
+                               Poker::scl::WIN(lobby->button(10965))->isEnabled();
+                    },
+                    roomtest::kLimit);
+                if (!selected)
+                    return 0;
+                programtest::CRegistrationConfirmer confirmer;
+                programtest::click(Poker::scl::WIN(lobby->button(10965)));
+                registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kProDuel); },
+                                                    roomtest::kLimit);
+                dialogPressed = confirmer.pressed();
+                return 0;
+            });
+        Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+        Poker::cc::CAppSettings().remove("Settings/locale");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(tabShown) << "the Promotions tab";
+        EXPECT_TRUE(listed) << ::testing::PrintToString(rows);
+        ASSERT_EQ(rows.size(), 1u) << ::testing::PrintToString(rows);
+        EXPECT_NE(rows[0].find("Pro Duel Freeroll"), std::string::npos) << rows[0];
+        EXPECT_NE(rows[0].find(c.freeroll), std::string::npos) << rows[0];
+        EXPECT_NE(rows[0].find("Hold"), std::string::npos) << rows[0];
+        EXPECT_TRUE(shot);
+        EXPECT_TRUE(selected) << "the row selected, Register enabled";
+        EXPECT_TRUE(dialogPressed) << "the registration dialog's OK";
+        EXPECT_TRUE(registered) << "the player entered in the Pro Duel Freeroll";
+    }
+}
+
+// Every tournament the room's Offers page advertises is in the Tournaments list: the Sunday Starter
+// and the Pro Duel Freeroll with real money chosen, the Play Chip Freeroll with play money.
+TEST(ExtendedLobbyFlow, TheTournamentsTheOffersPageAdvertisesAreInTheTournamentsList)
+{
+    for (const bool play : {false, true})
+    {
+        SCOPED_TRACE(play ? "play money" : "real money");
+        const std::vector<uint32_t> advertised =
+            play ? std::vector<uint32_t>{103} : std::vector<uint32_t>{101, 104};
+        programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+        useProgramSettings();
+        Poker::cc::CAppSettings().setBool("Lobby/PlayMoneyShown", play);
+        bool loggedIn = false, listed = false;
+        std::string seen;
+        const int status = runLoggedIn(
+            setup, loggedIn,
+            [&](programtest::CTableWindows&, CMainLobbyExtended* lobby) -> int
+            {
+                programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kTournamentsTabId)));
+                listed = programtest::waitUntil(
+                    [&]
+                    {
+                        seen.clear();
+                        size_t found = 0;
+                        for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                        {
+                            const Poker::CTournamentInfo& t = lobby->tournaments().FltAt(i);
+                            seen += t.m_name.toStdString() + "; ";
+                            found += std::count(advertised.begin(), advertised.end(), t.m_id);
+                        }
+                        return found == advertised.size();
+                    },
+                    roomtest::kLimit);
+                return 0;
+            });
+        Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+        Poker::cc::CAppSettings().remove("Lobby/PlayMoneyShown");
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(listed) << "the Tournaments list holds " << seen;
+    }
+}
 
 // The header strip above the game-type tabs, logged in, in English and German: the log-out
 // button, the room's figures, the clock and the money choice each show their text whole

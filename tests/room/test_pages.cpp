@@ -331,6 +331,39 @@ TEST_F(RoomPages, ContentPagesShowTheRoomsStateInTheRequestsLanguage)
     EXPECT_NE(std::string::npos, account->body.find(localroom::CRoomPages::money(real, 'R', false)));
 }
 
+// Each tournament the Offers page advertises tells where the lobby lists it: the play-money
+// freeroll while play money is chosen, the real-money ones as they are; the room's promotion is
+// among them.
+TEST_F(RoomPages, TheOffersPageTellsWhereTheLobbyListsEachTournamentItAdvertises)
+{
+    start();
+    for (const char* language : {"en", "de"})
+    {
+        SCOPED_TRACE(language);
+        const auto offers = get("/site-mac/promotions/offers?auth=" + auth + "&locale=" + language, language);
+        ASSERT_TRUE(offers);
+        const auto section = [&](const std::string& id)
+        {
+            const size_t at = offers->body.find("id=\"offer-tournament-" + id + "\"");
+            return at == std::string::npos
+                       ? std::string()
+                       : offers->body.substr(at, offers->body.find("</section>", at) - at);
+        };
+        const bool german = std::string(language) == "de";
+        const std::string freeroll = section("103");
+        EXPECT_NE(freeroll.find("Play Chip Freeroll"), std::string::npos) << offers->body;
+        EXPECT_NE(freeroll.find(german ? "wenn Spielgeld gewählt ist." : "with play money chosen."),
+                  std::string::npos)
+            << freeroll;
+        const std::string proDuel = section("104");
+        EXPECT_NE(proDuel.find("Pro Duel Freeroll"), std::string::npos) << offers->body;
+        EXPECT_EQ(proDuel.find(german ? "Spielgeld" : "play money"), std::string::npos) << proDuel;
+        const std::string sunday = section("101");
+        EXPECT_NE(sunday.find("Sunday Starter"), std::string::npos) << offers->body;
+        EXPECT_EQ(sunday.find(german ? "Spielgeld" : "play money"), std::string::npos) << sunday;
+    }
+}
+
 // The account page writes a row's time as the program's lists do, at the client's UTC offset
 // ("tz"): "29.12.26 13:19" in German, "12/29/26 8:19 AM" in English; never the ledger's stamp.
 TEST_F(RoomPages, TheAccountPageWritesTheHistorysTimesInTheSessionsDateFormat)

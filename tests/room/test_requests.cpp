@@ -154,7 +154,7 @@ TEST_F(Requests, TournamentListsSeparateScheduledFromSitAndGo)
 {
     auto client = loggedIn(kPlayer);
     // -1 is the client's "all types", as 0.
-    const std::map<int, std::size_t> expected = {{-1, 8}, {0, 8}, {'S', 3}, {'G', 5}};
+    const std::map<int, std::size_t> expected = {{-1, 9}, {0, 9}, {'S', 4}, {'G', 5}};
     for (const auto& [type, count] : expected)
     {
         auto ask = client->make("GetTournamentsList");

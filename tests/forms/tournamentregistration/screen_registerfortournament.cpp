@@ -1,6 +1,7 @@
 // The registration dialog in real windows under Xvfb: "register-money.png" (enough money, a knockout),
 // "register-no-money.png" (short, with the cashier link), "register-ticket.png" (paid with a ticket),
-// "register-conversion.png" (euros at the room's rate) and "register-spins.png" (three spins).
+// "register-conversion.png" (euros at the room's rate), "register-given-ticket.png" (a given ticket,
+// the money beside it) and "register-spins.png" (three spins).
 #include "registerfixture.h"
 
 #include "../windowshot.h"
@@ -14,6 +15,20 @@ namespace registrationtest
 
 namespace
 {
+
+// The Sit&Go Six as the room lists it: money only, $5 + $0.50.
+Poker::CTournamentInfoEx sitAndGo()
+{
+    Poker::CTournamentInfoEx t;
+    t.m_id = 202;
+    t.m_name = "Sit&Go Six";
+    t.m_moneyType = 'R';
+    t.m_tournamentType = 'G';
+    t.m_buyIn = 500;
+    t.m_fee = 50;
+    t.m_entryMethod = 'M';
+    return t;
+}
 
 void shoot(CRegisterForTournamentDialog& dialog, const char* name)
 {
@@ -65,6 +80,16 @@ TEST_F(RegisterForTournamentTest, ScreenshotWithConversion)
     shoot(*m_dialog, "register-conversion");
 }
 
+// A ticket given for a sit-and-go that sells its entry: the ticket, the money beside it
+// ("register-given-ticket.png").
+TEST_F(RegisterForTournamentTest, ScreenshotWithAGivenTicketAndTheMoney)
+{
+    m_services.m_money['R'] = 250000;
+    open(sitAndGo(), ticket(8, "Sit&Go Six ticket", 550, "2026-03-01 00:00:00"));
+    ASSERT_TRUE(registerEnabled());
+    shoot(*m_dialog, "register-given-ticket");
+}
+
 TEST_F(RegisterForTournamentTest, ScreenshotOfSpins)
 {
     m_services.m_money['R'] = 10000;
@@ -102,6 +127,11 @@ TEST_F(RegisterForTournamentTest, ScreenshotsInGerman)
     open(tournament('B', 2000, 200));
     answerTickets({ticket(7, "Sunday Major seat", 2200, "2026-02-01 00:00:00")});
     shoot(*m_dialog, "register-ticket-de");
+    close();
+    // A ticket given for a sit-and-go that sells its entry: the money beside it
+    // ("register-given-ticket-de.png").
+    open(sitAndGo(), ticket(8, "Sit&Go Six ticket", 550, "2026-03-01 00:00:00"));
+    shoot(*m_dialog, "register-given-ticket-de");
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }

@@ -182,6 +182,26 @@ TEST_F(RegisterForTournamentTest, MoneyOrTicketOffersTheMoneyBesideTheTicket)
     EXPECT_FALSE(shown(c("/chk-pay-with-money")));
 }
 
+// A ticket given for a tournament that sells its entry (the ticket selection's road) leaves the
+// money to choose as well; only a ticket-only tournament refuses it. The ticket's name shows its "&".
+TEST_F(RegisterForTournamentTest, AGivenTicketLeavesTheMoneyWhereTheTournamentSellsItsEntry)
+{
+    m_services.m_money['R'] = 5000;
+    const std::pair<int32_t, bool> cases[] = {{'M', true}, {'B', true}, {'T', false}};
+    for (const auto& [method, money] : cases)
+    {
+        SCOPED_TRACE(std::string(1, char(method)));
+        open(tournament(method), ticket(4, "Sit&Go seat", 110, "2026-02-01 00:00:00"));
+        if (method != 'M')
+            answerTickets({ticket(4, "Sit&Go seat", 110, "2026-02-01 00:00:00")});
+        EXPECT_TRUE(m_dialog->usesTicket());
+        EXPECT_EQ(text(c("/st-ticket-price")), "Sit&&Go seat\n") << "a lone & would mark a mnemonic";
+        EXPECT_EQ(shown(c("/chk-pay-with-money")), money);
+        EXPECT_TRUE(registerEnabled());
+        close();
+    }
+}
+
 TEST_F(RegisterForTournamentTest, TicketOnlyWithoutTicketShowsOnlyTheRequirement)
 {
     m_services.m_money['R'] = 1000000;
