@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QRegularExpression>
@@ -853,7 +854,8 @@ TEST_F(GermanFlow, AStartInGermanWritesTheCentStakesTheGermanWayInTheLobbyAndAtT
 }
 
 // A German player seated at a cash table: its Stand up button and its bank-up box read German
-// words that fit their controls, the box's clear of its info button ("de-table-seated.png").
+// words that fit their controls, the box's clear of its info button, and no two of the shown check
+// boxes lie on each other or cut their words ("de-table-seated.png").
 TEST_F(GermanFlow, ASeatedPlayersTableButtonsReadGermanWordsThatFit)
 {
     CRoomWithContent setup({"--bot-delay-ms", "100", "--move-seconds", "600"},
@@ -938,6 +940,33 @@ TEST_F(GermanFlow, ASeatedPlayersTableButtonsReadGermanWordsThatFit)
                                               << " under the info button at " << box(button).x();
                         }
                     }
+                    // Every shown check box of the table: its words fit its box, and no two boxes'
+                    // marks and words lie on each other.
+                    struct CShownBox
+                    {
+                        std::string text;
+                        QRect inked;
+                    };
+                    std::vector<CShownBox> boxes;
+                    for (QCheckBox* check : form->findChildren<QCheckBox*>())
+                    {
+                        if (!check->isVisibleTo(form) || check->size().isEmpty())
+                            continue;
+                        const int written = check->fontMetrics().horizontalAdvance(check->text());
+                        const std::string text = check->text().toStdString();
+                        if (!text.empty() && written > check->width() - 20 - 4)
+                            ADD_FAILURE() << "the box \"" << text << "\" needs " << written << " px of "
+                                          << check->width() - 24;
+                        const QRect at = box(check);
+                        boxes.push_back(
+                            {text, QRect(at.x(), at.y(), std::min(at.width(), 20 + written), at.height())});
+                    }
+                    for (size_t i = 0; i < boxes.size(); ++i)
+                        for (size_t j = i + 1; j < boxes.size(); ++j)
+                            if (boxes[i].inked.intersects(boxes[j].inked))
+                                ADD_FAILURE() << "the boxes \"" << boxes[i].text << "\" and \""
+                                              << boxes[j].text << "\" lie on each other at "
+                                              << boxes[i].inked.x() << "," << boxes[i].inked.y();
                     shot = saveShot(&window, "de-table-seated");
                     return true;
                 });
