@@ -47,38 +47,6 @@ using CashierScreenTest = CashierTest;
 namespace
 {
 
-// The texts of the window's visible labels that do not show whole: cut with "…", or wrapped into
-// more lines than the label's height holds.
-std::vector<std::string> cutTexts(Poker::scl::IWindow* window)
-{
-    std::vector<std::string> cut;
-    auto* widget = window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-    if (widget == nullptr)
-        return {"no window"};
-    for (QLabel* label : widget->findChildren<QLabel*>())
-    {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        // A link's markup is measured by the words it shows.
-        QString text = label->text();
-        if (Qt::mightBeRichText(text))
-        {
-            QTextDocument document;
-            document.setHtml(text);
-            text = document.toPlainText();
-        }
-        const QRect room = label->contentsRect();
-        const QFontMetrics metrics(label->font());
-        const bool whole =
-            !text.contains(QChar(0x2026)) &&
-            (label->wordWrap() ? metrics.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height()
-                               : metrics.horizontalAdvance(text) <= room.width());
-        if (!whole)
-            cut.push_back(text.toStdString());
-    }
-    return cut;
-}
-
 // The grid's titles and cells that do not show whole: a title with no room for itself and the
 // sort arrow beside it, a cell text wider than its column's room or wrapped into more lines than
 // its row holds, a column past the grid's right edge.
@@ -150,7 +118,7 @@ TEST_P(CashierScreenTest, TransferAndItsConfirmation)
             WIN(transfer.nickEdit())->setText("Bob");
             EXPECT_FALSE(formstest::saveWindowShot(&transfer, c.shot).isEmpty());
             EXPECT_EQ(str(WIN(transfer.commentLabel())->text()), c.comment);
-            EXPECT_EQ(cutTexts(transfer.dialogWindow()), std::vector<std::string>{}) << c.shot;
+            EXPECT_EQ(formstest::cutTexts(transfer.dialogWindow()), std::vector<std::string>{}) << c.shot;
 
             services.endpoints["FirstDepositBonusURL"] =
                 "https://127.0.0.1:8443/promotions/first-deposit.html";
@@ -162,7 +130,8 @@ TEST_P(CashierScreenTest, TransferAndItsConfirmation)
             ASSERT_TRUE(confirm.isWindow());
             confirm.networkRequestComplete(nullptr, cashier.pendingRequest.get(), true, "1");
             EXPECT_FALSE(formstest::saveWindowShot(&confirm, c.confirmShot).isEmpty());
-            EXPECT_EQ(cutTexts(confirm.dialogWindow()), std::vector<std::string>{}) << c.confirmShot;
+            EXPECT_EQ(formstest::cutTexts(confirm.dialogWindow()), std::vector<std::string>{})
+                << c.confirmShot;
             confirm.closeForm(0);
             transfer.closeForm(0);
         }

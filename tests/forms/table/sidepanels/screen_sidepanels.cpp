@@ -1,16 +1,19 @@
 // The table's side panels in real windows under Xvfb, each over its table window:
 // "table-info.png", "tournament-info-panel.png", "exit-panel.png", "welcome-panel.png",
-// "layout-menu.png" (the menu open under its button), "anti-bot.png", "insurance-mini.png" and
+// "layout-menu.png" (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their
+// texts whole), "insurance-mini.png" and
 // "insurance-full.png" (board, outs with their boxes, the seat rows and the slider).
 #include "sidepanelsfixture.h"
 
 #include "../../windowshot.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/table/panels/cantibotcodedialog.h"
 #include "forms/table/panels/cinsuranceminipanel.h"
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "gui/base/cskinsmanagers.h"
 #include "records/tournament/ctournamentprizedistribution.h"
 #include "table/cgamedatahelperbase.h"
 
@@ -183,6 +186,29 @@ TEST_F(SidePanelsScreen, AntiBotPrompt)
     ASSERT_TRUE(dialog.isWindow()) << m_host.m_boxes.texts().join(" | ").toStdString();
     Poker::scl::WIN(&dialog.codeEdit())->setText("62");
     shot(&dialog, "anti-bot");
+    EXPECT_EQ(formstest::cutTexts(&dialog), std::vector<std::string>{});
+}
+
+// The prompt in German ("anti-bot-de.png"): its longer count-down line shows whole.
+TEST_F(SidePanelsScreen, AntiBotPromptInGerman)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    m_services.m_random = {6, 2, 9, 4};
+    {
+        Poker::forms::CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 1,
+                                                0);
+        dialog.createTopLevelForm(nullptr);
+        EXPECT_TRUE(dialog.isWindow()) << m_host.m_boxes.texts().join(" | ").toStdString();
+        if (dialog.isWindow())
+        {
+            shot(&dialog, "anti-bot-de");
+            EXPECT_EQ(formstest::cutTexts(&dialog), std::vector<std::string>{});
+        }
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
