@@ -727,6 +727,27 @@ TEST_F(DialogTest, LeaveButtonAndTheLabelsComeFromTheSkin)
     EXPECT_TRUE(labelShown(d.currentHandLabel()));
 }
 
+// A tournament table's id of six digits and more shows whole in the id label, in English and in
+// German.
+TEST_F(DialogTest, TheTableIdLabelHoldsATournamentTablesLongIdInEitherLanguage)
+{
+    constexpr uint32_t kLongId = 5001234;
+    CTestTableDialog& d = open(m_fixtures.addCashTable(kLongId, 'H', 'U', 5, 10, 3));
+    m_fixtures.recordHoldemHand();
+    d.moveToNextStep(false);
+    ASSERT_TRUE(labelShown(d.tableIdLabel()));
+    auto* label = qobject_cast<QWidget*>(Poker::scl::WIN(d.tableIdLabel())->qObject());
+    ASSERT_NE(label, nullptr);
+    for (const char* key :
+         {"dlg.table.tablegraphics.tableid-current", "dlg.table.tablegraphics.tableid-current.de"})
+    {
+        const QString text = QString::fromUtf8(
+            lum::base::formatPlaceholders(d.getText(key), CStringUtf8::fromUInt32(kLongId)).c_str());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+            << text.toStdString() << " in " << label->contentsRect().width() << " px";
+    }
+}
+
 TEST_F(DialogTest, AFailingLoadShowsABoxAndCloses)
 {
     auto dialog = std::make_unique<CTestTableDialog>(
