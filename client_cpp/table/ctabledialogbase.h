@@ -275,8 +275,9 @@ protected:
     void onAwaitingRebuy();
     void onFinalTableChanged();
     void reloadWholeDialog();
-    // The caption and table-text parts of updateWindowCaption.
-    void setTableTexts(const lum::base::CStringUtf8& caption);
+    // The caption and table-text parts of updateWindowCaption: the window's caption (its lines
+    // joined) and the felt's caption line, which leaves the stakes to the stakes line.
+    void setTableTexts(const lum::base::CStringUtf8& caption, const lum::base::CStringUtf8& feltCaption);
     lum::base::CStringUtf8 captionFor(const lum::base::CStringUtf8& lines) const;
     // A tournament table's window name: its tournament and table.
     lum::base::CStringUtf8 tournamentWindowCaption() const;

@@ -532,17 +532,20 @@ void CTableDialogBase::updateWindowCaption()
     CStringUtf8 caption = baseWindowCaption();
     const bool cash = table.m_tour == 0;
     const bool mixed = table.m_gameType == '#' || !table.m_mixedGameTypeName.empty();
+    // The felt's caption line: the stakes and the ante have the stakes line under it.
+    CStringUtf8 feltCaption;
     if (cash && mixed)
         caption = m_dataHelper->windowCaption(*this, caption);
     else if (cash && hasText("dlg.table.window-caption.base.stakes"))
     {
+        feltCaption = caption;
         caption = joinLines(caption, formatPlaceholders(getText("dlg.table.window-caption.base.stakes"),
                                                         m_dataHelper->stakesText(*this)));
         if (table.m_ante > 0)
             caption = joinLines(caption, formatPlaceholders(getText("dlg.table.window-caption.base.ante"),
                                                             money(table.m_ante, table)));
     }
-    setTableTexts(caption);
+    setTableTexts(caption, feltCaption.empty() ? caption : feltCaption);
     caption = withSpaces(caption);
     // A tournament's table draws no caption on its felt, but its window is named all the same.
     const CStringUtf8 windowText = captionFor(caption.empty() && !cash ? tournamentWindowCaption() : caption);
@@ -592,13 +595,13 @@ CStringUtf8 CTableDialogBase::captionFor(const CStringUtf8& lines) const
                                          m_tableInfo.m_name, second));
 }
 
-void CTableDialogBase::setTableTexts(const CStringUtf8& caption)
+void CTableDialogBase::setTableTexts(const CStringUtf8& caption, const CStringUtf8& feltCaption)
 {
     if (!m_graphicsData)
         return;
     const CTableInfoPermanent& table = m_dataHelper->tableInfo();
     CTableGraphicsDataBase& data = *m_graphicsData;
-    data.setTableInfoText(decorateCaption(caption));
+    data.setTableInfoText(decorateCaption(feltCaption));
     data.setTableInfoTournamentText(caption);
     data.setTableNameText(table.m_name);
     if (CGameParameters::isChineseFamilyGame(table.m_gameType))
@@ -611,8 +614,13 @@ void CTableDialogBase::setTableTexts(const CStringUtf8& caption)
         int64_t bigBlind = table.m_bigBlind;
         if (table.m_tour != 0)
             tournamentLevelBlinds(smallBlind, bigBlind);
-        data.setTableStakesText(formatPlaceholders(getText("dlg.table.label-table-stakes"),
-                                                   money(smallBlind, table), money(bigBlind, table)));
+        CStringUtf8 stakes = formatPlaceholders(getText("dlg.table.label-table-stakes"),
+                                                money(smallBlind, table), money(bigBlind, table));
+        if (table.m_tour == 0 && table.m_ante > 0 && hasText("dlg.table.window-caption.base.ante"))
+            stakes = formatPlaceholders(CStringUtf8("%1 · %2"), stakes,
+                                        formatPlaceholders(getText("dlg.table.window-caption.base.ante"),
+                                                           money(table.m_ante, table)));
+        data.setTableStakesText(stakes);
     }
     const CValueTextItem game = gameTypeConverter().findByValue(table.m_gameType);
     const CValueTextItem pot = potTypeConverter().findByValue(table.m_potType);

@@ -3,6 +3,8 @@
 // orientation, skin changes and closing.
 #include "dialogfixture.h"
 
+#include "config/clocalizedstringbundle.h"
+
 #include "cdm/cnotificationqueue.h"
 #include "clientcore/settings/cappsettings.h"
 #include "config/valueconverters.h"
@@ -14,6 +16,7 @@
 #include "scl/ui/widgets/cwidgetbanner.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -746,6 +749,33 @@ TEST_F(DialogTest, TheTableIdLabelHoldsATournamentTablesLongIdInEitherLanguage)
         EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
             << text.toStdString() << " in " << label->contentsRect().width() << " px";
     }
+}
+
+// A cash table with an ante: the caption line on the felt shows whole in English and German, and the
+// stakes line under it names the stakes and the ante.
+TEST_F(DialogTest, TheFeltsCaptionLineShowsWholeAndTheStakesLineNamesTheAnte)
+{
+    Poker::CTableInfoPermanent table =
+        m_fixtures.addCashTable(CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
+    table.m_name = "Brecqhou";
+    table.m_ante = 1;
+    m_model.m_tables.setTableInfoPermanent(table);
+    CTestTableDialog& d = open(table);
+    ASSERT_NE(d.graphicsData(), nullptr);
+    Poker::CLocalizedStringBundle& strings = d.stringBundle();
+    for (const char* suffix : {"", "de"})
+    {
+        strings.setSuffix(suffix);
+        d.updateWindowCaption();
+        const Poker::scl::CGraphicsText& line = d.graphicsData()->m_tableInfoText;
+        const QString text = QString::fromUtf8(line.rawText().c_str()).replace('\n', ' ');
+        EXPECT_TRUE(text.startsWith("Brecqhou")) << text.toStdString();
+        EXPECT_LE(QFontMetrics(line.font().qFont()).horizontalAdvance(text), line.position().width)
+            << suffix << ": \"" << text.toStdString() << "\" in " << line.position().width << " px";
+        const std::string stakes = d.graphicsData()->m_tableStakesText.rawText().toStdString();
+        EXPECT_NE(stakes.find("Ante"), std::string::npos) << suffix << ": " << stakes;
+    }
+    strings.setSuffix("");
 }
 
 TEST_F(DialogTest, AFailingLoadShowsABoxAndCloses)
