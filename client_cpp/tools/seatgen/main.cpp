@@ -258,6 +258,9 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     // A bet on another bet reads as neither's: never worth a shorter way.
     for (const CRect& r : taken)
         obstacles.push_back({r, crowded(seats) ? 300 : 1000});
+    // A spin's draw, its prize and its winner's plate above the logo, at the tables of three.
+    if (seats <= 3)
+        obstacles.push_back({{300, 56, 200, 64}, 1000});
     // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
     if (seats <= 6)
         obstacles.push_back({{520, 440, 272, 156}, 1000});
