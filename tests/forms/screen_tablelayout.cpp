@@ -2,19 +2,20 @@
 // with a bet and an action bubble, the player's two hole cards face up (ten and five) and the
 // window's two badges shown, a main pot of a tall stack: "layout-seats-2.png" .. "layout-seats-10.png".
 // The scene's bubbles, bet amounts, hole cards and the caption texts do not cover each other, the
-// badges lie clear of the window's buttons, no bet lies on the logo or the pot line, and the pot's
-// chips, the pot line, the seat hint and the winner pop-up's start keep apart.
+// badges lie clear of the window's buttons, no bet lies on the logo or the pot line, the pot's
+// chips, the pot line, the seat hint and the winner pop-up's start keep apart, and the dealer's
+// announcements line lies clear of the bets, the pot and its chips, the logo and the board.
 #include "tabledialogfixture.h"
 #include "windowshot.h"
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdatabase.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -304,6 +305,30 @@ TEST_F(TableLayoutScreen, EverySeatCountWithBubblesBetsHoleCardsAndBadges)
                 EXPECT_FALSE(bet.box.intersects(line.box)) << describe(bet) << " on " << describe(line);
             EXPECT_FALSE(bet.box.intersects(logo.box)) << describe(bet) << " on " << describe(logo);
         }
+
+        // The dealer's announcements line (a level's blinds, the next game) lies clear of the bets,
+        // the pot's chips, the pot line, the logo and the board's cards.
+        Poker::scl::IWindow* announcements = window->controlAt("/popup-info");
+        ASSERT_NE(announcements, nullptr);
+        auto* lineWidget = qobject_cast<QWidget*>(announcements->qObject());
+        ASSERT_NE(lineWidget, nullptr);
+        const CItemBox line{"dealer's announcements line",
+                            QRectF(QRect(lineWidget->mapTo(top, QPoint(0, 0)), lineWidget->size()))};
+        std::vector<CItemBox> middle = bets;
+        middle.push_back(potChips);
+        middle.push_back(logo);
+        middle.insert(middle.end(), potLine.begin(), potLine.end());
+        for (uint64_t card = 0; card < 5; ++card)
+        {
+            const Poker::scl::CPoint at = look.boardCardOrigin(card, false);
+            const QRect onScene(at.x, at.y, look.faceCardWidth(), look.faceCardHeight());
+            middle.push_back({QString("board card %1").arg(card),
+                              QRectF(view->mapFromScene(QRectF(onScene))
+                                         .boundingRect()
+                                         .translated(view->mapTo(top, QPoint(0, 0))))});
+        }
+        for (const CItemBox& other : middle)
+            EXPECT_FALSE(line.box.intersects(other.box)) << describe(line) << " on " << describe(other);
 
         const QString name = QString("layout-seats-%1").arg(n);
         EXPECT_FALSE(formstest::saveWindowShot(window, name.toUtf8().constData()).isEmpty());

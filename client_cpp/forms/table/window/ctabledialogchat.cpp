@@ -11,14 +11,14 @@
 
 #include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "lum/base/datetime.h"
+#include "scl/ui/istatic.h"
+#include "serializer/cmessage.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/chat/chatprocessor.h"
 #include "table/chat/lobbychatprocessor.h"
 #include "table/ctablegraphicsdatabase.h"
 #include "table/ctablegraphicsscenebase.h"
-#include "lum/base/datetime.h"
-#include "scl/ui/istatic.h"
-#include "serializer/cmessage.h"
 #include "utils/ichatservices.h"
 
 #include <QPointer>
@@ -98,7 +98,9 @@ void CTableDialogCommon::showSeatBalloon(const Poker::CChatMessageInfo& record, 
         return;
     if (record.m_authorId == 0)
     {
-        if (disableDealerChatMessages())
+        // The announcements line holds the dealer balloon's place while it shows: the line is in the
+        // chat all the same.
+        if (disableDealerChatMessages() || popupTextShown())
             return;
         graphics->setDealerChatPopupText(text);
         if (scene != nullptr)
@@ -225,6 +227,7 @@ void CTableDialogCommon::showAnnouncement(const CStringUtf8& text)
 {
     if (scl::IWindow* popup = scl::WIN(m_popupInfo.get()); hasWindowOf(popup))
     {
+        clearDealerBalloon();
         popup->setText(text);
         popup->showWindow(true);
         setTimer(kPopupInfoTimer, 10000, true);
@@ -246,10 +249,17 @@ void CTableDialogCommon::showPopupText(const CStringUtf8& text, int intervalMs)
     scl::IWindow* popup = scl::WIN(m_popupInfo.get());
     if (!hasWindowOf(popup))
         return;
+    clearDealerBalloon();
     popup->setText(text);
     popup->showWindow(true);
     if (intervalMs != 0)
         setTimer(kPopupInfoTimer, intervalMs, true);
+}
+
+bool CTableDialogCommon::popupTextShown() const
+{
+    const scl::IWindow* popup = scl::WIN(m_popupInfo.get());
+    return hasWindowOf(popup) && !popup->isHidden() && !popup->text().empty();
 }
 
 void CTableDialogCommon::hidePopupText()

@@ -789,6 +789,8 @@ public:
     // The popup text for the interval (0: until hidden).
     void showPopupText(const lum::base::CStringUtf8& text, int intervalMs);
     void hidePopupText();
+    // Whether the announcements line shows a text (the dealer balloon's place is taken).
+    bool popupTextShown() const;
     // 11765 (table chat) or 11766 (lobby chat).
     void selectChatSource(int sourceId);
     void savePendingNote();

@@ -559,6 +559,28 @@ TEST_F(TableWindowChatTest, OldLinesRaiseNoBalloonAndNewLinesOfOtherPlayersDo)
     EXPECT_TRUE(graphics->m_dealerChatPopupText.empty());
 }
 
+// The dealer's balloon and the announcements line share their place: an announcement takes it from
+// a shown balloon, and a dealer's line that comes while the announcement shows goes to the chat only.
+TEST_F(TableWindowChatTest, TheDealersBalloonAndAnAnnouncementNeverShowTogether)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    seatPlayers(0);
+    Poker::gui::CTableGraphicsDataBase* graphics = m_window->graphicsData();
+    ASSERT_NE(graphics, nullptr);
+    chat({record(0, "", "Alice wins the pot")});
+    ASSERT_FALSE(graphics->m_dealerChatPopupText.empty());
+    m_window->showAnnouncement("Blinds 20/40 have been raised");
+    EXPECT_TRUE(shown("/popup-info"));
+    EXPECT_TRUE(graphics->m_dealerChatPopupText.empty());
+    EXPECT_FALSE(timer(CTableDialogCommon::kDealerBalloonTimer));
+    chat({record(0, "", "Bob wins the pot")});
+    EXPECT_TRUE(graphics->m_dealerChatPopupText.empty());
+    EXPECT_NE(chatText().find("Bob wins the pot"), std::string::npos);
+    m_window->hidePopupText();
+    chat({record(0, "", "Carol wins the pot")});
+    EXPECT_NE(graphics->m_dealerChatPopupText.toStdString().find("Carol wins"), std::string::npos);
+}
+
 TEST_F(TableWindowChatTest, OnlyPlayersAndTheAdministratorCountAsUnreadWhileTheLobbyChatShows)
 {
     ASSERT_NE(open(m_host.cashTable()), nullptr);
