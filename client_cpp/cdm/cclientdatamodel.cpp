@@ -16,9 +16,15 @@
 #include "lum/logging/clogger.h"
 #include "lum/system/cmutexguard.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 #include <typeinfo>
@@ -45,14 +51,18 @@ CStringUtf8 exceptionText(const std::exception& e)
 
 const char* const kUnknownException = " Unknown exception caught.";
 
+// The data model whose thread runs here: its own wake-ups are not needed.
+thread_local const CClientDataModel* t_cycleOwner = nullptr;
+
 } // namespace
 
 const char* const CClientDataModel::kClientVersion = "ZudUzivo";
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate, const CDataModelSeams& seams)
-    : CClientDataModel(clientCertificate, caCertificate,
-                       CDataModelSeams{seams.clock, seams.random, false, seams.cycleSleep})
+    : CClientDataModel(
+          clientCertificate, caCertificate,
+          CDataModelSeams{seams.clock, seams.random, false, seams.cycleSleep, seams.restWaitLimit})
 {
     CServerInfo info;
     info.m_host = lobby.host;
@@ -69,14 +79,20 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
       m_clock(seams.clock != nullptr ? seams.clock : m_ownClock.get()),
       m_wallClock(seams.wallClock != nullptr ? seams.wallClock : &lum::base::systemClock()),
       m_random(seams.random != nullptr ? seams.random : &cLibraryRandomSource()),
-      m_cycleSleep(seams.cycleSleep), m_thread(this), m_tablesStore(&m_notificationQueue),
-      m_tournamentsStore(&m_notificationQueue), m_lobbyChat([this] { return m_account.playerId(); }),
-      m_credentials(lum::base::systemClock()), m_account(lum::base::systemClock()),
-      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate),
-      m_lobbyServer(std::make_shared<CServerCB>(this, "lobby")), m_gameServers(this)
+      m_cycleSleep(seams.cycleSleep), m_restWaitLimit(seams.restWaitLimit), m_thread(this),
+      m_tablesStore(&m_notificationQueue), m_tournamentsStore(&m_notificationQueue),
+      m_lobbyChat([this] { return m_account.playerId(); }), m_credentials(lum::base::systemClock()),
+      m_account(lum::base::systemClock()), m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate), m_lobbyServer(std::make_shared<CServerCB>(this, "lobby")),
+      m_gameServers(this)
 {
     if (seams.random == nullptr)
         std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        LUM_LOG_WARN(s_clientDataModelLogger,
+                     CStringUtf8("No wake-up event: the thread keeps its rhythm at rest"));
+    m_notificationQueue.setPushListener([this] { wakeUp(); });
     m_lobbyDispatcher = std::make_unique<CMessageDispatcher>(
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
     m_gameDispatcher = std::make_unique<CMessageDispatcher>(
@@ -121,6 +137,7 @@ CClientDataModel::~CClientDataModel()
     m_stopRequested = true;
     if (m_thread.isStarted())
     {
+        wakeUp();
         // The thread's last act is the disconnection of every server.
         m_thread.join();
     }
@@ -151,10 +168,14 @@ CClientDataModel::~CClientDataModel()
     {
         LUM_LOG_WARN(s_clientDataModelLogger, CStringUtf8("Destroying:") + kUnknownException);
     }
-    std::lock_guard<std::mutex> guard(m_eventsMutex);
-    m_events.clear();
-    m_droppedMessages.clear();
-    m_unwrittenMessages.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        m_events.clear();
+        m_droppedMessages.clear();
+        m_unwrittenMessages.clear();
+    }
+    if (const int fd = m_wakeFd.exchange(-1); fd >= 0)
+        ::close(fd);
 }
 
 void CClientDataModel::startThread()
@@ -188,10 +209,11 @@ void CClientDataModel::run()
 {
     if (m_random == &cLibraryRandomSource())
         std::srand(static_cast<unsigned>(std::time(nullptr)));
+    t_cycleOwner = this;
     while (!m_stopRequested)
     {
         runCycle();
-        std::this_thread::sleep_for(m_cycleSleep);
+        waitForWork();
     }
     try
     {
@@ -207,6 +229,93 @@ void CClientDataModel::run()
     {
         LUM_LOG_WARN(s_clientDataModelLogger, CStringUtf8("Termination:") + kUnknownException);
     }
+}
+
+void CClientDataModel::wakeUp()
+{
+    // The thread's own changes are seen by the check after its cycle.
+    if (t_cycleOwner == this)
+        return;
+    const int fd = m_wakeFd.load();
+    if (fd < 0)
+        return;
+    const uint64_t one = 1;
+    // A full counter (never in practice) already wakes the thread.
+    [[maybe_unused]] const ssize_t written = ::write(fd, &one, sizeof one);
+}
+
+int64_t CClientDataModel::restingWaitMs(std::vector<int>& handles)
+{
+    handles.clear();
+    if (m_stopRequested || m_wakeFd.load() < 0)
+        return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_newLobbyMutex);
+        if (m_newLobby)
+            return -1;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        if (!m_events.empty() || !m_droppedMessages.empty() || !m_unwrittenMessages.empty())
+            return -1;
+    }
+    // A pending request keeps the rhythm: its time-out is checked every cycle.
+    if (m_notificationQueue.count() != 0 || m_lobbyDispatcher->hasAnyPending() ||
+        m_gameDispatcher->hasAnyPending() || !m_externalWorker.isAtRest())
+        return -1;
+    int64_t waitMs = m_restWaitLimit.count();
+    const auto watch = [&](const CServerCB& server)
+    {
+        if (!server.isAtRest())
+            return false;
+        if (const int handle = server.pollHandle(); handle >= 0)
+            handles.push_back(handle);
+        if (m_keepAliveEnabled)
+            waitMs = std::min(waitMs, server.msUntilKeepAlive(m_keepAliveInterval));
+        return true;
+    };
+    if (!watch(*m_lobbyServer))
+        return -1;
+    for (const auto& server : m_gameServers.servers())
+    {
+        // A server nobody refers to is dropped once idle long enough: the cycle watches for it.
+        if (server->refCount() == 0 || !watch(*server))
+            return -1;
+    }
+    return waitMs;
+}
+
+void CClientDataModel::waitForWork()
+{
+    std::vector<int> handles;
+    const int64_t waitMs = restingWaitMs(handles);
+    // Nothing gained by a wait shorter than the usual pause.
+    if (waitMs <= m_cycleSleep.count())
+    {
+        std::this_thread::sleep_for(m_cycleSleep);
+        return;
+    }
+    std::vector<pollfd> watched;
+    watched.reserve(handles.size() + 1);
+    watched.push_back(pollfd{m_wakeFd.load(), POLLIN, 0});
+    for (int handle : handles)
+        watched.push_back(pollfd{handle, POLLIN, 0});
+    const auto began = std::chrono::steady_clock::now();
+    m_resting = true;
+    const int ready =
+        ::poll(watched.data(), watched.size(), static_cast<int>(std::min<int64_t>(waitMs, INT32_MAX)));
+    m_resting = false;
+    if (ready < 0 && errno != EINTR)
+        LUM_LOG_WARN(s_clientDataModelLogger,
+                     CStringUtf8("Waiting for work failed: ") + std::strerror(errno));
+    uint64_t count = 0;
+    while (::read(watched.front().fd, &count, sizeof count) > 0)
+    {
+    }
+    // Wake-ups in a row come no faster than the cycles of a busy thread.
+    const auto elapsed = std::chrono::steady_clock::now() - began;
+    if (elapsed < m_cycleSleep)
+        std::this_thread::sleep_for(m_cycleSleep - elapsed);
 }
 
 void CClientDataModel::runCycle()
@@ -234,8 +343,11 @@ void CClientDataModel::runCycle()
 
 void CClientDataModel::setLobbyAddress(const CServerAddress& lobby)
 {
-    std::lock_guard<std::mutex> lock(m_newLobbyMutex);
-    m_newLobby = std::make_unique<CServerAddress>(lobby);
+    {
+        std::lock_guard<std::mutex> lock(m_newLobbyMutex);
+        m_newLobby = std::make_unique<CServerAddress>(lobby);
+    }
+    wakeUp();
 }
 
 void CClientDataModel::processConnections()
@@ -337,8 +449,11 @@ void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispat
 
 void CClientDataModel::onConnectionEvent(CConnectionEvent event)
 {
-    std::lock_guard<std::mutex> guard(m_eventsMutex);
-    m_events.push_back(std::move(event));
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        m_events.push_back(std::move(event));
+    }
+    wakeUp();
 }
 
 void CClientDataModel::handleConnectionEvents()
@@ -403,14 +518,20 @@ void CClientDataModel::postConnectionNotification(const CConnectionEvent& event)
 
 void CClientDataModel::onMessageDropped(CServerCB& server, uint32_t messageId)
 {
-    std::lock_guard<std::mutex> guard(m_eventsMutex);
-    m_droppedMessages.emplace_back(server.weak_from_this(), messageId);
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        m_droppedMessages.emplace_back(server.weak_from_this(), messageId);
+    }
+    wakeUp();
 }
 
 void CClientDataModel::onMessageNotWritten(uint32_t messageId)
 {
-    std::lock_guard<std::mutex> guard(m_eventsMutex);
-    m_unwrittenMessages.push_back(messageId);
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        m_unwrittenMessages.push_back(messageId);
+    }
+    wakeUp();
 }
 
 void CClientDataModel::handleDroppedMessages()

@@ -92,8 +92,11 @@ struct CDataModelSeams
     IRandomSource* random = nullptr;
     // False: no thread; the owner calls runCycle() itself.
     bool startThread = true;
-    // Pause between two cycles of the thread.
+    // Pause between two cycles of the thread while something has work.
     std::chrono::milliseconds cycleSleep{20};
+    // Longest wait of the thread when nothing has work; news on a socket, a queued message or
+    // the next keep-alive ends it sooner.
+    std::chrono::milliseconds restWaitLimit{1000};
     // The time of day (hand-history dates and names); null: the system clock.
     const lum::base::IClock* wallClock = nullptr;
 };
@@ -102,6 +105,8 @@ struct CDataModelSeams
 // the two dispatchers, the stores, the notification queue and the connection indicator.
 // Its own thread steps every connection every 20 ms, dispatches what arrived, times out
 // requests, pings idle connections, drops idle game servers and runs the external worker.
+// When none of that has work (every connection connected and drained, no request pending,
+// nothing queued) the thread waits for news on the sockets, a wake-up or the next keep-alive.
 class CClientDataModel : public lum::base::system::IRunnable,
                          public IServerContext,
                          public IConnectionOwner,
@@ -130,6 +135,10 @@ public:
     void run() override;
     // One whole cycle without the pause (for an owner without the thread).
     void runCycle();
+    // Ends the thread's wait for work (any thread; nothing on the thread itself).
+    void wakeUp() override;
+    // Whether the thread waits for work at this moment.
+    bool isResting() const { return m_resting; }
     // The first half of a cycle: keep-alive, lobby step, game-server steps.
     void processConnections();
     // The lobby dispatch followed by the game dispatch.
@@ -210,7 +219,11 @@ public:
                                                        const lum::base::CStringUtf8& sortBy) const;
 
     // --- notification source ---
-    void setExternalWorker(IExternalWorker* worker) override { m_externalWorker.set(worker); }
+    void setExternalWorker(IExternalWorker* worker) override
+    {
+        m_externalWorker.set(worker);
+        wakeUp();
+    }
     void removeExternalWorker(IExternalWorker* worker) override { m_externalWorker.remove(worker); }
 
     // --- pending requests over both dispatchers; selector 0 both, 1 lobby, 2 game ---
@@ -611,6 +624,10 @@ private:
     void postConnectionNotification(const CConnectionEvent& event);
     void serverStateChanged(const CServerAddress& address, int32_t state);
     void handleDroppedMessages();
+    // After a cycle: milliseconds the thread may wait for news (below 0: something has work, the
+    // usual pause follows), and the descriptors to watch meanwhile.
+    int64_t restingWaitMs(std::vector<int>& handles);
+    void waitForWork();
     void sendRegistered(CServerCB& server, CMessageDispatcher& dispatcher,
                         std::unique_ptr<Poker::CMessage> message, const void* requester, bool direct);
     std::vector<CMessageDispatcher*> dispatchers(int selector) const;
@@ -760,6 +777,10 @@ private:
     const lum::base::IClock* m_wallClock = nullptr;
     IRandomSource* m_random = nullptr;
     std::chrono::milliseconds m_cycleSleep{20};
+    std::chrono::milliseconds m_restWaitLimit{1000};
+    // An event counter the thread's wait at rest watches beside the sockets.
+    std::atomic<int> m_wakeFd{-1};
+    std::atomic<bool> m_resting{false};
 
     lum::base::system::CThread m_thread;
     std::atomic<bool> m_stopRequested{false};

@@ -17,6 +17,7 @@
 #include "lum/logging/clogger.h"
 #include "lum/system/cmutexguard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -340,6 +341,7 @@ void CConnection::reconnect()
     m_disconnected = false;
     m_lastConnectAttempt = nowMs();
     newSocket();
+    m_owner.wakeUp();
 }
 
 void CConnection::receiveAll()
@@ -463,8 +465,11 @@ bool CConnection::isConnected() const
 
 void CConnection::send(std::unique_ptr<Poker::CMessage> message)
 {
-    lum::base::system::CMutexGuard guard(m_mutex);
-    m_outgoing.push(std::move(message));
+    {
+        lum::base::system::CMutexGuard guard(m_mutex);
+        m_outgoing.push(std::move(message));
+    }
+    m_owner.wakeUp();
 }
 
 std::unique_ptr<Poker::CMessage> CConnection::popIncoming()
@@ -516,6 +521,26 @@ bool CConnection::isIdleFor(int64_t seconds) const
     if (!isSet(m_lastSendTime))
         return true;
     return (nowMs() - m_lastSendTime) / 1000 >= seconds;
+}
+
+bool CConnection::isAtRest() const
+{
+    // receiveAll() reads until the socket has nothing: what is left arrives as news on it.
+    return isConnected() && m_outgoing.isEmpty() && m_incoming.isEmpty() && !m_distiler->hasPendingWrite();
+}
+
+int CConnection::pollHandle() const
+{
+    return isConnected() ? m_socket->getHandle() : -1;
+}
+
+int64_t CConnection::msUntilIdleFor(int64_t seconds) const
+{
+    if (!isConnected() || !m_outgoing.isEmpty() || m_distiler->hasPendingWrite())
+        return INT64_MAX;
+    if (!isSet(m_lastSendTime))
+        return 0;
+    return std::max<int64_t>(0, seconds * 1000 - (nowMs() - m_lastSendTime));
 }
 
 bool CConnection::hasObjectId(int32_t id) const

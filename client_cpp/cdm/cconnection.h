@@ -65,6 +65,9 @@ public:
     virtual void onConnectionEvent(CConnectionEvent event) = 0;
     // A message that cannot be framed (too long) was dropped; nothing of it was written.
     virtual void onMessageNotWritten(uint32_t messageId) = 0;
+    // Ends the data-model thread's wait for work (any thread): a message was queued or the
+    // connection starts anew.
+    virtual void wakeUp() {}
 };
 
 // One TLS connection to one server, stepped by the data-model thread: connects (with a
@@ -98,6 +101,9 @@ public:
     bool isLoggedIn() const override;
     void setLoggedIn(bool loggedIn) override;
     bool isIdleFor(int64_t seconds) const override;
+    bool isAtRest() const override;
+    int pollHandle() const override;
+    int64_t msUntilIdleFor(int64_t seconds) const override;
     void attachServer(CServerCB* server) override { m_server = server; }
     lum::base::CStringUtf8 toString() const override;
 

@@ -22,6 +22,12 @@ IExternalWorker* CExternalWorkerSlot::worker()
     return m_worker;
 }
 
+bool CExternalWorkerSlot::isAtRest()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_worker == nullptr || m_worker->isAtRest();
+}
+
 void CExternalWorkerSlot::runCycle()
 {
     std::lock_guard<std::recursive_mutex> guard(m_mutex);

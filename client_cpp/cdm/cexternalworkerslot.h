@@ -19,6 +19,8 @@ public:
     IExternalWorker* worker();
     // Runs the installed worker's work, if any.
     void runCycle();
+    // No worker, or one at rest.
+    bool isAtRest();
 
 private:
     std::recursive_mutex m_mutex;

@@ -19,8 +19,12 @@ void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
 {
     if (!notification)
         return;
-    CMutexGuard guard(m_mutex);
-    m_items.push_back(std::move(notification));
+    {
+        CMutexGuard guard(m_mutex);
+        m_items.push_back(std::move(notification));
+    }
+    if (m_pushListener)
+        m_pushListener();
 }
 
 uint64_t CNotificationQueue::reserveSlot()

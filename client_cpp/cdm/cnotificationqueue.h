@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Poker::cdm
@@ -24,6 +25,8 @@ public:
     CNotificationQueue& operator=(const CNotificationQueue&) = delete;
 
     void push(std::unique_ptr<CNotification> notification) override;
+    // Called after each push, outside the queue's lock (set before other threads push).
+    void setPushListener(std::function<void()> listener) { m_pushListener = std::move(listener); }
     // Keeps the next place in the order for a notification filled in later: what is pushed
     // meanwhile queues behind it, and nothing is taken past it until fillSlot.
     uint64_t reserveSlot();
@@ -38,6 +41,7 @@ private:
     std::deque<std::unique_ptr<CNotification>> m_items;
     // How many were taken from the front: a slot's place is its number less this.
     uint64_t m_taken = 0;
+    std::function<void()> m_pushListener;
 };
 
 } // namespace Poker::cdm

@@ -11,6 +11,10 @@ class IExternalWorker
 public:
     virtual ~IExternalWorker() = default;
     virtual void work() = 0;
+    // True when work() has nothing to do until the data model has news (a notification queued,
+    // a message received) or wakeUp() is called; the thread may then wait. False keeps the
+    // thread's rhythm.
+    virtual bool isAtRest() { return false; }
 };
 
 // What a notification consumer needs of the data model: its queue and its
@@ -26,6 +30,8 @@ public:
     // Uninstalls the worker when it is the installed one; returns only once no
     // cycle is inside its work any more.
     virtual void removeExternalWorker(IExternalWorker* worker) = 0;
+    // Ends the data-model thread's wait for work (any thread): the worker has work again.
+    virtual void wakeUp() {}
 };
 
 } // namespace Poker::cdm

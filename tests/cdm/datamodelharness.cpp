@@ -43,6 +43,7 @@ void Harness::create(int lobbyPort, const std::string& caPem)
     seams.random = &m_random;
     seams.startThread = m_threaded;
     seams.cycleSleep = std::chrono::milliseconds(2);
+    seams.restWaitLimit = m_restWaitLimit;
     m_model = std::make_unique<CClientDataModel>(
         CServerAddress{"127.0.0.1", static_cast<uint32_t>(lobbyPort)}, lum::base::CStringUtf8(),
         lum::base::CStringUtf8(caPem.c_str()), seams);
@@ -55,6 +56,7 @@ void Harness::createWithoutLobby(const std::string& caPem)
     seams.random = &m_random;
     seams.startThread = m_threaded;
     seams.cycleSleep = std::chrono::milliseconds(2);
+    seams.restWaitLimit = m_restWaitLimit;
     m_model = std::make_unique<CClientDataModel>(lum::base::CStringUtf8(),
                                                  lum::base::CStringUtf8(caPem.c_str()), seams);
 }

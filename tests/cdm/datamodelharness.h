@@ -60,6 +60,8 @@ public:
     explicit Harness(bool threaded = false, int32_t randomValue = 0);
     ~Harness();
 
+    // The thread's longest wait with nothing to do, for the models created next.
+    void setRestWaitLimit(std::chrono::milliseconds limit) { m_restWaitLimit = limit; }
     void create(int lobbyPort, const std::string& caPem);
     void createWithoutLobby(const std::string& caPem);
     void destroy();
@@ -88,6 +90,7 @@ public:
 
 private:
     bool m_threaded;
+    std::chrono::milliseconds m_restWaitLimit = Poker::cdm::CDataModelSeams().restWaitLimit;
     Poker::cdm::test::CFakeClock m_clock;
     CFixedRandom m_random;
     std::unique_ptr<Poker::cdm::CClientDataModel> m_model;

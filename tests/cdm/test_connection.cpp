@@ -32,6 +32,7 @@ public:
     Poker::cdm::CConnectionIndicator& connectionIndicator() override { return indicator; }
     void onConnectionEvent(CConnectionEvent event) override { events.push_back(std::move(event)); }
     void onMessageNotWritten(uint32_t messageId) override { unwritten.push_back(messageId); }
+    void wakeUp() override { ++wakeUps; }
 
     std::vector<int> kinds() const
     {
@@ -48,6 +49,7 @@ public:
     Poker::cdm::CConnectionIndicator indicator{clock};
     std::vector<CConnectionEvent> events;
     std::vector<uint32_t> unwritten;
+    int wakeUps = 0;
 };
 
 bool stepUntil(CConnection& connection, const std::function<bool()>& test)
@@ -155,6 +157,63 @@ TEST(Connection, IdleForKeepAliveCountsFromTheLastWrite)
     EXPECT_FALSE(connection.isIdleFor(60));
     owner.clock.advanceSeconds(1);
     EXPECT_TRUE(connection.isIdleFor(60));
+}
+
+} // namespace
+
+namespace
+{
+
+// Connected with nothing to read, write or hand over, a connection is at rest and shows its socket;
+// a queued message or a reconnect wakes its owner, and the wait for the keep-alive ends just as the
+// idle test holds.
+TEST(Connection, RestsWhenDrainedAndCountsDownToTheKeepAlive)
+{
+    roomtest::Room room;
+    RecordingOwner owner(room.caPem());
+    CConnection connection(owner, "game", CServerAddress{"127.0.0.1", static_cast<uint32_t>(room.appPort())},
+                           {}, false);
+    EXPECT_FALSE(connection.isAtRest());
+    EXPECT_EQ(connection.pollHandle(), -1);
+    ASSERT_TRUE(stepUntil(connection, [&] { return connection.isConnected(); }));
+    // Its "ConnectionOpened" waits to be taken.
+    EXPECT_FALSE(connection.isAtRest());
+    while (connection.popIncoming())
+    {
+    }
+    EXPECT_TRUE(connection.isAtRest());
+    EXPECT_GE(connection.pollHandle(), 0);
+    EXPECT_EQ(connection.msUntilIdleFor(60), 0);
+
+    const int wakeUps = owner.wakeUps;
+    connection.send(CProtocol::instance().createMessage(nullptr, tClientPing));
+    EXPECT_EQ(owner.wakeUps, wakeUps + 1);
+    EXPECT_FALSE(connection.isAtRest());
+    EXPECT_EQ(connection.msUntilIdleFor(60), INT64_MAX);
+    connection.process();
+    EXPECT_EQ(connection.msUntilIdleFor(60), 60000);
+    owner.clock.advanceMilliseconds(59999);
+    EXPECT_EQ(connection.msUntilIdleFor(60), 1);
+    EXPECT_FALSE(connection.isIdleFor(60));
+    owner.clock.advanceMilliseconds(1);
+    EXPECT_EQ(connection.msUntilIdleFor(60), 0);
+    EXPECT_TRUE(connection.isIdleFor(60));
+
+    // The answer is news on the socket; once taken, the connection rests again.
+    ASSERT_TRUE(stepUntil(connection,
+                          [&]
+                          {
+                              while (auto message = connection.popIncoming())
+                              {
+                                  if (message->typeId() == tResult)
+                                      return true;
+                              }
+                              return false;
+                          }));
+    EXPECT_TRUE(connection.isAtRest());
+    connection.reconnect();
+    EXPECT_EQ(owner.wakeUps, wakeUps + 2);
+    EXPECT_FALSE(connection.isAtRest());
 }
 
 } // namespace

@@ -77,3 +77,44 @@ TEST(DataModelThread, ExceptionInACycleDoesNotEndTheThread)
 }
 
 } // namespace
+
+namespace
+{
+
+// A model whose thread has nothing to do waits for news: with no limit on that wait in sight, a
+// request queued from another thread still goes out, and a connection the room drops is still
+// noticed.
+class DataModelThreadAtRest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        h.setRestWaitLimit(std::chrono::hours(1));
+        h.create(room.lobbyPort(), room.caPem());
+        ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+        ASSERT_TRUE(h.until([&] { return h.model().isResting(); }));
+    }
+
+    roomtest::Room room;
+    Harness h{true};
+};
+
+TEST_F(DataModelThreadAtRest, ARequestFromAnotherThreadEndsTheWait)
+{
+    const size_t from = h.mark();
+    h.model().requestClientPing(h.model().lobbyDispatcher(), h.model().lobbyServer());
+    ASSERT_TRUE(room.waitForConversation("\"role\":\"lobby\",\"dir\":\"in\",\"type\":\"ClientPing\""));
+    // Its answer ends the request; then the thread rests again.
+    EXPECT_TRUE(h.until([&] { return !h.model().hasPendingRequests(0) && h.model().isResting(); }));
+    EXPECT_GT(h.mark(), from);
+}
+
+TEST_F(DataModelThreadAtRest, TheRoomGoneIsNoticed)
+{
+    const size_t from = h.mark();
+    room.kill();
+    EXPECT_TRUE(h.waitFor(CNotification::ntDisconnected, from,
+                          [](const Seen& s) { return s.param("tag") == "lobby"; }));
+}
+
+} // namespace

@@ -319,6 +319,9 @@ void CMessageDispatcher::checkRequests()
         LUM_LOG_WARN(s_messageDispatcherLogger, "Request denied\n" + entry.request->toString());
         expired.emplace_back(id, server);
     }
+    // Most cycles have nothing expired: no text looked up.
+    if (expired.empty())
+        return;
     const CStringUtf8 text =
         CLocalizedStringBundle::instance().getText("error-message.request-timeout-expired");
     for (const auto& [id, server] : expired)

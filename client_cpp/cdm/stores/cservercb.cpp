@@ -71,7 +71,11 @@ void CServerCB::connect(const CServerAddress& address, bool delayFirstAttempt)
     m_address = address;
     m_connection = m_owner->createConnection(m_tag, address, m_gameTypes, delayFirstAttempt);
     if (m_connection)
+    {
         m_connection->attachServer(this);
+        // Its first attempt is the cycle's to make.
+        m_owner->wakeUp();
+    }
 }
 
 void CServerCB::disconnect()
@@ -94,6 +98,26 @@ bool CServerCB::needsKeepAlive(int64_t seconds) const
 {
     CMutexGuard guard(m_mutex);
     return m_connection && m_outgoing.empty() && m_connection->isIdleFor(seconds);
+}
+
+int64_t CServerCB::msUntilKeepAlive(int64_t seconds) const
+{
+    CMutexGuard guard(m_mutex);
+    if (!m_connection || !m_outgoing.empty())
+        return INT64_MAX;
+    return m_connection->msUntilIdleFor(seconds);
+}
+
+bool CServerCB::isAtRest() const
+{
+    CMutexGuard guard(m_mutex);
+    return !m_connection || m_connection->isAtRest();
+}
+
+int CServerCB::pollHandle() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_connection ? m_connection->pollHandle() : -1;
 }
 
 void CServerCB::reconnect()

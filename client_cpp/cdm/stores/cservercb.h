@@ -44,6 +44,13 @@ public:
     bool isConnected() const;
     // Connected with nothing held or waiting to be written, and silent for the seconds.
     bool needsKeepAlive(int64_t seconds) const;
+    // Milliseconds until needsKeepAlive(seconds) holds as time passes (0: now); INT64_MAX when
+    // only a change can make it hold.
+    int64_t msUntilKeepAlive(int64_t seconds) const;
+    // No connection, or one at rest (see IServerConnection::isAtRest).
+    bool isAtRest() const;
+    // The descriptor of the connection's socket while connected, or -1.
+    int pollHandle() const;
     // Forces the connection, when there is one, to reconnect.
     void reconnect();
     std::unique_ptr<Poker::CMessage> popIncomingMessage();

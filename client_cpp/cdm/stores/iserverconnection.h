@@ -55,6 +55,15 @@ public:
         return false;
     }
 
+    // Connected with nothing left to read, write or hand over: only news on its socket (or a
+    // queued message) gives the connection work.
+    virtual bool isAtRest() const { return false; }
+    // The descriptor that turns readable with news, or -1.
+    virtual int pollHandle() const { return -1; }
+    // Milliseconds until isIdleFor(seconds) holds (0: it does now); INT64_MAX when it cannot
+    // without a change.
+    virtual int64_t msUntilIdleFor(int64_t seconds) const { return isIdleFor(seconds) ? 0 : INT64_MAX; }
+
     virtual lum::base::CStringUtf8 toString() const = 0;
 };
 

@@ -52,6 +52,8 @@ public:
     virtual void processIncomingMessages(CServerCB& server, CMessageDispatcher& dispatcher) = 0;
     // The stored authentication text sent as "oldAuth".
     virtual lum::base::CStringUtf8 previousAuthText() = 0;
+    // Ends the data-model thread's wait for work (any thread): something changed for its cycle.
+    virtual void wakeUp() {}
 };
 
 } // namespace Poker::cdm

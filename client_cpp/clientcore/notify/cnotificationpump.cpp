@@ -363,12 +363,16 @@ void CNotificationPump::suspend()
 
 void CNotificationPump::resume()
 {
-    CMutexGuard guard(m_sinkLock);
-    if (m_suspendCount-- <= 1)
     {
+        CMutexGuard guard(m_sinkLock);
+        if (m_suspendCount-- > 1)
+            return;
         m_suspended = false;
         m_suspendCount = 0;
     }
+    // What queued while suspended is delivered by the next cycle.
+    if (m_dataModel != nullptr && !m_thread)
+        m_dataModel->wakeUp();
 }
 
 int CNotificationPump::suspendCount()

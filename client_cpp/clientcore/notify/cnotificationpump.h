@@ -65,6 +65,8 @@ public:
     void run() override;
     // One cycle: delivers everything available unless suspended or stopped.
     void work() override;
+    // Nothing held for a table window: only a new notification (or a resume) gives it work.
+    bool isAtRest() override { return m_heldCount.load() == 0; }
 
     void attachSink(QObject* sink);
     // Null drops the entries of sinks that no longer exist.
