@@ -42,6 +42,7 @@ public:
     cdm::CNotificationQueue& notificationQueue() override { return queue; }
     void setExternalWorker(cdm::IExternalWorker* worker) override { slot.set(worker); }
     void removeExternalWorker(cdm::IExternalWorker* worker) override { slot.remove(worker); }
+    void wakeUp() override { ++wakeUps; }
 
     bool hasPendingRequests(int) override { return pending; }
     bool markAuthorizationRequired() override
@@ -84,6 +85,8 @@ public:
 
     cdm::CNotificationQueue queue;
     cdm::CExternalWorkerSlot slot;
+    // Calls of wakeUp(): the thread's wait for work ended.
+    std::atomic<int> wakeUps{0};
     std::atomic<long> cycles{0};
     bool pending = false;
     bool authorizationFlag = false;

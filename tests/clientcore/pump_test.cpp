@@ -77,6 +77,20 @@ TEST_F(PumpTest, ResumeTwiceLeavesCountZeroAndOneSuspendIsUndoneByOneResume)
     EXPECT_EQ(sink.ids, (std::vector<uint32_t>{1}));
 }
 
+// The resume that lets the pump deliver again ends the data-model thread's wait for work; one
+// that leaves it suspended does not.
+TEST_F(PumpTest, TheResumeThatEndsTheSuspensionWakesTheDataModel)
+{
+    pump.resume();
+    EXPECT_EQ(dm.wakeUps.load(), 1);
+    pump.suspend();
+    pump.suspend();
+    pump.resume();
+    EXPECT_EQ(dm.wakeUps.load(), 1);
+    pump.resume();
+    EXPECT_EQ(dm.wakeUps.load(), 2);
+}
+
 TEST_F(PumpTest, TwoSinksGetOneCallEachAndTheNotificationLivesUntilBothReleased)
 {
     CRecordingSink a(pump);
@@ -273,6 +287,19 @@ TEST_F(HoldTest, EventWhoseWindowNeverOpensIsDeletedAfterTheHoldTime)
     pump.tableWindowOpened("5_e");
     cycle();
     EXPECT_TRUE(sink.ids.empty());
+}
+
+// A held event keeps the pump at work (its window or its hold time is looked at every cycle).
+TEST_F(HoldTest, AtRestOnlyWithNothingHeld)
+{
+    EXPECT_TRUE(pump.isAtRest());
+    pushEvent(5, 100);
+    cycle();
+    EXPECT_FALSE(pump.isAtRest());
+    pump.tableWindowOpened("5_e");
+    cycle();
+    EXPECT_EQ(sink.ids, (std::vector<uint32_t>{100}));
+    EXPECT_TRUE(pump.isAtRest());
 }
 
 TEST_F(HoldTest, EventWhoseWindowOpensAndClosesBeforeReleaseIsDeleted)
