@@ -43,6 +43,20 @@ protected:
         delete s_room;
         s_room = nullptr;
     }
+    // The two-step account's login at a game server with its password, no code and that session
+    // token; the room's answer, null when none came.
+    static Message gameLogin(const std::string& oldAuth)
+    {
+        Client game(s_room->caPem(), s_room->gamePort());
+        if (!game.waitConnected() || !game.waitForReply(game.sendVersion()))
+            return nullptr;
+        Message login = game.make("Login");
+        login->set("login", CStringUtf8("twofactor"));
+        login->set("password", CStringUtf8("second-step"));
+        login->set("oldAuth", CStringUtf8(oldAuth));
+        login->set<int>("tfaType", '_');
+        return game.waitForReply(game.send(login));
+    }
     static Room* s_room;
 };
 
@@ -181,15 +195,7 @@ TEST_F(Login, AGameServerTakesTheLobbysTwoStepSessionInPlaceOfTheCode)
     for (const auto& [oldAuth, expected] : cases)
     {
         SCOPED_TRACE(oldAuth.empty() ? "no session" : oldAuth == token ? "the lobby's session" : "another");
-        Client game(s_room->caPem(), s_room->gamePort());
-        ASSERT_TRUE(game.waitConnected());
-        ASSERT_TRUE(game.waitForReply(game.sendVersion()));
-        Message login = game.make("Login");
-        login->set("login", CStringUtf8("twofactor"));
-        login->set("password", CStringUtf8("second-step"));
-        login->set("oldAuth", CStringUtf8(oldAuth));
-        login->set<int>("tfaType", '_');
-        const Message reply = game.waitForReply(game.send(login));
+        const Message reply = gameLogin(oldAuth);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->get<int>("resultCode"), expected);
         if (expected == 10)
@@ -198,15 +204,7 @@ TEST_F(Login, AGameServerTakesTheLobbysTwoStepSessionInPlaceOfTheCode)
     }
     // A session that ended holds nothing.
     ASSERT_EQ(lobby->waitForReply(lobby->send("Logout"))->get<int>("resultCode"), 0);
-    Client game(s_room->caPem(), s_room->gamePort());
-    ASSERT_TRUE(game.waitConnected());
-    ASSERT_TRUE(game.waitForReply(game.sendVersion()));
-    Message login = game.make("Login");
-    login->set("login", CStringUtf8("twofactor"));
-    login->set("password", CStringUtf8("second-step"));
-    login->set("oldAuth", CStringUtf8(token));
-    login->set<int>("tfaType", '_');
-    const Message reply = game.waitForReply(game.send(login));
+    const Message reply = gameLogin(token);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->get<int>("resultCode"), 10);
 }
