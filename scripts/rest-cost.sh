@@ -116,8 +116,16 @@ pss_mb() {
   done
   echo $((total / 1024))
 }
+# The web engine's renderer processes among them.
+renderers() {
+  local n=0 p
+  for p in "$@"; do
+    if tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null | grep -q -- '--type=renderer'; then n=$((n + 1)); fi
+  done
+  echo "$n"
+}
 hz=$(getconf CLK_TCK)
-printf '%-22s %10s %10s %10s %12s %12s %10s\n' state "all %" "own %" processes "own RSS MB" "all PSS MB" "load"
+printf '%-22s %10s %10s %10s %10s %12s %12s %10s\n' state "all %" "own %" processes renderers "own RSS MB" "all PSS MB" "load"
 measure() {
   sleep "$settle"
   local all own_before all_before own_after all_after procs rss
@@ -130,10 +138,10 @@ measure() {
   all_after=$(ticks "${all[@]}")
   procs=${#all[@]}
   rss=$(awk '/^VmRSS:/ {print int($2 / 1024)}' /proc/"$pid"/status)
-  printf '%-22s %10s %10s %10s %12s %12s %10s\n' "$1" \
+  printf '%-22s %10s %10s %10s %10s %12s %12s %10s\n' "$1" \
     "$(awk -v t=$((all_after - all_before)) -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.1f", t * 100 / hz / s}')" \
     "$(awk -v t=$((own_after - own_before)) -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.1f", t * 100 / hz / s}')" \
-    "$procs" "$rss" "$(pss_mb "${all[@]}")" "$(cut -d' ' -f1 /proc/loadavg)"
+    "$procs" "$(renderers "${all[@]}")" "$rss" "$(pss_mb "${all[@]}")" "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
 measure "lobby at rest"
