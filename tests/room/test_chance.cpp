@@ -135,18 +135,19 @@ TEST(SecureChance, BoundedDrawsStayBelowTheBound)
     localroom::CSecureRandom random;
     EXPECT_EQ(0u, random.below(0));
     EXPECT_EQ(0u, random.below(1));
-    // A bound just over half the words: a draw by plain remainder would give the low half twice as
-    // often as the high one.
-    const std::uint32_t bound = 0x80000001u;
+    // A bound of three quarters of the words: a draw by plain remainder would map the last quarter
+    // of the words onto the first third of the values, giving it half the draws instead of a third.
+    const std::uint32_t bound = 0xC0000000u;
     long low = 0;
     for (int i = 0; i < 20000; ++i)
     {
         const std::uint32_t value = random.below(bound);
         ASSERT_LT(value, bound);
-        low += value < bound / 2 ? 1 : 0;
+        low += value < bound / 3 ? 1 : 0;
     }
-    EXPECT_GT(low, 9400);
-    EXPECT_LT(low, 10600);
+    // A third is 6,667 give or take 67: nine times that either side.
+    EXPECT_GT(low, 6067);
+    EXPECT_LT(low, 7267);
 }
 
 TEST(SeededChance, OneSeedDrawsAlikeAndASaltDrawsApart)
