@@ -1018,6 +1018,14 @@ TEST(CasinoGames, BaccaratDrawsByTheThirdCardRule)
         {"banker 6 draws on a seven", "banker", {kTen, kQueen, kKing, kSix, kSeven, kTwo}, 195, 3},
         // Against a 5 the banker's 6 stands and wins; drawing the nine would tie at 5.
         {"banker 6 stands on a five", "banker", {kTen, kQueen, kKing, kSix, kFive, kNine}, 195, 2},
+        // The banker's 2 draws whatever the player's third card, an 8 too: the seven makes 9 over
+        // the player's 8; standing would lose.
+        {"banker 2 draws on an eight", "banker", {kTen, kQueen, kKing, kTwo, kEight, kSeven}, 195, 3},
+        // The banker's 7 stands against a 7: a tie at 7. Drawing the two would make 9.
+        {"banker 7 stands on a seven", "tie", {kTen, kQueen, kKing, kSeven, kSeven, kTwo}, 900, 2},
+        // The banker's natural 8 ends the round before the player's 5 draws: drawing the three
+        // would tie at 8.
+        {"a natural stops the draws", "banker", {kAce, kTen, kFour, kEight, kThree}, 195, 2},
         // The player stands on 7: the banker draws on 5 (the three makes 8) ...
         {"banker 5 draws when the player stands", "banker", {kTen, kQueen, kSeven, kFive, kThree}, 195, 3},
         // ... and stands on 6, losing to the 7.
