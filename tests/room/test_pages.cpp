@@ -1076,8 +1076,9 @@ TEST(CasinoGames, BlackjackPaysByItsRules)
         {"dealer stands on a soft 17", {kTen, kSix, kEight, kAce, kFour}, {"stand"}, 100, 200, 17},
         // The dealer's 16 draws: the five makes 21 over the player's 18.
         {"dealer draws on 16", {kTen, kTen, kEight, kSix, kFive}, {"stand"}, 100, 0, 21},
-        // The dealer's 2+3 draws until he has 17 or more: 7 with the two, then 17 with the king.
-        {"dealer draws below 17", {kTen, kTwo, kEight, kThree, kTwo, kKing}, {"stand"}, 100, 200, 17},
+        // The dealer's 2+3 draws until he has 17 or more: 7 with the two, then 17 with the king,
+        // over the player's 16 (standing on 7 would lose to it).
+        {"dealer draws below 17", {kTen, kTwo, kSix, kThree, kTwo, kKing}, {"stand"}, 100, 0, 17},
         // A bust loses whatever the dealer holds; he does not draw.
         {"bust", {kTen, kTen, kSix, kSix, kKing, kFive}, {"hit"}, 100, 0, 16},
         // 10+2 doubles and draws a 9 (21) for twice the stake; the dealer stands on 10+7.
