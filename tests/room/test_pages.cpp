@@ -983,6 +983,27 @@ TEST(CasinoGames, RouletteAndDicePayByTheirRules)
     }
 }
 
+TEST(CasinoGames, RedAndBlackPayByTheWheelsColours)
+{
+    // From 1 to 10 and from 19 to 28 the odd numbers are red, from 11 to 18 and from 29 to 36 the
+    // even ones; the others are black, and zero is neither.
+    for (std::uint32_t number = 0; number <= 36; ++number)
+    {
+        const bool oddRed = number <= 10 || (number >= 19 && number <= 28);
+        const bool red = number != 0 && (number % 2 == 1) == oddRed;
+        for (const char* bet : {"red", "black"})
+        {
+            CScriptedRandom random;
+            localroom::CCasinoGames casino(random);
+            random.script({number});
+            const localroom::CCasinoRound round = casino.play(7, "roulette", bet, 100);
+            ASSERT_TRUE(round.ok) << round.error;
+            const bool wins = number != 0 && red == (std::string(bet) == "red");
+            EXPECT_EQ(wins ? 200 : 0, round.returned) << bet << " on " << number;
+        }
+    }
+}
+
 TEST(CasinoGames, BaccaratDrawsByTheThirdCardRule)
 {
     struct Case
