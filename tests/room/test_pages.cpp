@@ -737,6 +737,29 @@ TEST_F(RoomPages, ADemoGameOffersPlayMoneyOnlyAndTheLimitsBarARealStakeInTheRoom
              {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "100"}, {"money", "P"}});
     ASSERT_TRUE(chips);
     EXPECT_EQ(200, chips->status) << chips->body;
+
+    // A day's self-restriction bars even a stake within the stake limit, in the room's words.
+    auto restrict = lobby->make("ClientChangePlayerLimits");
+    restrict->set<int>("operation", 1);
+    restrict->set<bool>("active", true);
+    restrict->set<long long>("value", 24);
+    restrict->set<int>("moneyType", 'R');
+    const roomtest::Message restricted = lobby->waitForReply(lobby->send(restrict));
+    ASSERT_TRUE(restricted);
+    ASSERT_EQ(0, restricted->get<int>("resultCode"));
+    const long long realRestricted = balance('R');
+    for (const httplib::Params& fields : std::vector<httplib::Params>{
+             {{"auth", auth}, {"game", "roulette"}, {"bet", "red"}, {"stake", "5"}, {"money", "R"}},
+             {{"auth", auth}, {"game", "blackjack"}, {"stake", "5"}, {"money", "R"}}})
+    {
+        const auto refused = post("/site/casino/game/play", fields);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(422, refused->status) << refused->body;
+        EXPECT_NE(std::string::npos, refused->body.find("\"error\":\"limit\"")) << refused->body;
+        EXPECT_NE(std::string::npos, refused->body.find("You have restricted your play until"))
+            << refused->body;
+    }
+    EXPECT_EQ(realRestricted, balance('R'));
 }
 
 // Every game books the same way: each stake when it is staked ("stake on red"), what a round
