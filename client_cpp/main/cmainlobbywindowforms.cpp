@@ -9,6 +9,7 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
+#include "forms/account/centerpersonalinfodialog.h"
 #include "forms/account/cgamepersonalstatisticsdialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
@@ -337,6 +338,7 @@ bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm fo
     case formRatesSlider:
     case formResponsibleGaming:
     case formLuckySpin:
+    case formPersonalInfo:
         return openDesktopForm(lobby, form);
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");
@@ -397,6 +399,9 @@ bool CMainLobbyWindow::openDesktopForm(gui::IPokerDialog& lobby, ELobbyForm form
         runOver(&dialog, lobby);
         return true;
     }
+    case formPersonalInfo:
+        // One window for the run, shown again over the lobby.
+        return forms::CEnterPersonalInfoDialog::open(model, pump, lobby.dialogForm()) != nullptr;
     case formTableThemes:
         return forms::CSkinsManagerDialog::showAlone() != nullptr;
     case formRatesSlider:

@@ -7,7 +7,12 @@
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
+#include "forms/account/centerpersonalinfodialog.h"
+#include "forms/account/cgamepersonalstatisticsdialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/findtournament/cfindtournament.h"
 #include "forms/handhistory/chandhistorydialog.h"
@@ -18,6 +23,7 @@
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/support/csupportdialog.h"
+#include "forms/support/cverificationdialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
@@ -39,7 +45,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace screenlobbymenustest
@@ -307,6 +315,118 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
     EXPECT_TRUE(logoutShowsLogin);
     EXPECT_EQ(questions, std::vector<std::string>{"Do you really want to quit Kav Poker?"});
 }
+
+// The account windows the lobby's menus open: the item's command, the window's shot and whether a
+// shown window is of its kind.
+struct CAccountWindow
+{
+    int commandId;
+    const char* shot;
+    std::function<bool(Poker::scl::IWindow*)> isIt;
+};
+
+class LobbyAccountMenusFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    if (german)
+    {
+        // German chosen in an earlier run: the settings store holds it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    const auto kind = [](auto* sample)
+    {
+        using T = std::remove_pointer_t<decltype(sample)>;
+        return [](Poker::scl::IWindow* window) { return dynamic_cast<T*>(window) != nullptr; };
+    };
+    const std::vector<CAccountWindow> accountWindows = {
+        {40169, "account-verification", kind(static_cast<Poker::forms::CVerificationDialog*>(nullptr))},
+        {40109, "account-change-address", kind(static_cast<Poker::forms::CChangeAddressDialog*>(nullptr))},
+        {40122, "account-statistics",
+         kind(static_cast<Poker::forms::CGamePersonalStatisticsDialog*>(nullptr))},
+        {40124, "account-personal-info",
+         kind(static_cast<Poker::forms::CEnterPersonalInfoDialog*>(nullptr))}};
+    bool loggedIn = false;
+    std::vector<std::string> notOpened;
+    std::vector<std::string> texts;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            for (const CAccountWindow& account : accountWindows)
+            {
+                lobby.activate();
+                (void)QTest::qWaitForWindowActive(lobbyWidget);
+                const int position = menuOf(lobby, account.commandId);
+                Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(account.commandId);
+                if (position < 0 || item == nullptr)
+                {
+                    notOpened.push_back(std::to_string(account.commandId) + " has no item");
+                    continue;
+                }
+                texts.push_back(std::to_string(account.commandId) + " " + item->text().c_str());
+                // The window shows over the lobby (a modal one runs its own loop): its look saved as
+                // it is seen, then closed as the player closes it.
+                bool shot = false;
+                QTimer look;
+                look.setInterval(20);
+                QObject::connect(&look, &QTimer::timeout,
+                                 [&]
+                                 {
+                                     for (QWidget* top : QApplication::topLevelWidgets())
+                                     {
+                                         Poker::scl::IWindow* window =
+                                             Poker::scl::IWindow::windowFromQObject(top);
+                                         if (!top->isVisible() || !account.isIt(window))
+                                             continue;
+                                         (void)QTest::qWaitForWindowExposed(top);
+                                         shot = top->grab().save(programtest::screenshotPath(
+                                             (std::string(account.shot) + (german ? "-de" : "")).c_str()));
+                                         look.stop();
+                                         if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
+                                             form->closeForm(0);
+                                         return;
+                                     }
+                                 });
+                look.start();
+                QMenu* menu = openMenu(lobby, position);
+                const bool clicked = clickItem(lobby, menu, account.commandId);
+                if (!clicked || !programtest::waitUntil([&] { return shot; }, roomtest::kLimit))
+                    notOpened.push_back(std::to_string(account.commandId) +
+                                        (clicked ? " opened nothing" : " not clicked"));
+                look.stop();
+                if (menu)
+                    menu->hide();
+                programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                       roomtest::kLimit);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    std::cout << ::testing::PrintToString(texts) << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountMenusFlow, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
 
 // Ctrl+T opens Find a tournament; its Cancel clicked, the lobby is the active window again at once,
 // and Ctrl+T opens it once more (a closed dialog left no window active: the lobby's shortcuts and

@@ -56,14 +56,18 @@ const CMenuText kMenuTexts[] = {
     {40102, "dlg.mainlobby.menu.account.create-account"},
     {40108, "dlg.mainlobby.menu.account.change-password"},
     {40110, "dlg.mainlobby.menu.account.change-email"},
+    {40109, "dlg.mainlobby.menu.account.change-address"},
+    {40124, "dlg.mainlobby.menu.account.personal-info"},
     {40121, "dlg.mainlobby.menu.account.avatarmngr"},
     {40199, "dlg.mainlobby.menu.account.tfa-settings"},
+    {40169, "dlg.mainlobby.menu.account.verification"},
     {40193, "dlg.mainlobby.menu.account.responsible-gaming"},
     {40003, "dlg.mainlobby.menu.game"},
     {40119, "dlg.mainlobby.menu.game.find-player"},
     {40120, "dlg.mainlobby.menu.game.find-tournament"},
     {40118, "dlg.mainlobby.menu.game.hands-history"},
     {40115, "dlg.mainlobby.menu.game.hand-by-number"},
+    {40122, "dlg.mainlobby.menu.game.statistic"},
     {40147, "dlg.mainlobby.menu.game.hands-history-options"},
     {40148, "dlg.mainlobby.menu.game.my-tournaments"},
     {40150, "dlg.mainlobby.menu.game.tile-tables"},
@@ -108,16 +112,18 @@ bool makesNoItem(unsigned id)
     return false;
 }
 
-// Items the bar shows beyond the layout, each right after the layout's item: the responsible-gaming
-// limits after the two-factor settings, a hand by its number after the hands history, a tournament
-// by its id after the player search.
+// Items the bar shows beyond the layout, after the layout's item in this order: the postal address
+// and the personal information after the e-mail address, the account verification and the
+// responsible-gaming limits after the two-factor settings, a hand by its number and the player's own
+// statistics after the hands history, a tournament by its id after the player search.
 struct CFollowingItem
 {
     unsigned after;
     unsigned id;
 };
 
-const CFollowingItem kFollowingItems[] = {{40199, 40193}, {40118, 40115}, {40119, 40120}};
+const CFollowingItem kFollowingItems[] = {{40110, 40109}, {40110, 40124}, {40199, 40169}, {40199, 40193},
+                                          {40118, 40115}, {40118, 40122}, {40119, 40120}};
 
 bool menuHasWindow(const scl::IWindow* window)
 {
@@ -136,7 +142,23 @@ const char* lobbyFormName(IMainLobbyFactory::ELobbyForm form)
                                          "hand history options",
                                          "connection state",
                                          "support",
-                                         "about"};
+                                         "about",
+                                         "change address",
+                                         "hand number",
+                                         "hand history",
+                                         "tournament search",
+                                         "my tournaments",
+                                         "hot keys",
+                                         "account activation",
+                                         "verification",
+                                         "quick seating",
+                                         "VIP status",
+                                         "personal statistics",
+                                         "table themes",
+                                         "bet slider",
+                                         "responsible gaming",
+                                         "lucky spin",
+                                         "personal information"};
     const auto index = static_cast<size_t>(form);
     return index < sizeof(kNames) / sizeof(kNames[0]) ? kNames[index] : "unknown";
 }
@@ -288,6 +310,18 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
         break;
     case 40193:
         openResponsibleGaming();
+        break;
+    case 40109:
+        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formChangeAddress); });
+        break;
+    case 40124:
+        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formPersonalInfo); });
+        break;
+    case 40169:
+        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formVerification); });
+        break;
+    case 40122:
+        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formPersonalStatistics); });
         break;
     case 40119:
         loginFirst([this] { openLobbyForm(IMainLobbyFactory::formFindPlayer); });
@@ -655,8 +689,12 @@ void CMainLobby::enableMenuItems()
                                                  {40108, loggedIn},
                                                  {40110, loggedIn},
                                                  {40121, loggedIn && manager && manager->allowChangeAvatar()},
+                                                 {40109, loggedIn},
+                                                 {40124, loggedIn},
                                                  {40199, loggedIn},
+                                                 {40169, loggedIn},
                                                  {40193, loggedIn},
+                                                 {40122, loggedIn},
                                                  {40115, loggedIn && !pending(kMenuGameReportRequest)},
                                                  {40118, loggedIn && !pending(kMenuHandsHistoryRequest)},
                                                  {40147, loggedIn},

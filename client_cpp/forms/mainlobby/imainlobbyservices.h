@@ -284,7 +284,8 @@ public:
         formTableThemes,
         formRatesSlider,
         formResponsibleGaming,
-        formLuckySpin
+        formLuckySpin,
+        formPersonalInfo
     };
     virtual bool openLobbyForm(gui::CWidgetPokerDialog& /*lobby*/, ELobbyForm /*form*/) { return false; }
     // The game-type banner panel on the skin node at path.
