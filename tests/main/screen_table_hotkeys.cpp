@@ -2,9 +2,7 @@
 // seat of a no-limit table and plays by the keys alone, pressed on whatever holds the keyboard:
 // the check key at a free check, the fold key at the first turn facing a bet. The fold reaches the
 // room and the chat field stays empty ("table-hotkey-fold.png"); after a line typed into the chat
-// and sent with Return, the next fold key folds again ("table-hotkey-fold-after-chat.png"); and with
-// the keyboard in the chat field, clicked into and left empty, the keys act there too and type
-// nothing ("table-hotkey-fold-in-empty-chat.png").
+// and sent with Return, the next fold key folds again ("table-hotkey-fold-after-chat.png").
 
 #include "tableflowsupport.h"
 
@@ -82,28 +80,6 @@ bool welcomeOnScreen(Poker::forms::CTableDialog& window)
     return false;
 }
 
-// A click into the chat field, as a player does who means to write and has typed nothing yet; true
-// once the field holds the keyboard and is empty.
-bool clickIntoEmptyChat(Poker::forms::CTableDialog& window, std::string& seen)
-{
-    auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
-    if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
-    {
-        seen = "no chat field to click into";
-        return false;
-    }
-    QApplication::setActiveWindow(widgetOf(&window));
-    if (QApplication::focusWidget() != edit)
-        QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          edit->viewport()->rect().center());
-    if (QApplication::focusWidget() != edit || !chatText(window).empty())
-    {
-        seen = "the chat field is not the empty focus: \"" + chatText(window) + "\"";
-        return false;
-    }
-    return true;
-}
-
 // The player's plays the room logged as received.
 std::vector<std::string> loggedPlays(const std::string& conversation)
 {
@@ -167,9 +143,7 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             std::shared_ptr<const Poker::CClientGameStateBase> checkedOn;
             QElapsedTimer checkedAt;
             size_t foldsBefore = 0;
-            // With inChat the player has clicked into the chat field and typed nothing: the keys go to
-            // the empty field that holds the keyboard.
-            const auto foldByKey = [&](const char* shotName, bool inChat = false) -> bool
+            const auto foldByKey = [&](const char* shotName) -> bool
             {
                 // Turns without a bet to face are checked (or their blind posted) with the mouse; the
                 // first turn facing a bet gets the fold key, pressed where the keyboard is.
@@ -218,8 +192,6 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     {
                                         checkedOn = helper.drawingStatePtr();
                                         checkedAt.start();
-                                        if (inChat && !clickIntoEmptyChat(window, looked))
-                                            return false;
                                         QApplication::setActiveWindow(widgetOf(&window));
                                         QWidget* focus = QApplication::focusWidget();
                                         QTest::keyClick(focus != nullptr ? focus : widgetOf(&window),
@@ -240,8 +212,6 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     looked = "the welcome on the screen";
                                     return false;
                                 }
-                                if (inChat && !clickIntoEmptyChat(window, looked))
-                                    return false;
                                 QApplication::setActiveWindow(widgetOf(&window));
                                 QWidget* focus = QApplication::focusWidget();
                                 QWidget* target = focus != nullptr ? focus : widgetOf(&window);
@@ -360,9 +330,6 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             }
             // And after a line sent in the chat.
             if (!foldByKey("table-hotkey-fold-after-chat"))
-                return 4;
-            // And with the keyboard in the chat field the player clicked into and left empty.
-            if (!foldByKey("table-hotkey-fold-in-empty-chat", true))
                 return 4;
             programtest::withTableWindow(kTable,
                                          [&](Poker::forms::CTableDialog& window)

@@ -576,17 +576,10 @@ public:
     virtual bool handleLayoutHotKey(int key, int modifiers, const lum::base::CStringUtf8& text,
                                     unsigned nativeKey, const cc::CTableHotKeys& hotKeys,
                                     const QKeySequence& pressed);
-    // A key pressed in the chat field: with the hot keys in use and nothing typed there yet, a hot
-    // key acts for the window and is not typed; true when it was used.
-    bool chatKeyPressed(int key, int modifiers, const lum::base::CStringUtf8& text);
     // The first action button whose action is the code; null when none.
     gui::IActionButton* findActionButton(int action) const;
     // A stored hot key (portable text) equals the pressed sequence; an empty one never does.
     static bool isSameHotKey(const lum::base::CStringUtf8& stored, const QKeySequence& pressed);
-    // An open panel the player sees holds the keyboard.
-    bool panelHoldsKeyboard() const;
-    // The chat field's keys pass chatKeyPressed first (once per made field).
-    void watchChatKeys();
 
 protected:
     // The seat of the player in the drawing state; kNoSeat when not at the table.

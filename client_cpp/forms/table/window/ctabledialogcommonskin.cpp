@@ -299,7 +299,6 @@ void CTableDialogCommon::loadChatAndTabsContent()
         m_chatEdit->setMaxTextLength(127);
         // One line that scrolls with the caret, without a bar.
         m_chatEdit->setVerticalScrollBarPolicy(0);
-        watchChatKeys();
     }
     KAV_TABLE_ROW(
         ERow::loads, "/chkdealerchat", m_chkDealerChat.get(),

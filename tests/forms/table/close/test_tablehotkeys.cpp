@@ -1,5 +1,5 @@
 // The table window's hot keys: tile and cascade, keys held by open panels, the game hook and the
-// dialog's own key handling, and the keys pressed in the chat field.
+// dialog's own key handling.
 #include "closefixture.h"
 
 #include "../../editedskin.h"
@@ -9,13 +9,10 @@
 #include "forms/table/panels/ctableexitpanel.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
-#include "scl/ui/irichedit.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace closetest
 {
@@ -84,54 +81,6 @@ TEST_F(TableHotKeysTest, AnOpenPanelSwallowsTheKeys)
     EXPECT_TRUE(m_window->m_gameKeys.empty());
     m_window->m_panels.clear();
     EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
-}
-
-TEST_F(TableHotKeysTest, AnEmptyChatFieldLetsTheHotKeysActALineBeingWrittenKeepsItsLetters)
-{
-    ASSERT_NE(open(false), nullptr);
-    Poker::scl::IWindow* field = at(*m_window, "/chatedit");
-    auto* edit = dynamic_cast<Poker::scl::IRichEdit*>(field);
-    QWidget* widget = field != nullptr ? qobject_cast<QWidget*>(field->qObject()) : nullptr;
-    ASSERT_NE(edit, nullptr);
-    ASSERT_NE(widget, nullptr);
-    Poker::forms::CTableExitPanel panel(m_window);
-    struct CCase
-    {
-        const char* why;
-        bool useHotKeys;
-        bool panelOpen;
-        const char* typed;
-        Qt::Key key;
-        bool arranged;
-        const char* left;
-    };
-    const CCase cases[] = {{"an empty field: the key acts", true, false, "", Qt::Key_T, true, ""},
-                           {"a line being written", true, false, "a", Qt::Key_T, false, "at"},
-                           {"hot keys off", false, false, "", Qt::Key_T, false, "t"},
-                           {"not a hot key", true, false, "", Qt::Key_G, false, "g"},
-                           {"a panel holds the keyboard", true, true, "", Qt::Key_T, false, "t"}};
-    for (const CCase& c : cases)
-    {
-        Poker::cc::CTableHotKeys keys = m_window->tableHotKeys();
-        keys.useHotKeys = c.useHotKeys;
-        m_window->setTableHotKeys(keys);
-        m_window->m_panels.clear();
-        if (c.panelOpen)
-            m_window->m_panels.push_back(&panel);
-        // The field as a seated player finds it: open for a line.
-        widget->setEnabled(true);
-        edit->setReadOnly(false);
-        edit->clear();
-        if (*c.typed != 0)
-            QTest::keyClicks(widget, c.typed);
-        m_services.m_calls.clear();
-        QTest::keyClick(widget, c.key);
-        EXPECT_EQ(m_services.m_calls,
-                  c.arranged ? std::vector<std::string>{"tile"} : std::vector<std::string>{})
-            << c.why;
-        EXPECT_EQ(edit->textWithImageNames().toStdString(), std::string(c.left)) << c.why;
-    }
-    m_window->m_panels.clear();
 }
 
 TEST_F(TableHotKeysTest, TheFirstActionButtonWithTheActionIsFound)
