@@ -2,7 +2,11 @@
 // seat of a no-limit table and plays by the keys alone, pressed on whatever holds the keyboard:
 // the check key at a free check, the fold key at the first turn facing a bet. The fold reaches the
 // room and the chat field stays empty ("table-hotkey-fold.png"); after a line typed into the chat
-// and sent with Return, the next fold key folds again ("table-hotkey-fold-after-chat.png").
+// and sent with Return, the next fold key folds again ("table-hotkey-fold-after-chat.png"). Back
+// from another window, the player clicks on the felt of the table the program raised at his turn and
+// folds by key, the chat field never clicked ("table-hotkey-fold-after-felt-click.png"); then he
+// clicks into the chat field at his turn and types "f": the letter stays there and no play is sent
+// ("table-hotkey-f-typed-into-chat.png").
 
 #include "tableflowsupport.h"
 
@@ -17,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -78,6 +83,49 @@ bool welcomeOnScreen(Poker::forms::CTableDialog& window)
                 return true;
             }
     return false;
+}
+
+// A player back from another window: the program raises the table at his turn, as it does for a
+// table waiting for him, and he clicks on the felt (the table's view, where no control lies). True
+// once the table is the active window.
+bool backToTheFelt(Poker::forms::CTableDialog& window, std::string& seen)
+{
+    QWidget* form = widgetOf(&window);
+    if (form == nullptr)
+    {
+        seen = "no table window";
+        return false;
+    }
+    // A felt point: toward the window's top middle, where no control lies over the drawn table
+    // (the table takes the mouse there itself).
+    QPoint felt(-1, -1);
+    for (int y = form->height() / 10; y < form->height() && felt.x() < 0; y += 10)
+        for (int x = form->width() / 4; x < form->width() * 3 / 4; x += 10)
+            if (form->childAt(x, y) == nullptr)
+            {
+                felt = QPoint(x, y);
+                break;
+            }
+    if (felt.x() < 0)
+    {
+        seen = "no felt point free of controls";
+        return false;
+    }
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    window.bringToFront();
+    QApplication::setActiveWindow(form);
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, felt);
+    if (QApplication::activeWindow() != form)
+    {
+        seen = "the table is not the active window after the click";
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    seen = std::string("keyboard after the felt click: ") +
+           (focus != nullptr ? focus->metaObject()->className() : "none");
+    return true;
 }
 
 // The player's plays the room logged as received.
@@ -143,7 +191,8 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             std::shared_ptr<const Poker::CClientGameStateBase> checkedOn;
             QElapsedTimer checkedAt;
             size_t foldsBefore = 0;
-            const auto foldByKey = [&](const char* shotName) -> bool
+            // With atFelt the player comes back to the table by a click on its felt first.
+            const auto foldByKey = [&](const char* shotName, bool atFelt = false) -> bool
             {
                 // Turns without a bet to face are checked (or their blind posted) with the mouse; the
                 // first turn facing a bet gets the fold key, pressed where the keyboard is.
@@ -192,6 +241,10 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     {
                                         checkedOn = helper.drawingStatePtr();
                                         checkedAt.start();
+                                        if (atFelt && !backToTheFelt(window, looked))
+                                            return false;
+                                        if (atFelt)
+                                            before += looked + "; ";
                                         QApplication::setActiveWindow(widgetOf(&window));
                                         QWidget* focus = QApplication::focusWidget();
                                         QTest::keyClick(focus != nullptr ? focus : widgetOf(&window),
@@ -212,6 +265,8 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     looked = "the welcome on the screen";
                                     return false;
                                 }
+                                if (atFelt && !backToTheFelt(window, looked))
+                                    return false;
                                 QApplication::setActiveWindow(widgetOf(&window));
                                 QWidget* focus = QApplication::focusWidget();
                                 QWidget* target = focus != nullptr ? focus : widgetOf(&window);
@@ -331,12 +386,114 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             // And after a line sent in the chat.
             if (!foldByKey("table-hotkey-fold-after-chat"))
                 return 4;
-            programtest::withTableWindow(kTable,
-                                         [&](Poker::forms::CTableDialog& window)
-                                         {
-                                             chatAfter = chatText(window);
-                                             return true;
-                                         });
+            // And back at the table by a click on its felt, the chat field never clicked into.
+            if (!foldByKey("table-hotkey-fold-after-felt-click", true))
+                return 4;
+            // At a turn facing a bet the player clicks into the chat field and types "f": the letter
+            // is his line's, no play goes out. The line sent with Return reaches the room after
+            // anything sent before it, and no fold comes before it.
+            std::string typedLook = "no look";
+            std::string typedIn = "(not looked at)";
+            bool playSent = false;
+            const bool typed = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const auto& helper =
+                                static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+                            if (welcomeOnScreen(window))
+                            {
+                                typedLook = "the welcome on the screen";
+                                return false;
+                            }
+                            const auto& can = helper.drawingState().m_availableActions;
+                            if (!window.isPlayerSeated() || !helper.isClientToAct() ||
+                                helper.isPlayRequestPending() || can.count(kFold) == 0)
+                            {
+                                typedLook = "not at a turn";
+                                return false;
+                            }
+                            if (can.count(kCheck) != 0)
+                            {
+                                // A free check on the way: the check key where the keyboard is, once
+                                // per drawn turn, again if the turn is still his 2 s later.
+                                typedLook = "at a free check";
+                                if (helper.drawingStatePtr() != checkedOn || checkedAt.elapsed() > 2000)
+                                {
+                                    checkedOn = helper.drawingStatePtr();
+                                    checkedAt.start();
+                                    QApplication::setActiveWindow(widgetOf(&window));
+                                    QWidget* focus = QApplication::focusWidget();
+                                    QTest::keyClick(focus != nullptr ? focus : widgetOf(&window), Qt::Key_C);
+                                }
+                                return false;
+                            }
+                            auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
+                            if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
+                            {
+                                typedLook = "no chat field to type in";
+                                return false;
+                            }
+                            QApplication::setActiveWindow(widgetOf(&window));
+                            QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              edit->viewport()->rect().center());
+                            if (QApplication::focusWidget() != edit)
+                            {
+                                typedLook = "the click left the focus elsewhere";
+                                return false;
+                            }
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+                            typedIn = chatText(window);
+                            playSent = helper.isPlayRequestPending();
+                            shot =
+                                programtest::saveWithPanels(window, "table-hotkey-f-typed-into-chat") && shot;
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            return true;
+                        });
+                },
+                std::chrono::seconds(60));
+            if (!typed)
+            {
+                why = "no turn to type at: " + typedLook;
+                return 4;
+            }
+            if (typedIn != "f" || playSent)
+            {
+                why = "the typed f: the field holds \"" + typedIn +
+                      "\", a play sent: " + std::to_string(playSent);
+                return 4;
+            }
+            const bool lineHeard = programtest::waitUntil(
+                [&] { return setup.room().conversation().find("message=f,") != std::string::npos; },
+                roomtest::kLimit);
+            conversation = setup.room().conversation();
+            size_t folds = 0;
+            for (const std::string& line :
+                 loggedPlays(conversation.substr(0, conversation.find("message=f,"))))
+                if (field(line, "action") == std::to_string(kFold))
+                    ++folds;
+            if (!lineHeard || folds != foldsBefore)
+            {
+                why = "the line \"f\" heard: " + std::to_string(lineHeard) + ", folds before it " +
+                      std::to_string(folds) + " of " + std::to_string(foldsBefore);
+                return 4;
+            }
+            // The sent line leaves the field empty.
+            programtest::waitUntil(
+                [&]
+                {
+                    programtest::withTableWindow(kTable,
+                                                 [&](Poker::forms::CTableDialog& window)
+                                                 {
+                                                     chatAfter = chatText(window);
+                                                     return true;
+                                                 });
+                    return chatAfter.empty();
+                },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0) << why;

@@ -299,6 +299,10 @@ void CTableDialogCommon::loadChatAndTabsContent()
         m_chatEdit->setMaxTextLength(127);
         // One line that scrolls with the caret, without a bar.
         m_chatEdit->setVerticalScrollBarPolicy(0);
+        // The keyboard comes into the field only by the player's click: not by Tab, and not when
+        // the window is activated or its focus owner goes away, so keys meant for the table (the
+        // hot keys) are never typed into a line he did not start.
+        scl::WIN(m_chatEdit.get())->setTabStop(false);
     }
     KAV_TABLE_ROW(
         ERow::loads, "/chkdealerchat", m_chkDealerChat.get(),

@@ -1,5 +1,5 @@
 // The table window's hot keys: tile and cascade, keys held by open panels, the game hook and the
-// dialog's own key handling.
+// dialog's own key handling, and the chat field that holds the keyboard only after a click.
 #include "closefixture.h"
 
 #include "../../editedskin.h"
@@ -9,8 +9,11 @@
 #include "forms/table/panels/ctableexitpanel.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/ui/irichedit.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -81,6 +84,49 @@ TEST_F(TableHotKeysTest, AnOpenPanelSwallowsTheKeys)
     EXPECT_TRUE(m_window->m_gameKeys.empty());
     m_window->m_panels.clear();
     EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+}
+
+TEST_F(TableHotKeysTest, TheChatFieldTakesTheKeyboardOnlyFromAClick)
+{
+    ASSERT_NE(open(true), nullptr);
+    Poker::scl::IWindow* field = at(*m_window, "/chatedit");
+    auto* edit = dynamic_cast<Poker::scl::IRichEdit*>(field);
+    auto* widget = field != nullptr ? qobject_cast<QTextEdit*>(field->qObject()) : nullptr;
+    auto* form = qobject_cast<QWidget*>(m_window->qObject());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    // The window made active without a focus of its own: Qt hands the keyboard on by the focus
+    // chain, never to the field; a key then acts for the table.
+    if (QWidget* focus = form->focusWidget())
+        focus->clearFocus();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(form->isActiveWindow());
+    // The field as the seated player finds it: shown and open for a line.
+    ASSERT_TRUE(widget->isVisible() && widget->isEnabled() && !widget->isReadOnly());
+    EXPECT_NE(QApplication::focusWidget(), widget) << "the activation";
+    // Tab after Tab round the whole window: the focus chain Qt also follows past a hidden or
+    // disabled focus owner.
+    const int controls = int(form->findChildren<QWidget*>().size());
+    for (int i = 0; i <= controls; ++i)
+    {
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form,
+                        Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), widget) << "after " << i + 1 << " tabs";
+    }
+    QWidget* table = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form;
+    QTest::keyClick(table, Qt::Key_T);
+    EXPECT_EQ(m_services.m_calls, std::vector<std::string>{"tile"});
+    EXPECT_TRUE(edit->textWithImageNames().empty());
+    // A click into the field: the player writes; his letters are text and no hot key acts.
+    m_services.m_calls.clear();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      widget->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    EXPECT_EQ(edit->textWithImageNames().toStdString(), "t");
+    EXPECT_TRUE(m_services.m_calls.empty());
 }
 
 TEST_F(TableHotKeysTest, TheFirstActionButtonWithTheActionIsFound)
