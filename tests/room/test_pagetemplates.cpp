@@ -86,8 +86,8 @@ TEST(PageTemplates, EveryPageComesInItsLanguageAsItsCopyDid)
          {"<body class=\"dark\">", "<span id=\"when\">Sonntag 18:00, $1.000 garantiert</span>"}},
         {"/site-mac/banners/info.html?locale=en",
          "",
-         {"<span id=\"what\">Prizes up to 10x the buy-in</span>"}},
-        {"/site-mac/banners/info.html?locale=de", "", {"<span id=\"what\">Preise bis zum 10-Fachen</span>"}},
+         {"<span id=\"what\">Prizes up to 5,000x the buy-in</span>"}},
+        {"/site-mac/banners/info.html?locale=de", "", {"<span id=\"what\">Preise bis zum 5.000-Fachen</span>"}},
     };
     for (const CCase& c : cases)
     {
