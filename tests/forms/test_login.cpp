@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <tinyxml.h>
@@ -123,19 +124,37 @@ TEST_F(LoginDialogTest, EmptyFieldsAreRefusedAndNothingIsSent)
               logins[0].requester);
 }
 
-TEST_F(LoginDialogTest, LoginButtonFollowsTheLobbyAndThePendingLogin)
+TEST_F(LoginDialogTest, LoginButtonFollowsThePendingLoginWhetherTheLobbyIsUpOrNot)
 {
     struct Case
     {
         bool connected, pending, enabled;
     };
-    for (const Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}})
+    for (const Case c : {Case{false, false, true}, Case{false, true, false}, Case{true, true, false},
+                         Case{true, false, true}})
     {
         services.connected = c.connected;
         services.loginPending = c.pending;
         auto dialog = open();
         EXPECT_EQ(c.enabled, WIN(dialog->loginButton())->isEnabled());
     }
+}
+
+TEST_F(LoginDialogTest, LoginWhileTheLobbyIsAwaySaysItCannotConnectAndSendsNothing)
+{
+    services.connected = false;
+    services.password = "secret";
+    auto dialog = open();
+    clickLogin(*dialog);
+    QTRY_COMPARE(boxes.count(), 1);
+    EXPECT_EQ(QString::fromUtf8(dialog->getText("dlg.login.cannot-connect").c_str()), boxes.texts().front());
+    EXPECT_TRUE(services.of("login").empty());
+    EXPECT_TRUE(dialog->isWindow());
+
+    services.connected = true;
+    clickLogin(*dialog);
+    EXPECT_EQ(1u, services.of("login").size());
+    EXPECT_EQ(1, boxes.count());
 }
 
 TEST_F(LoginDialogTest, EndsWithOneOnlyOnceLoggedIn)

@@ -12,6 +12,7 @@
 #include "lum/base/eexception.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/ui/istatic.h"
+#include "serializer/cmessage.h"
 
 #include <QPointer>
 
@@ -251,9 +252,9 @@ void CLoginDialog::EnableControls()
 {
     gui::CWidgetPokerDialog::EnableControls();
     ILoginServices& services = loginServices();
+    // Enabled while the room is away too: the press then says why nothing can be sent.
     if (controlExists(scl::WIN(m_btnLogin.get())))
-        scl::WIN(m_btnLogin.get())
-            ->setEnabled(services.isLobbyConnected() && !services.hasPendingLobbyRequest(kLoginMessageType));
+        scl::WIN(m_btnLogin.get())->setEnabled(!services.hasPendingLobbyRequest(kLoginMessageType));
     for (scl::IWindow* control : {scl::WIN(m_stUserId.get()), scl::WIN(m_edtUsername.get()),
                                   scl::WIN(m_stPassword.get()), scl::WIN(m_edtPassword.get())})
         if (controlExists(control))
@@ -389,9 +390,18 @@ void CLoginDialog::clicked(int id)
     {
     case kLoginButtonId:
         updateData(true);
-        if (validateFields(1))
+        if (!validateFields(1))
+            break;
+        if (!services.isLobbyConnected())
+        {
+            tellCannotConnect();
+        }
+        else
+        {
+            m_loginSent = true;
             services.login(m_login, m_password, m_tfaCode, m_tfaMode ? services.tfaType() : kNoTfaType,
                            static_cast<const cc::IQueuedNotificationSink*>(this));
+        }
         EnableControls();
         break;
     case kForgotId:
@@ -405,6 +415,12 @@ void CLoginDialog::clicked(int id)
     }
 }
 
+void CLoginDialog::tellCannotConnect()
+{
+    showNativeMessageBox(scl::IForm::Critical, getText("dlg.login.cannot-connect"), captionText(), false,
+                         false, CStringUtf8(), false, [](int, bool) {});
+}
+
 void CLoginDialog::signUp()
 {
     ILoginServices& services = loginServices();
@@ -416,6 +432,17 @@ void CLoginDialog::signUp()
 void CLoginDialog::queueNotification(const cdm::CNotification* notification)
 {
     QPointer<QObject> guard(qObject());
+    const Poker::CMessage* request = notification->secondMessage();
+    if (notification->kind() == cdm::CNotification::ntResponse && request != nullptr &&
+        request->typeId() == kLoginMessageType)
+        m_loginSent = false;
+    // The lobby lost while the login was on its way: its answer never comes.
+    if (notification->kind() == cdm::CNotification::ntDisconnected && notification->getTag() == "lobby" &&
+        m_loginSent && isWindow())
+    {
+        m_loginSent = false;
+        tellCannotConnect();
+    }
     if (notification->kind() == cdm::CNotification::ntAuthorizationStateUpdated &&
         loginServices().isLoggedIn() && isWindow())
         endModal(1);

@@ -105,6 +105,8 @@ private:
     void destroyLanguagePanel();
     void closeLanguageList();
     void refuse(scl::IEdit* edit);
+    // The room cannot be reached: the box that says so, without waiting.
+    void tellCannotConnect();
 
     lum::base::CStringUtf8 m_login;
     lum::base::CStringUtf8 m_password;
@@ -112,6 +114,8 @@ private:
     bool m_savePassword = false;
     lum::base::CStringUtf8 m_skinPath;
     bool m_tfaMode;
+    // A login went and no answer has come yet: the connection lost meanwhile says it got none.
+    bool m_loginSent = false;
     std::unique_ptr<scl::IStatic> m_stUserId;
     std::unique_ptr<scl::IStatic> m_stPassword;
     std::unique_ptr<scl::IStatic> m_stTfa;

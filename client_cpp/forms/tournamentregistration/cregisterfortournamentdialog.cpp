@@ -512,6 +512,24 @@ void CRegisterForTournamentDialog::refreshExchangeRate()
                                                                       m_exchangeRate);
 }
 
+// The session ended under the open dialog: it closes, and the player reads why and that nothing
+// was registered.
+void CRegisterForTournamentDialog::closeOnSessionEnd()
+{
+    ITournamentRegistrationServices& services = tournamentRegistrationServices();
+    const CStringUtf8 name = m_spinCount != 0
+                                 ? gui::CSkinLS::getText("dlg.register-for-tournament.spin-and-go")
+                                 : m_tournamentInfo.m_name;
+    const CStringUtf8 why = lum::base::formatPlaceholders(
+        gui::CSkinLS::getText(services.isLobbyConnected()
+                                  ? "dlg.register-for-tournament.closed-logged-out"
+                                  : "dlg.register-for-tournament.closed-connection-lost"),
+        name);
+    const CStringUtf8 caption = text();
+    closeDialog(0);
+    services.tellPlayer(caption, why);
+}
+
 void CRegisterForTournamentDialog::queueNotification(const cdm::CNotification* notification)
 {
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
@@ -525,8 +543,8 @@ void CRegisterForTournamentDialog::queueNotification(const cdm::CNotification* n
             onTicketList(notification);
         break;
     case cdm::CNotification::ntAuthorizationStateUpdated:
-        if (!tournamentRegistrationServices().isLoggedIn())
-            closeDialog(0);
+        if (!tournamentRegistrationServices().isLoggedIn() && isWindow())
+            closeOnSessionEnd();
         break;
     case cdm::CNotification::ntAccountUpdated:
         refreshFunds();

@@ -69,6 +69,7 @@ public:
     void LoadSkin() override;
     void EnableControls() override;
     void queueNotification(const cdm::CNotification* notification) override;
+    void closeOnSessionEnd();
     void destroyWindow() override;
 
     void buttonClicked(scl::IButton* button) override;

@@ -79,6 +79,12 @@ public:
     virtual void showTournamentLobby(uint32_t tournamentId) = 0;
     // The cashier, brought to the front.
     virtual void openCashier() = 0;
+    // Whether the lobby connection is up.
+    virtual bool isLobbyConnected() const { return true; }
+    // A box that does not wait, over the lobby: what a dialog that closed on its own tells the player.
+    virtual void tellPlayer(const lum::base::CStringUtf8& /*caption*/, const lum::base::CStringUtf8& /*text*/)
+    {
+    }
 
     // --- the web post of an invitation
     // The endpoint of the room's configuration; empty when it is not configured.

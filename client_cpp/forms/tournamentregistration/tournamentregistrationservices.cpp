@@ -172,6 +172,16 @@ public:
         else
             LUM_LOG_INFO(s_registrationServicesLogger, "The cashier was asked for; none is installed");
     }
+    bool isLobbyConnected() const override
+    {
+        cdm::CClientDataModel* m = model();
+        return m && m->lobbyServer().isConnected();
+    }
+    void tellPlayer(const CStringUtf8& caption, const CStringUtf8& text) override
+    {
+        if (cc::CAppManager* m = manager())
+            m->showAppBox(cc::IAppSessionUi::boxWarning, caption, text);
+    }
 
     CStringUtf8 endpointUrl(const CStringUtf8& key) override
     {
