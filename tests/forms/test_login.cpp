@@ -146,7 +146,7 @@ TEST_F(LoginDialogTest, LoginWhileTheLobbyIsAwaySaysItCannotConnectAndSendsNothi
     services.password = "secret";
     auto dialog = open();
     clickLogin(*dialog);
-    QTRY_COMPARE(boxes.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 5000));
     EXPECT_EQ(QString::fromUtf8(dialog->getText("dlg.login.cannot-connect").c_str()), boxes.texts().front());
     EXPECT_TRUE(services.of("login").empty());
     EXPECT_TRUE(dialog->isWindow());
@@ -154,6 +154,28 @@ TEST_F(LoginDialogTest, LoginWhileTheLobbyIsAwaySaysItCannotConnectAndSendsNothi
     services.connected = true;
     clickLogin(*dialog);
     EXPECT_EQ(1u, services.of("login").size());
+    EXPECT_EQ(1, boxes.count());
+}
+
+TEST_F(LoginDialogTest, TheLobbyLostWhileTheLoginIsOnItsWaySaysItCannotConnect)
+{
+    services.password = "secret";
+    auto dialog = open();
+    CNotification lost(CNotification::ntDisconnected);
+    lost.setTag("lobby");
+    // Before any login the loss is the lobby's own business.
+    dialog->queueNotification(&lost);
+    clickLogin(*dialog);
+    ASSERT_EQ(1u, services.of("login").size());
+    CNotification gameLost(CNotification::ntDisconnected);
+    gameLost.setTag("game");
+    dialog->queueNotification(&gameLost);
+    dialog->queueNotification(&lost);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 5000));
+    EXPECT_EQ(QString::fromUtf8(dialog->getText("dlg.login.cannot-connect").c_str()), boxes.texts().front());
+    // Told once: the repeated notices of the reconnection say nothing more.
+    dialog->queueNotification(&lost);
+    QCoreApplication::processEvents();
     EXPECT_EQ(1, boxes.count());
 }
 
