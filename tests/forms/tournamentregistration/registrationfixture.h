@@ -134,6 +134,11 @@ public:
     }
     void showTournamentLobby(uint32_t id) override { m_lobbies.push_back(id); }
     void openCashier() override { ++m_cashierOpened; }
+    bool isLobbyConnected() const override { return m_lobbyConnected; }
+    void tellPlayer(const lum::base::CStringUtf8& caption, const lum::base::CStringUtf8& text) override
+    {
+        m_told.push_back(caption.toStdString() + ": " + text.toStdString());
+    }
     CStringUtf8 endpointUrl(const CStringUtf8& key) override
     {
         const auto it = m_endpoints.find(key.toStdString());
@@ -149,6 +154,9 @@ public:
     Poker::cdm::IClientSessionState* m_session;
     Poker::cc::CNotificationPump* m_pump;
     bool m_loggedIn = true;
+    bool m_lobbyConnected = true;
+    // What the player was told ("caption: text"), in order.
+    std::vector<std::string> m_told;
     uint32_t m_accountCurrencyId = 1;
     std::map<int32_t, int64_t> m_money;
     Poker::cdm::CCurrencies m_currencies;

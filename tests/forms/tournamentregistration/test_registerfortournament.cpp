@@ -291,6 +291,37 @@ TEST_F(RegisterForTournamentTest, LogoutClosesWithZero)
     EXPECT_FALSE(m_dialog->isWindow() && m_dialog->isVisible());
 }
 
+TEST_F(RegisterForTournamentTest, ASessionEndedUnderTheDialogTellsThePlayerWhyItClosed)
+{
+    struct Case
+    {
+        bool lobbyConnected;
+        const char* textId;
+    };
+    for (const Case c : {Case{false, "dlg.register-for-tournament.closed-connection-lost"},
+                         Case{true, "dlg.register-for-tournament.closed-logged-out"}})
+    {
+        SCOPED_TRACE(c.textId);
+        m_services.m_loggedIn = true;
+        m_services.m_told.clear();
+        m_services.m_money['R'] = 100000;
+        open(tournament());
+        const std::string caption = m_dialog->text().toStdString();
+        m_services.m_loggedIn = false;
+        m_services.m_lobbyConnected = c.lobbyConnected;
+        notify(*m_dialog, Poker::cdm::CNotification::ntAuthorizationStateUpdated);
+        for (int i = 0; i < 10 && m_dialog->isWindow() && m_dialog->isVisible(); ++i)
+            settle();
+        EXPECT_FALSE(m_dialog->isWindow() && m_dialog->isVisible());
+        std::string expected = m_dialog->Poker::gui::CSkinLS::getText(c.textId).toStdString();
+        ASSERT_NE(expected.find("%1"), std::string::npos);
+        expected.replace(expected.find("%1"), 2, tournament().m_name.toStdString());
+        ASSERT_EQ(m_services.m_told.size(), 1u);
+        EXPECT_EQ(m_services.m_told[0], caption + ": " + expected);
+        EXPECT_TRUE(m_services.m_registrations.empty());
+    }
+}
+
 TEST_F(RegisterForTournamentTest, RegisterMakesTheOpenersRegistration)
 {
     currencies();
