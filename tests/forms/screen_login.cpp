@@ -1,6 +1,6 @@
 // The login forms in real windows: the login dialog in its code mode with the language list
-// open, the two-factor code dialog and the activation dialog in English and widened for the
-// long-text language.
+// open, the login dialog while the lobby is away (English and German), the two-factor code dialog and the
+// activation dialog in English and widened for the long-text language.
 #include "hostwindow.h"
 #include "loginfixture.h"
 
@@ -8,6 +8,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilogintfacodedialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
@@ -70,6 +71,30 @@ TEST_F(LoginScreen, CodeModeAndTheLanguageList)
     CLoginDialog::switchToTfaMode();
     WIN(dialog.codeEdit())->setText("12");
     EXPECT_TRUE(shoot(widgetOf(&dialog), "login-tfa-mode"));
+}
+
+TEST_F(LoginScreen, TheLobbyAwayInBothLanguages)
+{
+    services.connected = false;
+    services.loginName = "Vega";
+    services.password = "secret";
+    struct Case
+    {
+        const char* language;
+        const char* shot;
+    };
+    for (const Case c : {Case{"", "login-lobby-away"}, Case{"de", "login-lobby-away-de"}})
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        CLoginDialog dialog(services.session(), services.pump(), false, false);
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        EXPECT_TRUE(WIN(dialog.cannotConnectLine())->isVisible()) << c.shot;
+        EXPECT_FALSE(WIN(dialog.loginButton())->isEnabled()) << c.shot;
+        EXPECT_TRUE(shoot(widgetOf(&dialog), c.shot));
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
 }
 
 TEST_F(LoginScreen, TheCodeDialog)

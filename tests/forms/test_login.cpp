@@ -16,6 +16,8 @@
 #include "utils/loginlaunch.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,13 +126,13 @@ TEST_F(LoginDialogTest, EmptyFieldsAreRefusedAndNothingIsSent)
               logins[0].requester);
 }
 
-TEST_F(LoginDialogTest, LoginButtonFollowsThePendingLoginWhetherTheLobbyIsUpOrNot)
+TEST_F(LoginDialogTest, LoginButtonFollowsTheLobbyAndThePendingLogin)
 {
     struct Case
     {
         bool connected, pending, enabled;
     };
-    for (const Case c : {Case{false, false, true}, Case{false, true, false}, Case{true, true, false},
+    for (const Case c : {Case{false, false, false}, Case{false, true, false}, Case{true, true, false},
                          Case{true, false, true}})
     {
         services.connected = c.connected;
@@ -140,21 +142,77 @@ TEST_F(LoginDialogTest, LoginButtonFollowsThePendingLoginWhetherTheLobbyIsUpOrNo
     }
 }
 
-TEST_F(LoginDialogTest, LoginWhileTheLobbyIsAwaySaysItCannotConnectAndSendsNothing)
+TEST_F(LoginDialogTest, WhileTheLobbyIsAwayTheFormSaysWhyUntilItIsBack)
+{
+    CNotification back(CNotification::ntConnected);
+    back.setTag("lobby");
+    CNotification lost(CNotification::ntDisconnected);
+    lost.setTag("lobby");
+    for (const bool table : {false, true})
+    {
+        services.connected = false;
+        auto dialog = open(table);
+        Poker::scl::IWindow* line = WIN(dialog->cannotConnectLine());
+        ASSERT_TRUE(line->isWindow()) << table;
+        EXPECT_TRUE(line->isVisible()) << table;
+        EXPECT_EQ(str(dialog->getText("dlg.login.cannot-connect")), str(line->text())) << table;
+        EXPECT_FALSE(WIN(dialog->loginButton())->isEnabled()) << table;
+
+        services.connected = true;
+        dialog->queueNotification(&back);
+        EXPECT_FALSE(line->isVisible()) << table;
+        EXPECT_TRUE(WIN(dialog->loginButton())->isEnabled()) << table;
+
+        services.connected = false;
+        dialog->queueNotification(&lost);
+        EXPECT_TRUE(line->isVisible()) << table;
+        EXPECT_FALSE(WIN(dialog->loginButton())->isEnabled()) << table;
+        // The line says it; no box without a press.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0, boxes.count()) << table;
+    }
+}
+
+TEST_F(LoginDialogTest, TheDisabledLoginButtonLooksDisabled)
+{
+    // The button's ground at its left edge, clear of the caption.
+    const auto ground = [](CLoginDialog& dialog)
+    {
+        auto* widget = qobject_cast<QWidget*>(WIN(dialog.loginButton())->qObject());
+        const QImage shot = widget->grab().toImage();
+        return shot.pixelColor(6, shot.height() / 2);
+    };
+    CNotification back(CNotification::ntConnected);
+    back.setTag("lobby");
+    for (const bool table : {false, true})
+    {
+        services.connected = false;
+        auto dialog = open(table);
+        const QColor away = ground(*dialog);
+        services.connected = true;
+        dialog->queueNotification(&back);
+        const QColor up = ground(*dialog);
+        // Greyed while it cannot be pressed, the skin's blue once it can.
+        EXPECT_LT(away.hsvSaturation() * 2, up.hsvSaturation())
+            << table << " " << away.name().toStdString() << " " << up.name().toStdString();
+    }
+}
+
+TEST_F(LoginDialogTest, APressWhileTheLobbyIsAwaySendsNothing)
 {
     services.connected = false;
     services.password = "secret";
     auto dialog = open();
     clickLogin(*dialog);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 5000));
-    EXPECT_EQ(QString::fromUtf8(dialog->getText("dlg.login.cannot-connect").c_str()), boxes.texts().front());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(services.of("login").empty());
+    EXPECT_EQ(0, boxes.count());
     EXPECT_TRUE(dialog->isWindow());
 
     services.connected = true;
     clickLogin(*dialog);
     EXPECT_EQ(1u, services.of("login").size());
-    EXPECT_EQ(1, boxes.count());
+    EXPECT_EQ(0, boxes.count());
 }
 
 TEST_F(LoginDialogTest, TheLobbyLostWhileTheLoginIsOnItsWaySaysItCannotConnect)

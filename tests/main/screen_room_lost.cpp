@@ -1,8 +1,9 @@
 // The program against the local room when the room goes away, as a player meets it: with the
 // tournament registration dialog open the room is killed; the dialog closes and a box says why
 // ("room-lost-registration.png"), and the lobby shows its connection-lost notice
-// ("room-lost-lobby.png"). Log in pressed while the room is away answers with the skin's
-// "cannot connect" text ("room-lost-login.png"); the room back, the same Log in logs in.
+// ("room-lost-lobby.png"). While the room is away the login form's Log in is greyed and cannot be
+// pressed, and a line in the form says why ("room-lost-login.png"); the room back, the line goes and
+// Log in logs in.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -22,8 +23,10 @@
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -95,6 +98,13 @@ QWidget* registerButton(Poker::forms::CMainLobby& lobby)
     Poker::scl::IButton* button = panel ? panel->button("/btn_register_for_tournament") : nullptr;
     QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
     return widget != nullptr && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+}
+
+// A button's ground at its left edge, clear of the caption.
+QColor groundOf(QWidget* button)
+{
+    const QImage shot = button->grab().toImage();
+    return shot.pixelColor(6, shot.height() / 2);
 }
 
 // The text of the lobby's connection-lost notice while it shows at rest; empty otherwise.
@@ -197,17 +207,21 @@ TEST(RoomLostFlow, TheRegistrationDialogClosedByTheLostRoomSaysWhyAndTheLobbySho
     EXPECT_TRUE(lobbyShot);
 }
 
-TEST(RoomLostFlow, LogInWhileTheRoomIsAwaySaysItCannotConnectAndLogsInOnceTheRoomIsBack)
+TEST(RoomLostFlow, LogInWaitsInWordsWhileTheRoomIsAwayAndLogsInOnceTheRoomIsBack)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     bool killed = false;
-    bool refusedInWords = false;
     bool restarted = false;
     bool loggedIn = false;
     bool typed = false;
     bool noticeGone = false;
-    std::string boxText;
+    bool awayDisabled = false;
+    std::string awayLine;
+    QColor awayGround;
+    QColor backGround;
+    bool lineGone = false;
     bool shot = false;
+    bool boxShown = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -227,12 +241,12 @@ TEST(RoomLostFlow, LogInWhileTheRoomIsAwaySaysItCannotConnectAndLogsInOnceTheRoo
             if (!programtest::waitUntil([&] { return !model->lobbyServer().isConnected(); },
                                         roomtest::kLimit))
                 return 5;
-            // In the login form: the player types his name and password and presses Log in; the room
-            // away, a box answers. He reads it, closes it, and once the room is back presses Log in again.
+            // In the login form: the room away, Log in cannot be pressed and the form says why. The
+            // player types his name and password; once the room is back the line goes and he logs in.
             QTimer driver;
             driver.setInterval(20);
-            int presses = 0;
             bool gaveUp = false;
+            bool pressed = false;
             // A step that gets no answer within the limit: the player gives up and closes the form.
             QElapsedTimer step;
             QObject::connect(
@@ -250,31 +264,27 @@ TEST(RoomLostFlow, LogInWhileTheRoomIsAwaySaysItCannotConnectAndLogsInOnceTheRoo
                         dialog->closeForm(2);
                         return;
                     }
-                    if (Poker::gui::CMessageBoxDialog* box = shownBox())
-                    {
-                        if (boxText.empty())
-                        {
-                            step.restart();
-                            boxText = box->m_text.trimmed().toStdString();
-                            shot = saveScreen({dialog, box}, "room-lost-login");
-                        }
-                        programtest::click(Poker::scl::WIN(&box->okButton()));
-                        return;
-                    }
+                    if (shownBox() != nullptr)
+                        boxShown = true;
                     QWidget* button = widgetOf(Poker::scl::WIN(dialog->loginButton()));
-                    if (!button || !button->isVisible() || !button->isEnabled())
+                    QWidget* line = widgetOf(Poker::scl::WIN(dialog->cannotConnectLine()));
+                    if (!button || !button->isVisible())
                         return;
                     if (!typed)
                     {
+                        // The form learns of the loss with the program's own notice of it.
+                        if (line == nullptr || !line->isVisible())
+                            return;
+                        awayDisabled = !button->isEnabled();
+                        awayLine = Poker::scl::WIN(dialog->cannotConnectLine())->text().toStdString();
+                        awayGround = groundOf(button);
+                        shot = programtest::saveShot(dialog, "room-lost-login");
                         typed = programtest::typeInto(Poker::scl::WIN(dialog->loginEdit()), kPlayer) &&
                                 programtest::typeInto(Poker::scl::WIN(dialog->passwordEdit()), kPassword);
+                        // A press on the dead button does nothing.
                         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-                        ++presses;
                         return;
                     }
-                    if (boxText.empty())
-                        return;
-                    refusedInWords = true;
                     if (!restarted)
                     {
                         restarted = true;
@@ -282,17 +292,18 @@ TEST(RoomLostFlow, LogInWhileTheRoomIsAwaySaysItCannotConnectAndLogsInOnceTheRoo
                         step.restart();
                         return;
                     }
-                    if (presses == 1 && model->lobbyServer().isConnected() && model->isLobbyVersionAccepted())
-                    {
-                        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-                        ++presses;
-                    }
+                    if (pressed || !button->isEnabled())
+                        return;
+                    lineGone = line == nullptr || !line->isVisible();
+                    backGround = groundOf(button);
+                    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                    pressed = true;
+                    step.restart();
                 });
             driver.start();
             if (!programtest::waitUntil([&] { return programtest::clickCaption(lobby, "Log in"); },
                                         roomtest::kLimit))
                 return 6;
-            // His login of the room's return (or the first one, kept until the room came back).
             loggedIn =
                 !gaveUp && programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
             driver.stop();
@@ -305,10 +316,15 @@ TEST(RoomLostFlow, LogInWhileTheRoomIsAwaySaysItCannotConnectAndLogsInOnceTheRoo
         setup.room().restart();
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(typed);
-    EXPECT_EQ(boxText, text("dlg.login.cannot-connect"));
-    EXPECT_TRUE(refusedInWords);
+    EXPECT_TRUE(awayDisabled) << "Log in while the room is away";
+    EXPECT_EQ(awayLine, text("dlg.login.cannot-connect"));
+    // Greyed while it cannot be pressed, the skin's blue once it can.
+    EXPECT_LT(awayGround.hsvSaturation() * 2, backGround.hsvSaturation())
+        << awayGround.name().toStdString() << " " << backGround.name().toStdString();
     EXPECT_TRUE(shot);
+    EXPECT_FALSE(boxShown) << "the form says it; no box";
     EXPECT_TRUE(restarted);
+    EXPECT_TRUE(lineGone) << "the line once the room is back";
     EXPECT_TRUE(loggedIn) << "the login after the room came back";
     EXPECT_TRUE(noticeGone);
 }

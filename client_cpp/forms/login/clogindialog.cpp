@@ -42,6 +42,7 @@ CLoginDialog::CLoginDialog(cdm::IClientSessionState* dataModel, cc::CNotificatio
       m_stUserId(scl::IStatic::createInstance(0, nullptr)),
       m_stPassword(scl::IStatic::createInstance(0, nullptr)),
       m_stTfa(scl::IStatic::createInstance(0, nullptr)),
+      m_stCannotConnect(scl::IStatic::createInstance(0, nullptr)),
       m_lblForgot(scl::IHyperLink::createInstance(0, this)),
       m_lblSignup(scl::IHyperLink::createInstance(0, this)),
       m_btnLogin(scl::IButton::createInstance(0, this)), m_btnCancel(scl::IButton::createInstance(0, this)),
@@ -151,6 +152,14 @@ void CLoginDialog::LoadSkin()
     catch (const lum::base::xml::EXmlException&)
     {
     }
+    if (loader.hasNode(path + "/st_cannot_connect"))
+    {
+        loader.loadStatic(this, -1, path + "/st_cannot_connect", 0, getText("dlg.login.cannot-connect"),
+                          *m_stCannotConnect);
+        // The reason is a sentence or two: wrapped in full, never cut short.
+        m_stCannotConnect->setWordWrap(true);
+        scl::WIN(m_stCannotConnect.get())->applyText();
+    }
     loader.loadButton(this, kLoginButtonId, path + "/btn_login", kLoginButtonStyle,
                       getText("common-string.button.login"), *m_btnLogin);
     loader.loadButton(this, 0, path + "/btn_cancel", kLoginButtonStyle,
@@ -252,9 +261,13 @@ void CLoginDialog::EnableControls()
 {
     gui::CWidgetPokerDialog::EnableControls();
     ILoginServices& services = loginServices();
-    // Enabled while the room is away too: the press then says why nothing can be sent.
+    const bool connected = services.isLobbyConnected();
     if (controlExists(scl::WIN(m_btnLogin.get())))
-        scl::WIN(m_btnLogin.get())->setEnabled(!services.hasPendingLobbyRequest(kLoginMessageType));
+        scl::WIN(m_btnLogin.get())
+            ->setEnabled(connected && !services.hasPendingLobbyRequest(kLoginMessageType));
+    // While the lobby is away the form says why Log in waits.
+    if (controlExists(scl::WIN(m_stCannotConnect.get())))
+        scl::WIN(m_stCannotConnect.get())->showWindowImmediately(!connected);
     for (scl::IWindow* control : {scl::WIN(m_stUserId.get()), scl::WIN(m_edtUsername.get()),
                                   scl::WIN(m_stPassword.get()), scl::WIN(m_edtPassword.get())})
         if (controlExists(control))
@@ -390,18 +403,12 @@ void CLoginDialog::clicked(int id)
     {
     case kLoginButtonId:
         updateData(true);
-        if (!validateFields(1))
+        // The button waits for the lobby; a press that comes anyway has nothing to go through.
+        if (!validateFields(1) || !services.isLobbyConnected())
             break;
-        if (!services.isLobbyConnected())
-        {
-            tellCannotConnect();
-        }
-        else
-        {
-            m_loginSent = true;
-            services.login(m_login, m_password, m_tfaCode, m_tfaMode ? services.tfaType() : kNoTfaType,
-                           static_cast<const cc::IQueuedNotificationSink*>(this));
-        }
+        m_loginSent = true;
+        services.login(m_login, m_password, m_tfaCode, m_tfaMode ? services.tfaType() : kNoTfaType,
+                       static_cast<const cc::IQueuedNotificationSink*>(this));
         EnableControls();
         break;
     case kForgotId:

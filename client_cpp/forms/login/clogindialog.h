@@ -65,6 +65,8 @@ public:
     scl::IStatic* userIdLabel() const { return m_stUserId.get(); }
     scl::IEdit* passwordEdit() const { return m_edtPassword.get(); }
     scl::IEdit* codeEdit() const { return m_edtTfa.get(); }
+    // The line that says why Log in waits while the lobby is away.
+    scl::IStatic* cannotConnectLine() const { return m_stCannotConnect.get(); }
     ILanguageButtonPanel* languagePanel() const { return m_languagePanel; }
 
     using gui::CWidgetPokerDialog::text;
@@ -105,7 +107,7 @@ private:
     void destroyLanguagePanel();
     void closeLanguageList();
     void refuse(scl::IEdit* edit);
-    // The room cannot be reached: the box that says so, without waiting.
+    // The login on its way got no answer, the lobby lost: the box that says so, without waiting.
     void tellCannotConnect();
 
     lum::base::CStringUtf8 m_login;
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<scl::IStatic> m_stUserId;
     std::unique_ptr<scl::IStatic> m_stPassword;
     std::unique_ptr<scl::IStatic> m_stTfa;
+    std::unique_ptr<scl::IStatic> m_stCannotConnect;
     std::unique_ptr<scl::IHyperLink> m_lblForgot;
     std::unique_ptr<scl::IHyperLink> m_lblSignup;
     std::unique_ptr<scl::IButton> m_btnLogin;
