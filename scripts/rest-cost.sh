@@ -116,11 +116,12 @@ pss_mb() {
   done
   echo $((total / 1024))
 }
-# The web engine's renderer processes among them.
+# The web engine's renderer processes among them: a zygote's children (they keep its command line).
 renderers() {
-  local n=0 p
+  local n=0 p parent
   for p in "$@"; do
-    if tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null | grep -q -- '--type=renderer'; then n=$((n + 1)); fi
+    parent=$(awk '{print $4}' /proc/"$p"/stat 2>/dev/null || echo 0)
+    if tr '\0' ' ' </proc/"$parent"/cmdline 2>/dev/null | grep -q -- '--type=zygote'; then n=$((n + 1)); fi
   done
   echo "$n"
 }
