@@ -123,8 +123,9 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
 }
 
 // The player clicks the lobby's cashier button once it shows enabled; whether the cashier's main
-// page has loaded. The cashier is looked up (CCashierHTMLDialog::instance) when it is used.
-bool openCashier(Poker::forms::CMainLobby& lobby)
+// page has loaded. The cashier is looked up (CCashierHTMLDialog::instance) when it is used. What
+// it last saw of the button and the cashier goes to `seen`.
+bool openCashier(Poker::forms::CMainLobby& lobby, std::string& seen)
 {
     Poker::scl::IWindow* button = nullptr;
     waitUntil(
@@ -134,8 +135,14 @@ bool openCashier(Poker::forms::CMainLobby& lobby)
             return programtest::shown(button) && button->isEnabled();
         },
         roomtest::kLimit);
-    programtest::click(button);
+    const bool shownBefore = programtest::shown(button);
+    const bool enabledBefore = button != nullptr && button->isEnabled();
+    const bool clicked = programtest::click(button);
     CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    seen = std::string("button ") + (shownBefore ? "shown" : "hidden") +
+           (enabledBefore ? " enabled" : " disabled") + (clicked ? ", clicked" : ", not clicked") +
+           (button == lobbyCashierButton(lobby) ? "" : ", another button now") +
+           (cashier != nullptr ? ", cashier open" : ", no cashier");
     return cashier != nullptr && pageShows("/cashier/main/");
 }
 
@@ -304,6 +311,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
     std::string lobbyShown;
     std::string cornerShown;
     std::string buyInShown;
+    std::string cashierSeen;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -317,7 +325,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
             waitUntil([&] { return showsMoney(lobbyRealMoney(lobby), before); }, roomtest::kLimit);
-            if (!openCashier(lobby))
+            if (!openCashier(lobby, cashierSeen))
                 return 5;
             // The page shows the room's balance and asks the amount in money.
             pageShowsBalance = waitUntil(
@@ -397,7 +405,7 @@ TEST(MoneyMovesFlow, ADepositThroughTheCashierPageShowsInTheLobbyAndTheNextBuyIn
                 dialog->closeForm(0);
             return 0;
         });
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << "opening the cashier: " << cashierSeen;
     EXPECT_TRUE(pageShowsBalance) << "the cashier page shows " << pageBalance << ", the room holds " << before
                                   << " cents";
     EXPECT_TRUE(shot);
@@ -488,6 +496,7 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
     long long afterRestart = -1;
     bool historyKept = false;
     bool loggedInAgain = false;
+    std::string cashierSeen;
     const int first = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -499,7 +508,7 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             auto session =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
-            if (!openCashier(lobby))
+            if (!openCashier(lobby, cashierSeen))
                 return 5;
             depositThroughPage("12.34");
             waitUntil(
@@ -535,7 +544,7 @@ TEST(MoneyMovesFlow, AfterTheRoomRestartsThePlayerLogsInToTheSameMoney)
             }
             return 0;
         });
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(first, 0) << "opening the cashier: " << cashierSeen;
     EXPECT_TRUE(loggedInAgain) << "a login after the room's restart";
     EXPECT_EQ(deposited, before + 1234) << "the page's 12.34";
     EXPECT_TRUE(firstShown);
