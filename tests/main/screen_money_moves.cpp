@@ -123,27 +123,31 @@ std::string cornerBalance(Poker::forms::CMainLobby& lobby)
 }
 
 // The player clicks the lobby's cashier button once it shows enabled; whether the cashier's main
-// page has loaded. The cashier is looked up (CCashierHTMLDialog::instance) when it is used. What
-// it last saw of the button and the cashier goes to `seen`.
+// page has loaded. The cashier is looked up (CCashierHTMLDialog::instance) when it is used. The
+// corner swaps its two buttons when the login's news reaches it, so the button is looked up and
+// clicked in the same look. What it last saw of the button and the cashier goes to `seen`.
 bool openCashier(Poker::forms::CMainLobby& lobby, std::string& seen)
 {
-    Poker::scl::IWindow* button = nullptr;
+    bool clicked = false;
     waitUntil(
         [&]
         {
-            button = lobbyCashierButton(lobby);
-            return programtest::shown(button) && button->isEnabled();
+            Poker::scl::IWindow* button = lobbyCashierButton(lobby);
+            const bool shown = programtest::shown(button);
+            const bool enabled = button != nullptr && button->isEnabled();
+            seen =
+                std::string("button ") + (shown ? "shown" : "hidden") + (enabled ? " enabled" : " disabled");
+            clicked = shown && enabled && programtest::click(button);
+            return clicked;
         },
         roomtest::kLimit);
-    const bool shownBefore = programtest::shown(button);
-    const bool enabledBefore = button != nullptr && button->isEnabled();
-    const bool clicked = programtest::click(button);
     CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
-    seen = std::string("button ") + (shownBefore ? "shown" : "hidden") +
-           (enabledBefore ? " enabled" : " disabled") + (clicked ? ", clicked" : ", not clicked") +
-           (button == lobbyCashierButton(lobby) ? "" : ", another button now") +
-           (cashier != nullptr ? ", cashier open" : ", no cashier");
-    return cashier != nullptr && pageShows("/cashier/main/");
+    seen += std::string(clicked ? ", clicked" : ", not clicked") +
+            (cashier != nullptr ? ", cashier open" : ", no cashier");
+    const bool loaded = cashier != nullptr && pageShows("/cashier/main/");
+    if (cashier != nullptr && !loaded)
+        seen += ", its main page not loaded";
+    return loaded;
 }
 
 // Runs the script in the open cashier's page; its answer (none: empty).
