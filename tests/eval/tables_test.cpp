@@ -332,19 +332,22 @@ TEST(BestFiveOfBits, FewerBitsThanCards)
     const CHandTables* tables = CHandTables::forRules(handcore::makeRules('H', 0, false));
     ASSERT_NE(tables, nullptr);
     const CHandTables::Five untouched{-1, -1, -1, -1, -1};
-    const uint64_t fourCards = uint64_t{1} << 0 | uint64_t{1} << 17 | uint64_t{1} << 34 | uint64_t{1} << 51;
-    for (const size_t count : {size_t{5}, size_t{6}, size_t{7}})
-    {
-        const uint64_t bits = fourCards | (count == 7 ? uint64_t{1} << 9 | uint64_t{1} << 22 : 0) |
-                              (count == 6 ? uint64_t{1} << 40 : 0);
-        CHandTables::Five five = untouched;
-        EXPECT_EQ(tables->bestFiveOf(bits, count, five), 0) << count;
-        EXPECT_EQ(five, untouched) << count;
-        int kind = 99;
-        EXPECT_EQ(tables->bestFiveOf(bits, count, five, kind), 0) << count;
-        EXPECT_EQ(kind, 0) << count;
-        EXPECT_EQ(five, untouched) << count;
-    }
+    const int distinct[] = {0, 17, 34, 51, 9, 22, 40};
+    // One card repeated, and two: the bits run out one or two places before the count.
+    for (const size_t missing : {size_t{1}, size_t{2}})
+        for (const size_t count : {size_t{5}, size_t{6}, size_t{7}})
+        {
+            uint64_t bits = 0;
+            for (size_t i = 0; i + missing < count; ++i)
+                bits |= uint64_t{1} << distinct[i];
+            CHandTables::Five five = untouched;
+            EXPECT_EQ(tables->bestFiveOf(bits, count, five), 0) << count << " " << missing;
+            EXPECT_EQ(five, untouched) << count << " " << missing;
+            int kind = 99;
+            EXPECT_EQ(tables->bestFiveOf(bits, count, five, kind), 0) << count << " " << missing;
+            EXPECT_EQ(kind, 0) << count << " " << missing;
+            EXPECT_EQ(five, untouched) << count << " " << missing;
+        }
 }
 
 // Every five-card hand as the low half of the high-low and the lowball game types: the tables

@@ -226,12 +226,13 @@ template <size_t Count>
 __attribute__((always_inline)) inline CHandTables::Value
 CHandTables::bestFiveOfCount(uint64_t cards, Five& five, int* kind) const
 {
-    // The cards ascending; fewer bits than Count leave nothing at the last.
+    // The cards ascending; fewer bits than Count leave nothing at the last. Bit 63 (never a card)
+    // keeps the count of trailing zeros defined once the bits run out early.
     uint32_t codes[Count];
     uint64_t rest = cards;
     for (size_t position = 0; position + 1 < Count; ++position)
     {
-        codes[position] = static_cast<uint32_t>(__builtin_ctzll(rest));
+        codes[position] = static_cast<uint32_t>(__builtin_ctzll(rest | (uint64_t(1) << 63)));
         rest &= rest - 1;
     }
     if (rest == 0)
