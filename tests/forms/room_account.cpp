@@ -239,6 +239,39 @@ TEST_F(RoomAccount, EmailAndAddressReachUserDetails)
     EXPECT_EQ("Arden", text(info.familyName));
 }
 
+// The room keeps a new player's country as its code ("GB"): both forms open with that country chosen,
+// by its name, and the address goes out with it unchanged.
+TEST_F(RoomAccount, TheStoredCountryCodeOpensChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn("alice", "pw-Secret-91"));
+    ASSERT_TRUE(countriesArrived());
+    ASSERT_TRUE(until([&] { return model().account().info().country == "GB"; })) << m_room.conversation();
+    Poker::testsupport::CMessageBoxResponder boxes;
+    {
+        Poker::forms::CChangeAddressDialog dialog(&model(), pump());
+        dialog.createDialog(nullptr);
+        auto* country = dynamic_cast<Poker::scl::IComboBox*>(
+            dialog.control(Poker::forms::CChangeAddressDialog::kCountryId));
+        ASSERT_NE(country, nullptr);
+        EXPECT_EQ(0, country->currentIndex());
+        EXPECT_EQ("United Kingdom", text(dialog.m_country));
+        for (const auto& field :
+             {std::make_pair(Poker::forms::CChangeAddressDialog::kStreetId, "2 Mill Lane"),
+              std::make_pair(Poker::forms::CChangeAddressDialog::kZipId, "OX1 1AA")})
+            dialog.control(field.first)->setText(field.second);
+        EXPECT_TRUE(accepts(dialog));
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    }
+    auto* dialog = Poker::forms::CEnterPersonalInfoDialog::open(&model(), pump(), nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    auto* country = dynamic_cast<Poker::scl::IComboBox*>(
+        dialog->control(Poker::forms::CEnterPersonalInfoDialog::kCountryId));
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(0, country->currentIndex());
+    EXPECT_EQ("United Kingdom", text(dialog->m_country));
+    Poker::forms::CEnterPersonalInfoDialog::release();
+}
+
 TEST_F(RoomAccount, PersonalInformationClosesWith7)
 {
     ASSERT_NO_FATAL_FAILURE(logIn("alice", "pw-Secret-91"));

@@ -27,6 +27,7 @@
 #include "forms/web/cwidgetbannereddialog.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/icombobox.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cgrid.h"
 
@@ -46,6 +47,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -316,14 +318,37 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
     EXPECT_EQ(questions, std::vector<std::string>{"Do you really want to quit Kav Poker?"});
 }
 
-// The account windows the lobby's menus open: the item's command, the window's shot and whether a
-// shown window is of its kind.
+// A form's country combo box as shown: its items and the chosen one.
+struct CCountryChoice
+{
+    std::vector<std::string> items;
+    std::string chosen;
+};
+
+// The account windows the lobby's menus open: the item's command, the window's shot, whether a
+// shown window is of its kind and its country list (none for a window without one).
 struct CAccountWindow
 {
     int commandId;
     const char* shot;
     std::function<bool(Poker::scl::IWindow*)> isIt;
+    std::function<CCountryChoice(Poker::scl::IWindow*)> countries = nullptr;
 };
+
+template <typename TDialog> CCountryChoice countryChoice(Poker::scl::IWindow* window)
+{
+    CCountryChoice choice;
+    auto* dialog = dynamic_cast<TDialog*>(window);
+    auto* combo =
+        dialog ? dynamic_cast<Poker::scl::IComboBox*>(dialog->control(TDialog::kCountryId)) : nullptr;
+    if (combo == nullptr)
+        return choice;
+    for (int i = 0; i < combo->count(); ++i)
+        choice.items.push_back(combo->itemText(i).c_str());
+    if (combo->currentIndex() >= 0)
+        choice.chosen = combo->itemText(combo->currentIndex()).c_str();
+    return choice;
+}
 
 class LobbyAccountMenusFlow : public ::testing::TestWithParam<bool>
 {
@@ -348,11 +373,16 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     };
     const std::vector<CAccountWindow> accountWindows = {
         {40169, "account-verification", kind(static_cast<Poker::forms::CVerificationDialog*>(nullptr))},
-        {40109, "account-change-address", kind(static_cast<Poker::forms::CChangeAddressDialog*>(nullptr))},
+        {40109, "account-change-address", kind(static_cast<Poker::forms::CChangeAddressDialog*>(nullptr)),
+         countryChoice<Poker::forms::CChangeAddressDialog>},
         {40122, "account-statistics",
          kind(static_cast<Poker::forms::CGamePersonalStatisticsDialog*>(nullptr))},
-        {40124, "account-personal-info",
-         kind(static_cast<Poker::forms::CEnterPersonalInfoDialog*>(nullptr))}};
+        {40124, "account-personal-info", kind(static_cast<Poker::forms::CEnterPersonalInfoDialog*>(nullptr)),
+         countryChoice<Poker::forms::CEnterPersonalInfoDialog>}};
+    // The room's countries, in its order.
+    const std::vector<std::string> roomCountries = {"United Kingdom", "Germany", "France", "United States",
+                                                    "Austria",        "Italy",   "Spain",  "Netherlands"};
+    std::map<std::string, CCountryChoice> countriesShown;
     bool loggedIn = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> texts;
@@ -396,6 +426,8 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                                          if (!top->isVisible() || !account.isIt(window))
                                              continue;
                                          (void)QTest::qWaitForWindowExposed(top);
+                                         if (account.countries)
+                                             countriesShown[account.shot] = account.countries(window);
                                          shot = top->grab().save(programtest::screenshotPath(
                                              (std::string(account.shot) + (german ? "-de" : "")).c_str()));
                                          look.stop();
@@ -421,6 +453,13 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    for (const CAccountWindow& account : accountWindows)
+        if (account.countries)
+        {
+            EXPECT_EQ(countriesShown[account.shot].items, roomCountries) << account.shot;
+            // The player's stored country, kept by the room as its code.
+            EXPECT_EQ(countriesShown[account.shot].chosen, "United Kingdom") << account.shot;
+        }
     std::cout << ::testing::PrintToString(texts) << std::endl;
 }
 

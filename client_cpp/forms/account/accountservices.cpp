@@ -62,7 +62,8 @@ public:
             return list;
         for (const cc::CCountryPtr& country : countries->countries())
             if (country)
-                list.push_back({country->m_name, country->m_skinKey, country->m_minAgeToPlay});
+                list.push_back(
+                    {country->m_name, country->m_skinKey, country->m_minAgeToPlay, country->m_isoCode});
         return list;
     }
     lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) override

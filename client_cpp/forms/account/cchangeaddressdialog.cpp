@@ -114,7 +114,7 @@ void CChangeAddressDialog::fillCountries()
         {
             m_cbCountry->addItem(country.name, static_cast<int64_t>(m_stateKeys.size()));
             m_stateKeys.push_back(country.stateListKey);
-            if (country.name == m_country)
+            if (country.isStoredAs(m_country))
                 selected = static_cast<int>(m_stateKeys.size()) - 1;
         }
         m_cbCountry->setCurrentIndex(selected);

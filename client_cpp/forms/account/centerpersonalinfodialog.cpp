@@ -147,7 +147,7 @@ void CEnterPersonalInfoDialog::fillCountries()
         {
             m_cbCountry->addItem(country.name, static_cast<int64_t>(m_minAges.size()));
             m_minAges.push_back(country.minAgeToPlay);
-            if (country.name == m_country)
+            if (country.isStoredAs(m_country))
                 selected = static_cast<int>(m_minAges.size()) - 1;
         }
         m_cbCountry->setCurrentIndex(selected);

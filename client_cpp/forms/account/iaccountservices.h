@@ -35,6 +35,14 @@ struct CAccountCountry
     lum::base::CStringUtf8 stateListKey;
     // The youngest age the country lets play at; 0: the room's default.
     uint32_t minAgeToPlay = 0;
+    lum::base::CStringUtf8 isoCode;
+
+    // Whether a player's stored country, kept by its name or by its ISO code, is this one.
+    bool isStoredAs(const lum::base::CStringUtf8& stored) const
+    {
+        return !stored.empty() &&
+               (stored == name || (!isoCode.empty() && stored.toUpper() == isoCode.toUpper()));
+    }
 };
 
 // What the account forms ask of the data model. The running manager answers unless a test
