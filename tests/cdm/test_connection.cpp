@@ -65,6 +65,21 @@ bool stepUntil(CConnection& connection, const std::function<bool()>& test)
     return false;
 }
 
+// Steps the connection until a result message comes in, taking every message before it.
+bool stepUntilResult(CConnection& connection)
+{
+    return stepUntil(connection,
+                     [&]
+                     {
+                         while (auto message = connection.popIncoming())
+                         {
+                             if (message->typeId() == tResult)
+                                 return true;
+                         }
+                         return false;
+                     });
+}
+
 TEST(Connection, DelayedFirstAttemptWaitsAboutHalfAnInterval)
 {
     roomtest::Room room;
@@ -200,16 +215,7 @@ TEST(Connection, RestsWhenDrainedAndCountsDownToTheKeepAlive)
     EXPECT_TRUE(connection.isIdleFor(60));
 
     // The answer is news on the socket; once taken, the connection rests again.
-    ASSERT_TRUE(stepUntil(connection,
-                          [&]
-                          {
-                              while (auto message = connection.popIncoming())
-                              {
-                                  if (message->typeId() == tResult)
-                                      return true;
-                              }
-                              return false;
-                          }));
+    ASSERT_TRUE(stepUntilResult(connection));
     EXPECT_TRUE(connection.isAtRest());
     connection.reconnect();
     EXPECT_EQ(owner.wakeUps, wakeUps + 2);
@@ -239,16 +245,7 @@ TEST(Connection, MessageTooLongForAFrameIsDroppedAlone)
     EXPECT_TRUE(connection.isConnected());
     ASSERT_TRUE(room.waitForConversation("\"type\":\"ClientPing\""));
     // The room answers the ping on the same connection.
-    ASSERT_TRUE(stepUntil(connection,
-                          [&]
-                          {
-                              while (auto message = connection.popIncoming())
-                              {
-                                  if (message->typeId() == tResult)
-                                      return true;
-                              }
-                              return false;
-                          }));
+    ASSERT_TRUE(stepUntilResult(connection));
     EXPECT_TRUE(connection.isConnected());
 }
 
