@@ -904,6 +904,29 @@ TEST(RoomRecords, ProfilesAndAccountsAddedWhileTheRoomRunsOutliveARestart)
     EXPECT_EQ(purse->get<long long>("balance"), 250000 + 4321);
 }
 
+// The account's dollar transactions as the room lists them to a new lobby session in the locale
+// (none when the room does not answer).
+std::vector<Poker::CTransHistoryRec> dollarHistory(Room& room, const AccountSpec& player, const char* locale)
+{
+    Client lobby(room.caPem(), room.lobbyPort());
+    EXPECT_TRUE(lobby.waitConnected());
+    Message version = lobby.make("ClientVersion");
+    version->set("clientVersion", "ZudUzivo");
+    version->set<unsigned int>("protocolVersion", 135);
+    version->set("locale", locale);
+    lobby.waitForReply(lobby.send(version));
+    const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
+    EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
+    auto ask = lobby.make("GetTransactions");
+    ask->append("moneyTypes", static_cast<int>('R'));
+    const Message answer = lobby.waitForReply(lobby.send(ask));
+    std::vector<Poker::CTransHistoryRec> records;
+    if (answer)
+        for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
+            records.push_back(answer->elements<Poker::CTransHistoryRec>("recs").at(i));
+    return records;
+}
+
 // What a restart gives back is booked under its own type with its own note, German in a German
 // session; a new account's opening balance is no deposit, so a weekly deposit limit below it
 // still lets the account deposit.
@@ -950,25 +973,9 @@ TEST(RoomRecords, ReturnsAreNamedForWhatTheyAreAndTheOpeningBalanceIsNoDeposit)
     room.killAndRestart();
     const auto history = [&](const char* locale)
     {
-        Client lobby(room.caPem(), room.lobbyPort());
-        EXPECT_TRUE(lobby.waitConnected());
-        Message version = lobby.make("ClientVersion");
-        version->set("clientVersion", "ZudUzivo");
-        version->set<unsigned int>("protocolVersion", 135);
-        version->set("locale", locale);
-        lobby.waitForReply(lobby.send(version));
-        const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
-        EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
-        auto ask = lobby.make("GetTransactions");
-        ask->append("moneyTypes", static_cast<int>('R'));
-        const Message answer = lobby.waitForReply(lobby.send(ask));
         std::vector<std::pair<int, std::string>> rows;
-        if (answer)
-            for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
-            {
-                const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
-                rows.emplace_back(r.m_type, r.m_notes.c_str());
-            }
+        for (const Poker::CTransHistoryRec& r : dollarHistory(room, player, locale))
+            rows.emplace_back(r.m_type, r.m_notes.c_str());
         return rows;
     };
     const auto english = history("en");
@@ -1015,26 +1022,10 @@ TEST(RoomRecords, ASpinCutOffByTheRoomsStopGivesItsEntryBackNamedAsItsRegistrati
     room.killAndRestart();
     const auto history = [&](const char* locale)
     {
-        Client lobby(room.caPem(), room.lobbyPort());
-        EXPECT_TRUE(lobby.waitConnected());
-        Message version = lobby.make("ClientVersion");
-        version->set("clientVersion", "ZudUzivo");
-        version->set<unsigned int>("protocolVersion", 135);
-        version->set("locale", locale);
-        lobby.waitForReply(lobby.send(version));
-        const Message login = lobby.waitForReply(roomtest::sendLogin(lobby, player.login, player.password));
-        EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
-        auto ask = lobby.make("GetTransactions");
-        ask->append("moneyTypes", static_cast<int>('R'));
-        const Message answer = lobby.waitForReply(lobby.send(ask));
         std::vector<std::tuple<int, long long, std::string>> rows;
-        if (answer)
-            for (std::size_t i = 0; i < answer->elements<Poker::CTransHistoryRec>("recs").count(); ++i)
-            {
-                const auto& r = answer->elements<Poker::CTransHistoryRec>("recs").at(i);
-                if (r.m_type != 614)
-                    rows.emplace_back(r.m_type, r.m_amount, r.m_notes.c_str());
-            }
+        for (const Poker::CTransHistoryRec& r : dollarHistory(room, player, locale))
+            if (r.m_type != 614)
+                rows.emplace_back(r.m_type, r.m_amount, r.m_notes.c_str());
         return rows;
     };
     const std::string named = "Spin & Go (#" + std::to_string(spin) + ")";
