@@ -175,6 +175,27 @@ private:
     QTimer m_timer;
 };
 
+// The program run against the room with the player logged in through the model (loggedIn tells;
+// 3: the login failed); then the body with the lobby and its widget.
+int runLoggedIn(programtest::CRoomWithContent& setup, bool& loggedIn,
+                const std::function<int(CTableWindows&, Poker::forms::CMainLobby&, QWidget*)>& body)
+{
+    return programtest::runProgram(setup,
+                                   [&](CTableWindows& windows) -> int
+                                   {
+                                       Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                                       auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+                                       {
+                                           programtest::CLoginFormCloser closer;
+                                           loggedIn = programtest::loginThroughModel(
+                                               windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+                                       }
+                                       if (!loggedIn)
+                                           return 3;
+                                       return body(windows, lobby, lobbyWidget);
+                                   });
+}
+
 } // namespace
 
 TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
@@ -184,19 +205,10 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
     bool logoutShowsLogin = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> questions;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
-            if (!loggedIn)
-                return 3;
             programtest::waitUntil([&] { return lobby.tables().FltCount() >= 2; }, roomtest::kLimit);
             lobby.activate();
             (void)QTest::qWaitForWindowActive(lobbyWidget);
@@ -386,19 +398,10 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     bool loggedIn = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> texts;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](CTableWindows&, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
-            {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
-            if (!loggedIn)
-                return 3;
             for (const CAccountWindow& account : accountWindows)
             {
                 lobby.activate();
