@@ -98,15 +98,12 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
     bool tablesListed = false;
     bool goToClicked = false;
     bool tableShown = false;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
                 return 5;
@@ -211,14 +208,11 @@ TEST(CombinedLobbyTabsFlow, AWatcherOpensARunningSitAndGosTableWhileAnotherOpens
     bool tableShown = false;
     std::string seen;
     bool shot = false;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSixSeats) >= 0; }, roomtest::kLimit))
                 return 5;

@@ -316,15 +316,12 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
     bool tableLeft = false;
     QStringList leaveQuestions;
     CShover player;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
             if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
                 return 5;

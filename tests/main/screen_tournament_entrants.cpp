@@ -80,15 +80,12 @@ TEST(TournamentEntrantsFlow, ARegisteredPlayerReadsTheOtherEntrantsByNameInThePl
     std::vector<std::string> rows;
     std::set<std::string> flags;
     bool shot = false;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
                 return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
@@ -177,14 +174,11 @@ TEST(TournamentEntrantsFlow, TheSatellitesTabListsTheSatelliteAndOpensItsLobby)
     std::vector<std::string> rows;
     bool shot = false;
     bool satelliteOpened = false;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             if (const int failed = openTournamentLobby(lobby, kSundayStarter, opened))
                 return failed;
             ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSundayStarter));
