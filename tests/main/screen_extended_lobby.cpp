@@ -170,6 +170,21 @@ bool clickRow(Poker::scl::CGrid& grid, int row)
     return true;
 }
 
+// Clicks the row and waits until its tournament is the lobby's selection and Register is usable;
+// whether it is.
+bool selectForRegistration(CMainLobbyExtended& lobby, int row, uint32_t id)
+{
+    clickRow(*lobby.currentGrid(), row);
+    return programtest::waitUntil(
+        [&]
+        {
+            return lobby.selectedId() == static_cast<int>(id) &&
+                   programtest::shown(Poker::scl::WIN(lobby.button(10965))) &&
+                   Poker::scl::WIN(lobby.button(10965))->isEnabled();
+        },
+        roomtest::kLimit);
+}
+
 // The extended lobby started against the room, this version's notes counted as read and the player
 // logged in through the login form it offers; then the body with that lobby. 4: no extended lobby,
 // 5: the login failed.
@@ -413,16 +428,7 @@ TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
                 roomtest::kLimit);
             if (!sngListed)
                 return 0;
-            Poker::scl::CGrid& sngs = *lobby->currentGrid();
-            clickRow(sngs, sngRow);
-            selected = programtest::waitUntil(
-                [&]
-                {
-                    return lobby->selectedId() == static_cast<int>(sngId) &&
-                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
-                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
-                },
-                roomtest::kLimit);
+            selected = selectForRegistration(*lobby, sngRow, sngId);
             if (!selected)
                 return 0;
             {
@@ -694,15 +700,7 @@ TEST(ExtendedLobbyFlow, FastRegistrationPaysAMoneyEntryWithTheCurrencyChange)
                 return 0;
             dollarsBefore = model->account().money('R');
             eurosBefore = model->account().money('f');
-            clickRow(*lobby->currentGrid(), row);
-            selected = programtest::waitUntil(
-                [&]
-                {
-                    return lobby->selectedId() == static_cast<int>(kSitAndGoSix) &&
-                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
-                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
-                },
-                roomtest::kLimit);
+            selected = selectForRegistration(*lobby, row, kSitAndGoSix);
             if (!selected)
                 return 0;
             clicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
@@ -741,9 +739,10 @@ TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyCho
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, roomWithWaitingSitAndGoSix());
     bool loggedIn = false, listed = false, selected = false, clicked = false;
-    bool offered = false, oneWay = false, chosen = false, pressed = false, registered = false, shot = false;
+    programtest::CTicketOffer offer;
+    bool registered = false;
     long long before = -1, after = -1;
-    std::string ticketText, priceText, ticketsBefore, ticketsAfter;
+    std::string ticketsBefore, ticketsAfter;
     const int status = runLoggedIn(
         setup, loggedIn,
         [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
@@ -762,66 +761,25 @@ TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyCho
                 roomtest::kLimit);
             if (!listed)
                 return 0;
-            clickRow(*lobby->currentGrid(), row);
-            selected = programtest::waitUntil(
-                [&]
-                {
-                    return lobby->selectedId() == static_cast<int>(kSitAndGoSix) &&
-                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
-                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
-                },
-                roomtest::kLimit);
+            selected = selectForRegistration(*lobby, row, kSitAndGoSix);
             if (!selected)
                 return 0;
             ticketsBefore = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
             before = model->account().money('R');
-            QTimer driver;
-            driver.setInterval(20);
-            QObject::connect(
-                &driver, &QTimer::timeout,
-                [&]
-                {
-                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                    if (dialog == nullptr)
-                        return;
-                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
-                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                    if (!offered)
-                    {
-                        offered = programtest::shown(money) && dialog->usesTicket();
-                        // Register usable with one way to pay only: the dialog has made its offer.
-                        if (!offered && programtest::shown(ok) && ok->isEnabled())
-                            oneWay = programtest::click(dialog->control("/btn_cancel"));
-                        if (!offered)
-                            return;
-                        ticketText = programtest::captionAsShown(
-                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
-                        programtest::click(money);
-                        return;
-                    }
-                    if (!chosen)
-                    {
-                        chosen = !dialog->usesTicket();
-                        priceText = Poker::scl::WIN(dialog->control("/st-price"))->text().toStdString();
-                        if (chosen)
-                            shot = programtest::saveShot(dialog, "extended-register-ticket-or-money");
-                        return;
-                    }
-                    if (!pressed && programtest::shown(ok) && ok->isEnabled())
-                        pressed = programtest::click(ok);
-                });
-            driver.start();
+            programtest::CTicketOrMoneyChooser chooser(
+                offer, programtest::CTicketOrMoneyChooser::EPay::Money, "extended-register-ticket-or-money",
+                programtest::CTicketOrMoneyChooser::EShot::MoneyChosen);
             clicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
             registered = programtest::waitUntil(
                              [&]
                              {
                                  after = model->account().money('R');
-                                 return oneWay || (model->isRegisteredInTournament(kSitAndGoSix) &&
-                                                   after == before - kDollarPrice);
+                                 return offer.oneWay || (model->isRegisteredInTournament(kSitAndGoSix) &&
+                                                         after == before - kDollarPrice);
                              },
                              roomtest::kLimit) &&
-                         !oneWay;
-            driver.stop();
+                         !offer.oneWay;
+            chooser.stop();
             ticketsAfter = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
             return 0;
         });
@@ -832,13 +790,13 @@ TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyCho
     EXPECT_TRUE(selected) << "its row selected, Register enabled";
     EXPECT_TRUE(clicked);
     EXPECT_NE(ticketsBefore.find("Sit&Go Six ticket"), std::string::npos) << ticketsBefore;
-    EXPECT_FALSE(oneWay) << "one way to pay offered, the dialog cancelled";
-    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
-    EXPECT_NE(ticketText.find("Sit&Go Six ticket"), std::string::npos) << ticketText;
-    EXPECT_TRUE(chosen) << "the money chosen";
-    EXPECT_EQ(priceText, "$5.50") << "the entry in money";
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(pressed) << "Register with the money";
+    EXPECT_FALSE(offer.oneWay) << "one way to pay offered, the dialog cancelled";
+    EXPECT_TRUE(offer.offered) << "the ticket, and the money beside it";
+    EXPECT_NE(offer.ticketText.find("Sit&Go Six ticket"), std::string::npos) << offer.ticketText;
+    EXPECT_TRUE(offer.moneyChosen) << "the money chosen";
+    EXPECT_EQ(offer.priceText, "$5.50") << "the entry in money";
+    EXPECT_TRUE(offer.shot);
+    EXPECT_TRUE(offer.pressed) << "Register with the money";
     EXPECT_TRUE(registered) << "balance " << before << " -> " << after;
     EXPECT_NE(ticketsAfter.find("Sit&Go Six ticket"), std::string::npos)
         << "the ticket kept: " << ticketsAfter;
@@ -1162,15 +1120,7 @@ TEST(ExtendedLobbyFlow, ThePromotionsTabListsTheRoomsPromotionsAndRegistersForOn
                 programtest::waitForPagesDrawn([&] { return programtest::widgetOf(lobby); },
                                                "the Promotions tab");
                 shot = programtest::saveShot(lobby, c.shot);
-                clickRow(*lobby->currentGrid(), row);
-                selected = programtest::waitUntil(
-                    [&]
-                    {
-                        return lobby->selectedId() == static_cast<int>(kProDuel) &&
-                               programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
-                               Poker::scl::WIN(lobby->button(10965))->isEnabled();
-                    },
-                    roomtest::kLimit);
+                selected = selectForRegistration(*lobby, row, kProDuel);
                 if (!selected)
                     return 0;
                 programtest::CRegistrationConfirmer confirmer;

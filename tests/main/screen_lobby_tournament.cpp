@@ -132,16 +132,13 @@ TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSea
     bool unregistered = false;
     int dialogs = 0;
     std::string name;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             // The Sit & Go view's six-seat sit-and-go: its details beside the list.
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
                 !programtest::waitUntil([&] { return clickRow(lobby, kSitAndGo); }, roomtest::kLimit))
@@ -223,18 +220,15 @@ TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChos
     constexpr uint32_t kSundayStarter = 101;
     constexpr int64_t kEntry = 1100;
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    bool offered = false, chosen = false, registered = false, shot = false;
+    programtest::CTicketOffer offer;
+    bool registered = false;
     int64_t before = -1, after = -1;
-    std::string ticketText, priceText;
-    const int status = programtest::runProgram(
-        setup,
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); },
                                         roomtest::kLimit) ||
                 !programtest::waitUntil([&] { return clickRow(lobby, kSundayStarter); }, roomtest::kLimit))
@@ -248,38 +242,8 @@ TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChos
                     roomtest::kLimit))
                 return 6;
             before = model->account().money('R');
-            QTimer driver;
-            driver.setInterval(20);
-            QObject::connect(
-                &driver, &QTimer::timeout,
-                [&]
-                {
-                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                    if (dialog == nullptr)
-                        return;
-                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
-                    if (!offered)
-                    {
-                        offered = programtest::shown(money) && dialog->usesTicket();
-                        if (!offered)
-                            return;
-                        ticketText = programtest::captionAsShown(
-                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
-                        shot = programtest::saveShot(dialog, "register-ticket-or-money");
-                        programtest::click(money);
-                        return;
-                    }
-                    if (!chosen)
-                    {
-                        chosen = !dialog->usesTicket();
-                        priceText = Poker::scl::WIN(dialog->control("/st-price"))->text().toStdString();
-                        return;
-                    }
-                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                    if (programtest::shown(ok) && ok->isEnabled())
-                        programtest::click(ok);
-                });
-            driver.start();
+            programtest::CTicketOrMoneyChooser chooser(offer, programtest::CTicketOrMoneyChooser::EPay::Money,
+                                                       "register-ticket-or-money");
             QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
             registered = programtest::waitUntil(
                 [&]
@@ -288,15 +252,17 @@ TEST(LobbyTournamentFlow, ARegistrationOffersTheTicketAndTheMoneyAndTheMoneyChos
                     return model->isRegisteredInTournament(kSundayStarter) && after == before - kEntry;
                 },
                 roomtest::kLimit);
-            driver.stop();
+            chooser.stop();
             return 0;
         });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
-    EXPECT_NE(ticketText.find("Sunday Starter ticket"), std::string::npos) << ticketText;
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(chosen) << "the money chosen";
-    EXPECT_EQ(priceText, "$11") << "the entry in money";
+    EXPECT_FALSE(offer.oneWay) << "one way to pay offered, the dialog cancelled";
+    EXPECT_TRUE(offer.offered) << "the ticket, and the money beside it";
+    EXPECT_NE(offer.ticketText.find("Sunday Starter ticket"), std::string::npos) << offer.ticketText;
+    EXPECT_TRUE(offer.shot);
+    EXPECT_TRUE(offer.moneyChosen) << "the money chosen";
+    EXPECT_EQ(offer.priceText, "$11") << "the entry in money";
+    EXPECT_TRUE(offer.pressed) << "Register with the money";
     EXPECT_TRUE(registered) << "balance " << before << " -> " << after;
 }
 
@@ -307,18 +273,16 @@ TEST(LobbyTournamentFlow, ASitAndGoRegistrationOffersItsTicketBesideTheMoneyAndT
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
-    bool offered = false, oneWay = false, pressed = false, registered = false, shot = false;
+    programtest::CTicketOffer offer;
+    bool registered = false;
     int64_t before = -1, after = -1;
-    std::string ticketText, moneyText, ticketsBefore, ticketsAfter;
-    const int status = programtest::runProgram(
-        setup,
+    std::string ticketsBefore, ticketsAfter;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
         [&](CTableWindows& windows) -> int
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
                 !programtest::waitUntil([&] { return clickRow(lobby, kSitAndGo); }, roomtest::kLimit))
                 return 5;
@@ -333,41 +297,14 @@ TEST(LobbyTournamentFlow, ASitAndGoRegistrationOffersItsTicketBesideTheMoneyAndT
                 return 6;
             ticketsBefore = programtest::activeTicketsAtRoom(setup.room(), {kPlayer, kPassword, "", ""});
             before = model->account().money('R');
-            QTimer driver;
-            driver.setInterval(20);
-            QObject::connect(
-                &driver, &QTimer::timeout,
-                [&]
-                {
-                    auto* dialog = programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                    if (dialog == nullptr)
-                        return;
-                    Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
-                    Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                    if (!offered)
-                    {
-                        offered = programtest::shown(money) && dialog->usesTicket() &&
-                                  programtest::shown(ok) && ok->isEnabled();
-                        // Register usable with one way to pay only: the dialog has made its offer.
-                        if (!offered && programtest::shown(ok) && ok->isEnabled())
-                            oneWay = programtest::click(dialog->control("/btn_cancel"));
-                        if (!offered)
-                            return;
-                        ticketText = programtest::captionAsShown(
-                            Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
-                        moneyText = money->text().toStdString();
-                        shot = programtest::saveShot(dialog, "register-sng-ticket-or-money");
-                    }
-                    if (!pressed && dialog->usesTicket())
-                        pressed = programtest::click(ok);
-                });
-            driver.start();
+            programtest::CTicketOrMoneyChooser chooser(
+                offer, programtest::CTicketOrMoneyChooser::EPay::Ticket, "register-sng-ticket-or-money");
             QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
-            registered =
-                programtest::waitUntil([&] { return oneWay || model->isRegisteredInTournament(kSitAndGo); },
-                                       roomtest::kLimit) &&
-                !oneWay;
-            driver.stop();
+            registered = programtest::waitUntil(
+                             [&] { return offer.oneWay || model->isRegisteredInTournament(kSitAndGo); },
+                             roomtest::kLimit) &&
+                         !offer.oneWay;
+            chooser.stop();
             if (registered)
                 programtest::waitUntil(
                     [&]
@@ -382,12 +319,12 @@ TEST(LobbyTournamentFlow, ASitAndGoRegistrationOffersItsTicketBesideTheMoneyAndT
         });
     EXPECT_EQ(status, 0);
     EXPECT_NE(ticketsBefore.find("Sit&Go Six ticket"), std::string::npos) << ticketsBefore;
-    EXPECT_FALSE(oneWay) << "one way to pay offered, the dialog cancelled";
-    EXPECT_TRUE(offered) << "the ticket, and the money beside it";
-    EXPECT_NE(ticketText.find("Sit&Go Six ticket"), std::string::npos) << ticketText;
-    EXPECT_NE(moneyText.find("$5.50"), std::string::npos) << moneyText;
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(pressed) << "Register with the ticket";
+    EXPECT_FALSE(offer.oneWay) << "one way to pay offered, the dialog cancelled";
+    EXPECT_TRUE(offer.offered) << "the ticket, and the money beside it";
+    EXPECT_NE(offer.ticketText.find("Sit&Go Six ticket"), std::string::npos) << offer.ticketText;
+    EXPECT_NE(offer.moneyText.find("$5.50"), std::string::npos) << offer.moneyText;
+    EXPECT_TRUE(offer.shot);
+    EXPECT_TRUE(offer.pressed) << "Register with the ticket";
     EXPECT_TRUE(registered);
     EXPECT_EQ(ticketsAfter.find("Sit&Go Six ticket"), std::string::npos)
         << "the ticket used: " << ticketsAfter;

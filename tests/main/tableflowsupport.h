@@ -1221,6 +1221,108 @@ inline std::string captionAsShown(const std::string& text)
     return shown;
 }
 
+// What the tournament registration dialog offering the player's ticket beside the money showed and
+// what was done with it.
+struct CTicketOffer
+{
+    // The ticket chosen, the money's choice shown, Register usable.
+    bool offered = false;
+    // Register usable while no ticket was offered: one way to pay only, the dialog cancelled.
+    bool oneWay = false;
+    // The money chosen in place of the ticket.
+    bool moneyChosen = false;
+    bool pressed = false;
+    bool shot = false;
+    // The ticket's caption as shown, the money choice's text, and the price shown with the money
+    // chosen.
+    std::string ticketText;
+    std::string moneyText;
+    std::string priceText;
+};
+
+// Answers the tournament registration dialog that offers the player's ticket beside the money, from
+// its construction until stop(), and writes what it sees into the offer: waits for the offer, reads
+// the ticket's caption and the money's, pays with the ticket or the money and presses Register once.
+// A dialog whose Register is usable while it offers no ticket is cancelled. The dialog's picture is
+// taken at the offer, or with the money chosen.
+class CTicketOrMoneyChooser
+{
+public:
+    enum class EPay
+    {
+        Ticket,
+        Money
+    };
+    enum class EShot
+    {
+        AtOffer,
+        MoneyChosen
+    };
+
+    CTicketOrMoneyChooser(CTicketOffer& offer, EPay pay, const char* shotName,
+                          EShot shotWhen = EShot::AtOffer)
+        : m_offer(offer)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, pay, shotName, shotWhen] { step(pay, shotName, shotWhen); });
+        m_driver.start();
+    }
+    CTicketOrMoneyChooser(const CTicketOrMoneyChooser&) = delete;
+    CTicketOrMoneyChooser& operator=(const CTicketOrMoneyChooser&) = delete;
+
+    void stop() { m_driver.stop(); }
+
+private:
+    void step(EPay pay, const char* shotName, EShot shotWhen)
+    {
+        auto* dialog = topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+        if (dialog == nullptr)
+            return;
+        Poker::scl::IWindow* money = dialog->control("/chk-pay-with-money");
+        Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+        CTicketOffer& o = m_offer;
+        if (!o.offered)
+        {
+            const bool usable = shown(ok) && ok->isEnabled();
+            o.offered = shown(money) && dialog->usesTicket() && usable;
+            if (!o.offered && usable)
+                o.oneWay = click(dialog->control("/btn_cancel"));
+            if (!o.offered)
+                return;
+            o.ticketText =
+                captionAsShown(Poker::scl::WIN(dialog->control("/st-ticket-price"))->text().toStdString());
+            o.moneyText = money->text().toStdString();
+            if (shotWhen == EShot::AtOffer)
+                o.shot = saveShot(dialog, shotName);
+            if (pay == EPay::Money)
+            {
+                click(money);
+                return;
+            }
+        }
+        if (pay == EPay::Ticket)
+        {
+            if (!o.pressed && dialog->usesTicket())
+                o.pressed = click(ok);
+            return;
+        }
+        if (!o.moneyChosen)
+        {
+            o.moneyChosen = !dialog->usesTicket();
+            o.priceText = Poker::scl::WIN(dialog->control("/st-price"))->text().toStdString();
+            if (o.moneyChosen && shotWhen == EShot::MoneyChosen)
+                o.shot = saveShot(dialog, shotName);
+            return;
+        }
+        if (!o.pressed && shown(ok) && ok->isEnabled())
+            o.pressed = click(ok);
+    }
+
+    CTicketOffer& m_offer;
+    QTimer m_driver;
+};
+
 // The room's own account of the player's active tickets, asked over a second session: their names,
 // each followed by "; " ("?" when the room did not answer).
 inline std::string activeTicketsAtRoom(roomtest::Room& room, const roomtest::AccountSpec& account)
