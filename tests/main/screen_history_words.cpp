@@ -265,34 +265,7 @@ std::string rowLine(const std::string& type, const std::string& amount, const st
     return type + " | " + amount + " | " + comments;
 }
 
-// A shown web view whose page's address holds the text, the window it shows in and the view itself.
-Poker::scl::IBanner* shownPage(const char* address, QWidget** window, QWidget** view = nullptr)
-{
-    std::vector<QPointer<QWidget>> children;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible())
-            for (QWidget* child : top->findChildren<QWidget*>())
-                children.emplace_back(child);
-    for (const QPointer<QWidget>& child : children)
-    {
-        auto* banner =
-            child.isNull() || !child->isVisible()
-                ? nullptr
-                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
-        if (banner == nullptr)
-            continue;
-        const std::string href =
-            banner->evaluateJavaScript("document.readyState === 'complete' ? location.href : ''")
-                .toStdString();
-        if (child.isNull() || href.find(address) == std::string::npos)
-            continue;
-        *window = child->window();
-        if (view != nullptr)
-            *view = child.data();
-        return banner;
-    }
-    return nullptr;
-}
+using programtest::shownPage;
 
 // Where the page's element lies in the window's picture, within its view (empty when the page has
 // no such element).

@@ -98,36 +98,7 @@ std::string run(Poker::scl::IBanner* banner, const std::string& script)
                : std::string();
 }
 
-// A banner shown in a window on screen whose loaded page's address holds the text; its window and
-// the widget that shows it.
-Poker::scl::IBanner* shownPage(const char* address, QWidget** window = nullptr, QWidget** view = nullptr)
-{
-    // A page's answer runs the event loop, which may delete windows and their controls.
-    std::vector<QPointer<QWidget>> children;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible())
-            for (QWidget* child : top->findChildren<QWidget*>())
-                children.emplace_back(child);
-    for (const QPointer<QWidget>& child : children)
-    {
-        auto* banner =
-            child.isNull() || !child->isVisible()
-                ? nullptr
-                : dynamic_cast<Poker::scl::IBanner*>(Poker::scl::IWindow::windowFromQObject(child.data()));
-        if (banner == nullptr)
-            continue;
-        const std::string href = run(banner, "document.readyState === 'complete' ? location.href : ''");
-        if (child.isNull() || href.find(address) == std::string::npos)
-            continue;
-        // The page's own window (a page window is a child object of the form it opened over).
-        if (window != nullptr)
-            *window = child->window();
-        if (view != nullptr)
-            *view = child.data();
-        return banner;
-    }
-    return nullptr;
-}
+using programtest::shownPage;
 
 Poker::scl::IBanner* waitForPage(const char* address, QWidget** window = nullptr, QWidget** view = nullptr)
 {
