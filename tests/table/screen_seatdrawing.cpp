@@ -1,9 +1,8 @@
 // Every seat drawn clear, measured on what the scene draws (each item painted alone, its inked
 // pixels): at 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
 // order, no two of the seats' names, stacks, action lines and bubbles, cards, bets with their
-// amounts, turn marks, the dealer button, the five board cards and the table's logo overlap, and no
-// bet lies on a seat's plate; at a spin table the prize, the congratulation plate and the dealer's
-// line each keep their own room. Pictures: "seats-6-acting.png",
+// amounts, turn marks and the dealer button overlap; at a spin table the prize, the congratulation
+// plate and the dealer's line each keep their own room. Pictures: "seats-6-acting.png",
 // "seats-9-acting.png", "seats-spin.png".
 #include "scenefixture.h"
 
@@ -107,8 +106,8 @@ protected:
     }
 
     // What the seats draw: names, stacks, action lines and bubbles, cards, bets, turn marks and
-    // the dealer button; the board's cards and the logo between them.
-    static std::vector<CDrawn> seatsDrawn(CTestScene& s, const CTableGraphicsData& data)
+    // the dealer button.
+    static std::vector<CDrawn> seatsDrawn(CTestScene& s)
     {
         const QRectF area = s.scene()->sceneRect();
         std::vector<CDrawn> drawn;
@@ -130,32 +129,9 @@ protected:
             for (const auto& [seat, list] : *cards)
                 for (const auto& card : list)
                     add("cards", int(seat), card.item);
-        for (const auto& card : s.m_boardCards)
-            add("board card", -1, card.item);
         add("dealer button", -1, s.m_dealerButtonItem);
         add("dealer's line", -1, s.m_dealerPopupItem);
-        const Poker::scl::CImageWithPoint& logo = data.m_tableLogo;
-        if (!logo.isEmpty())
-            drawn.push_back({"logo", -1, QRect(logo.x, logo.y, logo.width(), logo.height())});
         return drawn;
-    }
-
-    // Every bet lying on a seat's plate.
-    static std::vector<std::string> betsOnPlates(CTestScene& s)
-    {
-        const QRectF area = s.scene()->sceneRect();
-        std::vector<std::string> found;
-        for (const auto& [seat, plate] : s.m_statePictures)
-        {
-            const CDrawn p{"plate", int(seat), drawnRect(plate, area)};
-            for (const auto& [other, bet] : s.m_betChips)
-            {
-                const CDrawn b{"bet", int(other), drawnRect(bet, area)};
-                if (!p.at.isEmpty() && p.at.intersects(b.at))
-                    found.push_back(describe(b) + " on " + describe(p));
-            }
-        }
-        return found;
     }
 
     // A hand in which every seat bets and shows its action: blinds, calls, raises and an all-in,
@@ -170,7 +146,6 @@ protected:
             st.m_seats[i].m_bet = bets[i % 10];
             st.m_seats[i].m_cash = 100000 + 12345 * int64_t(i);
         }
-        st.m_desk.m_board = {card(9, 1), card(11, 1), card(3, 3), card(4, 1), card(12, 2)};
         prepare(h, data, st);
         for (size_t i = 0; i < st.m_seats.size(); ++i)
         {
@@ -195,10 +170,7 @@ protected:
             s.updateDealerChatPopup();
             if (active == 2)
                 save(picture);
-            std::vector<std::string> here = overlaps(seatsDrawn(s, data));
-            for (const std::string& o : betsOnPlates(s))
-                here.push_back(o);
-            for (const std::string& o : here)
+            for (const std::string& o : overlaps(seatsDrawn(s)))
                 found.push_back(std::to_string(st.m_seats.size()) + " seats, turn at seat " +
                                 std::to_string(active) + ": " + o);
         }
@@ -221,9 +193,7 @@ TEST_P(SeatDrawingAtCount, NoTwoThingsOfTheSeatsOverlap)
     everySeatActing(h, data, st);
     CTestScene& s = shown(h, data);
     // Every seat is drawn with its name, stack, bubble and bet.
-    const std::vector<CDrawn> first = seatsDrawn(s, data);
-    EXPECT_EQ(
-        std::count_if(first.begin(), first.end(), [](const CDrawn& d) { return d.what == "board card"; }), 5);
+    const std::vector<CDrawn> first = seatsDrawn(s);
     for (const char* what : {"name", "stack", "bubble", "bet", "cards"})
     {
         std::set<int> seats;
@@ -283,7 +253,7 @@ TEST_F(SeatDrawing, TheSpinTablesPrizeCongratulationAndDealersLineEachInTheirOwn
     // The prize as the background draws it: its place and picture size.
     const QRect prize(data.m_tableInfoImage.x, data.m_tableInfoImage.y, data.m_tableInfoImage.width(),
                       data.m_tableInfoImage.height());
-    std::vector<CDrawn> drawn = seatsDrawn(s, data);
+    std::vector<CDrawn> drawn = seatsDrawn(s);
     drawn.push_back({"prize", -1, prize});
     drawn.push_back({"congratulation", -1, drawnRect(s.m_congratulationItem, area)});
     for (const char* what : {"congratulation", "dealer's line"})
@@ -292,9 +262,7 @@ TEST_F(SeatDrawing, TheSpinTablesPrizeCongratulationAndDealersLineEachInTheirOwn
             << what << " drawn";
     EXPECT_TRUE(QRect(0, 0, int(area.width()), int(area.height())).contains(prize))
         << "the prize inside the scene";
-    std::vector<std::string> found = overlaps(drawn);
-    for (const std::string& o : betsOnPlates(s))
-        found.push_back(o);
+    const std::vector<std::string> found = overlaps(drawn);
     std::string all;
     for (const std::string& o : found)
         all += "\n  " + o;

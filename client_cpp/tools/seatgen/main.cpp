@@ -172,21 +172,11 @@ int overlap(const CRect& a, const CRect& b)
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// Ten seats leave the middle no room for every bet clear of the board and of each other: there the
-// bets weigh the board as the rest of the middle and another bet as a seat's cards, on a coarser
-// search.
-bool crowded(int seats)
-{
-    return seats >= 10;
-}
-
 // What a bet covers: its chips (two columns may reach past the place, a tall stack below it) and the
 // amount below them.
-CRect betFootprint(int seats, const CRect& chips)
+CRect betFootprint(const CRect& chips)
 {
-    if (crowded(seats))
-        return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 42};
-    return {chips.x, chips.y - 2, chips.w + 24, chips.h + 40};
+    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 42};
 }
 
 // The dealer button beside the others' cards, on the side away from the client's chips; level with
@@ -211,28 +201,29 @@ CRect ownDealerButtonOf(const CPoint& p, const CPoint& u)
 
 // The middle of the table that bets keep clear of: logo, the main pot's chips (standing on the pot
 // line, at most 58 px tall), the pot line, board, the side pots' chips with their amounts and the
-// table texts in the corners; never the pot line, the logo or the board. The third to eighth side
-// pots are rare and weigh less than the rest.
+// table texts in the corners. The third to eighth side pots are rare and weigh less than the rest.
 struct CObstacle
 {
     CRect r;
     int weight;
 };
 
-std::vector<CObstacle> tableObstacles(int seats)
+std::vector<CObstacle> tableObstacles()
 {
     std::vector<CObstacle> all;
     // A bet on the pot line hides the pot (its amount may reach past the line's picture).
     all.push_back({{308, 222, 204, 32}, 1000});
     all.push_back({{280, 164, 240, 58}, 10});
     // A bet on the logo hides the table's name (the tournament background is the wider one).
-    all.push_back({{320, 128, 160, 40}, 1000});
+    all.push_back({{320, 124, 160, 40}, 1000});
     // The dealer's line between the board and the client's cards.
     all.push_back({{288, 350, 224, 32}, 600});
-    // A bet on the board hides the cards the hand is played on.
-    all.push_back({{268, 272, 264, 76}, crowded(seats) ? 10 : 1000});
-    for (const CRect& r : std::initializer_list<CRect>{
-             {0, 0, 800, 4}, {0, 596, 800, 4}, {0, 0, 4, 600}, {796, 0, 4, 600}, {0, 0, 140, 104}})
+    for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
+                                                       {0, 0, 800, 4},
+                                                       {0, 596, 800, 4},
+                                                       {0, 0, 4, 600},
+                                                       {796, 0, 4, 600},
+                                                       {0, 0, 140, 104}})
         all.push_back({r, 10});
     struct CPot
     {
@@ -254,33 +245,26 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
     const CPoint cardsCentre = cardsCentreOf(p, u);
-    std::vector<CObstacle> obstacles = tableObstacles(seats);
-    // A bet on another bet reads as neither's: never worth a shorter way.
+    std::vector<CObstacle> obstacles = tableObstacles();
+    // A bet on another bet reads as neither's: the heaviest of what a bet may cover.
     for (const CRect& r : taken)
-        obstacles.push_back({r, crowded(seats) ? 300 : 1000});
-    // A spin's draw, its prize and its winner's plate above the logo, at the tables of three.
-    if (seats <= 3)
-        obstacles.push_back({{300, 56, 200, 64}, 1000});
+        obstacles.push_back({r, 300});
     // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
     if (seats <= 6)
         obstacles.push_back({{520, 440, 272, 156}, 1000});
     for (int j = 0; j < seats; ++j)
     {
         const CPoint q = seatPoint(seats, j);
-        // A bet on a plate (or the seconds of its turn, drawn just past its edge) hides the player's
-        // stack, on a dealer button the button: never worth a shorter way.
-        const int margin = crowded(seats) ? 0 : kGap;
-        obstacles.push_back({j == 0 ? centred(q, kOwnPlateW + 2 * margin, kOwnPlateH + 2 * margin)
-                                    : centred(q, kPlateW + 2 * margin, kPlateH + 2 * margin),
-                             1000});
-        obstacles.push_back(
-            {j == 0 ? ownDealerButtonOf(q, towardsMiddle(q)) : dealerButtonOf(q, towardsMiddle(q)), 1000});
+        // A bet on a plate hides the player's stack, on a dealer button the button: never worth a
+        // shorter way.
+        obstacles.push_back({centred(q, kPlateW, kPlateH), 1000});
+        obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
         if (j == 0)
         {
             obstacles.push_back(
                 {centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 300});
             // The client's bet, placed beside his cards, weighs as much as another seat's cards.
-            obstacles.push_back({betFootprint(seats, ownChipsOf(q, towardsMiddle(q))), 100});
+            obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 100});
         }
         else
             // A bet on a seat's cards hides them: its own seat's never, another's as little as a bet.
@@ -298,12 +282,10 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     // Beyond the cards first, then turned away from the middle step by step; a full table's bets
     // may turn a little past the side.
     const int maxTurn = seats == 9 ? 100 : 90;
-    const int reachStep = crowded(seats) ? 8 : 4;
-    const int turnStep = crowded(seats) ? 10 : 5;
     CRect best{};
     int bestCost = -1;
-    for (int extra = 0; extra <= (crowded(seats) ? 64 : 96); extra += reachStep)
-        for (int turn = -maxTurn; turn <= maxTurn; turn += turnStep)
+    for (int extra = 0; extra <= 64; extra += 8)
+        for (int turn = -maxTurn; turn <= maxTurn; turn += 10)
         {
             const double a = turn * M_PI / 180.0;
             const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
@@ -313,7 +295,7 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
                                         kChipsW, kChipsH);
             int cost = std::abs(turn) * 4 + extra * 4;
             for (const CObstacle& o : obstacles)
-                cost += overlap(betFootprint(seats, chips), o.r) * o.weight;
+                cost += overlap(betFootprint(chips), o.r) * o.weight;
             // A bet nearer another seat's cards than its own reads as that seat's.
             const CPoint at{chips.x + kChipsW / 2.0, chips.y + kChipsH / 2.0};
             const double own = std::hypot(at.x - cardsCentre.x, at.y - cardsCentre.y);
@@ -616,7 +598,7 @@ std::string block(const CKindDesc& kind)
         {
             std::vector<CRect> taken;
             for (const CRect& c : chips)
-                taken.push_back(betFootprint(seats, c));
+                taken.push_back(betFootprint(c));
             chips.push_back(placeBet(seats, k, taken));
         }
         for (int pass = 0; pass < 8; ++pass)
@@ -627,7 +609,7 @@ std::string block(const CKindDesc& kind)
                 std::vector<CRect> taken;
                 for (int j = 0; j < seats; ++j)
                     if (j != k)
-                        taken.push_back(betFootprint(seats, chips[size_t(j)]));
+                        taken.push_back(betFootprint(chips[size_t(j)]));
                 const CRect placed = placeBet(seats, k, taken);
                 moved = moved || placed.x != chips[size_t(k)].x || placed.y != chips[size_t(k)].y;
                 chips[size_t(k)] = placed;
