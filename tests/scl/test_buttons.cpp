@@ -12,10 +12,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -177,6 +179,32 @@ TEST(Button, HoldToClickFiresOnceAtTheTimerOrOnRelease)
     EXPECT_EQ(clicks.buttons.size(), 2u);
     b->onPressTimer();
     EXPECT_EQ(clicks.buttons.size(), 2u);
+}
+
+// A click whose handler closes the button's window with it (a dialog's OK) leaves nothing to run
+// on the button after the click.
+TEST(Button, AClickThatDeletesTheButtonEndsTheRelease)
+{
+    auto form = scltest::makeForm(200, 100);
+    std::unique_ptr<CWidgetButton> b;
+    struct CCloser : IButtonEvents
+    {
+        std::function<void()> close;
+        void buttonClicked(IButton*) override { close(); }
+    } closer;
+    b = std::make_unique<CWidgetButton>(&closer, false, false);
+    b->create(form.get(), CPosition(10, 10, 40, 16), "", scltest::testFont(), 0, 7, nullptr,
+              scltest::bandImage(40, 16, bandColours(1)));
+    QPointer<QWidget> w = b->qWidget();
+    closer.close = [&]
+    {
+        b.reset();
+        delete w.data();
+    };
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(b, nullptr);
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST(Button, UpAndDownReachTheParent)

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace Poker::scl
 {
@@ -92,8 +93,10 @@ void QtImageButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_owner->onMouseReleased();
+    // The click may close the button's window with the button (a dialog's OK).
+    const QPointer<QtImageButton> alive(this);
     QPushButton::mouseReleaseEvent(event);
-    if (m_owner)
+    if (alive && m_owner)
         m_owner->onReleaseDone();
 }
 
