@@ -55,6 +55,26 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
+// The player clicks into the table's chat field; whether it has the keyboard then, else what
+// stood in the way (in said).
+bool clickIntoChat(Poker::forms::CTableDialog& window, std::string& said)
+{
+    auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
+    if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
+    {
+        said = "no chat field to type in";
+        return false;
+    }
+    QApplication::setActiveWindow(widgetOf(&window));
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->viewport()->rect().center());
+    if (QApplication::focusWidget() != edit)
+    {
+        said = "the click left the focus elsewhere";
+        return false;
+    }
+    return true;
+}
+
 // The text of the window's chat field ("(none)" when the skin has none).
 std::string chatText(Poker::forms::CTableDialog& window)
 {
@@ -340,20 +360,8 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                 said = "the welcome on the screen";
                                 return false;
                             }
-                            auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
-                            if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
-                            {
-                                said = "no chat field to type in";
+                            if (!clickIntoChat(window, said))
                                 return false;
-                            }
-                            QApplication::setActiveWindow(widgetOf(&window));
-                            QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                              edit->viewport()->rect().center());
-                            if (QApplication::focusWidget() != edit)
-                            {
-                                said = "the click left the focus elsewhere";
-                                return false;
-                            }
                             QTest::keyClicks(QApplication::focusWidget(), "hi");
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             return true;
@@ -431,20 +439,8 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                 }
                                 return false;
                             }
-                            auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
-                            if (edit == nullptr || !edit->isVisible() || !edit->isEnabled())
-                            {
-                                typedLook = "no chat field to type in";
+                            if (!clickIntoChat(window, typedLook))
                                 return false;
-                            }
-                            QApplication::setActiveWindow(widgetOf(&window));
-                            QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                              edit->viewport()->rect().center());
-                            if (QApplication::focusWidget() != edit)
-                            {
-                                typedLook = "the click left the focus elsewhere";
-                                return false;
-                            }
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
                             typedIn = chatText(window);
                             playSent = helper.isPlayRequestPending();
