@@ -20,7 +20,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <thread>
 
 using namespace roomtest;
 
@@ -48,19 +47,6 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
               maxPlayers="4" tableSize="4"/>
 </room>
 )";
-
-// Asks again until the answer is yes or the limit is over.
-bool waitFor(const std::function<bool()>& done)
-{
-    const auto until = std::chrono::steady_clock::now() + kLimit;
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // The player's purse in the money given, without what lies on tables.
 long long purse(Client& lobby, int money)
@@ -371,22 +357,32 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
     const Message left = game->waitForReply(game->send(leave));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->get<int>("resultCode"), 0);
-    const bool seatFreed = waitFor(
-        [&]
-        {
-            auto watcher = loggedIn(s_room->gamePort(), false, kOther);
-            auto look = watcher->make("SelectTable");
-            look->set<unsigned int>("tableId", c.tableId);
-            watcher->send(look);
-            const Message state = watcher->waitForType("TableState");
-            if (!state)
-                return false;
-            const auto& seats = state->elements<Poker::CTablePlayerInfo>("seats");
-            for (std::size_t i = 0; i < seats.count(); ++i)
-                if (std::string(seats.at(i).m_playerNick.c_str()) == kPlayer.login)
-                    return false;
-            return true;
-        });
+    // Another player watches the table: the seat is free once a state of the table lacks him.
+    auto watcher = loggedIn(s_room->gamePort(), false, kOther);
+    auto look = watcher->make("SelectTable");
+    look->set<unsigned int>("tableId", c.tableId);
+    watcher->send(look);
+    const bool seatFreed = watcher->waitFor(
+                               [&](const Poker::CMessage& m)
+                               {
+                                   if (m.type().name() == "TableState")
+                                   {
+                                       const auto& seats = m.elements<Poker::CTablePlayerInfo>("seats");
+                                       for (std::size_t i = 0; i < seats.count(); ++i)
+                                           if (std::string(seats.at(i).m_playerNick.c_str()) == kPlayer.login)
+                                               return false;
+                                       return true;
+                                   }
+                                   if (m.type().name() != "GameState")
+                                       return false;
+                                   const auto& state = m.get<Poker::CClientGameState>("gameState");
+                                   if (state.m_tableId != c.tableId)
+                                       return false;
+                                   for (const auto& seat : state.m_seats)
+                                       if (std::string(seat.m_nick.c_str()) == kPlayer.login)
+                                           return false;
+                                   return true;
+                               }) != nullptr;
     EXPECT_TRUE(seatFreed) << "the player's seat is still held after he left";
     // A blind posted after the last state he read is the most his stack can have shrunk since.
     if (stackAtLeave > 20)
