@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <dlfcn.h>
 
@@ -52,18 +54,62 @@ inline const CXTest& xtest()
     return calls;
 }
 
+// Watches for a move of the pointer to the point reaching one of the program's windows.
+class CMoveSeen : public QObject
+{
+public:
+    explicit CMoveSeen(const QPoint& at) : m_at(at) { qApp->installEventFilter(this); }
+    ~CMoveSeen() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove && qobject_cast<QWindow*>(object) != nullptr &&
+            static_cast<QMouseEvent*>(event)->globalPos() == m_at)
+            m_seen = true;
+        return false;
+    }
+
+    bool m_seen = false;
+
+private:
+    QPoint m_at;
+};
+
+// Whether a modal window keeps the pointer's moves from the window (it gets none while another
+// family's window is modal).
+inline bool blockedByModal(QWindow* window)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == nullptr)
+        return false;
+    for (QWindow* up = window; up != nullptr;
+         up = up->transientParent() ? up->transientParent() : up->parent())
+        if (up == modal)
+            return false;
+    return true;
+}
+
 } // namespace realinput
 
-// The pointer moves to the point of the screen, as a hand moves it, and the program sees it there;
-// false without the extension or a display.
+// The pointer moves to the point of the screen, as a hand moves it, and the program sees it there:
+// over one of the program's windows, that window has had the move (the X server knowing the
+// pointer there is not enough: the move may still wait in the program's queue of events); false
+// without the extension or a display.
 inline bool realMoveTo(const QPoint& at)
 {
     const realinput::CXTest& x = realinput::xtest();
     if (x.display == nullptr)
         return false;
+    if (QCursor::pos() == at)
+        return true;
+    realinput::CMoveSeen seen(at);
     x.motion(x.display, -1, at.x(), at.y(), 0);
     x.flush(x.display);
-    return waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5));
+    if (!waitUntil([&] { return QCursor::pos() == at; }, std::chrono::seconds(5)))
+        return false;
+    QWindow* under = QGuiApplication::topLevelAt(at);
+    return under == nullptr || realinput::blockedByModal(under) ||
+           waitUntil([&] { return seen.m_seen; }, roomtest::kLimit);
 }
 
 // The pointer moves to the point of the screen and the button goes down and, after a hand's hold

@@ -144,8 +144,10 @@ uint32_t playOneHand(roomtest::Room& room)
 }
 
 // At the own seat's turn the table's button for the blind asked, else check, call or fold, pressed
-// with the mouse once per turn (a turn: the hand, its round, the own bet and the action).
-void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed)
+// with the mouse once per turn (a turn: the hand, its round, the own bet and the action). With
+// `mayCall` false he folds where he would call: a call of a bot's all-in can take his whole stack,
+// and a player with no chips gets no more turns.
+void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed, bool mayCall = true)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx ||
@@ -153,7 +155,7 @@ void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pres
         return;
     for (int action : {7, 6, 2, 3, 1}) // big blind, small blind, check, call, fold
     {
-        if (s.m_availableActions.count(action) == 0)
+        if (s.m_availableActions.count(action) == 0 || (action == 3 && !mayCall))
             continue;
         const std::string turn = std::to_string(s.m_gameId) + "/" + std::to_string(s.m_roundN) + "/" +
                                  std::to_string(s.m_seats[s.m_clientIdx].m_bet) + "/" +
@@ -570,7 +572,7 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
                 [&]
                 {
                     if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
-                        playOwnTurn(*window, pressed);
+                        playOwnTurn(*window, pressed, false);
                     if (viewer() == nullptr)
                     {
                         programtest::clickMenuBarItem(lobby, 40118);
@@ -615,10 +617,6 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
             const QPoint tableMiddle = tableForm->mapToGlobal(tableForm->rect().center());
             form->window()->move(form->window()->pos() + tableMiddle -
                                  view->mapToGlobal(view->rect().center()));
-            form->window()->raise();
-            form->window()->activateWindow();
-            programtest::waitUntil([&] { return QApplication::activeWindow() == form->window(); },
-                                   roomtest::kLimit);
             viewer()->cashGrid()->selectRow(rowOf(*viewer(), played));
             viewer()->gridSelChanged(viewer()->cashGrid(), rowOf(*viewer(), played), -1);
             const QPoint onView = view->mapToGlobal(view->rect().center());
@@ -626,14 +624,38 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
             // next raise's stands still.
             frozen.set(lum::base::systemClock().nowMicroseconds());
             Poker::scl::CRaiseGuard::instance().setClock(&frozen);
-            if (!programtest::realMoveTo(onView))
+            // The player takes the viewer and rests the pointer on View. A change of the turn's
+            // buttons (the all-in button joining the others) brings the table in front again, with
+            // the keyboard, while the player is not yet busy in the viewer: he takes the viewer back
+            // until his pointer's move reached it (from then on he is busy there).
+            const auto viewerHasPointer = [&]
             {
-                why = "no pointer of the X server";
+                QWidget* at = QApplication::widgetAt(onView);
+                return QApplication::activeWindow() == form->window() && at != nullptr &&
+                       at->window() == form->window();
+            };
+            bool inViewer = false;
+            for (int attempt = 0; attempt < 4 && !inViewer; ++attempt)
+            {
+                form->window()->raise();
+                form->window()->activateWindow();
+                programtest::waitUntil([&] { return QApplication::activeWindow() == form->window(); },
+                                       roomtest::kLimit);
+                if (!programtest::realMoveTo(onView + QPoint(attempt % 2, 0)))
+                {
+                    why = "no pointer of the X server";
+                    return 8;
+                }
+                inViewer = viewerHasPointer();
+            }
+            if (!inViewer)
+            {
+                why = "the viewer never kept the keyboard and the pointer";
                 return 8;
             }
             // His move on the table's button (a click the table's window gets straight, as the
             // viewer keeps the pointer).
-            playOwnTurn(*programtest::tableWindow(kTable), pressed);
+            playOwnTurn(*programtest::tableWindow(kTable), pressed, false);
             if (!programtest::waitUntil([&] { return !toAct(); }, roomtest::kLimit))
                 return 8;
             // The turn comes; the table comes in front, under the pointer.
