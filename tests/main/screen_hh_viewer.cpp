@@ -143,19 +143,19 @@ uint32_t playOneHand(roomtest::Room& room)
     return 0;
 }
 
-// At the own seat's turn the table's button for the blind asked, else check, call or fold, pressed
-// with the mouse once per turn (a turn: the hand, its round, the own bet and the action). With
-// `mayCall` false he folds where he would call: a call of a bot's all-in can take his whole stack,
-// and a player with no chips gets no more turns.
-void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed, bool mayCall = true)
+// At the own seat's turn the table's button for the blind asked, else check or fold, pressed with
+// the mouse once per turn (a turn: the hand, its round, the own bet and the action). He never
+// calls: a call of a bot's all-in can take his whole stack, and a player without chips gets no
+// more turns.
+void playOwnTurn(Poker::forms::CTableDialog& window, std::set<std::string>& pressed)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx ||
         window.dataHelper()->isPlayRequestPending())
         return;
-    for (int action : {7, 6, 2, 3, 1}) // big blind, small blind, check, call, fold
+    for (int action : {7, 6, 2, 1}) // big blind, small blind, check, fold
     {
-        if (s.m_availableActions.count(action) == 0 || (action == 3 && !mayCall))
+        if (s.m_availableActions.count(action) == 0)
             continue;
         const std::string turn = std::to_string(s.m_gameId) + "/" + std::to_string(s.m_roundN) + "/" +
                                  std::to_string(s.m_seats[s.m_clientIdx].m_bet) + "/" +
@@ -572,7 +572,7 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
                 [&]
                 {
                     if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
-                        playOwnTurn(*window, pressed, false);
+                        playOwnTurn(*window, pressed);
                     if (viewer() == nullptr)
                     {
                         programtest::clickMenuBarItem(lobby, 40118);
@@ -655,7 +655,7 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
             }
             // His move on the table's button (a click the table's window gets straight, as the
             // viewer keeps the pointer).
-            playOwnTurn(*programtest::tableWindow(kTable), pressed, false);
+            playOwnTurn(*programtest::tableWindow(kTable), pressed);
             if (!programtest::waitUntil([&] { return !toAct(); }, roomtest::kLimit))
                 return 8;
             // The turn comes; the table comes in front, under the pointer.
