@@ -24,6 +24,25 @@ constexpr int kTournamentEndWithPrizeEvent = 5;
 constexpr int kTournamentEndEvent = 6;
 constexpr int kServerNoticeEvent = 8;
 
+// What a player hears of his finish, in the language of the connection ("de" German, else
+// English): real money in dollars and cents, play money in chips.
+std::string finishText(const std::string& tournament, std::uint32_t place, std::uint32_t entries,
+                       long long prize, std::int32_t moneyType, const std::string& locale)
+{
+    const bool german = locale == "de";
+    std::string text = tournament + (german ? ": Sie haben Platz " : ": you finished in place ") +
+                       std::to_string(place) + (german ? " von " : " of ") + std::to_string(entries) +
+                       (german ? " belegt." : ".");
+    if (prize <= 0)
+        return text;
+    const std::string cents = std::to_string(prize % 100);
+    const std::string amount = moneyType == 'R'
+                                   ? "$" + std::to_string(prize / 100) + (german ? "," : ".") +
+                                         std::string(2 - cents.size(), '0') + cents
+                                   : std::to_string(prize) + (german ? " Spielchips" : " play chips");
+    return text + (german ? " Ihr Preis: " : " Your prize: ") + amount + ".";
+}
+
 } // namespace
 
 std::unique_ptr<CSitAndGo> CGameServer::newSitAndGo(const Poker::CTournamentInfo& info) const
@@ -362,19 +381,11 @@ void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint3
     if (table.isBot(player))
         return;
     const long long prize = sng.prizeFor(place);
-    std::string text = std::string(sng.info().m_name.c_str()) + ": you finished in place " +
-                       std::to_string(place) + " of " + std::to_string(sng.info().m_numPlayersRegistered) +
-                       ".";
-    if (prize > 0)
+    const auto textFor = [&](const CRoomConnection& c)
     {
-        // Real money in dollars and cents, play money in chips.
-        const std::string cents = std::to_string(prize % 100);
-        text += " Your prize: " +
-                (sng.info().m_moneyType == 'R'
-                     ? "$" + std::to_string(prize / 100) + "." + std::string(2 - cents.size(), '0') + cents
-                     : std::to_string(prize) + " play chips") +
-                ".";
-    }
+        return finishText(sng.info().m_name.c_str(), place, sng.info().m_numPlayersRegistered, prize,
+                          sng.info().m_moneyType, c.session().locale);
+    };
     // At the table the player watches the table's event says it; without one his lobby hears it.
     bool told = false;
     for (int subscriber : table.subscribers())
@@ -383,6 +394,7 @@ void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint3
         if (c == nullptr || !c->session().loggedIn || c->session().playerId != player)
             continue;
         told = true;
+        const std::string text = textFor(*c);
         for (int type : prize > 0 ? std::vector<int>{kTournamentEndWithPrizeEvent}
                                   : std::vector<int>{kServerNoticeEvent, kTournamentEndEvent})
         {
@@ -396,18 +408,22 @@ void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint3
         }
     }
     if (!told)
-        announceToPlayer(player, true,
-                         [&]
-                         {
-                             auto m = m_room.create("TournamentResultAfterLateRegistrationFinished");
-                             m->set<unsigned int>("tournamentId", sng.id());
-                             m->set<unsigned int>("playerEntryIdx", 0);
-                             m->set<bool>("withPrize", prize > 0);
-                             m->set("text", CStringUtf8(text));
-                             return m;
-                         });
+        m_room.forEachConnection(ERole::Lobby,
+                                 [&](CRoomConnection& c)
+                                 {
+                                     if (!c.session().loggedIn || c.session().playerId != player)
+                                         return;
+                                     auto m = m_room.create("TournamentResultAfterLateRegistrationFinished");
+                                     m->set<unsigned int>("tournamentId", sng.id());
+                                     m->set<unsigned int>("playerEntryIdx", 0);
+                                     m->set<bool>("withPrize", prize > 0);
+                                     m->set("text", CStringUtf8(textFor(c)));
+                                     deliver(c.id(), std::move(m));
+                                 });
     m_room.log().event(0, "game", "tournament",
-                       std::to_string(sng.id()) + ": told player " + std::to_string(player) + " \"" + text +
+                       std::to_string(sng.id()) + ": told player " + std::to_string(player) + " \"" +
+                           finishText(sng.info().m_name.c_str(), place, sng.info().m_numPlayersRegistered,
+                                      prize, sng.info().m_moneyType, std::string()) +
                            "\"");
 }
 

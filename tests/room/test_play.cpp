@@ -526,6 +526,18 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     auto select = game->make("SelectTable");
     select->set<unsigned int>("tableId", table.m_tableId);
     game->send(select);
+    // A second connection of the player in German watches the same table.
+    auto german = loggedIn(s_room->gamePort(), false);
+    {
+        auto version = german->make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", "de");
+        ASSERT_TRUE(german->waitForReply(german->send(version)));
+        auto watch = german->make("SelectTable");
+        watch->set<unsigned int>("tableId", table.m_tableId);
+        german->send(watch);
+    }
 
     // The tournament's details list the player and the bots with the chips at its table, all in.
     auto details = lobby->make("GetLobbyTournamentInfo");
@@ -610,6 +622,31 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
         EXPECT_EQ(finishEvents[i].m_tableId, table.m_tableId);
         EXPECT_NE(text.find("Sit and Go: you finished in " + place), std::string::npos) << text;
         EXPECT_EQ(text.find("Your prize: ") != std::string::npos, items.at(0).m_placeFrom == 0) << text;
+        if (items.at(0).m_placeFrom == 0)
+            EXPECT_NE(text.find("Your prize: $8.00."), std::string::npos) << text;
+    }
+    // The German connection hears the same finish in German, amounts written the German way.
+    std::vector<Poker::CTableEvent> germanEvents;
+    for (bool closedThere = false; !closedThere;)
+    {
+        const Message m =
+            german->waitFor([](const Poker::CMessage& x) { return x.type().name() == "TableEvent"; });
+        ASSERT_TRUE(m) << "the German connection's table did not close";
+        const Poker::CTableEvent event = m->get<Poker::CTableEvent>("event");
+        closedThere = event.m_eventType == 1;
+        if (!closedThere)
+            germanEvents.push_back(event);
+    }
+    ASSERT_EQ(germanEvents.size(), kinds.size());
+    const std::string platz =
+        "Sit and Go: Sie haben Platz " + std::to_string(items.at(0).m_placeFrom + 1) + " von 4 belegt.";
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+    {
+        const std::string text = germanEvents[i].m_text.c_str();
+        EXPECT_EQ(germanEvents[i].m_eventType, kinds[i]);
+        EXPECT_NE(text.find(platz), std::string::npos) << text;
+        EXPECT_EQ(text.find("Ihr Preis: $8,00.") != std::string::npos, items.at(0).m_placeFrom == 0) << text;
+        EXPECT_EQ(text.find("you finished"), std::string::npos) << text;
     }
     // The finished run keeps its id and results; the next run is listed under an id of its own.
     const Message after = lobby->waitForReply(lobby->send(details));
