@@ -286,6 +286,9 @@ private:
     };
     // The player's tickets; the room's tickets are given on the first call.
     std::vector<CTicket>& ticketsOf(std::uint32_t playerId);
+    // The ticket as a connection in the language given reads it: the room's German name for "de"
+    // where the room names the ticket so, else the name it holds.
+    Poker::CGrantTicketInfo ticketShown(const CTicket& ticket, const std::string& locale) const;
     // A usable ticket of the player for the tournament, or null.
     CTicket* usableTicket(std::uint32_t playerId, std::uint32_t ticketId, std::uint32_t tournamentId);
     // The record of a sit-and-go or of a listed tournament; false when there is none.

@@ -363,6 +363,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             if (tournamentIds.count(ticket.tournamentId) == 0)
                 r.fail("attribute 'tournament' names no tournament listed before it");
             ticket.name = r.text("name", 64, true).c_str();
+            ticket.germanName = r.text("name-de", 64, false).c_str();
             ticket.amount = r.number("amount", 0, kMaxAmount, 0);
             ticket.moneyType = r.code("money", 'R');
             ticket.status = r.code("status", 'A');

@@ -48,6 +48,7 @@ struct CRoomTicket
 {
     std::uint32_t tournamentId = 0;
     std::string name;
+    std::string germanName; // empty: the name in every language
     long long amount = 0;
     std::int32_t moneyType = 'R';
     std::int32_t status = 'A'; // 'A' usable, 'U' used, 'E' expired, 'C' converted to money
@@ -73,7 +74,8 @@ struct CRoomJackpots
 //     (a sit-and-go with bots="0" waits for a person in every seat before it starts; entry="B" takes
 //     money or a ticket, "T" tickets only, "M" (the default) money only)
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
-//             convertible="1"/>
+//             convertible="1" name-de="Ticket für Sunday Starter"/>
+//     (name-de: the ticket's name for a German session; without it every session reads name)
 //     <entry tournament="101"/>
 //     <spin id="600" name="Spin &amp; Go" game="H" pot="U" money="R"/>
 //     <club id="7" name="Harbour" owner="alice" members="bob,carol" tables="1" tournaments="101"

@@ -454,19 +454,25 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "CurrencyList");
                   using Info = Poker::CCurrencyInfo;
-                  reply->append("currencies", currency(1, 'R', "mt.money-01", "USD", "US Dollar", 2, "$%1",
-                                                       Info::flagRealMoneyType | Info::flagDefault));
+                  // The names in the session's language; the keys and codes stay.
+                  const bool german = c.session().locale == "de";
+                  reply->append("currencies",
+                                currency(1, 'R', "mt.money-01", "USD", german ? "US-Dollar" : "US Dollar", 2,
+                                         "$%1", Info::flagRealMoneyType | Info::flagDefault));
                   reply->append("currencies", currency(2, 'f', "mt.money-02", "EUR", "Euro", 2,
                                                        "\xE2\x82\xAC%1", Info::flagRealMoneyType));
-                  reply->append("currencies", currency(3, 'P', "mt.money-17", "PLAY", "Play chips", 0, "%1",
-                                                       Info::flagPlayMoneyType));
+                  reply->append("currencies",
+                                currency(3, 'P', "mt.money-17", "PLAY", german ? "Spielchips" : "Play chips",
+                                         0, "%1", Info::flagPlayMoneyType));
                   // The club money types the configuration names.
-                  reply->append("currencies", currency(4, 'A', "mt.money-18", "DIA", "Diamonds", 0, "%1",
-                                                       Info::flagCustomMoneyType));
+                  reply->append("currencies",
+                                currency(4, 'A', "mt.money-18", "DIA", german ? "Diamanten" : "Diamonds", 0,
+                                         "%1", Info::flagCustomMoneyType));
                   reply->append("currencies", currency(5, 'B', "mt.money-19", "CHP", "Chips", 0, "%1",
                                                        Info::flagCustomMoneyType));
-                  reply->append("currencies", currency(6, 'C', "mt.money-20", "CCH", "Club chips", 0, "%1",
-                                                       Info::flagCustomMoneyType));
+                  reply->append("currencies",
+                                currency(6, 'C', "mt.money-20", "CCH", german ? "Clubchips" : "Club chips", 0,
+                                         "%1", Info::flagCustomMoneyType));
                   room.send(c, std::move(reply));
               });
 

@@ -289,6 +289,21 @@ std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId
     return it->second;
 }
 
+Poker::CGrantTicketInfo CGameServer::ticketShown(const CTicket& ticket, const std::string& locale) const
+{
+    Poker::CGrantTicketInfo info = ticket.info;
+    if (locale != "de")
+        return info;
+    // A held ticket keeps the name it was given; the room's own ticket of that name has the German.
+    for (const CRoomTicket& t : m_room.description().tickets())
+        if (t.tournamentId == ticket.tournamentId && !t.germanName.empty() && t.name == info.m_name.c_str())
+        {
+            info.m_name = CStringUtf8(t.germanName);
+            break;
+        }
+    return info;
+}
+
 void CGameServer::keptTournamentMoney(CStoredMoney& into,
                                       const std::function<bool(std::uint32_t)>& kept) const
 {
@@ -1004,7 +1019,7 @@ void CGameServer::onGrantTicketListRequest(CRoomConnection& c, const Poker::CMes
         return;
     auto reply = m_room.replyTo(m, "GrantTicketListResponse");
     for (const CTicket& t : ticketsOf(c.session().playerId))
-        reply->append("items", t.info);
+        reply->append("items", ticketShown(t, c.session().locale));
     deliver(c.id(), std::move(reply));
 }
 
@@ -1016,7 +1031,7 @@ void CGameServer::onGrantTicketListForTournamentRequest(CRoomConnection& c, cons
     for (const CTicket& t : ticketsOf(c.session().playerId))
     {
         if (t.tournamentId == m.get<unsigned int>("tournamentId") && t.info.m_status == 'A')
-            reply->append("items", t.info);
+            reply->append("items", ticketShown(t, c.session().locale));
     }
     deliver(c.id(), std::move(reply));
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -78,6 +79,66 @@ TEST_F(Opening, LobbyAnswersTheVersionThenSendsStateAndTheReferenceConfiguration
     EXPECT_EQ(opening[6]->get<unsigned int>("srcMsgId"), countries);
     EXPECT_GE(opening[3]->elements<Poker::CCurrencyInfo>("currencies").count(), 2u);
     EXPECT_GE(opening[6]->elements<Poker::CCountryInfo>("countries").count(), 2u);
+}
+
+// The currencies' names in the language the connection announced, asked again after a change of
+// language; their keys, codes and formats stay the same.
+TEST_F(Opening, TheCurrencyNamesComeInTheLanguageTheClientAnnounced)
+{
+    struct Case
+    {
+        const char* locale;
+        std::map<std::string, std::string> names; // ISO code to name
+    };
+    const Case cases[] = {
+        {"",
+         {{"USD", "US Dollar"},
+          {"EUR", "Euro"},
+          {"PLAY", "Play chips"},
+          {"DIA", "Diamonds"},
+          {"CHP", "Chips"},
+          {"CCH", "Club chips"}}},
+        {"de",
+         {{"USD", "US-Dollar"},
+          {"EUR", "Euro"},
+          {"PLAY", "Spielchips"},
+          {"DIA", "Diamanten"},
+          {"CHP", "Chips"},
+          {"CCH", "Clubchips"}}},
+        {"en",
+         {{"USD", "US Dollar"},
+          {"EUR", "Euro"},
+          {"PLAY", "Play chips"},
+          {"DIA", "Diamonds"},
+          {"CHP", "Chips"},
+          {"CCH", "Club chips"}}},
+    };
+    Client client(s_room->caPem(), s_room->lobbyPort());
+    ASSERT_TRUE(client.waitConnected()) << client.closeError();
+    std::string alias;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale);
+        auto version = client.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", c.locale);
+        ASSERT_TRUE(client.waitForReply(client.send(version)));
+        const Message list = client.waitForReply(client.send("GetCurrencyList"));
+        ASSERT_TRUE(list);
+        const auto& currencies = list->elements<Poker::CCurrencyInfo>("currencies");
+        std::map<std::string, std::string> names;
+        std::string aliases;
+        for (std::size_t i = 0; i < currencies.count(); ++i)
+        {
+            names[currencies.at(i).m_isoCode.c_str()] = currencies.at(i).m_name.c_str();
+            aliases += std::string(currencies.at(i).m_alias.c_str()) + ",";
+        }
+        EXPECT_EQ(names, c.names);
+        if (alias.empty())
+            alias = aliases;
+        EXPECT_EQ(aliases, alias);
+    }
 }
 
 TEST_F(Opening, WrongProtocolVersionIsRefusedWithCode9AndNothingElse)

@@ -32,6 +32,7 @@ const AccountSpec kAwaySpinner{"awayspinner", "aw4yspin", "", ""};
 const AccountSpec kScheduler{"scheduler", "sched1", "", ""};
 const AccountSpec kSitter{"sitter", "s1tter", "", ""};
 const AccountSpec kEuroPlayer{"europlayer", "eur0s", "euro", ""}; // euros, no dollars
+const AccountSpec kLinguist{"linguist", "spr4chen", "", ""};
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
@@ -43,10 +44,11 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
               start="2027-01-10 18:00:00" registered="40" maxPlayers="500" tableSize="9" guaranteed="100000"/>
   <tournament id="301" name="Satellite" type="G" game="H" pot="U" money="R" buyin="50" fee="5"
               maxPlayers="4" tableSize="4" satellite="101"/>
-  <ticket tournament="201" name="Sit and Go ticket" amount="220" status="A" convertible="1"/>
+  <ticket tournament="201" name="Sit and Go ticket" name-de="Sit-and-Go-Ticket" amount="220" status="A"
+          convertible="1"/>
   <ticket tournament="201" name="Spare ticket" amount="220" status="A" convertible="1"/>
   <ticket tournament="101" name="Old ticket" amount="1100" status="E"/>
-  <ticket tournament="101" name="Sunday ticket" amount="1100" status="A"/>
+  <ticket tournament="101" name="Sunday ticket" name-de="Ticket für Sunday" amount="1100" status="A"/>
   <tournament id="102" name="Midweek" type="S" game="O" pot="P" money="R" buyin="500" fee="50"
               start="2027-01-12 20:00:00" maxPlayers="500" tableSize="6"/>
   <entry tournament="101"/>
@@ -74,7 +76,7 @@ protected:
         std::ofstream(file) << kRoomXml;
         s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600", "--hands-per-level", "2"},
-                          {kPlayer, kSpinner, kScheduler, kSitter, kEuroPlayer, kAwaySpinner});
+                          {kPlayer, kSpinner, kScheduler, kSitter, kEuroPlayer, kAwaySpinner, kLinguist});
     }
     static void TearDownTestSuite()
     {
@@ -182,6 +184,64 @@ TEST_F(TournamentServices, DetailsPrizesAndLevels)
     const auto& list = satellites->elements<Poker::CTournamentInfo>("tournaments");
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(list.at(0).m_id, 301u);
+}
+
+// A ticket's name in the language the connection announced: the room's German name where it has
+// one, else the name as written; the lists for one tournament alike, and English again after a
+// change back.
+TEST_F(TournamentServices, TheTicketNamesComeInTheLanguageTheClientAnnounced)
+{
+    struct Case
+    {
+        const char* locale;
+        std::multiset<std::string> all;
+        std::multiset<std::string> forSitAndGo;
+    };
+    const Case cases[] = {
+        {"",
+         {"Sit and Go ticket", "Spare ticket", "Old ticket", "Sunday ticket"},
+         {"Sit and Go ticket", "Spare ticket"}},
+        {"de",
+         {"Sit-and-Go-Ticket", "Spare ticket", "Old ticket", "Ticket für Sunday"},
+         {"Sit-and-Go-Ticket", "Spare ticket"}},
+        {"en",
+         {"Sit and Go ticket", "Spare ticket", "Old ticket", "Sunday ticket"},
+         {"Sit and Go ticket", "Spare ticket"}},
+    };
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kLinguist);
+    std::set<std::uint32_t> firstIds;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale);
+        const Message announced = ask(*lobby, "ClientVersion",
+                                      [&c](Poker::CMessage& m)
+                                      {
+                                          m.set("clientVersion", "ZudUzivo");
+                                          m.set<unsigned int>("protocolVersion", 135);
+                                          m.set("locale", c.locale);
+                                      });
+        ASSERT_TRUE(announced);
+        std::multiset<std::string> all;
+        std::set<std::uint32_t> ids;
+        for (const auto& [id, t] : tickets(*lobby))
+        {
+            all.insert(t.m_name.c_str());
+            ids.insert(id);
+        }
+        EXPECT_EQ(all, c.all);
+        // The same tickets, only named anew.
+        if (firstIds.empty())
+            firstIds = ids;
+        EXPECT_EQ(ids, firstIds);
+        const Message forOne = ask(*lobby, "GrantTicketListForTournamentRequest",
+                                   [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
+        ASSERT_EQ(typeOf(forOne), "GrantTicketListForTournamentResponse");
+        std::multiset<std::string> forSitAndGo;
+        const auto& items = forOne->elements<Poker::CGrantTicketInfo>("items");
+        for (std::size_t i = 0; i < items.count(); ++i)
+            forSitAndGo.insert(items.at(i).m_name.c_str());
+        EXPECT_EQ(forSitAndGo, c.forSitAndGo);
+    }
 }
 
 TEST_F(TournamentServices, ATicketEntryUsesTheTicketUpAndAConversionCredits)
