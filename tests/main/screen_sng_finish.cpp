@@ -12,6 +12,8 @@
 #include "tableflowsupport.h"
 
 #include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cskinnablemessageboxdialog.h"
 #include "forms/table/play/ctablestakecontrolscontainer.h"
@@ -27,6 +29,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
@@ -205,13 +208,13 @@ bool showsRoomTime(const std::string& text)
 }
 
 // The finish box on screen: the skinned tournament box, else an information box (the program's or
-// the skin's), with its text.
-QWidget* finishBox(std::string& text)
+// the skin's), with its text, found by a phrase of the finish.
+QWidget* finishBox(std::string& text, const char* phrase = "finished in place")
 {
     if (auto* box = programtest::topWindow<Poker::forms::CSkinnableMessageBoxDialog>(true))
     {
         text = Poker::scl::WIN(&box->messageStatic())->text().toStdString();
-        if (text.find("finished in place") != std::string::npos)
+        if (text.find(phrase) != std::string::npos)
             return widgetOf(box);
     }
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -219,7 +222,7 @@ QWidget* finishBox(std::string& text)
         if (!top->isVisible())
             continue;
         text = programtest::boxText(top);
-        if (text.find("finished in place") != std::string::npos)
+        if (text.find(phrase) != std::string::npos)
             return top;
     }
     return nullptr;
@@ -639,5 +642,118 @@ INSTANTIATE_TEST_SUITE_P(Stacked, SitAndGoFinishFlow,
                          ::testing::Values(CFinishCase{"Won", "Ah,7c,Ad,2d,As,Ac,Kh,9s,3c", true},
                                            CFinishCase{"Second", "7c,Ah,2d,Ad,As,Ac,Kh,9s,3c", false}),
                          [](const ::testing::TestParamInfo<CFinishCase>& info) { return info.param.name; });
+
+// A German session (German chosen at an earlier start) wins the heads-up sit-and-go: the plate
+// that congratulates him on the winning hand is the skin's German one ("de-sng-congratulation.png"),
+// and the finish box tells his place and prize in German, the prize written the German way
+// ("de-sng-finish-box.png").
+TEST(SitAndGoFinishInGerman, TheWinnersPlateAndFinishBoxAreGerman)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "20", "--hand-pause-ms", "100", "--hands-per-level", "1", "--move-seconds", "600",
+         "--fixed-chance", "20", "--fault",
+         "stack-deck@" + std::to_string(kSitAndGo) + ":Ah,7c,Ad,2d,As,Ac,Kh,9s,3c"},
+        {{kPlayer, kPassword, "", ""}});
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    // The skin's plates as the program loads them (once it runs: pictures need its application).
+    QImage german;
+    QImage english;
+    std::string suffix;
+    QImage plate;
+    bool plateShot = false;
+    bool boxShot = false;
+    std::string boxText;
+    int64_t prizePool = 0;
+    CShover player;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](CTableWindows& windows) -> int
+        {
+            suffix = Poker::CLocalizedStringBundle::instance().suffix().toStdString();
+            for (auto [image, name] : {std::pair<QImage*, const char*>{&german, "congratulation.de.png"},
+                                       std::pair<QImage*, const char*>{&english, "congratulation.png"}})
+            {
+                Poker::scl::CImage loaded;
+                if (loaded.load(
+                        (setup.home().content() + "skins/table/base/img/" + name).toUtf8().constData()))
+                    *image = loaded.qPixmap().toImage();
+            }
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
+                return 5;
+            if (!doubleClickRow(lobby, kSitAndGo))
+                return 6;
+            if (!programtest::waitUntil([] { return lobbyWindow(kSitAndGo) != nullptr; }, roomtest::kLimit))
+                return 7;
+            {
+                const Poker::CTournamentInfoEx info = model->tournamentsStore()->getTournamentInfo(kSitAndGo);
+                prizePool = int64_t(info.m_maxPl) * info.m_buyIn;
+            }
+            programtest::waitUntil(
+                [&]
+                {
+                    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+                    return panel &&
+                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+                },
+                roomtest::kLimit);
+            programtest::CRegistrationConfirmer confirmer;
+            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+            if (panel == nullptr)
+                return 8;
+            programtest::click(
+                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+            if (!programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
+                                        roomtest::kLimit))
+                return 9;
+            // All in at the first turn; the plate noted and shot while it shows, then the box.
+            QWidget* box = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* table = tournamentTable(kSitAndGo);
+                    if (table != nullptr && plate.isNull() && table->graphicsScene() != nullptr &&
+                        table->graphicsScene()->m_congratulationItem != nullptr &&
+                        table->graphicsScene()->m_congratulationItem->isVisible())
+                    {
+                        plate = table->graphicsData()->m_congratulationImage.qPixmap().toImage();
+                        plateShot = programtest::saveShot(table, "de-sng-congratulation");
+                    }
+                    box = finishBox(boxText, "Platz");
+                    if (box != nullptr && !plate.isNull())
+                        return true;
+                    if (table != nullptr && box == nullptr)
+                        player.act(*table);
+                    return false;
+                },
+                std::chrono::milliseconds(180000));
+            if (box == nullptr)
+                return 10;
+            boxShot = box->grab().save(programtest::screenshotPath("de-sng-finish-box"));
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove("Settings/locale");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(suffix, "de") << "a German session";
+    EXPECT_TRUE(player.shoved()) << "the all-in: " << player.describe();
+    ASSERT_FALSE(plate.isNull()) << "no congratulation plate on the winning hand";
+    ASSERT_FALSE(english.isNull()) << "the skin's plate";
+    EXPECT_FALSE(german.isNull()) << "the skin has no German plate";
+    EXPECT_TRUE(plate == german) << "the plate is not the German one";
+    EXPECT_FALSE(plate == english) << "the English plate in a German session";
+    EXPECT_TRUE(plateShot);
+    std::string prize = dollarsAndCents(prizePool);
+    prize[prize.size() - 3] = ',';
+    EXPECT_NE(boxText.find("Sie haben Platz 1 von 2 belegt."), std::string::npos) << boxText;
+    EXPECT_NE(boxText.find("Ihr Preis: " + prize + "."), std::string::npos) << boxText;
+    EXPECT_EQ(boxText.find("finished"), std::string::npos) << boxText;
+    EXPECT_TRUE(boxShot);
+}
 
 } // namespace sngfinishflowtest
