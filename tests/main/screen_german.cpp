@@ -22,6 +22,7 @@
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/table/panels/ctablemenupanel.h"
+#include "forms/wallet/cwalletpanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "records/room/cchatmessageinfo.h"
 #include "scl/ui/icheckbox.h"
@@ -1096,6 +1097,65 @@ TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
     EXPECT_EQ(told, expected);
     EXPECT_EQ(englishIn(pageText), "") << pageText.toStdString();
     EXPECT_EQ(moneyFigures(pageText, true).join(" ").toStdString(), "") << pageText.toStdString();
+    EXPECT_TRUE(shot);
+}
+
+// German chosen at the login form: the wallet names the club money and the room's tickets in
+// German, their amounts written the German way, and no ticket line reads English ("de-wallet.png").
+TEST_F(GermanFlow, TheWalletNamesItsMoneyAndTicketsInGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen seen;
+    std::vector<std::string> captions;
+    std::vector<std::string> lines;
+    bool shot = false;
+    const int status = runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            logInNoting(windows, seen, true);
+            if (!seen.loggedIn)
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            if (!waitUntil([&] { return shown(Poker::scl::WIN(lobby.button(12865))); }, roomtest::kLimit))
+                return 5;
+            click(Poker::scl::WIN(lobby.button(12865)));
+            auto* wallet = dynamic_cast<Poker::forms::CWalletPanel*>(lobby.walletPanel());
+            if (wallet == nullptr)
+                return 6;
+            // The rows once the balances and the room's tickets are in.
+            waitUntil(
+                [&]
+                {
+                    return wallet->ticketCount() >= 2 && wallet->moneyRows().size() >= 3 &&
+                           !Poker::scl::WIN(wallet->moneyRows().front()->value.get())->text().empty();
+                },
+                roomtest::kLimit);
+            for (const auto& row : wallet->moneyRows())
+                captions.push_back(Poker::scl::WIN(row->caption.get())->text().toStdString());
+            for (int row = 0; row < wallet->listViewRowCount(&wallet->ticketsList()); ++row)
+            {
+                Poker::scl::CTouchedListViewCellData data;
+                wallet->listViewCellData(&wallet->ticketsList(), row, 0, false, data);
+                lines.push_back(data.leftText.toStdString() + " | " + data.leftSubText.toStdString());
+            }
+            waitForPagesDrawn([&] { return widget; }, "the lobby with the wallet");
+            shot = widget->grab().save(screenshotPath("de-wallet"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seen.loggedIn);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Diamanten"), captions.end())
+        << ::testing::PrintToString(captions);
+    EXPECT_EQ(std::find(captions.begin(), captions.end(), "Diamonds"), captions.end())
+        << ::testing::PrintToString(captions);
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    EXPECT_NE(all.find("Ticket für Sunday Starter · $11 | Läuft ab in "), std::string::npos) << all;
+    EXPECT_NE(all.find("Ticket für Sit&&Go Six · $5,50 | Läuft ab in "), std::string::npos) << all;
+    EXPECT_EQ(all.find(" ticket"), std::string::npos) << all;
     EXPECT_TRUE(shot);
 }
 
