@@ -62,6 +62,7 @@ public:
     bool hasPendingLobbyRequest(int type) override { return type == 4 ? loginPending : registerPending; }
     CStringUtf8 storedLogin() override { return loginName; }
     CStringUtf8 storedPassword() override { return password; }
+    bool logsInAgainByItself() override { return logsInAgain; }
     Poker::forms::CLoginKinds loginKinds() override { return kinds; }
     uint32_t maxNicknameLength() override { return 16; }
     Poker::cdm::CAccountInfo accountInfo() override { return account; }
@@ -137,6 +138,7 @@ public:
 
     bool loggedIn = false;
     bool connected = true;
+    bool logsInAgain = false;
     bool loginPending = false;
     bool registerPending = false;
     CStringUtf8 loginName = "Vega";

@@ -78,13 +78,18 @@ TEST_F(LoginScreen, TheLobbyAwayInBothLanguages)
     services.connected = false;
     services.loginName = "Vega";
     services.password = "secret";
+    // The line says the login comes by itself when the data model keeps credentials to send again.
     struct Case
     {
         const char* language;
+        bool logsInAgain;
         const char* shot;
     };
-    for (const Case c : {Case{"", "login-lobby-away"}, Case{"de", "login-lobby-away-de"}})
+    for (const Case c :
+         {Case{"", false, "login-lobby-away"}, Case{"de", false, "login-lobby-away-de"},
+          Case{"", true, "login-lobby-away-relogin"}, Case{"de", true, "login-lobby-away-relogin-de"}})
     {
+        services.logsInAgain = c.logsInAgain;
         Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
         Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
         CLoginDialog dialog(services.session(), services.pump(), false, false);

@@ -148,14 +148,27 @@ TEST_F(LoginDialogTest, WhileTheLobbyIsAwayTheFormSaysWhyUntilItIsBack)
     back.setTag("lobby");
     CNotification lost(CNotification::ntDisconnected);
     lost.setTag("lobby");
-    for (const bool table : {false, true})
+    // The line tells what happens once the lobby is back: the data model logs in again by itself
+    // with the credentials it keeps, or the player presses Log in.
+    struct Case
     {
+        bool table, logsInAgain;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{false, false, "dlg.login.cannot-connect"}, Case{true, false, "dlg.login.cannot-connect"},
+          Case{false, true, "dlg.login.cannot-connect-relogin"},
+          Case{true, true, "dlg.login.cannot-connect-relogin"}})
+    {
+        const bool table = c.table;
         services.connected = false;
+        services.logsInAgain = c.logsInAgain;
         auto dialog = open(table);
         Poker::scl::IWindow* line = WIN(dialog->cannotConnectLine());
         ASSERT_TRUE(line->isWindow()) << table;
         EXPECT_TRUE(line->isVisible()) << table;
-        EXPECT_EQ(str(dialog->getText("dlg.login.cannot-connect")), str(line->text())) << table;
+        ASSERT_TRUE(dialog->hasText(c.text)) << c.text;
+        EXPECT_EQ(str(dialog->getText(c.text)), str(line->text())) << table << " " << c.logsInAgain;
         EXPECT_FALSE(WIN(dialog->loginButton())->isEnabled()) << table;
 
         services.connected = true;
@@ -235,6 +248,18 @@ TEST_F(LoginDialogTest, TheLobbyLostWhileTheLoginIsOnItsWaySaysItCannotConnect)
     dialog->queueNotification(&lost);
     QCoreApplication::processEvents();
     EXPECT_EQ(1, boxes.count());
+    dialog.reset();
+    // The login sent is kept: the data model sends it again by itself once the lobby is back, and
+    // the box says so.
+    services.logsInAgain = true;
+    auto again = open();
+    again->queueNotification(&lost);
+    clickLogin(*again);
+    ASSERT_EQ(2u, services.of("login").size());
+    again->queueNotification(&lost);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 2; }, 5000));
+    EXPECT_EQ(str(again->getText("dlg.login.cannot-connect-relogin")), boxes.texts().back().toStdString());
+    again.reset();
 }
 
 TEST_F(LoginDialogTest, EndsWithOneOnlyOnceLoggedIn)

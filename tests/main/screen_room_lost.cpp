@@ -3,7 +3,8 @@
 // ("room-lost-registration.png"), and the lobby shows its connection-lost notice
 // ("room-lost-lobby.png"). While the room is away the login form's Log in is greyed and cannot be
 // pressed, and a line in the form says why ("room-lost-login.png"); the room back, the line goes and
-// Log in logs in.
+// Log in logs in. A player logged in as the room went reads in the form that the login comes by
+// itself once the room is back ("room-lost-login-again.png"), and it does, with no press.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -327,6 +328,86 @@ TEST(RoomLostFlow, LogInWaitsInWordsWhileTheRoomIsAwayAndLogsInOnceTheRoomIsBack
     EXPECT_TRUE(lineGone) << "the line once the room is back";
     EXPECT_TRUE(loggedIn) << "the login after the room came back";
     EXPECT_TRUE(noticeGone);
+}
+
+TEST(RoomLostFlow, LoggedInAsTheRoomWentTheFormSaysTheLoginComesByItselfAndItDoes)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool killed = false;
+    bool restarted = false;
+    bool loggedOut = false;
+    std::string awayLine;
+    bool shot = false;
+    bool loggedInAgain = false;
+    bool formClosed = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
+            setup.room().kill();
+            killed = true;
+            // The loss ends the authorization; the lobby offers Log in again.
+            loggedOut = programtest::waitUntil(
+                [&] { return !model->lobbyServer().isConnected() && !model->isAuthorized(); },
+                roomtest::kLimit);
+            if (!loggedOut)
+                return 5;
+            // In the login form the player reads the line, brings the room back and presses nothing.
+            QTimer driver;
+            driver.setInterval(20);
+            QElapsedTimer step;
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 Poker::forms::CLoginDialog* dialog =
+                                     Poker::forms::CLoginDialog::openDialog();
+                                 if (!programtest::loginOpen())
+                                     return;
+                                 if (!step.isValid())
+                                     step.start();
+                                 // A login that does not come within the limit: the player gives up.
+                                 if (step.hasExpired(roomtest::kLimit.count()))
+                                 {
+                                     dialog->closeForm(2);
+                                     return;
+                                 }
+                                 QWidget* line = widgetOf(Poker::scl::WIN(dialog->cannotConnectLine()));
+                                 if (restarted || line == nullptr || !line->isVisible())
+                                     return;
+                                 awayLine =
+                                     Poker::scl::WIN(dialog->cannotConnectLine())->text().toStdString();
+                                 shot = programtest::saveShot(dialog, "room-lost-login-again");
+                                 restarted = true;
+                                 setup.room().restart();
+                                 step.restart();
+                             });
+            driver.start();
+            if (!programtest::waitUntil([&] { return programtest::clickCaption(lobby, "Log in"); },
+                                        roomtest::kLimit))
+                return 6;
+            // The click's form has ended: the login came with the room, or the player gave up.
+            driver.stop();
+            formClosed = !programtest::loginOpen();
+            loggedInAgain = programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+            return 0;
+        });
+    if (killed && !restarted)
+        setup.room().restart();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedOut);
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(awayLine, text("dlg.login.cannot-connect-relogin"));
+    EXPECT_NE(awayLine, text("dlg.login.cannot-connect"));
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(loggedInAgain) << "the login did not come by itself once the room was back";
+    EXPECT_TRUE(formClosed);
 }
 
 } // namespace screenroomlosttest

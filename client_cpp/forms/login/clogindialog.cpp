@@ -154,8 +154,7 @@ void CLoginDialog::LoadSkin()
     }
     if (loader.hasNode(path + "/st_cannot_connect"))
     {
-        loader.loadStatic(this, -1, path + "/st_cannot_connect", 0, getText("dlg.login.cannot-connect"),
-                          *m_stCannotConnect);
+        loader.loadStatic(this, -1, path + "/st_cannot_connect", 0, cannotConnectText(), *m_stCannotConnect);
         // The reason is a sentence or two: wrapped in full, never cut short.
         m_stCannotConnect->setWordWrap(true);
         scl::WIN(m_stCannotConnect.get())->applyText();
@@ -265,9 +264,13 @@ void CLoginDialog::EnableControls()
     if (controlExists(scl::WIN(m_btnLogin.get())))
         scl::WIN(m_btnLogin.get())
             ->setEnabled(connected && !services.hasPendingLobbyRequest(kLoginMessageType));
-    // While the lobby is away the form says why Log in waits.
-    if (controlExists(scl::WIN(m_stCannotConnect.get())))
-        scl::WIN(m_stCannotConnect.get())->showWindowImmediately(!connected);
+    // While the lobby is away the form says why Log in waits, and what happens once it is back.
+    if (scl::IWindow* line = scl::WIN(m_stCannotConnect.get()); controlExists(line))
+    {
+        if (!connected && line->text() != cannotConnectText())
+            line->setText(cannotConnectText());
+        line->showWindowImmediately(!connected);
+    }
     for (scl::IWindow* control : {scl::WIN(m_stUserId.get()), scl::WIN(m_edtUsername.get()),
                                   scl::WIN(m_stPassword.get()), scl::WIN(m_edtPassword.get())})
         if (controlExists(control))
@@ -422,10 +425,17 @@ void CLoginDialog::clicked(int id)
     }
 }
 
+CStringUtf8 CLoginDialog::cannotConnectText() const
+{
+    // Kept credentials are sent again by the data model itself once the lobby is back: no press.
+    return getText(loginServices().logsInAgainByItself() ? "dlg.login.cannot-connect-relogin"
+                                                         : "dlg.login.cannot-connect");
+}
+
 void CLoginDialog::tellCannotConnect()
 {
-    showNativeMessageBox(scl::IForm::Critical, getText("dlg.login.cannot-connect"), captionText(), false,
-                         false, CStringUtf8(), false, [](int, bool) {});
+    showNativeMessageBox(scl::IForm::Critical, cannotConnectText(), captionText(), false, false,
+                         CStringUtf8(), false, [](int, bool) {});
 }
 
 void CLoginDialog::signUp()

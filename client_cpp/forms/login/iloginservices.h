@@ -47,6 +47,8 @@ public:
     // The login and password of the data model's last login.
     virtual lum::base::CStringUtf8 storedLogin() = 0;
     virtual lum::base::CStringUtf8 storedPassword() = 0;
+    // The data model logs in again with the stored credentials by itself once the lobby is back.
+    virtual bool logsInAgainByItself() = 0;
     virtual CLoginKinds loginKinds() = 0;
     virtual uint32_t maxNicknameLength() = 0;
     virtual cdm::CAccountInfo accountInfo() = 0;

@@ -54,6 +54,12 @@ public:
         cdm::CClientDataModel* m = model();
         return m ? m->getPassword() : lum::base::CStringUtf8();
     }
+    bool logsInAgainByItself() override
+    {
+        cdm::CClientDataModel* m = model();
+        // As the "ConfigureClient" handling decides: a kept password the lobby has not refused.
+        return m && !m->getPassword().empty() && !m->credentials().isRefused();
+    }
     CLoginKinds loginKinds() override
     {
         CLoginKinds kinds;
