@@ -1,5 +1,6 @@
-// A player's click made through the X server (the XTEST extension, loaded at run time): the press
-// and release reach the program as a hand's mouse makes them, activation and focus included.
+// A player's click or key made through the X server (the XTEST extension, loaded at run time): the
+// press and release reach the program as a hand's mouse or keyboard makes them, activation and
+// focus included: a key goes to the window the X server gives the keyboard, not to a chosen widget.
 #pragma once
 
 #include "tableflowsupport.h"
@@ -12,7 +13,9 @@
 
 #include <dlfcn.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace programtest
 {
@@ -24,6 +27,8 @@ using OpenDisplay = void* (*)(const char*);
 using Flush = int (*)(void*);
 using FakeMotion = int (*)(void*, int, int, int, unsigned long);
 using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
 
 // The display and the XTEST calls, looked up once; display null without them.
 struct CXTest
@@ -32,6 +37,8 @@ struct CXTest
     Flush flush = nullptr;
     FakeMotion motion = nullptr;
     FakeButton button = nullptr;
+    FakeKey key = nullptr;
+    KeysymToKeycode keycode = nullptr;
 };
 
 inline const CXTest& xtest()
@@ -47,6 +54,8 @@ inline const CXTest& xtest()
         c.flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
         c.motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
         c.button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+        c.key = reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent"));
+        c.keycode = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
         if (openDisplay && c.flush && c.motion && c.button)
             c.display = openDisplay(nullptr);
         return c;
@@ -89,6 +98,10 @@ inline bool blockedByModal(QWindow* window)
     return true;
 }
 
+// X key symbols of the keys the flows press (the Latin-1 characters are their own symbols).
+constexpr unsigned long kReturnKey = 0xff0d;
+constexpr unsigned long kControlKey = 0xffe3;
+
 } // namespace realinput
 
 // The pointer moves to the point of the screen, as a hand moves it, and the program sees it there:
@@ -129,6 +142,39 @@ inline bool realClickAt(const QPoint& at, std::chrono::milliseconds hold = std::
     x.button(x.display, 1, 0, 0);
     x.flush(x.display);
     return true;
+}
+
+// The keys go down and up in turn, each with the ones before it held (a chord such as Control+A
+// with two); false without the extension, a display or a key the keyboard map lacks.
+inline bool realChord(std::initializer_list<unsigned long> keysyms)
+{
+    const realinput::CXTest& x = realinput::xtest();
+    if (x.display == nullptr || x.key == nullptr || x.keycode == nullptr)
+        return false;
+    std::vector<unsigned> codes;
+    for (unsigned long keysym : keysyms)
+    {
+        const unsigned code = x.keycode(x.display, keysym);
+        if (code == 0)
+            return false;
+        codes.push_back(code);
+    }
+    for (unsigned code : codes)
+        x.key(x.display, code, 1, 0);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        x.key(x.display, *code, 0, 0);
+    x.flush(x.display);
+    return true;
+}
+
+// The player types the text (Latin-1 characters without Shift: digits, small letters) on the
+// keyboard, and Return after it when asked; where it lands is the program's focus.
+inline bool realType(const QString& text, bool thenReturn = false)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xff || !realChord({c.unicode()}))
+            return false;
+    return !thenReturn || realChord({realinput::kReturnKey});
 }
 
 // What a click at the point of the screen meets: the widget there and its window, for a message

@@ -1,16 +1,17 @@
 // The program against the local room: a minute after the seated player's hand began (the table
 // window's wall clock moved on), the anti-bot prompt comes up in front of the table with the
-// keyboard on its code's field ("table-anti-bot.png"); the code typed and Return close it, and no
-// table asks again in the run. A prompt left open while the player's turn comes yields to the turn:
-// it closes without counting, the player's click on the table's button reaches the room, and the
-// prompt comes again after his action, within the room's default of one prompt a session.
-// The player's turn arriving after the table decided to ask and before the prompt came puts the
-// prompt off: he acts, and the prompt comes at the next state in which he is not to act, in front of
-// the table with the keyboard ("table-antibot-between-turns.png"). A prompt that yields comes again
-// as he left it: the same code, the half he typed, the seconds it had left ("table-antibot-half.png");
-// the wrong code's box open as the turn comes goes with the prompt and his click reaches the room
-// ("table-antibot-wrong.png"); a prompt never answered counts down across his turns until it runs
-// out, and the table's next prompt is its second check ("table-antibot-unanswered.png").
+// keyboard on its code's field ("table-anti-bot.png"); the code typed on the keyboard (keys through
+// the X server, no click into the field first) and Return close it, and no table asks again in the
+// run. A prompt left open while the player's turn comes yields to the turn: it closes without
+// counting, the player's click on the table's button reaches the room, and the prompt comes again
+// after his action, within the room's default of one prompt a session. The player's turn arriving
+// after the table decided to ask and before the prompt came puts the prompt off: he acts, and the
+// prompt comes at the next state in which he is not to act, in front of the table with the keyboard
+// ("table-antibot-between-turns.png"). A prompt that yields comes again as he left it: the same code,
+// the half he typed, the seconds it had left ("table-antibot-half.png"); the wrong code's box open as
+// the turn comes goes with the prompt and his click reaches the room ("table-antibot-wrong.png"); a
+// prompt never answered counts down across his turns until it runs out, and the table's next prompt
+// is its second check ("table-antibot-unanswered.png").
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,7 @@ enum class EAnswer
     kLeave,
     kHalf,
     kWrong,
+    kWrongThenRight,
     kNever
 };
 
@@ -111,6 +114,12 @@ struct CSeen
     bool overTable = false;
     bool onTop = false;
     bool keyboard = false;
+    // The keys the player typed on the keyboard at the first prompt reached its code's field.
+    bool typedThere = false;
+    // After a wrong code: the steps of closing its box and typing the right code (1 box awaited, 2
+    // closed with Return, 3 retyped), and whether the keys retyped reached the field.
+    int retyping = 0;
+    bool retypedThere = false;
     bool toActAtPrompt = false;
     bool answered = false;
     bool seated = false;
@@ -147,6 +156,24 @@ struct CSeen
     // The player let a turn run out before the first prompt.
     bool ranOut = false;
 };
+
+// The player types the keys on the keyboard, with Return after them when asked; true once the
+// prompt's field shows the text expected (false when the prompt went first, or the keys went
+// elsewhere: the prompt then runs out).
+bool typeOnKeyboard(CAntiBotCodeDialog& dialog, const QString& keys, const QString& expected, bool thenReturn)
+{
+    QPointer<QObject> form(Poker::scl::WIN(&dialog)->qObject());
+    if (!programtest::realType(keys))
+        return false;
+    const auto fieldText = [&]
+    { return QString::fromStdString(Poker::scl::WIN(&dialog.codeEdit())->text().toStdString()); };
+    const bool there =
+        programtest::waitUntil([&] { return form.isNull() || fieldText() == expected; }, roomtest::kLimit) &&
+        !form.isNull();
+    if (there && thenReturn)
+        programtest::realChord({programtest::realinput::kReturnKey});
+    return there;
+}
 
 size_t countOf(const std::string& text, const char* word)
 {
@@ -335,6 +362,30 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                 &watch, &QTimer::timeout,
                 [&]
                 {
+                    // The wrong code's box over the prompt: the player closes it with Return, then
+                    // types the right code over the wrong one.
+                    if (answer == EAnswer::kWrongThenRight && seen.retyping > 0 && seen.retyping < 3)
+                    {
+                        bool boxUp = false;
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                            boxUp = boxUp || (top->isVisible() && isBoxOfPrompt(*top));
+                        if (seen.retyping == 1 && boxUp)
+                        {
+                            seen.retyping = 2;
+                            programtest::realChord({programtest::realinput::kReturnKey});
+                            return;
+                        }
+                        auto* prompt = programtest::topWindow<CAntiBotCodeDialog>(true);
+                        if (seen.retyping == 2 && !boxUp && prompt != nullptr)
+                        {
+                            seen.retyping = 3;
+                            const QString code = QString::number(prompt->code());
+                            programtest::realChord(
+                                {programtest::realinput::kControlKey, static_cast<unsigned long>('a')});
+                            seen.retypedThere = typeOnKeyboard(*prompt, code, code, true);
+                        }
+                        return;
+                    }
                     auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
                     if (dialog == nullptr)
                         return;
@@ -352,10 +403,21 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             const QString code = QString::number(dialog->code());
                             const QString there = QString::fromStdString(
                                 Poker::scl::WIN(&dialog->codeEdit())->text().toStdString());
+                            programtest::waitUntil(
+                                [&]
+                                {
+                                    auto* shown = programtest::topWindow<CAntiBotCodeDialog>(true);
+                                    return shown != dialog ||
+                                           QApplication::activeWindow() == programtest::widgetOf(shown);
+                                },
+                                roomtest::kLimit);
+                            if (programtest::topWindow<CAntiBotCodeDialog>(true) != dialog)
+                                return;
                             if (!code.startsWith(there))
-                                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                            QTest::keyClicks(edit, code.startsWith(there) ? code.mid(there.size()) : code);
-                            QTest::keyClick(edit, Qt::Key_Return);
+                                programtest::realChord(
+                                    {programtest::realinput::kControlKey, static_cast<unsigned long>('a')});
+                            typeOnKeyboard(*dialog, code.startsWith(there) ? code.mid(there.size()) : code,
+                                           code, true);
                             return;
                         }
                         // Once its first turns have run, the prompt is looked at (found again: it
@@ -393,20 +455,19 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             painter.end();
                             seen.shot = picture.save(programtest::screenshotPath(shotName));
                         }
-                        // The player types the code where the keyboard is and presses Return, or only
-                        // its first half.
-                        QWidget* typing = focus != nullptr ? focus : edit;
+                        // The player types on the keyboard, without a click into the field first, the
+                        // code and Return, or only its first half.
+                        const QString code = QString::number(dialog->code());
                         if (answer == EAnswer::kAnswer)
-                        {
-                            QTest::keyClicks(typing, QString::number(dialog->code()));
-                            QTest::keyClick(typing, Qt::Key_Return);
-                        }
+                            seen.typedThere = typeOnKeyboard(*dialog, code, code, true);
                         else if (answer == EAnswer::kHalf)
-                            QTest::keyClicks(typing, QString::number(dialog->code()).left(2));
+                            seen.typedThere = typeOnKeyboard(*dialog, code.left(2), code.left(2), false);
                         else if (answer == EAnswer::kWrong)
+                            seen.typedThere = typeOnKeyboard(*dialog, kWrongCode, kWrongCode, true);
+                        else if (answer == EAnswer::kWrongThenRight)
                         {
-                            QTest::keyClicks(typing, kWrongCode);
-                            QTest::keyClick(typing, Qt::Key_Return);
+                            seen.typedThere = typeOnKeyboard(*dialog, kWrongCode, kWrongCode, true);
+                            seen.retyping = 1;
                         }
                         return;
                     }
@@ -459,6 +520,9 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             s_clockAhead += int64_t(61) * 1000000;
                         }
                     }
+                    // The retyping ends with the prompt it answered.
+                    if (answer == EAnswer::kWrongThenRight && seen.retyping == 3)
+                        return true;
                     if (answer == EAnswer::kNever ? seen.secondCheck : seen.handsAfter > 3)
                         return true;
                     const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
@@ -526,6 +590,7 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
     EXPECT_TRUE(seen.onTop) << "the prompt does not stay in front";
     EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
+    EXPECT_TRUE(seen.typedThere) << "the keys typed did not reach the code's field";
     EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
     EXPECT_NE(seen.info.find("15"), std::string::npos) << seen.info;
     EXPECT_TRUE(seen.shot);
@@ -574,6 +639,7 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
     EXPECT_TRUE(seen.overTable) << "the prompt is not over its table";
     EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
+    EXPECT_TRUE(seen.typedThere) << "the keys typed did not reach the code's field";
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
@@ -636,6 +702,24 @@ TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesClosesWithThePromptAndT
     EXPECT_EQ(seen.showings[1].code, seen.showings[0].code) << describe(seen.showings);
     EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt" << describe(seen.showings);
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+}
+
+TEST(TableAntiBotFlow, AfterTheWrongCodesBoxTheKeyboardIsBackOnTheCodesField)
+{
+    // The bot takes five seconds for each move, time for the whole answer before the player's turn:
+    // he types a wrong code and Return, closes the box with Return and types the right code on the
+    // keyboard, with no click into the field.
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "5000", "--hand-pause-ms", "500", "--move-seconds", "600",
+                 "--fixed-chance", "20", "--antibot-prompts", "5"},
+                EAnswer::kWrongThenRight, seen, false, "table-antibot-retyped");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
+    EXPECT_TRUE(seen.typedThere) << "the wrong code typed did not reach the code's field";
+    EXPECT_TRUE(seen.boxShown) << "no box for the wrong code";
+    EXPECT_EQ(seen.retyping, 3) << "the box was not closed, or the prompt went with it";
+    EXPECT_TRUE(seen.retypedThere) << "the keys typed after the box did not reach the code's field";
+    EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt";
 }
 
 TEST(TableAntiBotFlow, AHandTheRoomFoldedBeforeThePromptCameIsNotToldAsFoldedWhileItWasOpen)
