@@ -15,7 +15,9 @@
 #include "serializer/cprotocol.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -160,6 +162,10 @@ TEST_F(NewAccount, TheRulesInOrderNameTheFieldAndFocusIt)
          [](Ui& ui) -> QWidget* { return ui.m_edLastName; }},
         {"18 tomorrow", [](Ui& ui) { ui.m_dtDob->setDate(QDate(2006, 6, 1)); },
          "You must be at least 18 years old to open an account.", dob},
+        {"born after today", [](Ui& ui) { ui.m_dtDob->setDate(QDate(2030, 1, 1)); },
+         "The date of birth is not valid.", dob},
+        {"date set back to none", [](Ui& ui) { ui.m_dtDob->setDate(ui.m_dtDob->minimumDate()); },
+         "Please enter your date of birth.", dob},
         {"no street", [](Ui& ui) { ui.m_edStreetAdress->setText(""); }, "Please enter your street address.",
          [](Ui& ui) -> QWidget* { return ui.m_edStreetAdress; }},
         {"no country", [](Ui& ui) { ui.m_cmbCountry->setCurrentIndex(-1); }, "Please enter your country.",
@@ -187,14 +193,14 @@ TEST_F(NewAccount, TheRulesInOrderNameTheFieldAndFocusIt)
     }
 }
 
-// The date edit shows today but nothing is picked: the birth date is missing.
+// Nothing picked: the date edit says so, not today's date, and the birth date is missing.
 TEST_F(NewAccount, AnUnpickedBirthDateIsMissing)
 {
     auto fresh = open();
     fillValid(*fresh, false);
     Ui::CNewAccountDialog& ui = fresh->ui();
     EXPECT_TRUE(fresh->birthDate().empty());
-    EXPECT_EQ(QDate::currentDate(), ui.m_dtDob->date());
+    EXPECT_EQ(QString("Not set"), ui.m_dtDob->text());
     EXPECT_EQ(QString("Please enter your date of birth."), create(*fresh));
 }
 
@@ -386,6 +392,8 @@ TEST_F(PersonalInfo, TheAgeCountsToTheDayByTheCountrysMinimum)
         {"2024-05-30 12:00:00", "2006-05-31 00:00:00",
          "You must be at least 18 years old to play for real money."},
         {"2024-05-31 12:00:00", "2006-13-45 00:00:00", "The date of birth is not valid."},
+        {"2024-05-31 12:00:00", "2024-06-01 00:00:00", "The date of birth is not valid."},
+        {"2024-05-31 12:00:00", "2031-01-01 00:00:00", "The date of birth is not valid."},
         {"2024-05-31 12:00:00", "0000-00-00 00:00:00", "Please enter your date of birth."},
     };
     for (const auto& c : cases)
@@ -401,6 +409,58 @@ TEST_F(PersonalInfo, TheAgeCountsToTheDayByTheCountrysMinimum)
         EXPECT_EQ(c.message.isEmpty() ? 1u : 0u, account.updated.size());
         account.updated.clear();
     }
+}
+
+// No stored date: the picker shows it as not set and none is sent; a stored date shows; a date
+// picked and set back to none is none again.
+TEST_F(PersonalInfo, TheDateOfBirthIsNotSetUntilPicked)
+{
+    account.info.country = "Austria";
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"", "Not set"}, {"0000-00-00 00:00:00", "Not set"}, {"1990-04-02 00:00:00", "02 Apr 1990"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        account.info.dob = c.stored;
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QString(c.shown), editor->text());
+        EXPECT_EQ(std::string(c.stored).rfind("0000", 0) == 0 ? "" : c.stored, str(dialog.m_dateOfBirth));
+        account.updated.clear();
+    }
+    // Untouched: refused as missing, nothing sent.
+    account.info.dob = "";
+    CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    auto* editor = qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ("Please enter your date of birth.", accept(dialog).toStdString());
+    EXPECT_TRUE(account.updated.empty());
+    // Its calendar opens at today's month, still without a date.
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(editor->width() - 8, editor->height() / 2));
+    QCalendarWidget* calendar = editor->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(2024, calendar->yearShown());
+    EXPECT_EQ(5, calendar->monthShown());
+    calendar->window()->hide();
+    EXPECT_EQ("", str(dialog.m_dateOfBirth));
+    // Picked, then set back to none: none again.
+    editor->setDate(QDate(1990, 4, 2));
+    EXPECT_EQ("1990-04-02 00:00:00", str(dialog.m_dateOfBirth));
+    dialog.dobPicker().clear();
+    EXPECT_EQ(QString("Not set"), editor->text());
+    EXPECT_EQ("", str(dialog.m_dateOfBirth));
+    EXPECT_EQ("Please enter your date of birth.", accept(dialog).toStdString());
+    EXPECT_TRUE(account.updated.empty());
 }
 
 TEST_F(PersonalInfo, TheRequiredFieldsInOrder)

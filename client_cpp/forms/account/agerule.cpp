@@ -22,6 +22,13 @@ EAgeCheck checkMinimumAge(const lum::base::CStringUtf8& now, const lum::base::CS
     {
         return EAgeCheck::Unreadable;
     }
+    const auto later = [](const std::tm& a, const std::tm& b)
+    {
+        return a.tm_year != b.tm_year ? a.tm_year > b.tm_year
+                                      : (a.tm_mon != b.tm_mon ? a.tm_mon > b.tm_mon : a.tm_mday > b.tm_mday);
+    };
+    if (later(birth, today))
+        return EAgeCheck::Impossible;
     const long limitYear = long(today.tm_year) - long(minAge);
     const bool tooYoung =
         birth.tm_year > limitYear ||

@@ -10,7 +10,9 @@ enum class EAgeCheck
     OldEnough,
     TooYoung,
     // A date that is no date-time text.
-    Unreadable
+    Unreadable,
+    // A day after the UTC day of `now`: nobody is born yet.
+    Impossible
 };
 
 // Whether a player born on the date (a date-time text) is at least the age on the UTC day of

@@ -112,13 +112,14 @@ void CEnterPersonalInfoDialog::LoadSkin()
     loader.loadEdit(this, kCityId, path + "/city", 0, CStringUtf8(), *m_edCity);
     loader.loadDateTimePicker(this, kDobId, path + "/dob", 0, *m_dob);
     m_dob->setDisplayFormat(true, getText("dlg.enter-personal-info.date-format"));
-    if (!m_dateOfBirth.empty())
-    {
-        const QDateTime dob =
-            QDateTime::fromString(scl::toQString(m_dateOfBirth), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dob.isValid())
-            m_dob->setDateTime(dob);
-    }
+    // No date held shows as not set, never as today's date.
+    m_dob->setEmptyText(getText("dlg.enter-personal-info.dob-not-set"));
+    const QDateTime dob =
+        QDateTime::fromString(scl::toQString(m_dateOfBirth), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (dob.isValid())
+        m_dob->setDateTime(dob);
+    else
+        m_dob->clear();
     loader.loadEdit(this, kFirstNameId, path + "/first_name", 0, CStringUtf8(), *m_edFirstName);
     loader.loadEdit(this, kLastNameId, path + "/last_name", 0, CStringUtf8(), *m_edLastName);
     loader.loadCheckBox(this, kMaleId, path + "/chk_male", kGenderBoxStyle,
@@ -180,6 +181,11 @@ void CEnterPersonalInfoDialog::dateChanged(scl::IDateTimePicker* picker)
 {
     if (picker != m_dob.get() || !m_started)
         return;
+    if (m_dob->isEmpty())
+    {
+        m_dateOfBirth.clear();
+        return;
+    }
     m_dob->replaceHour(0);
     m_dob->replaceMinute(0);
     m_dob->replaceSecond(0);
@@ -241,6 +247,7 @@ CStringUtf8 CEnterPersonalInfoDialog::checkFields(scl::IWindow*& focus) const
         return lum::base::formatPlaceholders(getText("dlg.enter-personal-info.msg-invalid-years-old"),
                                              CStringUtf8::fromInt32(m_minimumAge));
     case EAgeCheck::Unreadable:
+    case EAgeCheck::Impossible:
         return getText("dlg.enter-personal-info.msg-incorrect-dob");
     case EAgeCheck::OldEnough:
         break;

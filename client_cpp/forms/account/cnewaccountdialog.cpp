@@ -102,13 +102,15 @@ CNewAccountDialog::CNewAccountDialog(cdm::IClientSessionState* dataModel, cc::CN
     m_ui->m_edZip->setMaxLength(kZipLength);
     m_ui->m_edBonusCode->setMaxLength(static_cast<int>(rules.maxBonusCodeLength));
     {
-        // The date stays unpicked (m_birthDate empty) although the edit shows today.
+        // Unpicked (m_birthDate empty) the edit shows its not-set text: the day before the first
+        // date the date texts take.
         const QSignalBlocker blocker(m_ui->m_dtDob);
         QString format = m_ui->m_dtDob->displayFormat();
         if (format.count(QLatin1Char('y')) == 2)
             m_ui->m_dtDob->setDisplayFormat(format.replace(QStringLiteral("yy"), QStringLiteral("yyyy")));
-        m_ui->m_dtDob->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
-        m_ui->m_dtDob->setDate(QDate::currentDate());
+        m_ui->m_dtDob->setDateRange(QDate(1900, 12, 31), QDate(2200, 12, 31));
+        m_ui->m_dtDob->setSpecialValueText(registrationText("dlg.new-account.dob-not-set"));
+        m_ui->m_dtDob->setDate(m_ui->m_dtDob->minimumDate());
         m_ui->m_dtDob->setCalendarPopup(true);
     }
     m_ui->m_edNick->setText(scl::toQString(m_nick));
@@ -302,10 +304,11 @@ void CNewAccountDialog::on_m_edLastName_textChanged(const QString& text)
 
 void CNewAccountDialog::on_m_dtDob_dateChanged(const QDate& date)
 {
-    m_birthDate = date.isValid() ? scl::fromQString(QDateTime(date, QTime(0, 0))
-                                                        .toString(Qt::ISODate)
-                                                        .replace(QLatin1Char('T'), QLatin1Char(' ')))
-                                 : CStringUtf8();
+    m_birthDate = date.isValid() && date != m_ui->m_dtDob->minimumDate()
+                      ? scl::fromQString(QDateTime(date, QTime(0, 0))
+                                             .toString(Qt::ISODate)
+                                             .replace(QLatin1Char('T'), QLatin1Char(' ')))
+                      : CStringUtf8();
 }
 
 void CNewAccountDialog::on_m_edStreetAdress_textChanged(const QString& text)
@@ -449,6 +452,7 @@ QString CNewAccountDialog::check(QWidget*& focus) const
     case EAgeCheck::TooYoung:
         return fail(m_ui->m_dtDob, withNumber("dlg.new-account.msg-invalid-years-old", m_minAge));
     case EAgeCheck::Unreadable:
+    case EAgeCheck::Impossible:
         return fail(m_ui->m_dtDob, registrationText("dlg.new-account.msg-incorrect-dob"));
     case EAgeCheck::OldEnough:
         break;

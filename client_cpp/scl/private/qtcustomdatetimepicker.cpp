@@ -2,6 +2,7 @@
 
 #include "scl/ui/widgets/cwidgetdatetimepicker.h"
 
+#include <QCalendarWidget>
 #include <QPainter>
 
 namespace Poker::scl
@@ -36,6 +37,19 @@ void QtCustomDateTimePicker::onDateTimeChanged(QDateTime)
 {
     if (m_control && m_control->eventProcessor())
         m_control->eventProcessor()->dateTimeChanged(m_control);
+}
+
+void QtCustomDateTimePicker::mousePressEvent(QMouseEvent* event)
+{
+    QDateTimeEdit::mousePressEvent(event);
+    // An empty picker's calendar opens at the clock's month, not at the empty state's day.
+    QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr;
+    if (m_control == nullptr || !m_control->isEmpty() || calendar == nullptr || !calendar->isVisible())
+        return;
+    const QDate today = QDate::fromString(
+        QString::fromUtf8(lum::base::utcNowAsString(m_control->clock()).c_str()).left(10), Qt::ISODate);
+    if (today.isValid())
+        calendar->setCurrentPage(today.year(), today.month());
 }
 
 int QtCustomDateTimePicker::imageRow(unsigned drawState, unsigned style, bool* faded)

@@ -56,6 +56,12 @@ public:
     virtual void setTime(const QTime& time) = 0;
     virtual void setDateTime(const QDateTime& dateTime) = 0;
     virtual void setDisplayFormat(bool calendarPopup, const lum::base::CStringUtf8& format) = 0;
+    // An empty state ("no date") shown as the text, one day before the earliest date the picker
+    // takes; a back end without one keeps a value always.
+    virtual void setEmptyText(const lum::base::CStringUtf8& /*text*/) {}
+    // Puts a picker that has an empty state into it.
+    virtual void clear() {}
+    virtual bool isEmpty() const { return false; }
 
     // A UTC text; false when it does not parse. Mode 0 takes the time, mode 1 the date.
     bool setDateTimeUtc(const lum::base::CStringUtf8& text);

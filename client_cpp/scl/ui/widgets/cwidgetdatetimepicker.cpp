@@ -107,6 +107,33 @@ void CWidgetDateTimePicker::setDisplayFormat(bool calendarPopup, const CStringUt
         e->setDateTime(value);
 }
 
+void CWidgetDateTimePicker::setEmptyText(const CStringUtf8& text)
+{
+    QDateTimeEdit* e = editor();
+    if (e == nullptr)
+        return;
+    // Qt shows the special text for the minimum: that day is kept for the empty state.
+    const QDate empty = earliestDate().addDays(-1);
+    const QDateTime value = e->dateTime();
+    e->setMinimumDate(empty);
+    e->setSpecialValueText(toQString(text));
+    if (e->dateTime() != value && value.date() >= empty)
+        e->setDateTime(value);
+}
+
+void CWidgetDateTimePicker::clear()
+{
+    QDateTimeEdit* e = editor();
+    if (e != nullptr && !e->specialValueText().isEmpty())
+        e->setDateTime(QDateTime(e->minimumDate(), QTime(0, 0)));
+}
+
+bool CWidgetDateTimePicker::isEmpty() const
+{
+    const QDateTimeEdit* e = editor();
+    return e != nullptr && !e->specialValueText().isEmpty() && e->date() == e->minimumDate();
+}
+
 void CWidgetDateTimePicker::setFont(const CFont& f)
 {
     CDateTimePickerImpl<CWidgetControl>::setFont(f);

@@ -29,10 +29,16 @@ public:
     void setTime(const QTime& time) override;
     void setDateTime(const QDateTime& dateTime) override;
     void setDisplayFormat(bool calendarPopup, const lum::base::CStringUtf8& format) override;
+    void setEmptyText(const lum::base::CStringUtf8& text) override;
+    void clear() override;
+    bool isEmpty() const override;
     void setFont(const CFont& f) override;
     lum::base::CStringUtf8 buildStyleSheet() const override;
 
     QDateTimeEdit* editor() const;
+    // The earliest date of a picker with an empty state (the first the date texts take); the day
+    // before it is the empty state.
+    static QDate earliestDate() { return QDate(1901, 1, 1); }
     // The control has skin images to paint.
     bool hasSkinImages() const { return m_hasSkinImages; }
 
