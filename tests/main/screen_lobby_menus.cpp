@@ -29,15 +29,23 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTableView>
@@ -45,6 +53,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -338,14 +348,105 @@ struct CCountryChoice
 };
 
 // The account windows the lobby's menus open: the item's command, the window's shot, whether a
-// shown window is of its kind and its country list (none for a window without one).
+// shown window is of its kind, its country list (none for a window without one) and the caption
+// line it shows in English and German (none for a window without one).
 struct CAccountWindow
 {
     int commandId;
     const char* shot;
     std::function<bool(Poker::scl::IWindow*)> isIt;
     std::function<CCountryChoice(Poker::scl::IWindow*)> countries = nullptr;
+    std::pair<const char*, const char*> caption = {nullptr, nullptr};
 };
+
+// The texts of the window's shown labels.
+std::vector<std::string> labelTexts(QWidget* top)
+{
+    std::vector<std::string> texts;
+    for (QLabel* label : top->findChildren<QLabel*>())
+        if (label->isVisibleTo(top))
+            texts.push_back(label->text().toStdString());
+    return texts;
+}
+
+// The shown static texts that do not fit their label: a line wider than an unwrapped label, or a
+// word wider than a wrapping one (measured in the label's own font).
+std::vector<std::string> cutTexts(QWidget* top)
+{
+    std::vector<std::string> cut;
+    for (QLabel* label : top->findChildren<QLabel*>())
+    {
+        Poker::scl::IWindow* control = Poker::scl::IWindow::windowFromQObject(label);
+        if (dynamic_cast<Poker::scl::IStatic*>(control) == nullptr || !label->isVisibleTo(top))
+            continue;
+        const lum::base::CStringUtf8 full = control->text();
+        const QFontMetrics metrics(label->font());
+        const int width = label->contentsRect().width();
+        for (const QString& line : QString::fromUtf8(full.c_str()).split(QLatin1Char('\n')))
+        {
+            const QStringList parts =
+                label->wordWrap() ? line.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{line};
+            for (const QString& part : parts)
+                if (metrics.horizontalAdvance(part) > width)
+                    cut.push_back(part.toStdString());
+        }
+    }
+    return cut;
+}
+
+// The contrast ratio of two colours (1 for the same colour, 21 for black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c)
+    {
+        const auto channel = [](double v)
+        { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The country drop-down's list opened as a click opens it, its look saved, and the contrast of an
+// unselected item's text on its background as drawn (the pixel farthest from the row's right end);
+// 0 when it did not open.
+template <typename TDialog> double openCountryList(Poker::scl::IWindow* window, const std::string& shot)
+{
+    auto* dialog = dynamic_cast<TDialog*>(window);
+    auto* combo =
+        dialog ? qobject_cast<QComboBox*>(dialog->control(TDialog::kCountryId)->qObject()) : nullptr;
+    if (combo == nullptr || combo->count() < 2)
+        return 0;
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+    QAbstractItemView* view = combo->view();
+    if (!programtest::waitUntil([&] { return view->isVisible(); }, roomtest::kLimit))
+        return 0;
+    (void)QTest::qWaitForWindowExposed(view->window());
+    // The form with the open list drawn over it where it shows.
+    QWidget* form = combo->window();
+    QWidget* list = view->window();
+    const QPoint at = list->mapToGlobal(QPoint(0, 0)) - form->mapToGlobal(QPoint(0, 0));
+    QPixmap picture(QRect(QPoint(0, 0), form->size()).united(QRect(at, list->size())).size());
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, form->grab());
+        painter.drawPixmap(at, list->grab());
+    }
+    (void)picture.save(programtest::screenshotPath(shot.c_str()));
+    const int row = combo->currentIndex() == 1 ? 0 : 1;
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    const QImage drawn = view->viewport()->grab(item).toImage();
+    combo->hidePopup();
+    if (drawn.isNull())
+        return 0;
+    const QColor background = drawn.pixelColor(drawn.width() - 2, drawn.height() / 2);
+    double best = 1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            best = std::max(best, contrast(drawn.pixelColor(x, y), background));
+    return best;
+}
 
 template <typename TDialog> CCountryChoice countryChoice(Poker::scl::IWindow* window)
 {
@@ -387,14 +488,22 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
         {40169, "account-verification", kind(static_cast<Poker::forms::CVerificationDialog*>(nullptr))},
         {40109, "account-change-address", kind(static_cast<Poker::forms::CChangeAddressDialog*>(nullptr)),
          countryChoice<Poker::forms::CChangeAddressDialog>},
-        {40122, "account-statistics",
-         kind(static_cast<Poker::forms::CGamePersonalStatisticsDialog*>(nullptr))},
+        {40122,
+         "account-statistics",
+         kind(static_cast<Poker::forms::CGamePersonalStatisticsDialog*>(nullptr)),
+         nullptr,
+         {"My statistics", "Meine Statistik"}},
         {40124, "account-personal-info", kind(static_cast<Poker::forms::CEnterPersonalInfoDialog*>(nullptr)),
          countryChoice<Poker::forms::CEnterPersonalInfoDialog>}};
     // The room's countries, in its order.
     const std::vector<std::string> roomCountries = {"United Kingdom", "Germany", "France", "United States",
                                                     "Austria",        "Italy",   "Spain",  "Netherlands"};
     std::map<std::string, CCountryChoice> countriesShown;
+    std::map<std::string, std::vector<std::string>> labelsShown;
+    std::map<std::string, std::vector<std::string>> textsCut;
+    double listContrast = 0;
+    std::string dobShown;
+    std::string dobHeld = "(none)";
     bool loggedIn = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> texts;
@@ -419,26 +528,39 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                 bool shot = false;
                 QTimer look;
                 look.setInterval(20);
-                QObject::connect(&look, &QTimer::timeout,
-                                 [&]
-                                 {
-                                     for (QWidget* top : QApplication::topLevelWidgets())
-                                     {
-                                         Poker::scl::IWindow* window =
-                                             Poker::scl::IWindow::windowFromQObject(top);
-                                         if (!top->isVisible() || !account.isIt(window))
-                                             continue;
-                                         (void)QTest::qWaitForWindowExposed(top);
-                                         if (account.countries)
-                                             countriesShown[account.shot] = account.countries(window);
-                                         shot = top->grab().save(programtest::screenshotPath(
-                                             (std::string(account.shot) + (german ? "-de" : "")).c_str()));
-                                         look.stop();
-                                         if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
-                                             form->closeForm(0);
-                                         return;
-                                     }
-                                 });
+                QObject::connect(
+                    &look, &QTimer::timeout,
+                    [&]
+                    {
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                        {
+                            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(top);
+                            if (!top->isVisible() || !account.isIt(window))
+                                continue;
+                            (void)QTest::qWaitForWindowExposed(top);
+                            if (account.countries)
+                                countriesShown[account.shot] = account.countries(window);
+                            labelsShown[account.shot] = labelTexts(top);
+                            textsCut[account.shot] = cutTexts(top);
+                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
+                            {
+                                auto* editor = qobject_cast<QDateTimeEdit*>(
+                                    info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject());
+                                dobShown = editor ? editor->text().toStdString() : "";
+                                dobHeld = info->m_dateOfBirth.c_str();
+                            }
+                            shot = top->grab().save(programtest::screenshotPath(
+                                (std::string(account.shot) + (german ? "-de" : "")).c_str()));
+                            look.stop();
+                            if (dynamic_cast<Poker::forms::CChangeAddressDialog*>(window))
+                                listContrast = openCountryList<Poker::forms::CChangeAddressDialog>(
+                                    window,
+                                    std::string("account-change-address-countries") + (german ? "-de" : ""));
+                            if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
+                                form->closeForm(0);
+                            return;
+                        }
+                    });
                 look.start();
                 QMenu* menu = openMenu(lobby, position);
                 const bool clicked = clickItem(lobby, menu, account.commandId);
@@ -456,6 +578,20 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    for (const CAccountWindow& account : accountWindows)
+    {
+        EXPECT_TRUE(textsCut[account.shot].empty())
+            << account.shot << ": " << ::testing::PrintToString(textsCut[account.shot]);
+        if (const char* caption = german ? account.caption.second : account.caption.first)
+            EXPECT_NE(std::find(labelsShown[account.shot].begin(), labelsShown[account.shot].end(), caption),
+                      labelsShown[account.shot].end())
+                << account.shot << " shows no caption line \"" << caption << "\"";
+    }
+    // The open list's items read on its background.
+    EXPECT_GE(listContrast, 4.5);
+    // No date of birth stored: the picker says so and the form holds none.
+    EXPECT_EQ(dobShown, german ? "Nicht angegeben" : "Not set");
+    EXPECT_EQ(dobHeld, "");
     for (const CAccountWindow& account : accountWindows)
         if (account.countries)
         {

@@ -56,8 +56,8 @@ bool hasHands(const cdm::CGameStatistics& s)
 
 CGamePersonalStatisticsDialog::CGamePersonalStatisticsDialog(cdm::IClientSessionState* dataModel,
                                                              cc::CNotificationPump* pump)
-    : CAccountDialog(dataModel, pump), m_btnClose(scl::IButton::createInstance(0, this)),
-      m_statWindow(scl::IRichEdit::createInstance(0, this))
+    : CAccountDialog(dataModel, pump), m_stCaption(scl::IStatic::createInstance(0, nullptr)),
+      m_btnClose(scl::IButton::createInstance(0, this)), m_statWindow(scl::IRichEdit::createInstance(0, this))
 {
 }
 
@@ -84,6 +84,8 @@ void CGamePersonalStatisticsDialog::LoadSkin()
     setText(getText("dlg.game-personal-statistic.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
+    loader.loadStatic(this, -1, path + "/st-caption", 0, getText("dlg.game-personal-statistic.caption"),
+                      *m_stCaption);
     loader.loadButton(this, 0, path + "/button-close", kStatisticsCloseStyle,
                       getText("common-string.button.close"), *m_btnClose);
     loader.loadRichEdit(this, kStatWindowId, path + "/statwindow", 0, *m_statWindow,
@@ -168,6 +170,7 @@ void CGamePersonalStatisticsDialog::queueNotification(const cdm::CNotification* 
 
 void CGamePersonalStatisticsDialog::destroyWindow()
 {
+    destroyControl(scl::WIN(m_stCaption.get()));
     destroyControl(scl::WIN(m_btnClose.get()));
     destroyControl(scl::WIN(m_statWindow.get()));
     CAccountDialog::destroyWindow();

@@ -3,6 +3,7 @@
 #include "forms/account/caccountdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/irichedit.h"
+#include "scl/ui/istatic.h"
 
 #include <memory>
 
@@ -46,6 +47,7 @@ private:
     void writeLine(int colour, bool bold, const lum::base::CStringUtf8& text);
     void writeFamily(const cdm::CGameStatistics& statistics, bool holdem);
 
+    std::unique_ptr<scl::IStatic> m_stCaption;
     std::unique_ptr<scl::IButton> m_btnClose;
     std::unique_ptr<scl::IRichEdit> m_statWindow;
 };
