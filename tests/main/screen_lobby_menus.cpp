@@ -2,7 +2,7 @@
 // bar above the grids with the options menu open ("lobby-menu-options.png"), the settings button's
 // options window, the items that open a form (each checked against the form it opens), Return on
 // the focused list opening the selected cash table, the logout item bringing the login back and the
-// exit item's question ending the run with 0.
+// exit item's question ending the run with 0; the account windows each drawn whole from their items.
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -408,8 +408,8 @@ double contrast(const QColor& a, const QColor& b)
 }
 
 // The country drop-down's list opened as a click opens it, its look saved, and the contrast of an
-// unselected item's text on its background as drawn (the pixel farthest from the row's right end);
-// 0 when it did not open.
+// unselected item's text on its background as drawn (its pixel most distinct from the colour at
+// the row's right end); 0 when it did not open.
 template <typename TDialog> double openCountryList(Poker::scl::IWindow* window, const std::string& shot)
 {
     auto* dialog = dynamic_cast<TDialog*>(window);
