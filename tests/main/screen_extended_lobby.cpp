@@ -185,6 +185,91 @@ bool selectForRegistration(CMainLobbyExtended& lobby, int row, uint32_t id)
         roomtest::kLimit);
 }
 
+// The Cash games tab's text, which follows the language of the lobby's skin.
+std::string cashTabText(CMainLobbyExtended& lobby)
+{
+    Poker::scl::IButton* tab = lobby.button(CMainLobbyExtended::kCashGamesTabId);
+    return tab != nullptr ? std::string(Poker::scl::WIN(tab)->text().c_str()) : std::string();
+}
+
+// The player opens the login form's language row, picks the language (its box's tag, "" for
+// English) and logs in from the form in that language once the lobby behind it has reloaded its
+// texts. shown runs before the row is clicked, switched once the lobby shows the new language.
+// Whether the login was sent; otherwise stuck says where the player was left.
+bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
+                            const std::function<void()>& shown, const std::function<void()>& switched,
+                            std::string& stuck)
+{
+    // The login form runs its own loop: its language row is clicked from a timer.
+    int step = 0;
+    bool listSeen = false;
+    std::string before;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(
+        &driver, &QTimer::timeout,
+        [&]
+        {
+            Poker::forms::CLoginDialog* dialog =
+                programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+            Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
+            if (step == 0 && row != nullptr && programtest::shown(Poker::scl::WIN(row->languageButton())))
+            {
+                before = cashTabText(lobby);
+                if (shown)
+                    shown();
+                if (programtest::click(Poker::scl::WIN(row->languageButton())))
+                    step = 1;
+            }
+            else if (step == 1 && row != nullptr)
+            {
+                auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
+                if (list != nullptr)
+                    for (const auto& box : list->languageBoxes())
+                        if (Poker::scl::WIN(box.get())->ctrlTag() == language &&
+                            programtest::click(Poker::scl::WIN(box.get())))
+                            step = 2;
+                // A list that was shown and closed before its row was clicked (another window came in
+                // front) is opened again, as the player does.
+                const bool listShown =
+                    list != nullptr && programtest::shown(Poker::scl::WIN(list->asPanel()));
+                if (step == 1 && listSeen && !listShown)
+                    step = 0;
+                listSeen = step == 1 && listShown;
+            }
+            else if (step == 2 && cashTabText(lobby) != before)
+            {
+                if (switched)
+                    switched();
+                step = 3;
+            }
+            else if (step == 3 && dialog != nullptr && Poker::scl::WIN(dialog->loginButton())->isEnabled())
+            {
+                // Then the player logs in from the form in the new language.
+                Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                dialog->buttonClicked(dialog->loginButton());
+                step = 4;
+            }
+        });
+    driver.start();
+    const bool sent = programtest::waitUntil([&] { return step == 4; }, roomtest::kLimit);
+    driver.stop();
+    if (!sent)
+    {
+        Poker::forms::CLoginDialog* dialog =
+            programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+        Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
+        stuck = "step " + std::to_string(step) + ", login form " + (dialog ? "open" : "closed") +
+                ", language list " +
+                (row && row->selectionPanel() && programtest::shown(Poker::scl::WIN(row->selectionPanel()))
+                     ? "shown"
+                     : "not shown") +
+                ", cash tab \"" + cashTabText(lobby) + "\" (before \"" + before + "\")";
+    }
+    return sent;
+}
+
 // The extended lobby started against the room, this version's notes counted as read and the player
 // logged in through the login form it offers; then the body with that lobby. 4: no extended lobby,
 // 5: the login failed.
@@ -803,113 +888,165 @@ TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyCho
 }
 
 // The Buy-in column of the extended lobby's tournament lists holds each buy-in whole ("$5 + $0.50"
-// of the Midweek Omaha, the sit-and-gos' buy-ins), and the footer counts the tournaments
-// ("extended-tournaments.png").
+// of the Midweek Omaha, the sit-and-gos' buy-ins), the start, game and state whole too (the state of
+// the tournament the player entered in bold: "Registering", "Anmeldung"), in English and German, and
+// the footer counts the tournaments ("extended-tournaments.png", "extended-tournaments-de.png").
 TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
 {
-    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    copyRoomPages(setup);
-    bool loggedIn = false;
-    std::string cut;
-    std::string untold;
-    std::vector<std::string> seen;
-    std::vector<std::string> footers, counts;
-    bool shot = false;
-    const int status = runLoggedIn(
-        setup, loggedIn,
-        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
-        {
-            for (const int tab : {CMainLobbyExtended::kTournamentsTabId, CMainLobbyExtended::kSitAndGoTabId})
+    constexpr uint32_t kProDuel = 104;
+    struct CCase
+    {
+        const char* language;
+        const char* buyIn;
+        const char* footer;
+        const char* shot;
+    };
+    for (const CCase& c : {CCase{"", "$5 + $0.50", "Tournaments: ", "extended-tournaments"},
+                           CCase{"de", "$5 + $0,50", "Turniere: ", "extended-tournaments-de"}})
+    {
+        SCOPED_TRACE(*c.language ? c.language : "en");
+        programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+        copyRoomPages(setup);
+        useProgramSettings();
+        Poker::cc::CAppSettings().setString("Settings/locale", c.language);
+        bool loggedIn = false;
+        bool registered = false;
+        std::string cut;
+        std::string untold;
+        std::vector<std::string> seen;
+        std::vector<std::string> footers, counts;
+        bool shot = false;
+        const int status = runLoggedIn(
+            setup, loggedIn,
+            [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
             {
-                programtest::click(Poker::scl::WIN(lobby->button(tab)));
-                std::string texts;
-                std::string tabCut;
-                std::string tabUntold;
-                programtest::waitUntil(
-                    [&]
-                    {
-                        Poker::scl::CGrid* grid = lobby->currentGrid();
-                        QTableView* view = grid ? grid->tableView() : nullptr;
-                        const int column = grid ? grid->findColumn("buy-in") : -1;
-                        if (view == nullptr || view->model() == nullptr || column < 0 ||
-                            view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
-                            return false;
-                        texts.clear();
-                        tabCut.clear();
-                        tabUntold.clear();
-                        // Buy-ins and games fit whole; a name the column cannot hold tells itself
-                        // whole in its tooltip.
-                        for (const char* id : {"start", "buy-in", "game-type", "tournament"})
-                        {
-                            const int at = grid->findColumn(id);
-                            if (at < 0)
-                                continue;
-                            const int width = view->horizontalHeader()->sectionSize(at);
-                            for (int row = 0; row < view->model()->rowCount(); ++row)
-                            {
-                                const QModelIndex index = view->model()->index(row, at);
-                                const QString text = index.data(Qt::DisplayRole).toString();
-                                const QVariant font = index.data(Qt::FontRole);
-                                const QFontMetrics metrics(font.isValid() ? font.value<QFont>()
-                                                                          : view->font());
-                                if (at == column)
-                                    texts += text.toStdString() + "; ";
-                                // The cell's padding, the item painter's own text margins and the
-                                // icons beside the text.
-                                const int margin =
-                                    std::max(3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
-                                                                           nullptr, view) +
-                                                    1);
-                                const int icons = int(lobby->gridRowColIcons(grid, row, id).size()) * 18;
-                                if (metrics.horizontalAdvance(text) + 2 * grid->cellTextPadding() +
-                                        2 * margin + icons <=
-                                    width)
-                                    continue;
-                                const std::string where =
-                                    "\"" + text.toStdString() + "\" in " + std::to_string(width) + " px; ";
-                                if (std::string(id) != "tournament")
-                                    tabCut += where;
-                                else if (index.data(Qt::ToolTipRole).toString() != text)
-                                    tabUntold += where;
-                            }
-                        }
-                        return true;
-                    },
-                    roomtest::kLimit);
-                seen.push_back(texts);
-                cut += tabCut;
-                untold += tabUntold;
-                // The list's footer (the count below the list's top, not the room's count in the
-                // header) counts what the list holds.
-                counts.push_back("Tournaments: " + std::to_string(lobby->tournaments().FltCount()));
-                QWidget* form = programtest::widgetOf(lobby);
-                Poker::scl::CGrid* grid = lobby->currentGrid();
-                QWidget* list = grid ? grid->tableView() : nullptr;
-                const int below = list ? list->mapTo(form, QPoint()).y() : 0;
-                for (QWidget* child : form->findChildren<QWidget*>())
+                for (const int tab :
+                     {CMainLobbyExtended::kTournamentsTabId, CMainLobbyExtended::kSitAndGoTabId})
                 {
-                    Poker::scl::IWindow* window =
-                        child->isVisible() ? Poker::scl::IWindow::windowFromQObject(child) : nullptr;
-                    const std::string text = window ? window->text().c_str() : "";
-                    if ((text.rfind("Tables: ", 0) == 0 || text.rfind("Tournaments: ", 0) == 0) &&
-                        child->mapTo(form, QPoint()).y() >= below)
-                        footers.push_back(text);
+                    programtest::click(Poker::scl::WIN(lobby->button(tab)));
+                    // The player enters the Pro Duel Freeroll: its state is written in bold then.
+                    const bool scheduled = tab == CMainLobbyExtended::kTournamentsTabId;
+                    if (scheduled)
+                    {
+                        int row = -1;
+                        programtest::waitUntil(
+                            [&]
+                            {
+                                for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                                    if (lobby->tournaments().FltAt(i).m_id == kProDuel)
+                                        row = int(i);
+                                return row >= 0;
+                            },
+                            roomtest::kLimit);
+                        if (row >= 0 && selectForRegistration(*lobby, row, kProDuel))
+                        {
+                            programtest::CRegistrationConfirmer confirmer;
+                            programtest::click(Poker::scl::WIN(lobby->button(10965)));
+                            registered = programtest::waitUntil(
+                                [&] {
+                                    return windows.m_manager->dataModel()->isRegisteredInTournament(kProDuel);
+                                },
+                                roomtest::kLimit);
+                        }
+                        lobby->activate();
+                    }
+                    std::string texts;
+                    std::string tabCut;
+                    std::string tabUntold;
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            Poker::scl::CGrid* grid = lobby->currentGrid();
+                            QTableView* view = grid ? grid->tableView() : nullptr;
+                            const int column = grid ? grid->findColumn("buy-in") : -1;
+                            if (view == nullptr || view->model() == nullptr || column < 0 ||
+                                view->model()->rowCount() < 2 || lobby->tournaments().FltCount() < 2)
+                                return false;
+                            bool bold = !scheduled;
+                            for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                                bold = bold || lobby->tournaments().FltAt(i).m_playerRegistered;
+                            if (!bold)
+                                return false;
+                            texts.clear();
+                            tabCut.clear();
+                            tabUntold.clear();
+                            // Buy-ins and games fit whole; a name the column cannot hold tells itself
+                            // whole in its tooltip.
+                            for (const char* id : {"start", "buy-in", "game-type", "state", "tournament"})
+                            {
+                                const int at = grid->findColumn(id);
+                                if (at < 0)
+                                    continue;
+                                const int width = view->horizontalHeader()->sectionSize(at);
+                                for (int row = 0; row < view->model()->rowCount(); ++row)
+                                {
+                                    const QModelIndex index = view->model()->index(row, at);
+                                    const QString text = index.data(Qt::DisplayRole).toString();
+                                    const QVariant font = index.data(Qt::FontRole);
+                                    const QFontMetrics metrics(font.isValid() ? font.value<QFont>()
+                                                                              : view->font());
+                                    if (at == column)
+                                        texts += text.toStdString() + "; ";
+                                    // The cell's padding, the item painter's own text margins and the
+                                    // icons beside the text.
+                                    const int margin =
+                                        std::max(3, view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                               nullptr, view) +
+                                                        1);
+                                    const int icons = int(lobby->gridRowColIcons(grid, row, id).size()) * 18;
+                                    const int needed = metrics.horizontalAdvance(text) +
+                                                       2 * grid->cellTextPadding() + 2 * margin + icons;
+                                    if (needed <= width)
+                                        continue;
+                                    const std::string where = "\"" + text.toStdString() + "\" needs " +
+                                                              std::to_string(needed) + " of " +
+                                                              std::to_string(width) + " px; ";
+                                    if (std::string(id) != "tournament")
+                                        tabCut += where;
+                                    else if (index.data(Qt::ToolTipRole).toString() != text)
+                                        tabUntold += where;
+                                }
+                            }
+                            return true;
+                        },
+                        roomtest::kLimit);
+                    seen.push_back(texts);
+                    cut += tabCut;
+                    untold += tabUntold;
+                    // The list's footer (the count below the list's top, not the room's count in the
+                    // header) counts what the list holds.
+                    counts.push_back(c.footer + std::to_string(lobby->tournaments().FltCount()));
+                    QWidget* form = programtest::widgetOf(lobby);
+                    Poker::scl::CGrid* grid = lobby->currentGrid();
+                    QWidget* list = grid ? grid->tableView() : nullptr;
+                    const int below = list ? list->mapTo(form, QPoint()).y() : 0;
+                    for (QWidget* child : form->findChildren<QWidget*>())
+                    {
+                        Poker::scl::IWindow* window =
+                            child->isVisible() ? Poker::scl::IWindow::windowFromQObject(child) : nullptr;
+                        const std::string text = window ? window->text().c_str() : "";
+                        if (text.rfind(c.footer, 0) == 0 && child->mapTo(form, QPoint()).y() >= below)
+                            footers.push_back(text);
+                    }
+                    if (tab == CMainLobbyExtended::kTournamentsTabId)
+                        shot = programtest::saveShot(lobby, c.shot);
                 }
-                if (tab == CMainLobbyExtended::kTournamentsTabId)
-                    shot = programtest::saveShot(lobby, "extended-tournaments");
-            }
-            return 0;
-        });
-    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(loggedIn);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_NE(seen[0].find("$5 + $0.50"), std::string::npos) << seen[0];
-    EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
-    EXPECT_EQ(cut, "") << "Buy-in and game cells cut";
-    EXPECT_EQ(untold, "") << "Names cut without a tooltip";
-    EXPECT_EQ(footers, counts);
-    EXPECT_TRUE(shot);
+                return 0;
+            });
+        Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+        Poker::cc::CAppSettings().remove("Settings/locale");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(registered) << "the player entered in the Pro Duel Freeroll";
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_NE(seen[0].find(c.buyIn), std::string::npos) << seen[0];
+        EXPECT_FALSE(seen[1].empty()) << "the Sit & Go list";
+        EXPECT_EQ(cut, "") << "Start, buy-in, game and state cells cut";
+        EXPECT_EQ(untold, "") << "Names cut without a tooltip";
+        EXPECT_EQ(footers, counts);
+        EXPECT_TRUE(shot);
+    }
 }
 
 // The room's pages in every banner of the extended lobby (none reads "not found"), its header row
@@ -1304,82 +1441,15 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
             Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
                                                 Poker::cc::getClientVersion());
             QWidget* form = programtest::widgetOf(lobby);
-            const auto cashTab = [&]
-            {
-                Poker::scl::IButton* tab = lobby->button(CMainLobbyExtended::kCashGamesTabId);
-                return tab != nullptr ? std::string(Poker::scl::WIN(tab)->text().c_str()) : std::string();
-            };
-            // The login form runs its own loop: its language row is clicked from a timer.
-            int step = 0;
-            bool listSeen = false;
-            std::string english;
-            QTimer driver;
-            driver.setInterval(20);
-            QObject::connect(
-                &driver, &QTimer::timeout,
+            chosen = chooseLanguageAndLogIn(
+                *lobby, "de",
                 [&]
                 {
-                    Poker::forms::CLoginDialog* dialog =
-                        programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
-                    Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
-                    if (step == 0 && row != nullptr &&
-                        programtest::shown(Poker::scl::WIN(row->languageButton())))
-                    {
-                        before = placesOf(*lobby);
-                        english = cashTab();
-                        if (QMenuBar* bar = form->findChild<QMenuBar*>(); bar != nullptr && bar->isVisible())
-                            menuBottom = bar->mapTo(form, QPoint(0, bar->height())).y();
-                        if (programtest::click(Poker::scl::WIN(row->languageButton())))
-                            step = 1;
-                    }
-                    else if (step == 1 && row != nullptr)
-                    {
-                        auto* list =
-                            dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
-                        if (list != nullptr)
-                            for (const auto& box : list->languageBoxes())
-                                if (Poker::scl::WIN(box.get())->ctrlTag() == "de" &&
-                                    programtest::click(Poker::scl::WIN(box.get())))
-                                    step = 2;
-                        // A list that was shown and closed before its row was clicked (another
-                        // window came in front) is opened again, as the player does.
-                        const bool listShown =
-                            list != nullptr && programtest::shown(Poker::scl::WIN(list->asPanel()));
-                        if (step == 1 && listSeen && !listShown)
-                            step = 0;
-                        listSeen = step == 1 && listShown;
-                    }
-                    else if (step == 2 && cashTab() != english)
-                    {
-                        after = placesOf(*lobby);
-                        step = 3;
-                    }
-                    else if (step == 3 && dialog != nullptr &&
-                             Poker::scl::WIN(dialog->loginButton())->isEnabled())
-                    {
-                        // Then the player logs in from the German form.
-                        Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
-                        Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
-                        dialog->buttonClicked(dialog->loginButton());
-                        step = 4;
-                    }
-                });
-            driver.start();
-            chosen = programtest::waitUntil([&] { return step == 4; }, roomtest::kLimit);
-            driver.stop();
-            if (!chosen)
-            {
-                Poker::forms::CLoginDialog* dialog =
-                    programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
-                Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
-                stuck = "step " + std::to_string(step) + ", login form " + (dialog ? "open" : "closed") +
-                        ", language list " +
-                        (row && row->selectionPanel() &&
-                                 programtest::shown(Poker::scl::WIN(row->selectionPanel()))
-                             ? "shown"
-                             : "not shown") +
-                        ", cash tab \"" + cashTab() + "\" (English \"" + english + "\")";
-            }
+                    before = placesOf(*lobby);
+                    if (QMenuBar* bar = form->findChild<QMenuBar*>(); bar != nullptr && bar->isVisible())
+                        menuBottom = bar->mapTo(form, QPoint(0, bar->height())).y();
+                },
+                [&] { after = placesOf(*lobby); }, stuck);
             loggedIn = programtest::waitUntil(
                 [&]
                 {
