@@ -48,6 +48,8 @@ struct CStatRecord
     size_t otherCards = 2;
     bool clientDealt = true;
     bool othersDealt = true;
+    // The room keeps a folded seat dealt in and marks it folded.
+    bool clientFolded = false;
 };
 
 struct CStatCase
@@ -77,6 +79,10 @@ CHandMessage statMessage(const CStatRecord& record, uint32_t round)
         {
             seat.m_stateFlags |= CBaseSeat::kDealt;
             seat.m_cards.setCards(std::vector<int>(i == 0 ? record.clientCards : record.otherCards, -1));
+        }
+        if (i == 0 && record.clientFolded)
+        {
+            seat.m_stateFlags |= CBaseSeat::kFolded;
         }
     }
     state.m_availableActions = record.actions;
@@ -127,6 +133,34 @@ const CStatCase kStatCases[] = {
     {"WaitingStateBeforeTheHandDoesNotVoidIt",
      {{{}, {}, 0, 0, false, false}, {{kCall}, {}}, {{}, {E::playerWin(0, 30), E::potToPlayer(0, 30, 0)}}},
      {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+    // Hands as the room deals them: blinds posted for the player before the first turn, a fold
+    // that leaves the seat dealt in and marked folded. The first record of a game keeps no events,
+    // so the blinds come after a waiting state.
+    {"FoldedPreflopSeesNoFlop",
+     {{{kCall, kFold}, {}},
+      {{}, {E::playerAction(0, kFold, 0)}, 2, 2, true, true, true},
+      {{}, {E::cardToTable(0), E::playerWin(1, 30), E::potToPlayer(1, 30, 0)}, 2, 2, true, true, true}},
+     {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"BigBlindPostedBeforeTheFirstTurnThenFolded",
+     {{{}, {}, 0, 0, false, false},
+      {{}, {E::playerAction(1, kSmallBlind, 5), E::playerAction(0, kBigBlind, 10)}},
+      {{kCheck, kRaise, kFold}, {}},
+      {{}, {E::playerAction(0, kFold, 0)}, 2, 2, true, true, true},
+      {{}, {E::cardToTable(0), E::potToPlayer(1, 30, 0)}, 2, 2, true, true, true}},
+     {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"SmallBlindPostedBeforeTheFirstTurnSawTheFlopAndWonUnshown",
+     {{{}, {}, 0, 0, false, false},
+      {{}, {E::playerAction(0, kSmallBlind, 5), E::playerAction(1, kBigBlind, 10)}},
+      {{kCall, kFold}, {}},
+      {{}, {E::playerAction(0, kCall, 5), E::cardToTable(0)}},
+      {{}, {E::playerAction(1, kFold, 0), E::playerWin(0, 20), E::potToPlayer(0, 20, 0)}}},
+     {1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0}},
+    {"FoldedOnTheFlopSawIt",
+     {{{kCall}, {}},
+      {{kCheck, kFold}, {E::cardToTable(0)}},
+      {{}, {E::playerAction(0, kFold, 0)}, 2, 2, true, true, true},
+      {{}, {E::cardToTable(0), E::potToPlayer(1, 30, 0)}, 2, 2, true, true, true}},
+     {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
     {"HandOfAnotherPlayerCountsNothing",
      {{{kCall}, {}}, {{}, {E::potToPlayer(0, 10, 0)}}},
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},

@@ -51,13 +51,15 @@ CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t player
         {
             continue;
         }
+        // The client's own seat from its first state of the hand on: blinds posted for it before
+        // its first turn are events of that seat too.
+        if (t == CClientGameStateBase::kNoSeat)
+        {
+            t = client;
+        }
         const auto& actions = state.m_availableActions;
         if (!actions.empty())
         {
-            if (t == CClientGameStateBase::kNoSeat)
-            {
-                t = state.m_activeIdx;
-            }
             if (t < state.m_seats.size())
             {
                 const size_t n = state.m_seats[t].m_cards.cardsCount();
@@ -71,7 +73,9 @@ CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t player
         f.smallBlind = f.smallBlind || actions.count(kActionSmallBlind) != 0;
         f.bigBlind = f.bigBlind || actions.count(kActionBigBlind) != 0;
 
-        const bool tSeated = t < state.m_seats.size();
+        // A folded seat stays dealt in: it saw only the cards dealt while it still held its hand.
+        const bool tInHand = t < state.m_seats.size() && state.m_seats[t].isDealt() &&
+                             (state.m_seats[t].m_stateFlags & CBaseSeat::kFolded) == 0;
         for (const auto& event : record->m_events)
         {
             if (event.m_seatIdx == t)
@@ -87,7 +91,7 @@ CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t player
                     f.won = true;
                 }
             }
-            if (tSeated && event.m_type == atCardToTable && state.m_seats[t].isDealt())
+            if (tInHand && event.m_type == atCardToTable)
             {
                 f.sawFlop = true;
             }
