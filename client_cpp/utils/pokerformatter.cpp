@@ -746,7 +746,16 @@ StatRow countOfTotalRow(const gui::CSkinLS& skin, const char* key, int64_t count
 {
     const uint64_t c = count > 0 ? static_cast<uint64_t>(count) : 0;
     const uint64_t t = total > 0 ? static_cast<uint64_t>(total) : 0;
-    return StatRow{formatCountOfTotal(skin.getText(key), c, t, ratioPercentText(c, t)), emphasised};
+    // A share of nothing has no percentage.
+    CStringUtf8 percent;
+    if (t > 0)
+    {
+        const char* const percentKey = "dlg.table.stat.percent";
+        const CStringUtf8 pattern =
+            skin.hasText(percentKey) ? skin.getText(percentKey) : CStringUtf8(" (%1%%)");
+        percent = fillNumbered(pattern, {ratioPercentText(c, t)});
+    }
+    return StatRow{formatCountOfTotal(skin.getText(key), c, t, percent), emphasised};
 }
 
 } // namespace

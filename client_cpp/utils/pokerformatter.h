@@ -141,6 +141,8 @@ struct CTournamentStatisticsValues
     int64_t largestStack = 0;
 };
 
+// The count-of-total rows fill %1 with the count, %2 with the total and %3 with the percentage
+// as "dlg.table.stat.percent" words it, or nothing when the total is 0.
 void tableStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows, bool holdemFamily,
                          bool withoutPositions, const CTableStatisticsCounters& counters);
 void wonPotsStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,

@@ -30,6 +30,7 @@ protected:
             "dlg.table.stat.won-pots.shown-cards:=shown %3",
             "dlg.table.stat.won-pots.hidden-cards:=hidden %3",
             "dlg.table.stat.won-pots.total:=won %1/%2",
+            "dlg.table.stat.percent:= (%1%%)",
             "common-string.none-value:=-",
             "dlg.tournament.stat.player-place:=place %1 of %2",
             "dlg.tournament.stat.num-players:=players %1 of %2",
@@ -64,19 +65,26 @@ TEST_F(StatisticsRows, HoldemAndStudTables)
     c.fourthStreets = 4;
     std::vector<StatRow> rows{{"stale", false}};
     tableStatisticsRows(skin, rows, true, false, c);
-    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Flops *", "BB 2/8 25.0", "SB 3/12 25.0",
-                                                     "other 0/0 0.0", "total 5/20 25.0 *"}));
+    // A share of no hands has no percentage.
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Flops *", "BB 2/8  (25.0%)", "SB 3/12  (25.0%)",
+                                                     "other 0/0 ", "total 5/20  (25.0%) *"}));
     tableStatisticsRows(skin, rows, true, true, c);
-    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Flops *", "total 5/20 25.0 *"}));
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Flops *", "total 5/20  (25.0%) *"}));
     tableStatisticsRows(skin, rows, false, false, c);
     EXPECT_EQ(texts(rows), (std::vector<std::string>{"Streets *", "4th 4", "5th 0", "6th 0", "river 0"}));
 
     wonPotsStatisticsRows(skin, rows, CTableStatisticsCounters());
-    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Pots *", "shown 0.0", "hidden 0.0", "won 0/0 *"}));
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Pots *", "shown ", "hidden ", "won 0/0 *"}));
     c.potsWon = 3;
     c.potsWonAtShowdown = 1;
     wonPotsStatisticsRows(skin, rows, c);
-    EXPECT_EQ(texts(rows), (std::vector<std::string>{"Pots *", "shown 33.3", "hidden 66.6", "won 3/20 *"}));
+    EXPECT_EQ(texts(rows),
+              (std::vector<std::string>{"Pots *", "shown  (33.3%)", "hidden  (66.6%)", "won 3/20 *"}));
+
+    utilstest::CTestSkin noPercentText;
+    noPercentText.texts({"dlg.table.stat.won-pots.shown-cards:=shown%3"});
+    wonPotsStatisticsRows(noPercentText, rows, c);
+    EXPECT_EQ(str(rows[1].text), "shown (33.3%)") << "a skin without the percent text still shows it";
 }
 
 TEST_F(StatisticsRows, TournamentLayouts)
