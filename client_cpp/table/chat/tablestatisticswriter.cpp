@@ -2,9 +2,9 @@
 
 #include "config/valueconverters.h"
 #include "gui/base/cskinls.h"
-#include "table/cgamedatahelperbase.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/iwindow.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/ichatservices.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
@@ -113,6 +113,8 @@ void CTableStatisticsWriter::refresh()
         writeTournament();
     else
         writeCashTable();
+    // The cursor left at the end would scroll a view shown later down to the last lines.
+    m_view->scrollToStart();
     m_view->restoreScrollPosition();
 }
 

@@ -524,8 +524,9 @@ void CTableDialogCommon::onNTGameNew(const cdm::CNotification* /*n*/)
         cc::CAppSettings().setUInt("LastGameID", gameId);
         m_dataHelper->m_ownCardsGameId = m_dataHelper->isClientInHand(false) ? gameId : 0;
     }
-    if (m_statisticsPresenter)
-        m_statisticsPresenter->restartFromCurrentGame();
+    // The figures count on over the new hand: only the player's reset starts them again.
+    if (m_statisticsPresenter && m_statisticsPresenter->isAvailable())
+        m_statisticsPresenter->refresh();
     if (isTournament())
         return;
     ITableWindowServices* s2 = services();
