@@ -753,7 +753,12 @@ StatRow countOfTotalRow(const gui::CSkinLS& skin, const char* key, int64_t count
         const char* const percentKey = "dlg.table.stat.percent";
         const CStringUtf8 pattern =
             skin.hasText(percentKey) ? skin.getText(percentKey) : CStringUtf8(" (%1%%)");
-        percent = fillNumbered(pattern, {ratioPercentText(c, t)});
+        // One decimal, written with the language's decimal point.
+        std::string number = ratioPercentText(c, t).c_str();
+        const std::string::size_type point = number.find('.');
+        if (point != std::string::npos)
+            number.replace(point, 1, languageDecimalPoint().c_str());
+        percent = fillNumbered(pattern, {CStringUtf8(number.c_str())});
     }
     return StatRow{formatCountOfTotal(skin.getText(key), c, t, percent), emphasised};
 }

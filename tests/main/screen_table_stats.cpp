@@ -3,7 +3,8 @@
 // window's Stats tab. The tab counts the hands he played from his seat there, by position, with the
 // flops he saw from each and percentages where a position was played, as the stored hands say
 // (their blinds, his turns, the board); the hands watched before he sat count nothing. In English
-// ("table-stats.png") and in German ("de-table-stats.png"), every line of the text on one line.
+// ("table-stats.png") and in German ("de-table-stats.png"), every line of the text on one line,
+// the tab open on the top of its text.
 
 #include "tableflowsupport.h"
 
@@ -121,14 +122,15 @@ struct CWords
     const char* positions[3];
     const char* total;
     const char* of;
+    const char* point;   // the decimal point
     const char* percent; // before the percent sign
     const char* hands;
 };
 
-const CWords kEnglish{"en", "table-stats",  {"Small blind", "Big blind", "Other seats"}, "Total", "of",
+const CWords kEnglish{"en", "table-stats",  {"Small blind", "Big blind", "Other seats"}, "Total", "of", ".",
                       "",   "Hands played:"};
 const CWords kGerman{
-    "de", "de-table-stats",  {"Kleiner Blind", "Großer Blind", "Andere Plätze"}, "Gesamt", "von",
+    "de", "de-table-stats",  {"Kleiner Blind", "Großer Blind", "Andere Plätze"}, "Gesamt", "von", ",",
     " ",  "Gespielte Hände:"};
 
 // "label: count of total", with the share in tenths of a percent, cut, when the total is not 0.
@@ -139,8 +141,8 @@ std::string countLine(const CWords& words, const char* label, uint64_t count, ui
     if (total == 0)
         return line;
     const uint64_t tenths = count * 1000 / total;
-    return line + " (" + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + words.percent +
-           "%)";
+    return line + " (" + std::to_string(tenths / 10) + words.point + std::to_string(tenths % 10) +
+           words.percent + "%)";
 }
 
 std::vector<std::string> expectedLines(const CWords& words, const CFigures& f)

@@ -1,4 +1,5 @@
 // Statistics rows, count-of-total texts and card texts.
+#include "config/clocalizedstringbundle.h"
 #include "logic/cardsset.h"
 #include "utils/pokerformatter.h"
 #include "utilsfixture.h"
@@ -126,6 +127,19 @@ TEST_F(StatisticsRows, TournamentLayouts)
     st.rank = -1;
     tournamentStatisticsRows(shortSkin, rows, st, 'T');
     EXPECT_EQ(str(rows[0].text), "rank -") << "no rank shows the none-value text";
+}
+
+TEST_F(StatisticsRows, PercentageWithTheLanguagesDecimalPoint)
+{
+    CTableStatisticsCounters c;
+    c.potsWon = 3;
+    c.potsWonAtShowdown = 1;
+    std::vector<StatRow> rows;
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    wonPotsStatisticsRows(skin, rows, c);
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(str(rows[1].text), "shown  (33,3%)");
 }
 
 TEST_F(StatisticsRows, CountOfTotalPattern)
