@@ -4,7 +4,8 @@
 // flops he saw from each and percentages where a position was played, as the stored hands say
 // (their blinds, his turns, the board); the hands watched before he sat count nothing. In English
 // ("table-stats.png") and in German ("de-table-stats.png"), every line of the text on one line,
-// the tab open on the top of its text.
+// the tab open on the top of its text; scrolled down to the flops by the player
+// ("table-stats-flops.png", "de-table-stats-flops.png").
 
 #include "tableflowsupport.h"
 
@@ -25,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -226,6 +228,8 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
     std::vector<std::string> lines;
     std::string wrapped;
     int scrolledTo = -1;
+    int scrolledDown = 0;
+    bool flopsShot = false;
     const int status = programtest::runLoggedIn(
         setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
@@ -329,6 +333,22 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                                          });
             shot = programtest::withTableWindow(kTableId, [&](Poker::forms::CTableDialog& w)
                                                 { return programtest::saveShot(&w, words.shot); });
+            // The player scrolls down to the flops with clicks on the scroll bar's lower arrow.
+            const std::string flopsName = std::string(words.shot) + "-flops";
+            flopsShot = programtest::withTableWindow(
+                kTableId,
+                [&](Poker::forms::CTableDialog& w)
+                {
+                    QTextEdit* edit = statText(w);
+                    QScrollBar* bar = edit != nullptr ? edit->verticalScrollBar() : nullptr;
+                    if (bar == nullptr || !bar->isVisible())
+                        return false;
+                    for (int i = 0; i < 3; ++i)
+                        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                          QPoint(bar->width() / 2, bar->height() - 3));
+                    scrolledDown = bar->value();
+                    return programtest::saveShot(&w, flopsName.c_str());
+                });
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -342,6 +362,8 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
     EXPECT_EQ(wrapped, "") << "lines the view wraps";
     EXPECT_EQ(scrolledTo, 0) << "the tab opens on the top of its text, its caption";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(flopsShot);
+    EXPECT_GT(scrolledDown, 0) << "the arrow scrolls the text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableStatsFlow, ::testing::Values(&kEnglish, &kGerman),
