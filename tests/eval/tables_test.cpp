@@ -172,6 +172,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SOddCardsCase{"DeuceSevenCodeOfCardPlus64", 'D', {0, 4, 8, 12, 84}, {}, 5, 0}),
     [](const ::testing::TestParamInfo<SOddCardsCase>& info) { return std::string(info.param.name); });
 
+// Five to seven cards split every way between pocket and board, as dealt and with one card that the
+// tables do not take at each place in turn (outside the deck, the card it replaces plus 64, unknown, another
+// card repeated): the entry over pointers gives what the evaluator gives.
+TEST(EntriesOverPointers, AnOddCardAtEachPlaceOfEachSplitAsTheEvaluator)
+{
+    const std::vector<int> deck = {51, 46, 41, 36, 31, 26, 21};
+    for (size_t count = 5; count <= 7; ++count)
+    {
+        for (size_t pocketCount = 0; pocketCount <= count; ++pocketCount)
+        {
+            for (size_t place = 0; place < count; ++place)
+            {
+                const int kept = deck[place];
+                const int other = deck[(place + 1) % count];
+                // The cards as dealt first: the type's tables answer from then on.
+                for (int odd : {kept, 52, kept + 64, -1, other})
+                {
+                    std::vector<int> cards(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+                    cards[place] = odd;
+                    const std::vector<int> pocket(cards.begin(),
+                                                  cards.begin() + static_cast<std::ptrdiff_t>(pocketCount));
+                    const std::vector<int> board(cards.begin() + static_cast<std::ptrdiff_t>(pocketCount),
+                                                 cards.end());
+                    CHandEvaluator evaluator('H', pocket, board, 7, 7);
+                    EXPECT_EQ(CHandEvaluator::bestHighOf('H', pocket.data(), pocket.size(), board.data(),
+                                                         board.size(), 7, 7),
+                              evaluator.bestHighCombination())
+                        << count << " cards, " << pocketCount << " in the pocket, " << odd << " at " << place;
+                }
+            }
+        }
+    }
+}
+
 TEST(EntriesOverPointers, NineteenCardsThrowAsTheEvaluator)
 {
     const std::vector<int> pocket(10, 1);

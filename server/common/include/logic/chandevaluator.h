@@ -83,8 +83,13 @@ private:
     };
 
     // The cards as bits, 0 if one is outside 0..51; a repeated card leaves fewer bits than cards.
+    // At most seven cards in each part.
     static inline uint64_t cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                      size_t boardCount);
+    // The bits of Count cards (codes below 64 as given) and the or of their codes into all.
+    template <size_t Count> static inline uint64_t bitsOf(const int* cards, unsigned& all);
+    // bitsOf for a count of at most seven; for more, no bits and all set to ~0.
+    static inline uint64_t bitsOf(const int* cards, size_t count, unsigned& all);
     static inline SCardsBits cardsBits(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                        size_t boardCount);
     // bestHighOf or bestLowOf by the tables where they cover the rules and the cards, else by walkedBest.
@@ -170,21 +175,61 @@ inline CHandEvaluator::SCardsBits CHandEvaluator::cardsBits(const int* pocketCar
     return SCardsBits{mask, pocket, pocketCount, boardCount};
 }
 
+template <size_t Count> inline uint64_t CHandEvaluator::bitsOf(const int* cards, unsigned& all)
+{
+    if constexpr (Count == 0)
+    {
+        return 0;
+    }
+    else if constexpr (Count == 1)
+    {
+        all |= static_cast<unsigned>(cards[0]);
+        return uint64_t{1} << (cards[0] & 63);
+    }
+    else
+    {
+        // The halves apart: neither chain of ors runs through every card.
+        unsigned upper = 0;
+        const uint64_t low = bitsOf<Count / 2>(cards, all);
+        const uint64_t high = bitsOf<Count - Count / 2>(cards + Count / 2, upper);
+        all |= upper;
+        return low | high;
+    }
+}
+
+inline uint64_t CHandEvaluator::bitsOf(const int* cards, size_t count, unsigned& all)
+{
+    // Each count unrolled: a loop over a count known only here waits on every card in turn.
+    switch (count)
+    {
+    case 0:
+        return 0;
+    case 1:
+        return bitsOf<1>(cards, all);
+    case 2:
+        return bitsOf<2>(cards, all);
+    case 3:
+        return bitsOf<3>(cards, all);
+    case 4:
+        return bitsOf<4>(cards, all);
+    case 5:
+        return bitsOf<5>(cards, all);
+    case 6:
+        return bitsOf<6>(cards, all);
+    case 7:
+        return bitsOf<7>(cards, all);
+    default:
+        // More than seven: no bits, and the codes' or refuses them.
+        all = ~0u;
+        return 0;
+    }
+}
+
 inline uint64_t CHandEvaluator::cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                           size_t boardCount)
 {
-    uint64_t mask = 0;
     unsigned all = 0;
-    for (size_t i = 0; i < pocketCount; ++i)
-    {
-        all |= static_cast<unsigned>(pocketCards[i]);
-        mask |= uint64_t{1} << (pocketCards[i] & 63);
-    }
-    for (size_t i = 0; i < boardCount; ++i)
-    {
-        all |= static_cast<unsigned>(boardCards[i]);
-        mask |= uint64_t{1} << (boardCards[i] & 63);
-    }
+    const uint64_t mask = bitsOf(pocketCards, pocketCount, all) | bitsOf(boardCards, boardCount, all);
     // A card outside 0..63 leaves a bit above 63 in the or of all.
     return (all & ~63u) != 0 || mask >> 52 != 0 ? 0 : mask;
 }
