@@ -221,13 +221,14 @@ protected:
     }
 
     // The skin's table of the helper's seat count, read as the window reads it.
-    Poker::gui::CTableGraphicsData& load(Poker::gui::CGameDataHelper& h, const char* element = "/table")
+    Poker::gui::CTableGraphicsData& load(Poker::gui::CGameDataHelper& h, const char* element = "/table",
+                                         const char* background = "background")
     {
         m_data.push_back(std::make_unique<Poker::gui::CTableGraphicsData>(h, false));
         Poker::gui::CTableGraphicsData& data = *m_data.back();
         Poker::scl::CScaling rule;
         Poker::gui::loadTableGraphics(m_table, m_background, m_felt, m_cards, m_back, data, element,
-                                      data.maxPlayers(), "background", rule);
+                                      data.maxPlayers(), background, rule);
         return data;
     }
 

@@ -2,8 +2,9 @@
 // pixels): at 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
 // order, no two of the seats' names, stacks, action lines and bubbles, cards, bets with their
 // amounts, turn marks and the dealer button overlap; at a spin table the prize, the congratulation
-// plate and the dealer's line each keep their own room. Pictures: "seats-6-acting.png",
-// "seats-9-acting.png", "seats-spin.png".
+// plate and the dealer's line each keep their own room; at 2, 6 and 9 seats over a full board each
+// bet stands beside its own seat, clear of the board, the pot line and the logo. Pictures:
+// "seats-6-acting.png", "seats-9-acting.png", "seats-spin.png", "seats-N-board.png".
 #include "scenefixture.h"
 
 #include "hostwindow.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
+#include <map>
 #include <sstream>
 
 namespace seatdrawing_screen
@@ -135,15 +138,16 @@ protected:
     }
 
     // A hand in which every seat bets and shows its action: blinds, calls, raises and an all-in,
-    // the chips of each bet several columns wide.
-    void everySeatActing(CGameDataHelper& h, CTableGraphicsData& data, CClientGameState& st)
+    // the chips of each bet several columns wide; the bets' list begun at firstBet.
+    void everySeatActing(CGameDataHelper& h, CTableGraphicsData& data, CClientGameState& st,
+                         size_t firstBet = 0)
     {
         static const int64_t bets[] = {5, 10, 30, 60, 185, 240, 475, 960, 1985, 3330};
         static const std::pair<int, const char*> actions[] = {
             {6, "Small blind"}, {7, "Big blind"}, {3, "Call"}, {9, "Raise"}, {3, "Call"}, {9, "Raise"}};
         for (size_t i = 0; i < st.m_seats.size(); ++i)
         {
-            st.m_seats[i].m_bet = bets[i % 10];
+            st.m_seats[i].m_bet = bets[(i + firstBet) % 10];
             st.m_seats[i].m_cash = 100000 + 12345 * int64_t(i);
         }
         prepare(h, data, st);
@@ -211,6 +215,109 @@ TEST_P(SeatDrawingAtCount, NoTwoThingsOfTheSeatsOverlap)
 }
 
 INSTANTIATE_TEST_SUITE_P(SeatDrawing, SeatDrawingAtCount, ::testing::Values(6, 9),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::to_string(info.param) + "Seats"; });
+
+// Where a bet stands among the seats and the middle: at 2, 6 and 9 seats of a tournament table
+// (the wider logo plate), every seat betting over a full board, each bet with its amount clear of
+// the board cards, the pot line's texts and the logo plate; each bet
+// nearer its own seat's plate than any other's (by their centres and their edges) and on the side
+// of its seat facing the middle.
+// Pictures: "seats-2-board.png", "seats-6-board.png", "seats-9-board.png".
+class SeatBetsAtCount : public SeatDrawing, public ::testing::WithParamInterface<int>
+{
+};
+
+QPointF centreOf(const QRect& r)
+{
+    return QRectF(r).center();
+}
+
+double distance(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// How far the point lies from the rectangle's nearest edge (0 inside it).
+double gap(const QPointF& a, const QRect& r)
+{
+    const double dx = std::max({0.0, r.left() - a.x(), a.x() - r.right()});
+    const double dy = std::max({0.0, r.top() - a.y(), a.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+TEST_P(SeatBetsAtCount, EveryBetBesideItsOwnSeatAndClearOfTheMiddle)
+{
+    const int n = GetParam();
+    auto& h = helper(size_t(n), Poker::testsupport::CTableFixtures::kTournamentId);
+    auto& data = load(h, "/table", "background_tournament");
+    CClientGameState st = holdem(size_t(n));
+    st.m_desk.m_board = {card(9, 1), card(11, 1), card(3, 3), card(4, 1), card(12, 2)};
+    // The widest stacks of the list among the seats, the all-in's at the last.
+    everySeatActing(h, data, st, size_t(10 - n));
+    CTestScene& s = shown(h, data);
+    s.updateDealerChatPopup();
+    save(("seats-" + std::to_string(n) + "-board").c_str());
+
+    const QRectF area = s.scene()->sceneRect();
+    std::vector<CDrawn> middle;
+    for (const auto& card : s.m_boardCards)
+        middle.push_back({"board card", -1, drawnRect(card.item, area)});
+    ASSERT_EQ(int(middle.size()), 5);
+    QRect board;
+    for (const CDrawn& d : middle)
+        board |= d.at;
+    const QPointF boardCentre = centreOf(board);
+    middle.push_back({"pot label", -1, drawnRect(s.m_potLabelItem, area)});
+    middle.push_back({"pot figure", -1, drawnRect(s.m_potValueItem, area)});
+    const Poker::scl::CImageWithPoint& logo = data.m_tableLogo;
+    ASSERT_FALSE(logo.isEmpty()) << "the tournament's logo plate";
+    middle.push_back({"logo plate", -1, QRect(logo.x, logo.y, logo.width(), logo.height())});
+    for (const CDrawn& d : middle)
+        EXPECT_FALSE(d.at.isEmpty()) << d.what << " drawn";
+
+    std::map<int, QRect> plates;
+    std::map<int, QPointF> seatCentres;
+    for (const auto& [seat, plate] : s.m_statePictures)
+    {
+        plates[int(seat)] = drawnRect(plate, area);
+        seatCentres[int(seat)] = centreOf(plates[int(seat)]);
+    }
+    ASSERT_EQ(int(seatCentres.size()), n) << "a plate at every seat";
+
+    std::vector<CDrawn> bets;
+    for (const auto& [seat, bet] : s.m_betChips)
+        bets.push_back({"bet", int(seat), drawnRect(bet, area)});
+    ASSERT_EQ(int(bets.size()), n) << "a bet at every seat";
+
+    std::vector<std::string> found;
+    for (const CDrawn& bet : bets)
+    {
+        for (const CDrawn& under : middle)
+            if (bet.at.intersects(under.at))
+                found.push_back(describe(bet) + " on " + describe(under));
+        const QPointF at = centreOf(bet.at);
+        const QPointF own = seatCentres.at(bet.seat);
+        // Nearer its own plate than any other's, by their centres and by their edges.
+        for (const auto& [other, centre] : seatCentres)
+            if (other != bet.seat && (distance(at, centre) <= distance(at, own) ||
+                                      gap(at, plates.at(other)) <= gap(at, plates.at(bet.seat))))
+                found.push_back(describe(bet) + " nearer seat " + std::to_string(other) + " than its own");
+        // Towards the middle: less than 60 degrees off the way from the seat to the board.
+        const QPointF out(at.x() - own.x(), at.y() - own.y());
+        const QPointF in(boardCentre.x() - own.x(), boardCentre.y() - own.y());
+        const double cosine = (out.x() * in.x() + out.y() * in.y()) /
+                              (std::hypot(out.x(), out.y()) * std::hypot(in.x(), in.y()));
+        if (cosine < 0.5 || distance(at, boardCentre) >= distance(own, boardCentre))
+            found.push_back(describe(bet) + " not between its seat and the middle");
+    }
+    std::string all;
+    for (const std::string& o : found)
+        all += "\n  " + o;
+    EXPECT_TRUE(found.empty()) << n << " seats, " << found.size() << " misplaced:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeatDrawing, SeatBetsAtCount, ::testing::Values(2, 6, 9),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return std::to_string(info.param) + "Seats"; });
 

@@ -38,6 +38,9 @@ constexpr int kChipsH = 36;
 constexpr int kButton = 20;
 constexpr int kFourCardsSpread = 12; // how far a hand of four reaches past two cards' place, with a gap
 constexpr int kGap = 4;
+constexpr int kBetDrawnW = 70;    // two columns of chips as drawn
+constexpr double kSeatMargin = 8; // how much nearer its own seat a bet stands than any other
+constexpr int kBetSearch = 160;   // how far from its first place a bet is looked for
 
 struct CPoint
 {
@@ -147,8 +150,31 @@ CPoint towardsMiddle(const CPoint& p)
     return {dx / length, dy / length};
 }
 
-CPoint cardsCentreOf(const CPoint& p, const CPoint& u)
+// The five board cards with a margin, and their middle.
+constexpr CRect kBoard{268, 272, 264, 76};
+constexpr CPoint kBoardCentre{400, 310};
+
+// Where the way to the board holds no cards and bet one behind the other, the cards go above the
+// plate and the bet right beside it: at a side seat level with the board too near it, and at nine
+// seats at the seats beside the client, whose cards and bets fill the room below the board.
+bool cardsAbovePlate(int seats, const CPoint& p, const CPoint& u)
 {
+    if (std::fabs(u.x) <= std::fabs(u.y))
+        return false;
+    if (std::fabs(p.y - kBoardCentre.y) < kPlateH / 2.0)
+    {
+        const double room =
+            u.x > 0 ? kBoard.x - (p.x + kPlateW / 2.0) : p.x - kPlateW / 2.0 - (kBoard.x + kBoard.w);
+        return room < kCardsW + kBetDrawnW + 2 * kGap;
+    }
+    const double besideClient = std::fabs(p.x - kCentreX) - kPlateW / 2.0 - kOwnPlateW / 2.0;
+    return seats == 9 && p.y > kCentreY && besideClient < kPlateW / 2.0;
+}
+
+CPoint cardsCentreOf(int seats, const CPoint& p, const CPoint& u)
+{
+    if (cardsAbovePlate(seats, p, u))
+        return {p.x, p.y - kPlateH / 2.0 - kGap - kCardsH / 2.0};
     return along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
 }
 
@@ -176,17 +202,29 @@ int overlap(const CRect& a, const CRect& b)
 // amount below them.
 CRect betFootprint(const CRect& chips)
 {
-    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 42};
+    return {chips.x, chips.y - 2, chips.w + 24, chips.h + 40};
 }
 
 // The dealer button beside the others' cards, on the side away from the client's chips; level with
 // them on their right it clears a hand of four, whose cards spread to the right.
-CRect dealerButtonOf(const CPoint& p, const CPoint& u)
+CRect dealerButtonOf(int seats, const CPoint& p, const CPoint& u)
 {
     const CPoint side{-u.y, u.x};
     const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
-    const CPoint centre = cardsCentreOf(p, u);
+    const CPoint centre = cardsCentreOf(seats, p, u);
+    // Cards above the plate: the button level with them, on their side away from the middle.
+    if (cardsAbovePlate(seats, p, u))
+    {
+        const double away = kCardsW / 2.0 + kGap + kButton / 2.0;
+        return centred({u.x > 0 ? centre.x - away : centre.x + away + kFourCardsSpread, centre.y}, kButton,
+                       kButton);
+    }
     CRect button = centred(along(centre, side, buttonSide), kButton, kButton);
+    // Never on the bottom seat's bet (beside its cards whoever sits there): then on the cards' other
+    // side.
+    const CPoint bottom = seatPoint(seats, 0);
+    if (overlap(button, betFootprint(ownChipsOf(bottom, towardsMiddle(bottom)))) > 0)
+        button = centred(along(centre, side, -buttonSide), kButton, kButton);
     if (button.x + kButton / 2.0 > centre.x && std::abs(button.y + kButton / 2.0 - centre.y) < kCardsH / 2.0)
         button.x += kFourCardsSpread;
     return button;
@@ -218,12 +256,10 @@ std::vector<CObstacle> tableObstacles()
     all.push_back({{320, 124, 160, 40}, 1000});
     // The dealer's line between the board and the client's cards.
     all.push_back({{288, 350, 224, 32}, 600});
-    for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
-                                                       {0, 0, 800, 4},
-                                                       {0, 596, 800, 4},
-                                                       {0, 0, 4, 600},
-                                                       {796, 0, 4, 600},
-                                                       {0, 0, 140, 104}})
+    // A bet on the board hides the cards the hand is played on.
+    all.push_back({kBoard, 1000});
+    for (const CRect& r : std::initializer_list<CRect>{
+             {0, 0, 800, 4}, {0, 596, 800, 4}, {0, 0, 4, 600}, {796, 0, 4, 600}, {0, 0, 140, 104}})
         all.push_back({r, 10});
     struct CPot
     {
@@ -234,8 +270,34 @@ std::vector<CObstacle> tableObstacles()
     for (const CPot& pot : pots)
         all.push_back({pot.side < 0 ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
                                     : CRect{pot.x, pot.y, kChipsW + 60, kChipsH},
-                       all.size() < 12 ? 10 : 2});
+                       all.size() < 12 ? 10 : 1});
     return all;
+}
+
+// How far the point lies from the rectangle's nearest edge (0 inside it).
+double gapTo(const CPoint& a, const CRect& r)
+{
+    const double dx = std::max({0.0, r.x - a.x, a.x - (r.x + r.w)});
+    const double dy = std::max({0.0, r.y - a.y, a.y - (r.y + r.h)});
+    return std::hypot(dx, dy);
+}
+
+CRect plateOf(const CPoint& p, bool own)
+{
+    return own ? centred(p, kOwnPlateW, kOwnPlateH) : centred(p, kPlateW, kPlateH);
+}
+
+// The turn mark on the plate's top right corner (the client's own right of its plate, clear of its
+// cards).
+CRect turnMarkOf(const CPoint& p, bool own)
+{
+    if (own)
+    {
+        const CRect plate = centred(p, kOwnPlateW, kOwnPlateH);
+        return {plate.x + kOwnPlateW, plate.y - 3, 16, 16};
+    }
+    const CRect plate = centred(p, kPlateW, kPlateH);
+    return {plate.x + kPlateW - 8, plate.y - 10, 16, 16};
 }
 
 // A bet between the seat and the middle: beyond its cards, else beside them; the place that
@@ -244,7 +306,10 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
-    const CPoint cardsCentre = cardsCentreOf(p, u);
+    // The bottom seat bets beside its cards whoever sits there.
+    if (k == 0)
+        return ownChipsOf(p, u);
+    const CPoint cardsCentre = cardsCentreOf(seats, p, u);
     std::vector<CObstacle> obstacles = tableObstacles();
     // A bet on another bet reads as neither's: the heaviest of what a bet may cover.
     for (const CRect& r : taken)
@@ -255,10 +320,13 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     for (int j = 0; j < seats; ++j)
     {
         const CPoint q = seatPoint(seats, j);
-        // A bet on a plate hides the player's stack, on a dealer button the button: never worth a
-        // shorter way.
-        obstacles.push_back({centred(q, kPlateW, kPlateH), 1000});
-        obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
+        // A bet on a plate (or the seconds of its turn, drawn just past its edge) hides the player's
+        // stack, on a dealer button the button: never worth a shorter way.
+        obstacles.push_back({j == 0 ? centred(q, kOwnPlateW + 2 * kGap, kOwnPlateH + 2 * kGap)
+                                    : centred(q, kPlateW + 2 * kGap, kPlateH + 2 * kGap),
+                             1000});
+        obstacles.push_back({dealerButtonOf(seats, q, towardsMiddle(q)), 1000});
+        obstacles.push_back({turnMarkOf(q, j == 0), 1000});
         if (j == 0)
         {
             obstacles.push_back(
@@ -269,39 +337,47 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         else
             // A bet on a seat's cards hides them: its own seat's never, another's as little as a bet.
             obstacles.push_back(
-                {centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 1000 : 300});
+                {centred(cardsCentreOf(seats, q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 1000 : 300});
     }
-    std::vector<CPoint> othersCards;
+    // The other seats' points and plates.
+    std::vector<std::pair<CPoint, CRect>> otherSeats;
     for (int j = 0; j < seats; ++j)
         if (j != k)
-        {
-            const CPoint q = seatPoint(seats, j);
-            othersCards.push_back(j == 0 ? ownCardsCentreOf(q, towardsMiddle(q))
-                                         : cardsCentreOf(q, towardsMiddle(q)));
-        }
-    // Beyond the cards first, then turned away from the middle step by step; a full table's bets
-    // may turn a little past the side.
-    const int maxTurn = seats == 9 ? 100 : 90;
+            otherSeats.push_back({seatPoint(seats, j), plateOf(seatPoint(seats, j), j == 0)});
+    // Beyond the cards first, else the nearest place around there that keeps clear, looked for
+    // on a grid of four pixels.
+    const CPoint ideal =
+        cardsAbovePlate(seats, p, u)
+            ? along(p, u, reach(u, kPlateW, kPlateH) + 2 * kGap + reach(u, kChipsW, kChipsH))
+            : along(cardsCentre, u, reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
     CRect best{};
-    int bestCost = -1;
-    for (int extra = 0; extra <= 64; extra += 8)
-        for (int turn = -maxTurn; turn <= maxTurn; turn += 10)
+    long long bestCost = -1;
+    for (int dy = -kBetSearch; dy <= kBetSearch; dy += 4)
+        for (int dx = -kBetSearch; dx <= kBetSearch; dx += 4)
         {
-            const double a = turn * M_PI / 180.0;
-            const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
-            const CRect chips = centred(along(cardsCentre, d,
-                                              reach(d, kCardsW, kCardsH) + kGap + reach(d, kChipsW, kChipsH) +
-                                                  (turn ? 6 : 0) + extra),
-                                        kChipsW, kChipsH);
-            int cost = std::abs(turn) * 4 + extra * 4;
+            const CRect chips = centred({ideal.x + dx, ideal.y + dy}, kChipsW, kChipsH);
+            const CRect drawn = betFootprint(chips);
+            if (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > 800 || drawn.y + drawn.h > 600)
+                continue;
+            long long cost = std::llround(12 * std::hypot(dx, dy));
             for (const CObstacle& o : obstacles)
-                cost += overlap(betFootprint(chips), o.r) * o.weight;
-            // A bet nearer another seat's cards than its own reads as that seat's.
-            const CPoint at{chips.x + kChipsW / 2.0, chips.y + kChipsH / 2.0};
-            const double own = std::hypot(at.x - cardsCentre.x, at.y - cardsCentre.y);
-            for (const CPoint& other : othersCards)
-                if (std::hypot(at.x - other.x, at.y - other.y) < own)
-                    cost += 20000;
+                cost += static_cast<long long>(overlap(drawn, o.r)) * o.weight;
+            // A bet nearer another seat than its own reads as that seat's, and one not between its
+            // seat and the board's middle as nobody's.
+            const CPoint at{drawn.x + drawn.w / 2.0, drawn.y + drawn.h / 2.0};
+            const double own = std::hypot(at.x - p.x, at.y - p.y);
+            const double ownEdge = gapTo(at, plateOf(p, k == 0));
+            for (const auto& [other, plate] : otherSeats)
+                if (std::hypot(at.x - other.x, at.y - other.y) < own + kSeatMargin ||
+                    gapTo(at, plate) < ownEdge + kSeatMargin / 2)
+                    cost += 10000000;
+            // Towards the middle: well within 60 degrees of the way from the seat to the board.
+            const double inX = kBoardCentre.x - p.x, inY = kBoardCentre.y - p.y;
+            const double outX = at.x - p.x, outY = at.y - p.y;
+            const double cosine = (outX * inX + outY * inY) / (std::hypot(outX, outY) * std::hypot(inX, inY));
+            if (cosine < 0.55 || std::hypot(at.x - kBoardCentre.x, at.y - kBoardCentre.y) + kSeatMargin >=
+                                     std::hypot(inX, inY))
+                cost += 10000000;
             if (bestCost < 0 || cost < bestCost)
             {
                 best = chips;
@@ -430,7 +506,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const CRect ownAvatar{ownPlate.x + 4, ownPlate.y + (kOwnPlateH - kOwnAvatar) / 2, kOwnAvatar, kOwnAvatar};
     // The others' cards between the plate and the middle, their chips placed by placeBet; the
     // client's larger cards clear of the plate, its chips and antes beside them.
-    const CPoint cardsCentre = cardsCentreOf(p, u);
+    const CPoint cardsCentre = cardsCentreOf(seats, p, u);
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
     const CRect hidden = centred(cardsCentre, 40, 28);
     const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
@@ -440,7 +516,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     // beside the cards.
     const CRect ante = chips;
     const CRect ownAnte = ownChips;
-    const CRect button = dealerButtonOf(p, u);
+    const CRect button = dealerButtonOf(seats, p, u);
     const CRect ownButton = ownDealerButtonOf(p, u);
 
     out << in << "<" << kind.seatName << " id=\"" << seatId(seats, k) << "\" playerId=\""
@@ -477,9 +553,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("owndealerbutton-active", ownButton));
     // The turn mark on the plate's top right corner, right of the nick and above it (at the client's own
     // seat also clear of its cards).
-    put(rect("turnmark", {plate.x + kPlateW - 8, plate.y - 10, 16, 16}));
-    put(rect("ownturnmark", k == 0 ? CRect{ownPlate.x + kOwnPlateW, ownPlate.y - 3, 16, 16}
-                                   : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
+    put(rect("turnmark", turnMarkOf(p, false)));
+    put(rect("ownturnmark",
+             k == 0 ? turnMarkOf(p, true) : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
     put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - 76, plate.y + 22, 152, 40}));
     put(rect("own-winner-popup", {static_cast<int>(std::lround(p.x)) - 76, ownPlate.y + 24, 152, 40}));
