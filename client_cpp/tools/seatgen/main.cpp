@@ -244,20 +244,21 @@ struct CObstacle
 {
     CRect r;
     int weight;
+    bool hard = false; // with the bets kept apart, as hard a limit as another bet
 };
 
 std::vector<CObstacle> tableObstacles()
 {
     std::vector<CObstacle> all;
     // A bet on the pot line hides the pot (its amount may reach past the line's picture).
-    all.push_back({{308, 222, 204, 32}, 1000});
+    all.push_back({{308, 222, 204, 32}, 1000, true});
     all.push_back({{280, 164, 240, 58}, 10});
     // A bet on the logo hides the table's name (the tournament background is the wider one).
-    all.push_back({{320, 124, 160, 40}, 1000});
+    all.push_back({{320, 124, 160, 40}, 1000, true});
     // The dealer's line between the board and the client's cards.
     all.push_back({{288, 350, 224, 32}, 600});
     // A bet on the board hides the cards the hand is played on.
-    all.push_back({kBoard, 1000});
+    all.push_back({kBoard, 1000, true});
     for (const CRect& r : std::initializer_list<CRect>{
              {0, 0, 800, 4}, {0, 596, 800, 4}, {0, 0, 4, 600}, {796, 0, 4, 600}, {0, 0, 140, 104}})
         all.push_back({r, 10});
@@ -302,7 +303,7 @@ CRect turnMarkOf(const CPoint& p, bool own)
 
 // A bet between the seat and the middle: beyond its cards, else beside them; the place that
 // covers the least of the middle, the plates, the cards and the other bets.
-CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
+CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart)
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
@@ -310,10 +311,9 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     if (k == 0)
         return ownChipsOf(p, u);
     const CPoint cardsCentre = cardsCentreOf(seats, p, u);
+    const CPoint bottom = seatPoint(seats, 0);
+    const CRect bottomBet = betFootprint(ownChipsOf(bottom, towardsMiddle(bottom)));
     std::vector<CObstacle> obstacles = tableObstacles();
-    // A bet on another bet reads as neither's: the heaviest of what a bet may cover.
-    for (const CRect& r : taken)
-        obstacles.push_back({r, 300});
     // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
     if (seats <= 6)
         obstacles.push_back({{520, 440, 272, 156}, 1000});
@@ -324,7 +324,7 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         // stack, on a dealer button the button: never worth a shorter way.
         obstacles.push_back({j == 0 ? centred(q, kOwnPlateW + 2 * kGap, kOwnPlateH + 2 * kGap)
                                     : centred(q, kPlateW + 2 * kGap, kPlateH + 2 * kGap),
-                             1000});
+                             1000, true});
         obstacles.push_back({dealerButtonOf(seats, q, towardsMiddle(q)), 1000});
         obstacles.push_back({turnMarkOf(q, j == 0), 1000});
         if (j == 0)
@@ -360,8 +360,17 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             if (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > 800 || drawn.y + drawn.h > 600)
                 continue;
             long long cost = std::llround(12 * std::hypot(dx, dy));
+            // A bet on another bet reads as neither's: as bad as on another's cards, and kept apart
+            // never (but for a corner on the bottom seat's bet, beside its cards whoever sits there);
+            // then neither on a plate, the pot line, the logo nor the board.
+            constexpr long long kHard = 10000000;
+            for (const CRect& r : taken)
+                if (const int covered = overlap(drawn, r); covered > 0)
+                    cost += covered * 300LL +
+                            (betsApart && (r.x != bottomBet.x || r.y != bottomBet.y) ? kHard : 0);
             for (const CObstacle& o : obstacles)
-                cost += static_cast<long long>(overlap(drawn, o.r)) * o.weight;
+                if (const int covered = overlap(drawn, o.r); covered > 0)
+                    cost += static_cast<long long>(covered) * o.weight + (betsApart && o.hard ? kHard : 0);
             // A bet nearer another seat than its own reads as that seat's, and one not between its
             // seat and the board's middle as nobody's.
             const CPoint at{drawn.x + drawn.w / 2.0, drawn.y + drawn.h / 2.0};
@@ -675,24 +684,39 @@ std::string block(const CKindDesc& kind)
             std::vector<CRect> taken;
             for (const CRect& c : chips)
                 taken.push_back(betFootprint(c));
-            chips.push_back(placeBet(seats, k, taken));
+            chips.push_back(placeBet(seats, k, taken, false));
         }
-        for (int pass = 0; pass < 8; ++pass)
+        // Where bets still overlap, all placed again with the others as hard obstacles.
+        const auto others = [&](int k)
         {
-            bool moved = false;
-            for (int k = 0; k < seats; ++k)
+            std::vector<CRect> taken;
+            for (int j = 0; j < seats; ++j)
+                if (j != k)
+                    taken.push_back(betFootprint(chips[size_t(j)]));
+            return taken;
+        };
+        const auto settle = [&](bool betsApart)
+        {
+            for (int pass = 0; pass < 8; ++pass)
             {
-                std::vector<CRect> taken;
-                for (int j = 0; j < seats; ++j)
-                    if (j != k)
-                        taken.push_back(betFootprint(chips[size_t(j)]));
-                const CRect placed = placeBet(seats, k, taken);
-                moved = moved || placed.x != chips[size_t(k)].x || placed.y != chips[size_t(k)].y;
-                chips[size_t(k)] = placed;
+                bool moved = false;
+                for (int k = 0; k < seats; ++k)
+                {
+                    const CRect placed = placeBet(seats, k, others(k), betsApart);
+                    moved = moved || placed.x != chips[size_t(k)].x || placed.y != chips[size_t(k)].y;
+                    chips[size_t(k)] = placed;
+                }
+                if (!moved)
+                    break;
             }
-            if (!moved)
-                break;
-        }
+        };
+        settle(false);
+        bool apart = true;
+        for (int k = 1; k < seats; ++k)
+            for (int j = 1; j < k; ++j)
+                apart = apart && overlap(betFootprint(chips[size_t(k)]), betFootprint(chips[size_t(j)])) == 0;
+        if (!apart)
+            settle(true);
         for (int k = 0; k < seats; ++k)
             writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)]);
     }
