@@ -262,6 +262,22 @@ bool answerFinishBox()
     return true;
 }
 
+// Once the sit-and-go's lobby offers Register, the player clicks it (the caller answers the
+// confirmation); false without the lobby's panel.
+bool clickRegister()
+{
+    programtest::waitUntil(
+        []
+        {
+            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+            return panel && shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
+        },
+        roomtest::kLimit);
+    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
+    return panel != nullptr && programtest::click(Poker::scl::WIN(
+                                   panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+}
+
 } // namespace
 
 // A stacked first hand: the player, first in the seats and on the button, is dealt the first and
@@ -338,20 +354,9 @@ TEST_P(SitAndGoFinishFlow, AHeadsUpPlayedToTheEndShowsThePlaceAndPrizeAndTheNext
                 price = info.m_buyIn + info.m_fee;
                 prizePool = int64_t(info.m_maxPl) * info.m_buyIn; // heads-up: the winner takes it all
             }
-            programtest::waitUntil(
-                [&]
-                {
-                    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-                    return panel &&
-                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
-                },
-                roomtest::kLimit);
             programtest::CRegistrationConfirmer confirmer;
-            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-            if (panel == nullptr)
+            if (!clickRegister())
                 return 8;
-            programtest::click(
-                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
             registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
                                                 roomtest::kLimit);
             tableShown = programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
@@ -694,20 +699,9 @@ TEST(SitAndGoFinishInGerman, TheWinnersPlateAndFinishBoxAreGerman)
                 const Poker::CTournamentInfoEx info = model->tournamentsStore()->getTournamentInfo(kSitAndGo);
                 prizePool = int64_t(info.m_maxPl) * info.m_buyIn;
             }
-            programtest::waitUntil(
-                [&]
-                {
-                    ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-                    return panel &&
-                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister));
-                },
-                roomtest::kLimit);
             programtest::CRegistrationConfirmer confirmer;
-            ITournamentLobbyCombinedPanel* panel = panelOf(lobbyWindow(kSitAndGo));
-            if (panel == nullptr)
+            if (!clickRegister())
                 return 8;
-            programtest::click(
-                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
             if (!programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
                                         roomtest::kLimit))
                 return 9;
