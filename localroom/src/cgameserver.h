@@ -263,8 +263,13 @@ private:
     std::int64_t tournamentNowS() const;
     // A registration or re-entry in a running scheduled tournament.
     void lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSitAndGo& sng);
+    // A message made for each of the player's lobby (or game) connections; the second form makes
+    // it for the connection it goes to (its language, say).
     void announceToPlayer(std::uint32_t playerId, bool lobby,
                           const std::function<std::unique_ptr<Poker::CMessage>()>& make);
+    void
+    announceToPlayer(std::uint32_t playerId, bool lobby,
+                     const std::function<std::unique_ptr<Poker::CMessage>(const CRoomConnection&)>& make);
     Poker::CTournamentInfoEx tournamentInfo(const CSitAndGo& sng) const;
     std::unique_ptr<CSitAndGo> newSitAndGo(const Poker::CTournamentInfo& info) const;
     struct CTicket

@@ -84,17 +84,19 @@ Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const
 void CGameServer::announceToPlayer(std::uint32_t playerId, bool lobby,
                                    const std::function<std::unique_ptr<Poker::CMessage>()>& make)
 {
-    for (ERole role : {ERole::Lobby, ERole::Game})
-    {
-        if ((role == ERole::Lobby) != lobby)
-            continue;
-        m_room.forEachConnection(role,
-                                 [&](CRoomConnection& c)
-                                 {
-                                     if (c.session().loggedIn && c.session().playerId == playerId)
-                                         deliver(c.id(), make());
-                                 });
-    }
+    announceToPlayer(playerId, lobby, [&](const CRoomConnection&) { return make(); });
+}
+
+void CGameServer::announceToPlayer(
+    std::uint32_t playerId, bool lobby,
+    const std::function<std::unique_ptr<Poker::CMessage>(const CRoomConnection&)>& make)
+{
+    m_room.forEachConnection(lobby ? ERole::Lobby : ERole::Game,
+                             [&](CRoomConnection& c)
+                             {
+                                 if (c.session().loggedIn && c.session().playerId == playerId)
+                                     deliver(c.id(), make(c));
+                             });
 }
 
 std::int64_t CGameServer::tournamentNowS() const
@@ -408,18 +410,16 @@ void CGameServer::tellFinish(CGameTable& table, const CSitAndGo& sng, std::uint3
         }
     }
     if (!told)
-        m_room.forEachConnection(ERole::Lobby,
-                                 [&](CRoomConnection& c)
-                                 {
-                                     if (!c.session().loggedIn || c.session().playerId != player)
-                                         return;
-                                     auto m = m_room.create("TournamentResultAfterLateRegistrationFinished");
-                                     m->set<unsigned int>("tournamentId", sng.id());
-                                     m->set<unsigned int>("playerEntryIdx", 0);
-                                     m->set<bool>("withPrize", prize > 0);
-                                     m->set("text", CStringUtf8(textFor(c)));
-                                     deliver(c.id(), std::move(m));
-                                 });
+        announceToPlayer(player, true,
+                         [&](const CRoomConnection& c)
+                         {
+                             auto m = m_room.create("TournamentResultAfterLateRegistrationFinished");
+                             m->set<unsigned int>("tournamentId", sng.id());
+                             m->set<unsigned int>("playerEntryIdx", 0);
+                             m->set<bool>("withPrize", prize > 0);
+                             m->set("text", CStringUtf8(textFor(c)));
+                             return m;
+                         });
     m_room.log().event(0, "game", "tournament",
                        std::to_string(sng.id()) + ": told player " + std::to_string(player) + " \"" +
                            finishText(sng.info().m_name.c_str(), place, sng.info().m_numPlayersRegistered,

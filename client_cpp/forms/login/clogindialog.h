@@ -107,9 +107,9 @@ private:
     void destroyLanguagePanel();
     void closeLanguageList();
     void refuse(scl::IEdit* edit);
-    // The login on its way got no answer, the lobby lost: the box that says so, without waiting.
     // Why Log in waits while the lobby is away, and whether the login then comes by itself.
     lum::base::CStringUtf8 cannotConnectText() const;
+    // The login on its way got no answer, the lobby lost: the box that says so, without waiting.
     void tellCannotConnect();
 
     lum::base::CStringUtf8 m_login;
