@@ -440,6 +440,21 @@ void CGameServer::playerLoggedIn(CRoomConnection& c)
     }
 }
 
+void CGameServer::playerLoggingOut(CRoomConnection& c)
+{
+    if (!c.session().loggedIn)
+        return;
+    const std::uint32_t playerId = c.session().playerId;
+    CHold hold(*this);
+    for (const auto& [tableId, table] : m_tables)
+    {
+        if (table->closed() || table->settings().tournament)
+            continue;
+        table->standUp(playerId);
+        table->leaveWaitList(playerId);
+    }
+}
+
 void CGameServer::deliver(int connectionId, std::unique_ptr<Poker::CMessage> message)
 {
     if (m_holding)

@@ -94,6 +94,9 @@ public:
     bool prolongInsurance(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds);
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
+    // A game connection's player logs out: he stands up at every cash table and leaves its wait
+    // list, the chips going back to his balance (a lost connection keeps the seat).
+    void playerLoggingOut(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
     // A finished hand as one person saw it, for the room's records (the hand-by-number look-up
     // after a restart).

@@ -403,6 +403,8 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                       room.sendResult(c, m, 1, "not logged in");
                       return;
                   }
+                  if (c.role() == ERole::Game)
+                      room.gameServer().playerLoggingOut(c);
                   session.loggedIn = false;
                   session.playerId = 0;
                   session.login.clear();

@@ -5,6 +5,7 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "records/table/ctableinfo.h"
+#include "records/table/ctableplayerinfo.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -446,5 +447,109 @@ TEST_F(RebuyFromZero, ABustedPlayerRebuysFromZeroChips)
         }
     }
 }
+
+} // namespace tableextras
+
+namespace tableextras
+{
+
+// Whether the account sits at the table, as the table's state tells a watcher.
+bool seatedAt(Client& watcher, std::uint32_t tableId, const AccountSpec& account)
+{
+    auto ask = watcher.make("GetTableState");
+    ask->set<unsigned int>("tableId", tableId);
+    const Message state = watcher.waitForReply(watcher.send(ask));
+    if (!state || state->type().name() != lum::base::CStringUtf8("TableState"))
+        throw std::runtime_error("no table state");
+    const auto& seats = state->elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        if (std::string(seats.at(i).m_playerNick.c_str()) == account.login)
+            return true;
+    return false;
+}
+
+long long balance(Client& lobby)
+{
+    auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+    m->set<int>("moneyType", 'R');
+    const Message reply = lobby.waitForReply(lobby.send(m));
+    if (!reply || reply->type().name() != lum::base::CStringUtf8("PlayerBalanceWithTableStacks"))
+        throw std::runtime_error("no balance");
+    return reply->get<long long>("balance");
+}
+
+// A player seated at a cash table (no hand running) ends his game connection: a logout stands him
+// up with his chips back; a lost connection keeps his seat and chips on it for his return.
+struct SessionEndCase
+{
+    const char* name;
+    bool logout;
+};
+
+void PrintTo(const SessionEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SessionEnd : public TableExtras, public ::testing::WithParamInterface<SessionEndCase>
+{
+};
+
+TEST_P(SessionEnd, ALogoutStandsThePlayerUpALostConnectionKeepsTheSeat)
+{
+    constexpr std::uint32_t kTable = 2;
+    static constexpr long long kBuyIn = 500;
+    auto c = game();
+    // No seat left over from an earlier case.
+    ASSERT_TRUE(request(*c, "LeaveTable", kTable));
+    auto player = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlayer);
+    const long long before = balance(*player);
+    const Message sat = request(*c, "SitDown", kTable,
+                                [](Poker::CMessage& m)
+                                {
+                                    m.set<int>("seatIdx", 0);
+                                    m.set<long long>("cash", kBuyIn);
+                                });
+    ASSERT_TRUE(sat);
+    ASSERT_EQ(sat->get<int>("resultCode"), 0) << text(sat);
+    ASSERT_EQ(balance(*player), before - kBuyIn);
+    auto watcher = game(kOther);
+    ASSERT_TRUE(seatedAt(*watcher, kTable, kPlayer));
+
+    if (GetParam().logout)
+    {
+        const Message out = c->waitForReply(c->send("Logout"));
+        ASSERT_TRUE(out);
+        ASSERT_EQ(out->get<int>("resultCode"), 0);
+    }
+    else
+    {
+        c.reset();
+    }
+    const bool seatedAfter = seatedAt(*watcher, kTable, kPlayer);
+    const long long balanceAfter = balance(*player);
+    if (GetParam().logout)
+    {
+        EXPECT_FALSE(seatedAfter);
+        EXPECT_EQ(balanceAfter, before);
+        // Logged in again, he finds no seat held.
+        auto again = game();
+        EXPECT_FALSE(seatedAt(*again, kTable, kPlayer));
+    }
+    else
+    {
+        EXPECT_TRUE(seatedAfter);
+        EXPECT_EQ(balanceAfter, before - kBuyIn);
+        auto again = game();
+        ASSERT_TRUE(request(*again, "LeaveTable", kTable));
+        EXPECT_EQ(balance(*player), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableExtras, SessionEnd,
+                         ::testing::Values(SessionEndCase{"logout", true},
+                                           SessionEndCase{"lostConnection", false}),
+                         [](const ::testing::TestParamInfo<SessionEndCase>& info)
+                         { return info.param.name; });
 
 } // namespace tableextras
