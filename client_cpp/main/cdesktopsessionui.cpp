@@ -24,6 +24,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "records/table/ctableinfopermanent.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/boxbuttontexts.h"
 #include "scl/ui/iform.h"
 #include "utils/loginlaunch.h"
 
@@ -106,6 +107,7 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
                                 question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("sessionBox"));
+    scl::applyBoxButtonTexts(*box);
     m_boxes.erase(std::remove(m_boxes.begin(), m_boxes.end(), nullptr), m_boxes.end());
     m_boxes.emplace_back(box);
     QObject::connect(box, &QMessageBox::finished, box,

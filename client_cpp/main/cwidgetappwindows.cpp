@@ -10,6 +10,7 @@
 #include "forms/formskin.h"
 #include "forms/loader/cloaderappwindow.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/boxbuttontexts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,12 +52,14 @@ int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::
     QMessageBox box(QMessageBox::Information, scl::toQString(title), scl::toQString(text),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+    scl::applyBoxButtonTexts(box);
     return box.exec() == QMessageBox::Yes ? answerYes : answerNo;
 }
 
 void CWidgetAppWindows::showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text)
 {
     QMessageBox box(QMessageBox::Critical, scl::toQString(title), scl::toQString(text), QMessageBox::Ok);
+    scl::applyBoxButtonTexts(box);
     box.exec();
 }
 

@@ -10,7 +10,9 @@
 
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "config/clocalizedstringbundle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -164,6 +166,34 @@ TEST_F(DesktopSessionUi, ASkinnedBoxWithoutALobbyFormIsThePlainBox)
     EXPECT_EQ(shown->text().toStdString(), "Your password has been changed.");
     EXPECT_EQ(shown->windowTitle().toStdString(), "Server");
     m_ui.closeBoxes();
+}
+
+// A German session's plain question box says Ja and Nein, its information box the bundle's OK.
+TEST_F(DesktopSessionUi, APlainBoxsButtonsReadTheSessionsLanguage)
+{
+    Poker::CLocalizedStringBundle& bundle = Poker::CLocalizedStringBundle::instance();
+    bundle.loadLines({"common-button.yes:=Yes", "common-button.yes.de:=Ja", "common-button.no:=No",
+                      "common-button.no.de:=Nein", "common-button.ok:=OK", "common-button.ok.de:=Gut"});
+    bundle.setSuffix("de");
+    std::vector<std::string> texts;
+    for (const auto kind : {Poker::cc::IAppSessionUi::boxQuestion, Poker::cc::IAppSessionUi::boxInformation})
+    {
+        m_ui.showBox(kind, "Kav Poker", "Text", {});
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top);
+                box != nullptr && top->objectName() == QStringLiteral("sessionBox"))
+            {
+                std::string shown;
+                for (QAbstractButton* button : box->buttons())
+                    shown += (shown.empty() ? "" : "/") + button->text().toStdString();
+                texts.push_back(shown);
+            }
+        m_ui.closeBoxes();
+        QApplication::processEvents();
+    }
+    bundle.setSuffix("");
+    bundle.loadLines({});
+    EXPECT_EQ(texts, (std::vector<std::string>{"Ja/Nein", "Gut"}));
 }
 
 TEST_F(DesktopSessionUi, CloseMainWindowClosesTheLobbyWithTheCodeAsExitCode)

@@ -10,6 +10,7 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDesktopWidget>
 #include <QDialog>
@@ -532,6 +533,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormBoxes,
                                            BoxCase{"OkBoxClosed", false, QMessageBox::NoButton, 0, 0},
                                            BoxCase{"YesNoClosed", true, QMessageBox::NoButton, 0, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A plain box's buttons read the session's words from the string bundle, blocking or not.
+TEST(FormBoxesMore, PlainBoxButtonsReadTheSessionsLanguage)
+{
+    Poker::CLocalizedStringBundle& bundle = Poker::CLocalizedStringBundle::instance();
+    const Poker::CStringBundle saved = bundle.bundle();
+    bundle.loadLines({"common-button.yes:=Yes", "common-button.yes.de:=Ja", "common-button.no:=No",
+                      "common-button.no.de:=Nein", "common-button.ok:=OK", "common-button.ok.de:=Gut"});
+    bundle.setSuffix("de");
+    CTestForm form;
+    form.createTopLevelForm(nullptr);
+    std::vector<std::string> seen;
+    const auto note = [&seen](QMessageBox* box)
+    {
+        std::string texts;
+        for (QAbstractButton* button : box->buttons())
+            texts += (texts.empty() ? "" : "/") + button->text().toStdString();
+        seen.push_back(texts);
+        box->buttons().front()->click();
+    };
+    whenBoxOpen(note);
+    form.askQuestion("Ausloggen?", "");
+    whenBoxOpen(note);
+    form.showNativeMessageBox(IForm::Warning, "Achtung", "", false, false, "", nullptr);
+    std::vector<int> results;
+    form.askQuestion("Ausloggen?", "", [&](int r, bool) { results.push_back(r); });
+    whenBoxOpen(note);
+    for (int i = 0; i < 50 && results.empty(); ++i)
+        QApplication::processEvents();
+    bundle.setSuffix("");
+    std::vector<CStringUtf8> lines;
+    for (const QString& line : QString::fromUtf8(saved.toText().c_str()).split(QLatin1Char('\n')))
+        lines.emplace_back(line.toUtf8().constData());
+    bundle.loadLines(lines);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ja/Nein", "Gut", "Ja/Nein"}));
+}
 
 TEST(FormBoxesMore, DestroyedOkBoxGivesCancel)
 {

@@ -11,6 +11,7 @@
 #include "gui/base/cskinls.h"
 #include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/boxbuttontexts.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/quick/cquickbanner.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
@@ -245,6 +246,7 @@ bool CWebPagesUi::showAlert(scl::IBanner* banner, AlertKind kind, const CStringU
                                            : QMessageBox::Information,
                     scl::toQString(caption), scl::toQString(text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    scl::applyBoxButtonTexts(box);
     return box.exec() == QMessageBox::Yes;
 }
 

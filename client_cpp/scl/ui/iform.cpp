@@ -6,6 +6,7 @@
 #include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/boxbuttontexts.h"
 #include "scl/ui/craiseguard.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
@@ -824,6 +825,7 @@ QtCustomMessageBox* buildBox(const COwner& owner, int kind, const CStringUtf8& t
     box->setDefaultButton(first);
     if (yesNo)
         box->addButton(QMessageBox::No);
+    applyBoxButtonTexts(*box);
     if (!checkText.empty())
     {
         auto* check = new QCheckBox(toQString(checkText));
