@@ -50,6 +50,8 @@ struct CStatRecord
     bool othersDealt = true;
     // The room keeps a folded seat dealt in and marks it folded.
     bool clientFolded = false;
+    // The table state; below 0, a hand dealt (1) while any seat is dealt in, else waiting (0).
+    int32_t tableState = -1;
 };
 
 struct CStatCase
@@ -69,7 +71,7 @@ CHandMessage statMessage(const CStatRecord& record, uint32_t round)
 {
     CClientGameState state = tableOfThree(kGameId);
     const bool anyDealt = record.clientDealt || record.othersDealt;
-    state.m_tableState = anyDealt ? 1 : 0;
+    state.m_tableState = record.tableState >= 0 ? record.tableState : anyDealt ? 1 : 0;
     state.m_roundN = round;
     for (size_t i = 0; i < state.m_seats.size(); ++i)
     {
@@ -161,6 +163,42 @@ const CStatCase kStatCases[] = {
       {{}, {E::playerAction(0, kFold, 0)}, 2, 2, true, true, true},
       {{}, {E::cardToTable(0), E::potToPlayer(1, 30, 0)}, 2, 2, true, true, true}},
      {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
+    // An all-in called: the room shows the hands still in with show-card events, not actions.
+    {"AllInCalledWonAtTheShowdown",
+     {{{kCall, kFold}, {}},
+      {{}, {E::playerAction(0, kCall, 100), E::cardToTable(0), E::cardToTable(0), E::cardToTable(0)}},
+      {{},
+       {E::playerShowCards(1), E::playerShowCards(0), E::playerWin(0, 200), E::potToPlayer(0, 200, 0)},
+       2,
+       2,
+       true,
+       true,
+       false,
+       3}},
+     {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}},
+    {"ShowdownLostWinsNothing",
+     {{{kCheck, kBet}, {}},
+      {{}, {E::cardToTable(0)}},
+      {{}, {E::playerShowCards(0), E::playerShowCards(1), E::playerWin(1, 40), E::potToPlayer(1, 40, 0)}}},
+     {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
+    // Another seat's shown cards after the others folded are no showdown of the client's.
+    {"OthersFoldedWonWithoutShowdown",
+     {{{kBet, kCheck}, {}},
+      {{}, {E::cardToTable(0), E::playerAction(1, kFold, 0)}},
+      {{}, {E::playerShowCards(1), E::playerWin(0, 40), E::potToPlayer(0, 40, 0)}}},
+     {0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
+    // A room with a showdown state of its own: the seats still in show their cards there.
+    {"WonInTheShowdownState",
+     {{{kCall}, {}},
+      {{}, {E::cardToTable(0)}, 2, 2, true, true, false, 2},
+      {{}, {E::playerWin(0, 40), E::potToPlayer(0, 40, 0)}, 2, 2, true, true, false, 3}},
+     {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}},
+    {"FoldedBeforeTheShowdownStateShowedNothing",
+     {{{kCall, kFold}, {}},
+      {{}, {E::playerAction(0, kFold, 0)}, 2, 2, true, true, true},
+      {{}, {E::cardToTable(0)}, 2, 2, true, true, true, 2},
+      {{}, {E::playerWin(1, 40), E::potToPlayer(1, 40, 0)}, 2, 2, true, true, true, 3}},
+     {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"HandOfAnotherPlayerCountsNothing",
      {{{kCall}, {}}, {{}, {E::potToPlayer(0, 10, 0)}}},
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},

@@ -13,6 +13,7 @@ namespace
 constexpr int32_t kActionSmallBlind = 6;
 constexpr int32_t kActionBigBlind = 7;
 constexpr int32_t kActionShowCards = 10;
+constexpr int32_t kTableShowdown = 2;
 
 // A deal of one card to every dealt-in seat: the draw for the button, not a hand. A state with no
 // dealt-in seat at all (a waiting state before or after the hand) is no such deal.
@@ -76,6 +77,9 @@ CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t player
         // A folded seat stays dealt in: it saw only the cards dealt while it still held its hand.
         const bool tInHand = t < state.m_seats.size() && state.m_seats[t].isDealt() &&
                              (state.m_seats[t].m_stateFlags & CBaseSeat::kFolded) == 0;
+        // At a showdown the room shows the cards of every seat still in the hand: by a show-cards
+        // event of the seat, or by a showdown state of the table.
+        f.showed = f.showed || (tInHand && state.m_tableState == kTableShowdown);
         for (const auto& event : record->m_events)
         {
             if (event.m_seatIdx == t)
@@ -85,6 +89,10 @@ CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t player
                     f.smallBlind = f.smallBlind || event.m_action == kActionSmallBlind;
                     f.bigBlind = f.bigBlind || event.m_action == kActionBigBlind;
                     f.showed = f.showed || event.m_action == kActionShowCards;
+                }
+                else if (event.m_type == atPlayerShowCards)
+                {
+                    f.showed = true;
                 }
                 else if (event.m_type == atPlayerWin)
                 {
