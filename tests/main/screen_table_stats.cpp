@@ -24,6 +24,7 @@
 #include "lum/system/cmutexguard.h"
 #include "table/cgamedatahelperbase.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +65,9 @@ struct CFigures
 {
     uint64_t hands[3] = {0, 0, 0};
     uint64_t flops[3] = {0, 0, 0};
+    // Pots won in those hands, and of them the ones won showing his cards at a showdown.
+    uint64_t won = 0;
+    uint64_t wonShown = 0;
     uint64_t total() const { return hands[0] + hands[1] + hands[2]; }
     uint64_t totalFlops() const { return flops[0] + flops[1] + flops[2]; }
 };
@@ -87,6 +91,8 @@ CFigures playedFigures(Poker::cdm::CClientDataModel& model, uint32_t playerId)
             continue;
         bool turn = false;
         bool foldedPreflop = false;
+        bool won = false;
+        bool shown = false;
         int position = -1;
         for (const auto& record : game->m_states)
         {
@@ -97,6 +103,12 @@ CFigures playedFigures(Poker::cdm::CClientDataModel& model, uint32_t playerId)
             const uint64_t own = s.m_clientIdx;
             if (own >= s.m_seats.size() || s.m_seats[own].m_playerId != playerId)
                 continue;
+            // At a showdown the room shows the hands still in, his with them.
+            for (const Poker::CAnimationEvent& event : record->m_events)
+            {
+                won = won || (event.m_type == Poker::atPlayerWin && event.m_seatIdx == own);
+                shown = shown || (event.m_type == Poker::atPlayerShowCards && event.m_seatIdx == own);
+            }
             if (s.m_activeIdx == own && !s.m_availableActions.empty())
             {
                 // The blinds are posted by his first turn.
@@ -112,6 +124,8 @@ CFigures playedFigures(Poker::cdm::CClientDataModel& model, uint32_t playerId)
         ++figures.hands[position];
         if (!foldedPreflop && game->m_states.back()->m_state->m_desk.m_board.size() >= 3)
             ++figures.flops[position];
+        figures.won += won ? 1 : 0;
+        figures.wonShown += won && shown ? 1 : 0;
     }
     return figures;
 }
@@ -127,13 +141,30 @@ struct CWords
     const char* point;   // the decimal point
     const char* percent; // before the percent sign
     const char* hands;
+    const char* atShowdown;
+    const char* withoutShowdown;
 };
 
-const CWords kEnglish{"en", "table-stats",  {"Small blind", "Big blind", "Other seats"}, "Total", "of", ".",
-                      "",   "Hands played:"};
-const CWords kGerman{
-    "de", "de-table-stats",  {"Kleiner Blind", "Großer Blind", "Andere Plätze"}, "Gesamt", "von", ",",
-    " ",  "Gespielte Hände:"};
+const CWords kEnglish{"en",
+                      "table-stats",
+                      {"Small blind", "Big blind", "Other seats"},
+                      "Total",
+                      "of",
+                      ".",
+                      "",
+                      "Hands played:",
+                      "At showdown",
+                      "Without showdown"};
+const CWords kGerman{"de",
+                     "de-table-stats",
+                     {"Kleiner Blind", "Großer Blind", "Andere Plätze"},
+                     "Gesamt",
+                     "von",
+                     ",",
+                     " ",
+                     "Gespielte Hände:",
+                     "Beim Showdown",
+                     "Ohne Showdown"};
 
 // "label: count of total", with the share in tenths of a percent, cut, when the total is not 0.
 std::string countLine(const CWords& words, const char* label, uint64_t count, uint64_t total)
@@ -153,7 +184,9 @@ std::vector<std::string> expectedLines(const CWords& words, const CFigures& f)
             countLine(words, words.positions[1], f.flops[1], f.hands[1]),
             countLine(words, words.positions[0], f.flops[0], f.hands[0]),
             countLine(words, words.positions[2], f.flops[2], f.hands[2]),
-            countLine(words, words.total, f.totalFlops(), f.total())};
+            countLine(words, words.total, f.totalFlops(), f.total()),
+            countLine(words, words.atShowdown, f.wonShown, f.won),
+            countLine(words, words.withoutShowdown, f.won - f.wonShown, f.won)};
 }
 
 QTextEdit* statText(Poker::forms::CTableDialog& window)
@@ -180,6 +213,27 @@ std::vector<std::string> shownLines(QTextEdit& edit, std::string& wrapped)
         while (start < text.size() && text[start] == QLatin1Char(' '))
             ++start;
         lines.push_back(text.mid(start).toStdString());
+    }
+    return lines;
+}
+
+bool shown(Poker::forms::CTableDialog& window, const char* path)
+{
+    QWidget* widget = programtest::widgetOf(window.controlAt(path));
+    return widget != nullptr && widget->isVisible();
+}
+
+// The lines of the text the view shows whole at its scroll position, trimmed as above.
+std::vector<std::string> wholeLinesInView(QTextEdit& edit)
+{
+    std::vector<std::string> lines;
+    const int top = edit.verticalScrollBar()->value();
+    const int bottom = top + edit.viewport()->height();
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+    {
+        const QRectF rect = edit.document()->documentLayout()->blockBoundingRect(block);
+        if (rect.top() >= top && rect.bottom() <= bottom)
+            lines.push_back(block.text().trimmed().toStdString());
     }
     return lines;
 }
@@ -228,6 +282,9 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
     std::vector<std::string> lines;
     std::string wrapped;
     int scrolledTo = -1;
+    std::vector<std::string> inView;
+    bool tabsShown = false;
+    bool backToChat = false;
     int scrolledDown = 0;
     bool flopsShot = false;
     const int status = programtest::runLoggedIn(
@@ -329,6 +386,11 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                                              QTextEdit* edit = statText(w);
                                              scrolledTo =
                                                  edit != nullptr ? edit->verticalScrollBar()->value() : -1;
+                                             if (edit != nullptr)
+                                                 inView = wholeLinesInView(*edit);
+                                             tabsShown = shown(w, "/btntabchat") &&
+                                                         shown(w, "/btntabnotes") &&
+                                                         shown(w, "/btntabstat") && shown(w, "/btntabinfo");
                                              return true;
                                          });
             shot = programtest::withTableWindow(kTableId, [&](Poker::forms::CTableDialog& w)
@@ -349,6 +411,27 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                     scrolledDown = bar->value();
                     return programtest::saveShot(&w, flopsName.c_str());
                 });
+            // Back to the chat with a click on its tab: the chat and its Table and Lobby buttons.
+            programtest::withTableWindow(kTableId,
+                                         [&](Poker::forms::CTableDialog& w)
+                                         {
+                                             programtest::click(w.controlAt("/btntabchat"));
+                                             return true;
+                                         });
+            backToChat = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTableId,
+                                                        [&](Poker::forms::CTableDialog& w)
+                                                        {
+                                                            QTextEdit* edit = statText(w);
+                                                            return shown(w, "/chatwindow") &&
+                                                                   shown(w, "/btnexpandtablechat") &&
+                                                                   shown(w, "/btnexpandlobbychat") &&
+                                                                   edit != nullptr && !edit->isVisible();
+                                                        });
+                },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -361,6 +444,10 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
     EXPECT_LT(figures.totalFlops(), figures.total()) << "hands folded before the flop were played";
     EXPECT_EQ(wrapped, "") << "lines the view wraps";
     EXPECT_EQ(scrolledTo, 0) << "the tab opens on the top of its text, its caption";
+    // The box shows the caption, the hands played and the first flops line whole without a scroll.
+    EXPECT_GE(inView.size(), 4u) << joined(inView);
+    EXPECT_TRUE(tabsShown) << "the tab row stays above the open Stats tab";
+    EXPECT_TRUE(backToChat) << "the Chat tab brings the chat back";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(flopsShot);
     EXPECT_GT(scrolledDown, 0) << "the arrow scrolls the text";
