@@ -139,17 +139,20 @@ std::vector<int> millionDeals(size_t perDeal)
     return cards;
 }
 
+// One call per deal, as the table makes one per seat, whatever the compiler inlines into it.
+__attribute__((noinline)) CCombination seatBestHigh(int gameType, const int* deal, size_t pocket,
+                                                    size_t board, uint64_t maxPocket, uint64_t maxBoard)
+{
+    return CHandEvaluator::bestHighOf(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard, 0);
+}
+
 void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_t board, uint64_t maxPocket,
                      uint64_t maxBoard)
 {
     const size_t perDeal = pocket + board;
     const std::vector<int> cards = millionDeals(perDeal);
     auto best = [&](size_t d)
-    {
-        const int* deal = cards.data() + d * perDeal;
-        return CHandEvaluator::bestHighOf(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard,
-                                          0);
-    };
+    { return seatBestHigh(gameType, cards.data() + d * perDeal, pocket, board, maxPocket, maxBoard); };
     // The benchmark library calls this more than once; the check runs on the first call.
     static std::vector<int> checked;
     const bool check = std::find(checked.begin(), checked.end(), gameType) == checked.end();
