@@ -193,7 +193,10 @@ void CRegisterForTournamentDialog::InitDialog()
     const void* requester = this;
     const int method = m_tournamentInfo.m_entryMethod;
     if (method == 'T' || method == 'B')
+    {
+        m_ticketListAwaited = true;
         services.requestGrantTicketListForTournament(m_tournamentInfo.m_id, requester);
+    }
     if (method != 'T')
         services.requestBalance(requester);
     refreshFunds();
@@ -423,8 +426,8 @@ void CRegisterForTournamentDialog::EnableControls()
     else if (noTicket && effectiveFunds() < registrationPrice())
         enable = false;
     else if ((method == 'T' || method == 'B') && noTicket &&
-             tournamentRegistrationServices().hasPendingRequestWithField(
-                 kRegTicketListRequest, "tournamentId", m_tournamentInfo.m_id))
+             (m_ticketListAwaited || tournamentRegistrationServices().hasPendingRequestWithField(
+                                         kRegTicketListRequest, "tournamentId", m_tournamentInfo.m_id)))
         enable = false;
     if (ok->isEnabled() == enable)
         return;
@@ -464,8 +467,13 @@ bool CRegisterForTournamentDialog::hyperLinkClicked(scl::IHyperLink* link)
 void CRegisterForTournamentDialog::onTicketList(const cdm::CNotification* notification)
 {
     const Poker::CMessage* reply = notification->message();
+    // A failed request is answered as well: the money alone is offered then.
+    m_ticketListAwaited = false;
     if (reply == nullptr || reply->typeId() != kRegTicketListResponse)
+    {
+        updateControls();
         return;
+    }
     m_tickets = cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items");
     utils::sortGrantTicketsForUse(m_tickets);
     updateControls();

@@ -105,6 +105,9 @@ private:
     unsigned m_spinCount = 0;
     bool m_fastRegistration = false;
     bool m_payWithMoney = false;
+    // The ticket list asked for and not yet answered to this dialog: the lobby connection forgets
+    // the request before its answer has reached the dialog.
+    bool m_ticketListAwaited = false;
 
     std::unique_ptr<scl::IStatic> m_stTournamentName;
     std::unique_ptr<scl::IStatic> m_stTournamentInfo;

@@ -231,6 +231,49 @@ TEST_F(RegisterForTournamentTest, MoneyOrTicketWaitsForTheTicketReply)
     EXPECT_EQ(text(c("/st-price")), "$1.10");
 }
 
+// The lobby connection counts a request answered before its answer reaches the dialog: in between,
+// other news (the balance) must not make Register pay with money while the ticket list is on its way.
+TEST_F(RegisterForTournamentTest, RegisterWaitsForTheTicketListThatIsOnItsWay)
+{
+    struct Case
+    {
+        int32_t method;
+        bool ticket;
+        bool failed;
+        bool registerAfter;
+    };
+    const Case cases[] = {{'B', true, false, true},
+                          {'T', true, false, true},
+                          {'B', false, false, true},
+                          {'T', false, false, false},
+                          {'B', false, true, true}};
+    m_services.m_money['R'] = 1000000;
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(std::string(1, char(k.method)) + (k.ticket ? " ticket" : " none") +
+                     (k.failed ? " failed" : ""));
+        m_model.addPendingRequest(341, "tournamentId", 501);
+        open(tournament(k.method));
+        EXPECT_FALSE(registerEnabled());
+        m_model.clearPendingRequests();
+        notify(*m_dialog, Poker::cdm::CNotification::ntAccountUpdated);
+        notify(*m_dialog, Poker::cdm::CNotification::ntCurrenciesUpdate);
+        EXPECT_FALSE(registerEnabled()) << "Register usable before the ticket list reached the dialog";
+        auto request = message(341);
+        request->set<unsigned int>("tournamentId", 501);
+        if (k.failed)
+            respond(*m_dialog, result(1, "timed out"), std::move(request));
+        else if (k.ticket)
+            answerTickets({ticket(3, "Sunday ticket", 110, "2026-02-01 00:00:00")});
+        else
+            answerTickets({});
+        EXPECT_EQ(m_dialog->usesTicket(), k.ticket);
+        EXPECT_EQ(shown(c("/chk-pay-with-money")), k.ticket && k.method == 'B');
+        EXPECT_EQ(registerEnabled(), k.registerAfter);
+        close();
+    }
+}
+
 TEST_F(RegisterForTournamentTest, ShortMoneyOffersTheCashier)
 {
     m_services.m_money['R'] = 50;
