@@ -26,6 +26,7 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
@@ -1047,6 +1048,113 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
         EXPECT_EQ(footers, counts);
         EXPECT_TRUE(shot);
     }
+}
+
+// The Tournaments list's state cell of the tournament, as the player sees it: bold or not; empty
+// while the tournament is not listed.
+std::string stateCellWeight(CMainLobbyExtended& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.currentGrid();
+    QTableView* view = grid ? grid->tableView() : nullptr;
+    const int column = grid ? grid->findColumn("state") : -1;
+    if (view == nullptr || view->model() == nullptr || column < 0)
+        return "";
+    for (size_t i = 0; i < lobby.tournaments().FltCount() && int(i) < view->model()->rowCount(); ++i)
+    {
+        if (lobby.tournaments().FltAt(i).m_id != tournamentId)
+            continue;
+        const QVariant font = view->model()->index(int(i), column).data(Qt::FontRole);
+        return font.isValid() && font.value<QFont>().bold() ? "bold" : "plain";
+    }
+    return "";
+}
+
+// The player enters the Pro Duel Freeroll, whose state the Tournaments list writes in bold; he logs
+// out with Log out and in again with Log in: the entry is still his and its state bold again.
+TEST(ExtendedLobbyFlow, TheEnteredTournamentsStateIsBoldAgainAfterALogoutAndALogin)
+{
+    constexpr uint32_t kProDuel = 104;
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    copyRoomPages(setup);
+    bool loggedIn = false;
+    bool registered = false;
+    bool loggedOut = false;
+    bool loggedInAgain = false;
+    std::string first, afterLogout, again;
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](programtest::CTableWindows& windows, CMainLobbyExtended* lobby) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kTournamentsTabId)));
+            int row = -1;
+            programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                        if (lobby->tournaments().FltAt(i).m_id == kProDuel)
+                            row = int(i);
+                    return row >= 0;
+                },
+                roomtest::kLimit);
+            if (row < 0 || !selectForRegistration(*lobby, row, kProDuel))
+                return 6;
+            {
+                programtest::CRegistrationConfirmer confirmer;
+                programtest::click(Poker::scl::WIN(lobby->button(10965)));
+                registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kProDuel); },
+                                                    roomtest::kLimit);
+            }
+            lobby->activate();
+            programtest::waitUntil([&] { return (first = stateCellWeight(*lobby, kProDuel)) == "bold"; },
+                                   roomtest::kLimit);
+            // Log out keeps the entry: the question before it goes on with Yes.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(
+                &answer, &QTimer::timeout,
+                []
+                {
+                    auto* question =
+                        programtest::topWindow<Poker::forms::CUnregisterFromTournamentsDialog>(true);
+                    if (question != nullptr && Poker::scl::WIN(question->yesButton())->isEnabled())
+                        programtest::click(Poker::scl::WIN(question->yesButton()));
+                });
+            answer.start();
+            programtest::waitUntil(
+                [&]
+                {
+                    lobby->EnableControls();
+                    return programtest::click(Poker::scl::WIN(lobby->button(40111)));
+                },
+                roomtest::kLimit);
+            loggedOut = programtest::waitUntil(
+                [&]
+                {
+                    lobby->EnableControls();
+                    return !model->isAuthorized() &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(40101)));
+                },
+                roomtest::kLimit);
+            answer.stop();
+            afterLogout = stateCellWeight(*lobby, kProDuel);
+            if (!loggedOut)
+                return 7;
+            // Log in opens the login form and waits for it: the click comes once the typing is ready.
+            QTimer::singleShot(0, [lobby] { programtest::click(Poker::scl::WIN(lobby->button(40101))); });
+            loggedInAgain = logIn(windows, *lobby);
+            programtest::waitUntil([&] { return (again = stateCellWeight(*lobby, kProDuel)) == "bold"; },
+                                   roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(registered) << "the player entered in the Pro Duel Freeroll";
+    EXPECT_EQ(first, "bold") << "the entered tournament's state after the first login";
+    EXPECT_TRUE(loggedOut);
+    EXPECT_EQ(afterLogout, "plain") << "nobody's entry is marked while nobody is logged in";
+    EXPECT_TRUE(loggedInAgain);
+    EXPECT_EQ(again, "bold") << "the entered tournament's state after the new login";
 }
 
 // The room's pages in every banner of the extended lobby (none reads "not found"), its header row

@@ -519,7 +519,11 @@ void CGameServers::logoutAll(const void* context)
     for (const ServerPtr& server : servers())
     {
         if (server->isConnected() && server->isLoggedIn())
+        {
+            // Logged out from the Logout on: the next login logs this connection in again.
             server->logout(m_owner->gameDispatcher(), context);
+            server->setLoggedIn(false);
+        }
     }
 }
 
