@@ -35,8 +35,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -976,6 +978,126 @@ TEST_F(GermanFlow, ASeatedPlayersTableButtonsReadGermanWordsThatFit)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
     EXPECT_TRUE(shot) << looked;
+}
+
+// The lobby's shown words its controls cannot hold whole: each label and button whose text is wider
+// than the control, and each list cell or column title cut by its column ("text" needs N of M px).
+std::string cutLobbyWords(QWidget* form)
+{
+    std::string cut;
+    const auto note = [&cut](const QString& text, int needed, int room)
+    {
+        cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+               std::to_string(room) + " px; ";
+    };
+    for (QWidget* widget : form->findChildren<QWidget*>())
+    {
+        if (!widget->isVisibleTo(form) || widget->size().isEmpty())
+            continue;
+        QString text;
+        int room = widget->width();
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+            text = label->text();
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+        {
+            text = check->text();
+            room -= 20;
+        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            text = button->text();
+            room -= 8;
+        }
+        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        if (text.isEmpty() || text.contains('<'))
+            continue;
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            note(text, needed, room);
+    }
+    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
+    {
+        auto* table = qobject_cast<QTableView*>(view);
+        if (table == nullptr || !table->isVisibleTo(form) || table->model() == nullptr)
+            continue;
+        QAbstractItemModel* model = table->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+        {
+            if (table->isColumnHidden(column))
+                continue;
+            const int width = table->horizontalHeader()->sectionSize(column);
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            const int titleNeeded = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8;
+            if (!title.isEmpty() && titleNeeded > width)
+                note(title, titleNeeded, width);
+            for (int row = 0; row < model->rowCount(); ++row)
+            {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+                const int needed = metrics.horizontalAdvance(text) + 8;
+                if (!text.isEmpty() && needed > width && index.data(Qt::ToolTipRole).toString() != text)
+                    note(text, needed, width);
+            }
+        }
+    }
+    return cut;
+}
+
+// A click on the uppermost shown button with this caption (the lobby's own tab before a filter's
+// button of the same name); whether there was one.
+bool clickUppermost(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    QAbstractButton* top = nullptr;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption &&
+            (top == nullptr || b->mapTo(form, QPoint()).y() < top->mapTo(form, QPoint()).y()))
+            top = b;
+    if (top != nullptr)
+        QTest::mouseClick(top, Qt::LeftButton);
+    return top != nullptr;
+}
+
+// A German session's lobby shows each of its tabs, filters and lists in German words that fit:
+// the Tournaments tab with its filters opened ("de-lobby-tournaments.png") and the Sit & Go tab
+// ("de-lobby-sitandgo.png").
+TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    presetGerman();
+    CStartSeen seen;
+    std::map<std::string, std::string> cut;
+    std::map<std::string, bool> shots;
+    const int status = runLoggedInNoting(
+        setup, seen,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            for (const char* tab : {"Turniere", "Sit & Go"})
+            {
+                if (!waitUntil([&] { return clickUppermost(lobby, tab); }, roomtest::kLimit))
+                    return 5;
+                waitUntil([&] { return lobby.tournaments().FltCount() > 0; }, roomtest::kLimit);
+                // The filters the player opens below the tabs.
+                programtest::clickCaption(lobby, "Mehr Filter");
+                QApplication::processEvents();
+                const std::string name =
+                    std::string(tab) == "Turniere" ? "de-lobby-tournaments" : "de-lobby-sitandgo";
+                cut[tab] = cutLobbyWords(form);
+                shots[tab] = form->grab().save(screenshotPath(name.c_str()));
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    for (const char* tab : {"Turniere", "Sit & Go"})
+    {
+        EXPECT_EQ(cut[tab], "") << tab << ": words cut";
+        EXPECT_TRUE(shots[tab]) << tab;
+    }
 }
 
 // The tiled lobby of a German session shows German texts only ("de-tiled.png").
