@@ -19,6 +19,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,6 +165,80 @@ inline bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
         return true;
     }
     return false;
+}
+
+// The lobby's shown words its controls cannot hold whole: each label and button whose text is wider
+// than the control, and each list cell or column title cut by its column ("text" needs N of M px).
+inline std::string cutLobbyWords(QWidget* form)
+{
+    std::string cut;
+    const auto note = [&cut](const QString& text, int needed, int room)
+    {
+        cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+               std::to_string(room) + " px; ";
+    };
+    for (QWidget* widget : form->findChildren<QWidget*>())
+    {
+        if (!widget->isVisibleTo(form) || widget->size().isEmpty())
+            continue;
+        QString text;
+        int room = widget->width();
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+            text = label->text();
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+        {
+            text = check->text();
+            room -= 20;
+        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            text = button->text();
+            room -= 8;
+        }
+        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        if (text.isEmpty() || text.contains('<'))
+            continue;
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            note(text, needed, room);
+    }
+    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
+    {
+        auto* table = qobject_cast<QTableView*>(view);
+        if (table == nullptr || !table->isVisibleTo(form) || table->model() == nullptr)
+            continue;
+        QAbstractItemModel* model = table->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+        {
+            if (table->isColumnHidden(column))
+                continue;
+            const int width = table->horizontalHeader()->sectionSize(column);
+            // The room the grid's item painter leaves the text.
+            Poker::scl::CGrid* grid = nullptr;
+            for (QObject* at = table; at != nullptr && grid == nullptr; at = at->parent())
+                grid = dynamic_cast<Poker::scl::CGrid*>(Poker::scl::IWindow::windowFromQObject(at));
+            const int room = grid != nullptr ? grid->cellTextRoom(width) : width - 8;
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            // A name the column cannot hold tells itself whole in its tooltip.
+            const bool named = title == "Turnier" || title == "Sit & Go" || title == "Tisch" ||
+                               title == "Tournament" || title == "Table";
+            const int titleNeeded = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8;
+            if (!title.isEmpty() && titleNeeded > width)
+                note(title, titleNeeded, width);
+            for (int row = 0; row < model->rowCount(); ++row)
+            {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+                const int needed = metrics.horizontalAdvance(text);
+                if (!text.isEmpty() && needed > room &&
+                    !(named && index.data(Qt::ToolTipRole).toString() == text))
+                    note(text, needed, room);
+            }
+        }
+    }
+    return cut;
 }
 
 } // namespace programtest

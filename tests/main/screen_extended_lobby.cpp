@@ -11,6 +11,7 @@
 // German chosen in the login form reloads the lobby behind it with its panels where they stood below
 // the menu bar ("extended-language-de.png").
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cextendedlobbywindow.h"
@@ -1155,6 +1156,55 @@ TEST(ExtendedLobbyFlow, TheEnteredTournamentsStateIsBoldAgainAfterALogoutAndALog
     EXPECT_EQ(afterLogout, "plain") << "nobody's entry is marked while nobody is logged in";
     EXPECT_TRUE(loggedInAgain);
     EXPECT_EQ(again, "bold") << "the entered tournament's state after the new login";
+}
+
+// A German session's extended lobby holds its words whole in the Hold'em, Tournaments and Sit & Go
+// tabs: their filters, lists and buttons ("extended-holdem-de.png", "extended-tournaments-tab-de.png",
+// "extended-sitandgo-de.png").
+TEST(ExtendedLobbyFlow, TheTabsHoldTheirGermanWordsWhole)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    copyRoomPages(setup);
+    useProgramSettings();
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    bool loggedIn = false;
+    std::map<std::string, std::string> cut;
+    std::map<std::string, bool> shots;
+    const std::pair<int, const char*> tabs[] = {
+        {CMainLobbyExtended::kHoldemTabId, "extended-holdem-de"},
+        {CMainLobbyExtended::kTournamentsTabId, "extended-tournaments-tab-de"},
+        {CMainLobbyExtended::kSitAndGoTabId, "extended-sitandgo-de"}};
+    const int status =
+        runLoggedIn(setup, loggedIn,
+                    [&](programtest::CTableWindows&, CMainLobbyExtended* lobby) -> int
+                    {
+                        for (const auto& [tab, shot] : tabs)
+                        {
+                            programtest::click(Poker::scl::WIN(lobby->button(tab)));
+                            programtest::waitUntil(
+                                [&]
+                                {
+                                    Poker::scl::CGrid* grid = lobby->currentGrid();
+                                    QTableView* view = grid ? grid->tableView() : nullptr;
+                                    return view && view->model() && view->model()->rowCount() > 0;
+                                },
+                                roomtest::kLimit);
+                            QWidget* form = programtest::widgetOf(lobby);
+                            cut[shot] = programtest::cutLobbyWords(form);
+                            shots[shot] = programtest::saveShot(lobby, shot);
+                        }
+                        return 0;
+                    });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    Poker::cc::CAppSettings().remove("Settings/locale");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    for (const auto& [tab, shot] : tabs)
+    {
+        EXPECT_EQ(cut[shot], "") << shot << ": words cut";
+        EXPECT_TRUE(shots[shot]) << shot;
+    }
 }
 
 // The room's pages in every banner of the extended lobby (none reads "not found"), its header row

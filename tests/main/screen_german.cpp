@@ -980,71 +980,6 @@ TEST_F(GermanFlow, ASeatedPlayersTableButtonsReadGermanWordsThatFit)
     EXPECT_TRUE(shot) << looked;
 }
 
-// The lobby's shown words its controls cannot hold whole: each label and button whose text is wider
-// than the control, and each list cell or column title cut by its column ("text" needs N of M px).
-std::string cutLobbyWords(QWidget* form)
-{
-    std::string cut;
-    const auto note = [&cut](const QString& text, int needed, int room)
-    {
-        cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
-               std::to_string(room) + " px; ";
-    };
-    for (QWidget* widget : form->findChildren<QWidget*>())
-    {
-        if (!widget->isVisibleTo(form) || widget->size().isEmpty())
-            continue;
-        QString text;
-        int room = widget->width();
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
-            text = label->text();
-        else if (auto* check = qobject_cast<QCheckBox*>(widget))
-        {
-            text = check->text();
-            room -= 20;
-        }
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        {
-            text = button->text();
-            room -= 8;
-        }
-        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
-        if (text.isEmpty() || text.contains('<'))
-            continue;
-        const int needed = widget->fontMetrics().horizontalAdvance(text);
-        if (needed > room)
-            note(text, needed, room);
-    }
-    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
-    {
-        auto* table = qobject_cast<QTableView*>(view);
-        if (table == nullptr || !table->isVisibleTo(form) || table->model() == nullptr)
-            continue;
-        QAbstractItemModel* model = table->model();
-        for (int column = 0; column < model->columnCount(); ++column)
-        {
-            if (table->isColumnHidden(column))
-                continue;
-            const int width = table->horizontalHeader()->sectionSize(column);
-            const QString title = model->headerData(column, Qt::Horizontal).toString();
-            const int titleNeeded = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8;
-            if (!title.isEmpty() && titleNeeded > width)
-                note(title, titleNeeded, width);
-            for (int row = 0; row < model->rowCount(); ++row)
-            {
-                const QModelIndex index = model->index(row, column);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const QVariant font = index.data(Qt::FontRole);
-                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
-                const int needed = metrics.horizontalAdvance(text) + 8;
-                if (!text.isEmpty() && needed > width && index.data(Qt::ToolTipRole).toString() != text)
-                    note(text, needed, width);
-            }
-        }
-    }
-    return cut;
-}
-
 // A click on the uppermost shown button with this caption (the lobby's own tab before a filter's
 // button of the same name); whether there was one.
 bool clickUppermost(Poker::forms::CMainLobby& lobby, const QString& caption)
@@ -1087,17 +1022,93 @@ TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
                 QApplication::processEvents();
                 const std::string name =
                     std::string(tab) == "Turniere" ? "de-lobby-tournaments" : "de-lobby-sitandgo";
-                cut[tab] = cutLobbyWords(form);
+                cut[tab] = programtest::cutLobbyWords(form);
                 shots[tab] = form->grab().save(screenshotPath(name.c_str()));
             }
+            // The Sunday Starter's own lobby from a double click on its row.
+            if (!waitUntil([&] { return clickUppermost(lobby, "Turniere"); }, roomtest::kLimit) ||
+                !waitUntil([&] { return programtest::rowOf(lobby, 101) >= 0; }, roomtest::kLimit) ||
+                !programtest::doubleClickRow(lobby, 101))
+                return 6;
+            Poker::forms::ITournamentLobbyCombinedDialog* own = nullptr;
+            waitUntil([&] { return (own = programtest::lobbyWindow(101)) != nullptr; }, roomtest::kLimit);
+            if (own == nullptr)
+                return 7;
+            auto* ownForm = qobject_cast<QWidget*>(Poker::scl::WIN(own)->qObject());
+            waitUntil([&] { return ownForm->isVisible(); }, roomtest::kLimit);
+            QApplication::processEvents();
+            cut["Turnierlobby"] = programtest::cutLobbyWords(ownForm);
+            shots["Turnierlobby"] = ownForm->grab().save(screenshotPath("de-tournament-lobby"));
             return 0;
         });
     EXPECT_EQ(status, 0);
-    for (const char* tab : {"Turniere", "Sit & Go"})
+    for (const char* tab : {"Turniere", "Sit & Go", "Turnierlobby"})
     {
         EXPECT_EQ(cut[tab], "") << tab << ": words cut";
         EXPECT_TRUE(shots[tab]) << tab;
     }
+}
+
+// A click on the tournament's row of the lobby's shown list; whether it is listed.
+bool clickTournamentRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = programtest::rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
+}
+
+// The room's clock past the Midweek Omaha's start, which takes late entries for half an hour: the
+// German lobby writes its state "Späte Anmeldung" whole in the Tournaments list and in the selected
+// tournament's details ("de-lobby-late-registration.png").
+TEST_F(GermanFlow, ATournamentTakingLateEntriesReadsSoWholeInTheLobby)
+{
+    constexpr uint32_t kMidweekOmaha = 102;
+    const qint64 ahead =
+        QDateTime::currentDateTimeUtc().secsTo(QDateTime(QDate(2027, 1, 6), QTime(20, 5), Qt::UTC));
+    CRoomWithContent setup({"--fault", "clock@+" + std::to_string(ahead)}, {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    presetGerman();
+    CStartSeen seen;
+    std::string state;
+    std::string cut;
+    bool shot = false;
+    const int status = runLoggedInNoting(
+        setup, seen,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* form = qobject_cast<QWidget*>(lobby.qObject());
+            if (!waitUntil([&] { return clickUppermost(lobby, "Turniere"); }, roomtest::kLimit))
+                return 5;
+            waitUntil(
+                [&]
+                {
+                    const int row = programtest::rowOf(lobby, kMidweekOmaha);
+                    if (row < 0)
+                        return false;
+                    const Poker::CTournamentInfo& t = lobby.tournaments().FltAt(size_t(row));
+                    state = std::string(1, char(t.m_state));
+                    return t.m_state == 'R';
+                },
+                roomtest::kLimit);
+            if (!clickTournamentRow(lobby, kMidweekOmaha))
+                return 6;
+            waitUntil([&] { return shownTexts(form).contains(QString::fromUtf8("Späte Anmeldung")); },
+                      roomtest::kLimit);
+            QApplication::processEvents();
+            cut = programtest::cutLobbyWords(form);
+            shot = form->grab().save(screenshotPath("de-lobby-late-registration"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(state, "R") << "the Midweek Omaha running";
+    EXPECT_EQ(cut, "") << "words cut";
+    EXPECT_TRUE(shot);
 }
 
 // The tiled lobby of a German session shows German texts only ("de-tiled.png").
