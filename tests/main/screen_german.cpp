@@ -1012,16 +1012,20 @@ TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
         {
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
-            for (const char* tab : {"Turniere", "Sit & Go"})
+            for (const char* tab : {"Cash-Games", "Turniere", "Sit & Go"})
             {
                 if (!waitUntil([&] { return clickUppermost(lobby, tab); }, roomtest::kLimit))
                     return 5;
-                waitUntil([&] { return lobby.tournaments().FltCount() > 0; }, roomtest::kLimit);
+                const bool cash = std::string(tab) == "Cash-Games";
+                waitUntil(
+                    [&] { return cash ? lobby.tables().FltCount() > 0 : lobby.tournaments().FltCount() > 0; },
+                    roomtest::kLimit);
                 // The filters the player opens below the tabs.
                 programtest::clickCaption(lobby, "Mehr Filter");
                 QApplication::processEvents();
-                const std::string name =
-                    std::string(tab) == "Turniere" ? "de-lobby-tournaments" : "de-lobby-sitandgo";
+                const std::string name = cash                             ? "de-lobby-cash"
+                                         : std::string(tab) == "Turniere" ? "de-lobby-tournaments"
+                                                                          : "de-lobby-sitandgo";
                 cut[tab] = programtest::cutLobbyWords(form);
                 shots[tab] = form->grab().save(screenshotPath(name.c_str()));
             }
@@ -1042,7 +1046,7 @@ TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
             return 0;
         });
     EXPECT_EQ(status, 0);
-    for (const char* tab : {"Turniere", "Sit & Go", "Turnierlobby"})
+    for (const char* tab : {"Cash-Games", "Turniere", "Sit & Go", "Turnierlobby"})
     {
         EXPECT_EQ(cut[tab], "") << tab << ": words cut";
         EXPECT_TRUE(shots[tab]) << tab;
