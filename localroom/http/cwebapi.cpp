@@ -446,10 +446,16 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         }
         const std::string version = webinput::productVersion(asked);
         const std::string client = partValue(parts, "client");
-        const std::string html = "<h2>Kav Poker " + escapeMarkup(version) +
-                                 "</h2><p>What is new in version " + escapeMarkup(version) +
-                                 (client.empty() ? "" : " for " + escapeMarkup(client)) +
-                                 ": faster tables and clearer lobby lists.</p>";
+        // In the client's language where the room writes it: German, else English.
+        const bool german = CWebBridge::queryValue(query, "locale") == "de";
+        const std::string html = "<h2>Kav Poker " + escapeMarkup(version) + "</h2><p>" +
+                                 (german ? "Neu in Version " + escapeMarkup(version) +
+                                               (client.empty() ? "" : " für " + escapeMarkup(client)) +
+                                               ": schnellere Tische und übersichtlichere Lobbylisten."
+                                         : "What is new in version " + escapeMarkup(version) +
+                                               (client.empty() ? "" : " for " + escapeMarkup(client)) +
+                                               ": faster tables and clearer lobby lists.") +
+                                 "</p>";
         status = 200;
         content = "{\"code\":0,\"data\":[{\"version\":" + jsonQuoted(version) +
                   ",\"html\":" + jsonQuoted(html) + "}]}";

@@ -21,10 +21,12 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/support/creleasenotesdialog.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "records/room/cchatmessageinfo.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/irichedit.h"
 #include "table/cqtgraphicscustomtextitem.h"
@@ -35,9 +37,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTextDocument>
 
@@ -1112,6 +1117,85 @@ TEST_F(GermanFlow, ATournamentTakingLateEntriesReadsSoWholeInTheLobby)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(state, "R") << "the Midweek Omaha running";
     EXPECT_EQ(cut, "") << "words cut";
+    EXPECT_TRUE(shot);
+}
+
+// The release notes after a German session's first login are written in German
+// ("de-release-notes.png"); the window's caption is the same in every language.
+TEST_F(GermanFlow, TheReleaseNotesOfAGermanSessionAreGerman)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    presetGerman();
+    Poker::cc::CAppSettings().remove(Poker::cc::kReleaseNotesShownKey);
+    CStartSeen seen;
+    std::string notesText;
+    std::string caption;
+    std::string pageText;
+    bool shot = false;
+    const int status = runLoggedInNoting(
+        setup, seen,
+        [&](CTableWindows&) -> int
+        {
+            Poker::forms::CReleaseNotesDialog* notes = nullptr;
+            QWidget* window = nullptr;
+            waitUntil(
+                [&]
+                {
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (auto* shown = dynamic_cast<Poker::forms::CReleaseNotesDialog*>(
+                                Poker::scl::IWindow::windowFromQObject(top));
+                            shown != nullptr && top->isVisible())
+                        {
+                            notes = shown;
+                            window = top;
+                        }
+                    return notes != nullptr;
+                },
+                roomtest::kLimit);
+            if (notes == nullptr)
+                return 5;
+            notesText = notes->html().c_str();
+            caption = window->windowTitle().toStdString();
+            // The page as its web view shows it, once it has loaded the notes.
+            waitUntil(
+                [&]
+                {
+                    for (QWidget* child : window->findChildren<QWidget*>())
+                        if (auto* page = dynamic_cast<Poker::scl::IBanner*>(
+                                Poker::scl::IWindow::windowFromQObject(child));
+                            page != nullptr && child->isVisible())
+                            pageText = page->evaluateJavaScript("document.readyState === 'complete' ? "
+                                                                "document.body.innerText : ''")
+                                           .c_str();
+                    return !pageText.empty();
+                },
+                roomtest::kLimit);
+            // The web view draws on the screen: the picture is taken from there once the notes'
+            // light text shows above the OK button.
+            QImage picture;
+            waitUntil(
+                [&]
+                {
+                    const QPoint at = window->mapToGlobal(QPoint());
+                    picture = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, at.x(), at.y(), window->width(), window->height())
+                                  .toImage();
+                    for (int y = 0; y < picture.height() * 2 / 3; ++y)
+                        for (int x = 0; x < picture.width(); ++x)
+                            if (QColor(picture.pixel(x, y)).lightness() > 200)
+                                return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            shot = picture.save(screenshotPath("de-release-notes"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(notesText.find("Neu in Version"), std::string::npos) << notesText;
+    EXPECT_EQ(notesText.find("What is new"), std::string::npos) << notesText;
+    EXPECT_NE(pageText.find("Neu in Version"), std::string::npos) << pageText;
+    EXPECT_EQ(caption, "WHAT'S NEW");
     EXPECT_TRUE(shot);
 }
 

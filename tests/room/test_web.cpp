@@ -371,6 +371,28 @@ TEST_F(RoomWeb, ReleaseNotesDifferPerVersion)
     EXPECT_EQ(std::string::npos, revised.find("13a3eaf3")) << revised;
 }
 
+// The notes are written in the client's language where the room has it (the "locale" of the
+// client's query), else in English.
+TEST_F(RoomWeb, ReleaseNotesAreInTheClientsLanguage)
+{
+    start();
+    const std::string path = "api/v1/users/me/release-notes";
+    const auto notes = [&](const std::string& locale)
+    {
+        return post(path, {{"client", "desktop"}, {"version", "6.9.9"}},
+                    "?auth=" + auth + "&channel=clients&locale=" + locale, true)
+            .text;
+    };
+    const std::string english = notes("en");
+    const std::string german = notes("de");
+    const std::string unknown = notes("xx");
+    EXPECT_NE(std::string::npos, english.find("What is new in version 6.9.9 for desktop")) << english;
+    EXPECT_NE(std::string::npos, german.find("Neu in Version 6.9.9 f")) << german;
+    EXPECT_NE(std::string::npos, german.find("<h2>Kav Poker 6.9.9</h2>")) << german;
+    EXPECT_EQ(std::string::npos, german.find("What is new")) << german;
+    EXPECT_EQ(unknown, english) << "a language the room does not write";
+}
+
 TEST_F(RoomWeb, NicknamesOfAccountsAndTheTakenListAreNotAvailable)
 {
     start();
