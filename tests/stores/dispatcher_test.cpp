@@ -413,6 +413,11 @@ TEST_F(DispatcherTest, LoginAllReachesConnectedServersNotLoggedIn)
     w.registry.sendClientVersionToAll("ZudUzivo", 135, "en");
     EXPECT_EQ(w.connectionTo(kAddrA)->sentTypes().back(), 6);
     EXPECT_EQ(w.connectionTo(kAddrB)->sentTypes().back(), 6);
+
+    // Logged out from the Logout on: the next login logs B in again.
+    EXPECT_FALSE(b->isLoggedIn());
+    w.registry.loginAll("user", "pw", nullptr);
+    EXPECT_TRUE(b->isLoginPending());
 }
 
 } // namespace
