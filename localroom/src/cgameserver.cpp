@@ -97,6 +97,14 @@ CGameServer::tablesOfNick(const std::string& nick) const
                 found.emplace_back(p.m_playerId, table->info());
         }
     }
+    for (const auto& [id, table] : m_rummyTables)
+    {
+        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+        {
+            if (p.m_playerNick.c_str() == nick)
+                found.emplace_back(p.m_playerId, table->info());
+        }
+    }
     return found;
 }
 
@@ -107,6 +115,11 @@ std::vector<std::pair<std::uint32_t, std::string>> CGameServer::seatedNicks() co
     {
         if (table->closed())
             continue;
+        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+            nicks.emplace(p.m_playerNick.c_str(), p.m_playerId);
+    }
+    for (const auto& [id, table] : m_rummyTables)
+    {
         for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
             nicks.emplace(p.m_playerNick.c_str(), p.m_playerId);
     }

@@ -71,9 +71,9 @@ public:
     // Sends a message made for each watcher of the open table; false when there is none.
     bool toTableWatchers(std::uint32_t tableId,
                          const std::function<std::unique_ptr<Poker::CMessage>()>& make);
-    // The open tables where a player of the nick sits, with the player's id.
+    // The open tables where a player of the nick sits (poker, then rummy), with the player's id.
     std::vector<std::pair<std::uint32_t, Poker::CTableInfo>> tablesOfNick(const std::string& nick) const;
-    // Every nick seated at an open table (bots too), each once with its id.
+    // Every nick seated at an open poker or rummy table (bots too), each once with its id.
     std::vector<std::pair<std::uint32_t, std::string>> seatedNicks() const;
     // Runs what the tables have due.
     void tick();

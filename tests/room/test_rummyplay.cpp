@@ -254,3 +254,47 @@ TEST_F(RummyPlay, ADealsTableAsksLikeAPoolAndCountsItsDeals)
     EXPECT_EQ(dealt.m_batchNumber, 1u) << "the match's first deal";
     EXPECT_EQ(dealt.m_batchCount, 2u);
 }
+
+// The tables the room names for a nick or a player id: a rummy table's seats count like a poker
+// table's, so finding a player who sits at one lists it.
+TEST_F(RummyPlay, FindingAPlayerListsTheRummyTablesTheySitAt)
+{
+    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kRummyPlayer);
+    const auto tableIds = [](const Message& m)
+    {
+        std::set<std::uint32_t> ids;
+        const auto& list = m->elements<Poker::CTableInfo>("tables");
+        for (std::size_t i = 0; i < list.count(); ++i)
+            ids.insert(list.at(i).m_tableId);
+        return ids;
+    };
+    const struct
+    {
+        const char* nick;
+        std::set<std::uint32_t> tables;
+    } cases[] = {
+        {"Bot1", {1, 2, 3}},
+        {"Bot3", {1}},
+        {"nobody", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nick);
+        auto byNick = client->make("GetPlayerTablesByNick");
+        byNick->set("nick", c.nick);
+        const Message found = client->waitForReply(client->send(byNick));
+        ASSERT_TRUE(found);
+        ASSERT_EQ(std::string(found->type().name().c_str()), "PlayerTables");
+        EXPECT_EQ(tableIds(found), c.tables);
+        EXPECT_EQ(found->get<unsigned int>("playerId") != 0, !c.tables.empty());
+        EXPECT_EQ(found->elements<unsigned int>("playerEntryIdxs").count(), c.tables.size());
+        if (c.tables.empty())
+            continue;
+        // The same tables asked for by the id the first answer gave.
+        auto byId = client->make("GetPlayerTablesByPlayerId");
+        byId->set<unsigned int>("playerId", found->get<unsigned int>("playerId"));
+        const Message again = client->waitForReply(client->send(byId));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(tableIds(again), c.tables);
+    }
+}
