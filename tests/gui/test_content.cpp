@@ -15,6 +15,7 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/base/skinsstartup.h"
+#include "logic/cardutils.h"
 #include "tools/skingen/poolthread.h"
 
 #include <QDateTime>
@@ -291,6 +292,18 @@ TEST(Content, TheProcessTextsNameEveryLanguageMonthRatingAndStartUpMessage)
     for (const std::string& id : ids)
         EXPECT_TRUE(bundle.hasKey(CStringUtf8(id))) << id;
     EXPECT_TRUE(bundle.getText("common-string.ask-install-new-version").contains("%1"));
+}
+
+// The card texts of lists and results: a value for every rank (the rummy joker too) and every
+// suit; their German twins are checked with every key above.
+TEST(Content, EveryCardRankAndSuitHasItsText)
+{
+    CLocalizedStringBundle bundle;
+    bundle.load(guitest::utf8(contentDir() + "/strings.txt"));
+    for (int rank = 0; rank <= 13; ++rank)
+        EXPECT_TRUE(bundle.hasKey(CStringUtf8("card.value.") + Poker::rankShortNameRaw(rank))) << rank;
+    for (int suit = 0; suit <= 3; ++suit)
+        EXPECT_TRUE(bundle.hasKey(CStringUtf8("card.suit.") + Poker::suitName(suit))) << suit;
 }
 
 TEST(Content, NoBinaryFileLiesInTheSourceTree)
