@@ -4,7 +4,11 @@
 // declares: "rummy-hand.png" (the grouped hand with a card dragged over the new-group slot) and
 // "rummy-deal-end.png" (the deal's results). At the pool table the room asks the seated player to
 // take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in.
+// The lobby's Find a player lists a bot's rummy tables ("flow-player-search-rummy.png"); a double
+// click on the points table's row opens it, and the player plays a deal to its end
+// ("flow-rummy-found-deal-end.png").
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -14,15 +18,17 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialogrummy.h"
 #include "gamestate/crummyclientgamestate.h"
-#include "table/cgamedatahelperrummy.h"
-#include "table/ctablegraphicsdatarummy.h"
-#include "table/ctablegraphicsscenerummy.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/ibutton.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/ctablegraphicsdatarummy.h"
+#include "table/ctablegraphicsscenerummy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +36,9 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +56,7 @@ namespace screentablerummytest
 namespace
 {
 
+using Poker::forms::CPlayerSearchDialog;
 using Poker::forms::CTableDialogRummy;
 using programtest::clickAt;
 using programtest::CTableWindows;
@@ -56,6 +65,7 @@ using programtest::topWindow;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+constexpr int kFindPlayerCommand = 40119;
 
 QPoint centre(const Poker::scl::CPosition& p)
 {
@@ -318,6 +328,109 @@ int conversationLines(const std::string& conversation, const std::vector<std::st
         n += all ? 1 : 0;
     }
     return n;
+}
+
+// Plays the deal at the table to its end with the player's clicks: a click on the closed deck
+// draws, a drag of the last card onto the open deck discards, and after another seat declared
+// Declare lays the hand down when the turn comes. A deal the player was not dealt into is waited
+// out. Whether the results of a deal the player played came; what it saw last goes to seen.
+bool playToTheDealsEnd(uint32_t tableId, std::string& seen)
+{
+    const auto toAct = [](const CTableDialogRummy& window) { return window.dataHelper()->isClientToAct(); };
+    const auto ended = [](const CTableDialogRummy& window)
+    { return stateOf(window).m_rummyTableState >= CTableDialogRummy::kStateResults; };
+    const auto notToAct = [&]
+    { return withRummyWindow(tableId, [&](CTableDialogRummy& window) { return !toAct(window); }); };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4) * roomtest::timeScale();
+    // The player's draws and lay-downs in the deal being played.
+    int moves = 0;
+    while (std::chrono::steady_clock::now() < until)
+    {
+        programtest::waitUntil(
+            [&]
+            {
+                CTableDialogRummy* window = rummyWindow(tableId);
+                return window == nullptr || ended(*window) || toAct(*window);
+            },
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
+        CTableDialogRummy* window = rummyWindow(tableId);
+        if (window == nullptr)
+        {
+            seen = "no rummy window of table " + std::to_string(tableId);
+            return false;
+        }
+        const Poker::CRummyClientGameState& s = stateOf(*window);
+        seen = std::to_string(moves) + " moves, table state " + std::to_string(s.m_rummyTableState) +
+               ", player to act " + std::to_string(toAct(*window)) + ", hand " +
+               std::to_string(window->rummyGraphicsData()->m_clientCards.size()) + " cards";
+        if (ended(*window) && moves > 0)
+            return true;
+        if (ended(*window))
+        {
+            // A deal that began before the player sat: the next one.
+            programtest::waitUntil(
+                [&]
+                {
+                    CTableDialogRummy* w = rummyWindow(tableId);
+                    return w == nullptr || !ended(*w);
+                },
+                std::chrono::duration_cast<std::chrono::milliseconds>(until -
+                                                                      std::chrono::steady_clock::now()));
+            continue;
+        }
+        if (!toAct(*window))
+            continue;
+        if (Poker::scl::IWindow* declare = declareButton(*window);
+            declare != nullptr && s.m_finishSeat < s.m_seats.size() && s.m_finishSeat != s.m_clientIdx)
+        {
+            programtest::click(declare);
+            if (programtest::waitUntil(notToAct, std::chrono::seconds(5)))
+                ++moves;
+            continue;
+        }
+        const Poker::gui::CTableGraphicsDataRummy& hand = *window->rummyGraphicsData();
+        if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
+        {
+            clickAt(programtest::widgetOf(window), centre(hand.m_closedDeckPos));
+            if (programtest::waitUntil(
+                    [&]
+                    {
+                        return withRummyWindow(tableId,
+                                               [&](CTableDialogRummy& w) {
+                                                   return !toAct(w) || stateOf(w).m_availableActions.count(
+                                                                           CTableDialogRummy::kDiscard) != 0;
+                                               });
+                    },
+                    std::chrono::seconds(5)))
+                ++moves;
+            continue;
+        }
+        if (s.m_availableActions.count(CTableDialogRummy::kDiscard) != 0 && !hand.m_clientCards.empty())
+        {
+            const Poker::scl::CPosition& card = hand.m_clientCards.back().position;
+            if (!drag(tableId, QPoint(card.x + card.width - 8, card.y + card.height / 2),
+                      centre(hand.m_openedDeckImage), nullptr))
+                continue;
+            programtest::waitUntil(notToAct, std::chrono::seconds(5));
+            continue;
+        }
+        // To act with nothing yet to play (the state with the actions on its way): until it comes.
+        programtest::waitUntil(
+            [&]
+            {
+                return withRummyWindow(tableId,
+                                       [&](CTableDialogRummy& w)
+                                       {
+                                           const auto& a = stateOf(w).m_availableActions;
+                                           return !toAct(w) || ended(w) || declareButton(w) != nullptr ||
+                                                  a.count(CTableDialogRummy::kDrawFromClosed) != 0 ||
+                                                  (a.count(CTableDialogRummy::kDiscard) != 0 &&
+                                                   !w.rummyGraphicsData()->m_clientCards.empty());
+                                       });
+            },
+            std::chrono::seconds(5));
+    }
+    return false;
 }
 
 } // namespace
@@ -778,6 +891,151 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
     EXPECT_TRUE(dealtIn) << seen;
     EXPECT_EQ(confirmations, asked) << "command 14 once per question";
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
+}
+
+// The lobby's Find a player lists the rummy tables a bot sits at beside its poker tables
+// ("flow-player-search-rummy.png"); a double click on the points table's row opens its rummy
+// window, where the player sits by quick seating and plays the deal to its end with clicks.
+TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForADeal)
+{
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false, chosen = false, listed = false, searchShot = false, opened = false;
+    bool seated = false, played = false, resultsShown = false, endShot = false;
+    std::string rowsSeen, playSeen;
+    uint32_t tableId = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            loggedIn = programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""});
+            if (!loggedIn)
+                return 3;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (manager.gameOptions() != nullptr)
+            {
+                manager.gameOptions()->setQuickSeatingEnabled(true);
+                manager.gameOptions()->setQuickSeatingAmountInBb(100);
+                manager.gameOptions()->setAnimation(false);
+            }
+            const Poker::CTableInfoPermanent points = programtest::waitForTable(
+                windows, 'A',
+                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
+            tableId = points.m_tableId;
+            if (tableId == 0)
+                return 4;
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
+
+            // The search runs modally: driven from the event loop once its dialog is up.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    const auto dialog = [] { return topWindow<CPlayerSearchDialog>(true); };
+                    if (dialog() == nullptr)
+                        return;
+                    driver.stop();
+                    QWidget* edit = programtest::widgetOf(Poker::scl::WIN(dialog()->nickEdit()));
+                    if (edit == nullptr)
+                        return;
+                    edit->setFocus();
+                    QTest::keyClicks(edit, "Bot1");
+                    programtest::click(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kFindId)));
+                    // The grid row of the points table (none: -1).
+                    const auto pointsRow = [&]
+                    {
+                        CPlayerSearchDialog* open = dialog();
+                        if (open == nullptr || open->foundPlayerId() == 0)
+                            return -1;
+                        for (int r = 0; r < open->gridRowCount(open->grid()); ++r)
+                            if (open->gridRowColData(open->grid(), r, "name") == points.m_name)
+                                return r;
+                        return -1;
+                    };
+                    listed = programtest::waitUntil([&] { return pointsRow() >= 0; }, roomtest::kLimit);
+                    if (dialog() == nullptr)
+                        return;
+                    for (int r = 0; r < dialog()->gridRowCount(dialog()->grid()); ++r)
+                        rowsSeen += std::string(r == 0 ? "" : ", ") +
+                                    dialog()->gridRowColData(dialog()->grid(), r, "name").c_str();
+                    if (!listed)
+                        return;
+                    QTableView* view = dialog()->grid()->tableView();
+                    view->scrollTo(view->model()->index(pointsRow(), 1));
+                    const QRect cell = view->visualRect(view->model()->index(pointsRow(), 1));
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    if (!programtest::waitUntil(
+                            [&]
+                            {
+                                return dialog() != nullptr &&
+                                       dialog()->grid()->selectedRow() == pointsRow() &&
+                                       programtest::shown(Poker::scl::WIN(
+                                           dialog()->button(CPlayerSearchDialog::kOpenTableId)));
+                            },
+                            roomtest::kLimit))
+                        return;
+                    searchShot = programtest::saveShot(dialog(), "flow-player-search-rummy");
+                    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+                    opened = programtest::waitUntil([&] { return rummyWindow(tableId) != nullptr; },
+                                                    roomtest::kLimit);
+                    if (dialog() != nullptr)
+                        programtest::click(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId)));
+                });
+            driver.start();
+            chosen = programtest::clickMenuBarItem(lobby, kFindPlayerCommand);
+            driver.stop();
+            programtest::waitUntil([] { return topWindow<CPlayerSearchDialog>(true) == nullptr; },
+                                   roomtest::kLimit);
+            if (!opened)
+                return 5;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 6;
+            played = playToTheDealsEnd(tableId, playSeen);
+            // The deal's results panel, opened with its button while it does not show on its own.
+            bool clicked = false;
+            resultsShown =
+                played &&
+                programtest::waitUntil(
+                    [&]
+                    {
+                        return withRummyWindow(
+                            tableId,
+                            [&](CTableDialogRummy& window)
+                            {
+                                auto* panel = dynamic_cast<Poker::scl::IWindow*>(window.resultsPanel());
+                                if (panel != nullptr && panel->isWindow() && !panel->isHidden())
+                                    return true;
+                                if (!clicked && shown(window.resultsButton()))
+                                    clicked = programtest::click(Poker::scl::WIN(window.resultsButton()));
+                                return false;
+                            });
+                    },
+                    roomtest::kLimit);
+            std::string seen;
+            if (played &&
+                !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
+                ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
+            endShot =
+                played &&
+                withRummyWindow(tableId, [](CTableDialogRummy& window)
+                                { return programtest::saveWithPanels(window, "flow-rummy-found-deal-end"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(chosen) << "the lobby's find-player item";
+    EXPECT_TRUE(listed) << "the points table among Bot1's tables: " << rowsSeen;
+    EXPECT_TRUE(searchShot);
+    EXPECT_TRUE(opened) << "the double-clicked row opened the rummy window of table " << tableId;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(played) << playSeen;
+    EXPECT_TRUE(resultsShown) << "the deal's results panel";
+    EXPECT_TRUE(endShot);
 }
 
 } // namespace screentablerummytest
