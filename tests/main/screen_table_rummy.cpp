@@ -6,7 +6,7 @@
 // take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in.
 // The lobby's Find a player lists a bot's rummy tables ("flow-player-search-rummy.png"); a double
 // click on the points table's row opens it, and the player plays a deal to its end
-// ("flow-rummy-found-deal-end.png").
+// ("flow-rummy-found-deal-end.png"); in English and in German (the shots with "-de").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -18,6 +18,8 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/table/seat/cseatcashdialog.h"
@@ -36,6 +38,7 @@
 #include <QGraphicsScene>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -893,13 +896,27 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
 }
 
-// The lobby's Find a player lists the rummy tables a bot sits at beside its poker tables
-// ("flow-player-search-rummy.png"); a double click on the points table's row opens its rummy
-// window, where the player sits by quick seating and plays the deal to its end with clicks.
-TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForADeal)
+// The lobby's Find a player lists the rummy tables a bot sits at beside its poker tables; a double
+// click on the points table's row opens its rummy window, where the player sits by quick seating
+// and plays the deal to its end with clicks. In English and in German.
+class TableRummyFindFlow : public ::testing::TestWithParam<bool>
 {
+};
+
+TEST_P(TableRummyFindFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForADeal)
+{
+    const bool german = GetParam();
+    const std::string suffix = german ? "-de" : "";
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
+    if (german)
+    {
+        // German chosen in an earlier run: the settings store holds it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
     bool loggedIn = false, chosen = false, listed = false, searchShot = false, opened = false;
     bool seated = false, played = false, resultsShown = false, endShot = false;
     std::string rowsSeen, playSeen;
@@ -939,6 +956,14 @@ TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForA
                     if (dialog() == nullptr)
                         return;
                     driver.stop();
+                    // Whatever step ends the search, its Close ends the dialog's loop.
+                    const auto close = qScopeGuard(
+                        [&]
+                        {
+                            if (dialog() != nullptr)
+                                programtest::click(
+                                    Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId)));
+                        });
                     QWidget* edit = programtest::widgetOf(Poker::scl::WIN(dialog()->nickEdit()));
                     if (edit == nullptr)
                         return;
@@ -956,7 +981,15 @@ TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForA
                                 return r;
                         return -1;
                     };
-                    listed = programtest::waitUntil([&] { return pointsRow() >= 0; }, roomtest::kLimit);
+                    // The answer in: the bot's tables listed, the points table among them.
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            CPlayerSearchDialog* open = dialog();
+                            return open == nullptr || (open->foundPlayerId() != 0 && !open->rows().empty());
+                        },
+                        roomtest::kLimit);
+                    listed = pointsRow() >= 0;
                     if (dialog() == nullptr)
                         return;
                     for (int r = 0; r < dialog()->gridRowCount(dialog()->grid()); ++r)
@@ -978,12 +1011,11 @@ TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForA
                             },
                             roomtest::kLimit))
                         return;
-                    searchShot = programtest::saveShot(dialog(), "flow-player-search-rummy");
+                    searchShot =
+                        programtest::saveShot(dialog(), ("flow-player-search-rummy" + suffix).c_str());
                     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
                     opened = programtest::waitUntil([&] { return rummyWindow(tableId) != nullptr; },
                                                     roomtest::kLimit);
-                    if (dialog() != nullptr)
-                        programtest::click(Poker::scl::WIN(dialog()->button(CPlayerSearchDialog::kCloseId)));
                 });
             driver.start();
             chosen = programtest::clickMenuBarItem(lobby, kFindPlayerCommand);
@@ -1021,9 +1053,11 @@ TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForA
                 !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
                 ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
             endShot =
-                played &&
-                withRummyWindow(tableId, [](CTableDialogRummy& window)
-                                { return programtest::saveWithPanels(window, "flow-rummy-found-deal-end"); });
+                played && withRummyWindow(tableId,
+                                          [&](CTableDialogRummy& window) {
+                                              return programtest::saveWithPanels(
+                                                  window, ("flow-rummy-found-deal-end" + suffix).c_str());
+                                          });
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -1037,5 +1071,9 @@ TEST(TableRummyFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpensItForA
     EXPECT_TRUE(resultsShown) << "the deal's results panel";
     EXPECT_TRUE(endShot);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyFindFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
 
 } // namespace screentablerummytest
