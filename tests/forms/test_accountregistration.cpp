@@ -9,6 +9,7 @@
 #include "cdm/cnotification.h"
 #include "forms/account/centerpersonalinfodialog.h"
 #include "forms/account/cnewaccountdialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
 #include "serializer/cmessage.h"
@@ -202,6 +203,24 @@ TEST_F(NewAccount, AnUnpickedBirthDateIsMissing)
     EXPECT_TRUE(fresh->birthDate().empty());
     EXPECT_EQ(QString("Not set"), ui.m_dtDob->text());
     EXPECT_EQ(QString("Please enter your date of birth."), create(*fresh));
+}
+
+// The birth date typed in the edit's own order from the not-set text is taken; Delete over the
+// whole text makes it missing again.
+TEST_F(NewAccount, ABirthDateTypedOnTheKeyboardIsTaken)
+{
+    auto dialog = open();
+    fillValid(*dialog, false);
+    QDateEdit* edit = dialog->ui().m_dtDob;
+    edit->setFocus();
+    QTest::keyClicks(edit, QDate(1990, 4, 2).toString(edit->displayFormat()));
+    EXPECT_EQ(QDate(1990, 4, 2).toString(edit->displayFormat()), edit->text());
+    EXPECT_EQ("1990-04-02 00:00:00", str(dialog->birthDate()));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(QString("Not set"), edit->text());
+    EXPECT_TRUE(dialog->birthDate().empty());
+    EXPECT_EQ(QString("Please enter your date of birth."), create(*dialog));
 }
 
 TEST_F(NewAccount, EighteenTodayPassesAndTheCountrysMinimumAgeStays)
@@ -420,7 +439,7 @@ TEST_F(PersonalInfo, TheDateOfBirthIsNotSetUntilPicked)
     {
         const char* stored;
         const char* shown;
-    } cases[] = {{"", "Not set"}, {"0000-00-00 00:00:00", "Not set"}, {"1990-04-02 00:00:00", "02 Apr 1990"}};
+    } cases[] = {{"", "Not set"}, {"0000-00-00 00:00:00", "Not set"}, {"1990-04-02 00:00:00", "02/04/1990"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.stored);
@@ -461,6 +480,63 @@ TEST_F(PersonalInfo, TheDateOfBirthIsNotSetUntilPicked)
     EXPECT_EQ("", str(dialog.m_dateOfBirth));
     EXPECT_EQ("Please enter your date of birth.", accept(dialog).toStdString());
     EXPECT_TRUE(account.updated.empty());
+}
+
+// The date of birth typed on the keyboard in the language's order, from the not-set text: the
+// date is taken; Delete over the whole text and a date left half typed give the not-set state
+// back, which OK refuses.
+TEST_F(PersonalInfo, TheDateOfBirthIsTypedAndClearedByKeyboard)
+{
+    account.info.country = "Austria";
+    account.info.dob = "";
+    const struct
+    {
+        const char* language;
+        const char* typed;
+        const char* dob;
+        const char* shown;
+    } cases[] = {
+        {"", "01/01/1990", "1990-01-01 00:00:00", "01/01/1990"},
+        {"", "02041990", "1990-04-02 00:00:00", "02/04/1990"},
+        {"de", "01.01.1990", "1990-01-01 00:00:00", "01.01.1990"},
+        {"de", "2.4.1990", "1990-04-02 00:00:00", "02.04.1990"},
+        {"de", "31121985", "1985-12-31 00:00:00", "31.12.1985"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.typed);
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClicks(editor, c.typed);
+        EXPECT_EQ(QString(c.shown), editor->text());
+        EXPECT_EQ(c.dob, str(dialog.m_dateOfBirth));
+        EXPECT_EQ("", accept(dialog).toStdString());
+        EXPECT_EQ(1u, account.updated.size());
+        account.updated.clear();
+        // Everything selected and deleted: not set again.
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        EXPECT_EQ(QString(c.language[0] ? "Nicht angegeben" : "Not set"), editor->text());
+        EXPECT_EQ("", str(dialog.m_dateOfBirth));
+        EXPECT_EQ(c.language[0] ? "Bitte geben Sie Folgendes an: Geburtsdatum."
+                                : "Please enter your date of birth.",
+                  accept(dialog).toStdString());
+        EXPECT_TRUE(account.updated.empty());
+        // Half a date, then the focus leaves: no date.
+        QTest::keyClicks(editor, "0101");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(editor, &out);
+        EXPECT_EQ("", str(dialog.m_dateOfBirth));
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 TEST_F(PersonalInfo, TheRequiredFieldsInOrder)

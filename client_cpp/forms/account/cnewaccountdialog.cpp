@@ -13,6 +13,7 @@
 #include "gui/base/cresloader.h"
 #include "lum/base/datetime.h"
 #include "scl/base/sclqstring.h"
+#include "scl/private/qtdatekeyfilter.h"
 #include "serializer/cmessage.h"
 #include "utils/widgetutils.h"
 
@@ -112,6 +113,7 @@ CNewAccountDialog::CNewAccountDialog(cdm::IClientSessionState* dataModel, cc::CN
         m_ui->m_dtDob->setSpecialValueText(registrationText("dlg.new-account.dob-not-set"));
         m_ui->m_dtDob->setDate(m_ui->m_dtDob->minimumDate());
         m_ui->m_dtDob->setCalendarPopup(true);
+        new scl::QtDateKeyFilter(m_ui->m_dtDob);
     }
     m_ui->m_edNick->setText(scl::toQString(m_nick));
     m_ui->m_edPassword->setText(scl::toQString(m_password));

@@ -1,5 +1,6 @@
 #include "scl/private/qtcustomdatetimepicker.h"
 
+#include "scl/private/qtdatekeyfilter.h"
 #include "scl/ui/widgets/cwidgetdatetimepicker.h"
 
 #include <QCalendarWidget>
@@ -14,6 +15,7 @@ QtCustomDateTimePicker::QtCustomDateTimePicker(CWidgetDateTimePicker* control, Q
     connect(this, &QDateTimeEdit::dateChanged, this, &QtCustomDateTimePicker::onDateChanged);
     connect(this, &QDateTimeEdit::timeChanged, this, &QtCustomDateTimePicker::onTimeChanged);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &QtCustomDateTimePicker::onDateTimeChanged);
+    new QtDateKeyFilter(this);
 }
 
 QtCustomDateTimePicker::~QtCustomDateTimePicker()

@@ -1,0 +1,117 @@
+#include "scl/private/qtdatekeyfilter.h"
+
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace Poker::scl
+{
+
+namespace
+{
+
+// The line edit of a date edit (protected in Qt, reached as its only child line edit).
+QLineEdit* lineEditOf(QDateTimeEdit* edit)
+{
+    return edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+QtDateKeyFilter::QtDateKeyFilter(QDateTimeEdit* edit) : QObject(edit), m_edit(edit)
+{
+    edit->installEventFilter(this);
+}
+
+QDate QtDateKeyFilter::typingStartDate()
+{
+    return QDate(2000, 1, 1);
+}
+
+bool QtDateKeyFilter::isNotSet() const
+{
+    return !m_edit->specialValueText().isEmpty() && m_edit->date() == m_edit->minimumDate();
+}
+
+void QtDateKeyFilter::setNotSet()
+{
+    m_edit->setDateTime(QDateTime(m_edit->minimumDate(), QTime(0, 0)));
+}
+
+bool QtDateKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit)
+        return false;
+    switch (event->type())
+    {
+    case QEvent::KeyPress:
+        return onKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        // A date picked from the calendar is whole.
+        m_typingFromNotSet = false;
+        break;
+    case QEvent::FocusOut:
+        // A date left half typed is no date, not the one the untouched sections make up.
+        if (!m_edit->specialValueText().isEmpty() &&
+            (!m_edit->hasAcceptableInput() || (m_typingFromNotSet && !m_lastSectionTyped)))
+            setNotSet();
+        m_typingFromNotSet = false;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool QtDateKeyFilter::onKeyPress(QKeyEvent* event)
+{
+    if (m_edit->isReadOnly() || m_edit->specialValueText().isEmpty() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+        return false;
+    QLineEdit* line = lineEditOf(m_edit);
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+    {
+        const bool wholeText =
+            line != nullptr && line->hasSelectedText() && line->selectedText() == line->text();
+        if (isNotSet() || wholeText)
+        {
+            setNotSet();
+            m_typingFromNotSet = false;
+            return true;
+        }
+        return false;
+    }
+    if (text.isEmpty() || line == nullptr)
+        return false;
+    const QChar typed = text.at(0);
+    if (isNotSet())
+    {
+        // Only a digit begins a date.
+        if (!typed.isDigit())
+            return true;
+        // The typed digit goes into the first section of a date the sections then replace.
+        m_edit->setDate(typingStartDate());
+        m_edit->setCurrentSectionIndex(0);
+        m_edit->setSelectedSection(m_edit->sectionAt(0));
+        m_typingFromNotSet = true;
+        m_lastSectionTyped = false;
+    }
+    if (typed.isDigit())
+    {
+        if (m_edit->currentSectionIndex() == m_edit->sectionCount() - 1)
+            m_lastSectionTyped = true;
+        return false;
+    }
+    // A full section moves on by itself: the separator typed after it is already passed.
+    const int cursor = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    if (!typed.isLetterOrNumber() && !typed.isSpace() && cursor > 0)
+    {
+        const QChar before = line->text().at(cursor - 1);
+        if (before == typed)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Poker::scl
