@@ -24,8 +24,13 @@
 #include "scl/ui/iform.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -203,6 +208,73 @@ TEST_F(AccountScreen, ThePersonalInformation)
     Poker::forms::CEnterPersonalInfoDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "personal-info").isEmpty());
+}
+
+// The contrast ratio of two colours (1 for the same colour, 21 for black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c)
+    {
+        const auto channel = [](double v)
+        { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The date of birth's calendar opened as a click on its button opens it, in both languages
+// ("personal-info-dob.png" and "personal-info-calendar.png", both also "-de"): the weekday names of the band
+// over the days read on it.
+TEST_F(AccountScreen, ThePersonalInformationCalendar)
+{
+    account.countryList = {{"Austria", "", 0}, {"Germany", "", 0}, {"Malta", "", 21}};
+    account.info.country = "Austria";
+    account.info.dob = "1990-04-02 00:00:00";
+    for (const CLanguageShot& language : kLanguages)
+    {
+        SCOPED_TRACE(language.suffix);
+        CLanguageScope scope(language.suffix);
+        // The program's dates follow the chosen language (the application manager sets it).
+        const QLocale before;
+        QLocale::setDefault(language.suffix[0] ? QLocale(QString(language.suffix)) : before);
+        Poker::forms::CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        QLocale::setDefault(before);
+        ASSERT_FALSE(formstest::saveWindowShot(
+                         &dialog, (std::string("personal-info-dob") + language.shotSuffix).c_str())
+                         .isEmpty());
+        auto* editor = qobject_cast<QDateTimeEdit*>(
+            dialog.control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(editor->width() - 8, editor->height() / 2));
+        QCalendarWidget* calendar = editor->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(calendar->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+        QTest::qWait(50);
+        EXPECT_TRUE(calendar->window()->grab().save(kavtest::screenshotDir() + "/personal-info-calendar" +
+                                                    language.shotSuffix + ".png"));
+        auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+        ASSERT_NE(view, nullptr);
+        const int firstDay = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        for (int column = firstDay; column < firstDay + 7; ++column)
+        {
+            const int day = (int(calendar->firstDayOfWeek()) - 1 + column - firstDay) % 7 + 1;
+            const QImage drawn =
+                view->viewport()->grab(view->visualRect(view->model()->index(0, column))).toImage();
+            ASSERT_FALSE(drawn.isNull());
+            const QColor band = drawn.pixelColor(1, 1);
+            double best = 1;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    best = std::max(best, contrast(drawn.pixelColor(x, y), band));
+            // Weekdays in the text colour, the weekend in its own.
+            EXPECT_GE(best, day <= 5 ? 4.5 : 3.0) << "weekday " << day;
+        }
+        calendar->window()->hide();
+    }
 }
 
 TEST_F(AccountScreen, ThePersonalStatistics)

@@ -40,7 +40,8 @@ void QtDateKeyFilter::setNotSet()
 
 bool QtDateKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_edit)
+    // While the edit is destroyed (its focus leaves it then) it is no date edit any more.
+    if (watched != m_edit || qobject_cast<QDateTimeEdit*>(watched) == nullptr)
         return false;
     switch (event->type())
     {
