@@ -2,6 +2,7 @@
 // shows in the next "UserDetails", which the room also sends right after the change's answer.
 #include "caccountstore.h"
 #include "croom.h"
+#include "croomcountries.h"
 
 #include "lum/base/datetime.h"
 
@@ -38,7 +39,7 @@ std::string textOf(const Poker::CMessage& m, const char* field)
 // The postal address and the phone number of the request, as its fields name them.
 void takeAddress(CPlayerProfile& p, const Poker::CMessage& m)
 {
-    p.country = textOf(m, "country");
+    p.country = CRoomCountries::storedName(textOf(m, "country"));
     p.state = textOf(m, "state");
     p.zipCode = textOf(m, "zipCode");
     p.city = textOf(m, "city");
@@ -393,7 +394,7 @@ void onUpdateRegistrationInfo(CRoom& room, CRoomConnection& c, const Poker::CMes
     CPlayerProfile& p = room.profile(player);
     p.firstName = textOf(m, "firstName");
     p.familyName = textOf(m, "familyName");
-    p.country = textOf(m, "country");
+    p.country = CRoomCountries::storedName(textOf(m, "country"));
     p.city = textOf(m, "city");
     p.dob = textOf(m, "dob");
     p.gender = m.get<int>("gender");

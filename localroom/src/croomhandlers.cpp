@@ -2,6 +2,7 @@
 // carrying its message id in "srcMsgId": a typed reply where the protocol has one, else "Result".
 #include "cgameserver.h"
 #include "croom.h"
+#include "croomcountries.h"
 #include "cwebbridge.h"
 
 #include "records/club/cclubinfo.h"
@@ -53,18 +54,6 @@ Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const ch
     // Thousands grouped with commas, as the room's players read amounts.
     c.m_digitGroupSep = ",";
     c.m_digitGroupType = 'A';
-    return c;
-}
-
-Poker::CCountryInfo country(std::uint32_t id, const char* iso, const char* name, std::uint32_t dialCode)
-{
-    Poker::CCountryInfo c;
-    c.m_id = id;
-    c.m_isoCode = iso;
-    c.m_name = name;
-    c.m_registrationEnabled = true;
-    c.m_loginEnabled = true;
-    c.m_dialCode = dialCode;
     return c;
 }
 
@@ -188,7 +177,7 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     details->set("firstName", CStringUtf8(p.firstName));
     details->set("familyName", CStringUtf8(p.familyName));
     details->set("middleName", CStringUtf8(p.middleName));
-    details->set("country", CStringUtf8(p.country));
+    details->set("country", CStringUtf8(CRoomCountries::nameIn(p.country, session.locale)));
     details->set("state", CStringUtf8(p.state));
     details->set("zipCode", CStringUtf8(p.zipCode));
     details->set("city", CStringUtf8(p.city));
@@ -496,15 +485,12 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetCountries",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
+                  // Named in the asked language, else in the session's (from its "ClientVersion").
+                  const std::string asked = m.get<CStringUtf8>("locale").c_str();
                   auto reply = room.replyTo(m, "Countries");
-                  reply->append("countries", country(1, "GB", "United Kingdom", 44));
-                  reply->append("countries", country(2, "DE", "Germany", 49));
-                  reply->append("countries", country(3, "FR", "France", 33));
-                  reply->append("countries", country(4, "US", "United States", 1));
-                  reply->append("countries", country(5, "AT", "Austria", 43));
-                  reply->append("countries", country(6, "IT", "Italy", 39));
-                  reply->append("countries", country(7, "ES", "Spain", 34));
-                  reply->append("countries", country(8, "NL", "Netherlands", 31));
+                  for (const Poker::CCountryInfo& info :
+                       CRoomCountries::listIn(asked.empty() ? c.session().locale : asked))
+                      reply->append("countries", info);
                   room.send(c, std::move(reply));
               });
 

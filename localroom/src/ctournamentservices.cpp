@@ -3,6 +3,7 @@
 #include "cgameserver.h"
 
 #include "croom.h"
+#include "croomcountries.h"
 
 #include "logic/fundsformat.h"
 #include "records/table/ctableplayerinfo.h"
@@ -841,8 +842,13 @@ void CGameServer::onGetLobbyTournamentInfo(CRoomConnection& c, const Poker::CMes
         }
     }
     rankInPlay(players);
-    for (const Poker::CPlayerInTournamentInfo& p : players)
+    for (Poker::CPlayerInTournamentInfo& p : players)
+    {
+        // Named as the session's list ("Countries") names them: the flags are found by the name.
+        p.m_playerCountry =
+            CStringUtf8(CRoomCountries::nameIn(p.m_playerCountry.c_str(), c.session().locale));
         reply->append("players", p);
+    }
     reply->set("info", info);
     deliver(c.id(), std::move(reply));
 }

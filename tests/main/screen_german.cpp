@@ -11,6 +11,8 @@
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/media/ccountrieslist.h"
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
@@ -324,21 +326,37 @@ TEST_F(GermanFlow, GermanChosenWithTheLobbysLanguageButtonIsKeptForTheNextStart)
     QStringList questions;
     bool chosen = false;
     QString lobbyRowAfter;
+    // The name of the room's country "DE" in the countries the forms list.
+    const auto germany = []
+    {
+        Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
+        Poker::cc::CCountriesList* countries = manager ? manager->getCountriesList() : nullptr;
+        const Poker::cc::CCountryPtr country = countries ? countries->findCountry("DE") : nullptr;
+        return country ? std::string(country->m_name.c_str()) : std::string();
+    };
+    std::string germanyBefore;
+    std::string germanyAfter;
     EXPECT_EQ(0, runProgram(setup,
                             [&](CTableWindows& windows)
                             {
                                 logInNoting(windows, first);
+                                germanyBefore = germany();
                                 chosen = chooseLanguage([&] { return lobbyLanguageRow(windows); }, "de");
                                 waitUntil([&]
                                           { return rowOf(lobbyLanguageRow(windows)) == "Sprache Deutsch"; },
                                           roomtest::kLimit);
                                 lobbyRowAfter = rowOf(lobbyLanguageRow(windows));
+                                // The room's answer to the country request of the new language.
+                                waitUntil([&] { return germany() == "Deutschland"; }, roomtest::kLimit);
+                                germanyAfter = germany();
                                 return exitProgram(windows, questions);
                             }));
     EXPECT_TRUE(first.loggedIn);
     EXPECT_EQ(first.lobbyRow.toStdString(), "Language English");
     EXPECT_TRUE(chosen);
     EXPECT_EQ(lobbyRowAfter.toStdString(), "Sprache Deutsch");
+    EXPECT_EQ(germanyBefore, "Germany");
+    EXPECT_EQ(germanyAfter, "Deutschland");
 
     startAgainNoting(setup, second);
     EXPECT_TRUE(second.loggedIn);

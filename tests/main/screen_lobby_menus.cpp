@@ -495,9 +495,18 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
          {"My statistics", "Meine Statistik"}},
         {40124, "account-personal-info", kind(static_cast<Poker::forms::CEnterPersonalInfoDialog*>(nullptr)),
          countryChoice<Poker::forms::CEnterPersonalInfoDialog>}};
-    // The room's countries, in its order.
-    const std::vector<std::string> roomCountries = {"United Kingdom", "Germany", "France", "United States",
-                                                    "Austria",        "Italy",   "Spain",  "Netherlands"};
+    // The room's countries, in its order and in the session's language.
+    const std::vector<std::string> roomCountries =
+        german ? std::vector<std::string>{"Vereinigtes Königreich",
+                                          "Deutschland",
+                                          "Frankreich",
+                                          "Vereinigte Staaten",
+                                          "Österreich",
+                                          "Italien",
+                                          "Spanien",
+                                          "Niederlande"}
+               : std::vector<std::string>{"United Kingdom", "Germany", "France", "United States",
+                                          "Austria",        "Italy",   "Spain",  "Netherlands"};
     std::map<std::string, CCountryChoice> countriesShown;
     std::map<std::string, std::vector<std::string>> labelsShown;
     std::map<std::string, std::vector<std::string>> textsCut;
@@ -597,7 +606,9 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
         {
             EXPECT_EQ(countriesShown[account.shot].items, roomCountries) << account.shot;
             // The player's stored country, kept by the room as its code.
-            EXPECT_EQ(countriesShown[account.shot].chosen, "United Kingdom") << account.shot;
+            EXPECT_EQ(countriesShown[account.shot].chosen,
+                      german ? "Vereinigtes Königreich" : "United Kingdom")
+                << account.shot;
         }
     std::cout << ::testing::PrintToString(texts) << std::endl;
 }

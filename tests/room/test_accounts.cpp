@@ -402,6 +402,50 @@ INSTANTIATE_TEST_SUITE_P(Requests, ProfileChanges,
                          [](const ::testing::TestParamInfo<ProfileChange>& info)
                          { return std::string(info.param.request); });
 
+// A country chosen from the German list is kept as the room's English name: the details name it
+// in each session's language, and a name the room does not list stays as sent.
+TEST_F(Accounts, ACountryChosenInGermanShowsInEachSessionsLanguage)
+{
+    start({kProfile});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kProfile);
+    const auto announce = [&](const char* locale)
+    {
+        auto version = client->make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        ASSERT_EQ(code(ask(*client, std::move(version))), 0);
+    };
+    const struct
+    {
+        const char* sent;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"Österreich", "Austria", "Österreich"},
+        {"Austria", "Austria", "Österreich"},
+        {"FR", "FR", "FR"},
+        {"Atlantis", "Atlantis", "Atlantis"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sent);
+        announce("de");
+        auto update = client->make("UpdateRegistrationInfo");
+        update->set("firstName", "Cai");
+        update->set("familyName", "Dunn");
+        update->set("country", c.sent);
+        update->set("city", "Graz");
+        update->set("dob", "1990-02-03");
+        update->set<int>("gender", 'M');
+        ASSERT_EQ(code(ask(*client, std::move(update))), 0);
+        ASSERT_TRUE(client->waitForType("UserDetails"));
+        EXPECT_EQ(field(details(*client), "country"), c.german);
+        announce("");
+        EXPECT_EQ(field(details(*client), "country"), c.english);
+    }
+}
+
 TEST_F(Accounts, BadProfileChangesAreRefusedWithTheRoomsText)
 {
     start({kProfile, kPlain});

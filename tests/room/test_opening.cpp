@@ -141,6 +141,54 @@ TEST_F(Opening, TheCurrencyNamesComeInTheLanguageTheClientAnnounced)
     }
 }
 
+// The country names in the language the connection announced (or the request asks for), asked
+// again after a change of language; codes and order stay the same.
+TEST_F(Opening, TheCountryNamesComeInTheLanguageTheClientAnnounced)
+{
+    struct Case
+    {
+        const char* announced;
+        const char* asked;
+        const char* germany;
+        const char* austria;
+    };
+    const Case cases[] = {
+        {"", "", "Germany", "Austria"},
+        {"de", "", "Deutschland", "Österreich"},
+        {"en", "", "Germany", "Austria"},
+        {"en", "de", "Deutschland", "Österreich"},
+    };
+    Client client(s_room->caPem(), s_room->lobbyPort());
+    ASSERT_TRUE(client.waitConnected()) << client.closeError();
+    std::string codes;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.announced) + "/" + c.asked);
+        auto version = client.make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", c.announced);
+        ASSERT_TRUE(client.waitForReply(client.send(version)));
+        auto ask = client.make("GetCountries");
+        ask->set("locale", c.asked);
+        const Message list = client.waitForReply(client.send(ask));
+        ASSERT_TRUE(list);
+        const auto& countries = list->elements<Poker::CCountryInfo>("countries");
+        std::map<std::string, std::string> names;
+        std::string order;
+        for (std::size_t i = 0; i < countries.count(); ++i)
+        {
+            names[countries.at(i).m_isoCode.c_str()] = countries.at(i).m_name.c_str();
+            order += std::string(countries.at(i).m_isoCode.c_str()) + ",";
+        }
+        EXPECT_EQ(names["DE"], c.germany);
+        EXPECT_EQ(names["AT"], c.austria);
+        if (codes.empty())
+            codes = order;
+        EXPECT_EQ(order, codes);
+    }
+}
+
 TEST_F(Opening, WrongProtocolVersionIsRefusedWithCode9AndNothingElse)
 {
     Client client(s_room->caPem(), s_room->lobbyPort());
