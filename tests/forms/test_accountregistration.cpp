@@ -539,6 +539,30 @@ TEST_F(PersonalInfo, TheDateOfBirthIsTypedAndClearedByKeyboard)
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
+// The form is made again after a change of language, with the room's list in the new language:
+// the country chosen before is still the chosen one, by its code.
+TEST_F(PersonalInfo, TheChosenCountryStaysWhenTheListChangesLanguage)
+{
+    account.countryList = {{"Austria", "", 0, "AT"}, {"Malta", "", 21, "MT"}, {"Germany", "", 0, "DE"}};
+    account.info.country = "GB";
+    account.info.dob = "1990-04-02 00:00:00";
+    CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    chooseCountry(dialog, 2);
+    dialog.destroyWindow();
+    account.countryList = {
+        {"Österreich", "", 0, "AT"}, {"Malta", "", 21, "MT"}, {"Deutschland", "", 0, "DE"}};
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    auto* combo = qobject_cast<QComboBox*>(dialog.control(CEnterPersonalInfoDialog::kCountryId)->qObject());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(QString("Deutschland"), combo->currentText());
+    EXPECT_EQ("", accept(dialog).toStdString());
+    ASSERT_EQ(1u, account.updated.size());
+    EXPECT_EQ("Deutschland", str(account.updated[0].account.country));
+}
+
 TEST_F(PersonalInfo, TheRequiredFieldsInOrder)
 {
     account.info.dob = "1990-04-02 00:00:00";

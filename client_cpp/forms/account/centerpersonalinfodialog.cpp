@@ -144,11 +144,14 @@ void CEnterPersonalInfoDialog::fillCountries()
     {
         const QSignalBlocker blocker(scl::WIN(m_cbCountry.get())->qObject());
         m_minAges.clear();
+        m_countryCodes.clear();
         for (const CAccountCountry& country : countries)
         {
             m_cbCountry->addItem(country.name, static_cast<int64_t>(m_minAges.size()));
             m_minAges.push_back(country.minAgeToPlay);
-            if (country.isStoredAs(m_country))
+            m_countryCodes.push_back(country.isoCode);
+            const bool chosenBefore = !m_countryCode.empty() && country.isoCode == m_countryCode;
+            if (chosenBefore || (selected < 0 && country.isStoredAs(m_country)))
                 selected = static_cast<int>(m_minAges.size()) - 1;
         }
         m_cbCountry->setCurrentIndex(selected);
@@ -173,6 +176,7 @@ void CEnterPersonalInfoDialog::comboBoxSelectionChanged(scl::IComboBox* sender, 
         return;
     m_country = index >= 0 ? m_cbCountry->itemText(index) : CStringUtf8();
     const size_t at = static_cast<size_t>(index);
+    m_countryCode = index >= 0 && at < m_countryCodes.size() ? m_countryCodes[at] : CStringUtf8();
     if (index >= 0 && at < m_minAges.size() && m_minAges[at] != 0)
         m_minimumAge = static_cast<int>(m_minAges[at]);
 }

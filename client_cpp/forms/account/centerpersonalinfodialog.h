@@ -73,6 +73,8 @@ public:
     void dateChanged(scl::IDateTimePicker* picker) override;
 
     lum::base::CStringUtf8 m_country;
+    // The ISO code of the country chosen in the list: its name changes with the list's language.
+    lum::base::CStringUtf8 m_countryCode;
     lum::base::CStringUtf8 m_city;
     lum::base::CStringUtf8 m_dateOfBirth;
     bool m_male = false;
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<scl::IButton> m_btnOk;
     std::unique_ptr<scl::IButton> m_btnCancel;
     std::vector<uint32_t> m_minAges;
+    std::vector<lum::base::CStringUtf8> m_countryCodes;
     // Picker changes count only once the form is up: its first value is no choice.
     bool m_started = false;
 };
