@@ -34,6 +34,7 @@
 #include "scl/ui/craiseguard.h"
 #include "scl/ui/ibanner.h"
 #include "supportclock.h"
+#include "table/cforegroundqueue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -535,11 +536,16 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     EXPECT_NE(log.find("GetGameReport"), std::string::npos);
 }
 
+namespace
+{
+
 // The viewer open over the seated player's table, the pointer on its View button: the player's turn
 // brings the table in front under the pointer, and the press the player makes there a moment later
 // is his View's (the report opens) while the table takes neither the keyboard nor the press and the
-// room gets no action ("flow-raise-keeps-press.png").
-TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer)
+// room gets no action ("flow-raise-keeps-press.png"). The pointer rests `restMs` on View before the
+// turn comes: from a second on the player has given the viewer no input of late, only his hand
+// lies there ("flow-raise-keeps-press-resting.png").
+void raisedTableLeavesThePressOnViewToTheViewer(int64_t restMs)
 {
     programtest::CRoomWithContent setup(
         {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
@@ -601,14 +607,24 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
                        !window->dataHelper()->isPlayRequestPending();
             };
             // The turn has brought the table in front (the program raises it once it shows the
-            // turn's buttons).
+            // turn's buttons; with the keyboard unless the pointer lay on the viewer there).
             if (!programtest::waitUntil(
-                    [&] {
-                        return toAct() && tableWidget() != nullptr &&
-                               QApplication::activeWindow() == tableWidget()->window();
+                    [&]
+                    {
+                        QWidget* table = tableWidget();
+                        return toAct() && table != nullptr &&
+                               QApplication::topLevelAt(table->mapToGlobal(table->rect().center())) ==
+                                   table->window();
                     },
                     roomtest::kLimit))
+            {
+                QWidget* table = tableWidget();
+                why = std::string("the table never came in front at the turn; to act: ") +
+                      (toAct() ? "yes" : "no") + ", at its middle: " +
+                      (table == nullptr ? "no table"
+                                        : programtest::whatIsAt(table->mapToGlobal(table->rect().center())));
                 return 7;
+            }
             QWidget* form = programtest::widgetOf(viewer());
             QWidget* view = programtest::widgetOf(Poker::scl::WIN(viewer()->viewButton()));
             QWidget* tableForm = tableWidget();
@@ -653,11 +669,21 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
                 why = "the viewer never kept the keyboard and the pointer";
                 return 8;
             }
+            frozen.advanceMilliseconds(restMs);
             // His move on the table's button (a click the table's window gets straight, as the
-            // viewer keeps the pointer).
-            playOwnTurn(*programtest::tableWindow(kTable), pressed);
-            if (!programtest::waitUntil([&] { return !toAct(); }, roomtest::kLimit))
-                return 8;
+            // viewer keeps the pointer); a click the table dropped (its buttons shown for a state it
+            // had already left) is made again, as the player would.
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        if (!toAct())
+                            return true;
+                        pressed.clear();
+                        playOwnTurn(*programtest::tableWindow(kTable), pressed);
+                        return false;
+                    },
+                    roomtest::kLimit))
+                return why = "the room never took the player's move", 8;
             // The turn comes; the table comes in front, under the pointer.
             underPointer = programtest::waitUntil(
                 [&]
@@ -690,7 +716,8 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
                 [] { return topWindow<CReportSkinnableDialog>(true) != nullptr; }, roomtest::kLimit);
             tablePresses = presses;
             Poker::scl::CRaiseGuard::instance().setClock(nullptr);
-            shot = programtest::saveShot(viewer(), "flow-raise-keeps-press");
+            shot = programtest::saveShot(viewer(), restMs > 0 ? "flow-raise-keeps-press-resting"
+                                                              : "flow-raise-keeps-press");
             actionsAfter = countOf(setup.room().conversation(), "PlayEx");
             return 0;
         });
@@ -705,6 +732,18 @@ TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer
     EXPECT_EQ(tablePresses, 0) << "the raised table took the press meant for View";
     EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the press";
     EXPECT_TRUE(shot);
+}
+
+} // namespace
+
+TEST(HandHistoryViewerFlow, ATableRaisedAtTheTurnLeavesThePressOnViewToTheViewer)
+{
+    raisedTableLeavesThePressOnViewToTheViewer(0);
+}
+
+TEST(HandHistoryViewerFlow, ATableRaisedUnderThePointerRestingOnViewLeavesThePressToTheViewer)
+{
+    raisedTableLeavesThePressOnViewToTheViewer(1500);
 }
 
 // Game, Hand by number: the player types a number the room has no hand of his for and presses
@@ -1046,11 +1085,20 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
                                                                       : top->metaObject()->className());
                 };
                 const QRect place = table->window()->frameGeometry();
+                QWidget* active = QApplication::activeWindow();
+                Poker::forms::CTableDialog* form = programtest::tableWindow(kTable);
                 why = "the table never came in front over the bar at the turn; to act: " +
                       std::string(tableToAct() ? "yes" : "no") + ", at its middle: " + nameAt(middle) +
                       ", at the title: " + nameAt(onTitle) + ", the table at " + std::to_string(place.x()) +
                       "," + std::to_string(place.y()) + ", the title at " + std::to_string(onTitle.x()) +
-                      "," + std::to_string(onTitle.y());
+                      "," + std::to_string(onTitle.y()) + ", the active window: " +
+                      (active == nullptr                 ? std::string("none")
+                       : active == table->window()       ? std::string("the table")
+                       : active == lobbyWidget->window() ? std::string("the lobby")
+                                                         : std::string(active->metaObject()->className())) +
+                      ", the table queued: " +
+                      (Poker::gui::CForegroundQueue::instance().contains(form) ? "yes" : "no") +
+                      ", the table the active form: " + (form->isActiveForm(true) ? "yes" : "no");
                 return 7;
             }
             const CTablePresses presses(table);

@@ -1,12 +1,14 @@
 // A window the program raises while the player works in another: the player's press in its first
 // 300 ms reaches the button he aimed at in the window he was using, a later one the raised window;
-// the player counts as busy elsewhere for a second after his last press, key or pointer move. The
+// the player counts as busy elsewhere for a second after his last press, key or pointer move, and
+// while the pointer rests on another of the program's windows where the raised one comes. The
 // raised window takes the focus again with the player's first press on it after those 300 ms.
 #include "scl/ui/craiseguard.h"
 
 #include "../support/supportclock.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +33,8 @@ struct CTwoWindows
 
     CTwoWindows()
     {
+        // The pointer away from both until a test puts it somewhere.
+        QCursor::setPos(0, 0);
         for (QWidget* window : {&used, &raised})
         {
             window->setGeometry(100, 100, 300, 200);
@@ -166,5 +170,94 @@ TEST(RaiseGuard, ThePlayerIsBusyElsewhereForASecondAfterHisInputThere)
     windows.used.hide();
     EXPECT_FALSE(guard.playerBusyElsewhere(raised)) << "the window used is gone";
 }
+
+struct SRestCase
+{
+    const char* what;
+    QPoint pointer;
+    bool usedShown;
+    bool inUse;
+};
+
+void PrintTo(const SRestCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RaiseGuardRestingPointer : public ::testing::TestWithParam<SRestCase>
+{
+};
+
+// No input for seconds, only the pointer lying somewhere: the window it lies on is in use when the
+// raised window comes there, and a press in the guard's first moments goes to it.
+TEST_P(RaiseGuardRestingPointer, APointerOnAnotherWindowWhereTheRaisedOneComesKeepsThePressForIt)
+{
+    const SRestCase& c = GetParam();
+    CGuardOnClock on;
+    CTwoWindows windows;
+    windows.used.hide();
+    // The window in use, in front of the one to be raised, with its View at the same place.
+    QWidget front;
+    front.setGeometry(windows.raised.geometry());
+    auto* view = new QPushButton("View", &front);
+    view->setGeometry(windows.view->geometry());
+    int views = 0;
+    QObject::connect(view, &QPushButton::clicked, [&] { ++views; });
+    if (c.usedShown)
+    {
+        front.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&front));
+    }
+    QWindow* raised = windows.raised.windowHandle();
+    QCursor::setPos(c.pointer);
+    QCoreApplication::processEvents();
+    on.clock.advanceMilliseconds(5000);
+    ASSERT_EQ(QCursor::pos(), c.pointer);
+    QWindow* inUse = on.guard.windowInUse(raised);
+    EXPECT_EQ(inUse, c.inUse ? front.windowHandle() : nullptr) << c.what;
+    EXPECT_EQ(on.guard.playerBusyElsewhere(raised), c.inUse) << c.what;
+    if (c.inUse)
+    {
+        on.guard.cameForward(raised, inUse);
+        on.clock.advanceMilliseconds(260);
+        windows.clickInFront();
+        EXPECT_EQ(views, 1) << "the press went to the window the pointer rested on";
+        EXPECT_EQ(windows.folds, 0) << "the raised window took the press";
+    }
+    QCursor::setPos(0, 0);
+}
+
+// The raised window, in front now under the resting pointer, is raised again before the player
+// touched it: the window he was busy in keeps the press.
+TEST(RaiseGuard, ARaiseAgainBeforeThePlayerTouchedTheWindowKeepsThePressForTheWindowInUse)
+{
+    CGuardOnClock on;
+    CTwoWindows windows;
+    windows.used.hide();
+    windows.raised.hide();
+    windows.used.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.used));
+    QCursor::setPos(250, 200);
+    QCoreApplication::processEvents();
+    on.clock.advanceMilliseconds(5000);
+    QWindow* raised = windows.raised.windowHandle();
+    on.guard.cameForward(raised, on.guard.windowInUse(raised));
+    windows.raised.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.raised));
+    on.clock.advanceMilliseconds(500);
+    EXPECT_EQ(on.guard.windowInUse(raised), windows.used.windowHandle());
+    on.guard.cameForward(raised, on.guard.windowInUse(raised));
+    on.clock.advanceMilliseconds(100);
+    windows.clickInFront();
+    EXPECT_EQ(windows.views, 1) << "the press went to the window the pointer rested on";
+    EXPECT_EQ(windows.folds, 0) << "the raised window took the press";
+    QCursor::setPos(0, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RaiseGuard, RaiseGuardRestingPointer,
+    ::testing::Values(SRestCase{"on the window in use, where the raised one comes", {250, 200}, true, true},
+                      SRestCase{"beside both windows", {50, 50}, true, false},
+                      SRestCase{"on the raised window alone", {250, 200}, false, false}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scl/ui/craiseguard.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,20 +43,33 @@ CRaiseGuard& CRaiseGuard::instance()
     return *guard;
 }
 
-bool CRaiseGuard::playerBusyElsewhere(const QWindow* window) const
+QWindow* CRaiseGuard::windowInUse(const QWindow* window) const
 {
-    if (m_lastInput.isNull() || m_lastInput == window || !m_lastInput->isVisible())
-        return false;
-    return now() - m_lastInputAt < kBusyMicros;
+    if (!m_lastInput.isNull() && m_lastInput != window && m_lastInput->isVisible() &&
+        now() - m_lastInputAt < kBusyMicros)
+        return m_lastInput;
+    if (window == nullptr)
+        return nullptr;
+    // Raised again before the player touched it: the window he was busy in still is the one.
+    if (window == m_guarded && m_focusHeld && !m_guardedFor.isNull() && m_guardedFor->isVisible())
+        return m_guardedFor;
+    // A hand resting on a window is busy there as well, moving or not.
+    const QPoint pointer = QCursor::pos();
+    if (!window->frameGeometry().contains(pointer))
+        return nullptr;
+    QWindow* under = QGuiApplication::topLevelAt(pointer);
+    if (under == nullptr || under == window || !under->isVisible())
+        return nullptr;
+    return under;
 }
 
-void CRaiseGuard::cameForward(QWindow* window)
+void CRaiseGuard::cameForward(QWindow* window, QWindow* inUse)
 {
     release(nullptr);
     if (window == nullptr)
         return;
     m_guarded = window;
-    m_guardedFor = m_lastInput;
+    m_guardedFor = inUse;
     m_guardedAt = now();
     // The window system would hand the focus to the window a press lands on before the program
     // sees the press: the window takes no focus until its guard ends.

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a window the program raises by itself from taking what the player meant for another one.
 // It watches the player's input (presses, keys, pointer moves) on the program's windows; a window
-// that comes forward while the player was busy in another window in the last second does not take
+// that comes forward while the player was busy in another window (input there in the last second,
+// or the pointer lying on it where the window comes) does not take
 // the keyboard focus until the player's first input on it after its first 300 ms, and a press
 // reaching it within those 300 ms goes on to the window the player was using (or nowhere) together
 // with its moves and release. GUI thread only.
@@ -29,11 +30,16 @@ public:
     static CRaiseGuard& instance();
 
     void setClock(const lum::base::IClock* clock) { m_clock = clock; }
-    // The player pressed, typed or moved the pointer in a visible window other than `window`
-    // within the last second.
-    bool playerBusyElsewhere(const QWindow* window) const;
-    // `window` came forward by the program's own doing while the player was busy elsewhere.
-    void cameForward(QWindow* window);
+    // The visible window other than `window` that the player is busy in: the one he pressed, typed
+    // or moved the pointer in within the last second, else the program's window the pointer lies
+    // on where `window` is; null when there is none. Asked before `window` comes forward.
+    QWindow* windowInUse(const QWindow* window) const;
+    bool playerBusyElsewhere(const QWindow* window) const { return windowInUse(window) != nullptr; }
+    // `window` came forward by the program's own doing while the player was busy in `inUse`, which
+    // takes the presses held back from it.
+    void cameForward(QWindow* window, QWindow* inUse);
+    // The same for the window of the player's last input.
+    void cameForward(QWindow* window) { cameForward(window, m_lastInput); }
     // Ends the guard of the window (of any with null): it takes the focus again.
     void release(const QWindow* window);
     // Forgets the player's input and any guarded window.

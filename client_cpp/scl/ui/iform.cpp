@@ -480,7 +480,8 @@ void IForm::bringToFrontUnasked()
     CRaiseGuard& guard = CRaiseGuard::instance();
     // An open menu is the player's: the form comes in front beneath it and leaves it the keyboard.
     const std::vector<QWidget*> popups = openPopups();
-    if (popups.empty() && !guard.playerBusyElsewhere(nativeWindowOf(win)))
+    QWindow* inUse = guard.windowInUse(nativeWindowOf(win));
+    if (popups.empty() && inUse == nullptr)
     {
         bringToFront();
         return;
@@ -502,7 +503,10 @@ void IForm::bringToFrontUnasked()
     // Without a window manager to keep them on top, the menus would go under the raised window.
     for (QWidget* popup : popups)
         popup->raise();
-    guard.cameForward(nativeWindowOf(win));
+    if (inUse != nullptr)
+        guard.cameForward(nativeWindowOf(win), inUse);
+    else
+        guard.cameForward(nativeWindowOf(win));
 }
 
 void IForm::centerOnScreen()
