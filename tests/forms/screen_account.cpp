@@ -7,6 +7,8 @@
 #include "accountfixture.h"
 #include "windowshot.h"
 
+#include "../support/colourcontrast.h"
+
 #include "ui_cnewaccountdialog.h"
 
 #include "config/clocalizedstringbundle.h"
@@ -210,19 +212,6 @@ TEST_F(AccountScreen, ThePersonalInformation)
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "personal-info").isEmpty());
 }
 
-// The contrast ratio of two colours (1 for the same colour, 21 for black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c)
-    {
-        const auto channel = [](double v)
-        { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The date of birth's calendar opened as a click on its button opens it, in both languages
 // ("personal-info-dob.png" and "personal-info-calendar.png", both also "-de"): the weekday names of the band
 // over the days read on it.
@@ -269,7 +258,7 @@ TEST_F(AccountScreen, ThePersonalInformationCalendar)
             double best = 1;
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
-                    best = std::max(best, contrast(drawn.pixelColor(x, y), band));
+                    best = std::max(best, testsupport::contrast(drawn.pixelColor(x, y), band));
             // Weekdays in the text colour, the weekend in its own.
             EXPECT_GE(best, day <= 5 ? 4.5 : 3.0) << "weekday " << day;
         }

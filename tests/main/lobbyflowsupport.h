@@ -76,6 +76,30 @@ inline int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
     return -1;
 }
 
+// A player's click on the tournament's row of the lobby's shown list; false when it is not listed.
+inline bool clickTournamentRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
+}
+
+// A click on the open menu's item with that command id; false when it is not there or disabled.
+inline bool clickMenuItem(Poker::forms::CMainLobby& lobby, QMenu* menu, int commandId)
+{
+    Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (!menu || !action || !action->isEnabled() || !menu->actions().contains(action))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    return true;
+}
+
 inline bool shownAndEnabled(Poker::scl::IButton* button)
 {
     QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;

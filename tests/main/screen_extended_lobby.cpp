@@ -194,6 +194,15 @@ std::string cashTabText(CMainLobbyExtended& lobby)
     return tab != nullptr ? std::string(Poker::scl::WIN(tab)->text().c_str()) : std::string();
 }
 
+// The tournament's row in the extended lobby's filtered list; -1 when it is not listed.
+int listedRow(CMainLobbyExtended& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The player opens the login form's language row, picks the language (its box's tag, "" for
 // English) and logs in from the form in that language once the lobby behind it has reloaded its
 // texts. shown runs before the row is clicked, switched once the lobby shows the new language.
@@ -840,9 +849,7 @@ TEST(ExtendedLobbyFlow, ARegistrationOffersTheTicketBesideTheMoneyAndTheMoneyCho
             listed = programtest::waitUntil(
                 [&]
                 {
-                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
-                        if (lobby->tournaments().FltAt(i).m_id == kSitAndGoSix)
-                            row = static_cast<int>(i);
+                    row = listedRow(*lobby, kSitAndGoSix);
                     return row >= 0 && model->account().money('R') > 0;
                 },
                 roomtest::kLimit);
@@ -934,9 +941,7 @@ TEST(ExtendedLobbyFlow, TheTournamentListsShowEachBuyInWhole)
                         programtest::waitUntil(
                             [&]
                             {
-                                for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
-                                    if (lobby->tournaments().FltAt(i).m_id == kProDuel)
-                                        row = int(i);
+                                row = listedRow(*lobby, kProDuel);
                                 return row >= 0;
                             },
                             roomtest::kLimit);
@@ -1092,9 +1097,7 @@ TEST(ExtendedLobbyFlow, TheEnteredTournamentsStateIsBoldAgainAfterALogoutAndALog
             programtest::waitUntil(
                 [&]
                 {
-                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
-                        if (lobby->tournaments().FltAt(i).m_id == kProDuel)
-                            row = int(i);
+                    row = listedRow(*lobby, kProDuel);
                     return row >= 0;
                 },
                 roomtest::kLimit);

@@ -1076,19 +1076,6 @@ TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
     }
 }
 
-// A click on the tournament's row of the lobby's shown list; whether it is listed.
-bool clickTournamentRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    const int row = programtest::rowOf(lobby, tournamentId);
-    if (!view || !view->model() || row < 0)
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->visualRect(view->model()->index(row, 0)).center());
-    return true;
-}
-
 // The room's clock past the Midweek Omaha's start, which takes late entries for half an hour: the
 // German lobby writes its state "Späte Anmeldung" whole in the Tournaments list and in the selected
 // tournament's details ("de-lobby-late-registration.png").
@@ -1123,7 +1110,7 @@ TEST_F(GermanFlow, ATournamentTakingLateEntriesReadsSoWholeInTheLobby)
                     return t.m_state == 'R';
                 },
                 roomtest::kLimit);
-            if (!clickTournamentRow(lobby, kMidweekOmaha))
+            if (!programtest::clickTournamentRow(lobby, kMidweekOmaha))
                 return 6;
             waitUntil([&] { return shownTexts(form).contains(QString::fromUtf8("Späte Anmeldung")); },
                       roomtest::kLimit);

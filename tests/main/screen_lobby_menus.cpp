@@ -4,8 +4,11 @@
 // the focused list opening the selected cash table, the logout item bringing the login back and the
 // exit item's question ending the run with 0; the account windows each drawn whole from their items.
 
+#include "lobbyflowsupport.h"
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
+
+#include "../support/colourcontrast.h"
 
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
@@ -95,17 +98,6 @@ QMenu* openMenu(Poker::forms::CMainLobby& lobby, int position)
         return nullptr;
     QAction* title = bar->actions().at(position);
     return programtest::openBarMenu(*bar, *title) ? title->menu() : nullptr;
-}
-
-// A click on the open menu's item with that command id; false when it is not there or disabled.
-bool clickItem(Poker::forms::CMainLobby& lobby, QMenu* menu, int commandId)
-{
-    Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
-    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-    if (!menu || !action || !action->isEnabled() || !menu->actions().contains(action))
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    return true;
 }
 
 // The menu's position on the bar that holds the command.
@@ -268,7 +260,8 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
             {
                 watcher.seen.clear();
                 QMenu* menu = openMenu(lobby, menuOf(lobby, id));
-                if (!clickItem(lobby, menu, id) || !programtest::waitUntil(opened, roomtest::kLimit))
+                if (!programtest::clickMenuItem(lobby, menu, id) ||
+                    !programtest::waitUntil(opened, roomtest::kLimit))
                     notOpened.push_back(std::to_string(id));
                 if (menu)
                     menu->hide();
@@ -309,7 +302,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
             // Logout from the menu: the lobby offers the login again.
             lobby.activate();
             (void)QTest::qWaitForWindowActive(lobbyWidget);
-            if (clickItem(lobby, openMenu(lobby, 0), 40111))
+            if (programtest::clickMenuItem(lobby, openMenu(lobby, 0), 40111))
                 logoutShowsLogin = programtest::waitUntil(
                     [&] {
                         return !windows.m_window->isLoggedIn() &&
@@ -322,7 +315,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                                [&]
                                {
                                    lobby.activate();
-                                   if (!clickItem(lobby, openMenu(lobby, 0), 0))
+                                   if (!programtest::clickMenuItem(lobby, openMenu(lobby, 0), 0))
                                        windows.m_window->closeWindow();
                                });
             const int code = QApplication::exec();
@@ -394,19 +387,6 @@ std::vector<std::string> cutTexts(QWidget* top)
     return cut;
 }
 
-// The contrast ratio of two colours (1 for the same colour, 21 for black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c)
-    {
-        const auto channel = [](double v)
-        { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The country drop-down's list opened as a click opens it, its look saved, and the contrast of an
 // unselected item's text on its background as drawn (its pixel most distinct from the colour at
 // the row's right end); 0 when it did not open.
@@ -444,7 +424,7 @@ template <typename TDialog> double openCountryList(Poker::scl::IWindow* window, 
     double best = 1;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            best = std::max(best, contrast(drawn.pixelColor(x, y), background));
+            best = std::max(best, testsupport::contrast(drawn.pixelColor(x, y), background));
     return best;
 }
 
@@ -572,7 +552,7 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                     });
                 look.start();
                 QMenu* menu = openMenu(lobby, position);
-                const bool clicked = clickItem(lobby, menu, account.commandId);
+                const bool clicked = programtest::clickMenuItem(lobby, menu, account.commandId);
                 if (!clicked || !programtest::waitUntil([&] { return shot; }, roomtest::kLimit))
                     notOpened.push_back(std::to_string(account.commandId) +
                                         (clicked ? " opened nothing" : " not clicked"));

@@ -4,7 +4,7 @@
 // after a new login through the login form he sits nowhere and his balance is what it was before
 // he sat down.
 
-#include "tableflowsupport.h"
+#include "lobbyflowsupport.h"
 
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
@@ -57,7 +57,7 @@ QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
 
 // The item with the command id clicked in its menu of the lobby's bar, the menu opened with a click
 // on its title; false when the item is not there or disabled.
-bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
+bool clickBarItem(Poker::forms::CMainLobby& lobby, int commandId)
 {
     const auto& menus = lobby.mainMenu()->items();
     QMenuBar* bar = barOf(lobby);
@@ -68,13 +68,7 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
         QAction* title = bar->actions().at(int(i));
         if (!programtest::openBarMenu(*bar, *title))
             return false;
-        QMenu* menu = title->menu();
-        Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
-        auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-        if (!menu || !action || !action->isEnabled() || !menu->actions().contains(action))
-            return false;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        return true;
+        return programtest::clickMenuItem(lobby, title->menu(), commandId);
     }
     return false;
 }
@@ -199,12 +193,18 @@ TEST_P(LogoutSeatedFlow, ALogoutFromTheMenuStandsThePlayerUpAndGivesHisChipsBack
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
             programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            // The player clicks Log in once the lobby shows it (right after the logout it may not yet).
             const auto loginShown = [&]
             {
-                if (!programtest::loginOpen())
-                    programtest::click(Poker::scl::WIN(lobby.button(40101)));
+                bool clicked = false;
                 return programtest::waitUntil(
-                    [&] { return model->isAuthorized() && !programtest::loginOpen(); }, roomtest::kLimit);
+                    [&]
+                    {
+                        if (!clicked && !model->isAuthorized() && !programtest::loginOpen())
+                            clicked = programtest::click(Poker::scl::WIN(lobby.button(40101)));
+                        return model->isAuthorized() && !programtest::loginOpen();
+                    },
+                    roomtest::kLimit);
             };
             loggedIn = programtest::waitUntil(
                 [&] { return model->isAuthorized() && !programtest::loginOpen(); }, roomtest::kLimit);
@@ -232,7 +232,7 @@ TEST_P(LogoutSeatedFlow, ALogoutFromTheMenuStandsThePlayerUpAndGivesHisChipsBack
             CQuestionAnswerer answerer(language.shot);
             lobby.activate();
             (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
-            menuClicked = clickMenuItem(lobby, 40111);
+            menuClicked = clickBarItem(lobby, 40111);
             loggedOut = programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
             windowClosed = programtest::waitUntil(
                 [] { return programtest::tableWindow(kTableId) == nullptr; }, roomtest::kLimit);

@@ -78,19 +78,6 @@ bool saveScreen(std::initializer_list<Poker::scl::IWindow*> windows, const char*
                                   .save(programtest::screenshotPath(name));
 }
 
-// A player's click on the tournament's row of the shown list; false when it is not listed.
-bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
-{
-    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-    const int row = programtest::rowOf(lobby, tournamentId);
-    if (!view || !view->model() || row < 0)
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->visualRect(view->model()->index(row, 0)).center());
-    return true;
-}
-
 // The details panel's Register button while the player sees it and may press it.
 QWidget* registerButton(Poker::forms::CMainLobby& lobby)
 {
@@ -144,7 +131,9 @@ TEST(RoomLostFlow, TheRegistrationDialogClosedByTheLostRoomSaysWhyAndTheLobbySho
             }
             if (!programtest::waitUntil([&] { return programtest::clickCaption(lobby, "Tournaments"); },
                                         roomtest::kLimit) ||
-                !programtest::waitUntil([&] { return clickRow(lobby, kSundayStarter); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&]
+                                        { return programtest::clickTournamentRow(lobby, kSundayStarter); },
+                                        roomtest::kLimit) ||
                 !programtest::waitUntil([&] { return registerButton(lobby) != nullptr; }, roomtest::kLimit))
                 return 5;
             // Once the dialog shows, the room goes away under it.
