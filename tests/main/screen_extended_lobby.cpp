@@ -214,6 +214,7 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
     // The login form runs its own loop: its language row is clicked from a timer.
     int step = 0;
     bool listSeen = false;
+    int goneTicks = 0;
     std::string before;
     QTimer driver;
     driver.setInterval(20);
@@ -235,20 +236,37 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
             else if (step == 1 && row != nullptr)
             {
                 auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
-                if (list != nullptr)
+                // A list sliding out (another window came in front) takes no choice: the player waits
+                // for it to go and opens it again.
+                const bool listShown =
+                    list != nullptr && programtest::shown(Poker::scl::WIN(list->asPanel()));
+                if (listShown && !list->asPanel()->isClosing())
                     for (const auto& box : list->languageBoxes())
                         if (Poker::scl::WIN(box.get())->ctrlTag() == language &&
                             programtest::click(Poker::scl::WIN(box.get())))
                             step = 2;
-                // A list that was shown and closed before its row was clicked (another window came in
-                // front) is opened again, as the player does.
-                const bool listShown =
-                    list != nullptr && programtest::shown(Poker::scl::WIN(list->asPanel()));
+                // A list that was shown and closed before its row was clicked is opened again.
                 if (step == 1 && listSeen && !listShown)
                     step = 0;
                 listSeen = step == 1 && listShown;
+                goneTicks = 0;
             }
-            else if (step == 2 && cashTabText(lobby) != before)
+            else if (step == 2 && cashTabText(lobby) == before)
+            {
+                // The list closed without taking the row (it was already going when clicked): the
+                // language stays as it was once the list's queued choice would have come, on the
+                // second look after the list went; then the player opens it again.
+                const bool gone = row == nullptr || row->selectionPanel() == nullptr;
+                goneTicks = gone && Poker::CLocalizedStringBundle::instance().suffix() != language
+                                ? goneTicks + 1
+                                : 0;
+                if (goneTicks >= 2)
+                {
+                    step = 0;
+                    goneTicks = 0;
+                }
+            }
+            else if (step == 2)
             {
                 if (switched)
                     switched();
