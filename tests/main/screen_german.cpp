@@ -135,6 +135,9 @@ public:
             }
             return false;
         }
+        // A list sliding out (another window came in front) takes no choice: it goes first.
+        if (panel->selectionPanel()->isClosing())
+            return false;
         for (const auto& box : list->languageBoxes())
             if (Poker::scl::WIN(box.get())->ctrlTag() == m_code && click(Poker::scl::WIN(box.get())))
                 m_done = true;
