@@ -365,6 +365,21 @@ TEST_F(NewAccount, LaidOutForTheScreenAndWiderForTheLongTextLanguage)
 
 // ---- personal information
 
+// The form texts in a language for a scope.
+class CLanguage
+{
+public:
+    explicit CLanguage(const char* suffix) { set(suffix); }
+    ~CLanguage() { set(""); }
+
+private:
+    static void set(const char* suffix)
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    }
+};
+
 class PersonalInfo : public AccountTest
 {
 protected:
@@ -561,6 +576,88 @@ TEST_F(PersonalInfo, TheChosenCountryStaysWhenTheListChangesLanguage)
     EXPECT_EQ("", accept(dialog).toStdString());
     ASSERT_EQ(1u, account.updated.size());
     EXPECT_EQ("Deutschland", str(account.updated[0].account.country));
+}
+
+// Loaded in English, the language switched to German while the form is kept (the skin loaded
+// again): a date typed or picked is still taken, and OK sends it.
+TEST_F(PersonalInfo, ADateIsTakenAfterTheLanguageChanged)
+{
+    account.info.country = "Austria";
+    account.info.dob = "";
+    const struct
+    {
+        bool typed;
+        const char* dob;
+    } cases[] = {{true, "1990-03-15 00:00:00"}, {false, "1985-12-31 00:00:00"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.dob);
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        const CLanguage german("de");
+        dialog.ReloadSkin(false);
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QString("Nicht angegeben"), editor->text());
+        if (c.typed)
+        {
+            editor->setFocus();
+            QTest::keyClicks(editor, "15.03.1990");
+            EXPECT_EQ(QString("15.03.1990"), editor->text());
+        }
+        else
+            editor->setDate(QDate(1985, 12, 31));
+        EXPECT_EQ(c.dob, str(dialog.m_dateOfBirth));
+        EXPECT_EQ("", accept(dialog).toStdString());
+        ASSERT_EQ(1u, account.updated.size());
+        EXPECT_EQ(c.dob, str(account.updated[0].account.dob));
+        account.updated.clear();
+    }
+}
+
+// The kept form shows what is stored each time it opens: a cancelled choice is dropped, a date
+// the room took stays.
+TEST_F(PersonalInfo, AReopenedFormShowsWhatIsStored)
+{
+    account.countryList = {{"Austria", "", 0, "AT"}, {"Malta", "", 21, "MT"}, {"Germany", "", 0, "DE"}};
+    account.info.country = "AT";
+    account.info.dob = "1990-04-02 00:00:00";
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    auto* combo = qobject_cast<QComboBox*>(dialog->control(CEnterPersonalInfoDialog::kCountryId)->qObject());
+    auto* editor = qobject_cast<QDateTimeEdit*>(dialog->control(CEnterPersonalInfoDialog::kDobId)->qObject());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(QString("Austria"), combo->currentText());
+    const auto reopen = [&]
+    {
+        EXPECT_TRUE(settle([dialog] { return !dialog->isWindow() || !dialog->isVisible(); }));
+        EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
+        EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+    };
+    // Changed, then cancelled.
+    chooseCountry(*dialog, 2);
+    editor->setDate(QDate(1985, 12, 31));
+    dialog->control(CEnterPersonalInfoDialog::kCityId)->setText("Graz");
+    dialog->closeDialog(0);
+    reopen();
+    EXPECT_EQ(QString("Austria"), combo->currentText());
+    EXPECT_EQ(QString("02/04/1990"), editor->text());
+    EXPECT_EQ("Wien", str(dialog->control(CEnterPersonalInfoDialog::kCityId)->text()));
+    EXPECT_EQ("1990-04-02 00:00:00", str(dialog->m_dateOfBirth));
+    // Changed and taken by the room.
+    chooseCountry(*dialog, 2);
+    editor->setDate(QDate(1985, 12, 31));
+    EXPECT_EQ(QString(), accept(*dialog));
+    dialog->queueNotification(reply("UpdateRegistrationInfo", sinkOf(dialog), 0).get());
+    reopen();
+    EXPECT_EQ(QString("Germany"), combo->currentText());
+    EXPECT_EQ(QString("31/12/1985"), editor->text());
+    EXPECT_EQ("1985-12-31 00:00:00", str(dialog->m_dateOfBirth));
 }
 
 TEST_F(PersonalInfo, TheRequiredFieldsInOrder)

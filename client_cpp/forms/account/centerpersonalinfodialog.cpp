@@ -36,9 +36,11 @@ CEnterPersonalInfoDialog* CEnterPersonalInfoDialog::open(cdm::IClientSessionStat
 {
     if (s_personalInfo == nullptr)
         s_personalInfo = new CEnterPersonalInfoDialog(dataModel, pump);
+    // Each opening shows the stored entries; a closed dialog keeps its window hidden.
+    if (!s_personalInfo->isWindow() || !s_personalInfo->isVisible())
+        s_personalInfo->restoreEntries();
     if (!s_personalInfo->isWindow())
         s_personalInfo->createDialog(parent);
-    // A closed dialog keeps its window hidden: shown again.
     if (s_personalInfo->isWindow() && !s_personalInfo->isVisible())
         s_personalInfo->showWindow(true);
     return s_personalInfo;
@@ -76,6 +78,7 @@ CEnterPersonalInfoDialog::CEnterPersonalInfoDialog(cdm::IClientSessionState* dat
     m_firstName = info.firstName;
     m_lastName = info.familyName;
     m_dob->setClock(&accountServices().clock());
+    m_stored = entries();
     const auto label = [](const char* node, const char* textId) {
         return CLabel{node, textId, std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr))};
     };
@@ -101,6 +104,8 @@ scl::IWindow* CEnterPersonalInfoDialog::control(int id) const
 
 void CEnterPersonalInfoDialog::LoadSkin()
 {
+    // A load again (a change of language or skin) keeps the form started once it is.
+    const bool started = m_started;
     m_started = false;
     CAccountDialog::LoadSkin();
     setText(getText("dlg.enter-personal-info.caption"));
@@ -114,12 +119,7 @@ void CEnterPersonalInfoDialog::LoadSkin()
     m_dob->setDisplayFormat(true, getText("dlg.enter-personal-info.date-format"));
     // No date held shows as not set, never as today's date.
     m_dob->setEmptyText(getText("dlg.enter-personal-info.dob-not-set"));
-    const QDateTime dob =
-        QDateTime::fromString(scl::toQString(m_dateOfBirth), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (dob.isValid())
-        m_dob->setDateTime(dob);
-    else
-        m_dob->clear();
+    showDateOfBirth();
     loader.loadEdit(this, kFirstNameId, path + "/first_name", 0, CStringUtf8(), *m_edFirstName);
     loader.loadEdit(this, kLastNameId, path + "/last_name", 0, CStringUtf8(), *m_edLastName);
     loader.loadCheckBox(this, kMaleId, path + "/chk_male", kGenderBoxStyle,
@@ -133,6 +133,71 @@ void CEnterPersonalInfoDialog::LoadSkin()
                       *m_btnOk);
     loader.loadButton(this, 0, path + "/btn_cancel", kPersonalInfoButtonStyle,
                       getText("common-string.button.cancel"), *m_btnCancel);
+    m_started = started;
+}
+
+void CEnterPersonalInfoDialog::showDateOfBirth()
+{
+    const QDateTime dob =
+        QDateTime::fromString(scl::toQString(m_dateOfBirth), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (dob.isValid())
+        m_dob->setDateTime(dob);
+    else
+        m_dob->clear();
+}
+
+CEnterPersonalInfoDialog::CEntries CEnterPersonalInfoDialog::entries() const
+{
+    return CEntries{m_country, m_countryCode, m_city,     m_dateOfBirth,
+                    m_male,    m_firstName,   m_lastName, m_minimumAge};
+}
+
+void CEnterPersonalInfoDialog::restoreEntries()
+{
+    m_country = m_stored.country;
+    m_countryCode = m_stored.countryCode;
+    m_city = m_stored.city;
+    m_dateOfBirth = m_stored.dateOfBirth;
+    m_male = m_stored.male;
+    m_firstName = m_stored.firstName;
+    m_lastName = m_stored.lastName;
+    m_minimumAge = m_stored.minimumAge;
+    if (!isWindow())
+        return;
+    const bool started = m_started;
+    m_started = false;
+    if (controlExists(scl::WIN(m_dob.get())))
+        showDateOfBirth();
+    m_started = started;
+    // The stored country's minimum counts on top of the stored one.
+    m_minimumAge = m_stored.minimumAge;
+    if (controlExists(scl::WIN(m_cbCountry.get())))
+        selectStoredCountry();
+    updateData(false);
+}
+
+void CEnterPersonalInfoDialog::selectStoredCountry()
+{
+    int selected = -1;
+    if (!m_countryCode.empty())
+    {
+        for (size_t i = 0; i < m_countryCodes.size() && selected < 0; ++i)
+            if (m_countryCodes[i] == m_countryCode)
+                selected = static_cast<int>(i);
+    }
+    else
+    {
+        const std::vector<CAccountCountry> countries = accountServices().countries();
+        for (size_t i = 0; i < countries.size() && i < m_countryCodes.size() && selected < 0; ++i)
+            if (countries[i].isStoredAs(m_country))
+                selected = static_cast<int>(i);
+    }
+    {
+        const QSignalBlocker blocker(scl::WIN(m_cbCountry.get())->qObject());
+        m_cbCountry->setCurrentIndex(selected);
+    }
+    if (selected >= 0)
+        comboBoxSelectionChanged(m_cbCountry.get(), selected);
 }
 
 void CEnterPersonalInfoDialog::fillCountries()
@@ -284,6 +349,7 @@ bool CEnterPersonalInfoDialog::formMayClose()
         return false;
     }
     // Open until the room answers.
+    m_sent = entries();
     accountServices().requestUpdateRegistrationInfo(m_country, m_city, m_dateOfBirth, m_male ? 'M' : 'F',
                                                     m_firstName, m_lastName,
                                                     static_cast<const cc::IQueuedNotificationSink*>(this));
@@ -300,7 +366,10 @@ void CEnterPersonalInfoDialog::queueNotification(const cdm::CNotification* notif
         notification->requester() == static_cast<const cc::IQueuedNotificationSink*>(this) && reply &&
         request && request->type().name() == "UpdateRegistrationInfo" && reply->type().name() == "Result" &&
         reply->get<int>("resultCode") == 0)
+    {
+        m_stored = m_sent;
         closeDialog(kUpdatedResult);
+    }
     if (isWindow())
         CAccountDialog::queueNotification(notification);
 }

@@ -82,6 +82,19 @@ public:
     lum::base::CStringUtf8 m_lastName;
 
 private:
+    // The entries as stored: those read at the start or the last ones the room took.
+    struct CEntries
+    {
+        lum::base::CStringUtf8 country;
+        lum::base::CStringUtf8 countryCode;
+        lum::base::CStringUtf8 city;
+        lum::base::CStringUtf8 dateOfBirth;
+        bool male = false;
+        lum::base::CStringUtf8 firstName;
+        lum::base::CStringUtf8 lastName;
+        int minimumAge = kDefaultMinimumAge;
+    };
+
     struct CLabel
     {
         const char* node;
@@ -90,6 +103,11 @@ private:
     };
 
     void fillCountries();
+    void selectStoredCountry();
+    void showDateOfBirth();
+    CEntries entries() const;
+    // The form shows the stored entries again (a reopening after a cancel or a change).
+    void restoreEntries();
     // The first unmet rule's message and the control that gets the focus; empty when all hold.
     lum::base::CStringUtf8 checkFields(scl::IWindow*& focus) const;
     lum::base::CStringUtf8 requiredText(const char* field) const;
@@ -110,6 +128,9 @@ private:
     std::vector<lum::base::CStringUtf8> m_countryCodes;
     // Picker changes count only once the form is up: its first value is no choice.
     bool m_started = false;
+    CEntries m_stored;
+    // The entries last sent, stored once the room takes them.
+    CEntries m_sent;
 };
 
 } // namespace Poker::forms
