@@ -45,12 +45,12 @@ void CForegroundQueue::push(scl::IForm* form)
         m_forms.push_back(form);
     for (scl::IForm* queued : m_forms)
     {
-        if (!isActive(*queued, true))
+        if (!isActive(*queued, true) || queued == form)
             continue;
-        if (queued != form)
-            form->requestUserAttention(true);
+        form->requestUserAttention(true);
         return;
     }
+    // Active is not in front: a window raised over the form may have left it the keyboard.
     bringToForeground(*form);
 }
 

@@ -746,6 +746,158 @@ TEST(HandHistoryViewerFlow, ATableRaisedUnderThePointerRestingOnViewLeavesThePre
     raisedTableLeavesThePressOnViewToTheViewer(1500);
 }
 
+namespace
+{
+
+// The viewer over the seated player's table, the pointer resting on its View: each turn brings the
+// table in front, also after the viewer came over it again by a raise that leaves the keyboard where
+// it is (a click on the viewer's title does that under a window manager). `activeAtFirst`: the
+// player last worked in the table before the first turn, so that it holds the keyboard.
+void everyTurnBringsTheTableInFrontOverTheViewer(bool activeAtFirst)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    const uint32_t played = playOneHand(setup.room());
+    ASSERT_NE(played, 0u) << setup.room().output();
+    // The guard's time stands still: the pointer has rested long on View whenever a turn comes.
+    Poker::testsupport::CSupportClock frozen;
+    int turnsInFront = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 5;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            const auto viewer = [] { return topWindow<CHandHistoryDialog>(true); };
+            std::set<std::string> pressed;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                            playOwnTurn(*window, pressed);
+                        if (viewer() != nullptr)
+                            return true;
+                        programtest::clickMenuBarItem(lobby, 40118);
+                        return false;
+                    },
+                    roomtest::kLimit))
+                return 6;
+            const auto tableWidget = [] { return programtest::widgetOf(programtest::tableWindow(kTable)); };
+            const auto toAct = []
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                return window != nullptr && window->dataHelper()->isClientToActNow() &&
+                       !window->dataHelper()->isPlayRequestPending();
+            };
+            const auto tableInFront = [&]
+            {
+                QWidget* table = tableWidget();
+                return table != nullptr && QApplication::topLevelAt(
+                                               table->mapToGlobal(table->rect().center())) == table->window();
+            };
+            const auto act = [&]
+            {
+                return programtest::waitUntil(
+                    [&]
+                    {
+                        if (!toAct())
+                            return true;
+                        pressed.clear();
+                        playOwnTurn(*programtest::tableWindow(kTable), pressed);
+                        return false;
+                    },
+                    roomtest::kLimit);
+            };
+            // A turn out of the way, then the viewer's View over the middle of the table.
+            if (!programtest::waitUntil(toAct, roomtest::kLimit) || !act())
+                return why = "no first move", 7;
+            QWidget* form = programtest::widgetOf(viewer());
+            QWidget* view = programtest::widgetOf(Poker::scl::WIN(viewer()->viewButton()));
+            QWidget* tableForm = tableWidget();
+            if (form == nullptr || view == nullptr || tableForm == nullptr)
+                return 7;
+            const QPoint tableMiddle = tableForm->mapToGlobal(tableForm->rect().center());
+            form->window()->move(form->window()->pos() + tableMiddle -
+                                 view->mapToGlobal(view->rect().center()));
+            const QPoint onView = view->mapToGlobal(view->rect().center());
+            if (activeAtFirst)
+            {
+                // He clicks on the table's felt: it takes the keyboard.
+                const QPoint felt = tableMiddle + QPoint(0, tableForm->height() / 8);
+                tableForm->window()->raise();
+                if (!programtest::waitUntil(tableInFront, roomtest::kLimit))
+                    return why = "the table never came over the viewer", 8;
+                if (!programtest::realClickAt(felt))
+                    return why = "no pointer of the X server", 8;
+                // Without a window manager the click does not hand it the keyboard: the program does.
+                Poker::scl::CRaiseGuard::instance().release(nullptr);
+                tableForm->window()->activateWindow();
+                if (!programtest::waitUntil([&]
+                                            { return QApplication::activeWindow() == tableForm->window(); },
+                                            roomtest::kLimit))
+                    return why = "the table never took the keyboard; at the felt: " +
+                                 programtest::whatIsAt(felt) + ", active: " +
+                                 (QApplication::activeWindow()
+                                      ? QApplication::activeWindow()->windowTitle().toStdString()
+                                      : "none"),
+                           8;
+            }
+            frozen.set(lum::base::systemClock().nowMicroseconds());
+            Poker::scl::CRaiseGuard::instance().setClock(&frozen);
+            form->window()->raise();
+            if (!activeAtFirst)
+                form->window()->activateWindow();
+            if (!programtest::realMoveTo(onView) ||
+                !programtest::waitUntil([&] { return !tableInFront(); }, roomtest::kLimit))
+                return why = "the viewer never came over the table", 8;
+            frozen.advanceMilliseconds(1500);
+            for (int turn = 0; turn < 3; ++turn)
+            {
+                if (!programtest::waitUntil([&] { return toAct() && tableInFront(); }, roomtest::kLimit))
+                {
+                    QWidget* table = tableWidget();
+                    why = "turn " + std::to_string(turn) +
+                          ": the table never came in front; to act: " + (toAct() ? "yes" : "no") +
+                          ", at its middle: " +
+                          (table == nullptr
+                               ? "no table"
+                               : programtest::whatIsAt(table->mapToGlobal(table->rect().center())));
+                    return 9;
+                }
+                ++turnsInFront;
+                // The viewer comes over the table again, the keyboard staying where it is; the
+                // player's move on the table's button is made straight on it.
+                form->window()->raise();
+                if (!programtest::waitUntil([&] { return !tableInFront(); }, roomtest::kLimit))
+                    return why = "the viewer never came over the table again", 10;
+                frozen.advanceMilliseconds(1500);
+                if (!act())
+                    return why = "the room never took the player's move", 10;
+            }
+            return 0;
+        });
+    Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_EQ(turnsInFront, 3);
+}
+
+} // namespace
+
+TEST(HandHistoryViewerFlow, EveryTurnBringsTheTableInFrontAgainOverTheViewerRaisedWithoutTheKeyboard)
+{
+    everyTurnBringsTheTableInFrontOverTheViewer(false);
+}
+
+TEST(HandHistoryViewerFlow, EveryTurnBringsTheTableHoldingTheKeyboardInFrontOverTheViewer)
+{
+    everyTurnBringsTheTableInFrontOverTheViewer(true);
+}
+
 // Game, Hand by number: the player types a number the room has no hand of his for and presses
 // Search; the room's refusal comes back as a box with its text.
 TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesShowsTheRoomsText)

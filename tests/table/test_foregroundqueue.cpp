@@ -38,8 +38,26 @@ TEST_F(ForegroundQueue, NoneActiveBringsForwardADoublePushKeepsOneEntry)
     m_queue.push(&a);
     EXPECT_EQ(takeLog(), (Log{"front a"}));
     m_queue.push(&a);
-    EXPECT_EQ(takeLog(), Log{}) << "the active form pushed again: nothing";
+    EXPECT_EQ(takeLog(), (Log{"front a"})) << "the active form pushed again comes in front again";
     EXPECT_EQ(m_queue.forms().size(), 1u);
+}
+
+// Another window raised over the active table leaves it the keyboard (a raise without activation):
+// at the table's next turn it must come in front again, or the turn passes behind that window.
+TEST_F(ForegroundQueue, TheActiveFormCoveredByAnotherWindowComesInFrontAtItsNextPush)
+{
+    CFakeTable& a = table("a");
+    CFakeTable& b = table("b");
+    m_queue.push(&a);
+    m_queue.remove(&a);
+    takeLog();
+    ASSERT_EQ(m_desktop.active, &a);
+    m_queue.push(&a);
+    EXPECT_EQ(takeLog(), (Log{"front a"})) << "the table holding the keyboard was not raised";
+    // Queued behind the active one, another table still only asks for attention.
+    m_queue.push(&b);
+    EXPECT_EQ(takeLog(), (Log{"attention b"}));
+    EXPECT_EQ(m_desktop.active, &a);
 }
 
 TEST_F(ForegroundQueue, AnotherActiveQueuedFormMeansAttentionOnly)
