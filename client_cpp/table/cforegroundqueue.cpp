@@ -45,10 +45,16 @@ void CForegroundQueue::push(scl::IForm* form)
         m_forms.push_back(form);
     for (scl::IForm* queued : m_forms)
     {
-        if (!isActive(*queued, true) || queued == form)
+        if (!isActive(*queued, true))
             continue;
-        form->requestUserAttention(true);
-        return;
+        if (queued != form)
+        {
+            form->requestUserAttention(true);
+            return;
+        }
+        // The form's own modal window (a prompt) holds the keyboard and stays in front of it.
+        if (!isActive(*form, false))
+            return;
     }
     // Active is not in front: a window raised over the form may have left it the keyboard.
     bringToForeground(*form);

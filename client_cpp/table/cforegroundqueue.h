@@ -1,8 +1,9 @@
 #pragma once
 // The process-wide queue of table windows waiting for the player. A window that wants the player
-// is brought to the front (again when it is the active one: another window may lie over it)
-// unless another queued window is the active one; then it only asks for attention. When the active window
-// leaves the queue the next waiting one comes forward. GUI thread only.
+// is brought to the front (again when it is the active one: another window may lie over it; not
+// while its own modal window holds the keyboard) unless another queued window is the active one;
+// then it only asks for attention. When the active window leaves the queue the next waiting one
+// comes forward. GUI thread only.
 
 #include <list>
 

@@ -20,6 +20,8 @@ struct CFakeDesktop
     CFakeTable* active = nullptr;
     // A form brought to the front becomes the active one.
     bool grantsActivation = true;
+    // The active form's own modal window (a prompt of the table) holds the keyboard.
+    bool modalUp = false;
     std::vector<std::string> log;
 };
 
@@ -50,9 +52,9 @@ public:
     explicit CDesktopQueue(CFakeDesktop& desktop) : m_desktop(desktop) {}
 
 protected:
-    bool isActive(Poker::scl::IForm& form, bool /*withModal*/) const override
+    bool isActive(Poker::scl::IForm& form, bool withModal) const override
     {
-        return m_desktop.active == &form;
+        return m_desktop.active == &form && (withModal || !m_desktop.modalUp);
     }
 
 private:

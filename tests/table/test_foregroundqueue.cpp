@@ -60,6 +60,21 @@ TEST_F(ForegroundQueue, TheActiveFormCoveredByAnotherWindowComesInFrontAtItsNext
     EXPECT_EQ(m_desktop.active, &a);
 }
 
+// The table's own modal window (the anti-bot prompt) holds the keyboard: a push of the table must
+// leave it there, or the code the player types goes to the table.
+TEST_F(ForegroundQueue, TheActiveFormsModalWindowKeepsTheKeyboardAtItsPush)
+{
+    CFakeTable& a = table("a");
+    m_queue.push(&a);
+    takeLog();
+    m_desktop.modalUp = true;
+    m_queue.push(&a);
+    EXPECT_EQ(takeLog(), Log{}) << "the table came in front over its own modal window";
+    CFakeTable& b = table("b");
+    m_queue.push(&b);
+    EXPECT_EQ(takeLog(), (Log{"attention b"}));
+}
+
 TEST_F(ForegroundQueue, AnotherActiveQueuedFormMeansAttentionOnly)
 {
     CFakeTable& a = table("a");
