@@ -170,7 +170,6 @@ void CEnterPersonalInfoDialog::restoreEntries()
         showDateOfBirth();
     m_started = started;
     // The stored country's minimum counts on top of the stored one.
-    m_minimumAge = m_stored.minimumAge;
     if (controlExists(scl::WIN(m_cbCountry.get())))
         selectStoredCountry();
     updateData(false);
