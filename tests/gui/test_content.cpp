@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextCodec>
 #include <QThread>
@@ -304,6 +305,32 @@ TEST(Content, EveryCardRankAndSuitHasItsText)
         EXPECT_TRUE(bundle.hasKey(CStringUtf8("card.value.") + Poker::rankShortNameRaw(rank))) << rank;
     for (int suit = 0; suit <= 3; ++suit)
         EXPECT_TRUE(bundle.hasKey(CStringUtf8("card.suit.") + Poker::suitName(suit))) << suit;
+}
+
+// The German texts address the player one way, as "Sie": no "du" form beside it.
+TEST(Content, TheGermanTextsAddressThePlayerAsSie)
+{
+    const QRegularExpression duForm(
+        "\\b(du|dich|dir|dein|deine|deinen|deinem|deiner|deines|kannst|hast|bist|möchtest|willst|spielst)\\b",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    int checked = 0;
+    for (const QString& name : filesBelow(sourceDir() + "/client_cpp/content"))
+    {
+        if (QFileInfo(name).fileName() != "strings.txt")
+            continue;
+        const QStringList lines =
+            QString::fromUtf8(readAll(sourceDir() + "/client_cpp/content/" + name)).split('\n');
+        for (const QString& line : lines)
+        {
+            const int separator = line.indexOf(":=");
+            if (separator < 0 || !line.left(separator).endsWith(".de"))
+                continue;
+            ++checked;
+            EXPECT_FALSE(duForm.match(line.mid(separator + 2)).hasMatch())
+                << name.toStdString() << ": " << line.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(Content, NoBinaryFileLiesInTheSourceTree)
