@@ -34,6 +34,26 @@ std::string amountText(long long amount, const CHandRecord& hand)
     return text;
 }
 
+// A German amount: "." groups the digits, "," parts the cents ("$1.234,50").
+std::string germanAmountText(long long amount, const CHandRecord& hand)
+{
+    std::string text = amountText(amount, hand);
+    for (char& c : text)
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return text;
+}
+
+// What the hand brought the player, as the history list shows it.
+std::string resultText(long long net, const CHandRecord& hand, bool german)
+{
+    if (net == 0)
+        return german ? "ausgeglichen" : "even";
+    const long long size = net < 0 ? -net : net;
+    if (german)
+        return (net > 0 ? "Plus " : "Minus ") + germanAmountText(size, hand);
+    return (net > 0 ? "won " : "lost ") + amountText(size, hand);
+}
+
 // One move of a betting round as the report reads it ("player calls $0.10").
 std::string moveText(const CHandRecord::CMove& move, const CHandRecord& hand)
 {
@@ -120,7 +140,8 @@ const CHandRecord* CHandStore::handOf(std::uint32_t gameId, std::uint32_t player
     return nullptr;
 }
 
-std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, std::uint32_t tableId) const
+std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, std::uint32_t tableId,
+                                                    const std::string& locale) const
 {
     std::vector<Poker::CHandHistoryRec> recs;
     for (auto it = m_hands.rbegin(); it != m_hands.rend() && recs.size() < kHistoryLength; ++it)
@@ -139,9 +160,7 @@ std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, 
         r.m_tableName = lum::base::CStringUtf8(h.tableName);
         r.m_gameStart = lum::base::CStringUtf8(h.start);
         r.m_gameEnd = lum::base::CStringUtf8(h.end);
-        r.m_result = lum::base::CStringUtf8(p->net > 0   ? "won " + amountText(p->net, h)
-                                            : p->net < 0 ? "lost " + amountText(-p->net, h)
-                                                         : std::string("even"));
+        r.m_result = lum::base::CStringUtf8(resultText(p->net, h, locale == "de"));
         r.m_gamePot = h.pot;
         r.m_replayReady = h.replays.count(playerId) != 0;
         r.m_tableCards = Poker::CCardsSet(h.board);

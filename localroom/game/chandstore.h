@@ -73,7 +73,9 @@ public:
     void add(CHandRecord record);
 
     // The latest hands the player played at the table (every table for 0), newest first.
-    std::vector<Poker::CHandHistoryRec> history(std::uint32_t playerId, std::uint32_t tableId) const;
+    // The result column in the asking connection's language ("de" German, else English).
+    std::vector<Poker::CHandHistoryRec> history(std::uint32_t playerId, std::uint32_t tableId,
+                                                const std::string& locale = std::string()) const;
     // The hand, when the player played it; null otherwise.
     const CHandRecord* handOf(std::uint32_t gameId, std::uint32_t playerId) const;
     // The hand as the player saw it; false when the player did not play it or it is gone.

@@ -72,7 +72,7 @@ void CGameServer::onGetHandsHistory(CRoomConnection& c, const Poker::CMessage& m
     if (!checkLoggedIn(c, m))
         return;
     auto reply = m_room.replyTo(m, "HandsHistory");
-    for (const auto& r : m_hands.history(c.session().playerId, m.get<unsigned int>("tableId")))
+    for (const auto& r : m_hands.history(c.session().playerId, m.get<unsigned int>("tableId"), c.session().locale))
         reply->append("recs", r);
     deliver(c.id(), std::move(reply));
 }

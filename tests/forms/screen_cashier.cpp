@@ -2,6 +2,7 @@
 // "transfer-confirm.png", "financial-history.png" (and their German "-de" twins), "vip-status.png"
 // and, on their own, "vip-suit.png" and "cashier-classic.png".
 #include "cashierfixture.h"
+#include "gridtexts.h"
 #include "windowshot.h"
 
 #include "catalogue/catalogue.h"
@@ -43,49 +44,6 @@ namespace cashiertest
 {
 
 using CashierScreenTest = CashierTest;
-
-namespace
-{
-
-// The grid's titles and cells that do not show whole: a title with no room for itself and the
-// sort arrow beside it, a cell text wider than its column's room or wrapped into more lines than
-// its row holds, a column past the grid's right edge.
-std::vector<std::string> cutGridTexts(Poker::scl::CGrid& grid)
-{
-    std::vector<std::string> cut;
-    QTableView* view = grid.tableView();
-    if (view == nullptr || view->model() == nullptr)
-        return {"no grid"};
-    QHeaderView* header = view->horizontalHeader();
-    QAbstractItemModel* model = view->model();
-    // The item painter keeps the focus frame's margin and a pixel beside the grid's padding.
-    const int inset =
-        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1 + grid.cellTextPadding();
-    const int arrow = grid.m_headerSortImages.isEmpty() ? 0 : grid.m_headerSortImages.cell(0, 0).width();
-    const QFontMetrics titleMetrics(header->font());
-    for (int c = 0; c < model->columnCount(); ++c)
-    {
-        const QString title = model->headerData(c, Qt::Horizontal).toString();
-        const int width = header->sectionSize(c);
-        if (titleMetrics.horizontalAdvance(title + ' ') + 2 * arrow + 2 * grid.headerTextPadding() > width)
-            cut.push_back("title " + title.toStdString());
-        if (header->sectionViewportPosition(c) + width > view->viewport()->width())
-            cut.push_back("column past the edge " + title.toStdString());
-        for (int r = 0; r < model->rowCount(); ++r)
-        {
-            const QModelIndex index = model->index(r, c);
-            const QString text = index.data(Qt::DisplayRole).toString();
-            const QRect room(0, 0, width - 2 * inset, 1 << 20);
-            const QRect used = QFontMetrics(index.data(Qt::FontRole).value<QFont>())
-                                   .boundingRect(room, Qt::TextWordWrap, text);
-            if (used.width() > room.width() || used.height() > view->rowHeight(r))
-                cut.push_back(text.toStdString());
-        }
-    }
-    return cut;
-}
-
-} // namespace
 
 // The transfer and its confirmation in English ("transfer.png", "transfer-confirm.png") and German
 // ("transfer-de.png", "transfer-confirm-de.png"): every text whole, the fee in the language's
@@ -204,11 +162,12 @@ TEST_P(CashierScreenTest, FinancialHistory)
             dialog.queueNotification(n.get());
             ASSERT_EQ(dialog.rows().size(), std::size(rows));
             EXPECT_FALSE(formstest::saveWindowShot(&dialog, shot).isEmpty());
-            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot;
+            EXPECT_EQ(formstest::cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot;
             // Sorted by another column the rows keep their texts whole.
             dialog.gridSortChanged(dialog.grid(), "comments", false);
             dialog.grid()->applySortIndicator();
-            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot << " sorted";
+            EXPECT_EQ(formstest::cutGridTexts(*dialog.grid()), std::vector<std::string>{})
+                << shot << " sorted";
             // So do more rows than the grid holds, beside the scroll bar they bring.
             std::vector<Poker::CTransHistoryRec> many(dialog.rows());
             for (int copy = 0; copy < 4; ++copy)
@@ -216,7 +175,8 @@ TEST_P(CashierScreenTest, FinancialHistory)
             dialog.setRows(many);
             QScrollBar* scroll = dialog.grid()->tableView()->verticalScrollBar();
             QTRY_VERIFY(scroll->isVisible());
-            EXPECT_EQ(cutGridTexts(*dialog.grid()), std::vector<std::string>{}) << shot << " scrolled";
+            EXPECT_EQ(formstest::cutGridTexts(*dialog.grid()), std::vector<std::string>{})
+                << shot << " scrolled";
             dialog.closeForm(0);
         }
         skin.setSuffix("");

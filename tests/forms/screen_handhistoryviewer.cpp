@@ -2,13 +2,16 @@
 // filter unfolded, card pictures and replay buttons), "hh-viewer-sng.png" (a sit-and-go and its
 // hands), "hand-number.png", "hand-number-designer.png" and "hand-report.png" (the report's page
 // in the web view).
+#include "gridtexts.h"
 #include "handhistoryviewerfixture.h"
 #include "windowshot.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandhistoryfiltercombinedpanel.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "scl/private/web/sclweb.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
@@ -93,6 +96,55 @@ TEST_F(Screens, Viewer)
     QApplication::processEvents();
     EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hh-viewer-sng")).isNull());
     dialog.destroyWindow();
+}
+
+// The cash list in English ("hh-viewer-cash-whole.png") and German ("hh-viewer-cash-de.png"): the
+// titles, the dates and the results the room writes in the player's language show whole, five
+// cards too.
+TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
+{
+    const struct
+    {
+        const char* language;
+        const char* shot;
+        const char* results[3];
+    } cases[] = {
+        {"", "hh-viewer-cash-whole", {"even", "lost $0.10", "won $1,234.50"}},
+        {"de", "hh-viewer-cash-de", {"ausgeglichen", "Minus $0,10", "Plus $1.234,50"}},
+    };
+    addTable(1, "Lisbon", 'R', 0, 'H', 5);
+    addTable(2, "Papa Stour", 'R', 0, 'O', 25);
+    const QLocale before;
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    for (const auto& c : cases)
+    {
+        skin.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        QLocale::setDefault(c.language[0] ? QLocale(QString(c.language))
+                                          : QLocale(QLocale::English, QLocale::UnitedStates));
+        {
+            CHandHistoryDialog dialog(&m_model, &m_pump);
+            dialog.createTopLevelForm(nullptr);
+            ASSERT_TRUE(dialog.isWindow());
+            const std::string a = today(" 09:12:40"), b = today(" 10:03:11"), d = today(" 22:20:05");
+            std::vector<Poker::CHandHistoryRec> hands = {
+                hand(100231, 1, "Lisbon", a.c_str(), 1250, {48, 49}),
+                hand(100245, 1, "Lisbon", b.c_str(), 400, {-1, -1}),
+                hand(100262, 2, "Papa Stour", d.c_str(), 246900, {36, 29, 22, 15, 8}),
+            };
+            for (std::size_t i = 0; i < hands.size(); ++i)
+                hands[i].m_result = c.results[i];
+            dialog.queueNotification(handsAnswer(hands, requester(dialog)).get());
+            ASSERT_EQ(dialog.cashTablesRows().size(), 3u);
+            QApplication::processEvents();
+            EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), c.shot)).isNull());
+            EXPECT_EQ(formstest::cutGridTexts(*dialog.cashGrid()), std::vector<std::string>{}) << c.shot;
+            dialog.destroyWindow();
+        }
+    }
+    QLocale::setDefault(before);
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 TEST_F(Screens, HandNumberAndReport)

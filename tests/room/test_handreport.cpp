@@ -115,3 +115,35 @@ TEST(HandReport, AWinnersNickIsEscaped)
     EXPECT_NE(html.find("&lt;b&gt;x wins the main pot"), std::string::npos) << html;
     EXPECT_EQ(html.find("<b>x"), std::string::npos) << html;
 }
+
+// The history list's result column in the asking player's language.
+TEST(HandHistoryList, TheResultReadsInThePlayersLanguage)
+{
+    const struct
+    {
+        long long net;
+        char moneyType;
+        const char* locale;
+        const char* result;
+    } cases[] = {
+        {150, 'R', "en", "won $1.50"},
+        {-10, 'R', "en", "lost $0.10"},
+        {0, 'R', "en", "even"},
+        {123450, 'R', "de", "Plus $1.234,50"},
+        {-10, 'R', "de", "Minus $0,10"},
+        {0, 'R', "de", "ausgeglichen"},
+        {-1490, 'P', "de", "Minus 1.490"},
+        {1490, 'P', "", "won 1,490"},
+    };
+    for (const auto& c : cases)
+    {
+        CHandRecord h = twoPotHand();
+        h.moneyType = c.moneyType;
+        h.players[0].net = c.net;
+        CHandStore store;
+        store.add(h);
+        const std::vector<Poker::CHandHistoryRec> rows = store.history(1, 0, c.locale);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(std::string(rows[0].m_result.c_str()), c.result) << c.locale << " " << c.net;
+    }
+}
