@@ -849,12 +849,21 @@ void everyTurnBringsTheTableInFrontOverTheViewer(bool activeAtFirst)
             }
             frozen.set(lum::base::systemClock().nowMicroseconds());
             Poker::scl::CRaiseGuard::instance().setClock(&frozen);
-            form->window()->raise();
-            if (!activeAtFirst)
-                form->window()->activateWindow();
-            if (!programtest::realMoveTo(onView) ||
-                !programtest::waitUntil([&] { return !tableInFront(); }, roomtest::kLimit))
-                return why = "the viewer never came over the table", 8;
+            // A turn that came while the viewer was being raised may have brought the table in front
+            // before the viewer covered it: it is played and the viewer raised again.
+            for (int tries = 0;; ++tries)
+            {
+                form->window()->raise();
+                if (!activeAtFirst)
+                    form->window()->activateWindow();
+                if (!programtest::realMoveTo(onView) ||
+                    !programtest::waitUntil([&] { return !tableInFront(); }, roomtest::kLimit))
+                    return why = "the viewer never came over the table", 8;
+                if (!toAct())
+                    break;
+                if (tries == 5 || !act())
+                    return why = "no turn free of the viewer's raise", 8;
+            }
             frozen.advanceMilliseconds(1500);
             for (int turn = 0; turn < 3; ++turn)
             {

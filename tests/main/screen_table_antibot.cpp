@@ -378,6 +378,17 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         auto* prompt = programtest::topWindow<CAntiBotCodeDialog>(true);
                         if (seen.retyping == 2 && !boxUp && prompt != nullptr)
                         {
+                            // He types once the prompt has the keyboard back.
+                            programtest::waitUntil(
+                                [&]
+                                {
+                                    auto* shown = programtest::topWindow<CAntiBotCodeDialog>(true);
+                                    return shown != prompt ||
+                                           QApplication::activeWindow() == programtest::widgetOf(shown);
+                                },
+                                roomtest::kLimit);
+                            if (programtest::topWindow<CAntiBotCodeDialog>(true) != prompt)
+                                return;
                             seen.retyping = 3;
                             const QString code = QString::number(prompt->code());
                             programtest::realChord(
