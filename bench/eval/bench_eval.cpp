@@ -139,11 +139,12 @@ std::vector<int> millionDeals(size_t perDeal)
     return cards;
 }
 
-// One call per deal, as the table makes one per seat, whatever the compiler inlines into it.
-__attribute__((noinline)) CCombination seatBestHigh(int gameType, const int* deal, size_t pocket,
-                                                    size_t board, uint64_t maxPocket, uint64_t maxBoard)
+// One call per deal, as the table makes one per seat, whatever the compiler inlines into it: the
+// seat's combination, held by the caller, takes the best high in place.
+__attribute__((noinline)) void seatBestHigh(int gameType, const int* deal, size_t pocket, size_t board,
+                                            uint64_t maxPocket, uint64_t maxBoard, CCombination& high)
 {
-    return CHandEvaluator::bestHighOf(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard, 0);
+    CHandEvaluator::bestHighInto(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard, 0, high);
 }
 
 void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_t board, uint64_t maxPocket,
@@ -151,8 +152,9 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
 {
     const size_t perDeal = pocket + board;
     const std::vector<int> cards = millionDeals(perDeal);
+    CCombination high;
     auto best = [&](size_t d)
-    { return seatBestHigh(gameType, cards.data() + d * perDeal, pocket, board, maxPocket, maxBoard); };
+    { seatBestHigh(gameType, cards.data() + d * perDeal, pocket, board, maxPocket, maxBoard, high); };
     // The benchmark library calls this more than once; the check runs on the first call.
     static std::vector<int> checked;
     const bool check = std::find(checked.begin(), checked.end(), gameType) == checked.end();
@@ -161,9 +163,9 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
         const int* deal = cards.data() + d * perDeal;
         CHandEvaluator reference(gameType, deal, pocket, deal + pocket, board, maxPocket, maxBoard, 0);
         reference.setTablesEnabled(false);
-        const CCombination a = best(d);
+        best(d);
         const CCombination b = reference.bestHighCombination();
-        if (CCombination::compare(a, b) != 0 || a.kind() != b.kind() || a.cards() != b.cards())
+        if (high != b)
         {
             state.SkipWithError("the best hand differs from the reference walk");
             return;
@@ -174,7 +176,7 @@ void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_
     const long before = g_allocations.load();
     for (auto _ : state)
     {
-        CCombination high = best(d);
+        best(d);
         benchmark::DoNotOptimize(high);
         if (++d == kMillion)
             d = 0;

@@ -51,6 +51,17 @@ struct SDeckShape
 // Full, few ranks with all suits, many ranks with two suits, the ace and the low ranks.
 const SDeckShape kShapes[] = {{0, 12, 4}, {4, 9, 4}, {0, 12, 2}, {0, 5, 4}, {8, 12, 3}};
 
+// bestHighInto over a combination that holds a low hand of a type with other rules ('K': its
+// evaluation rules, suit tie-break and lower card): every field must come out as bestHighOf gives.
+CCombination bestHighInto(int gameType, const std::vector<int>& pocket, const std::vector<int>& board,
+                          uint64_t maxPocket, uint64_t maxBoard)
+{
+    CCombination high('K', 0, -2, CCombination::Cards{{51, 47, 43, 39, 35}}, true);
+    CHandEvaluator::bestHighInto(gameType, pocket.data(), pocket.size(), board.data(), board.size(),
+                                 maxPocket, maxBoard, 0, high);
+    return high;
+}
+
 } // namespace
 
 // For every game type, deals of every board size from decks shaped for ties, flushes and lows:
@@ -103,6 +114,10 @@ TEST_P(TablesAgainstWalk, BestHighAndLowAgree)
                                                  params.m_maxBoardCardsUsed),
                       high)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(bestHighInto(gameType, pocket, board, params.m_maxPocketCardsUsed,
+                                   params.m_maxBoardCardsUsed),
+                      high)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
             ASSERT_EQ(CHandEvaluator::bestLowOf(gameType, pocket.data(), pocket.size(), board.data(),
                                                 board.size(), params.m_maxPocketCardsUsed,
                                                 params.m_maxBoardCardsUsed),
@@ -144,6 +159,7 @@ TEST_P(EntriesOverPointers, AsTheEvaluator)
     EXPECT_EQ(CHandEvaluator::bestHighOf(c.gameType, c.pocket.data(), c.pocket.size(), c.board.data(),
                                          c.board.size(), c.maxPocket, c.maxBoard),
               high);
+    EXPECT_EQ(bestHighInto(c.gameType, c.pocket, c.board, c.maxPocket, c.maxBoard), high);
     EXPECT_EQ(CHandEvaluator::bestLowOf(c.gameType, c.pocket.data(), c.pocket.size(), c.board.data(),
                                         c.board.size(), c.maxPocket, c.maxBoard),
               low);
@@ -196,9 +212,12 @@ TEST(EntriesOverPointers, AnOddCardAtEachPlaceOfEachSplitAsTheEvaluator)
                     const std::vector<int> board(cards.begin() + static_cast<std::ptrdiff_t>(pocketCount),
                                                  cards.end());
                     CHandEvaluator evaluator('H', pocket, board, 7, 7);
+                    const CCombination high = evaluator.bestHighCombination();
                     EXPECT_EQ(CHandEvaluator::bestHighOf('H', pocket.data(), pocket.size(), board.data(),
                                                          board.size(), 7, 7),
-                              evaluator.bestHighCombination())
+                              high)
+                        << count << " cards, " << pocketCount << " in the pocket, " << odd << " at " << place;
+                    EXPECT_EQ(bestHighInto('H', pocket, board, 7, 7), high)
                         << count << " cards, " << pocketCount << " in the pocket, " << odd << " at " << place;
                 }
             }
@@ -227,6 +246,13 @@ TEST(EntriesOverPointers, NineteenCardsThrowAsTheEvaluator)
             EXPECT_STREQ(e.what(), "Invalid cards sets for evaluate.");
         }
     }
+    // In place: the throw leaves the held combination as it was.
+    const CCombination held('H', 0, 1, CCombination::Cards{{51, 50, 43, 39, 35}}, false);
+    CCombination high = held;
+    EXPECT_THROW(CHandEvaluator::bestHighInto('H', pocket.data(), pocket.size(), board.data(), board.size(),
+                                              2, 5, 0, high),
+                 lum::base::EInvalidArgument);
+    EXPECT_EQ(high, held);
 }
 
 // Six and seven cards read their five from the tables' picks: many random deals, some from decks
@@ -272,6 +298,8 @@ TEST_P(SixAndSevenCards, PicksAgreeWithWalk)
             ASSERT_EQ(CHandEvaluator::bestHighOf(param.gameType, pocket.data(), pocket.size(), board.data(),
                                                  board.size(), param.maxPocket, param.maxBoard),
                       high)
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(bestHighInto(param.gameType, pocket, board, param.maxPocket, param.maxBoard), high)
                 << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
             ASSERT_EQ(CHandEvaluator::bestLowOf(param.gameType, pocket.data(), pocket.size(), board.data(),
                                                 board.size(), param.maxPocket, param.maxBoard),

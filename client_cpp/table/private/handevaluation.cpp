@@ -9,8 +9,8 @@ void evaluateBestHand(int gameType, const std::vector<int>& pocket, const int* b
                       uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard,
                       CCombination& high, CCombination& low)
 {
-    high = CHandEvaluator::bestHighOf(gameType, pocket.data(), pocket.size(), board, boardCount,
-                                      maxPocketCardsUsed, maxBoardCardsUsed, lowerCard);
+    CHandEvaluator::bestHighInto(gameType, pocket.data(), pocket.size(), board, boardCount,
+                                 maxPocketCardsUsed, maxBoardCardsUsed, lowerCard, high);
     low = CHandEvaluator::bestLowOf(gameType, pocket.data(), pocket.size(), board, boardCount,
                                     maxPocketCardsUsed, maxBoardCardsUsed, lowerCard);
 }

@@ -124,6 +124,17 @@ private:
         : m_gameType(gameType), m_kind(kind), m_cards(cards), m_lowPart(low), m_lowerCard(lowerCard)
     {
     }
+    // The same set in place, every field written.
+    void assignPlain(int gameType, int lowerCard, int kind, const Cards& cards, bool low)
+    {
+        m_gameType = gameType;
+        m_kind = kind;
+        m_cards = cards;
+        m_lowPart = low;
+        m_evaluateRules = 0;
+        m_suitsBreakTies = false;
+        m_lowerCard = lowerCard;
+    }
 
     // Logs a game type the game parameters do not know.
     static void reportUnknownGameType(int gameType);

@@ -43,6 +43,12 @@ public:
                                           const int* boardCards, size_t boardCount,
                                           uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
                                           int lowerCard = 0);
+    // As high = bestHighOf(...), the tables' way writing the fields in place: a combination
+    // returned and then copied is read back by wide loads over its fresh narrow stores, which
+    // wait (about a third of the call's time).
+    static inline void bestHighInto(int gameType, const int* pocketCards, size_t pocketCount,
+                                    const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
+                                    uint64_t maxBoardCardsUsed, int lowerCard, CCombination& high);
     static CCombination bestLowOf(int gameType, const int* pocketCards, size_t pocketCount,
                                   const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
                                   uint64_t maxBoardCardsUsed, int lowerCard = 0);
@@ -92,6 +98,13 @@ private:
     static inline uint64_t bitsOf(const int* cards, size_t count, unsigned& all);
     static inline SCardsBits cardsBits(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                        size_t boardCount);
+    // The best high's kind and five from the tables for any five of five to seven cards of a type
+    // with the plain rules; false where they do not answer. Always inline: both callers keep the
+    // result in registers.
+    __attribute__((always_inline)) static inline bool
+    plainBestHigh(int gameType, const int* pocketCards, size_t pocketCount, const int* boardCards,
+                  size_t boardCount, uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard,
+                  int& kind, CCombination::Cards& best);
     // bestHighOf or bestLowOf by the tables where they cover the rules and the cards, else by walkedBest.
     static CCombination bestOf(bool low, int gameType, const int* pocketCards, size_t pocketCount,
                                const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
@@ -234,10 +247,10 @@ inline uint64_t CHandEvaluator::cardsMask(const int* pocketCards, size_t pocketC
     return (all & ~63u) != 0 || mask >> 52 != 0 ? 0 : mask;
 }
 
-inline CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
-                                               const int* boardCards, size_t boardCount,
-                                               uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
-                                               int lowerCard)
+__attribute__((always_inline)) inline bool
+CHandEvaluator::plainBestHigh(int gameType, const int* pocketCards, size_t pocketCount, const int* boardCards,
+                              size_t boardCount, uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                              int lowerCard, int& kind, CCombination::Cards& best)
 {
     // Any five of five to seven cards (the table's usual question): the tables' entry gives the
     // value and the five at once.
@@ -249,17 +262,44 @@ inline CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCa
         const CHandTables* tables = CHandTables::forPlainGameType(gameType, lowerCard, false);
         if (tables != nullptr && (count == 5 || tables->flushNeverWorse()))
         {
-            // A repeated card leaves fewer bits than cards: no value, and the way below refuses them.
-            CCombination::Cards best;
-            int kind;
-            if (tables->bestFiveOf(cardsMask(pocketCards, pocketCount, boardCards, boardCount), count, best,
-                                   kind) != 0)
-            {
-                return CCombination(CCombination::SPlainType{}, gameType, lowerCard, kind, best, false);
-            }
+            // A repeated card leaves fewer bits than cards: no value, and the general way refuses them.
+            return tables->bestFiveOf(cardsMask(pocketCards, pocketCount, boardCards, boardCount), count,
+                                      best, kind) != 0;
         }
     }
+    return false;
+}
+
+inline CCombination CHandEvaluator::bestHighOf(int gameType, const int* pocketCards, size_t pocketCount,
+                                               const int* boardCards, size_t boardCount,
+                                               uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                                               int lowerCard)
+{
+    CCombination::Cards best;
+    int kind;
+    if (plainBestHigh(gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                      maxBoardCardsUsed, lowerCard, kind, best))
+    {
+        return CCombination(CCombination::SPlainType{}, gameType, lowerCard, kind, best, false);
+    }
     return bestOf(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                  maxBoardCardsUsed, lowerCard);
+}
+
+inline void CHandEvaluator::bestHighInto(int gameType, const int* pocketCards, size_t pocketCount,
+                                         const int* boardCards, size_t boardCount,
+                                         uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
+                                         int lowerCard, CCombination& high)
+{
+    CCombination::Cards best;
+    int kind;
+    if (plainBestHigh(gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
+                      maxBoardCardsUsed, lowerCard, kind, best))
+    {
+        high.assignPlain(gameType, lowerCard, kind, best, false);
+        return;
+    }
+    high = bestOf(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
                   maxBoardCardsUsed, lowerCard);
 }
 
