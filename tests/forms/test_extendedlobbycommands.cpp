@@ -374,6 +374,35 @@ TEST_F(ExtendedLobbyCommands, FindPlayerLogsInFirstThenSearches)
     EXPECT_FALSE(lobby.hasDeferredAction());
 }
 
+// The account windows go the main lobby's way: the login first, then the window of the command.
+TEST_F(ExtendedLobbyCommands, TheAccountWindowsLogInFirstThenOpen)
+{
+    using F = Poker::forms::IMainLobbyFactory;
+    CMainLobbyExtended& lobby = start();
+    const std::pair<int, F::ELobbyForm> commands[] = {{40109, F::formChangeAddress},
+                                                      {40124, F::formPersonalInfo},
+                                                      {40169, F::formVerification},
+                                                      {40122, F::formPersonalStatistics}};
+    for (const auto& [id, form] : commands)
+    {
+        SCOPED_TRACE(id);
+        m_exManager.loggedIn = false;
+        m_exManager.loginDialogs = 0;
+        m_exFactory.forms.clear();
+        lobby.menuCommand(id, false);
+        EXPECT_EQ(m_exManager.loginDialogs, 1);
+        EXPECT_TRUE(m_exFactory.forms.empty());
+        ASSERT_TRUE(lobby.hasDeferredAction());
+        m_exManager.loggedIn = true;
+        lobby.runDeferredAction();
+        EXPECT_EQ(m_exFactory.forms, std::vector<F::ELobbyForm>{form});
+        // Logged in: at once, without a login dialog.
+        lobby.menuCommand(id, false);
+        EXPECT_EQ(m_exManager.loginDialogs, 1);
+        EXPECT_EQ(m_exFactory.forms, (std::vector<F::ELobbyForm>{form, form}));
+    }
+}
+
 TEST_F(ExtendedLobbyCommands, OptionItemsStoreTheirKeysAndTellTheManager)
 {
     CMainLobbyExtended& lobby = start();

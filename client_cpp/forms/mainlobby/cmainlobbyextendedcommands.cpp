@@ -147,8 +147,9 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
         cc::CAppSettings().setBool("BountyMsgBox", !checked);
         return;
     default:
-        if (!runSharedLobbyCommand(unsigned(commandId),
-                                   [this](IMainLobbyFactory::ELobbyForm form) { openForm(form); }))
+        if (!runSharedLobbyCommand(
+                unsigned(commandId), [this](IMainLobbyFactory::ELobbyForm form) { openForm(form); },
+                [this](const std::function<void()>& action) { loginFirst(action); }))
             LUM_LOG_INFO(s_exCommandsLogger,
                          "A menu command without an action: " + CStringUtf8::fromInt64(commandId));
         return;

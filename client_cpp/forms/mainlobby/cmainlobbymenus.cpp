@@ -311,18 +311,6 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40193:
         openResponsibleGaming();
         break;
-    case 40109:
-        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formChangeAddress); });
-        break;
-    case 40124:
-        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formPersonalInfo); });
-        break;
-    case 40169:
-        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formVerification); });
-        break;
-    case 40122:
-        loginFirst([this] { openLobbyForm(IMainLobbyFactory::formPersonalStatistics); });
-        break;
     case 40119:
         loginFirst([this] { openLobbyForm(IMainLobbyFactory::formFindPlayer); });
         break;
@@ -346,8 +334,9 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
                 item != nullptr ? item->isChecked() : !manager->notificationSubscription(commandId == 40164));
         break;
     default:
-        if (!runSharedLobbyCommand(commandId,
-                                   [this](IMainLobbyFactory::ELobbyForm form) { openLobbyForm(form); }))
+        if (!runSharedLobbyCommand(
+                commandId, [this](IMainLobbyFactory::ELobbyForm form) { openLobbyForm(form); },
+                [this](const std::function<void()>& action) { loginFirst(action); }))
             LUM_LOG_INFO(s_menusLogger,
                          "A menu command without an action: " + CStringUtf8::fromUInt32(commandId, 10));
         break;

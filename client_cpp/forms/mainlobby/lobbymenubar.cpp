@@ -180,7 +180,8 @@ void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked)
 }
 
 bool runSharedLobbyCommand(unsigned commandId,
-                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm)
+                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm,
+                           const std::function<void(const std::function<void()>&)>& loginFirst)
 {
     using F = IMainLobbyFactory;
     static const std::pair<unsigned, F::ELobbyForm> kForms[] = {
@@ -191,6 +192,17 @@ bool runSharedLobbyCommand(unsigned commandId,
         if (id == commandId)
         {
             openForm(form);
+            return true;
+        }
+    static const std::pair<unsigned, F::ELobbyForm> kAccountForms[] = {{40109, F::formChangeAddress},
+                                                                       {40124, F::formPersonalInfo},
+                                                                       {40169, F::formVerification},
+                                                                       {40122, F::formPersonalStatistics}};
+    for (const auto& [id, form] : kAccountForms)
+        if (id == commandId)
+        {
+            // The deferred action outlives this call: it holds its own opener.
+            loginFirst([openForm, form = form] { openForm(form); });
             return true;
         }
     IMainLobbyManager* manager = mainLobbyManager();

@@ -93,10 +93,12 @@ const char* lobbyOptionSettingsKey(unsigned commandId);
 void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked);
 
 // The commands every lobby window runs alike: the forms they open through openForm (the avatar
-// manager only for a level that allows it) and tiling or cascading the table windows. False for any
-// other command.
+// manager only for a level that allows it; the account windows of the logged-in player, change of
+// address, personal information, verification and personal statistics, once loginFirst runs the
+// action) and tiling or cascading the table windows. False for any other command.
 bool runSharedLobbyCommand(unsigned commandId,
-                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm);
+                           const std::function<void(IMainLobbyFactory::ELobbyForm)>& openForm,
+                           const std::function<void(const std::function<void()>&)>& loginFirst);
 
 // The action now for a logged-in player; else it waits on the dialog for the login, which askLogin
 // offers (true: the player confirmed it); a declined login drops it.
