@@ -2,7 +2,8 @@
 // bar above the grids with the options menu open ("lobby-menu-options.png"), the settings button's
 // options window, the items that open a form (each checked against the form it opens), Return on
 // the focused list opening the selected cash table, the logout item bringing the login back and the
-// exit item's question ending the run with 0; the account windows each drawn whole from their items.
+// exit item's question ending the run with 0; the account windows each drawn whole from their items
+// in the Account and Game menus, both menus shot open ("lobby-menu-account.png", "lobby-menu-game.png").
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
@@ -59,7 +60,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -496,10 +496,34 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     bool loggedIn = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> texts;
+    std::vector<std::string> menusShot;
     const int status = runLoggedIn(
         setup, loggedIn,
         [&](CTableWindows&, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
         {
+            // The menus that hold the items, each opened by a click on its title and saved as seen.
+            for (const auto& [commandId, shot] : {std::pair<int, const char*>{40169, "lobby-menu-account"},
+                                                  std::pair<int, const char*>{40122, "lobby-menu-game"}})
+            {
+                lobby.activate();
+                (void)QTest::qWaitForWindowActive(lobbyWidget);
+                QMenuBar* bar = barOf(lobby);
+                const int position = menuOf(lobby, commandId);
+                if (bar == nullptr || position < 0 || position >= bar->actions().size())
+                    continue;
+                QAction* title = bar->actions().at(position);
+                if (!programtest::openBarMenuForPicture(*bar, *title))
+                    continue;
+                const QRect frame = lobbyWidget->frameGeometry();
+                const QRect menuFrame = title->menu()->frameGeometry();
+                const QRect both = frame.united(menuFrame);
+                if (QGuiApplication::primaryScreen()
+                        ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+                        .save(
+                            programtest::screenshotPath((std::string(shot) + (german ? "-de" : "")).c_str())))
+                    menusShot.push_back(shot);
+                title->menu()->hide();
+            }
             for (const CAccountWindow& account : accountWindows)
             {
                 lobby.activate();
@@ -511,7 +535,11 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                     notOpened.push_back(std::to_string(account.commandId) + " has no item");
                     continue;
                 }
-                texts.push_back(std::to_string(account.commandId) + " " + item->text().c_str());
+                QMenuBar* bar = barOf(lobby);
+                const QString title = bar && position < bar->actions().size()
+                                          ? bar->actions().at(position)->text().remove(QLatin1Char('&'))
+                                          : QString();
+                texts.push_back(title.toStdString() + ": " + item->text().c_str());
                 // The window shows over the lobby (a modal one runs its own loop): its look saved as
                 // it is seen, then closed as the player closes it.
                 bool shot = false;
@@ -567,6 +595,13 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    EXPECT_EQ(menusShot, (std::vector<std::string>{"lobby-menu-account", "lobby-menu-game"}));
+    // Each item in its menu, labelled in the session's language; the statistics stay with the game.
+    EXPECT_EQ(texts, german
+                         ? (std::vector<std::string>{"Konto: Verifizierung…", "Konto: Adresse ändern…",
+                                                     "Spiel: Statistik…", "Konto: Persönliche Angaben…"})
+                         : (std::vector<std::string>{"Account: Verification…", "Account: Change address…",
+                                                     "Game: Statistics…", "Account: Personal information…"}));
     for (const CAccountWindow& account : accountWindows)
     {
         EXPECT_TRUE(textsCut[account.shot].empty())
@@ -590,7 +625,6 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                       german ? "Vereinigtes Königreich" : "United Kingdom")
                 << account.shot;
         }
-    std::cout << ::testing::PrintToString(texts) << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountMenusFlow, ::testing::Values(false, true),
