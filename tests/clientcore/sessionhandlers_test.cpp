@@ -593,6 +593,48 @@ INSTANTIATE_TEST_SUITE_P(
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WrongCodeCase
+{
+    const char* name;
+    const char* sentCode;
+    const char* suffix;
+    const char* expected;
+};
+
+class TfaWrongCode : public SessionHandlers, public ::testing::WithParamInterface<WrongCodeCase>
+{
+};
+
+// A login that carried a code and is still asked for one tells the player that the code was wrong,
+// in the skin's words; without a code the room's request for one stays.
+TEST_P(TfaWrongCode, ALoginWithACodeIsToldTheCodeWasWrong)
+{
+    const WrongCodeCase& c = GetParam();
+    CLocalizedStringBundle::instance().loadLines(
+        {"dlg.login.tfa-wrong-code:=The login code is wrong.",
+         "dlg.login.tfa-wrong-code.de:=Der Anmeldecode ist falsch."});
+    CLocalizedStringBundle::instance().setSuffix(c.suffix);
+    model.authorized = false;
+    auto n = notification(CNotification::ntResponse);
+    n->setTag("lobby");
+    n->setMessage(result(10, "Enter the code of the second factor."));
+    auto login = message(4);
+    login->set("login", "bob");
+    login->set("tfaAuth", c.sentCode);
+    n->setSecondMessage(std::move(login));
+    manager.onLoginFailedTfaRequired(n.get());
+    CLocalizedStringBundle::instance().setSuffix("");
+    CLocalizedStringBundle::instance().loadLines({});
+    EXPECT_EQ(log, (Log{std::string("box error [dlg.login.caption] ") + c.expected, "tfaCodeDialog"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TfaWrongCode,
+    ::testing::Values(WrongCodeCase{"English", "000000", "", "The login code is wrong."},
+                      WrongCodeCase{"German", "000000", "de", "Der Anmeldecode ist falsch."},
+                      WrongCodeCase{"NoCodeSent", "", "", "Enter the code of the second factor."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SessionHandlers, ActivationAndResetOpenTheirDialogsWithTheLoginsNick)
 {
     auto n = notification(CNotification::ntResponse);

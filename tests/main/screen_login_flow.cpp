@@ -397,7 +397,7 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
 }
 
 // An account with a mailed second factor: the room's masked address in a box, then the code
-// dialog; a wrong code shows the room's answer and the dialog stays, the right one logs in.
+// dialog; a wrong code is told in the skin's words and the dialog stays, the right one logs in.
 TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
 {
     roomtest::registerCatalogueOnce();
@@ -456,6 +456,7 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
             if (!(modal = boxOver(top)))
                 return false;
             wrongAnswer = textsOf(modal);
+            modal->grab().save(shotPath("flow-login-tfacode-wrong"));
             step = 4;
             answer(modal);
             return false;
@@ -484,7 +485,9 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
     EXPECT_EQ(QString("Logged in as mailcode"), status);
     // The room's address comes masked.
     EXPECT_TRUE(delivery.contains("***")) << delivery.toStdString();
-    EXPECT_FALSE(wrongAnswer.isEmpty());
+    // Not the room's request for a code: the code typed was wrong.
+    EXPECT_TRUE(wrongAnswer.contains("The login code is wrong.")) << wrongAnswer.toStdString();
+    EXPECT_FALSE(wrongAnswer.contains("Enter the code")) << wrongAnswer.toStdString();
     const QByteArray logs = allFiles(home.path());
     EXPECT_FALSE(logs.contains("482913"));
     EXPECT_FALSE(logs.contains("second-Step-5"));

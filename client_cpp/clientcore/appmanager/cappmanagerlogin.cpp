@@ -236,7 +236,13 @@ void CAppManager::onLoginFailedTfaRequired(const CNotification* n)
     };
     if (m_tfaInfoText.empty())
     {
-        const CStringUtf8 replyText = n->message()->get<CStringUtf8>("text");
+        CStringUtf8 replyText = n->message()->get<CStringUtf8>("text");
+        // A code went with the login and the room still asks for one: the code was wrong.
+        const Poker::CMessage* request = n->secondMessage();
+        if (request != nullptr && request->typeId() == mtLogin && request->isSet("tfaAuth") &&
+            !request->get<CStringUtf8>("tfaAuth").empty() &&
+            CLocalizedStringBundle::instance().hasKey("dlg.login.tfa-wrong-code"))
+            replyText = loginText("dlg.login.tfa-wrong-code");
         if (replyText.empty())
             openCodeDialog(IAppWindows::answerOk);
         else
