@@ -13,7 +13,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
@@ -397,13 +399,22 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
 }
 
 // An account with a mailed second factor: the room's masked address in a box, then the code
-// dialog; a wrong code is told in the skin's words and the dialog stays, the right one logs in.
-TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
+// dialog; a wrong code is told in the skin's words and the dialog stays, the right one logs in
+// ("flow-login-tfacode-wrong.png", "flow-login-tfacode-wrong-de.png").
+void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
     roomtest::Room room({"--http-root", docs.path()}, {{"mailcode", "second-Step-5", "tfa=E", "482913"}});
     appmanagertest::CManagerHome home;
+    if (german)
+    {
+        // German chosen in an earlier run: the program's settings store holds it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
     CShotWindows* windows = nullptr;
     int step = 0;
     QString delivery;
@@ -456,7 +467,7 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
             if (!(modal = boxOver(top)))
                 return false;
             wrongAnswer = textsOf(modal);
-            modal->grab().save(shotPath("flow-login-tfacode-wrong"));
+            modal->grab().save(shotPath(german ? "flow-login-tfacode-wrong-de" : "flow-login-tfacode-wrong"));
             step = 4;
             answer(modal);
             return false;
@@ -485,12 +496,24 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
     EXPECT_EQ(QString("Logged in as mailcode"), status);
     // The room's address comes masked.
     EXPECT_TRUE(delivery.contains("***")) << delivery.toStdString();
-    // Not the room's request for a code: the code typed was wrong.
-    EXPECT_TRUE(wrongAnswer.contains("The login code is wrong.")) << wrongAnswer.toStdString();
-    EXPECT_FALSE(wrongAnswer.contains("Enter the code")) << wrongAnswer.toStdString();
+    // The skin's sentence, not the room's own words: the code typed was wrong.
+    EXPECT_TRUE(wrongAnswer.contains(QString::fromUtf8(wrongCodeSentence))) << wrongAnswer.toStdString();
+    EXPECT_FALSE(wrongAnswer.contains("second factor")) << wrongAnswer.toStdString();
     const QByteArray logs = allFiles(home.path());
     EXPECT_FALSE(logs.contains("482913"));
     EXPECT_FALSE(logs.contains("second-Step-5"));
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
+{
+    runSecondFactorFlow(false, "The login code is wrong. Check the code you received and enter it again.");
+}
+
+TEST(LoginFlow, TheSecondFactorCodeCompletesTheLoginInGerman)
+{
+    runSecondFactorFlow(
+        true, "Der Anmeldecode ist falsch. Prüfen Sie den erhaltenen Code und geben Sie ihn erneut ein.");
 }
 
 // An account waiting for its activation: the activation dialog opens over the login, the
