@@ -292,6 +292,56 @@ TEST_F(RoomPages, TheRegistrationPageOpensAnAccountThatLogsIn)
     EXPECT_EQ(std::string::npos, room->output().find("pw-Newbie-59"));
 }
 
+// The answers a registration rarely gets, and a room out of reach, are sentences as well; an
+// answer the page has no sentence for is quoted as the room gave it.
+TEST_F(RoomPages, TheRegistrationPageTellsEveryFailedAnswer)
+{
+    struct SAnswer
+    {
+        const char* query;
+        const char* answer;
+        const char* sentence;
+    };
+    for (const SAnswer& given :
+         {SAnswer{"", "Promise.resolve({ok: false, error: 'not-saved'})",
+                  "The account could not be saved: please try again later."},
+          SAnswer{"?locale=de", "Promise.resolve({ok: false, error: 'not-saved'})",
+                  "Das Konto konnte nicht gespeichert werden: Bitte versuchen Sie es später erneut."},
+          SAnswer{"", "Promise.resolve({ok: false, error: 'room-busy'})",
+                  "The poker room is busy: please try again in a moment."},
+          SAnswer{"?locale=de", "Promise.resolve({ok: false, error: 'room-busy'})",
+                  "Der Pokerraum ist ausgelastet: Bitte versuchen Sie es gleich noch einmal."},
+          SAnswer{"", "Promise.reject(new TypeError('Failed to fetch'))",
+                  "The poker room could not be reached: check the connection and try again."},
+          SAnswer{
+              "?locale=de", "Promise.reject(new TypeError('Failed to fetch'))",
+              "Der Pokerraum war nicht erreichbar: Prüfen Sie die Verbindung und versuchen Sie es erneut."},
+          SAnswer{"", "Promise.resolve({ok: false, text: 'handler failed\\n'})",
+                  "The account was not opened. The poker room answered: handler failed"},
+          SAnswer{"?locale=de", "Promise.resolve({ok: false, error: 'odd-code'})",
+                  "Das Konto wurde nicht eröffnet. Der Pokerraum antwortete: odd-code"}})
+    {
+        page->commands.clear();
+        ASSERT_TRUE(load(std::string("site/registration/view") + given.query));
+        eval(std::string("kav.post = function () { return ") + given.answer +
+             "; };"
+             "document.getElementById('login').value = 'newbie61';"
+             "document.getElementById('password').value = 'pw-Newbie-61';"
+             "document.getElementById('create').click();");
+        std::string status;
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                status = eval("document.getElementById('status').textContent");
+                return !status.empty();
+            }))
+            << given.answer;
+        EXPECT_EQ(status, given.sentence) << given.answer << given.query;
+        EXPECT_TRUE(page->commands.empty());
+    }
+    screenshot("room-page-registration-failed-de");
+}
+
 TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
