@@ -339,6 +339,11 @@ TEST_F(RoomPages, TheRegistrationPageTellsEveryFailedAnswer)
         EXPECT_EQ(status, given.sentence) << given.answer << given.query;
         EXPECT_TRUE(page->commands.empty());
     }
+    // The last page was the German one: its form speaks German as well.
+    const std::string german = eval("document.body.innerText");
+    for (const char* said : {"Konto eröffnen", "Spielername", "Passwort (6 Zeichen oder mehr)", "Abbrechen"})
+        EXPECT_NE(german.find(said), std::string::npos) << said << " in " << german;
+    EXPECT_EQ(german.find("Player name"), std::string::npos) << german;
     screenshot("room-page-registration-failed-de");
 }
 
