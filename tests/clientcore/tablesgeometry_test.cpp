@@ -195,6 +195,62 @@ TEST(Places, NextFreeCascadeRect)
     EXPECT_NO_FATAL_FAILURE(nextFreeCascadeRect(QRect(0, 0, 10, 10), all, QRect(0, 0, 400, 400)));
 }
 
+TEST(Places, NextClearCascadeRectKeepsOffTheSeatedTablesActionButtons)
+{
+    const QRect wide(0, 0, 1920, 1200);
+    const QRect first(0, 0, 800, 600);
+    const QRect firstButtons(400, 480, 390, 100);
+    const QRect second(600, 600, 800, 600);
+    const QRect secondButtons(1000, 1080, 390, 100);
+    struct Case
+    {
+        const char* what;
+        QRect screen;
+        std::vector<QRect> open;
+        std::vector<QRect> guarded;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"not seated: the plain cascade", wide, {first}, {}, QRect(40, 40, 800, 600)},
+        {"an empty area guards nothing", wide, {first}, {QRect()}, QRect(40, 40, 800, 600)},
+        {"one seated: the first cascade place clear of its buttons",
+         wide,
+         {first},
+         {firstButtons},
+         QRect(600, 600, 800, 600)},
+        {"two seated: no cascade place, the first clear place row by row",
+         wide,
+         {first, second},
+         {firstButtons, secondButtons},
+         QRect(800, 0, 800, 600)},
+        {"screen edge: nowhere clear, flush with the right edge covering the least",
+         QRect(0, 0, 1440, 900),
+         {first},
+         {firstButtons},
+         QRect(640, 0, 800, 600)},
+        {"larger than the screen: the plain cascade",
+         QRect(0, 0, 700, 500),
+         {first},
+         {firstButtons},
+         QRect(0, 0, 800, 600)},
+    };
+    for (const Case& c : cases)
+    {
+        const QRect place = nextClearCascadeRect(first, c.open, c.guarded, c.screen);
+        EXPECT_EQ(place, c.expected) << c.what;
+    }
+    // Whatever is chosen lies on the screen and exactly over no open window.
+    for (const Case& c : cases)
+    {
+        if (c.guarded.empty() || c.screen.width() < first.width())
+            continue;
+        const QRect place = nextClearCascadeRect(first, c.open, c.guarded, c.screen);
+        EXPECT_TRUE(c.screen.contains(place)) << c.what;
+        for (const QRect& open : c.open)
+            EXPECT_NE(place.topLeft(), open.topLeft()) << c.what;
+    }
+}
+
 TEST(FrameColors, ActiveNextInsistentAndOff)
 {
     CFrameColors colors;

@@ -73,6 +73,7 @@ public:
     void takeSeat(int seat, bool) override { note("takeSeat " + std::to_string(seat)); }
     void setSitDownFlag(bool flag) override { m_sitDownFlag = flag; }
     bool isSeated() const override { return m_seated; }
+    QRect actionArea() const override { return m_actionArea.translated(m_rect.topLeft()); }
     bool isSittingOut() const override { return m_sittingOut; }
     bool sitOutChecked() const override { return m_sitOut; }
     void setSitOutChecked(bool checked) override { m_sitOut = checked; }
@@ -103,6 +104,8 @@ public:
     uint32_t m_color = 0;
     bool m_sitDownFlag = false;
     bool m_seated = false;
+    // The action buttons, within the window.
+    QRect m_actionArea = QRect(420, 500, 380, 100);
     bool m_sittingOut = false;
     bool m_sitOut = false;
     bool m_sitOutNextBb = false;
@@ -708,6 +711,82 @@ TEST_F(TableWindowsTest, WithoutAnArrangementANewWindowOpensBesideTheOthers)
     m_windows.placeNewTableDialog(fourth);
     EXPECT_EQ(fourth->m_rect, QRect(340, 240, 810, 630));
     EXPECT_EQ(m_windows.tablesLayoutKind(), CAppTableWindows::layoutNone);
+}
+
+TEST_F(TableWindowsTest, ANewWindowKeepsOffTheActionButtonsOfSeatedTables)
+{
+    // Windows of 810 x 630 with their buttons at 420, 500 (380 x 100) within; a new one opens at 300, 200.
+    struct Case
+    {
+        const char* what;
+        QRect screen;
+        std::vector<QPoint> open;
+        std::vector<bool> seated;
+        QPoint expected;
+        bool clear;
+    };
+    const QRect small(0, 0, 1440, 900);
+    const QRect wide(0, 0, 1920, 1200);
+    const QRect large(0, 0, 2560, 1440);
+    const Case cases[] = {
+        {"not seated: the cascade's next corner", small, {{300, 200}}, {false}, {340, 240}, true},
+        {"seated: the cascade's next place clear of its buttons, past the bottom at the corner",
+         small,
+         {{300, 200}},
+         {true},
+         {0, 0},
+         true},
+        {"no cascade place clears them: the first clear place row by row, beside it",
+         wide,
+         {{0, 0}},
+         {true},
+         {800, 0},
+         true},
+        {"two seated: the cascade's first place below both rows of buttons",
+         large,
+         {{0, 0}, {800, 0}},
+         {true, true},
+         {700, 600},
+         true},
+        {"only the seated table's buttons are kept clear",
+         large,
+         {{0, 0}, {800, 0}},
+         {false, true},
+         {300, 200},
+         true},
+        {"screen edge: nowhere clear, flush with the right edge covering the least",
+         small,
+         {{0, 0}},
+         {true},
+         {630, 0},
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        m_ui.m_screen = c.screen;
+        std::vector<CFakeDialog*> open;
+        for (size_t i = 0; i < c.open.size(); ++i)
+        {
+            CFakeDialog* window = addWindow(IAppPokerDialog::kindPokerTable, uint32_t(i + 1));
+            window->m_rect.moveTopLeft(c.open[i]);
+            window->m_seated = c.seated[i];
+            open.push_back(window);
+        }
+        CFakeDialog* added = addWindow(IAppPokerDialog::kindPokerTable, 9);
+        m_windows.placeNewTableDialog(added);
+        EXPECT_EQ(rectText(added->m_rect), rectText(QRect(c.expected, QSize(810, 630)))) << c.what;
+        EXPECT_TRUE(c.screen.contains(added->m_rect)) << c.what;
+        for (CFakeDialog* window : open)
+        {
+            EXPECT_NE(added->m_rect.topLeft(), window->m_rect.topLeft()) << c.what;
+            if (window->m_seated && c.clear)
+                EXPECT_FALSE(added->m_rect.intersects(window->actionArea())) << c.what;
+        }
+        open.push_back(added);
+        for (CFakeDialog* window : open)
+            m_windows.unregisterPokerDialog(window, tableDialogId(false, window->m_table, false, 0));
+        m_dialogs.clear();
+    }
 }
 
 TEST_F(TableWindowsTest, LayoutsNeedALoggedInPlayer)

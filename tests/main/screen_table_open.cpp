@@ -18,6 +18,8 @@
 #include "scl/ui/iform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -83,9 +85,51 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
 namespace screentableopentest
 {
 
-// Seated at one table, the player opens a second from the lobby's row: it opens one cascade step
-// beside the first, never over it, and the seated table's action area stays in sight
-// ("flow-second-table-beside.png").
+namespace
+{
+
+// Where the table's action buttons lie on the screen (none: empty).
+QRect actionButtonsOnScreen(uint32_t tableId)
+{
+    QRect area;
+    if (Poker::forms::CTableDialog* window = programtest::tableWindow(tableId))
+        for (const auto& button : window->actionButtons())
+            if (QWidget* widget = programtest::widgetOf(button.get()))
+                area |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return area;
+}
+
+bool actionButtonShown(uint32_t tableId)
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+    if (window == nullptr)
+        return false;
+    for (const auto& button : window->actionButtons())
+        if (QWidget* widget = programtest::widgetOf(button.get()); widget != nullptr && widget->isVisible())
+            return true;
+    return false;
+}
+
+// The Watch button of the table's row in the lobby's list clicked; whether it was.
+bool watchFromLobby(CTableWindows& windows, uint32_t tableId)
+{
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    using Row = Poker::forms::CTablesListItemBuiltInPanel;
+    return programtest::waitUntil(
+        [&]
+        {
+            lobby.selectTableRowById(tableId);
+            return programtest::clickTableRowButton(lobby, tableId, Row::kWatch);
+        },
+        roomtest::kLimit);
+}
+
+} // namespace
+
+// Seated at one table (a click on a free seat, the buy-in's OK), the player opens a second from
+// the lobby's row while his clock runs: it opens on the next cascade place that leaves the seated
+// table's action buttons in sight, never exactly over it ("flow-second-table-beside.png": the
+// screen with both windows).
 TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
 {
     const roomtest::AccountSpec player{"player", "pa55word", "", ""};
@@ -94,8 +138,9 @@ TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
   <table id="1" name="First" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
   <table id="2" name="Second" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
 </room>)");
-    QRect first, second;
-    bool seated = false, shot = false;
+    QRect first, second, buttons, screen;
+    programtest::SSeatBuyIn buyIn;
+    bool seated = false, ownTurn = false, shot = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -103,14 +148,17 @@ TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, player.login.c_str(), player.password.c_str()))
                 return 3;
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == 1; });
-            if (programtest::openTableWindow(windows, table) == nullptr)
+            windows.m_manager->gameOptions()->setAnimation(false);
+            if (programtest::waitForTable(
+                    windows, 'H',
+                    [](const Poker::CTableInfo& t) {
+                        return t.m_tableId == 1;
+                    }).m_tableId == 0 ||
+                !watchFromLobby(windows, 1) ||
+                !programtest::waitUntil([] { return programtest::tableWindow(1) != nullptr; },
+                                        roomtest::kLimit))
                 return 4;
-            manager.dataModel()->requestSitDown(1, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
-                                                manager.requester());
+            buyIn = programtest::buyInAtFreeSeat(1);
             seated = programtest::waitUntil(
                 [] {
                     return programtest::tableWindow(1) != nullptr &&
@@ -119,33 +167,45 @@ TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
                 roomtest::kLimit);
             if (!seated)
                 return 5;
-            // The lobby's Watch on the second table's row.
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            using Row = Poker::forms::CTablesListItemBuiltInPanel;
-            if (!programtest::waitUntil(
-                    [&]
-                    {
-                        lobby.selectTableRowById(2);
-                        return programtest::clickTableRowButton(lobby, 2, Row::kWatch);
-                    },
-                    roomtest::kLimit))
+            programtest::closeTablePopUp(1);
+            // His turn: the action buttons show and his clock runs.
+            ownTurn = programtest::waitUntil([] { return actionButtonShown(1); }, roomtest::kLimit);
+            if (!watchFromLobby(windows, 2) || !programtest::waitUntil(
+                                                   []
+                                                   {
+                                                       QWidget* two =
+                                                           programtest::widgetOf(programtest::tableWindow(2));
+                                                       return two != nullptr && two->isVisible();
+                                                   },
+                                                   roomtest::kLimit))
                 return 6;
-            if (!programtest::waitUntil([] { return programtest::tableWindow(2) != nullptr; },
-                                        roomtest::kLimit))
-                return 7;
-            QWidget* one = programtest::widgetOf(programtest::tableWindow(1));
-            QWidget* two = programtest::widgetOf(programtest::tableWindow(2));
-            programtest::waitUntil([&] { return two->isVisible(); }, roomtest::kLimit);
-            first = one->window()->frameGeometry();
-            second = two->window()->frameGeometry();
-            shot = programtest::saveShot(programtest::tableWindow(2), "flow-second-table-beside");
+            first = programtest::widgetOf(programtest::tableWindow(1))->window()->frameGeometry();
+            second = programtest::widgetOf(programtest::tableWindow(2))->window()->frameGeometry();
+            buttons = actionButtonsOnScreen(1);
+            if (QScreen* at = QGuiApplication::primaryScreen())
+            {
+                screen = at->availableGeometry();
+                const QRect both = first.united(second).intersected(at->geometry());
+                shot = at->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+                           .save(programtest::screenshotPath("flow-second-table-beside"));
+            }
             return 0;
         });
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
     EXPECT_TRUE(seated);
+    EXPECT_TRUE(ownTurn) << "the seated table's action buttons never showed";
+    const auto text = [](const QRect& r)
+    {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    ASSERT_FALSE(buttons.isEmpty());
     EXPECT_NE(second.topLeft(), first.topLeft()) << "the second table opened exactly over the first";
-    EXPECT_EQ(second.topLeft() - first.topLeft(), QPoint(40, 40))
-        << "first at " << first.x() << "," << first.y() << ", second at " << second.x() << "," << second.y();
+    EXPECT_FALSE(second.intersects(buttons))
+        << "the second table (" << text(second) << ") covers the first's action buttons (" << text(buttons)
+        << "), the first at " << text(first);
+    EXPECT_TRUE(screen.contains(second)) << text(second) << " off the screen " << text(screen);
     EXPECT_TRUE(shot);
 }
 

@@ -638,9 +638,15 @@ void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
         return;
     const std::vector<IAppPokerDialog*> windows = tableWindows();
     std::vector<QRect> taken;
+    // The action buttons of the tables where the player is seated stay in sight.
+    std::vector<QRect> guarded;
     for (IAppPokerDialog* window : windows)
         if (window != dialog)
+        {
             taken.push_back(window->windowRect());
+            if (window->isSeated())
+                guarded.push_back(window->actionArea());
+        }
     if (m_tablesLayoutKind != layoutNone)
     {
         checkTablesLayout(dialog);
@@ -659,9 +665,11 @@ void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
             return;
         }
     }
-    // No arrangement, or all its places taken: the new window never hides another table.
+    // No arrangement, or all its places taken: the new window never hides another table, nor the
+    // action buttons of one where the player is seated.
     const QRect rect = dialog->windowRect();
-    const QRect place = nextFreeCascadeRect(rect, taken, m_ui != nullptr ? m_ui->availableScreen() : QRect());
+    const QRect place =
+        nextClearCascadeRect(rect, taken, guarded, m_ui != nullptr ? m_ui->availableScreen() : QRect());
     if (place != rect)
         dialog->setWindowRect(place);
 }

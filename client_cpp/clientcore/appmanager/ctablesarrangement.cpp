@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 using lum::base::CStringUtf8;
 
@@ -17,6 +18,50 @@ namespace
 int roundToInt(float value)
 {
     return static_cast<int>(std::lround(value));
+}
+
+// An open window's corner lies on the place's corner.
+bool overOpenWindow(const QRect& place, const std::vector<QRect>& open)
+{
+    return std::any_of(open.begin(), open.end(),
+                       [&place](const QRect& other) {
+                           return std::abs(other.x() - place.x()) <= 1 &&
+                                  std::abs(other.y() - place.y()) <= 1;
+                       });
+}
+
+// The next place of the cascade walk: one step right and down, back to the screen's corner when
+// the window would leave the screen.
+QRect nextCascadePlace(QRect place, const QRect& screen)
+{
+    place.translate(kCascadeStep, kCascadeStep);
+    if (!screen.isEmpty() && (place.right() > screen.right() || place.bottom() > screen.bottom()))
+        place.moveTopLeft(screen.topLeft());
+    return place;
+}
+
+// The area of the guarded rectangles the place covers.
+qint64 coveredArea(const QRect& place, const std::vector<QRect>& guarded)
+{
+    qint64 area = 0;
+    for (const QRect& rect : guarded)
+    {
+        const QRect common = place.intersected(rect);
+        if (!common.isEmpty())
+            area += qint64(common.width()) * common.height();
+    }
+    return area;
+}
+
+// The start of each step of [from, to] with the cascade's step, and `to` itself.
+std::vector<int> stepsUpTo(int from, int to)
+{
+    std::vector<int> out;
+    for (int at = from; at < to; at += kCascadeStep)
+        out.push_back(at);
+    if (to >= from)
+        out.push_back(to);
+    return out;
 }
 
 } // namespace
@@ -174,23 +219,56 @@ int firstFreePlace(const std::vector<QRect>& places, const std::vector<QRect>& w
 
 QRect nextFreeCascadeRect(const QRect& window, const std::vector<QRect>& open, const QRect& screen)
 {
-    const auto covers = [&open](const QRect& place)
-    {
-        return std::any_of(open.begin(), open.end(),
-                           [&place](const QRect& other) {
-                               return std::abs(other.x() - place.x()) <= 1 &&
-                                      std::abs(other.y() - place.y()) <= 1;
-                           });
-    };
     QRect place = window;
     // Every step passes one open window at most: one more step than windows ends the walk.
-    for (size_t step = 0; step <= open.size() && covers(place); ++step)
-    {
-        place.translate(kCascadeStep, kCascadeStep);
-        if (!screen.isEmpty() && (place.right() > screen.right() || place.bottom() > screen.bottom()))
-            place.moveTopLeft(screen.topLeft());
-    }
+    for (size_t step = 0; step <= open.size() && overOpenWindow(place, open); ++step)
+        place = nextCascadePlace(place, screen);
     return place;
+}
+
+QRect nextClearCascadeRect(const QRect& window, const std::vector<QRect>& open,
+                           const std::vector<QRect>& guarded, const QRect& screen)
+{
+    std::vector<QRect> areas;
+    std::copy_if(guarded.begin(), guarded.end(), std::back_inserter(areas),
+                 [](const QRect& rect) { return !rect.isEmpty(); });
+    const QRect plain = nextFreeCascadeRect(window, open, screen);
+    if (areas.empty())
+        return plain;
+    const auto clear = [&](const QRect& place)
+    { return !overOpenWindow(place, open) && coveredArea(place, areas) == 0; };
+    // The walk comes back to the screen's corner at the latest after one diagonal of the screen,
+    // and then repeats: two diagonals see every place it has.
+    const size_t steps = screen.isEmpty()
+                             ? open.size() + 1
+                             : size_t(2 * (std::min(screen.width(), screen.height()) / kCascadeStep + 1));
+    QRect place = window;
+    for (size_t step = 0; step <= steps; ++step)
+    {
+        if (clear(place))
+            return place;
+        place = nextCascadePlace(place, screen);
+    }
+    if (screen.isEmpty())
+        return plain;
+    QRect best;
+    qint64 bestCovered = 0;
+    for (const int y : stepsUpTo(screen.top(), screen.bottom() + 1 - window.height()))
+        for (const int x : stepsUpTo(screen.left(), screen.right() + 1 - window.width()))
+        {
+            const QRect candidate(QPoint(x, y), window.size());
+            if (overOpenWindow(candidate, open))
+                continue;
+            const qint64 covered = coveredArea(candidate, areas);
+            if (best.isNull() || covered < bestCovered)
+            {
+                best = candidate;
+                bestCovered = covered;
+                if (covered == 0)
+                    return best;
+            }
+        }
+    return best.isNull() ? plain : best;
 }
 
 uint32_t nextAttentionTable(const CTableAttention& attention, uint32_t activeTableId)

@@ -56,6 +56,13 @@ int firstFreePlace(const std::vector<QRect>& places, const std::vector<QRect>& w
 // stepped by the cascade step right and down past each window whose corner it would cover,
 // back to the screen's corner when it would leave the screen; unchanged when nothing is there.
 QRect nextFreeCascadeRect(const QRect& window, const std::vector<QRect>& open, const QRect& screen);
+// As nextFreeCascadeRect, and the window meets none of the guarded areas (the action buttons of the
+// tables where the player is seated): the first such place of the cascade walk; else the place on
+// the screen, row by row on the cascade's step and flush with its right and bottom edges, that
+// covers the least of them (the first clear one); else, when the window is larger than the screen,
+// the plain cascade place. Without guarded areas: nextFreeCascadeRect.
+QRect nextClearCascadeRect(const QRect& window, const std::vector<QRect>& open,
+                           const std::vector<QRect>& guarded, const QRect& screen);
 
 // The colours of the table frames.
 struct CFrameColors

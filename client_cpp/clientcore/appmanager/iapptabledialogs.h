@@ -70,6 +70,8 @@ public:
     // The tournament sit-down flag kept by the window.
     virtual void setSitDownFlag(bool /*flag*/) {}
     virtual bool isSeated() const { return false; }
+    // Where the window's action buttons lie on the screen; empty when it has none.
+    virtual QRect actionArea() const { return QRect(); }
     // The player's seat has its sitting-out status.
     virtual bool isSittingOut() const { return false; }
     virtual bool sitOutChecked() const { return false; }

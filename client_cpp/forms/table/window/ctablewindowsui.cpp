@@ -16,6 +16,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "lum/logging/clogger.h"
 #include "records/table/ctableinfopermanent.h"
 #include "table/cgamedatahelperbase.h"
@@ -83,6 +84,19 @@ public:
     }
     void closeDialog(int result) override { m_window.closeDialog(result); }
     bool isSeated() const override { return m_window.isPlayerSeated(); }
+    QRect actionArea() const override
+    {
+        QRect area;
+        for (const auto& button : m_window.actionButtons())
+        {
+            if (!button->isWindow())
+                continue;
+            const scl::CPosition r = button->windowRect();
+            const scl::CPoint at = button->mapToGlobal(scl::CPoint(0, 0));
+            area |= QRect(at.x, at.y, r.width, r.height);
+        }
+        return area;
+    }
     void takeSeat(int seat, bool knownSeat) override
     {
         m_window.takeSeat(seat < 0 ? uint64_t(CTableDialogCommon::kNoSeat) : uint64_t(seat), knownSeat);
