@@ -14,9 +14,22 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace Poker::main
 {
+
+namespace
+{
+
+// The program's active window, not a pop-up; null when the program is not active.
+QWidget* askingWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->windowType() != Qt::Popup ? active : nullptr;
+}
+
+} // namespace
 
 CWidgetAppWindows::~CWidgetAppWindows()
 {
@@ -49,18 +62,27 @@ std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CApp
 int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
                                 bool defaultNo)
 {
-    QMessageBox box(QMessageBox::Information, scl::toQString(title), scl::toQString(text),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
-    scl::applyBoxButtonTexts(box);
-    return box.exec() == QMessageBox::Yes ? answerYes : answerNo;
+    // The box belongs to the window the player asked from: it stays in front of it and goes with it.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Information, scl::toQString(title), scl::toQString(text),
+                        QMessageBox::Yes | QMessageBox::No, askingWindow());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+    scl::applyBoxButtonTexts(*box);
+    const int answer = box->exec();
+    const bool yes = !box.isNull() && answer == QMessageBox::Yes;
+    delete box.data();
+    return yes ? answerYes : answerNo;
 }
 
 void CWidgetAppWindows::showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text)
 {
-    QMessageBox box(QMessageBox::Critical, scl::toQString(title), scl::toQString(text), QMessageBox::Ok);
-    scl::applyBoxButtonTexts(box);
-    box.exec();
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Critical, scl::toQString(title),
+                                                scl::toQString(text), QMessageBox::Ok, askingWindow());
+    box->setWindowModality(Qt::ApplicationModal);
+    scl::applyBoxButtonTexts(*box);
+    box->exec();
+    delete box.data();
 }
 
 void CWidgetAppWindows::setBusyCursor(bool on)

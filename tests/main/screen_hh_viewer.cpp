@@ -1304,3 +1304,127 @@ TEST(TableRaiseFlow, APressOnTheLobbysBarJustAfterTheTableCameOverItOpensTheBars
 }
 
 } // namespace screenhhviewertest
+
+namespace screenhhviewertest
+{
+
+// The seated player chooses Log out in the lobby's bar, and the question whether to leave his
+// tables is open in front of the lobby and the table under it when his turn brings the table
+// forward: the table comes in front of the lobby, the question stays above it with the keyboard,
+// and the player's click on its Yes logs him out; the table gets no press and the room no action.
+TEST(TableRaiseFlow, TheLogoutQuestionStaysAboveTheTableRaisedAtTheTurnAndTakesTheClickOnYes)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    bool asked = false, cameForward = false, boxOnTop = false, boxHasKeyboard = false, answered = false;
+    bool loggedOut = false, shot = false;
+    int tablePresses = -1;
+    size_t actionsBefore = 0, actionsAfter = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 4;
+            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40111);
+            if (command.bar == nullptr)
+                return why = "no bar title of the Log out command", 5;
+            QWidget* lobbyWidget = command.bar->window();
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
+            std::set<std::string> pressed;
+            // The question comes in the middle of the lobby or of the screen: the table lies over both.
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            const QPoint middle = (lobbyWidget->frameGeometry().center() + screen.center()) / 2;
+            const QPoint tableAt =
+                middle - QPoint(table->frameGeometry().width(), table->frameGeometry().height()) / 2;
+            bool again = true;
+            QElapsedTimer trying;
+            trying.start();
+            while (again && trying.elapsed() < roomtest::kLimit.count())
+            {
+                again = false;
+                if (!beforeTheNextTurn(
+                        lobbyWidget, tableAt, pressed, [] { return true; }, [] {}, why))
+                    return 6;
+                // The player's steps while the question is open, run inside its own event loop.
+                bool done = false;
+                QTimer watcher;
+                watcher.setInterval(20);
+                QObject::connect(
+                    &watcher, &QTimer::timeout,
+                    [&]
+                    {
+                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                        if (box == nullptr || !box->isVisible() || !box->isActiveWindow())
+                            return;
+                        watcher.stop();
+                        asked = true;
+                        if (tableToAct())
+                        {
+                            // The turn came before the question: asked again at the next one.
+                            box->done(QMessageBox::No);
+                            again = true;
+                            done = true;
+                            return;
+                        }
+                        QAbstractButton* yes = box->button(QMessageBox::Yes);
+                        const QPoint onYes = yes->mapToGlobal(yes->rect().center());
+                        const QPoint onTable = table->frameGeometry().topLeft() + QPoint(30, 40);
+                        cameForward = programtest::waitUntil(
+                            [&] { return tableToAct() && QApplication::topLevelAt(onTable) == table; },
+                            roomtest::kLimit);
+                        if (!cameForward)
+                            why = "the table never came in front at the turn";
+                        boxOnTop = QApplication::topLevelAt(onYes) == box;
+                        boxHasKeyboard = QApplication::activeWindow() == box;
+                        const QRect seen = table->frameGeometry() | box->frameGeometry();
+                        shot =
+                            QGuiApplication::primaryScreen()
+                                ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                                .save(programtest::screenshotPath("flow-logout-question-over-raised-table"));
+                        const CTablePresses presses(table);
+                        actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+                        programtest::realClickAt(onYes);
+                        answered =
+                            programtest::waitUntil([&] { return !box->isVisible(); }, roomtest::kLimit);
+                        tablePresses = presses.count();
+                        actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+                        // The question left open would hold the flow: it goes unanswered.
+                        if (!answered)
+                            box->done(QMessageBox::No);
+                        done = true;
+                    });
+                watcher.start();
+                const QPoint onTitle =
+                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+                if (!programtest::realClickAt(onTitle))
+                    return why = "no pointer of the X server", 7;
+                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
+                    return why = "the bar's menu did not open", 8;
+                programtest::realClickAt(
+                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+                if (!programtest::waitUntil([&] { return done; }, roomtest::kLimit))
+                    return why = "the question never came", 9;
+            }
+            loggedOut =
+                answered && programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(asked) << "the logout question did not show";
+    EXPECT_TRUE(cameForward) << why;
+    EXPECT_TRUE(boxOnTop) << "the table came over the open question";
+    EXPECT_TRUE(boxHasKeyboard) << "the table took the keyboard from the open question";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(answered) << "the click on Yes did not reach the question";
+    EXPECT_TRUE(loggedOut) << "Yes did not log the player out";
+    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the question";
+    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+}
+
+} // namespace screenhhviewertest

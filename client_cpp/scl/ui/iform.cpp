@@ -391,6 +391,44 @@ bool raiseOwnedDialogs(IWindow* win, bool activate)
     return !dialogs.empty();
 }
 
+// The window is the modal one or one of its own (by parent or as a transient), which it does not block.
+bool belongsTo(QWidget* window, QWidget* modal)
+{
+    for (QWidget* up = window; up != nullptr; up = up->parentWidget())
+        if (up == modal)
+            return true;
+    QWindow* modalHandle = modal->windowHandle();
+    for (QWindow* up = window != nullptr ? window->windowHandle() : nullptr; up != nullptr;
+         up = up->transientParent() ? up->transientParent() : up->parent())
+        if (up == modalHandle)
+            return true;
+    return false;
+}
+
+// The application-modal window open over the program that blocks the raised window: it blocks
+// every window of the program but its own, so none of those may come over it.
+QWidget* blockingModal(IWindow* raised)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal->windowModality() != Qt::ApplicationModal)
+        return nullptr;
+    auto* own = qobject_cast<QWidget*>(objectOf(raised));
+    return own == nullptr || belongsTo(own->window(), modal) ? nullptr : modal;
+}
+
+// The application-modal window stays in front of a window the program raised, with its own dialogs
+// above it; with `activate` it keeps the keyboard.
+void keepModalInFront(QWidget* modal, bool activate)
+{
+    if (modal == nullptr)
+        return;
+    modal->raise();
+    for (QWidget* dialog : ownedDialogs(modal))
+        dialog->raise();
+    if (activate && !modal->isActiveWindow())
+        modal->activateWindow();
+}
+
 } // namespace
 
 void IForm::bringToFront()
@@ -405,9 +443,13 @@ void IForm::bringToFront()
         host->showNormal();
     if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
         CRaiseGuard::instance().release(w->windowHandle());
-    host->activate();
+    // An open application-modal window keeps the keyboard: the form only comes in front beneath it.
+    QWidget* modal = blockingModal(win);
+    if (modal == nullptr)
+        host->activate();
     win->raise();
-    raiseOwnedDialogs(win, true);
+    raiseOwnedDialogs(win, modal == nullptr);
+    keepModalInFront(modal, true);
 }
 
 void IForm::setBorderless()
@@ -500,6 +542,7 @@ void IForm::bringToFrontUnasked()
         host->showNormal();
     win->raise();
     raiseOwnedDialogs(win, false);
+    keepModalInFront(blockingModal(win), false);
     // Without a window manager to keep them on top, the menus would go under the raised window.
     for (QWidget* popup : popups)
         popup->raise();
