@@ -250,3 +250,77 @@ TEST(ScreenForms, SkinnedQuestionOverTheForm)
     EXPECT_TRUE(form.qWidget()->frameGeometry().contains(boxRect.center()));
     ASSERT_TRUE(shot.save(screenshotPath("form_skinned_question")));
 }
+
+// A form the program raises while another form's plain question box is open, the box owned by
+// that form and modal for the application: the raised form comes in front of its owner but
+// beneath the box, which keeps the keyboard, whether the raise asks for the keyboard or not. The
+// box counts as its owner's own window, not as the raised form's.
+TEST(ScreenForms, AFormRaisedWhileAnotherFormsBoxIsOpenComesBeneathTheBox)
+{
+    CDemoForm owner;
+    owner.build(false);
+    owner.centerOnScreen();
+    owner.showWindowImmediately(true);
+    CDemoForm raised;
+    raised.build(false);
+    raised.centerOnScreen();
+    raised.showWindowImmediately(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.qWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(raised.qWidget()));
+    owner.bringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.qWidget()));
+
+    QMessageBox box(QMessageBox::Question, "Demo", "Leave your tables and log out?",
+                    QMessageBox::Yes | QMessageBox::No, owner.qWidget());
+    box.setWindowModality(Qt::ApplicationModal);
+    struct SRaise
+    {
+        const char* name;
+        void (*raise)(IForm&);
+    };
+    const SRaise raises[] = {{"asked", [](IForm& f) { f.bringToFront(); }},
+                             {"unasked", [](IForm& f) { f.bringToFrontUnasked(); }}};
+    std::vector<std::string> seen;
+    bool ownerOwnsBox = false, raisedOwnsBox = true;
+    QTimer::singleShot(
+        0,
+        [&]
+        {
+            box.activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }))
+            {
+                seen.push_back("the box never took the keyboard");
+                box.done(QMessageBox::No);
+                return;
+            }
+            ownerOwnsBox = owner.isActiveForm(true);
+            raisedOwnsBox = raised.isActiveForm(true);
+            const QPoint middle = box.frameGeometry().center();
+            for (const SRaise& r : raises)
+            {
+                // The raised form first lies beneath its owner (both in one place).
+                const QPoint onForms = owner.qWidget()->frameGeometry().topLeft() + QPoint(10, 10);
+                owner.qWidget()->raise();
+                box.raise();
+                QTest::qWaitFor([&] { return QApplication::topLevelAt(onForms) == owner.qWidget(); });
+                r.raise(raised);
+                // The X server answers in the order of the program's requests: the box's
+                // raise, if any, came before this answer.
+                if (!QTest::qWaitFor([&] { return QApplication::topLevelAt(onForms) == raised.qWidget(); }))
+                    seen.push_back(std::string(r.name) + ": the form did not come in front");
+                if (QApplication::topLevelAt(middle) != &box)
+                    seen.push_back(std::string(r.name) + ": the form came over the box");
+                if (QApplication::activeWindow() != &box)
+                    seen.push_back(std::string(r.name) + ": the box lost the keyboard to " +
+                                   (QApplication::activeWindow() == nullptr            ? "none"
+                                    : QApplication::activeWindow() == raised.qWidget() ? "the raised form"
+                                    : QApplication::activeWindow() == owner.qWidget()  ? "the owner"
+                                                                                       : "another"));
+            }
+            box.done(QMessageBox::Yes);
+        });
+    EXPECT_EQ(box.exec(), QMessageBox::Yes);
+    EXPECT_TRUE(seen.empty()) << ::testing::PrintToString(seen);
+    EXPECT_TRUE(ownerOwnsBox) << "the owner's own box counted as foreign to it";
+    EXPECT_FALSE(raisedOwnsBox) << "another form's box made the raised form the active one";
+}

@@ -49,6 +49,20 @@ QObject* objectOf(const IWindow* win)
     return win && win->isWindow() ? win->qObject() : nullptr;
 }
 
+// The window is the owner itself or one of its own (by parent or as a transient).
+bool belongsTo(QWidget* window, QWidget* owner)
+{
+    for (QWidget* up = window; up != nullptr; up = up->parentWidget())
+        if (up == owner)
+            return true;
+    QWindow* ownerHandle = owner->windowHandle();
+    for (QWindow* up = window != nullptr ? window->windowHandle() : nullptr; up != nullptr;
+         up = up->transientParent() ? up->transientParent() : up->parent())
+        if (up == ownerHandle)
+            return true;
+    return false;
+}
+
 // The menu-bar hook of the control positions: a form answers for itself; any other window
 // over a main window gives its visible menu bar's height.
 int formMenuBarHeight(IWindow* win)
@@ -288,7 +302,9 @@ bool IForm::isActiveForm(bool includeMessageBoxes)
     QWidget* modal = QApplication::activeModalWidget();
     if (includeMessageBoxes && modal)
     {
-        bool foreignBox = qobject_cast<QMessageBox*>(modal) != nullptr;
+        // A plain box is the form's own when the form opened it or it belongs to the form's window.
+        bool foreignBox = qobject_cast<QMessageBox*>(modal) != nullptr &&
+                          (candidate == nullptr || !belongsTo(modal, candidate));
         for (const CBoxEntry& e : m_nativeMessageBoxes)
             foreignBox = foreignBox && e.box != modal;
         if (!foreignBox)
@@ -389,20 +405,6 @@ bool raiseOwnedDialogs(IWindow* win, bool activate)
     if (activate && modal != nullptr)
         modal->activateWindow();
     return !dialogs.empty();
-}
-
-// The window is the modal one or one of its own (by parent or as a transient), which it does not block.
-bool belongsTo(QWidget* window, QWidget* modal)
-{
-    for (QWidget* up = window; up != nullptr; up = up->parentWidget())
-        if (up == modal)
-            return true;
-    QWindow* modalHandle = modal->windowHandle();
-    for (QWindow* up = window != nullptr ? window->windowHandle() : nullptr; up != nullptr;
-         up = up->transientParent() ? up->transientParent() : up->parent())
-        if (up == modalHandle)
-            return true;
-    return false;
 }
 
 // The application-modal window open over the program that blocks the raised window: it blocks
