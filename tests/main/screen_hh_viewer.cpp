@@ -5,7 +5,8 @@
 // manager opens through showGameReport in the report window ("flow-hand-report.png"). A hand the
 // player plays at the table through the program's own buttons shows its winners by name. A table
 // raised at the player's turn leaves his presses to the window he was using: the viewer's View,
-// the lobby's open menu ("flow-menu-over-raised-table.png") and the lobby's bar under the table.
+// the lobby's open menu ("flow-menu-over-raised-table.png"), the lobby's bar under the table and
+// the lobby's open logout question ("flow-logout-question-over-raised-table.png").
 
 #include "../room/roomtestsupport.h"
 #include "lobbyflowsupport.h"
