@@ -217,8 +217,9 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
                  const std::string& address, std::int64_t now, bool passwordMatched, bool codeMatched)
 {
     CSession& session = c.session();
-    // A game server's login stands on the player's lobby session, which passed the second factor.
-    if (passwordMatched && !codeMatched && c.role() == ERole::Game)
+    // A game or app server's login stands on the player's lobby session, which passed the second
+    // factor.
+    if (passwordMatched && !codeMatched && c.role() != ERole::Lobby)
         codeMatched = room.lobbySessionHolds(login, text(m, "oldAuth"));
     std::uint32_t playerId = 0;
     const ELoginOutcome outcome = room.accounts().outcomeOf(login, passwordMatched, codeMatched, playerId);
@@ -271,19 +272,24 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
     session.loggedIn = true;
     session.playerId = playerId;
     session.login = login;
+    if (c.role() == ERole::Lobby)
+    {
+        // The token goes before the answer: the client logs in the servers it has open as soon as
+        // it reads the answer, with the token it holds then.
+        if (room.webBridge() != nullptr)
+            room.webBridge()->removeSession(session.authToken);
+        session.authToken = room.newToken();
+        if (room.webBridge() != nullptr)
+            room.webBridge()->addSession(session.authToken, login, playerId);
+        auto auth = room.create("AuthState");
+        auth->set("auth", CStringUtf8(session.authToken));
+        room.send(c, std::move(auth));
+    }
     room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
     if (c.role() == ERole::Game)
         room.gameServer().playerLoggedIn(c);
     if (c.role() != ERole::Lobby)
         return;
-    if (room.webBridge() != nullptr)
-        room.webBridge()->removeSession(session.authToken);
-    session.authToken = room.newToken();
-    if (room.webBridge() != nullptr)
-        room.webBridge()->addSession(session.authToken, login, playerId);
-    auto auth = room.create("AuthState");
-    auth->set("auth", CStringUtf8(session.authToken));
-    room.send(c, std::move(auth));
     sendPlayerLevels(room, c);
     sendUserDetails(room, c, 0);
 }

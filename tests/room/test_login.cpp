@@ -126,21 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Attempt{"PasswordReset", "resetme", "expired-one", "", 14}),
     [](const ::testing::TestParamInfo<Attempt>& info) { return std::string(info.param.name); });
 
-TEST_F(Login, SuccessCarriesThePlayerIdThenAuthStateAndUserDetails)
+TEST_F(Login, SuccessCarriesTheSessionTokenThenThePlayerIdAndUserDetails)
 {
     auto client = openLobby(*s_room);
     const std::uint32_t id = sendLogin(*client, "plain", "open-sesame");
     std::vector<Message> answer = client->drainWithFence();
     ASSERT_EQ(answer.size(), 4u);
-    EXPECT_EQ(answer[0]->type().name(), CStringUtf8("Result"));
-    EXPECT_EQ(answer[0]->get<unsigned int>("srcMsgId"), id);
-    EXPECT_EQ(answer[0]->get<int>("resultCode"), 2);
-    const std::string playerId = answer[0]->get<CStringUtf8>("text").c_str();
+    ASSERT_EQ(answer[0]->type().name(), CStringUtf8("AuthState"));
+    EXPECT_GE(answer[0]->get<CStringUtf8>("auth").size(), 16u);
+
+    EXPECT_EQ(answer[1]->type().name(), CStringUtf8("Result"));
+    EXPECT_EQ(answer[1]->get<unsigned int>("srcMsgId"), id);
+    EXPECT_EQ(answer[1]->get<int>("resultCode"), 2);
+    const std::string playerId = answer[1]->get<CStringUtf8>("text").c_str();
     ASSERT_FALSE(playerId.empty());
     EXPECT_EQ(playerId.find_first_not_of("0123456789"), std::string::npos) << playerId;
-
-    ASSERT_EQ(answer[1]->type().name(), CStringUtf8("AuthState"));
-    EXPECT_GE(answer[1]->get<CStringUtf8>("auth").size(), 16u);
 
     // The room's player levels, which name the level of the details that follow.
     ASSERT_EQ(answer[2]->type().name(), CStringUtf8("PlayerLevels"));
@@ -207,6 +207,57 @@ TEST_F(Login, AGameServerTakesTheLobbysTwoStepSessionInPlaceOfTheCode)
     const Message reply = gameLogin(token);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->get<int>("resultCode"), 10);
+}
+
+// The client logs in the app server and the game servers it has open as soon as it reads the
+// lobby's answer, with the session token it holds at that moment: a two-step account's token
+// comes before that answer, and both kinds of server take it in place of the code.
+TEST_F(Login, ServersOpenBeforeATwoStepLoginTakeTheTokenHeldAtTheLobbysAnswer)
+{
+    auto lobby = openLobby(*s_room);
+    struct SServer
+    {
+        const char* name;
+        int port;
+    };
+    const SServer servers[] = {{"app", s_room->appPort()}, {"game", s_room->gamePort()}};
+    std::vector<std::unique_ptr<Client>> open;
+    for (const SServer& server : servers)
+    {
+        open.push_back(std::make_unique<Client>(s_room->caPem(), server.port));
+        ASSERT_TRUE(open.back()->waitConnected()) << server.name;
+        ASSERT_TRUE(open.back()->waitForReply(open.back()->sendVersion())) << server.name;
+    }
+    const std::uint32_t id = sendLogin(*lobby, "twofactor", "second-step", "482913");
+    std::string held;
+    bool answered = false;
+    for (const Message& m : lobby->drainWithFence())
+    {
+        if (answered)
+            break;
+        if (m->type().name() == CStringUtf8("AuthState"))
+            held = m->get<CStringUtf8>("auth").c_str();
+        else if (m->type().name() == CStringUtf8("Result") && m->get<unsigned int>("srcMsgId") == id)
+        {
+            EXPECT_EQ(m->get<int>("resultCode"), 2);
+            answered = true;
+        }
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(held.empty()) << "no session token before the login's answer";
+    for (std::size_t i = 0; i < open.size(); ++i)
+    {
+        SCOPED_TRACE(servers[i].name);
+        Message login = open[i]->make("Login");
+        login->set("login", CStringUtf8("twofactor"));
+        login->set("password", CStringUtf8("second-step"));
+        login->set("oldAuth", CStringUtf8(held));
+        login->set<int>("tfaType", '_');
+        const Message reply = open[i]->waitForReply(open[i]->send(login));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->get<int>("resultCode"), 2) << reply->get<CStringUtf8>("text").c_str();
+    }
+    EXPECT_EQ(lobby->waitForReply(lobby->send("Logout"))->get<int>("resultCode"), 0);
 }
 
 TEST_F(Login, LogoutEndsTheSession)
