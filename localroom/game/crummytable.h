@@ -71,6 +71,7 @@ public:
 
     void subscribe(int subscriber, std::uint32_t playerId);
     void unsubscribe(int subscriber);
+    bool isSubscribed(int subscriber) const { return m_subscribers.count(subscriber) != 0; }
     std::vector<int> subscribers() const;
 
     // seat < 0: any free seat.

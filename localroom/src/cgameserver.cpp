@@ -440,6 +440,20 @@ void CGameServer::connectionClosed(int connectionId)
 void CGameServer::playerLoggedIn(CRoomConnection& c)
 {
     const std::uint32_t playerId = c.session().playerId;
+    // Tables watched before the login are dealt from the player's seat from now on.
+    const auto watched = m_watched.find(c.id());
+    if (watched != m_watched.end())
+    {
+        for (const std::uint32_t tableId : watched->second)
+        {
+            const auto table = m_tables.find(tableId);
+            if (table != m_tables.end() && table->second->isSubscribed(c.id()))
+                table->second->subscribe(c.id(), playerId);
+            const auto rummy = m_rummyTables.find(tableId);
+            if (rummy != m_rummyTables.end() && rummy->second->isSubscribed(c.id()))
+                rummy->second->subscribe(c.id(), playerId);
+        }
+    }
     for (const auto& [tableId, tournamentId] : m_tournamentOfTable)
     {
         const CGameTable& table = *m_tables.at(tableId);

@@ -434,6 +434,41 @@ TEST_F(Play, AWaitingPlayerIsToldOfTheSeatReservedAndSitsThere)
     ASSERT_TRUE(left);
 }
 
+// A table watched on a game connection before its login is dealt from the player's seat once he
+// logged in there and sat down.
+TEST_F(Play, ATableWatchedBeforeTheLoginShowsThePlayerInHisSeatAfterIt)
+{
+    constexpr std::uint32_t kTable = 2;
+    Client game(s_room->caPem(), s_room->gamePort());
+    ASSERT_TRUE(game.waitConnected());
+    ASSERT_TRUE(game.waitForReply(game.sendVersion()));
+    auto select = game.make("SelectTable");
+    select->set<unsigned int>("tableId", kTable);
+    ASSERT_TRUE(game.waitForReply(game.send(select)));
+    const Message login = game.waitForReply(sendLogin(game, kOther.login, kOther.password));
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->get<int>("resultCode"), kLoggedIn);
+    auto sit = game.make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 500);
+    const Message sat = game.waitForReply(game.send(sit));
+    ASSERT_TRUE(sat);
+    ASSERT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+    const Message seated = game.waitFor(
+        [](const Poker::CMessage& m)
+        {
+            if (m.type().name() != "GameState")
+                return false;
+            const auto& state = m.get<Poker::CClientGameState>("gameState");
+            return state.m_tableId == kTable && state.m_clientIdx < state.m_seats.size();
+        });
+    EXPECT_TRUE(seated) << "no state of the table from the player's seat";
+    auto leave = game.make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    EXPECT_TRUE(game.waitForReply(game.send(leave)));
+}
+
 TEST_F(Play, AReservedSeatIsKeptForThePlayerWhoReservedIt)
 {
     auto game = loggedIn(s_room->gamePort(), false);
