@@ -11,6 +11,9 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
+#include "forms/login/ilogintfacodepanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
@@ -184,6 +187,164 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
 TEST(TableSeatFlow, ATwoStepAccountLoggedInWithItsCodeSitsDown)
 {
     clickAFreeSeatAndBuyIn({kPlayer, kPassword, "tfa", "482913"}, "table-seated-two-step");
+}
+
+// Whether the account sits at the table, as the room tells a watcher.
+bool seatedInRoom(roomtest::Client& watcher, uint32_t tableId, const std::string& login)
+{
+    auto ask = watcher.make("GetTableState");
+    ask->set<unsigned int>("tableId", tableId);
+    const roomtest::Message state = watcher.waitForReply(watcher.send(ask));
+    if (!state || state->type().name() != lum::base::CStringUtf8("TableState"))
+        return false;
+    const auto& seats = state->elements<Poker::CTablePlayerInfo>("seats");
+    for (size_t i = 0; i < seats.count(); ++i)
+        if (std::string(seats.at(i).m_playerNick.c_str()) == login)
+            return true;
+    return false;
+}
+
+// The two-step code panel, each time it shows: a box over the login form is answered with Return;
+// once the panel's button is enabled the player types the code into its field and clicks it.
+class CTfaCodeTyper
+{
+public:
+    explicit CTfaCodeTyper(const char* code)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(
+            &m_driver, &QTimer::timeout,
+            [this, code]
+            {
+                Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+                QWidget* modal = QApplication::activeModalWidget();
+                if (panel == nullptr)
+                {
+                    m_typed = false;
+                    Poker::forms::CLoginDialog* login = Poker::forms::CLoginDialog::openDialog();
+                    QWidget* form = login != nullptr ? programtest::widgetOf(login) : nullptr;
+                    if (modal != nullptr && modal->isVisible() && form != nullptr && modal != form &&
+                        modal != form->window())
+                        QTest::keyClick(modal, Qt::Key_Return);
+                    return;
+                }
+                QWidget* button = programtest::widgetOf(Poker::scl::WIN(panel->loginButton()));
+                if (m_typed || button == nullptr || !button->isVisible())
+                    return;
+                if (!programtest::typeInto(Poker::scl::WIN(panel->codeEdit()), code) || !button->isEnabled())
+                    return;
+                m_typed = true;
+                m_seen = true;
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    QTimer m_driver;
+    bool m_typed = false;
+    bool m_seen = false;
+};
+
+// A player watches a table opened from the lobby's row, clicks a free seat, logs in through the
+// login form with the code of his two-step account and buys in: the room seats him and the table
+// shows him in his seat ("table-seated-two-step-lobby.png").
+TEST(TableSeatFlow, ATwoStepAccountLoggedInByTheFormSitsDownAtATableOpenedFromTheLobby)
+{
+    const roomtest::AccountSpec player{kPlayer, kPassword, "tfa", "482913"};
+    const roomtest::AccountSpec watcherAccount{"watcher", "wa7ching", "", ""};
+    programtest::CRoomWithContent setup({}, {player, watcherAccount}, R"(<room>
+  <table id="1" name="Two Step" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
+</room>)");
+    bool loggedIn = false;
+    bool codeTyped = false;
+    bool formTyped = false;
+    bool opened = false;
+    programtest::SSeatBuyIn buyIn;
+    bool seated = false;
+    bool seatedAtRoom = false;
+    bool shot = false;
+    uint32_t tableId = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            {
+                programtest::CLoginFormCloser closer;
+                programtest::waitUntil(
+                    [&] { return windows.m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                    roomtest::kLimit);
+            }
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H',
+                                          [](const Poker::CTableInfo& t)
+                                          {
+                                              return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                                     !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                                     t.m_plrs >= 2 && t.m_plrs < t.m_seats;
+                                          });
+            tableId = table.m_tableId;
+            if (tableId == 0)
+                return 4;
+            // The lobby's Watch on the table's row, before the player logs in.
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        lobby.selectTableRowById(tableId);
+                        return programtest::clickTableRowButton(lobby, tableId, Row::kWatch);
+                    },
+                    roomtest::kLimit))
+                return 5;
+            opened = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+                },
+                roomtest::kLimit);
+            if (!opened)
+                return 6;
+            // A click on a free seat asks for the login: the form, then the code panel.
+            programtest::CLoginFormTyper typer(kPlayer, kPassword);
+            CTfaCodeTyper coder(player.code.c_str());
+            buyIn = programtest::buyInAtFreeSeat(tableId);
+            loggedIn = model->isAuthorized();
+            formTyped = typer.typed();
+            codeTyped = coder.seen();
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(tableId, [](Poker::forms::CTableDialog& window)
+                                                        { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            auto watcher =
+                roomtest::loggedInClient(setup.room(), setup.room().gamePort(), false, watcherAccount);
+            seatedAtRoom = programtest::waitUntil([&] { return seatedInRoom(*watcher, tableId, kPlayer); },
+                                                  roomtest::kLimit);
+            if (seated && programtest::closeTablePopUp(tableId) &&
+                programtest::waitForTableDrawn(tableId, "the table after the two-step player sat down"))
+                shot =
+                    programtest::saveShot(programtest::tableWindow(tableId), "table-seated-two-step-lobby");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(formTyped) << "the login form's fields";
+    EXPECT_TRUE(codeTyped) << "the code panel";
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(buyIn.dialogShown) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(buyIn.okPressed) << "the seat-cash dialog's OK; saw " << buyIn.seen;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(seatedAtRoom) << "the room's state of table " << tableId;
+    EXPECT_TRUE(shot);
 }
 
 // At an empty table of each kind the player brings chips alone: his seat shows his name and stack
