@@ -147,6 +147,7 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
     // Knobs without an argument.
     for (const auto& [plain, kind] : {std::pair<const char*, EFault>{"spin-fail", EFault::SpinFail},
                                       {"refuse-limits", EFault::RefuseLimits},
+                                      {"refuse-game-login", EFault::RefuseGameLogin},
                                       {"refuse-transfer", EFault::RefuseTransfer},
                                       {"fail-commits", EFault::FailCommits},
                                       {"custom-text", EFault::CustomText},
@@ -325,6 +326,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "lobby-text@" + fault.argument;
     case EFault::RefuseLimits:
         return "refuse-limits";
+    case EFault::RefuseGameLogin:
+        return "refuse-game-login";
     case EFault::RefuseTransfer:
         return "refuse-transfer";
     case EFault::FailCommits:

@@ -33,6 +33,7 @@ enum class EFault
     Insurance,   // while set: the cash table with the id offers all-in insurance
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
+    RefuseGameLogin, // while set: a game server answers every "Login" with code 11
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
     FailCommits,     // while set: every commit of the room's records fails as on a full disk
     CreateTableCode, // answer "CreateTable" with the code given, no table made
@@ -68,7 +69,7 @@ struct CFault
 //   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
 //   stack-table@TableId:Card,Card,...
 //   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId | bust@TournamentId
-//   refuse-limits | refuse-transfer | fail-commits | create-table-code@Code |
+//   refuse-limits | refuse-game-login | refuse-transfer | fail-commits | create-table-code@Code |
 //   jackpot@badbeat|montecarlo|smart:Amount lobby-text@1911|1912 | custom-text | gold-hand@TableId |
 //   jackpot-won@TableId | bot-chat | room-message | server-down | register@TournamentId:Login
 class CFaultKnobs

@@ -217,6 +217,14 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
                  const std::string& address, std::int64_t now, bool passwordMatched, bool codeMatched)
 {
     CSession& session = c.session();
+    if (c.role() == ERole::Game && room.faults().has(EFault::RefuseGameLogin))
+    {
+        session.loggedIn = false;
+        session.playerId = 0;
+        session.login.clear();
+        room.sendResult(c, m, 11, "The game server takes no logins now.");
+        return;
+    }
     // A game or app server's login stands on the player's lobby session, which passed the second
     // factor.
     if (passwordMatched && !codeMatched && c.role() != ERole::Lobby)

@@ -14,6 +14,7 @@ const std::string& refusalIn(const std::string& text, const std::string& locale)
 {
     static const std::map<std::string, std::string> kGerman = {
         {"Enter the code of the second factor.", "Geben Sie den Code des zweiten Faktors ein."},
+        {"The game server takes no logins now.", "Der Spielserver nimmt gerade keine Anmeldungen an."},
         {"The code of the second factor is wrong.", "Der Code des zweiten Faktors ist falsch."},
         {"The new password is empty.", "Das neue Passwort ist leer."},
         {"The old password is wrong.", "Das alte Passwort ist falsch."},

@@ -10,6 +10,9 @@
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilogintfacodepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -27,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QTest>
@@ -36,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -346,6 +351,91 @@ TEST(TableSeatFlow, ATwoStepAccountLoggedInByTheFormSitsDownAtATableOpenedFromTh
     EXPECT_TRUE(seatedAtRoom) << "the room's state of table " << tableId;
     EXPECT_TRUE(shot);
 }
+
+struct SRefusalCase
+{
+    const char* name;
+    const char* locale;
+    const char* shot;
+    const char* sentence; // the skin's words, up to the room's
+    const char* reason;   // the room's
+};
+
+void PrintTo(const SRefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TableLoginRefusedFlow : public ::testing::TestWithParam<SRefusalCase>
+{
+protected:
+    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
+};
+
+// The table's game server refuses the login of a player logged in at the lobby: the table he
+// opened from the lobby says so in the skin's words, with the room's reason ("<shot>.png").
+TEST_P(TableLoginRefusedFlow, ARefusedLoginAtTheTablesServerIsToldInTheSkinsWords)
+{
+    const SRefusalCase& c = GetParam();
+    const roomtest::AccountSpec player{kPlayer, kPassword, "", ""};
+    programtest::CRoomWithContent setup({"--fault", "refuse-game-login"}, {player}, R"(<room>
+  <table id="1" name="Refused" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
+</room>)");
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", c.locale);
+    bool loggedIn = false;
+    std::string told;
+    bool shot = false;
+    const int status = programtest::runInLobby(
+        setup, player, loggedIn,
+        [&](programtest::CTableWindows&, Poker::forms::CMainLobby& lobby) -> int
+        {
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        lobby.selectTableRowById(1);
+                        return programtest::clickTableRowButton(lobby, 1, Row::kWatch);
+                    },
+                    roomtest::kLimit))
+                return 5;
+            QWidget* box = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    box = QApplication::activeModalWidget();
+                    return box != nullptr && box->isVisible() && !programtest::boxText(box).empty();
+                },
+                roomtest::kLimit);
+            if (box == nullptr || !box->isVisible())
+                return 6;
+            told = programtest::boxText(box);
+            while (!told.empty() && std::isspace(static_cast<unsigned char>(told.back())))
+                told.pop_back();
+            shot = box->grab().save(programtest::screenshotPath(c.shot));
+            QTest::keyClick(box, Qt::Key_Return);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(told, std::string(c.sentence) + c.reason);
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TableLoginRefusedFlow,
+    ::testing::Values(
+        SRefusalCase{"English", "", "table-login-refused",
+                     "The table's server did not accept your login, so you cannot play at this table. "
+                     "The server said: ",
+                     "The game server takes no logins now."},
+        SRefusalCase{"German", "de", "table-login-refused-de",
+                     "Der Server des Tisches hat deine Anmeldung nicht angenommen, du kannst an diesem "
+                     "Tisch nicht spielen. Der Server meldete: ",
+                     "Der Spielserver nimmt gerade keine Anmeldungen an."}),
+    [](const ::testing::TestParamInfo<SRefusalCase>& info) { return std::string(info.param.name); });
 
 // At an empty table of each kind the player brings chips alone: his seat shows his name and stack
 // while he waits for a second player ("table-alone.png", "table-alone-holdem.png").

@@ -493,6 +493,8 @@ protected:
     void onBuyInRangeResponse(const cdm::CNotification* n);
     void onPlayerStatisticResponse(const cdm::CNotification* n);
     void onChatResponse(const cdm::CNotification* n);
+    // A refused login at the table's game server, told to the player.
+    void onGameLoginResponse(const cdm::CNotification* n);
     void onSpinRegistrationResponse(const cdm::CNotification* n);
     void onPlayResponse(const cdm::CNotification* n);
     void onNTTournamentLevelUpdate(const cdm::CNotification* n);

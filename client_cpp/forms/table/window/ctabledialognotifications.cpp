@@ -115,6 +115,11 @@ void CTableDialogCommon::dispatchNotification(const cdm::CNotification* n)
         break;
     case N::ntResponse:
     {
+        if (isType(n->secondMessage(), "Login") && n->getTag() != "lobby")
+        {
+            onGameLoginResponse(n);
+            break;
+        }
         const void* owner = n->requester();
         if (owner != static_cast<const void*>(this) &&
             owner != static_cast<const void*>(static_cast<const gui::IPokerDialog*>(this)))
@@ -300,6 +305,28 @@ void CTableDialogCommon::focusChatEdit()
         widget->setFocus();
     else
         m_pendingFocusWidget = widget;
+}
+
+void CTableDialogCommon::onGameLoginResponse(const cdm::CNotification* n)
+{
+    // The answer names no server: a refusal is this table's when its server, connected while the
+    // player is logged in, was left without a login.
+    const Poker::CMessage* reply = n->message();
+    if (!isType(reply, "Result"))
+        return;
+    const int code = reply->get<int>("resultCode");
+    ITableWindowServices* s = services();
+    const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
+    if (code == 0 || code == 2 || s == nullptr || !s->isLoggedIn() || !server || !server->isConnected() ||
+        server->isLoggedIn() || server->isLoginPending())
+        return;
+    LUM_LOG_WARN(s_tableCommonLogger, "The table's server refused the login, table ID = " +
+                                          CStringUtf8::fromUInt32(m_tableInfo.m_tableId) +
+                                          ", result code = " + CStringUtf8::fromInt32(code));
+    const QString text = QString::fromUtf8(getText("error-message.table.login-refused").c_str())
+                             .arg(QString::fromUtf8(reply->get<CStringUtf8>("text").c_str()));
+    showNativeMessageBox(scl::IForm::Critical, CStringUtf8(text.toUtf8().constData()),
+                         getText("common-string.server"), false, false, CStringUtf8(), false, emptyCallback);
 }
 
 void CTableDialogCommon::onChatResponse(const cdm::CNotification* n)
