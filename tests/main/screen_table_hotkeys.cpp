@@ -8,6 +8,7 @@
 // clicks into the chat field at his turn and types "f": the letter stays there and no play is sent
 // ("table-hotkey-f-typed-into-chat.png").
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QTest>
 #include <QTextEdit>
 
@@ -496,6 +498,327 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
     EXPECT_TRUE(shot);
     EXPECT_EQ(chatAfter, "") << "key sent to " << focusName;
     std::cout << "key sent to " << focusName << std::endl;
+}
+
+// The same game played with a hand on the mouse and the keyboard, every press going through the X
+// server: the player sits by a click on a free seat and the buy-in's OK, checks with C and, facing
+// a bet, folds with F wherever the program put the keyboard; the room hears the fold and the chat
+// field stays empty ("table-hotkey-real-fold.png"). At the next turn facing a bet he clicks into the
+// chat field and types "f": the letter is his line's and no play goes out; a click on the felt then
+// takes the keyboard from the field and F folds, the line keeping its one letter
+// ("table-hotkey-real-fold-after-felt.png").
+TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickIntoIt)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    std::string why;
+    bool shot = true;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            if (programtest::realinput::xtest().display == nullptr ||
+                programtest::realinput::xtest().key == nullptr)
+            {
+                why = "no XTEST keyboard";
+                return 4;
+            }
+            programtest::CLoginFormCloser closer;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            {
+                why = "no login";
+                return 4;
+            }
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            Poker::forms::CTableDialog* opened = programtest::openTableWindow(windows, table);
+            if (opened == nullptr)
+            {
+                why = "no window";
+                return 4;
+            }
+            // Where the keyboard is: the focus widget and its parents.
+            const auto focusChain = []
+            {
+                std::string chain;
+                for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+                    chain += std::string(w->metaObject()->className()) + " '" +
+                             w->objectName().toStdString() + "' < ";
+                if (auto* label = qobject_cast<QLabel*>(QApplication::focusWidget()))
+                    chain += "(label text \"" + label->text().toStdString() + "\")";
+                return chain.empty() ? std::string("none") : chain;
+            };
+            // The X server's keyboard on the table, as a window manager hands it over on a click.
+            const auto keyboardOnTable = [&](Poker::forms::CTableDialog& window)
+            {
+                QWidget* form = widgetOf(&window);
+                if (QApplication::activeWindow() == form)
+                    return true;
+                form->activateWindow();
+                return programtest::waitUntil([&] { return QApplication::activeWindow() == form; },
+                                              roomtest::kLimit);
+            };
+            // The player sits with the mouse: a click on a free seat, then the buy-in's OK.
+            std::string seen = "no look";
+            const bool seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr)
+                        return false;
+                    if (window->isPlayerSeated())
+                        return true;
+                    if (Poker::forms::CSeatCashDialog* dialog = programtest::shownSeatCashDialog(kTable))
+                    {
+                        seen = "OK of the buy-in clicked";
+                        programtest::realClick(widgetOf(Poker::scl::WIN(dialog->button(1))));
+                        // He waits to see himself seated.
+                        return programtest::waitUntil(
+                            []
+                            {
+                                return programtest::withTableWindow(kTable, [](Poker::forms::CTableDialog& w)
+                                                                    { return w.isPlayerSeated(); });
+                            },
+                            roomtest::kLimit);
+                    }
+                    if (window->buyInForNewSeat() || window->seatCashDialogOpen())
+                        return false;
+                    uint64_t seat = 255;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                    if (at.x < 0)
+                    {
+                        seen = "no free seat drawn";
+                        return false;
+                    }
+                    seen = "free seat clicked";
+                    keyboardOnTable(*window);
+                    programtest::realClickAt(widgetOf(window)->mapToGlobal(QPoint(at.x, at.y)));
+                    programtest::waitUntil([&]
+                                           { return programtest::shownSeatCashDialog(kTable) != nullptr; },
+                                           std::chrono::seconds(3));
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!seated)
+            {
+                why = "not seated: " + seen;
+                return 4;
+            }
+            // The seating's welcome closed with its Close, as he does before he looks at the table.
+            programtest::closeTablePopUp(kTable);
+            // Seated, he ticks "Use hot keys at the tables" (the stored option the Options dialog
+            // hands over), the default keys (check C, fold F).
+            Poker::cc::CTableHotKeys hotKeys;
+            // The buy-in dialog gone, the table is his window again, as a window manager makes it.
+            programtest::withTableWindow(kTable, keyboardOnTable);
+            hotKeys.useHotKeys = true;
+            manager.gameOptions()->setTableHotKeys(hotKeys);
+            std::shared_ptr<const Poker::CClientGameStateBase> checkedOn;
+            QElapsedTimer checkedAt;
+            // Waits for the player's next turn facing a bet, checking free turns with C, and then
+            // runs the act on the window; false when no such turn came.
+            const auto atTurnFacingABet = [&](auto&& act) -> bool
+            {
+                return programtest::waitUntil(
+                    [&]
+                    {
+                        return programtest::withTableWindow(
+                            kTable,
+                            [&](Poker::forms::CTableDialog& window)
+                            {
+                                const auto& helper =
+                                    static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+                                Poker::CClientGameState newest;
+                                if (welcomeOnScreen(window))
+                                    return false;
+                                if (!window.isPlayerSeated() || !helper.isClientToAct() ||
+                                    helper.isPlayRequestPending() || !helper.latestGameState(newest) ||
+                                    !(newest == helper.drawingState()))
+                                {
+                                    seen = "not at a turn";
+                                    return false;
+                                }
+                                const auto buttonShown = [&window](int action)
+                                {
+                                    for (const auto& button : window.actionButtons())
+                                        if (button && button->action() == action &&
+                                            widgetOf(button.get()) != nullptr &&
+                                            widgetOf(button.get())->isVisible() &&
+                                            widgetOf(button.get())->isEnabled())
+                                            return true;
+                                    return false;
+                                };
+                                const auto& can = helper.drawingState().m_availableActions;
+                                if (can.count(kCheck) != 0)
+                                {
+                                    seen = "at a free check";
+                                    if (buttonShown(kCheck) &&
+                                        (helper.drawingStatePtr() != checkedOn || checkedAt.elapsed() > 2000))
+                                    {
+                                        checkedOn = helper.drawingStatePtr();
+                                        checkedAt.start();
+                                        if (keyboardOnTable(window))
+                                            programtest::realType("c");
+                                    }
+                                    seen = "at a free check, C pressed on " + focusChain();
+                                    for (Poker::gui::IPokerPanel* panel : window.panels())
+                                        seen += std::string(" panel ") + typeid(*panel).name() +
+                                                (dynamic_cast<Poker::scl::IWindow*>(panel) &&
+                                                         dynamic_cast<Poker::scl::IWindow*>(panel)->isHidden()
+                                                     ? " hidden"
+                                                     : " shown");
+                                    seen += ", chat field \"" + chatText(window) + "\"";
+                                    return false;
+                                }
+                                if (can.count(kFold) == 0 || !buttonShown(kFold))
+                                    return false;
+                                if (!keyboardOnTable(window))
+                                {
+                                    seen = "the table never took the keyboard";
+                                    return false;
+                                }
+                                return act(window, helper);
+                            });
+                    },
+                    std::chrono::seconds(60));
+            };
+            const auto foldsHeard = [&]
+            {
+                size_t folds = 0;
+                for (const std::string& line : loggedPlays(setup.room().conversation()))
+                    if (field(line, "action") == std::to_string(kFold))
+                        ++folds;
+                return folds;
+            };
+            // F at the first turn facing a bet, wherever the program put the keyboard.
+            std::string keyboard;
+            const bool pressed = atTurnFacingABet(
+                [&](Poker::forms::CTableDialog&, const Poker::gui::CGameDataHelper&)
+                {
+                    keyboard = focusChain();
+                    programtest::realType("f");
+                    // The fold heard, the letter typed, or the turn over without either.
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            return foldsHeard() > 0 ||
+                                   !programtest::withTableWindow(
+                                       kTable,
+                                       [](Poker::forms::CTableDialog& w)
+                                       {
+                                           const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(
+                                               *w.dataHelper());
+                                           return chatText(w).empty() && h.isClientToAct();
+                                       });
+                        },
+                        roomtest::kLimit);
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            shot = programtest::saveWithPanels(w, "table-hotkey-real-fold") && shot;
+                            return true;
+                        });
+                });
+            if (!pressed)
+            {
+                why = "no turn facing a bet: " + seen;
+                programtest::withTableWindow(
+                    kTable, [](Poker::forms::CTableDialog& w)
+                    { return programtest::saveWithPanels(w, "table-hotkey-real-missed"); });
+                return 4;
+            }
+            if (foldsHeard() != 1)
+            {
+                std::string chat;
+                programtest::withTableWindow(kTable, [&](Poker::forms::CTableDialog& w)
+                                             { return chat = chatText(w), true; });
+                why = "F sent no fold (keyboard in " + keyboard + ", chat field \"" + chat + "\")";
+                return 4;
+            }
+            std::string chat = "(not looked at)";
+            programtest::withTableWindow(kTable, [&](Poker::forms::CTableDialog& w)
+                                         { return chat = chatText(w), true; });
+            if (!chat.empty())
+            {
+                why = "after F the chat field holds \"" + chat + "\"";
+                return 4;
+            }
+            // Next turn facing a bet: a click into the chat field and "f" typed is a line, no play.
+            bool playSent = true;
+            std::string typedIn = "(not looked at)";
+            std::string afterFelt = "(no felt click)";
+            const bool typed = atTurnFacingABet(
+                [&](Poker::forms::CTableDialog& window, const Poker::gui::CGameDataHelper& helper)
+                {
+                    auto* edit = qobject_cast<QTextEdit*>(widgetOf(window.controlAt("/chatedit")));
+                    if (edit == nullptr || !programtest::realClick(edit->viewport()) ||
+                        !programtest::waitUntil([&] { return QApplication::focusWidget() == edit; },
+                                                roomtest::kLimit))
+                    {
+                        seen = "the click into the chat field left the keyboard in " + focusChain();
+                        return false;
+                    }
+                    programtest::realType("f");
+                    programtest::waitUntil([&] { return !chatText(window).empty(); }, roomtest::kLimit);
+                    typedIn = chatText(window);
+                    playSent = helper.isPlayRequestPending() || foldsHeard() != 1;
+                    // A click on the felt, where no control lies, takes the keyboard from the field.
+                    QWidget* form = widgetOf(&window);
+                    QPoint felt(-1, -1);
+                    for (int y = form->height() / 10; y < form->height() && felt.x() < 0; y += 10)
+                        for (int x = form->width() / 4; x < form->width() * 3 / 4; x += 10)
+                            if (form->childAt(x, y) == nullptr &&
+                                window.seatAtPoint(Poker::scl::CPoint(x, y)) == 255)
+                            {
+                                felt = QPoint(x, y);
+                                break;
+                            }
+                    if (felt.x() < 0)
+                    {
+                        afterFelt = "no felt point";
+                        return true;
+                    }
+                    programtest::realClickAt(form->mapToGlobal(felt));
+                    programtest::waitUntil([&] { return QApplication::focusWidget() != edit; },
+                                           roomtest::kLimit);
+                    afterFelt = focusChain();
+                    if (QApplication::focusWidget() == edit)
+                        return true;
+                    programtest::realType("f");
+                    programtest::waitUntil([&] { return foldsHeard() > 1; }, roomtest::kLimit);
+                    shot = programtest::saveWithPanels(window, "table-hotkey-real-fold-after-felt") && shot;
+                    return true;
+                });
+            if (!typed)
+            {
+                why = "no second turn facing a bet: " + seen;
+                return 4;
+            }
+            if (typedIn != "f" || playSent)
+            {
+                why = "typed into the chat: the field holds \"" + typedIn +
+                      "\", a play sent: " + std::to_string(playSent);
+                return 4;
+            }
+            if (foldsHeard() != 2)
+            {
+                why = "F after the felt click sent no fold (keyboard after the click: " + afterFelt + ")";
+                return 4;
+            }
+            programtest::withTableWindow(kTable, [&](Poker::forms::CTableDialog& w)
+                                         { return chat = chatText(w), true; });
+            if (chat != "f")
+            {
+                why = "after the felt click and F the chat field holds \"" + chat + "\"";
+                return 4;
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentablehotkeystest

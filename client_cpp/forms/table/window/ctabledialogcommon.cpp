@@ -37,6 +37,8 @@
 #include "utils/qtpokerutils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace Poker::forms
 {
@@ -356,6 +358,8 @@ CTableDialogCommon::CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::
 
 CTableDialogCommon::~CTableDialogCommon()
 {
+    // No option change may reach a window being taken apart.
+    detach();
     try
     {
         if (isWindow())
@@ -426,6 +430,13 @@ const cc::CGameOptionValues* CTableDialogCommon::appGameOptionValues()
 
 void CTableDialogCommon::InitDialog()
 {
+    // The window listens to the player's options while it is open, so a change made meanwhile (the
+    // hot keys ticked in the options, the server's copy arriving) reaches it, not only the values
+    // it was opened with.
+    if (!gameOptionsSource())
+        if (cc::CAppManager* manager = cc::CAppManager::instance(); manager && manager->gameOptions())
+            attachTo(*manager->gameOptions(),
+                     "table@" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     const cc::CGameOptionValues* options = appGameOptionValues();
     if (options != nullptr)
         setTableHotKeys(options->tableHotKeys);
