@@ -565,6 +565,9 @@ public:
     // The colour of a backlight command: the skin's "/avatar_backlight_colors", else built in.
     uint32_t backlightColor(int commandId) const;
     // Option reactions.
+    // Hot keys switched on while the program left the keyboard in the empty chat field take it
+    // back for the window, so the next key is a hot key and not a letter of the chat line.
+    void setTableHotKeys(const cc::CTableHotKeys& hotKeys) override;
     void setHidePlayerAvatar(uint32_t playerId, bool hide) override;
     void setPlayerAvatarBacklight(uint32_t playerId, uint32_t color) override;
     void removePlayerAvatarBacklight(uint32_t playerId) override;

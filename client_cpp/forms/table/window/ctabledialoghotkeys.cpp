@@ -8,9 +8,11 @@
 
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/ui/irichedit.h"
 #include "utils/ckeynames.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace Poker::forms
 {
@@ -93,6 +95,26 @@ bool CTableDialogCommon::handleLayoutHotKey(int /*key*/, int /*modifiers*/, cons
         return true;
     }
     return false;
+}
+
+void CTableDialogCommon::setTableHotKeys(const cc::CTableHotKeys& hotKeys)
+{
+    const bool wasOn = values().tableHotKeys.useHotKeys;
+    gui::CTableDialogBase::setTableHotKeys(hotKeys);
+    scl::IWindow* edit = scl::WIN(m_chatEdit.get());
+    if (wasOn || !hotKeys.useHotKeys || !isWindow() || !hasWindowOf(edit))
+        return;
+    auto* field = qobject_cast<QWidget*>(edit->qObject());
+    auto* form = qobject_cast<QWidget*>(qObject());
+    if (field == nullptr || form == nullptr)
+        return;
+    // A line the player is writing keeps the keyboard.
+    if (!m_chatEdit->textWithImageNames().empty())
+        return;
+    if (m_pendingFocusWidget == field)
+        m_pendingFocusWidget = form;
+    if (field->hasFocus())
+        form->setFocus();
 }
 
 gui::IActionButton* CTableDialogCommon::findActionButton(int action) const

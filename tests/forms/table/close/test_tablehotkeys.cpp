@@ -129,6 +129,52 @@ TEST_F(TableHotKeysTest, TheChatFieldTakesTheKeyboardOnlyFromAClick)
     EXPECT_TRUE(m_services.m_calls.empty());
 }
 
+// Hot keys switched on while the window is open (the options ticked at the table): an empty chat
+// field that the program gave the keyboard at the seating hands it back to the window, and the
+// next key acts for the table; a line being written keeps the keyboard and its letters.
+TEST_F(TableHotKeysTest, HotKeysSwitchedOnTakeTheKeyboardFromAnEmptyChatFieldOnly)
+{
+    for (const char* written : {"", "hi"})
+    {
+        SCOPED_TRACE(std::string("chat line \"") + written + "\"");
+        m_host.m_options.tableHotKeys.useHotKeys = false;
+        ASSERT_NE(open(true), nullptr);
+        Poker::scl::IWindow* field = at(*m_window, "/chatedit");
+        auto* edit = dynamic_cast<Poker::scl::IRichEdit*>(field);
+        auto* widget = field != nullptr ? qobject_cast<QTextEdit*>(field->qObject()) : nullptr;
+        auto* form = qobject_cast<QWidget*>(m_window->qObject());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(form->isActiveWindow());
+        // The keyboard in the field, as the seating leaves it while the hot keys are off.
+        widget->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        QTest::keyClicks(widget, written);
+        Poker::cc::CTableHotKeys keys = m_host.m_options.tableHotKeys;
+        keys.useHotKeys = true;
+        m_window->setTableHotKeys(keys);
+        m_services.m_calls.clear();
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form,
+                        Qt::Key_T);
+        if (*written == '\0')
+        {
+            EXPECT_NE(QApplication::focusWidget(), widget);
+            EXPECT_EQ(m_services.m_calls, std::vector<std::string>{"tile"});
+            EXPECT_EQ(edit->textWithImageNames().toStdString(), "");
+        }
+        else
+        {
+            EXPECT_EQ(QApplication::focusWidget(), widget);
+            EXPECT_TRUE(m_services.m_calls.empty());
+            EXPECT_EQ(edit->textWithImageNames().toStdString(), std::string(written) + "t");
+        }
+        m_host.closeAll();
+    }
+}
+
 TEST_F(TableHotKeysTest, TheFirstActionButtonWithTheActionIsFound)
 {
     ASSERT_NE(open(false), nullptr);
