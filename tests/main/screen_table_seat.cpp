@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "The server said: ",
                      "The game server takes no logins now."},
         SRefusalCase{"German", "de", "table-login-refused-de",
-                     "Der Server des Tisches hat deine Anmeldung nicht angenommen, du kannst an diesem "
+                     "Der Server des Tisches hat Ihre Anmeldung nicht angenommen, Sie können an diesem "
                      "Tisch nicht spielen. Der Server meldete: ",
                      "Der Spielserver nimmt gerade keine Anmeldungen an."}),
     [](const ::testing::TestParamInfo<SRefusalCase>& info) { return std::string(info.param.name); });
