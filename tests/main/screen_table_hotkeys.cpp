@@ -161,6 +161,16 @@ std::vector<std::string> loggedPlays(const std::string& conversation)
     return lines;
 }
 
+// Whether the window offers the action's button: shown and enabled.
+bool actionButtonShown(Poker::forms::CTableDialog& window, int action)
+{
+    for (const auto& button : window.actionButtons())
+        if (button && button->action() == action && widgetOf(button.get()) != nullptr &&
+            widgetOf(button.get())->isVisible() && widgetOf(button.get())->isEnabled())
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
@@ -244,15 +254,7 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
                                     return false;
                                 }
                                 const auto buttonShown = [&window](int action)
-                                {
-                                    for (const auto& button : window.actionButtons())
-                                        if (button && button->action() == action &&
-                                            widgetOf(button.get()) != nullptr &&
-                                            widgetOf(button.get())->isVisible() &&
-                                            widgetOf(button.get())->isEnabled())
-                                            return true;
-                                    return false;
-                                };
+                                { return actionButtonShown(window, action); };
                                 if (can.count(kCheck) != 0)
                                 {
                                     // A free check: the check key once its button is offered, once
@@ -641,15 +643,7 @@ TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickInt
                                     return false;
                                 }
                                 const auto buttonShown = [&window](int action)
-                                {
-                                    for (const auto& button : window.actionButtons())
-                                        if (button && button->action() == action &&
-                                            widgetOf(button.get()) != nullptr &&
-                                            widgetOf(button.get())->isVisible() &&
-                                            widgetOf(button.get())->isEnabled())
-                                            return true;
-                                    return false;
-                                };
+                                { return actionButtonShown(window, action); };
                                 const auto& can = helper.drawingState().m_availableActions;
                                 if (can.count(kCheck) != 0)
                                 {
