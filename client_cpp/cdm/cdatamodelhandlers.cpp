@@ -194,6 +194,7 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
 
 void CClientDataModel::loginGameServer(CServerCB& server)
 {
+    server.setLoginRefusal(CStringUtf8());
     server.login(*m_gameDispatcher, m_credentials.login(), m_credentials.password(), CStringUtf8(), '_',
                  m_miniConfig.authText(), nullptr, true);
     server.setLoginPending(true);
@@ -703,12 +704,17 @@ void CClientDataModel::onGameResult(CServerCB& server, const Poker::CMessage& me
     const int code = message.get<int>("resultCode");
     if (code == kResultLoggedIn)
     {
+        server.setLoginRefusal(CStringUtf8());
         server.setLoginPending(false);
         server.setLoggedIn(true);
         server.flushQueue();
     }
     else if (endsGameLogin(code))
     {
+        // Kept for the tables of the server: a window that opens or learns its server later still
+        // tells the player why it stays empty.
+        if (server.isLoginPending())
+            server.setLoginRefusal(message.get<CStringUtf8>("text"));
         server.setLoginPending(false);
         server.setLoggedIn(false);
         if (m_lobbyServer->isLoginPending())

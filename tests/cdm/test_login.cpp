@@ -248,6 +248,40 @@ TEST_F(LoggedIn, GameServerLogsInAgainAfterAReconnect)
     EXPECT_EQ(h.count(CNotification::ntAuthorizationStateUpdated, before), 0u);
 }
 
+// A game server's refused login is kept on the server with the room's words, for the tables that
+// open or learn their server after the answer; the next login that goes out or takes forgets it.
+TEST_F(LoggedIn, AGameServersRefusedLoginIsKeptUntilTheNextLogin)
+{
+    logIn();
+    auto server = appServer(h);
+    const auto answer = [&](int code, const char* text)
+    {
+        auto m =
+            CProtocol::instance().createMessage(nullptr, CProtocol::instance().messageType("Result")->id());
+        m->set<int>("resultCode", code);
+        m->set("text", CStringUtf8(text));
+        h.model().gameDispatcher().dispatch(*server, *m);
+    };
+    server->setLoggedIn(false);
+    server->setLoginPending(true);
+    answer(11, "The game server takes no logins now.");
+    EXPECT_FALSE(server->isLoginPending());
+    EXPECT_FALSE(server->isLoggedIn());
+    EXPECT_EQ(std::string(server->loginRefusal().c_str()), "The game server takes no logins now.");
+    // Not waiting for a login: a stray refusal is not the server's.
+    server->setLoginRefusal(CStringUtf8());
+    answer(11, "stray");
+    EXPECT_TRUE(server->loginRefusal().empty());
+    // A login that goes out again forgets the refusal; one that takes, too.
+    server->setLoginRefusal(CStringUtf8("kept"));
+    h.model().gameServers().loginAll("alice", kPassword, nullptr);
+    EXPECT_TRUE(server->loginRefusal().empty());
+    server->setLoginRefusal(CStringUtf8("kept"));
+    answer(2, "");
+    EXPECT_TRUE(server->loginRefusal().empty());
+    EXPECT_TRUE(h.until([&] { return server->isLoggedIn(); }));
+}
+
 TEST_F(LoggedIn, LobbyReconnectLogsInAgainAfterTheConfiguration)
 {
     logIn();

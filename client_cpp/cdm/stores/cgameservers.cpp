@@ -508,6 +508,7 @@ void CGameServers::loginAll(const CStringUtf8& login, const CStringUtf8& passwor
     {
         if (!server->isConnected() || server->isLoggedIn())
             continue;
+        server->setLoginRefusal(CStringUtf8());
         server->login(m_owner->gameDispatcher(), login, password, CStringUtf8(), '_',
                       m_owner->previousAuthText(), context, true);
         server->setLoginPending(true);

@@ -377,6 +377,18 @@ void CServerCB::setPendingTableId(uint32_t id)
     m_pendingTableId = id;
 }
 
+CStringUtf8 CServerCB::loginRefusal() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_loginRefusal;
+}
+
+void CServerCB::setLoginRefusal(const CStringUtf8& text)
+{
+    CMutexGuard guard(m_mutex);
+    m_loginRefusal = text;
+}
+
 CServerAddress CServerCB::address() const
 {
     CMutexGuard guard(m_mutex);

@@ -92,6 +92,9 @@ public:
     // The table a provisional server was set up for (0 = none).
     uint32_t pendingTableId() const;
     void setPendingTableId(uint32_t id);
+    // The server's words for the last login it refused, empty once a login went out again or took.
+    lum::base::CStringUtf8 loginRefusal() const;
+    void setLoginRefusal(const lum::base::CStringUtf8& text);
     CServerAddress address() const;
     void setAddress(const CServerAddress& address);
 
@@ -116,6 +119,7 @@ private:
     bool m_isAppServer = false;
     uint32_t m_tournamentId = 0;
     uint32_t m_pendingTableId = 0;
+    lum::base::CStringUtf8 m_loginRefusal;
     CServerAddress m_address;
     std::unique_ptr<IServerConnection> m_connection;
     std::deque<std::unique_ptr<Poker::CMessage>> m_outgoing;

@@ -384,6 +384,7 @@ protected:
 
     cdm::CServerRef m_serverRef;
     bool m_reconnectDetected = false;
+    bool m_loginRefusalTold = false;
     bool m_disconnectDetected = false;
     bool m_hideCheckBoxesOnAction = false;
     bool m_hideTabsOnAction = false;
@@ -495,6 +496,8 @@ protected:
     void onChatResponse(const cdm::CNotification* n);
     // A refused login at the table's game server, told to the player.
     void onGameLoginResponse(const cdm::CNotification* n);
+    // Shows the table's server's kept refusal of the login once, when the table stays empty for it.
+    void tellRefusedLogin();
     void onSpinRegistrationResponse(const cdm::CNotification* n);
     void onPlayResponse(const cdm::CNotification* n);
     void onNTTournamentLevelUpdate(const cdm::CNotification* n);

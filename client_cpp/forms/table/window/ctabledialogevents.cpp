@@ -321,6 +321,7 @@ void CTableDialogCommon::onMessageBoxCloseTimer()
 void CTableDialogCommon::onWatchdogTick()
 {
     resolveServerRef();
+    tellRefusedLogin();
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
     const CStringUtf8 tableId = CStringUtf8::fromUInt32(m_tableInfo.m_tableId);
     // A window opened after its server had connected saw no connection notice: a connected

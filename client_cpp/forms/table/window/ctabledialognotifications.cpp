@@ -309,22 +309,26 @@ void CTableDialogCommon::focusChatEdit()
 
 void CTableDialogCommon::onGameLoginResponse(const cdm::CNotification* n)
 {
-    // The answer names no server: a refusal is this table's when its server, connected while the
-    // player is logged in, was left without a login.
-    const Poker::CMessage* reply = n->message();
-    if (!isType(reply, "Result"))
-        return;
-    const int code = reply->get<int>("resultCode");
+    if (isType(n->message(), "Result"))
+        tellRefusedLogin();
+}
+
+void CTableDialogCommon::tellRefusedLogin()
+{
+    // The answer names no server: the refusal is kept on the table's server, which may be learnt,
+    // or the window opened, after the answer came; told once until a login takes.
     ITableWindowServices* s = services();
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
-    if (code == 0 || code == 2 || s == nullptr || !s->isLoggedIn() || !server || !server->isConnected() ||
-        server->isLoggedIn() || server->isLoginPending())
+    if (server && server->isLoggedIn())
+        m_loginRefusalTold = false;
+    if (m_loginRefusalTold || s == nullptr || !s->isLoggedIn() || !server || !server->isConnected() ||
+        server->isLoggedIn() || server->isLoginPending() || server->loginRefusal().empty())
         return;
+    m_loginRefusalTold = true;
     LUM_LOG_WARN(s_tableCommonLogger, "The table's server refused the login, table ID = " +
-                                          CStringUtf8::fromUInt32(m_tableInfo.m_tableId) +
-                                          ", result code = " + CStringUtf8::fromInt32(code));
+                                          CStringUtf8::fromUInt32(m_tableInfo.m_tableId));
     const QString text = QString::fromUtf8(getText("error-message.table.login-refused").c_str())
-                             .arg(QString::fromUtf8(reply->get<CStringUtf8>("text").c_str()));
+                             .arg(QString::fromUtf8(server->loginRefusal().c_str()));
     showNativeMessageBox(scl::IForm::Critical, CStringUtf8(text.toUtf8().constData()),
                          getText("common-string.server"), false, false, CStringUtf8(), false, emptyCallback);
 }
