@@ -19,18 +19,6 @@
 namespace Poker::main
 {
 
-namespace
-{
-
-// The program's active window, not a pop-up; null when the program is not active.
-QWidget* askingWindow()
-{
-    QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active->windowType() != Qt::Popup ? active : nullptr;
-}
-
-} // namespace
-
 CWidgetAppWindows::~CWidgetAppWindows()
 {
     while (m_busy > 0)
@@ -62,10 +50,11 @@ std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CApp
 int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
                                 bool defaultNo)
 {
-    // The box belongs to the window the player asked from: it stays in front of it and goes with it.
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Information, scl::toQString(title), scl::toQString(text),
-                        QMessageBox::Yes | QMessageBox::No, askingWindow());
+    // Modal to the whole program and owned by none of its windows: the active one may be a table
+    // or its prompt, which can close while the question is open and would take the box with it.
+    // A window the program raises meanwhile stays beneath it.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, scl::toQString(title),
+                                                scl::toQString(text), QMessageBox::Yes | QMessageBox::No);
     box->setWindowModality(Qt::ApplicationModal);
     box->setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     scl::applyBoxButtonTexts(*box);
@@ -77,8 +66,8 @@ int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::
 
 void CWidgetAppWindows::showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Critical, scl::toQString(title),
-                                                scl::toQString(text), QMessageBox::Ok, askingWindow());
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, scl::toQString(title), scl::toQString(text), QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
     scl::applyBoxButtonTexts(*box);
     box->exec();

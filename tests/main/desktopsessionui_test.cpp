@@ -6,6 +6,7 @@
 #include "../clientcore/appmanagertestsupport.h"
 
 #include "main/cdesktopsessionui.h"
+#include "main/cwidgetappwindows.h"
 #include "main/idesktopmainwindow.h"
 
 #include "clientcore/appmanager/cappmanager.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -194,6 +196,36 @@ TEST_F(DesktopSessionUi, APlainBoxsButtonsReadTheSessionsLanguage)
     bundle.setSuffix("");
     bundle.loadLines({});
     EXPECT_EQ(texts, (std::vector<std::string>{"Ja/Nein", "Gut"}));
+}
+
+// The yes/no question outlives the window that was active when it opened (a table's prompt that
+// closes at the turn): it stays open and takes the answer.
+TEST_F(DesktopSessionUi, AQuestionOutlivesTheWindowActiveWhenItOpened)
+{
+    QPointer<QWidget> active = new QWidget;
+    active->show();
+    QApplication::setActiveWindow(active);
+    bool openAfterClose = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           delete active.data();
+                           QTimer::singleShot(0,
+                                              [&]
+                                              {
+                                                  for (QWidget* top : QApplication::topLevelWidgets())
+                                                      if (auto* box = qobject_cast<QMessageBox*>(top);
+                                                          box != nullptr && box->isVisible())
+                                                      {
+                                                          openAfterClose = true;
+                                                          box->button(QMessageBox::Yes)->click();
+                                                      }
+                                              });
+                       });
+    Poker::main::CWidgetAppWindows windows;
+    const int answer = windows.askYesNo("Kav Poker", "Leave the tables and log out?", true);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_EQ(answer, Poker::cc::IAppWindows::answerYes);
 }
 
 TEST_F(DesktopSessionUi, CloseMainWindowClosesTheLobbyWithTheCodeAsExitCode)
