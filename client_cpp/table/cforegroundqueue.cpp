@@ -52,9 +52,9 @@ void CForegroundQueue::push(scl::IForm* form)
             form->requestUserAttention(true);
             return;
         }
-        // The form's own modal window (a prompt) holds the keyboard and stays in front of it.
-        if (!isActive(*form, false))
-            return;
+        // The form's own modal window (a prompt or box) holds the keyboard: the form comes in front
+        // beneath it and the window keeps the keyboard.
+        break;
     }
     // Active is not in front: a window raised over the form may have left it the keyboard.
     bringToForeground(*form);
@@ -78,7 +78,7 @@ void CForegroundQueue::bringToForeground(scl::IForm& form)
 {
     if (hasWindow(form))
         form.bringToFrontUnasked();
-    if (m_autoOpenTable && !isActive(form, false))
+    if (m_autoOpenTable && !isActive(form, true))
         form.requestUserAttention(true);
 }
 

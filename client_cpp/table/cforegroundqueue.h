@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide queue of table windows waiting for the player. A window that wants the player
-// is brought to the front (again when it is the active one: another window may lie over it; not
-// while its own modal window holds the keyboard) unless another queued window is the active one;
+// is brought to the front (again when it is the active one: another window may lie over it; with
+// its own modal window above it, keeping the keyboard) unless another queued window is the active one;
 // then it only asks for attention. When the active window leaves the queue the next waiting one
 // comes forward. GUI thread only.
 

@@ -1,17 +1,22 @@
 // Two table windows and the foreground queue in a real X display: the first pushed comes to the
 // front; the second, pushed while the first is active, stays behind with one attention request
 // ("foreground-two-tables.png"); removing the first raises the second
-// ("foreground-next-table.png").
+// ("foreground-next-table.png"). A table whose own box holds the keyboard, covered by another
+// window, comes in front with the box above it and the keyboard left in the box
+// ("foreground-table-with-its-box.png").
 #include "scl/ui/widgets/cwidgetform.h"
 
 #include "table/cforegroundqueue.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,68 @@ TEST(ForegroundScreen, TheSecondTableWaitsBehindTheFirst)
     const QPixmap next = screen->grabWindow(0, 0, 0, 700, 480);
     ASSERT_TRUE(next.save(shotPath("foreground-next-table")));
     queue.remove(&second);
+    EXPECT_TRUE(queue.forms().empty());
+}
+
+// The table's own box (a refusal the room sent) is open and holds the keyboard when another window
+// of the program comes over both without taking it: the table's next turn brings the table in
+// front with its box still above it, and the box keeps the keyboard.
+TEST(ForegroundScreen, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
+{
+    Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
+    CScreenTable table;
+    table.build(QStringLiteral("Table 1 \u2014 Hold'em 1/2"),
+                QStringLiteral("your turn: in front, box above"), QColor(30, 110, 60));
+    table.move(30, 30);
+    table.showWindowImmediately(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.qWidget()));
+
+    QDialog box(table.qWidget());
+    box.setWindowTitle(QStringLiteral("Server"));
+    auto* text = new QLabel(QStringLiteral("The seat is taken."), &box);
+    (new QVBoxLayout(&box))->addWidget(text);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.resize(200, 80);
+    box.move(table.qWidget()->geometry().center() - QPoint(100, 40));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+
+    // Another window over the table and its box, raised without the keyboard.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Viewer"));
+    other.setAttribute(Qt::WA_ShowWithoutActivating);
+    other.setStyleSheet(QStringLiteral("background: rgb(70, 70, 90);"));
+    other.setGeometry(QRect(table.qWidget()->geometry().topLeft() + QPoint(40, 40), QSize(360, 220)));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.raise();
+    const QPoint onBox = box.geometry().center();
+    const QPoint onFelt = table.qWidget()->geometry().topLeft() + QPoint(210, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(onBox) == &other; }));
+    ASSERT_EQ(QApplication::topLevelAt(onFelt), &other);
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    ASSERT_TRUE(table.isActiveForm(true)) << "the box counts as the table's";
+
+    queue.push(&table);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(onFelt) == table.qWidget(); }))
+        << "the table stayed under the other window";
+    EXPECT_EQ(QApplication::topLevelAt(onBox), &box) << "the box went under its table";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &box) << "the box lost the keyboard";
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // The screen shows the table's felt where the other window lay.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QColor shown =
+                screen->grabWindow(0, onFelt.x(), onFelt.y(), 1, 1).toImage().pixelColor(0, 0);
+            return shown.green() > 80 && shown.blue() < 80;
+        }));
+    ASSERT_TRUE(screen->grabWindow(0, 0, 0, 520, 380).save(shotPath("foreground-table-with-its-box")));
+    box.close();
+    queue.remove(&table);
     EXPECT_TRUE(queue.forms().empty());
 }
 

@@ -60,8 +60,9 @@ TEST_F(ForegroundQueue, TheActiveFormCoveredByAnotherWindowComesInFrontAtItsNext
     EXPECT_EQ(m_desktop.active, &a);
 }
 
-// The table's own modal window (the anti-bot prompt) holds the keyboard: a push of the table must
-// leave it there, or the code the player types goes to the table.
+// The table's own modal window (the anti-bot prompt, a box of the room) holds the keyboard: a push
+// of the table brings it in front beneath that window (the form keeps it above and leaves it the
+// keyboard, or the code the player types goes to the table), without asking for attention.
 TEST_F(ForegroundQueue, TheActiveFormsModalWindowKeepsTheKeyboardAtItsPush)
 {
     CFakeTable& a = table("a");
@@ -69,7 +70,8 @@ TEST_F(ForegroundQueue, TheActiveFormsModalWindowKeepsTheKeyboardAtItsPush)
     takeLog();
     m_desktop.modalUp = true;
     m_queue.push(&a);
-    EXPECT_EQ(takeLog(), Log{}) << "the table came in front over its own modal window";
+    EXPECT_EQ(takeLog(), (Log{"front a"})) << "the table stayed behind the windows over it";
+    EXPECT_EQ(m_desktop.active, &a);
     CFakeTable& b = table("b");
     m_queue.push(&b);
     EXPECT_EQ(takeLog(), (Log{"attention b"}));
