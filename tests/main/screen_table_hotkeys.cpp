@@ -574,16 +574,24 @@ TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickInt
                         return true;
                     if (Poker::forms::CSeatCashDialog* dialog = programtest::shownSeatCashDialog(kTable))
                     {
+                        // The OK takes a click once the room's balance and range enabled it.
+                        QWidget* ok = widgetOf(Poker::scl::WIN(dialog->button(1)));
+                        if (ok == nullptr || !ok->isVisible() || !ok->isEnabled())
+                        {
+                            seen = "the buy-in's OK not yet enabled";
+                            return false;
+                        }
                         seen = "OK of the buy-in clicked";
-                        programtest::realClick(widgetOf(Poker::scl::WIN(dialog->button(1))));
-                        // He waits to see himself seated.
+                        programtest::realClick(ok);
+                        // He waits to see himself seated; a dialog still open after 3 s did not
+                        // take his click, which he makes again.
                         return programtest::waitUntil(
                             []
                             {
                                 return programtest::withTableWindow(kTable, [](Poker::forms::CTableDialog& w)
                                                                     { return w.isPlayerSeated(); });
                             },
-                            roomtest::kLimit);
+                            std::chrono::seconds(3));
                     }
                     if (window->buyInForNewSeat() || window->seatCashDialogOpen())
                         return false;
