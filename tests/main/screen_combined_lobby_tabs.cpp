@@ -154,7 +154,16 @@ TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensT
             programtest::saveShot(window->dialog().dialogWindow(), "flow-combined-lobby-tables");
             if (tablesListed)
             {
-                goToClicked = programtest::click(Poker::scl::WIN(tables->goToButton()));
+                // Go to table waits while a table is being selected on the game server: the program
+                // opens the player's own table at his seat-down, just as the table shows in the tab.
+                // The player clicks once it is enabled again.
+                goToClicked = programtest::waitUntil(
+                    [&]
+                    {
+                        return shownAndEnabled(tables->goToButton()) &&
+                               programtest::click(Poker::scl::WIN(tables->goToButton()));
+                    },
+                    roomtest::kLimit);
                 tableShown = programtest::waitUntil([] { return tournamentTable(kSitAndGo) != nullptr; },
                                                     roomtest::kLimit);
             }
