@@ -211,8 +211,20 @@ size_t countOf(const std::string& text, const char* word)
     return count;
 }
 
+// The program's shown box (a refusal of the room) whose OK the player can press (none: nullptr).
+Poker::gui::CMessageBoxDialog* shownBox()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box =
+                dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            box != nullptr && top->isVisible() && programtest::shown(Poker::scl::WIN(&box->okButton())))
+            return box;
+    return nullptr;
+}
+
 // The table opened as the lobby's double click does and a click on a free seat, again while the
-// player is not seated (quick seating buys in without a dialog); whether he sat.
+// player is not seated (quick seating buys in without a dialog); whether he sat. A seat a bot took
+// first is refused in a box: he closes it and clicks another free seat.
 bool openTableAndSit(programtest::CTableWindows& windows)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
@@ -227,8 +239,15 @@ bool openTableAndSit(programtest::CTableWindows& windows)
         [&]
         {
             Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-            if (window == nullptr || window->isPlayerSeated())
-                return window != nullptr;
+            if (window == nullptr)
+                return false;
+            if (Poker::gui::CMessageBoxDialog* box = shownBox())
+            {
+                programtest::click(Poker::scl::WIN(&box->okButton()));
+                return false;
+            }
+            if (window->isPlayerSeated())
+                return true;
             uint64_t seat = 255;
             const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
             if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
