@@ -136,10 +136,15 @@ TEST(ForegroundScreen, TheSecondTableWaitsBehindTheFirst)
     EXPECT_TRUE(queue.forms().empty());
 }
 
-// The table's own box (a refusal the room sent) is open and holds the keyboard when another window
-// of the program comes over both without taking it: the table's next turn brings the table in
-// front with its box still above it, and the box keeps the keyboard.
-TEST(ForegroundScreen, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
+// The table's own box (a refusal the room sent; modal to the table or to the program) is open and
+// holds the keyboard when another window of the program comes over both without taking it: the
+// table's next turn brings the table in front with its box still above it, and the box keeps the
+// keyboard.
+class ForegroundScreenBox : public ::testing::TestWithParam<Qt::WindowModality>
+{
+};
+
+TEST_P(ForegroundScreenBox, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
 {
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
     CScreenTable table;
@@ -153,7 +158,7 @@ TEST(ForegroundScreen, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
     box.setWindowTitle(QStringLiteral("Server"));
     auto* text = new QLabel(QStringLiteral("The seat is taken."), &box);
     (new QVBoxLayout(&box))->addWidget(text);
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(GetParam());
     box.resize(200, 80);
     box.move(table.qWidget()->geometry().center() - QPoint(100, 40));
     box.show();
@@ -178,7 +183,7 @@ TEST(ForegroundScreen, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
     queue.push(&table);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(onFelt) == table.qWidget(); }))
         << "the table stayed under the other window";
-    EXPECT_EQ(QApplication::topLevelAt(onBox), &box) << "the box went under its table";
+    EXPECT_EQ(QApplication::topLevelAt(onBox), &box) << "the box is not in front of the table";
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &box) << "the box lost the keyboard";
 
@@ -192,10 +197,14 @@ TEST(ForegroundScreen, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
                 screen->grabWindow(0, onFelt.x(), onFelt.y(), 1, 1).toImage().pixelColor(0, 0);
             return shown.green() > 80 && shown.blue() < 80;
         }));
-    ASSERT_TRUE(screen->grabWindow(0, 0, 0, 520, 380).save(shotPath("foreground-table-with-its-box")));
+    if (GetParam() == Qt::ApplicationModal)
+        ASSERT_TRUE(screen->grabWindow(0, 0, 0, 520, 380).save(shotPath("foreground-table-with-its-box")));
     box.close();
     queue.remove(&table);
     EXPECT_TRUE(queue.forms().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modality, ForegroundScreenBox,
+                         ::testing::Values(Qt::WindowModal, Qt::ApplicationModal));
 
 } // namespace foreground_screen
