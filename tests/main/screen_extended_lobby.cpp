@@ -216,6 +216,25 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
     bool listSeen = false;
     int goneTicks = 0;
     std::string before;
+    // Where the player is: the watchdog names it while the wait lasts, the caller when it ends.
+    std::string seen = "no look yet";
+    const auto whereLeft = [&]
+    {
+        Poker::forms::CLoginDialog* dialog =
+            programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+        Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
+        Poker::gui::IPokerPanel* list = row != nullptr ? row->selectionPanel() : nullptr;
+        const bool loginEnabled = dialog != nullptr && Poker::scl::WIN(dialog->loginButton())->isEnabled();
+        return "step " + std::to_string(step) + ", login form " + (dialog ? "open" : "closed") +
+               (dialog ? std::string(loginEnabled ? " (Log in enabled)" : " (Log in disabled)") : "") +
+               ", language list " +
+               (list == nullptr                              ? "none"
+                : !programtest::shown(Poker::scl::WIN(list)) ? "not shown"
+                : list->isClosing()                          ? "closing"
+                                                             : "shown") +
+               ", language \"" + Poker::CLocalizedStringBundle::instance().suffix().c_str() +
+               "\", cash tab \"" + cashTabText(lobby) + "\" (before \"" + before + "\")";
+    };
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(
@@ -225,7 +244,10 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
             Poker::forms::CLoginDialog* dialog =
                 programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
             Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
-            if (step == 0 && row != nullptr && programtest::shown(Poker::scl::WIN(row->languageButton())))
+            // A list still going (sliding out, not yet forgotten) is closed, not opened, by a click
+            // on the button: the player opens it again once it is gone.
+            if (step == 0 && row != nullptr && row->selectionPanel() == nullptr &&
+                programtest::shown(Poker::scl::WIN(row->languageButton())))
             {
                 before = cashTabText(lobby);
                 if (shown)
@@ -245,11 +267,14 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
                         if (Poker::scl::WIN(box.get())->ctrlTag() == language &&
                             programtest::click(Poker::scl::WIN(box.get())))
                             step = 2;
-                // A list that was shown and closed before its row was clicked is opened again.
-                if (step == 1 && listSeen && !listShown)
+                // A list that was shown and closed before its row was clicked is opened again, and
+                // so is one the click never opened (no list, open or going, and the form's queued
+                // calls run, on two looks).
+                const bool none = row->selectionPanel() == nullptr && !dialog->hasPostedCalls();
+                if (step == 1 && ((listSeen && !listShown) || (none && goneTicks >= 1)))
                     step = 0;
                 listSeen = step == 1 && listShown;
-                goneTicks = 0;
+                goneTicks = step == 1 && none ? goneTicks + 1 : 0;
             }
             else if (step == 2 && cashTabText(lobby) == before)
             {
@@ -280,22 +305,14 @@ bool chooseLanguageAndLogIn(CMainLobbyExtended& lobby, const char* language,
                 dialog->buttonClicked(dialog->loginButton());
                 step = 4;
             }
+            seen = whereLeft();
         });
     driver.start();
+    const programtest::CWaitNote note("the language chosen in the login form and Log in pressed", &seen);
     const bool sent = programtest::waitUntil([&] { return step == 4; }, roomtest::kLimit);
     driver.stop();
     if (!sent)
-    {
-        Poker::forms::CLoginDialog* dialog =
-            programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
-        Poker::forms::ILanguageButtonPanel* row = dialog ? dialog->languagePanel() : nullptr;
-        stuck = "step " + std::to_string(step) + ", login form " + (dialog ? "open" : "closed") +
-                ", language list " +
-                (row && row->selectionPanel() && programtest::shown(Poker::scl::WIN(row->selectionPanel()))
-                     ? "shown"
-                     : "not shown") +
-                ", cash tab \"" + cashTabText(lobby) + "\" (before \"" + before + "\")";
-    }
+        stuck = whereLeft();
     return sent;
 }
 
