@@ -224,7 +224,8 @@ Poker::gui::CMessageBoxDialog* shownBox()
 
 // The table opened as the lobby's double click does and a click on a free seat, again while the
 // player is not seated (quick seating buys in without a dialog); whether he sat. A seat a bot took
-// first is refused in a box: he closes it and clicks another free seat.
+// first is refused in a box: he closes it and clicks another free seat (bought in through the
+// seat-cash dialog from then on).
 bool openTableAndSit(programtest::CTableWindows& windows)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
@@ -248,6 +249,13 @@ bool openTableAndSit(programtest::CTableWindows& windows)
             }
             if (window->isPlayerSeated())
                 return true;
+            // After a refusal the next seat buys in through the seat-cash dialog: its OK, once the
+            // room's balance enabled it.
+            if (Poker::forms::CSeatCashDialog* dialog = programtest::shownSeatCashDialog(kTable))
+            {
+                programtest::click(Poker::scl::WIN(dialog->button(1)));
+                return false;
+            }
             uint64_t seat = 255;
             const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
             if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
