@@ -5,8 +5,9 @@
 // manager opens through showGameReport in the report window ("flow-hand-report.png"). A hand the
 // player plays at the table through the program's own buttons shows its winners by name. A table
 // raised at the player's turn leaves his presses to the window he was using: the viewer's View,
-// the lobby's open menu ("flow-menu-over-raised-table.png"), the lobby's bar under the table and
-// the lobby's open logout question ("flow-logout-question-over-raised-table.png").
+// the lobby's open menu ("flow-menu-over-raised-table.png"), the lobby's bar under the table, the
+// lobby's open logout question ("flow-logout-question-over-raised-table.png") and the options
+// window, which also stays above the table ("flow-options-over-raised-table.png").
 
 #include "../room/roomtestsupport.h"
 #include "lobbyflowsupport.h"
@@ -26,6 +27,7 @@
 #include "forms/handhistory/handshistoryoptions.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
+#include "forms/options/coptionsdialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
@@ -1456,3 +1458,134 @@ TEST(TableRaiseFlow, TheLogoutQuestionStaysAboveTheTableRaisedAtTheTurnAndTakesT
 }
 
 } // namespace screenhhviewertest
+
+namespace screenhhviewertest
+{
+
+// The seated player opened the options window from the lobby's bar and rests the pointer on its
+// OK, over his table that lies under the lobby, when his turn brings the table forward: the table
+// comes in front of the lobby, the options window stays above it with the keyboard, and the
+// player's click on OK a moment later closes it; the table gets no press and the room no action.
+TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTheClickOnOk)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    // The guard's clock moves only as the flow says: the click comes well after the raise.
+    Poker::testsupport::CSupportClock clock;
+    bool opened = false, cameForward = false, optionsOnTop = false, optionsHasKeyboard = false;
+    bool closed = false, shot = false;
+    int tablePresses = -1;
+    size_t actionsBefore = 0, actionsAfter = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 4;
+            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40196);
+            if (command.bar == nullptr)
+                return why = "no bar title of the Options command", 5;
+            QWidget* lobbyWidget = command.bar->window();
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
+            const auto optionsWindow = []() -> QWidget*
+            {
+                Poker::forms::COptionsDialog* options = topWindow<Poker::forms::COptionsDialog>(true);
+                QWidget* widget = options != nullptr ? programtest::widgetOf(options) : nullptr;
+                return widget != nullptr && widget->isVisible() ? widget->window() : nullptr;
+            };
+            QPoint onOk;
+            clock.set(lum::base::systemClock().nowMicroseconds());
+            Poker::scl::CRaiseGuard::instance().setClock(&clock);
+            // The player opens the options window through the bar and rests the pointer on its OK;
+            // the table lies under the lobby and the window, over the OK.
+            const auto openOptions = [&]
+            {
+                const QPoint onTitle =
+                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+                if (!programtest::realClickAt(onTitle))
+                    return why = "no pointer of the X server", false;
+                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
+                    return why = "the bar's menu did not open", false;
+                programtest::realClickAt(
+                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+                opened = programtest::waitUntil(
+                    [&]
+                    {
+                        QWidget* options = optionsWindow();
+                        return options != nullptr && QApplication::activeWindow() == options;
+                    },
+                    roomtest::kLimit);
+                if (!opened)
+                    return why = "the options window did not open with the keyboard", false;
+                QWidget* ok = programtest::widgetOf(
+                    Poker::scl::WIN(topWindow<Poker::forms::COptionsDialog>(true)->okButton()));
+                onOk = ok->mapToGlobal(ok->rect().center());
+                table->move(onOk -
+                            QPoint(table->frameGeometry().width(), table->frameGeometry().height()) / 2);
+                return programtest::realMoveTo(onOk) || (why = "no pointer of the X server", false);
+            };
+            std::set<std::string> pressed;
+            if (!beforeTheNextTurn(
+                    lobbyWidget, table->pos(), pressed, openOptions,
+                    [&]
+                    {
+                        if (QWidget* options = optionsWindow())
+                            options->close();
+                    },
+                    why))
+                return 6;
+            QWidget* options = optionsWindow();
+            if (options == nullptr)
+                return why = "the options window closed before the turn", 7;
+            // A corner of the table's part under the lobby that the options window does not cover.
+            QPoint onTable;
+            const QRect place =
+                (table->frameGeometry() & lobbyWidget->frameGeometry()).adjusted(15, 15, -15, -15);
+            for (const QPoint& corner :
+                 {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+                if (!options->frameGeometry().contains(corner))
+                    onTable = corner;
+            if (onTable.isNull())
+                return why = "the options window covers the table's part under the lobby", 7;
+            cameForward = programtest::waitUntil(
+                [&] { return tableToAct() && QApplication::topLevelAt(onTable) == table; }, roomtest::kLimit);
+            if (!cameForward)
+                return why = "the table never came in front at the turn; at its corner: " +
+                             programtest::whatIsAt(onTable),
+                       8;
+            optionsOnTop = QApplication::topLevelAt(onOk) == options;
+            optionsHasKeyboard = QApplication::activeWindow() == options;
+            const QRect seen = table->frameGeometry() | options->frameGeometry();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                       .save(programtest::screenshotPath("flow-options-over-raised-table"));
+            const CTablePresses presses(table);
+            actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+            clock.advanceMilliseconds(1500);
+            programtest::realClickAt(onOk);
+            closed = programtest::waitUntil([&] { return optionsWindow() == nullptr; }, roomtest::kLimit);
+            tablePresses = presses.count();
+            actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+            // The window left open would outlive the program.
+            if (!closed)
+                options->close();
+            return 0;
+        });
+    Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(opened) << "the options window did not open";
+    EXPECT_TRUE(cameForward) << why;
+    EXPECT_TRUE(optionsOnTop) << "the table came over the options window";
+    EXPECT_TRUE(optionsHasKeyboard) << "the table took the keyboard from the options window";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed) << "the click on OK did not reach the options window";
+    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the options window";
+    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+}
+
+} // namespace screenhhviewertest
+

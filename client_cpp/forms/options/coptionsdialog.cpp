@@ -131,6 +131,8 @@ COptionsDialog::COptionsDialog(cdm::IClientSessionState* session, cc::CNotificat
     m_closeOnEscape = true;
     // Kept for the whole run: a closed window is made again by the next openOptions.
     m_deleteOnClose = false;
+    // The player is setting options in it: a table raised at his turn comes in under it.
+    setKeptAboveRaisedForms(true);
 }
 
 COptionsDialog::~COptionsDialog()

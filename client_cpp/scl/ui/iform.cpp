@@ -513,6 +513,35 @@ std::vector<QWidget*> openPopups()
     return popups;
 }
 
+// The shown windows of forms kept above the forms the program raises, other than `raised` and
+// those that belong to it.
+std::vector<QWidget*> keptAboveRaised(IWindow* raised)
+{
+    std::vector<QWidget*> kept;
+    auto* own = qobject_cast<QWidget*>(objectOf(raised));
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (!top->isVisible() || top->windowHandle() == nullptr ||
+            (own != nullptr && belongsTo(top, own->window())))
+            continue;
+        const auto* form = dynamic_cast<const IForm*>(IWindow::windowFromQObject(top));
+        if (form != nullptr && form->isKeptAboveRaisedForms())
+            kept.push_back(top);
+    }
+    return kept;
+}
+
+// The kept windows come back over a raised form, each with its own dialogs above it.
+void raiseKept(const std::vector<QWidget*>& kept)
+{
+    for (QWidget* window : kept)
+    {
+        window->raise();
+        for (QWidget* dialog : ownedDialogs(window))
+            dialog->raise();
+    }
+}
+
 } // namespace
 
 void IForm::bringToFrontUnasked()
@@ -524,10 +553,20 @@ void IForm::bringToFrontUnasked()
     CRaiseGuard& guard = CRaiseGuard::instance();
     // An open menu is the player's: the form comes in front beneath it and leaves it the keyboard.
     const std::vector<QWidget*> popups = openPopups();
+    // So is a window kept above raised forms, which keeps the keyboard while it holds it.
+    const std::vector<QWidget*> kept = keptAboveRaised(win);
+    const bool keptActive = std::any_of(kept.begin(), kept.end(),
+                                        [](QWidget* window)
+                                        {
+                                            QWidget* active = QApplication::activeWindow();
+                                            return active != nullptr && belongsTo(active, window);
+                                        });
     QWindow* inUse = guard.windowInUse(nativeWindowOf(win));
-    if (popups.empty() && inUse == nullptr)
+    if (popups.empty() && inUse == nullptr && !keptActive)
     {
         bringToFront();
+        raiseKept(kept);
+        keepModalInFront(blockingModal(win), false);
         return;
     }
     if (win->isHidden())
@@ -544,6 +583,7 @@ void IForm::bringToFrontUnasked()
         host->showNormal();
     win->raise();
     raiseOwnedDialogs(win, false);
+    raiseKept(kept);
     keepModalInFront(blockingModal(win), false);
     // Without a window manager to keep them on top, the menus would go under the raised window.
     for (QWidget* popup : popups)

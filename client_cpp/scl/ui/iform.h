@@ -133,6 +133,10 @@ public:
     // without the keyboard focus, beneath the open menus, and a press in its first moments goes to
     // the window the player was using.
     void bringToFrontUnasked();
+    // A window the player works in (a settings window, a search): while shown it stays above the
+    // forms the program raises by itself and keeps the keyboard it holds.
+    void setKeptAboveRaisedForms(bool kept) { m_keptAboveRaisedForms = kept; }
+    bool isKeptAboveRaisedForms() const { return m_keptAboveRaisedForms; }
     virtual void setBorderless();
     virtual void applyFixedWindowFlags();
     virtual void centerOnScreen();
@@ -254,6 +258,7 @@ protected:
     int m_requiredOrientation = 0;
     bool m_liveResize = false;
     bool m_constrainOnResize = true;
+    bool m_keptAboveRaisedForms = false;
 
     struct CBoxEntry
     {
