@@ -6,8 +6,9 @@
 // player plays at the table through the program's own buttons shows its winners by name. A table
 // raised at the player's turn leaves his presses to the window he was using: the viewer's View,
 // the lobby's open menu ("flow-menu-over-raised-table.png"), the lobby's bar under the table, the
-// lobby's open logout question ("flow-logout-question-over-raised-table.png") and the options
-// window, which also stays above the table ("flow-options-over-raised-table.png").
+// lobby's open logout question ("flow-logout-question-over-raised-table.png"), and the options
+// window and Find a player's dialog, which also stay above the table
+// ("flow-options-over-raised-table.png", "flow-search-over-raised-table.png").
 
 #include "../room/roomtestsupport.h"
 #include "lobbyflowsupport.h"
@@ -28,6 +29,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/playersearch/cplayersearchdialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
@@ -49,6 +51,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -1589,3 +1593,192 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
 
 } // namespace screenhhviewertest
 
+namespace screenhhviewertest
+{
+
+// The seated player's Find a player's dialog lists his table by a bot's nick, and its Open table
+// brings the table in front; he goes back to the dialog over the lobby, the pointer resting on its
+// Close, the table under both, when the table raises itself at his turn: the table comes in front
+// of the lobby, the dialog stays above it with the keyboard, and his click on Close a moment later
+// closes it; the table gets no press and the room no action.
+TEST(TableRaiseFlow, FindAPlayersDialogStaysAboveTheTableItOpenedRaisedAtTheTurnAndTakesTheClickOnClose)
+{
+    using Poker::forms::CPlayerSearchDialog;
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    // The guard's clock moves only as the flow says: the click comes well after the raise.
+    Poker::testsupport::CSupportClock clock;
+    bool listed = false, openedTable = false, cameForward = false, dialogOnTop = false;
+    bool dialogHasKeyboard = false, closed = false, shot = false;
+    int tablePresses = -1;
+    size_t actionsBefore = 0, actionsAfter = 0;
+    std::string why;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 3;
+            if (!openTableAndSit(windows))
+                return 4;
+            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40119);
+            if (command.bar == nullptr)
+                return why = "no bar title of the Find a player command", 5;
+            QWidget* lobbyWidget = command.bar->window();
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
+            const auto dialog = [] { return topWindow<CPlayerSearchDialog>(true); };
+            clock.set(lum::base::systemClock().nowMicroseconds());
+            Poker::scl::CRaiseGuard::instance().setClock(&clock);
+            std::set<std::string> pressed;
+            bool again = true;
+            QElapsedTimer trying;
+            trying.start();
+            while (again && trying.elapsed() < roomtest::kLimit.count())
+            {
+                again = false;
+                if (!beforeTheNextTurn(
+                        lobbyWidget, table->pos(), pressed, [] { return true; }, [] {}, why))
+                    return 6;
+                // The player's steps while the dialog is open, run inside its own event loop.
+                bool done = false;
+                QTimer watcher;
+                watcher.setInterval(20);
+                QObject::connect(
+                    &watcher, &QTimer::timeout,
+                    [&]
+                    {
+                        CPlayerSearchDialog* search = dialog();
+                        QWidget* form = search != nullptr ? programtest::widgetOf(search) : nullptr;
+                        if (form == nullptr || !form->window()->isActiveWindow())
+                            return;
+                        watcher.stop();
+                        done = true;
+                        QWidget* window = form->window();
+                        // The turn came while the dialog was at hand: it is tried again at the next.
+                        const auto turnCame = [&]
+                        {
+                            if (!tableToAct())
+                                return false;
+                            search->closeForm(0);
+                            again = true;
+                            return true;
+                        };
+                        QWidget* edit = programtest::widgetOf(Poker::scl::WIN(search->nickEdit()));
+                        edit->setFocus();
+                        QTest::keyClicks(edit, "Bot1");
+                        programtest::click(Poker::scl::WIN(search->button(CPlayerSearchDialog::kFindId)));
+                        listed = programtest::waitUntil(
+                            [&]
+                            { return !search->rows().empty() && search->rows().front().m_tableId == kTable; },
+                            roomtest::kLimit);
+                        if (!listed)
+                        {
+                            why = "the dialog never listed the bot's table";
+                            search->closeForm(0);
+                            return;
+                        }
+                        if (turnCame())
+                            return;
+                        QTableView* view = search->grid()->tableView();
+                        const QRect cell = view->visualRect(view->model()->index(0, 1));
+                        programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
+                        QWidget* open = programtest::widgetOf(
+                            Poker::scl::WIN(search->button(CPlayerSearchDialog::kOpenTableId)));
+                        programtest::realClick(open);
+                        const QPoint tableMiddle = table->frameGeometry().center();
+                        openedTable = programtest::waitUntil(
+                            [&] { return QApplication::topLevelAt(tableMiddle) == table; }, roomtest::kLimit);
+                        if (!openedTable)
+                        {
+                            why = "Open table did not bring the table in front";
+                            search->closeForm(0);
+                            return;
+                        }
+                        if (turnCame())
+                            return;
+                        // Back to the dialog over the lobby, as a click on their titles would bring
+                        // them; the table lies under both, over the dialog's Close.
+                        lobbyWidget->raise();
+                        window->raise();
+                        window->activateWindow();
+                        programtest::waitUntil([&] { return QApplication::activeWindow() == window; },
+                                               roomtest::kLimit);
+                        QWidget* close = programtest::widgetOf(
+                            Poker::scl::WIN(search->button(CPlayerSearchDialog::kCloseId)));
+                        const QPoint onClose = close->mapToGlobal(close->rect().center());
+                        table->move(onClose -
+                                    QPoint(table->frameGeometry().width(), table->frameGeometry().height()) /
+                                        2);
+                        programtest::realMoveTo(onClose);
+                        if (turnCame())
+                            return;
+                        // A corner of the table's part under the lobby that the dialog does not cover.
+                        QPoint onTable;
+                        const QRect place = (table->frameGeometry() & lobbyWidget->frameGeometry())
+                                                .adjusted(15, 15, -15, -15);
+                        for (const QPoint& corner :
+                             {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+                            if (!window->frameGeometry().contains(corner))
+                                onTable = corner;
+                        // The turn's raise of the table, as the foreground queue makes it for a
+                        // table whose window the dialog does not block.
+                        if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
+                        {
+                            why = "the player's turn never came";
+                            search->closeForm(0);
+                            return;
+                        }
+                        programtest::tableWindow(kTable)->bringToFrontUnasked();
+                        cameForward =
+                            !onTable.isNull() &&
+                            programtest::waitUntil([&] { return QApplication::topLevelAt(onTable) == table; },
+                                                   roomtest::kLimit);
+                        if (!cameForward)
+                            why = "the table never came in front at the turn";
+                        dialogOnTop = QApplication::topLevelAt(onClose) == window;
+                        dialogHasKeyboard = QApplication::activeWindow() == window;
+                        const QRect seen = table->frameGeometry() | window->frameGeometry();
+                        shot = QGuiApplication::primaryScreen()
+                                   ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                                   .save(programtest::screenshotPath("flow-search-over-raised-table"));
+                        const CTablePresses presses(table);
+                        actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+                        clock.advanceMilliseconds(1500);
+                        programtest::realClickAt(onClose);
+                        closed =
+                            programtest::waitUntil([&] { return dialog() == nullptr; }, roomtest::kLimit);
+                        tablePresses = presses.count();
+                        actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+                        // The dialog left open would hold the flow.
+                        if (!closed && dialog() != nullptr)
+                            dialog()->closeForm(0);
+                    });
+                watcher.start();
+                const QPoint onTitle =
+                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+                if (!programtest::realClickAt(onTitle))
+                    return why = "no pointer of the X server", 7;
+                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
+                    return why = "the bar's menu did not open", 8;
+                programtest::realClickAt(
+                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+                if (!programtest::waitUntil([&] { return done && dialog() == nullptr; }, roomtest::kLimit))
+                    return why = "the dialog never came or never closed", 9;
+            }
+            return 0;
+        });
+    Poker::scl::CRaiseGuard::instance().setClock(nullptr);
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(listed) << why;
+    EXPECT_TRUE(openedTable) << why;
+    EXPECT_TRUE(cameForward) << why;
+    EXPECT_TRUE(dialogOnTop) << "the table came over the dialog";
+    EXPECT_TRUE(dialogHasKeyboard) << "the table took the keyboard from the dialog";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed) << "the click on Close did not reach the dialog";
+    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the dialog";
+    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+}
+
+} // namespace screenhhviewertest

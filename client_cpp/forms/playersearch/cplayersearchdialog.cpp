@@ -45,6 +45,8 @@ CPlayerSearchDialog::CPlayerSearchDialog(cdm::IClientSessionState* session, cc::
     // Run on the caller's stack.
     m_deleteOnClose = false;
     m_closeOnEscape = true;
+    // Modal to the lobby only: the tables it opens, raised at the player's turn, come in under it.
+    setKeptAboveRaisedForms(true);
 }
 
 CPlayerSearchDialog::~CPlayerSearchDialog()
