@@ -5,6 +5,7 @@
 #include "clangtext.h"
 #include "cledgernotes.h"
 #include "cpagetexts.h"
+#include "cwebapi.h"
 #include "cwebbridge.h"
 
 #include <cerrno>
@@ -237,6 +238,12 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
             casinoPlay(fields, status, content);
             return true;
         }
+        if (rel == "site/account/two-step/on")
+        {
+            contentType = "application/json";
+            switchOnTwoStep(fields, status, content);
+            return true;
+        }
         if (rel == "site/promotions/offers/take")
         {
             contentType = "application/json";
@@ -288,6 +295,12 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
     {
         const CPageFacts f = facts(query, loggedIn, playerId);
         content = accountPage(lang, f, loggedIn, pages_detail::utcOffsetOf(query));
+        return true;
+    }
+    if (rel == "site/account/two-step/view")
+    {
+        const CPageFacts f = facts(query, loggedIn, playerId);
+        content = twoStepPage(lang, f, loggedIn);
         return true;
     }
     if (rel == "site/casino/game/view")
@@ -710,6 +723,110 @@ std::string CRoomPages::accountPage(const std::string& lang, const CPageFacts& f
         body += "</table>\n";
     }
     return page(lang, CText{"My account", "Mein Konto"}.in(lang), body);
+}
+
+std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const
+{
+    using namespace pages_detail;
+    const std::string title = CText{"Two-step verification", "Bestätigung in zwei Schritten"}.in(lang);
+    if (!loggedIn)
+        return page(
+            lang, title,
+            paragraph(CText{"Please log in to the room with the program to set up two-step verification.",
+                            "Bitte melden Sie sich mit dem Programm im Raum an, um die Bestätigung in "
+                            "zwei Schritten einzurichten."}
+                          .in(lang),
+                      "log-in-first"));
+    if (facts.twoStepType != '_')
+        return page(
+            lang, title,
+            paragraph(CText{"Two-step verification is on: every login asks for the code the room sends "
+                            "you.",
+                            "Die Bestätigung in zwei Schritten ist eingeschaltet: Jede Anmeldung fragt "
+                            "nach dem Code, den der Raum Ihnen sendet."}
+                          .in(lang),
+                      "two-step-on"));
+    std::string body = paragraph(
+        CText{"Two-step verification is off. Switched on, every login asks for a login code besides "
+              "your password. The room sends the code to your e-mail address ",
+              "Die Bestätigung in zwei Schritten ist ausgeschaltet. Eingeschaltet fragt jede Anmeldung "
+              "außer nach Ihrem Passwort nach einem Anmeldecode. Der Raum sendet den Code an Ihre "
+              "E-Mail-Adresse "}
+                .in(lang) +
+            escapeMarkup(facts.maskedEMail) + ".",
+        "two-step-off");
+    body += "<p><button id=\"two-step-switch-on\" type=\"button\">" +
+            std::string(CText{"Switch on", "Einschalten"}.in(lang)) +
+            "</button></p>\n<p id=\"two-step-status\" role=\"status\"></p>\n";
+    body += "<script>\n(function () {\n  var button = document.getElementById('two-step-switch-on');\n"
+            "  button.addEventListener('click', function () {\n    button.disabled = true;\n"
+            "    kav.post('/site/account/two-step/on', { auth: kav.query('auth'), locale: '" +
+            lang +
+            "' }).then(function (answer) {\n"
+            "      kav.show('two-step-status', answer.text || answer.error || '');\n"
+            "      if (answer.ok) { button.style.display = 'none'; } else { button.disabled = false; }\n"
+            "    }, function () { button.disabled = false; });\n  });\n})();\n</script>";
+    return page(lang, title, body);
+}
+
+void CRoomPages::switchOnTwoStep(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                                 std::string& content) const
+{
+    using namespace pages_detail;
+    std::string lang = "en";
+    std::string auth;
+    for (const auto& [key, value] : fields)
+    {
+        if (key == "locale" && value == "de")
+            lang = "de";
+        else if (key == "auth" && auth.empty())
+            auth = value;
+    }
+    CWebSession session;
+    const CRoomHooks roomHooks = m_bridge.hooks();
+    if (!m_bridge.findSession(auth, session))
+    {
+        status = 403;
+        content = "{\"ok\":false,\"error\":\"no-session\",\"text\":" +
+                  jsonQuoted(CText{"Please log in to the room with the program first.",
+                                   "Bitte melden Sie sich zuerst mit dem Programm im Raum an."}
+                                 .in(lang)) +
+                  "}";
+        return;
+    }
+    std::string refused = "room-busy";
+    std::string sentTo;
+    if (!m_hooks.switchOnTwoStep || !roomHooks.hashPassword)
+        refused = "no-two-step";
+    else
+    {
+        // The code's hash is made here, beside the room's loop; the room keeps only the hash.
+        std::string code = CWebApi::newCode();
+        const std::string hash = roomHooks.hashPassword(code);
+        if (!m_bridge.runOnRoom([&]
+                                { refused = m_hooks.switchOnTwoStep(session.playerId, code, hash, sentTo); }))
+            refused = "room-busy";
+        code.assign(code.size(), '0');
+    }
+    const CText text =
+        refused.empty()
+            ? CText{"Two-step verification is on. The room sent your login code to ",
+                    "Die Bestätigung in zwei Schritten ist eingeschaltet. Der Raum hat Ihren Anmeldecode "
+                    "gesendet an "}
+        : refused == "already-on"
+            ? CText{"Two-step verification is on already.",
+                    "Die Bestätigung in zwei Schritten ist bereits eingeschaltet."}
+            : CText{
+                  "The room could not switch two-step verification on. Please try again later.",
+                  "Der Raum konnte die Bestätigung in zwei Schritten nicht einschalten. Bitte versuchen Sie "
+                  "es später erneut."};
+    const std::string shown = std::string(text.in(lang)) + (refused.empty() ? sentTo + "." : std::string());
+    status = refused.empty() ? 200 : 422;
+    content = "{\"ok\":" + std::string(refused.empty() ? "true" : "false") +
+              (refused.empty() ? std::string() : ",\"error\":" + jsonQuoted(refused)) +
+              ",\"text\":" + jsonQuoted(shown) + "}";
+    std::cout << "localroom: page two-step " << (refused.empty() ? "switched on" : "refused: " + refused)
+              << " for " << session.login << std::endl;
 }
 
 std::string CRoomPages::supportPage(const std::string& lang, const std::string& which,

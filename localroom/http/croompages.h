@@ -66,6 +66,9 @@ struct CPageFacts
     std::vector<std::pair<std::int32_t, long long>> balances; // money type, balance
     std::vector<CPageLimit> limits;
     std::vector<CPageHistoryRow> history; // newest first
+    // The player's second factor: how its code reaches him ('_': none) and the masked address.
+    std::int32_t twoStepType = '_';
+    std::string maskedEMail;
 };
 
 // A casino request the room carries out: deal or settle and book the round.
@@ -98,6 +101,12 @@ struct CPageHooks
     // The play-money refill offer: tops the player's play money up; empty when it was booked, else
     // why not ("not-needed"); the new balance.
     std::function<std::string(std::uint32_t playerId, long long& balance)> refill;
+    // Switches the player's second factor on with the code (and its hash, made beside the room's
+    // thread) and mails the code; empty when it is on, else why not ("already-on", "not-saved").
+    // sentTo: the masked address the code went to.
+    std::function<std::string(std::uint32_t playerId, const std::string& code, const std::string& codeHash,
+                              std::string& sentTo)>
+        switchOnTwoStep;
 };
 
 // The room's own pages, made from its state in English and German (the address's "locale", else
@@ -143,6 +152,9 @@ private:
     // Dates at the client's UTC offset (the page's "tz").
     std::string accountPage(const std::string& lang, const CPageFacts& facts, bool loggedIn,
                             int utcOffsetMinutes = 0) const;
+    std::string twoStepPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const;
+    void switchOnTwoStep(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                         std::string& content) const;
     std::string casinoPage(const std::string& lang, const std::string& game, const std::string& query) const;
     std::string supportPage(const std::string& lang, const std::string& which,
                             const std::string& query) const;

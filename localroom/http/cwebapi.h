@@ -38,6 +38,8 @@ struct CWebApiCall
 class CWebApi
 {
 public:
+    // A fresh six-digit confirmation code from the secure generator.
+    static std::string newCode();
     explicit CWebApi(std::string fixtureDir);
 
     // True when the path (below the document root) is the web API's; then status, body and type hold
@@ -93,8 +95,7 @@ private:
     void answerPlayerRoute(int type, const std::string& below, const CWebSession& session,
                            const std::vector<std::pair<std::string, std::string>>& parts, int& status,
                            std::string& content, std::string& contentType);
-    // A fresh confirmation code, and its note in the room's code file (without the lock).
-    static std::string newCode();
+    // The note of a confirmation code in the room's code file (without the lock).
     void noteCode(const std::string& login, const std::string& code);
     void log(const std::string& line);
     std::int64_t now() const;

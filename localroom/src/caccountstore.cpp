@@ -417,6 +417,18 @@ void CAccountStore::setTwoFactorType(const std::string& login, std::int32_t type
     }
 }
 
+bool CAccountStore::switchOnTwoFactor(const std::string& login, const std::string& codeHash,
+                                      std::int32_t type)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || !it->second.twoFactorHash.empty() || codeHash.empty())
+        return false;
+    it->second.twoFactorHash = codeHash;
+    it->second.twoFactorType = type;
+    changed(login);
+    return true;
+}
+
 void CAccountStore::setChatColour(const std::string& login, bool allowed)
 {
     const auto it = m_accounts.find(login);

@@ -80,6 +80,9 @@ public:
     // The same with the password's hash in its stored form (hashSecret), made beside the loop.
     bool addHashedAccount(const std::string& login, const std::string& passwordHash);
     void setTwoFactorType(const std::string& login, std::int32_t type);
+    // Switches the second factor on with the code's hash (in its stored form) and how the code
+    // reaches the player; false when there is no such account or it has a second factor already.
+    bool switchOnTwoFactor(const std::string& login, const std::string& codeHash, std::int32_t type);
     void setChatColour(const std::string& login, bool allowed);
     void setEuro(const std::string& login, bool euro);
     // Replaces the password when the old one matches; false otherwise.

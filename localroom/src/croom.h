@@ -548,6 +548,8 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table);
 // Sends what a message knob stands for (croomlobbyservices.cpp); false when its table is not open.
 bool sendKnobMessage(CRoom& room, const CFault& knob);
 // "UserDetails" of the connection's player; srcMsgId names the request it answers (0: pushed).
+// The first letter of the mail box and the domain ("a***@example.org"); "***" for anything else.
+std::string maskedEMail(const std::string& eMail);
 void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId = 0);
 
 } // namespace localroom

@@ -124,7 +124,14 @@ const CRoomClub* memberClub(CRoom& room, CRoomConnection& c, const Poker::CMessa
     return club;
 }
 
-// Shows the first letter of the mail box and the domain, the last two digits of a phone.
+// The last two digits of a phone.
+std::string maskedPhone(const std::string& phone)
+{
+    return phone.size() < 4 ? std::string() : "***" + phone.substr(phone.size() - 2);
+}
+
+} // namespace
+
 std::string maskedEMail(const std::string& eMail)
 {
     const auto at = eMail.find('@');
@@ -132,13 +139,6 @@ std::string maskedEMail(const std::string& eMail)
         return "***";
     return eMail.substr(0, 1) + "***" + eMail.substr(at);
 }
-
-std::string maskedPhone(const std::string& phone)
-{
-    return phone.size() < 4 ? std::string() : "***" + phone.substr(phone.size() - 2);
-}
-
-} // namespace
 
 namespace
 {

@@ -210,6 +210,8 @@ CPageFacts pageFacts(CRoom& room, std::uint32_t playerId)
     facts.nick = account->login;
     facts.level = account->chatColour ? 2 : 0;
     facts.euro = account->euro;
+    facts.twoStepType = account->twoFactorHash.empty() ? '_' : account->twoFactorType;
+    facts.maskedEMail = maskedEMail(room.profile(playerId).eMail);
     for (const auto& [moneyType, amount] : room.purse(playerId))
         facts.balances.emplace_back(moneyType, amount);
     addLimits(room.limits(playerId), facts.limits);
@@ -381,6 +383,23 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         balance = room.book(playerId, 'P', kRefillTo - balance, CRoom::mvRefill, "play-money refill offer");
         if (!room.commitMoney("refill offer"))
             return std::string("not-saved");
+        return std::string();
+    };
+    hooks.switchOnTwoStep = [&room](std::uint32_t playerId, const std::string& code,
+                                    const std::string& codeHash, std::string& sentTo)
+    {
+        const CAccount* account = room.accounts().findByPlayerId(playerId);
+        if (account == nullptr)
+            return std::string("no-player");
+        const std::string login = account->login;
+        // The code goes by mail.
+        if (!room.accounts().switchOnTwoFactor(login, codeHash, 'E'))
+            return std::string("already-on");
+        if (!room.commitRecords("two-step on"))
+            return std::string("not-saved");
+        // The room's mail box: its owner-only code file.
+        CAccountStore::noteActivationCode(room.dir() + "/activation-codes.txt", "two-step:" + login, code);
+        sentTo = maskedEMail(room.profile(playerId).eMail);
         return std::string();
     };
     return hooks;

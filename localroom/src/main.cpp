@@ -125,7 +125,9 @@ const char* const kUsage =
     "  two-factor code from the line after; stores them hashed. The two-factor code reaches the\n"
     "  player by mail (E), an authenticator application (G, the default) or SMS (S). An account\n"
     "  flagged for activation gets its activation code when the room starts, noted in\n"
-    "  DIR/activation-codes.txt. A chatcolour account may choose the colour of its chat messages. A euro\n"
+    "  DIR/activation-codes.txt. The code of a second factor a player switches on in the room's\n"
+    "  two-step page goes by mail: noted there as \"two-step:LOGIN\". A chatcolour account may choose the "
+    "colour of its chat messages. A euro\n"
     "  account keeps its money in euros (it opens with euros and play chips, no dollars).\n";
 
 std::string programDir(const char* argv0)

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -550,6 +551,97 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     EXPECT_NE(std::string::npos, taken->body.find("\"ok\":true")) << taken->body;
     EXPECT_EQ(10000, balance('P'));
     EXPECT_EQ(403, post("/site/promotions/offers/take", {{"auth", "nobody"}, {"offer", "refill"}})->status);
+}
+
+// The player's two-step page switches the second factor on: the code goes to the room's mail box
+// (its owner-only code file, never its output), the page then says it is on, and every later
+// login asks for that code, also after a restart.
+TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOnAndTheNextLoginsNeedTheMailedCode)
+{
+    start();
+    const std::map<std::string, std::string> addresses = configuredAddresses(miniConfig);
+    ASSERT_EQ(1u, addresses.count("TwoStepSettingsURL"));
+    const std::string page = target(addresses.at("TwoStepSettingsURL"));
+    ASSERT_EQ("/site/account/two-step/view", page);
+    const auto withoutSession = get(page + "?locale=en");
+    ASSERT_TRUE(withoutSession);
+    EXPECT_NE(std::string::npos, withoutSession->body.find("id=\"log-in-first\"")) << withoutSession->body;
+    EXPECT_EQ(std::string::npos, withoutSession->body.find("two-step-switch-on"));
+    struct Language
+    {
+        const char* locale;
+        const char* button;
+    };
+    for (const Language& language : {Language{"en", ">Switch on<"}, Language{"de", ">Einschalten<"}})
+    {
+        const auto off = get(page + "?auth=" + auth + "&locale=" + language.locale);
+        ASSERT_TRUE(off);
+        EXPECT_EQ(200, off->status);
+        EXPECT_NE(std::string::npos, off->body.find("id=\"two-step-off\"")) << off->body;
+        EXPECT_NE(std::string::npos, off->body.find(language.button)) << off->body;
+    }
+    EXPECT_EQ(403, post("/site/account/two-step/on", {{"auth", "nobody"}})->status);
+
+    const auto on = post("/site/account/two-step/on", {{"auth", auth}, {"locale", "en"}});
+    ASSERT_TRUE(on);
+    EXPECT_EQ(200, on->status) << on->body;
+    EXPECT_NE(std::string::npos, on->body.find("\"ok\":true")) << on->body;
+    std::string code;
+    {
+        std::istringstream lines(roomtest::readFile(room->dir() + "/activation-codes.txt"));
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("two-step:alice\t", 0) == 0)
+                code = line.substr(std::strlen("two-step:alice\t"));
+    }
+    ASSERT_EQ(6u, code.size());
+    EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) << code;
+    EXPECT_EQ(std::string::npos, on->body.find(code));
+    const auto shown = get(page + "?auth=" + auth + "&locale=en");
+    ASSERT_TRUE(shown);
+    EXPECT_NE(std::string::npos, shown->body.find("id=\"two-step-on\"")) << shown->body;
+    EXPECT_EQ(std::string::npos, shown->body.find("two-step-switch-on"));
+    const auto again = post("/site/account/two-step/on", {{"auth", auth}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(422, again->status);
+    EXPECT_NE(std::string::npos, again->body.find("already-on")) << again->body;
+
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    const auto logins = [&](const std::string& phase)
+    {
+        SCOPED_TRACE(phase);
+        struct Attempt
+        {
+            std::string code;
+            int result;
+        };
+        for (const Attempt& attempt : {Attempt{"", 10}, Attempt{wrong, 10}, Attempt{code, 2}})
+        {
+            roomtest::Client session(room->caPem(), room->lobbyPort());
+            ASSERT_TRUE(session.waitConnected());
+            ASSERT_TRUE(session.waitForReply(session.sendVersion()));
+            const roomtest::Message answer = session.waitForReply(
+                roomtest::sendLogin(session, kAlice.login, kAlice.password, attempt.code));
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(attempt.result, answer->get<int>("resultCode")) << attempt.code;
+            if (attempt.code.empty())
+            {
+                bool mailed = false;
+                for (const auto& m : session.unclaimed())
+                    if (m->type().name() == CStringUtf8("TFALoginDetailsMD"))
+                        mailed = m->get<int>("tfaType") == 'E';
+                EXPECT_TRUE(mailed) << "the room says the code goes by mail";
+            }
+        }
+    };
+    logins("switched on");
+    room->killAndRestart();
+    logins("after a restart");
+    // The room's output tells what was done, never the code.
+    std::istringstream output(room->output());
+    for (std::string line; std::getline(output, line);)
+        if (line.find("two-step") != std::string::npos)
+            EXPECT_EQ(std::string::npos, line.find(code)) << line;
 }
 
 TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtARestartIsRepaid)
