@@ -764,7 +764,9 @@ std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& f
             lang +
             "' }).then(function (answer) {\n"
             "      kav.show('two-step-status', answer.text || answer.error || '');\n"
-            "      if (answer.ok) { button.style.display = 'none'; } else { button.disabled = false; }\n"
+            "      if (answer.ok) {\n        button.style.display = 'none';\n"
+            "        document.getElementById('two-step-off').style.display = 'none';\n"
+            "      } else { button.disabled = false; }\n"
             "    }, function () { button.disabled = false; });\n  });\n})();\n</script>";
     return page(lang, title, body);
 }

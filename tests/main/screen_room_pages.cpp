@@ -33,6 +33,7 @@
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
+#include "forms/login/ilogintfacodepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/navigation/inavigationcontrollerpanel.h"
@@ -48,7 +49,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -64,6 +67,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -444,6 +448,174 @@ TEST(RoomPagesFlow, TheLobbysButtonsOpenTheRoomsRulesPromotionsAccountAndHelpPag
     EXPECT_TRUE(promotionsShot);
     EXPECT_TRUE(accountShot);
     EXPECT_TRUE(germanShot);
+}
+
+// The mailed code the room noted for the login in its mail box (its owner-only code file); empty
+// while there is none.
+std::string mailedTwoStepCode(programtest::CRoomWithContent& setup, const std::string& login)
+{
+    std::istringstream lines(roomtest::readFile(setup.room().dir() + "/activation-codes.txt"));
+    const std::string key = "two-step:" + login + "\t";
+    std::string code;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key, 0) == 0)
+            code = line.substr(key.size());
+    return code;
+}
+
+// Every file below the folder, read whole.
+QByteArray filesBelow(const QString& folder)
+{
+    QByteArray all;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
+// The player switches two-step verification on from the Account menu: the room's page says it is
+// off and offers Switch on; clicked, the page says where the code went. Logged out and in again,
+// the login asks for the code, the mailed code typed in logs him in
+// ("flow-two-step-off*.png", "flow-two-step-on*.png", "flow-two-step-code*.png").
+void runTwoStepSetUp(bool german)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    copyRoomPages(setup);
+    if (german)
+    {
+        // German chosen in an earlier run.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    const std::string suffix = german ? "-de" : "";
+    const std::string offShotName = "flow-two-step-off" + suffix;
+    const std::string onShotName = "flow-two-step-on" + suffix;
+    const std::string codeShotName = "flow-two-step-code" + suffix;
+    std::string offText, statusText, code;
+    bool firstLogin = false, pageOpened = false, switchClicked = false, offShot = false, onShot = false,
+         loggedOut = false, codeAsked = false, codeShot = false, secondLogin = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            if (!(firstLogin = loggedIn(windows)))
+                return 3;
+
+            // The settings page runs modal over the lobby: it is driven from the page's own turns.
+            QTimer pageDriver;
+            pageDriver.setInterval(50);
+            QObject::connect(
+                &pageDriver, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* window = nullptr;
+                    QWidget* view = nullptr;
+                    Poker::scl::IBanner* page = shownPage("/account/two-step/view", &window, &view);
+                    if (page == nullptr ||
+                        run(page, "document.getElementById('two-step-switch-on') ? 'y' : ''") != "y")
+                        return;
+                    pageDriver.stop();
+                    pageOpened = true;
+                    offText = pageText(page);
+                    offShot = savePage(window, view, page, "two-step-switch-on", offShotName.c_str());
+                    switchClicked = clickOnPage(view, page, "two-step-switch-on");
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            statusText = run(page, "document.getElementById('two-step-status').innerText");
+                            return !statusText.empty();
+                        },
+                        roomtest::kLimit);
+                    redrawn(page);
+                    onShot = savePage(window, view, page, "two-step-status", onShotName.c_str());
+                    window->close();
+                });
+            pageDriver.start();
+            lobby.activate();
+            QTimer::singleShot(0, [&] { programtest::clickMenuBarItem(lobby, 40199); });
+            programtest::waitUntil([&] { return pageOpened && QApplication::activeModalWidget() == nullptr; },
+                                   roomtest::kLimit);
+            pageDriver.stop();
+            programtest::waitUntil([&] { return !(code = mailedTwoStepCode(setup, kPlayer.login)).empty(); },
+                                   roomtest::kLimit);
+            if (code.empty())
+                return 4;
+
+            // Logged out from the menu; the lobby's Login button opens the login, which asks for the
+            // code once the password is in.
+            lobby.activate();
+            QTimer::singleShot(0, [&] { programtest::clickMenuBarItem(lobby, 40111); });
+            loggedOut = programtest::waitUntil(
+                [&] {
+                    return !windows.m_window->isLoggedIn() &&
+                           programtest::shown(Poker::scl::WIN(lobby.button(40101)));
+                },
+                roomtest::kLimit);
+            if (!loggedOut)
+                return 5;
+            QTimer codeShooter;
+            codeShooter.setInterval(20);
+            QObject::connect(&codeShooter, &QTimer::timeout,
+                             [&]
+                             {
+                                 Poker::forms::ILoginTfaCodePanel* panel =
+                                     Poker::forms::ILoginTfaCodePanel::openPanel();
+                                 auto* panelWindow =
+                                     panel ? dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()) : nullptr;
+                                 QWidget* widget = panelWindow ? programtest::widgetOf(panelWindow) : nullptr;
+                                 if (widget == nullptr || !widget->isVisible())
+                                     return;
+                                 codeShooter.stop();
+                                 codeAsked = true;
+                                 for (int i = 0; i < 10; ++i)
+                                     QApplication::processEvents(QEventLoop::AllEvents, 10);
+                                 codeShot = widget->window()->grab().save(
+                                     programtest::screenshotPath(codeShotName.c_str()));
+                             });
+            codeShooter.start();
+            programtest::CTfaCodeTyper coder(code);
+            QTimer::singleShot(0, [&] { programtest::click(Poker::scl::WIN(lobby.button(40101))); });
+            secondLogin = programtest::waitUntil(
+                [&] { return codeAsked && windows.m_window->isLoggedIn() && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(firstLogin);
+    EXPECT_TRUE(pageOpened) << "the Account menu's item opens the two-step page";
+    EXPECT_TRUE(switchClicked);
+    EXPECT_NE(std::string::npos, offText.find(german ? "ausgeschaltet" : "verification is off")) << offText;
+    EXPECT_NE(std::string::npos, statusText.find(german ? "ist eingeschaltet" : "verification is on"))
+        << statusText;
+    EXPECT_TRUE(offShot);
+    EXPECT_TRUE(onShot);
+    EXPECT_EQ(6u, code.size());
+    EXPECT_TRUE(loggedOut);
+    EXPECT_TRUE(codeAsked) << "the login asks for the code";
+    EXPECT_TRUE(codeShot);
+    EXPECT_TRUE(secondLogin);
+    // The client keeps the code nowhere.
+    EXPECT_FALSE(code.empty() || filesBelow(setup.home().path()).contains(QByteArray::fromStdString(code)));
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST(RoomPagesFlow, TheAccountMenuSwitchesTwoStepOnAndTheNextLoginAsksForTheMailedCode)
+{
+    runTwoStepSetUp(false);
+}
+
+TEST(RoomPagesFlow, TheAccountMenuSwitchesTwoStepOnAndTheNextLoginAsksForTheMailedCodeInGerman)
+{
+    runTwoStepSetUp(true);
 }
 
 // The Offers page window lets the player go: Escape after a click inside the page closes it, and

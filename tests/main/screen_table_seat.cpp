@@ -209,49 +209,6 @@ bool seatedInRoom(roomtest::Client& watcher, uint32_t tableId, const std::string
     return false;
 }
 
-// The two-step code panel, each time it shows: a box over the login form is answered with Return;
-// once the panel's button is enabled the player types the code into its field and clicks it.
-class CTfaCodeTyper
-{
-public:
-    explicit CTfaCodeTyper(const char* code)
-    {
-        m_driver.setInterval(20);
-        QObject::connect(
-            &m_driver, &QTimer::timeout,
-            [this, code]
-            {
-                Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
-                QWidget* modal = QApplication::activeModalWidget();
-                if (panel == nullptr)
-                {
-                    m_typed = false;
-                    Poker::forms::CLoginDialog* login = Poker::forms::CLoginDialog::openDialog();
-                    QWidget* form = login != nullptr ? programtest::widgetOf(login) : nullptr;
-                    if (modal != nullptr && modal->isVisible() && form != nullptr && modal != form &&
-                        modal != form->window())
-                        QTest::keyClick(modal, Qt::Key_Return);
-                    return;
-                }
-                QWidget* button = programtest::widgetOf(Poker::scl::WIN(panel->loginButton()));
-                if (m_typed || button == nullptr || !button->isVisible())
-                    return;
-                if (!programtest::typeInto(Poker::scl::WIN(panel->codeEdit()), code) || !button->isEnabled())
-                    return;
-                m_typed = true;
-                m_seen = true;
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-            });
-        m_driver.start();
-    }
-    bool seen() const { return m_seen; }
-
-private:
-    QTimer m_driver;
-    bool m_typed = false;
-    bool m_seen = false;
-};
-
 // A player watches a table opened from the lobby's row, clicks a free seat, logs in through the
 // login form with the code of his two-step account and buys in: the room seats him and the table
 // shows him in his seat ("table-seated-two-step-lobby.png").
@@ -318,7 +275,7 @@ TEST(TableSeatFlow, ATwoStepAccountLoggedInByTheFormSitsDownAtATableOpenedFromTh
                 return 6;
             // A click on a free seat asks for the login: the form, then the code panel.
             programtest::CLoginFormTyper typer(kPlayer, kPassword);
-            CTfaCodeTyper coder(player.code.c_str());
+            programtest::CTfaCodeTyper coder(player.code.c_str());
             buyIn = programtest::buyInAtFreeSeat(tableId);
             loggedIn = model->isAuthorized();
             formTyped = typer.typed();

@@ -15,6 +15,7 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
+#include "forms/login/ilogintfacodepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/support/creleasenotesdialog.h"
@@ -308,6 +309,51 @@ private:
     bool m_typed = false;
     bool m_typedAll = false;
     int m_openings = 0;
+};
+
+// The two-step code panel, each time it shows: a box over the login form is answered with Return;
+// once the panel's button is enabled the player types the code into its field and clicks it.
+class CTfaCodeTyper
+{
+public:
+    explicit CTfaCodeTyper(std::string code) : m_code(std::move(code))
+    {
+        m_driver.setInterval(20);
+        QObject::connect(
+            &m_driver, &QTimer::timeout,
+            [this]
+            {
+                Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+                QWidget* modal = QApplication::activeModalWidget();
+                if (panel == nullptr)
+                {
+                    m_typed = false;
+                    Poker::forms::CLoginDialog* login = Poker::forms::CLoginDialog::openDialog();
+                    QWidget* form = login != nullptr ? widgetOf(login) : nullptr;
+                    if (modal != nullptr && modal->isVisible() && form != nullptr && modal != form &&
+                        modal != form->window())
+                        QTest::keyClick(modal, Qt::Key_Return);
+                    return;
+                }
+                QWidget* button = widgetOf(Poker::scl::WIN(panel->loginButton()));
+                if (m_typed || button == nullptr || !button->isVisible())
+                    return;
+                if (!typeInto(Poker::scl::WIN(panel->codeEdit()), QString::fromStdString(m_code)) ||
+                    !button->isEnabled())
+                    return;
+                m_typed = true;
+                m_seen = true;
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    std::string m_code;
+    QTimer m_driver;
+    bool m_typed = false;
+    bool m_seen = false;
 };
 
 // A mouse click where the user would make it: on the widget under the point; its class name.
