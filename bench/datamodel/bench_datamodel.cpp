@@ -257,7 +257,9 @@ private:
 // copy) before its handler runs. "notifications/state" counts every notification per state
 // (with those the game position posts as the handler steps through a hand), "messages/state"
 // the arrivals (ntMessage), "gameUpdates/state" and "tableUpdates/state" the table's own,
-// "steps/state" the frames the handler built.
+// "steps/state" the frames the handler built. Argument 0: the queue's taker wants every kind (as
+// the program's pump does); 1: it names the one kind it handles, the game updates, and nothing else
+// is built or posted.
 void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
 {
     registerCatalogueOnce();
@@ -284,6 +286,8 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
     table.m_tableId = 1;
     table.m_gameServerId = 1;
     model.applyTables({table}, 'H', false);
+    if (st.range(0) == 1)
+        model.notificationQueue().setWantedKinds({Poker::cdm::CNotification::ntGameUpdated});
 
     Poker::CRawDistiler writer(CProtocol::instance());
     Poker::cdm::CGamePosition position;
@@ -374,7 +378,7 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
         benchmark::Counter(static_cast<double>(tableUpdates) / static_cast<double>(states));
     st.counters["steps/state"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(states));
 }
-BENCHMARK(BM_GameStatesFromSocketToTableHandler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStatesFromSocketToTableHandler)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A local room in a folder of its own with one account, stopped at the end.
 class CBenchRoom

@@ -414,6 +414,11 @@ void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispat
 {
     while (std::unique_ptr<Poker::CMessage> message = server.popIncomingMessage())
     {
+        if (!m_notificationQueue.isWanted(CNotification::ntMessage))
+        {
+            dispatcher.dispatch(server, *message);
+            continue;
+        }
         auto notification = std::make_unique<CNotification>(CNotification::ntMessage);
         notification->setObjectId(server.tournamentId());
         notification->setTag(server.tag());

@@ -17,7 +17,7 @@ CNotificationQueue::~CNotificationQueue()
 
 void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
 {
-    if (!notification)
+    if (!notification || !isWanted(notification->kind()))
         return;
     {
         CMutexGuard guard(m_mutex);
@@ -25,6 +25,29 @@ void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
     }
     if (m_pushListener)
         m_pushListener();
+}
+
+bool CNotificationQueue::isWanted(int kind) const
+{
+    if (kind < 0 || kind >= 128)
+        return true;
+    return (m_wanted[kind / 64].load(std::memory_order_relaxed) >> (kind % 64) & 1) != 0;
+}
+
+void CNotificationQueue::setWantedKinds(const std::vector<int>& kinds)
+{
+    uint64_t wanted[2] = {0, 0};
+    for (int kind : kinds)
+        if (kind >= 0 && kind < 128)
+            wanted[kind / 64] |= uint64_t{1} << (kind % 64);
+    m_wanted[0].store(wanted[0], std::memory_order_relaxed);
+    m_wanted[1].store(wanted[1], std::memory_order_relaxed);
+}
+
+void CNotificationQueue::wantAllKinds()
+{
+    m_wanted[0].store(~uint64_t{0}, std::memory_order_relaxed);
+    m_wanted[1].store(~uint64_t{0}, std::memory_order_relaxed);
 }
 
 uint64_t CNotificationQueue::reserveSlot()

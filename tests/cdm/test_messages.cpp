@@ -6,8 +6,12 @@
 #include "records/table/ctableevent.h"
 #include "records/table/ctableinfo.h"
 
+#include "cdm/stores/cgameposition.h"
+#include "gamestate/cclientgamestate.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 using namespace cdmtest;
 
@@ -184,6 +188,119 @@ TEST(DataModelMessages, RequestTooLongForAFrameFailsAtOnce)
     EXPECT_TRUE(h.until([&] { return !h.model().hasPendingRequests(0); }));
     EXPECT_TRUE(h.model().lobbyServer().isConnected());
     EXPECT_EQ(h.count(CNotification::ntDisconnected, from), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+// The queue's taker names the kinds it handles: a game state from a game server's connection then
+// builds and posts those alone, and a taker of every kind (the default) hears each as before.
+struct WantedKindsCase
+{
+    const char* name;
+    std::vector<int> wanted;  // empty: every kind
+    std::vector<int> arrival; // taken after the state arrived
+    std::vector<int> steps;   // posted while a table's position steps to the state
+};
+
+class WantedKinds : public ::testing::TestWithParam<WantedKindsCase>
+{
+};
+
+TEST_P(WantedKinds, OnlyTheWantedKindsAreBuiltAndTaken)
+{
+    Harness h;
+    h.createWithoutLobby(std::string());
+    auto& queue = h.model().notificationQueue();
+    if (!GetParam().wanted.empty())
+        queue.setWantedKinds(GetParam().wanted);
+    Poker::cdm::test::CFakeWorld world;
+    auto server = std::make_shared<Poker::cdm::CServerCB>(&world, "game");
+    const Poker::cdm::CServerAddress address{"127.0.0.1", 1};
+    server->connect(address, false);
+    Poker::CClientGameState state;
+    state.m_tableId = 7;
+    state.m_gameId = 300;
+    state.m_tableState = 1;
+    state.m_clientIdx = 0;
+    Poker::CClientSeat seat;
+    seat.m_playerId = 1;
+    seat.m_nick = "ann";
+    seat.m_cash = 300;
+    seat.m_entryCnt = 1;
+    state.m_seats.push_back(seat);
+    auto message = CProtocol::instance().createMessage(nullptr, 22);
+    message->set("gameState", state);
+    world.connectionTo(address)->incoming.push_back(std::move(message));
+    while (queue.takeFront())
+    {
+    }
+
+    h.model().processIncomingMessages(*server, h.model().gameDispatcher());
+    std::vector<int> arrival;
+    while (auto n = queue.takeFront())
+    {
+        arrival.push_back(n->kind());
+        if (n->kind() == CNotification::ntMessage)
+        {
+            ASSERT_NE(n->message(), nullptr);
+            EXPECT_EQ(n->message()->typeId(), 22);
+        }
+    }
+    EXPECT_EQ(arrival, GetParam().arrival);
+    // The store holds the state whatever the taker wants.
+    Poker::cdm::CGamePosition position(300);
+    Poker::cdm::CAnimationFrame frame;
+    ASSERT_TRUE(h.model().games().buildStateAtPosition(position, frame, false));
+    std::vector<int> steps;
+    while (auto n = queue.takeFront())
+        steps.push_back(n->kind());
+    EXPECT_EQ(steps, GetParam().steps);
+    server->disconnect();
+}
+
+constexpr int kMessage = CNotification::ntMessage;
+constexpr int kGame = CNotification::ntGameUpdated;
+constexpr int kTable = CNotification::ntTableUpdated;
+
+INSTANTIATE_TEST_SUITE_P(
+    Taker, WantedKinds,
+    ::testing::Values(
+        WantedKindsCase{"EveryKind",
+                        {},
+                        {kMessage, kGame, kTable, CNotification::ntPlayerSeated},
+                        {CNotification::ntGameNew, CNotification::ntGameNewRound,
+                         CNotification::ntGameActionsChanged, CNotification::ntGameAvatarChanged,
+                         CNotification::ntGameDealStarted}},
+        WantedKindsCase{"GameUpdatesAlone", {kGame}, {kGame}, {}},
+        WantedKindsCase{"SeatedAlone", {CNotification::ntPlayerSeated}, {CNotification::ntPlayerSeated}, {}},
+        WantedKindsCase{"ArrivalsAndDeals",
+                        {kMessage, CNotification::ntGameDealStarted},
+                        {kMessage},
+                        {CNotification::ntGameDealStarted}},
+        WantedKindsCase{
+            "TablesAndNewGames", {kTable, CNotification::ntGameNew}, {kTable}, {CNotification::ntGameNew}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NotificationQueueKinds, WantingAllKindsAgainKeepsEveryPush)
+{
+    Poker::cdm::CNotificationQueue queue;
+    queue.setWantedKinds({CNotification::ntGameUpdated});
+    EXPECT_FALSE(queue.isWanted(CNotification::ntMessage));
+    // Kinds beyond the named range are never dropped.
+    EXPECT_TRUE(queue.isWanted(300));
+    queue.pushKind(CNotification::ntMessage);
+    queue.push(std::make_unique<CNotification>(CNotification::ntMessage));
+    queue.pushObject(CNotification::ntGameUpdated, 7);
+    queue.pushKind(300);
+    queue.wantAllKinds();
+    queue.pushKind(CNotification::ntMessage);
+    std::vector<int> kinds;
+    while (auto n = queue.takeFront())
+        kinds.push_back(n->kind());
+    EXPECT_EQ(kinds, (std::vector<int>{CNotification::ntGameUpdated, 300, CNotification::ntMessage}));
 }
 
 } // namespace

@@ -550,6 +550,11 @@ void CGames::post(std::unique_ptr<CNotification> notification)
     m_host.notificationQueue().push(std::move(notification));
 }
 
+bool CGames::wanted(int kind)
+{
+    return m_host.notificationQueue().isWanted(kind);
+}
+
 void CGames::touch(CStoredGame& game, uint32_t gameId)
 {
     const uint64_t touched = ++m_serial;

@@ -106,6 +106,8 @@ private:
     struct CTableReads;
 
     void post(std::unique_ptr<CNotification> notification);
+    // Whether the host's queue takes notifications of the kind (none is built otherwise).
+    bool wanted(int kind);
     void announceGame(const CClientGameStateBase& state, const CGamePosition& position);
     void postTransition(const CClientGameStateBase& previous, const CClientGameStateBase& next,
                         const CGamePosition& position);

@@ -255,14 +255,26 @@ CGameStatePtr CGames::appliedState(const CGameStatePtr& base, const CGameStatePt
 
 void CGames::announceGame(const CClientGameStateBase& state, const CGamePosition& position)
 {
-    post(notice(CNotification::ntGameNew, state, position));
-    auto round = notice(CNotification::ntGameNewRound, state, position);
-    round->setIntParam(static_cast<int32_t>(state.m_roundN));
-    post(std::move(round));
-    post(notice(CNotification::ntGameActionsChanged, state, position));
-    for (size_t i = 0; i < state.m_seats.size(); ++i)
+    if (wanted(CNotification::ntGameNew))
     {
-        postAvatar(state, i, position);
+        post(notice(CNotification::ntGameNew, state, position));
+    }
+    if (wanted(CNotification::ntGameNewRound))
+    {
+        auto round = notice(CNotification::ntGameNewRound, state, position);
+        round->setIntParam(static_cast<int32_t>(state.m_roundN));
+        post(std::move(round));
+    }
+    if (wanted(CNotification::ntGameActionsChanged))
+    {
+        post(notice(CNotification::ntGameActionsChanged, state, position));
+    }
+    if (wanted(CNotification::ntGameAvatarChanged))
+    {
+        for (size_t i = 0; i < state.m_seats.size(); ++i)
+        {
+            postAvatar(state, i, position);
+        }
     }
     postPhase(state, position);
 }
@@ -270,17 +282,18 @@ void CGames::announceGame(const CClientGameStateBase& state, const CGamePosition
 void CGames::postTransition(const CClientGameStateBase& previous, const CClientGameStateBase& next,
                             const CGamePosition& position)
 {
-    if (next.m_roundN != previous.m_roundN)
+    if (next.m_roundN != previous.m_roundN && wanted(CNotification::ntGameNewRound))
     {
         auto round = notice(CNotification::ntGameNewRound, next, position);
         round->setIntParam(static_cast<int32_t>(next.m_roundN));
         post(std::move(round));
     }
-    if (!next.m_availableActions.empty() || !sameActions(previous, next))
+    if (wanted(CNotification::ntGameActionsChanged) &&
+        (!next.m_availableActions.empty() || !sameActions(previous, next)))
     {
         post(notice(CNotification::ntGameActionsChanged, next, position));
     }
-    for (size_t i = 0; i < next.m_seats.size(); ++i)
+    for (size_t i = 0; i < next.m_seats.size() && wanted(CNotification::ntGameAvatarChanged); ++i)
     {
         if (avatarChanged(previous, next, i))
         {
@@ -303,7 +316,8 @@ void CGames::postAvatar(const CClientGameStateBase& state, size_t seat, const CG
 
 void CGames::postPhase(const CClientGameStateBase& state, const CGamePosition& position)
 {
-    if (state.m_tableState < 0 || state.m_tableState > 3)
+    if (state.m_tableState < 0 || state.m_tableState > 3 ||
+        !wanted(CNotification::ntGameWaitStarted + state.m_tableState))
     {
         return;
     }
