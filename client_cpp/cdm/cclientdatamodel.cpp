@@ -180,6 +180,7 @@ CClientDataModel::~CClientDataModel()
 
 void CClientDataModel::startThread()
 {
+    m_threadStarted = true;
     m_thread.start();
 }
 
@@ -233,8 +234,9 @@ void CClientDataModel::run()
 
 void CClientDataModel::wakeUp()
 {
-    // The thread's own changes are seen by the check after its cycle.
-    if (t_cycleOwner == this)
+    // The thread's own changes are seen by the check after its cycle; without the thread no one
+    // waits.
+    if (t_cycleOwner == this || !m_threadStarted.load(std::memory_order_relaxed))
         return;
     const int fd = m_wakeFd.load();
     if (fd < 0)

@@ -780,6 +780,7 @@ private:
     std::chrono::milliseconds m_restWaitLimit{1000};
     // An event counter the thread's wait at rest watches beside the sockets.
     std::atomic<int> m_wakeFd{-1};
+    std::atomic<bool> m_threadStarted{false};
     std::atomic<bool> m_resting{false};
 
     lum::base::system::CThread m_thread;
