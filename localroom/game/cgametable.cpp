@@ -686,6 +686,12 @@ void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker:
     if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
         m_dealer.setWaitingGameId(++m_gameCounter);
     auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(seat));
+    if (!m_settings.rotation.empty())
+    {
+        // The hand being played (or the last one) in its game's run; before the first, the first.
+        state->m_mixedBatchSize = m_settings.rotation.handsPerGame();
+        state->m_mixedBatchIdx = m_settings.rotation.numberInRun(m_hands == 0 ? 0 : m_hands - 1);
+    }
     // A watcher who came in meanwhile starts from this state; the others follow the events.
     const std::vector<Poker::CAnimationEvent> none;
     const std::vector<Poker::CAnimationEvent>& sent = s.last ? events : none;
@@ -821,6 +827,7 @@ void CGameTable::startNextHand()
         m_dueUs = std::numeric_limits<std::int64_t>::max();
         return;
     }
+    followRotation();
     m_dealer.beginHand(++m_gameCounter);
     ++m_hands;
     m_personDealtIn = false;
@@ -830,7 +837,7 @@ void CGameTable::startNextHand()
     m_record.tournamentId = m_settings.info.m_tour;
     m_record.moneyType = m_settings.info.m_moneyType;
     m_record.tableName = m_settings.info.m_name.c_str();
-    m_record.gameType = m_settings.rules.gameType;
+    m_record.gameType = m_dealer.rules().gameType;
     m_record.start = lum::base::utcNowString(m_clock).c_str();
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
@@ -847,6 +854,19 @@ void CGameTable::startNextHand()
     m_dealer.dealHand();
     ++m_step;
     publish();
+}
+
+void CGameTable::followRotation()
+{
+    if (m_settings.rotation.empty())
+        return;
+    const CMixedGame& game = m_settings.rotation.gameOf(m_hands);
+    CDealerRules rules = m_dealer.rules();
+    if (rules.gameType == game.gameType && rules.potType == game.potType)
+        return;
+    rules.gameType = game.gameType;
+    rules.potType = game.potType;
+    m_dealer.setRules(rules);
 }
 
 void CGameTable::tick(int maxSteps)

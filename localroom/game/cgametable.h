@@ -3,6 +3,7 @@
 #include "cdealer.h"
 #include "chandstore.h"
 #include "cinsurance.h"
+#include "cmixedrotation.h"
 #include "crandomsource.h"
 
 #include "gamestate/canimationevent.h"
@@ -67,6 +68,8 @@ struct CGameTableSettings
     // After a cash-table hand that dealt in no person the next one waits at least this long, so that
     // bots playing among themselves for watchers do not flood them with states.
     std::int64_t botHandPauseUs = 250000;
+    // A mixed table's games in turn (empty: the rules' game only); its states count the run.
+    CMixedRotation rotation;
 };
 
 // One table of a game server: its dealer, the clients that watch it, the wait list and seat
@@ -190,6 +193,8 @@ private:
     void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);
     void schedule();
     void startNextHand();
+    // A mixed table deals the next hand in its rotation's game.
+    void followRotation();
     bool wantsHands() const;
     void seatWaiters();
     std::string nickOf(std::uint32_t playerId) const;

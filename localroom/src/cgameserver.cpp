@@ -40,8 +40,9 @@ CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
 
 bool CGameServer::openCashTable(const Poker::CTableInfo& info)
 {
-    if (!dealtByTheRoom(info.m_gameType) || info.m_tour != 0 || info.m_seats < 2 || info.m_seats > 10 ||
-        m_tables.count(info.m_tableId) != 0)
+    const bool mixed = info.m_gameType == '#' && !info.m_mixedGameTypeName.empty();
+    if ((!dealtByTheRoom(info.m_gameType) && !mixed) || info.m_tour != 0 || info.m_seats < 2 ||
+        info.m_seats > 10 || m_tables.count(info.m_tableId) != 0)
         return false;
     CGameTableSettings base;
     base.botDelayUs = m_settings.botDelayMs * 1000;
@@ -59,6 +60,13 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
         // Real money tables take 5% of pots that saw a flop, up to three big blinds.
         s.rules.rakePerMille = info.m_moneyType == 'P' ? 0 : 50;
         s.rules.rakeCap = 3 * s.rules.bigBlind;
+        if (mixed)
+        {
+            s.rotation = mixedRotationOf(info, m_room.miniConfigXml(),
+                                         m_room.description().mixedHandsPerGame(info.m_tableId));
+            s.rules.gameType = s.rotation.gameOf(0).gameType;
+            s.rules.potType = s.rotation.gameOf(0).potType;
+        }
         auto table =
             std::make_unique<CGameTable>(s, m_random, lum::base::systemClock(), *this, m_gameCounter);
         // The players the lobby shows at the table are bots.

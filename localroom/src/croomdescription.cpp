@@ -181,6 +181,12 @@ CTournamentExtras CRoomDescription::extras(std::uint32_t tournamentId) const
     return it == m_extras.end() ? CTournamentExtras() : it->second;
 }
 
+std::uint32_t CRoomDescription::mixedHandsPerGame(std::uint32_t tableId) const
+{
+    const auto it = m_mixedHands.find(tableId);
+    return it == m_mixedHands.end() ? 0 : it->second;
+}
+
 void CRoomDescription::loadFile(const std::string& path)
 {
     std::string text;
@@ -193,7 +199,25 @@ namespace
 {
 
 // A <table> element's record; its id joins the ids taken.
-Poker::CTableInfo tableOfElement(const CElementReader& r, std::set<std::uint32_t>& tableIds)
+// A mixed table (mix="name" of the mini configuration's mixed games, game "#" or none) and its
+// hands per game (hands="1".."100", 6 when not given); 0 for a table of one game.
+std::uint32_t mixedTableOfElement(const CElementReader& r, Poker::CTableInfo& t)
+{
+    t.m_mixedGameTypeName = r.text("mix", 64, false);
+    if (t.m_mixedGameTypeName.empty())
+    {
+        if (t.m_gameType == '#' || r.raw("hands", false) != nullptr)
+            r.fail("a mixed table needs attribute 'mix'");
+        return 0;
+    }
+    if (r.raw("game", false) != nullptr && t.m_gameType != '#')
+        r.fail("a mixed table's game is '#'");
+    t.markAsMixedGame();
+    return static_cast<std::uint32_t>(r.number("hands", 1, 100, 6));
+}
+
+Poker::CTableInfo tableOfElement(const CElementReader& r, std::set<std::uint32_t>& tableIds,
+                                 std::uint32_t& mixedHands)
 {
     Poker::CTableInfo t;
     t.m_tableId = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
@@ -211,6 +235,7 @@ Poker::CTableInfo tableOfElement(const CElementReader& r, std::set<std::uint32_t
     if (t.m_plrs > t.m_seats)
         r.fail("more players than seats");
     checkSeats(r, t.m_gameType, t.m_seats);
+    mixedHands = mixedTableOfElement(r, t);
     fillBuyInRange(t);
     t.m_style = r.text("style", 64, false);
     // The jackpots the table takes part in: 1 bad beat, 2 Monte Carlo board, 4 smart.
@@ -327,6 +352,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     std::set<std::uint32_t> tournamentIds;
     std::vector<CRoomClub> clubs;
     std::map<std::uint32_t, CTournamentExtras> extras;
+    std::map<std::uint32_t, std::uint32_t> mixedHands;
     std::vector<CRoomTicket> tickets;
     std::vector<std::uint32_t> entries;
     Poker::CTournamentInfo spin;
@@ -339,7 +365,10 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
         const CElementReader r(*e, origin + " row " + std::to_string(e->Row()) + " <" + name + ">");
         if (name == "table")
         {
-            tables.push_back(tableOfElement(r, tableIds));
+            std::uint32_t hands = 0;
+            tables.push_back(tableOfElement(r, tableIds, hands));
+            if (hands != 0)
+                mixedHands[tables.back().m_tableId] = hands;
         }
         else if (name == "jackpots")
         {
@@ -427,6 +456,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     m_tournaments = std::move(tournaments);
     m_clubs = std::move(clubs);
     m_extras = std::move(extras);
+    m_mixedHands = std::move(mixedHands);
     m_tickets = std::move(tickets);
     m_entries = std::move(entries);
     m_spin = spin;
@@ -508,6 +538,7 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
     m_tournaments = std::move(tournaments);
     m_clubs.clear();
     m_extras.clear();
+    m_mixedHands.clear();
     m_tickets.clear();
     m_entries.clear();
     m_spin = Poker::CTournamentInfo();

@@ -67,6 +67,8 @@ struct CRoomJackpots
 //   <room>
 //     <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" ante="0"
 //            seats="9" players="4" style="gold" allInOrFold="0"/>
+//     (a mixed table: mix="HOS" names a mix of the mini configuration's mixed games, dealt in
+//     turn, hands="3" of each game; its game reads "#")
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
@@ -122,6 +124,8 @@ public:
     const std::vector<Poker::CTournamentInfo>& tournaments() const { return m_tournaments; }
     const std::vector<CRoomClub>& clubs() const { return m_clubs; }
     CTournamentExtras extras(std::uint32_t tournamentId) const;
+    // How many hands a mixed table deals of each game before the next; 0 for a table of one game.
+    std::uint32_t mixedHandsPerGame(std::uint32_t tableId) const;
     const std::vector<CRoomTicket>& tickets() const { return m_tickets; }
     // Scheduled tournaments every account is entered in from its first request on.
     const std::vector<std::uint32_t>& entries() const { return m_entries; }
@@ -139,6 +143,7 @@ private:
     std::vector<Poker::CTournamentInfo> m_tournaments;
     std::vector<CRoomClub> m_clubs;
     std::map<std::uint32_t, CTournamentExtras> m_extras;
+    std::map<std::uint32_t, std::uint32_t> m_mixedHands; // by table id
     std::vector<CRoomTicket> m_tickets;
     std::vector<std::uint32_t> m_entries;
     Poker::CTournamentInfo m_spin;

@@ -1,6 +1,7 @@
 // The reply rule for every request the room serves, the lists, lobby chat and keep-alive.
 #include "roomtestsupport.h"
 
+#include "gamestate/cclientgamestate.h"
 #include "records/room/cchatmessageinfo.h"
 #include "records/table/ctableinfo.h"
 #include "records/tournament/ctournamentinfo.h"
@@ -127,7 +128,7 @@ TEST_F(Requests, UnservedRequestsFailWithCode1)
 TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 {
     auto client = loggedIn(kPlayer);
-    std::map<int, std::size_t> expected = {{0, 18}, {'H', 5}, {'O', 2}, {'S', 1}, {'Z', 0}};
+    std::map<int, std::size_t> expected = {{0, 19}, {'H', 5}, {'O', 2}, {'S', 1}, {'#', 1}, {'Z', 0}};
     std::set<int> moneyTypes;
     for (const auto& [gameType, count] : expected)
     {
@@ -148,6 +149,44 @@ TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
         }
     }
     EXPECT_EQ(moneyTypes, (std::set<int>{'R', 'P'}));
+}
+
+// The room's mixed table is listed under the mixed games with the name of its mix, and a watcher's
+// states name the game dealt and the hand of its run.
+TEST_F(Requests, TheMixedTableIsListedWithItsMixAndItsStatesNameTheGameDealt)
+{
+    auto client = loggedIn(kPlayer);
+    auto ask = client->make("GetTablesList");
+    ask->set<int>("gameType", '#');
+    const Message list = client->waitForReply(client->send(ask));
+    ASSERT_TRUE(list);
+    const auto& tables = list->elements<Poker::CTableInfo>("tables");
+    ASSERT_EQ(tables.count(), 1u);
+    const Poker::CTableInfo mixed = tables.at(0);
+    EXPECT_EQ(mixed.m_potType, 'F');
+    EXPECT_EQ(std::string(mixed.m_mixedGameTypeName.c_str()), "HOS");
+    EXPECT_GE(mixed.m_plrs, 2u);
+
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kPlayer);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", mixed.m_tableId);
+    game->send(select);
+    Poker::CClientGameState dealt;
+    const Message state = game->waitFor(
+        [&](const Poker::CMessage& m)
+        {
+            if (m.type().name() != "GameState")
+                return false;
+            dealt = m.get<Poker::CClientGameState>("gameState");
+            return dealt.m_tableId == mixed.m_tableId && dealt.m_gameId != 0 && dealt.m_gameType != '#';
+        });
+    ASSERT_TRUE(state) << "no state of the mixed table";
+    EXPECT_TRUE(dealt.m_gameType == 'H' || dealt.m_gameType == 'P' || dealt.m_gameType == 'S')
+        << dealt.m_gameType;
+    EXPECT_EQ(dealt.m_potType, 'F');
+    EXPECT_EQ(dealt.m_mixedBatchSize, 3u);
+    EXPECT_GE(dealt.m_mixedBatchIdx, 1u);
+    EXPECT_LE(dealt.m_mixedBatchIdx, 3u);
 }
 
 TEST_F(Requests, TournamentListsSeparateScheduledFromSitAndGo)
