@@ -34,6 +34,10 @@ void CTableDialog::updateMixedGameType()
     auto* helper = dynamic_cast<gui::CGameDataHelper*>(m_dataHelper.get());
     if (helper == nullptr || !helper->syncGameTypeFromState())
         return;
+    // The caption names the game now dealt, not the one of the last table record.
+    m_tableInfo.m_gameType = helper->tableInfo().m_gameType;
+    m_tableInfo.m_potType = helper->tableInfo().m_potType;
+    updateWindowCaption();
     // The skin follows the new game as it follows a language change.
     postCall([this] { onNTLocaleChanged(); }, true);
 }

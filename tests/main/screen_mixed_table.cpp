@@ -1,0 +1,140 @@
+// A mixed table of the local room through the program: seated at it, the player plays hands until
+// the rotation moves on, and the table's caption names the next game and its first hand of the
+// run ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/appmanager/cappgameoptions.h"
+#include "clientcore/appmanager/cappmanager.h"
+#include "forms/table/window/ctabledialog.h"
+#include "gamestate/cclientgamestate.h"
+#include "table/cgamedatahelperbase.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace screenmixedtabletest
+{
+
+namespace
+{
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// The caption of the table's window as the player reads it.
+std::string captionOf(Poker::forms::CTableDialog& window)
+{
+    QWidget* widget = programtest::widgetOf(&window);
+    return widget != nullptr ? widget->window()->windowTitle().toStdString() : std::string();
+}
+
+} // namespace
+
+TEST(MixedTableFlow, SeatedAtTheMixedTableThePlayerSeesTheNextGameOfTheRotationNamed)
+{
+    programtest::CRoomWithContent setup(
+        {"--seed", "7", "--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600"},
+        {{kPlayer, kPassword, "", ""}});
+    bool seated = false;
+    int firstGame = 0;
+    int nextGame = 0;
+    std::string firstCaption;
+    std::string nextCaption;
+    bool firstShot = false;
+    bool nextShot = false;
+    uint32_t tableId = 0;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            manager.gameOptions()->setQuickSeatingEnabled(true);
+            manager.gameOptions()->setQuickSeatingAmountInBb(50);
+            manager.gameOptions()->setAutoPostBlinds(true);
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, '#', [](const Poker::CTableInfo& t) { return !t.m_mixedGameTypeName.empty(); });
+            tableId = table.m_tableId;
+            if (tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            if (w.isPlayerSeated())
+                                return true;
+                            uint64_t seat = 255;
+                            const Poker::scl::CPoint at = programtest::freeSeatPoint(w, seat);
+                            if (at.x >= 0 && !w.buyInForNewSeat() && !w.seatCashDialogOpen())
+                                programtest::clickAt(programtest::widgetOf(&w), QPoint(at.x, at.y));
+                            return false;
+                        });
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+            // The game of the hand being played once one is dealt.
+            programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(tableId,
+                                                        [&](Poker::forms::CTableDialog& w)
+                                                        {
+                                                            const auto& s =
+                                                                w.dataHelper()->drawingStateBase();
+                                                            firstGame = s.m_gameId != 0 ? s.m_gameType : 0;
+                                                            firstCaption = captionOf(w);
+                                                            return firstGame != 0 && firstGame != '#';
+                                                        });
+                },
+                roomtest::kLimit);
+            programtest::withTableWindow(
+                tableId, [&](Poker::forms::CTableDialog& w)
+                { return firstShot = programtest::saveShot(&w, "flow-mixed-table-first"); });
+            // He checks where he may and folds otherwise until the table deals another game.
+            std::set<std::pair<uint32_t, int>> pressed;
+            programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            programtest::postOrFoldOwnTurn(w, pressed);
+                            const auto& s = w.dataHelper()->drawingStateBase();
+                            if (s.m_gameId == 0 || s.m_gameType == '#' || s.m_gameType == firstGame)
+                                return false;
+                            nextGame = s.m_gameType;
+                            nextCaption = captionOf(w);
+                            return nextCaption.find("game 1 of 3") != std::string::npos;
+                        });
+                },
+                std::chrono::seconds(240));
+            programtest::withTableWindow(
+                tableId, [&](Poker::forms::CTableDialog& w)
+                { return nextShot = programtest::saveShot(&w, "flow-mixed-table-next"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_EQ(firstGame, 'H') << firstCaption;
+    EXPECT_NE(firstCaption.find("Hold'em"), std::string::npos) << firstCaption;
+    // Three hands of Hold'em, then Omaha high-low: the caption names it and its first hand.
+    EXPECT_EQ(nextGame, 'P') << nextCaption;
+    EXPECT_NE(nextCaption.find("Omaha H/L"), std::string::npos) << nextCaption;
+    EXPECT_NE(nextCaption.find("game 1 of 3"), std::string::npos) << nextCaption;
+    EXPECT_TRUE(firstShot);
+    EXPECT_TRUE(nextShot);
+}
+
+} // namespace screenmixedtabletest
