@@ -1,6 +1,7 @@
-// A mixed table of the local room through the program: seated at it, the player plays hands until
-// the rotation moves on, and the table's caption names the next game and its first hand of the
-// run ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
+// A mixed table of the local room through the program: the main lobby's Mixed tab lists it
+// ("flow-mixed-tab.png"), a double click on its row opens it; seated there, the player plays hands
+// until the rotation moves on, and the table's caption names the next game and its first hand of
+// the run ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -8,10 +9,17 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
+#include "main/cmainlobbywindow.h"
+#include "scl/ui/widgets/cgrid.h"
 #include "table/cgamedatahelperbase.h"
 
+#include <QAbstractButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -35,9 +43,34 @@ std::string captionOf(Poker::forms::CTableDialog& window)
     return widget != nullptr ? widget->window()->windowTitle().toStdString() : std::string();
 }
 
+// The shown, enabled button of the window whose caption begins with the text.
+QAbstractButton* shownButton(QWidget* form, const QString& text)
+{
+    if (form == nullptr)
+        return nullptr;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed().startsWith(text))
+            return b;
+    return nullptr;
+}
+
+// The shown "Tables: n" text under the lobby's list; empty when none shows.
+std::string tablesFooter(QWidget* form)
+{
+    if (form == nullptr)
+        return std::string();
+    for (QWidget* w : form->findChildren<QWidget*>())
+    {
+        const QString text = w->property("text").toString().trimmed();
+        if (w->isVisible() && QRegularExpression("^Tables: \\d+$").match(text).hasMatch())
+            return text.toStdString();
+    }
+    return std::string();
+}
+
 } // namespace
 
-TEST(MixedTableFlow, SeatedAtTheMixedTableThePlayerSeesTheNextGameOfTheRotationNamed)
+TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
 {
     programtest::CRoomWithContent setup(
         {"--seed", "7", "--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600"},
@@ -50,6 +83,10 @@ TEST(MixedTableFlow, SeatedAtTheMixedTableThePlayerSeesTheNextGameOfTheRotationN
     bool firstShot = false;
     bool nextShot = false;
     uint32_t tableId = 0;
+    bool listed = false;
+    bool lobbyShot = false;
+    std::string footer;
+    std::string mixName;
     const int status = programtest::runLoggedIn(
         setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
@@ -59,10 +96,36 @@ TEST(MixedTableFlow, SeatedAtTheMixedTableThePlayerSeesTheNextGameOfTheRotationN
             manager.gameOptions()->setQuickSeatingAmountInBb(50);
             manager.gameOptions()->setAutoPostBlinds(true);
             manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, '#', [](const Poker::CTableInfo& t) { return !t.m_mixedGameTypeName.empty(); });
-            tableId = table.m_tableId;
-            if (tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+            // The Mixed tab of the main lobby, clicked: its list holds the room's mixed table.
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            QWidget* form = qobject_cast<QWidget*>(lobby.qObject());
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    if (lobby.tables().FltCount() > 0 && lobby.tables().FltAt(0).m_gameType == '#')
+                        return true;
+                    if (QAbstractButton* tab = shownButton(form, "Mixed"))
+                        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 4;
+            programtest::waitUntil([&] { return !(footer = tablesFooter(form)).empty(); }, roomtest::kLimit);
+            lobbyShot = form->grab().save(programtest::screenshotPath("flow-mixed-tab"));
+            const Poker::CTableInfo row = lobby.tables().FltAt(0);
+            mixName = row.m_mixedGameTypeName.c_str();
+            tableId = row.m_tableId;
+            // The player's double click on the table's row opens its window.
+            auto* view = qobject_cast<QTableView*>(
+                programtest::widgetOf(Poker::scl::WIN(lobby.visibleGrid(lobby.activeTabIndex()))));
+            if (view == nullptr || view->model() == nullptr)
+                return 5;
+            const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
+                                        roomtest::kLimit))
                 return 5;
             seated = programtest::waitUntil(
                 [&]
@@ -126,6 +189,10 @@ TEST(MixedTableFlow, SeatedAtTheMixedTableThePlayerSeesTheNextGameOfTheRotationN
             return 0;
         });
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(footer, "Tables: 1");
+    EXPECT_EQ(mixName, "HOS");
+    EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(seated);
     EXPECT_EQ(firstGame, 'H') << firstCaption;
     EXPECT_NE(firstCaption.find("Hold'em"), std::string::npos) << firstCaption;
