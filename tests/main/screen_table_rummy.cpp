@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -1073,6 +1074,147 @@ TEST_P(TableRummyFindFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpens
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyFindFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
+// The lobby's Rummy tab lists the room's tables of every rummy kind, and only them, in the rummy
+// grid ("lobby-rummy-tab.png"); a double click on the points table's row opens its rummy window,
+// where the player sits by quick seating and plays the deal to its end. In English and in German.
+class TableRummyLobbyFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneForADeal)
+{
+    const bool german = GetParam();
+    const std::string suffix = german ? "-de" : "";
+    const QString caption = german ? QString::fromUtf8("Rommé") : QString("Rummy");
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    if (german)
+    {
+        // German chosen in an earlier run: the settings store holds it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
+    bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
+    std::string rowsSeen, wanted, cut, playSeen;
+    uint32_t tableId = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            loggedIn = programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""});
+            if (!loggedIn)
+                return 3;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (manager.gameOptions() != nullptr)
+            {
+                manager.gameOptions()->setQuickSeatingEnabled(true);
+                manager.gameOptions()->setQuickSeatingAmountInBb(100);
+                manager.gameOptions()->setAnimation(false);
+            }
+            const Poker::CTableInfoPermanent points = programtest::waitForTable(
+                windows, 'A',
+                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
+            tableId = points.m_tableId;
+            if (tableId == 0)
+                return 4;
+            // The room's rummy tables, each kind asked for on its own.
+            std::set<std::string> rummyNames;
+            for (char kind : {'A', 'V', 'W'})
+            {
+                programtest::waitForTable(windows, kind, [](const Poker::CTableInfo&) { return true; });
+                for (const Poker::CTableInfo& t : manager.dataModel()->tablesStore()->getTables(kind))
+                    rummyNames.insert(t.m_name.c_str());
+            }
+            for (const std::string& name : rummyNames)
+                wanted += name + "; ";
+            lobby.activate();
+            QWidget* form = qobject_cast<QWidget*>(lobby.qObject());
+            (void)QTest::qWaitForWindowActive(form);
+            tabClicked = programtest::clickCaption(lobby, caption);
+            if (!tabClicked)
+                return 5;
+            // The room's rummy tables are play-money tables, which the lobby lists on request.
+            playMoneyClicked = programtest::clickCaption(lobby, german ? "Spielgeld" : "Play money");
+            // The rummy grid shows, its rows the room's rummy tables.
+            Poker::scl::CGrid* grid = nullptr;
+            const auto shownNames = [&]
+            {
+                std::set<std::string> names;
+                grid = lobby.visibleGrid(lobby.activeTabIndex());
+                if (grid == nullptr || grid->ctrlID() != 10992 || !programtest::shown(Poker::scl::WIN(grid)))
+                    return names;
+                for (int r = 0; r < lobby.gridRowCount(grid); ++r)
+                    names.insert(lobby.gridRowColData(grid, r, "name").c_str());
+                return names;
+            };
+            listed = programtest::waitUntil(
+                [&] { return rummyNames.size() == 3 && shownNames() == rummyNames; }, roomtest::kLimit);
+            for (const std::string& name : shownNames())
+                rowsSeen += name + "; ";
+            if (!listed)
+                return 6;
+            onlyRummy = true;
+            for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+            {
+                const int32_t kind = lobby.tables().FltAt(i).m_gameType;
+                onlyRummy = onlyRummy && (kind == 'A' || kind == 'V' || kind == 'W');
+            }
+            QCoreApplication::processEvents();
+            cut = programtest::cutLobbyWords(form);
+            lobbyShot = programtest::saveShot(&lobby, ("lobby-rummy-tab" + suffix).c_str());
+            int row = -1;
+            for (int r = 0; r < lobby.gridRowCount(grid); ++r)
+                if (lobby.gridRowColData(grid, r, "name") == points.m_name)
+                    row = r;
+            auto* view = qobject_cast<QTableView*>(programtest::widgetOf(grid));
+            if (view == nullptr || view->model() == nullptr || row < 0)
+                return 7;
+            view->scrollTo(view->model()->index(row, 0));
+            const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            opened =
+                programtest::waitUntil([&] { return rummyWindow(tableId) != nullptr; }, roomtest::kLimit);
+            if (!opened)
+                return 8;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 9;
+            played = playToTheDealsEnd(tableId, playSeen);
+            std::string seen;
+            if (played &&
+                !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
+                ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
+            endShot =
+                played && withRummyWindow(tableId,
+                                          [&](CTableDialogRummy& window) {
+                                              return programtest::saveWithPanels(
+                                                  window, ("flow-rummy-lobby-deal-end" + suffix).c_str());
+                                          });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(tabClicked) << "the lobby's " << caption.toStdString() << " tab";
+    EXPECT_TRUE(playMoneyClicked);
+    EXPECT_TRUE(listed) << "the rummy grid's rows: " << rowsSeen << " the room's rummy tables: " << wanted;
+    EXPECT_TRUE(onlyRummy) << "a poker table in the rummy list";
+    EXPECT_EQ(cut, "");
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(opened) << "the double-clicked row opened the rummy window of table " << tableId;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(played) << playSeen;
+    EXPECT_TRUE(endShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyLobbyFlow, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
 

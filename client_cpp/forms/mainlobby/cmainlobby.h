@@ -167,6 +167,12 @@ public:
     bool isGridVisible() const { return isGridVisible(m_activeTabIndex); }
     // The protocol game type of a cash-table tab index (0 outside 1 to 31).
     static int32_t tabGameType(int tab);
+    // Whether the tab is the rummy tab, whose one list holds the tables of every rummy kind.
+    bool isRummyTab(int tab) const;
+    // The game type the tab's tables list asks the room for: 0 (all) for the rummy tab.
+    int32_t listGameType(int tab) const;
+    // Whether the notification's game types hold one the tab lists.
+    bool namesTabGameType(const cdm::CNotification& notification, int tab) const;
     // The grid of the tab's list; the tab must show a grid.
     scl::CGrid* visibleGrid(int tab) const;
     // The process-wide filter of the view with the choices of the lobby's controls written in.

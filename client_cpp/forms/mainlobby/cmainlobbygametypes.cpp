@@ -283,7 +283,8 @@ void CMainLobby::loadGameTypeEntries(std::map<int, bool>& collapsed)
         {33, "dlg.mainlobby.btn-gt-tourn", 36, barRoot, &CMainLobby::m_sectionTournamentsGrid},
         {34, "dlg.mainlobby.btn-gt-sit-n-go", 34, barRoot, &CMainLobby::m_sectionSitAndGoGrid},
         {35, "dlg.mainlobby.btn-gt-spin-and-go", 35, barRoot, &CMainLobby::m_sectionSpinAndGoGrid},
-        {36, "dlg.mainlobby.btn-gt-mixed", 1, barCash, &CMainLobby::m_sectionMixedGrid}};
+        {36, "dlg.mainlobby.btn-gt-mixed", 1, barCash, &CMainLobby::m_sectionMixedGrid},
+        {37, "dlg.mainlobby.btn-gt-rummy", 40, barRoot, &CMainLobby::m_sectionRummyGrid}};
     TGameTypeTabBars<CGameTypeEntry> tabBars;
     scl::IButton* const cashMenu = m_btnGameTypeTabs[44].get();
     const auto make = [this, cashMenu](const CGameTypeDef& d)
@@ -645,7 +646,7 @@ void CMainLobby::pressGameTypeButton(int ctrlId, int fallbackCtrlId)
             else if (k == m_sectionPotTypeTabs)
                 show = show || !tabIn({{2, 24}, {26, 26}, {29, 34}, {36, 44}, {47, 49}});
             else if (k == m_sectionCashTabBar)
-                show = show || !tabIn({{32, 34}, {37, 37}, {47, 48}});
+                show = show || !tabIn({{29, 34}, {37, 37}, {47, 48}});
             else if (k == m_sectionScheduledTypeTabs)
                 show = show || isTabAt(t, 32);
             else if (k == m_sectionSngTypeTabs)

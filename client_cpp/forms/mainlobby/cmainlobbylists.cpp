@@ -87,6 +87,23 @@ int32_t CMainLobby::tabGameType(int tab)
     return tab >= 1 && tab <= 31 ? types[tab] : 0;
 }
 
+bool CMainLobby::isRummyTab(int tab) const
+{
+    return isPokerLobby() && tab >= 29 && tab <= 31;
+}
+
+int32_t CMainLobby::listGameType(int tab) const
+{
+    return isRummyTab(tab) ? 0 : tabGameType(tab);
+}
+
+bool CMainLobby::namesTabGameType(const cdm::CNotification& notification, int tab) const
+{
+    if (isRummyTab(tab))
+        return notification.hasId('A') || notification.hasId('V') || notification.hasId('W');
+    return notification.hasId(tabGameType(tab));
+}
+
 IMainLobbyModel* CMainLobby::lobbyModel() const
 {
     if (IMainLobbyModel* installed = installedMainLobbyModel())
@@ -408,7 +425,7 @@ void CMainLobby::requestLists(bool periodic)
     }
     if (!mayRequestTables(*model, periodic))
         return;
-    model->requestTablesList(tabGameType(tab), false, requester);
+    model->requestTablesList(listGameType(tab), false, requester);
 }
 
 void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
@@ -422,7 +439,8 @@ void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
         received = request->get<int>("gameType");
     else if (notification->getObjectId() != 0)
         return;
-    const int32_t requested = tabGameType(tab);
+    const int32_t requested = listGameType(tab);
+    const bool rummy = isRummyTab(tab);
     if (received != 0)
     {
         // One pass: the other game types' records stay, in their order (a list of thousands).
@@ -443,7 +461,7 @@ void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
     if (received != requested)
     {
         const auto at = [this, tab](size_t i) { return tab == m_gameTypeIndexes[i]; };
-        const bool taken = poker && (at(5) || at(0) || at(4) || at(8) ||
+        const bool taken = poker && (at(5) || at(0) || at(4) || at(8) || (rummy && isRummyKind(received)) ||
                                      (at(1) && (received == 0 || utils::isOmahaGameType(received))) ||
                                      (at(2) && (received == 0 || utils::isStudGameType(received))) ||
                                      (at(3) && (received == 0 || utils::isDrawGameType(received))));
@@ -481,7 +499,7 @@ void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
                 continue;
             if (requested != 0 ? t.m_gameType != requested : (family && !family(t.m_gameType)))
                 continue;
-            if (isRummyKind(t.m_gameType))
+            if (isRummyKind(t.m_gameType) != rummy)
                 continue;
             m_tables.add(t);
         }

@@ -215,7 +215,7 @@ void CMainLobby::lostGameServerTables(const cdm::CNotification* notification)
     const std::vector<int>& gameTypes = notification->ids();
     if (poker && tab <= 31 && tab != m_gameTypeIndexes[5])
     {
-        if (!notification->hasId(tabGameType(tab)))
+        if (!namesTabGameType(*notification, tab))
             return;
         stopListTimers();
         m_tables.Clear();
@@ -272,7 +272,7 @@ void CMainLobby::onNTGameServerProblem(const cdm::CNotification* notification)
     const bool poker = isPokerLobby();
     const bool appServer = model && model->hasAppServer();
     bool report = false;
-    if (tab <= 31 && poker && appServer && notification->hasId(tabGameType(tab)))
+    if (tab <= 31 && poker && appServer && namesTabGameType(*notification, tab))
         report = true;
     else if (!isTablesTab(tab))
         report = false;
