@@ -14,7 +14,8 @@ namespace
 void fillTables(CListModel& model)
 {
     model.tables.applyTables({table(1, 'H'), table(2, 'H', 0x100), table(3, 'O'), table(4, 'X'),
-                              table(5, 'S'), table(6, 'A'), table(7, 'K'), table(8, 'O', 0x100)},
+                              table(5, 'S'), table(6, 'A'), table(7, 'K'), table(8, 'O', 0x100),
+                              table(9, 'V'), table(10, 'W')},
                              0, false);
 }
 
@@ -40,6 +41,9 @@ TEST_F(MainLobbyLists, EachTabTakesTheTablesOfItsReplyByViewFamilyAndKind)
         {"the Omaha family drops a Stud reply", 38, 'S', 0, {}},
         {"a reply without a request counts as all game types", 0, -1, 0, {1, 3, 4, 5}},
         {"a reply without a request from a tournament server is dropped", 0, -1, 7, {}},
+        {"the rummy tab keeps the three rummy kinds of an all-tables reply", 29, 0, 0, {6, 9, 10}},
+        {"the rummy tab takes a points reply", 29, 'A', 0, {6}},
+        {"the rummy tab drops a Hold'em reply", 29, 'H', 0, {}},
     };
     CMainLobby& lobby = start();
     fillTables(m_model);
@@ -154,6 +158,9 @@ TEST_F(MainLobbyLists, TablesAreAskedForTheTabsGameTypeOnlyWithAConnectedAppServ
     EXPECT_EQ(m_model.tablesRequests.back().gameType, 'H');
     EXPECT_FALSE(m_model.tablesRequests.back().force);
     EXPECT_EQ(m_model.tablesRequests.back().requester, static_cast<const Poker::gui::IPokerDialog*>(&lobby));
+    // The rummy tab's one list holds every rummy kind: it asks for all tables.
+    showTab(lobby, 29);
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 0);
     m_model.tablesRequests.clear();
     m_model.appConnected = false;
     lobby.requestLists(true);
