@@ -59,8 +59,8 @@ TEST_F(MainLobbyGameTypes, TheEntriesStandInTheirBarsWithTheirIdsAndLinks)
 {
     CMainLobby& lobby = start();
     const auto& entries = lobby.gameTypeEntries();
-    ASSERT_EQ(entries.size(), 34u);
-    // Omaha 8, Stud 3, Chinese 5, Lowball 5, cash 9, root 4, numbered in that order.
+    ASSERT_EQ(entries.size(), 35u);
+    // Omaha 8, Stud 3, Chinese 5, Lowball 5, cash 9, root 5, numbered in that order.
     for (size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(id(entries[i]->button), 10823 + static_cast<int>(i)) << i;
     const std::vector<std::string> captions = {"Omaha",       "Omaha H/L",    "Omaha 5",    "Omaha 5 H/L",
@@ -92,6 +92,15 @@ TEST_F(MainLobbyGameTypes, TheEntriesStandInTheirBarsWithTheirIdsAndLinks)
         EXPECT_EQ(entries[i]->rootEntry, nullptr);
         EXPECT_EQ(entries[i]->menuButton, entries[i]->button);
     }
+    // The rummy tab ends the root row and shows the rummy grid.
+    const auto& rummy = *entries[34];
+    EXPECT_EQ(rummy.caption.toStdString(), "Rummy");
+    EXPECT_EQ(rummy.menuButton, rummy.button);
+    EXPECT_EQ(rummy.rootEntry, nullptr);
+    ASSERT_EQ(rummy.sectionKeys.size(), 2u);
+    EXPECT_NE(rummy.sectionKeys[0], 0u);
+    EXPECT_EQ(rummy.sectionKeys[0], lobby.sectionKey("rummy"));
+    EXPECT_EQ(rummy.sectionKeys[1], lobby.sectionKey("root-bar"));
     // The family bars are the skin's toggled panels, the cash row plain tabs.
     ASSERT_NE(lobby.gameTypeTabBar(4), nullptr);
     EXPECT_EQ(WIN(omaha.button)->parentWindow(false), lobby.gameTypeTabBar(4));
@@ -113,7 +122,8 @@ TEST_F(MainLobbyGameTypes, EachTabShowsItsIndexAndOnlyHoldemLikeTabsThePotTypes)
          {Case{10844, 0, true, true}, Case{10845, 1, true, true}, Case{10850, 25, true, true},
           Case{10851, 27, true, true}, Case{10852, 26, false, true}, Case{10823, 2, false, true},
           Case{10831, 10, false, true}, Case{10834, 13, false, true}, Case{10839, 19, false, true},
-          Case{10854, 32, false, false}, Case{10855, 33, false, false}, Case{10856, 34, false, false}})
+          Case{10854, 32, false, false}, Case{10855, 33, false, false}, Case{10856, 34, false, false},
+          Case{10857, 29, false, false}})
     {
         press(lobby, c.tab);
         EXPECT_EQ(lobby.activeTabIndex(), c.index) << c.tab;
@@ -123,6 +133,9 @@ TEST_F(MainLobbyGameTypes, EachTabShowsItsIndexAndOnlyHoldemLikeTabsThePotTypes)
         EXPECT_FALSE(shown(lobby, "stakes")) << c.tab;
         EXPECT_EQ(stored("Lobby/GameType"), c.tab);
     }
+    press(lobby, 10857);
+    EXPECT_TRUE(shown(lobby, "rummy"));
+    EXPECT_FALSE(shown(lobby, "game-tables"));
 }
 
 TEST_F(MainLobbyGameTypes, AMenuPushesItsDefaultAndAChosenFamilyTabComesBackWithIt)
@@ -222,7 +235,7 @@ TEST_F(MainLobbyGameTypes, ABarOfCollapsedTabsOnlyStaysCollapsedOverAReload)
     EXPECT_EQ(lobby.gameTypeTabBar(13), stud);
     EXPECT_TRUE(stud->isCollapsed());
     EXPECT_EQ(lobby.gameTypeTabs().getPushedID(), 10845);
-    EXPECT_EQ(lobby.gameTypeEntries().size(), 34u);
+    EXPECT_EQ(lobby.gameTypeEntries().size(), 35u);
     press(lobby, 10831);
     EXPECT_TRUE(stud->isCollapsed());
 }

@@ -475,7 +475,7 @@ public:
     const std::vector<uint64_t>& gameTypeSections() const { return m_gameTypeSections; }
     // The key of a named section ("pot-type", "scheduled-type", "sng-type", "special-type", "stakes",
     // "group-activity", "filter-bar", "game-tables", "tournaments", "sit-and-go", "casino-panel",
-    // "casino-tabs", "root-bar", "cash-bar"); 0 for another name.
+    // "casino-tabs", "root-bar", "cash-bar", "rummy"); 0 for another name.
     uint64_t sectionKey(const lum::base::CStringUtf8& name) const;
     bool isSectionShown(uint64_t key);
     scl::IStatic* playerStatic(int ctrlId) const;

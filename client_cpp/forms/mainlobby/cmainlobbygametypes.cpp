@@ -1093,15 +1093,23 @@ CToggledControlsBarPanel* CMainLobby::gameTypeTabBar(int familyKey) const
 
 uint64_t CMainLobby::sectionKey(const CStringUtf8& name) const
 {
-    const std::pair<const char*, uint64_t> keys[] = {
-        {"pot-type", m_sectionPotTypeTabs},        {"scheduled-type", m_sectionScheduledTypeTabs},
-        {"sng-type", m_sectionSngTypeTabs},        {"special-type", m_sectionSpecialTournTypeTabs},
-        {"stakes", m_sectionStakesTabs},           {"group-activity", m_sectionGroupActivityTabs},
-        {"filter-bar", m_sectionFilterBar},        {"game-tables", m_sectionGameTablesGrid},
-        {"all-tables", m_sectionAllTablesGrid},    {"chinese", m_sectionChineseGrid},
-        {"tournaments", m_sectionTournamentsGrid}, {"sit-and-go", m_sectionSitAndGoGrid},
-        {"casino-panel", m_sectionCasinoPanel},    {"casino-tabs", m_sectionCasinoTabs},
-        {"root-bar", m_sectionRootTabBar},         {"cash-bar", m_sectionCashTabBar}};
+    const std::pair<const char*, uint64_t> keys[] = {{"pot-type", m_sectionPotTypeTabs},
+                                                     {"scheduled-type", m_sectionScheduledTypeTabs},
+                                                     {"sng-type", m_sectionSngTypeTabs},
+                                                     {"special-type", m_sectionSpecialTournTypeTabs},
+                                                     {"stakes", m_sectionStakesTabs},
+                                                     {"group-activity", m_sectionGroupActivityTabs},
+                                                     {"filter-bar", m_sectionFilterBar},
+                                                     {"game-tables", m_sectionGameTablesGrid},
+                                                     {"all-tables", m_sectionAllTablesGrid},
+                                                     {"chinese", m_sectionChineseGrid},
+                                                     {"tournaments", m_sectionTournamentsGrid},
+                                                     {"sit-and-go", m_sectionSitAndGoGrid},
+                                                     {"casino-panel", m_sectionCasinoPanel},
+                                                     {"casino-tabs", m_sectionCasinoTabs},
+                                                     {"root-bar", m_sectionRootTabBar},
+                                                     {"cash-bar", m_sectionCashTabBar},
+                                                     {"rummy", m_sectionRummyGrid}};
     for (const auto& [n, key] : keys)
         if (name == n)
             return key;
