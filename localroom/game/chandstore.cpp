@@ -54,45 +54,87 @@ std::string resultText(long long net, const CHandRecord& hand, bool german)
     return (net > 0 ? "won " : "lost ") + amountText(size, hand);
 }
 
-// One move of a betting round as the report reads it ("player calls $0.10").
-std::string moveText(const CHandRecord::CMove& move, const CHandRecord& hand)
+// A word of the report in English and German.
+struct CWords
 {
-    const std::string amount = amountText(move.amount, hand);
+    const char* en;
+    const char* de;
+    const char* in(bool german) const { return german ? de : en; }
+};
+
+// An amount of the report in its language.
+std::string amountIn(long long amount, const CHandRecord& hand, bool german)
+{
+    return german ? germanAmountText(amount, hand) : amountText(amount, hand);
+}
+
+// One move of a betting round as the report reads it ("player calls $0.10").
+std::string moveText(const CHandRecord::CMove& move, const CHandRecord& hand, bool german)
+{
+    const std::string amount = amountIn(move.amount, hand, german);
     std::string what;
     switch (move.action)
     {
     case paFold:
-        what = "folds";
+        what = CWords{"folds", "passt"}.in(german);
         break;
     case paCheck:
-        what = "checks";
+        what = CWords{"checks", "checkt"}.in(german);
         break;
     case paCall:
-        what = "calls " + amount;
+        what = CWords{"calls ", "geht mit "}.in(german) + amount;
         break;
     case paAnte:
-        what = "posts the ante " + amount;
+        what = CWords{"posts the ante ", "setzt die Ante "}.in(german) + amount;
         break;
     case paBringIn:
-        what = "brings in " + amount;
+        what = CWords{"brings in ", "bringt ein mit "}.in(german) + amount;
         break;
     case paSmallBlind:
-        what = "posts the small blind " + amount;
+        what = CWords{"posts the small blind ", "setzt den Small Blind "}.in(german) + amount;
         break;
     case paBigBlind:
-        what = "posts the big blind " + amount;
+        what = CWords{"posts the big blind ", "setzt den Big Blind "}.in(german) + amount;
         break;
     case paBet:
-        what = "bets " + amount;
+        what = CWords{"bets ", "setzt "}.in(german) + amount;
         break;
     case paRaise:
-        what = "raises with " + amount;
+        what = CWords{"raises with ", "erhöht mit "}.in(german) + amount;
         break;
     default:
-        what = "goes all in with " + amount;
+        what = CWords{"goes all in with ", "geht all-in mit "}.in(german) + amount;
         break;
     }
     return escapeMarkup(move.nick) + " " + what;
+}
+
+// A betting round's name as the dealer gives it (in English), in the report's language.
+std::string roundNameIn(const std::string& name, bool german)
+{
+    if (!german)
+        return name;
+    static const CWords kNames[] = {
+        {"Third street", "Dritte Straße"},   {"Fourth street", "Vierte Straße"},
+        {"Fifth street", "Fünfte Straße"},   {"Sixth street", "Sechste Straße"},
+        {"Seventh street", "Siebte Straße"}, {"Before the draw", "Vor dem Tausch"}};
+    for (const CWords& w : kNames)
+        if (name == w.en)
+            return w.de;
+    const auto numbered = [&name](const std::string& english, const char* german) -> std::string
+    {
+        if (name.size() <= english.size() || name.compare(0, english.size(), english) != 0)
+            return std::string();
+        return german + name.substr(english.size());
+    };
+    for (const auto& [english, de] : {std::pair<std::string, const char*>{"After draw ", "Nach Tausch "},
+                                      std::pair<std::string, const char*>{"Round ", "Runde "}})
+    {
+        const std::string text = numbered(english, de);
+        if (!text.empty())
+            return text;
+    }
+    return name; // Preflop, Flop, Turn and River read the same
 }
 
 std::uint32_t share(std::uint32_t part, std::uint32_t whole)
@@ -141,7 +183,7 @@ const CHandRecord* CHandStore::handOf(std::uint32_t gameId, std::uint32_t player
 }
 
 std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, std::uint32_t tableId,
-                                                    const std::string& locale) const
+                                                        const std::string& locale) const
 {
     std::vector<Poker::CHandHistoryRec> recs;
     for (auto it = m_hands.rbegin(); it != m_hands.rend() && recs.size() < kHistoryLength; ++it)
@@ -182,15 +224,20 @@ bool CHandStore::replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGa
     return true;
 }
 
-bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::string& html) const
+bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::string& html,
+                        const std::string& locale) const
 {
     const CHandRecord* h = handOf(gameId, playerId);
     if (h == nullptr)
         return false;
-    html =
-        "<html><body><h3>" + escapeMarkup(h->tableName) + ", game " + std::to_string(h->gameId) + "</h3>\n";
-    html += "<p>Started " + escapeMarkup(h->start) + ", ended " + escapeMarkup(h->end) + "</p>\n<table>\n";
-    html += "<tr><th>Seat</th><th>Player</th><th>Cards</th><th>Result</th></tr>\n";
+    const bool german = locale == "de";
+    html = std::string(german ? "<html lang=\"de\">" : "<html>") +
+           "<head><meta charset=\"utf-8\"></head><body><h3>" + escapeMarkup(h->tableName) +
+           CWords{", game ", ", Spiel "}.in(german) + std::to_string(h->gameId) + "</h3>\n";
+    html += std::string("<p>") + CWords{"Started ", "Begonnen "}.in(german) + escapeMarkup(h->start) +
+            CWords{", ended ", ", beendet "}.in(german) + escapeMarkup(h->end) + "</p>\n<table>\n";
+    html += german ? "<tr><th>Platz</th><th>Spieler</th><th>Karten</th><th>Ergebnis</th></tr>\n"
+                   : "<tr><th>Seat</th><th>Player</th><th>Cards</th><th>Result</th></tr>\n";
     // The winners are those a pot paid; a hand recorded without its awards names those ahead.
     std::vector<std::string> winners;
     for (const CHandRecord::CAward& a : h->awards)
@@ -202,8 +249,8 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         // The player's own cards, and the others' only where the hand showed them.
         const bool visible = p.playerId == playerId || p.shown;
         html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeMarkup(p.nick) + "</td><td>" +
-                (visible ? cardsText(p.cards) : std::string("hidden")) + "</td><td>" +
-                (p.net > 0 ? "+" : "") + amountText(p.net, *h) + "</td></tr>\n";
+                (visible ? cardsText(p.cards) : std::string(CWords{"hidden", "verdeckt"}.in(german))) +
+                "</td><td>" + (p.net > 0 ? "+" : "") + amountIn(p.net, *h, german) + "</td></tr>\n";
         if (!winnersFromAwards && p.net > 0)
             winners.push_back(escapeMarkup(p.nick));
     }
@@ -213,12 +260,13 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
         std::string line;
         for (const auto& move : h->moves)
             if (move.round == static_cast<int>(round))
-                line += (line.empty() ? "" : ", ") + moveText(move, *h);
+                line += (line.empty() ? "" : ", ") + moveText(move, *h, german);
         if (!line.empty())
-            html += "<p><b>" + escapeMarkup(h->roundNames[round]) + ":</b> " + line + "</p>\n";
+            html += "<p><b>" + escapeMarkup(roundNameIn(h->roundNames[round], german)) + ":</b> " + line +
+                    "</p>\n";
     }
-    html += "<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountText(h->pot, *h) +
-            ", rake: " + amountText(h->rake, *h) + "</p>\n";
+    html += "<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + amountIn(h->pot, *h, german) +
+            CWords{", rake: ", ", Rake: "}.in(german) + amountIn(h->rake, *h, german) + "</p>\n";
     // Each pot's winners with what it paid them: "the pot" alone, else the main pot and side pots.
     std::size_t pots = 0;
     for (const CHandRecord::CAward& a : h->awards)
@@ -227,13 +275,15 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
     {
         if (a.amount <= 0)
             continue;
-        const std::string pot = pots < 2     ? std::string("the pot")
-                                : a.pot == 0 ? std::string("the main pot")
-                                             : "side pot " + std::to_string(a.pot);
-        html += "<p>" + escapeMarkup(a.nick) + " wins " + pot + " " + amountText(a.amount, *h) + "</p>\n";
+        const std::string pot = pots < 2 ? std::string(CWords{"the pot", "den Pot"}.in(german))
+                                : a.pot == 0
+                                    ? std::string(CWords{"the main pot", "den Hauptpot"}.in(german))
+                                    : CWords{"side pot ", "den Nebenpot "}.in(german) + std::to_string(a.pot);
+        html += "<p>" + escapeMarkup(a.nick) + CWords{" wins ", " gewinnt "}.in(german) + pot + " " +
+                amountIn(a.amount, *h, german) + "</p>\n";
     }
     for (const std::string& w : winners)
-        html += "<p>Winner: " + w + "</p>\n";
+        html += std::string("<p>") + CWords{"Winner: ", "Gewinner: "}.in(german) + w + "</p>\n";
     html += "</body></html>\n";
     return true;
 }

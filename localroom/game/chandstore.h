@@ -81,8 +81,9 @@ public:
     // The hand as the player saw it; false when the player did not play it or it is gone.
     bool replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out) const;
     // A small HTML page of the hand: players, the cards the player may see, the betting rounds,
-    // board, winners.
-    bool report(std::uint32_t gameId, std::uint32_t playerId, std::string& html) const;
+    // board, winners; in the language of the locale ("de" German, else English).
+    bool report(std::uint32_t gameId, std::uint32_t playerId, std::string& html,
+                const std::string& locale = std::string()) const;
     // One record per game type the player was dealt in; asker goes into plr1.
     std::vector<Poker::CPlayerStatisticInfo> statistics(std::uint32_t asker, std::uint32_t playerId) const;
     std::size_t size() const { return m_hands.size(); }

@@ -45,12 +45,21 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
     m_hands.add(std::move(hand));
     for (const std::uint32_t playerId : persons)
     {
+        // The kept report reads in the language the player's lobby session has now.
+        std::string locale;
+        m_room.forEachConnection(ERole::Lobby,
+                                 [playerId, &locale](CRoomConnection& c)
+                                 {
+                                     if (c.session().loggedIn && c.session().playerId == playerId)
+                                         locale = c.session().locale;
+                                 });
         CHandView view;
         view.gameId = gameId;
         view.playerId = playerId;
         view.tableId = table.id();
         Poker::CGameReplayInfo replay;
-        if (!m_hands.report(gameId, playerId, view.report) || !m_hands.replay(gameId, playerId, replay))
+        if (!m_hands.report(gameId, playerId, view.report, locale) ||
+            !m_hands.replay(gameId, playerId, replay))
             continue;
         std::ostringstream bytes;
         replay.write(bytes);
@@ -72,7 +81,8 @@ void CGameServer::onGetHandsHistory(CRoomConnection& c, const Poker::CMessage& m
     if (!checkLoggedIn(c, m))
         return;
     auto reply = m_room.replyTo(m, "HandsHistory");
-    for (const auto& r : m_hands.history(c.session().playerId, m.get<unsigned int>("tableId"), c.session().locale))
+    for (const auto& r :
+         m_hands.history(c.session().playerId, m.get<unsigned int>("tableId"), c.session().locale))
         reply->append("recs", r);
     deliver(c.id(), std::move(reply));
 }
@@ -99,7 +109,7 @@ void CGameServer::onGetGameReport(CRoomConnection& c, const Poker::CMessage& m)
         return;
     std::string html;
     std::string replay;
-    if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html) &&
+    if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html, c.session().locale) &&
         !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId, html, replay))
     {
         m_room.sendResult(c, m, 1, "no hand of yours with this game id");

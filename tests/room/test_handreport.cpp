@@ -1,5 +1,6 @@
 // The room's hand report: each pot names the player who won it and what it paid, also when the
 // side pot's winner lost more than the side pot paid back.
+#include "cdealer.h"
 #include "chandstore.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,53 @@ TEST(HandHistoryList, TheResultReadsInThePlayersLanguage)
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(std::string(rows[0].m_result.c_str()), c.result) << c.locale << " " << c.net;
     }
+}
+
+// A German session reads the whole report in German: headings, moves, rounds, pots and amounts.
+TEST(HandReport, AGermanSessionReadsItInGerman)
+{
+    CHandRecord h = twoPotHand();
+    h.gameType = 'S';
+    h.pot = 123450;
+    h.players[0].cards = {0, 1};
+    h.roundNames = {"Third street", "After draw 2", "Flop"};
+    h.moves = {{0, "short", paBringIn, 10}, {0, "middle", paCall, 10}, {1, "short", paRaise, 200},
+               {1, "middle", paFold, 0},    {2, "deep", paCheck, 0},   {2, "short", paSmallBlind, 5},
+               {2, "deep", paBet, 150000}};
+    const std::string english = reportOf(h, 1);
+    std::string german;
+    {
+        CHandStore store;
+        store.add(h);
+        ASSERT_TRUE(store.report(h.gameId, 1, german, "de"));
+    }
+    const struct
+    {
+        const char* en;
+        const char* de;
+    } words[] = {
+        {"Holdem, game 77", "Holdem, Spiel 77"},
+        {"<th>Seat</th><th>Player</th><th>Cards</th><th>Result</th>",
+         "<th>Platz</th><th>Spieler</th><th>Karten</th><th>Ergebnis</th>"},
+        {">hidden<", ">verdeckt<"},
+        {"<b>Third street:</b> short brings in $0.10, middle calls $0.10",
+         "<b>Dritte Straße:</b> short bringt ein mit $0,10, middle geht mit $0,10"},
+        {"<b>After draw 2:</b> short raises with $2.00, middle folds",
+         "<b>Nach Tausch 2:</b> short erhöht mit $2,00, middle passt"},
+        {"<b>Flop:</b> deep checks, short posts the small blind $0.05, deep bets $1,500.00",
+         "<b>Flop:</b> deep checkt, short setzt den Small Blind $0,05, deep setzt $1.500,00"},
+        {"Pot: $1,234.50, rake: $0.00", "Pot: $1.234,50, Rake: $0,00"},
+        {"short wins the main pot $1.50", "short gewinnt den Hauptpot $1,50"},
+        {"middle wins side pot 1 $3.00", "middle gewinnt den Nebenpot 1 $3,00"},
+        {"Winner: short", "Gewinner: short"},
+        {"<td>-$2.00</td>", "<td>-$2,00</td>"},
+    };
+    for (const auto& w : words)
+    {
+        EXPECT_NE(english.find(w.en), std::string::npos) << w.en << "\n" << english;
+        EXPECT_NE(german.find(w.de), std::string::npos) << w.de << "\n" << german;
+        EXPECT_EQ(german.find(w.en), std::string::npos) << w.en << "\n" << german;
+    }
+    EXPECT_NE(german.find("<html lang=\"de\">"), std::string::npos) << german;
+    EXPECT_NE(german.find("charset=\"utf-8\""), std::string::npos) << german;
 }
