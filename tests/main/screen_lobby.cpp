@@ -6,6 +6,7 @@
 // area), switches to tournaments and back; the view left is kept for the next start.
 
 #include "../room/roomtestsupport.h"
+#include "lobbyflowsupport.h"
 #include "programtestsupport.h"
 #include "tableflowsupport.h"
 
@@ -25,11 +26,11 @@
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/view_filters_extended/filterpanel.h"
 #include "forms/wallet/cwalletpanel.h"
-#include "table/ctabledialogbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "table/ctabledialogbase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -261,6 +262,7 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
     size_t tournaments = 0;
     size_t named = 0;
     bool shot = false;
+    std::string cut = "(not looked at)";
     const int code = program.run(
         [&](CLobbyWindows& windows)
         {
@@ -281,6 +283,8 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
             click(lobby, 10854);
             programtest::waitUntil([&] { return lobby.tournaments().FltCount() > 1; }, roomtest::kLimit);
             tournaments = lobby.tournaments().FltCount();
+            // Every cell of the whole list (the start times among them) whole in its column.
+            cut = programtest::cutLobbyWords(widget);
             openings = typer.openings();
             if (tournaments == 0)
                 return 0;
@@ -304,6 +308,7 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
     EXPECT_GE(named, 1u);
     EXPECT_LT(named, tournaments);
     EXPECT_TRUE(shot);
+    EXPECT_EQ(cut, "") << "cut in the English tournament list";
 }
 
 TEST(LobbyFlow, AGeneratedRoomsTablesTournamentsChatAndCustomTextReachTheLobby)
