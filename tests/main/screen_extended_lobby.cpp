@@ -1627,6 +1627,9 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     std::string stuck;
     bool loggedIn = false;
     bool shot = false;
+    // The play-money button, which the lobby keeps hidden, before the choice and once logged in.
+    bool playMoneyBefore = true;
+    bool playMoneyAfter = true;
     const int status = runWith(
         setup, {"--lobby=extended"},
         [&](programtest::CTableWindows& windows) -> int
@@ -1642,6 +1645,7 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
                 [&]
                 {
                     before = placesOf(*lobby);
+                    playMoneyBefore = programtest::shown(Poker::scl::WIN(lobby->button(10958)));
                     if (QMenuBar* bar = form->findChild<QMenuBar*>(); bar != nullptr && bar->isVisible())
                         menuBottom = bar->mapTo(form, QPoint(0, bar->height())).y();
                 },
@@ -1655,6 +1659,7 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
                 },
                 roomtest::kLimit);
             programtest::waitForPagesDrawn([&] { return form; }, "the German extended lobby");
+            playMoneyAfter = programtest::shown(Poker::scl::WIN(lobby->button(10958)));
             shot = programtest::saveShot(lobby, "extended-language-de");
             return 0;
         });
@@ -1666,6 +1671,8 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(shot);
     EXPECT_GT(menuBottom, 0) << "the menu bar shown";
+    EXPECT_FALSE(playMoneyBefore) << "the play-money button before the choice";
+    EXPECT_FALSE(playMoneyAfter) << "the play-money button after the lobby loaded its skin again";
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i)
     {

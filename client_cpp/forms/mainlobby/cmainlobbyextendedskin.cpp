@@ -597,6 +597,10 @@ void CMainLobbyExtended::LoadSkin()
     loadButtonWithTexts(*m_btnPlayMoney, 10958, "/btn_play_money", kExCheckableMask,
                         "dlg.mainlobby.btn-play-money", nullptr, nullptr);
     m_btnPlayMoney->setCheckable(true);
+    // The money choice shows as the on/off texts beside it; a reload (a new language) must not
+    // bring the button back.
+    if (scl::WIN(m_btnPlayMoney.get())->isWindow())
+        scl::WIN(m_btnPlayMoney.get())->showWindow(false);
     loadButtonWithTexts(*m_btnPlayMoneyInfo, 10959, "/btn_play_money_info", kExCheckableMask, nullptr,
                         nullptr, nullptr);
     m_btnPlayMoneyInfo->setCheckable(true);
