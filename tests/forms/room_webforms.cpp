@@ -428,6 +428,14 @@ TEST_P(RoomWebForms, RegistrationPageOpensAnAccountAndLogsIn)
         page.showWindow(true);
         ASSERT_TRUE(pageShows(page.banner(), "/site/registration/view"));
         shoot(page, "registration-page");
+        // The dialog is as tall as the page with room for a refusal below its buttons: no empty
+        // band under the form, nothing to scroll to.
+        const int pageBottom = std::stoi(str(page.banner()->evaluateJavaScript(
+            "String(Math.ceil(document.querySelector('main').getBoundingClientRect().bottom))")));
+        const int viewHeight = std::stoi(
+            str(page.banner()->evaluateJavaScript("String(document.documentElement.clientHeight)")));
+        EXPECT_GE(viewHeight, pageBottom) << "the page is cut";
+        EXPECT_LE(viewHeight - pageBottom, 96) << "an empty band of " << viewHeight - pageBottom << " px";
         page.banner()->runJavaScript("document.getElementById('login').value = 'nova';"
                                      "document.getElementById('password').value = 'pw-Nova-77';"
                                      "document.getElementById('create').click();");
