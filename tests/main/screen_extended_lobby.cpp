@@ -1597,7 +1597,8 @@ TEST(ExtendedLobbyFlow, TheHeaderStripShowsEveryTextWhole)
 
 // The extended lobby's panels keep their places below the menu bar while the player chooses German in
 // the login form's language row: the lobby loads its skin again behind the form, and the gift and
-// cashier corners, the Cash games and Spin & Go pages and the player's box stand where they stood
+// cashier corners, the Cash games and Spin & Go pages and the player's box stand where they stood,
+// the login form stays where it was and the hidden play-money button stays hidden
 // ("extended-language-de.png" once logged in).
 TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageChanges)
 {
@@ -1630,6 +1631,15 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     // The play-money button, which the lobby keeps hidden, before the choice and once logged in.
     bool playMoneyBefore = true;
     bool playMoneyAfter = true;
+    // The login form's place on the screen before the choice and in German.
+    QRect loginBefore, loginAfter;
+    const auto loginPlace = []
+    {
+        Poker::forms::CLoginDialog* dialog =
+            programtest::loginOpen() ? Poker::forms::CLoginDialog::openDialog() : nullptr;
+        QWidget* w = dialog ? programtest::widgetOf(dialog) : nullptr;
+        return w ? QRect(w->mapToGlobal(QPoint()), w->size()) : QRect();
+    };
     const int status = runWith(
         setup, {"--lobby=extended"},
         [&](programtest::CTableWindows& windows) -> int
@@ -1646,10 +1656,16 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
                 {
                     before = placesOf(*lobby);
                     playMoneyBefore = programtest::shown(Poker::scl::WIN(lobby->button(10958)));
+                    loginBefore = loginPlace();
                     if (QMenuBar* bar = form->findChild<QMenuBar*>(); bar != nullptr && bar->isVisible())
                         menuBottom = bar->mapTo(form, QPoint(0, bar->height())).y();
                 },
-                [&] { after = placesOf(*lobby); }, stuck);
+                [&]
+                {
+                    after = placesOf(*lobby);
+                    loginAfter = loginPlace();
+                },
+                stuck);
             loggedIn = programtest::waitUntil(
                 [&]
                 {
@@ -1672,6 +1688,8 @@ TEST(ExtendedLobbyFlow, ThePanelsKeepTheirPlacesBelowTheMenuBarWhenTheLanguageCh
     EXPECT_TRUE(shot);
     EXPECT_GT(menuBottom, 0) << "the menu bar shown";
     EXPECT_FALSE(playMoneyBefore) << "the play-money button before the choice";
+    EXPECT_TRUE(loginBefore.isValid());
+    EXPECT_EQ(loginAfter, loginBefore) << "the login form moved with the language";
     EXPECT_FALSE(playMoneyAfter) << "the play-money button after the lobby loaded its skin again";
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i)

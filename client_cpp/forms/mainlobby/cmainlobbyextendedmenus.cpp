@@ -223,6 +223,9 @@ void CMainLobbyExtended::moveBelowMenuBar(scl::IWindow* window)
     const int bar = m_menuBarInstalled ? scl::CWidgetForm::menuBarHeight() : 0;
     if (bar == 0 || !mnHasWindow(window))
         return;
+    // A window of its own (the login form over the lobby) stands on the screen, not in the lobby.
+    if (const auto* widget = qobject_cast<const QWidget*>(window->qObject()); widget && widget->isWindow())
+        return;
     scl::CPosition rect = window->windowRect();
     rect.y += bar;
     window->setWindowRect(rect);
