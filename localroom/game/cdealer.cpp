@@ -182,6 +182,8 @@ void CDealer::applyRules()
     m_family = Poker::CGameParameters::isStudFamilyGame(m_rules.gameType) ? EFamily::Stud
                : Poker::CGameParameters::isDrawGameType(m_rules.gameType) ? EFamily::Draw
                                                                           : EFamily::Board;
+    if (m_rules.gameType == 'F')
+        m_family = EFamily::Chinese;
     Poker::CGameParameters params(m_rules.gameType, m_rules.potType, m_rules.smallBlind, m_rules.bigBlind,
                                   m_rules.ante);
     // Stud has no blinds: its stakes are the bets, the ante and the bring-in.
@@ -203,6 +205,11 @@ void CDealer::applyRules()
     if (stud)
         m_stakes.ante = std::max<long long>(m_stakes.ante, 1);
     m_openCards.assign(params.m_openCards.begin(), params.m_openCards.end());
+}
+
+bool CDealer::cardOpenFace(std::size_t position) const
+{
+    return position < m_openCards.size() && m_openCards[position];
 }
 
 bool CDealer::cardOpen(std::size_t position) const
@@ -260,6 +267,8 @@ void CDealer::beginHand(std::uint32_t gameId)
         s.folded = s.acted = s.shown = false;
         s.voluntary = s.raisedPreflop = false;
         s.drawn = false;
+        s.rows = CChineseRows();
+        s.pending.clear();
         s.inHand = eligibleForHand(i);
     }
     m_board.clear();
@@ -281,6 +290,9 @@ void CDealer::beginHand(std::uint32_t gameId)
     m_lastPots.clear();
     m_lastAwards.clear();
     m_lastHandPot = m_lastHandRake = 0;
+    m_chineseP2P.clear();
+    m_chinesePlayerResults.clear();
+    m_chinesePoints.assign(m_seats.size(), 0);
 }
 
 void CDealer::emit(const Poker::CAnimationEvent& event)
@@ -316,6 +328,8 @@ std::string CDealer::roundName(int round) const
         return kBoard[round];
     if (m_family == EFamily::Stud && round >= 0 && round < 5)
         return kStud[round];
+    if (m_family == EFamily::Chinese)
+        return "Turn " + std::to_string(round + 1);
     if (m_family == EFamily::Draw)
         return round == 0 ? std::string("Before the draw") : "After draw " + std::to_string(round);
     return "Round " + std::to_string(round + 1);
@@ -382,6 +396,15 @@ void CDealer::dealHand()
     }
     if (m_family != EFamily::Stud)
         emit(CAnimationEvent::changeDealer(m_button));
+    if (m_family == EFamily::Chinese)
+    {
+        // No blinds and no antes: the seat left of the button is dealt first.
+        m_sb = m_bb = kNoSeat;
+        m_blindStage = 2;
+        m_lastActor = m_button;
+        nextChineseTurn();
+        return;
+    }
 
     if (m_stakes.ante > 0)
     {
@@ -541,6 +564,11 @@ CActionOptions CDealer::options() const
     if (m_phase != tpPlaying || m_active == kNoSeat)
         return o;
     const CSeat& s = m_seats[m_active];
+    if (m_family == EFamily::Chinese)
+    {
+        o.actions = {paChinesePlay};
+        return o;
+    }
     if (m_awaitingBlind != 0)
     {
         o.actions.insert(m_awaitingBlind);
@@ -603,6 +631,13 @@ bool CDealer::act(std::size_t seat, int action, long long amount, std::string& r
     if (m_phase != tpPlaying || seat != m_active || m_runOutHeld)
     {
         reason = "not your turn";
+        return false;
+    }
+    if (m_family == EFamily::Chinese)
+    {
+        if (action == paChinesePlay)
+            return placeChinese(seat, cardIndexes, reason);
+        reason = "place the cards dealt";
         return false;
     }
     if (m_drawing)
@@ -693,6 +728,12 @@ void CDealer::timeOut(std::size_t seat)
 {
     if (m_phase != tpPlaying || seat != m_active || m_runOutHeld)
         return;
+    if (m_family == EFamily::Chinese)
+    {
+        std::string unused;
+        placeChinese(seat, chinesePlacementFor(seat), unused);
+        return;
+    }
     if (m_awaitingBlind != 0)
     {
         m_seats[seat].sittingOut = true;
@@ -751,6 +792,11 @@ void CDealer::advance()
     {
         endRound();
         finishHand();
+        return;
+    }
+    if (m_family == EFamily::Chinese)
+    {
+        nextChineseTurn();
         return;
     }
     if (m_drawing)
@@ -1100,6 +1146,13 @@ std::vector<long long> CDealer::potAmounts() const
 
 void CDealer::finishHand()
 {
+    if (m_family == EFamily::Chinese)
+    {
+        scoreChinese();
+        m_active = kNoSeat;
+        m_phase = tpFinished;
+        return;
+    }
     std::size_t contenders = 0;
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         contenders += contender(i) ? 1 : 0;
@@ -1334,7 +1387,20 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
         // In a draw, a seat that has drawn is marked as one that has bet.
         if (x.bet > 0 || (m_drawing && x.drawn && x.inHand))
             c.m_stateFlags |= Poker::CBaseSeat::kHasBet;
-        if (!x.cards.empty())
+        if (m_family == EFamily::Chinese && !x.cards.empty())
+        {
+            // The rows, then the cards dealt and not yet placed: open face up as the game's
+            // open cards say.
+            std::vector<int> seen;
+            for (const std::vector<int>& row : x.rows)
+                seen.insert(seen.end(), row.begin(), row.end());
+            for (const int card : x.pending)
+                seen.push_back(i == viewer || cardOpenFace(seen.size()) ? card : -1);
+            c.m_cards = Poker::CCardsSet(seen);
+            for (int r = 0; r < 3; ++r)
+                c.m_cards.setChineseHandSize(r, x.rows[static_cast<std::size_t>(r)].size());
+        }
+        else if (!x.cards.empty())
         {
             if (i == viewer || x.shown)
                 c.m_cards = Poker::CCardsSet(x.cards);
@@ -1371,6 +1437,15 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     s.m_tournId = m_tournId;
     s.m_tournLevel = m_level;
     s.m_roundN = static_cast<std::uint32_t>(reportedRound());
+    if (m_family == EFamily::Chinese && m_phase == tpFinished)
+    {
+        s.m_chineseP2PResults = m_chineseP2P;
+        s.m_chinesePlayerHandResults = m_chinesePlayerResults;
+        Poker::CChineseHandResults hand(0);
+        for (const Poker::CChinesePlayerHandResults& r : m_chinesePlayerResults)
+            hand.setPlayerPoints(r.m_playerId, m_chinesePoints[seatOf(r.m_playerId)]);
+        s.m_chineseHandResults = {hand};
+    }
     if (m_active != kNoSeat)
     {
         s.m_secPerMove = m_secPerMove;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cchinesescoring.h"
 #include "crandomsource.h"
 
 #include "gamestate/canimationevent.h"
@@ -28,6 +29,7 @@ enum EPlayerAction : int
     paShowCards = 10,
     paDrawCards = 18,
     paStandPat = 19,
+    paChinesePlay = 21, // places the open-face cards dealt: positions of the seat's cards, -1 between rows
     paAllIn = 28,
 };
 
@@ -42,7 +44,8 @@ enum ETablePhase : int
 struct CDealerRules
 {
     // 'H' Hold'em, '6' six-plus Hold'em, 'O' Omaha, 'P' Omaha high-low, 'X' Omaha 5; 'S' stud and
-    // 'R' razz (antes, bring-in, up cards); 'D' 2-7 triple draw and 'B' badugi (blinds, three draws)
+    // 'R' razz (antes, bring-in, up cards); 'D' 2-7 triple draw and 'B' badugi (blinds, three draws);
+    // 'F' open-face Chinese (no blinds: five cards, then one a turn; the small blind is a point's value)
     int gameType = 'H';
     int potType = 'U'; // 'U' no limit, 'P' pot limit, 'F' fixed limit
     long long smallBlind = 1;
@@ -212,6 +215,13 @@ public:
     void continueRunOut();
     // The seats still contending for the pot.
     std::vector<std::size_t> contenders() const;
+    // Open-face Chinese: the rows a seat placed, and the placement a bot or the timer makes for
+    // the cards it holds unplaced (in the form the seat sends: positions, -1 between rows).
+    const CChineseRows& chineseRowsAt(std::size_t seat) const { return m_seats.at(seat).rows; }
+    std::vector<int> chinesePlacementFor(std::size_t seat) const;
+    // Per hand: the points each seat scored against each other (player first), and in all.
+    const std::vector<Poker::CChineseP2PResult>& chineseResults() const { return m_chineseP2P; }
+    const std::vector<int>& chinesePoints() const { return m_chinesePoints; }
     // Test seam: the next hand deals these cards from the top of the deck first.
     void stackDeck(const std::vector<int>& topCards) { m_stacked = topCards; }
 
@@ -220,9 +230,10 @@ public:
 private:
     enum class EFamily
     {
-        Board, // blinds and a board
-        Stud,  // antes, bring-in, up cards, no board
-        Draw,  // blinds, draws between the betting rounds
+        Board,   // blinds and a board
+        Stud,    // antes, bring-in, up cards, no board
+        Draw,    // blinds, draws between the betting rounds
+        Chinese, // open-face rows, scored pairwise
     };
 
     struct CSeat
@@ -243,7 +254,9 @@ private:
         bool autoBlinds = true;
         bool voluntary = false;
         bool raisedPreflop = false;
-        bool drawn = false; // in the running draw
+        bool drawn = false;       // in the running draw
+        CChineseRows rows;        // open-face rows placed
+        std::vector<int> pending; // open-face cards dealt, not yet placed
     };
 
     struct CStakes
@@ -282,6 +295,7 @@ private:
     // The stud seat whose up cards show the best hand (acts first from fourth street on).
     std::size_t bestShowing() const;
     bool cardOpen(std::size_t position) const;
+    bool cardOpenFace(std::size_t position) const;
     void startDraw();
     void nextDrawer(std::size_t after);
     bool draw(std::size_t seat, const std::vector<int>& positions, std::string& reason);
@@ -289,6 +303,11 @@ private:
     int reportedRound() const;
     void finishHand();
     void awardPots();
+    // Open-face Chinese: the turn passes seat by seat, each round dealing the seat to act its cards.
+    void nextChineseTurn();
+    bool placeChinese(std::size_t seat, const std::vector<int>& positions, std::string& reason);
+    void scoreChinese();
+    void syncChineseCards(CSeat& s) const;
     void emit(const Poker::CAnimationEvent& event);
     int drawCard();
     std::vector<long long> potAmounts() const;
@@ -310,6 +329,9 @@ private:
     std::vector<long long> m_lastWinnings;
     std::vector<CPotResult> m_lastPots;
     std::vector<CAward> m_lastAwards;
+    std::vector<Poker::CChineseP2PResult> m_chineseP2P;
+    std::vector<Poker::CChinesePlayerHandResults> m_chinesePlayerResults;
+    std::vector<int> m_chinesePoints;
     long long m_deskPot = 0;
     long long m_deskRake = 0;
     long long m_rakeTotal = 0;

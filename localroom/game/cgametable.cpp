@@ -917,8 +917,13 @@ void CGameTable::tick(int maxSteps)
         const std::uint32_t p = m_dealer.playerAt(active);
         if (isBot(p))
         {
-            const CBotMove move = chooseBotMove(m_dealer.options(), m_dealer.betAt(active),
-                                                m_dealer.cashAt(active), m_random, m_dealer.cardsAt(active));
+            CBotMove move = chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_dealer.cashAt(active),
+                                          m_random, m_dealer.cardsAt(active));
+            if (m_dealer.options().actions.count(paChinesePlay) != 0)
+            {
+                move.action = paChinesePlay;
+                move.discards = m_dealer.chinesePlacementFor(active);
+            }
             std::string reason;
             if (!m_dealer.act(active, move.action, move.amount, reason, move.discards))
                 m_dealer.timeOut(active);

@@ -53,7 +53,9 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
         CGameTableSettings s = base;
         s.info = info;
         s.rules.gameType = info.m_gameType;
-        s.rules.potType = info.m_potType == 'F' || info.m_potType == 'P' ? info.m_potType : 'U';
+        // An open-face table's pot type names its scoring.
+        s.rules.potType =
+            info.m_potType == 'F' || info.m_potType == 'P' || info.m_gameType == 'F' ? info.m_potType : 'U';
         s.rules.smallBlind = std::max(1LL, info.m_smallBlind);
         s.rules.bigBlind = std::max(s.rules.smallBlind, info.m_bigBlind);
         s.rules.ante = std::max(0LL, info.m_ante);

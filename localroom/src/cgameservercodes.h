@@ -15,7 +15,7 @@ inline constexpr int kGoToNoSeat = 255;
 inline bool dealtByTheRoom(int gameType)
 {
     return gameType == 'H' || gameType == '6' || gameType == 'O' || gameType == 'P' || gameType == 'X' ||
-           gameType == 'S' || gameType == 'R' || gameType == 'D' || gameType == 'B';
+           gameType == 'S' || gameType == 'R' || gameType == 'D' || gameType == 'B' || gameType == 'F';
 }
 
 } // namespace localroom

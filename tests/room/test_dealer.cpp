@@ -13,11 +13,13 @@
 #include "logic/chandevaluator.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <set>
+#include <sstream>
 
 using namespace localroom;
 
@@ -1157,3 +1159,282 @@ TEST(SitAndGo, BotsPlayItToOneWinnerWithRisingBlindsAndEveryPlaceGiven)
 }
 
 } // namespace
+
+// --- open-face Chinese -----------------------------------------------------------------------------
+
+namespace
+{
+
+std::vector<int> cardsOf(const char* text)
+{
+    std::vector<int> cards;
+    std::istringstream in(text);
+    std::string one;
+    while (in >> one)
+        cards.push_back(card(one.c_str()));
+    return cards;
+}
+
+CChineseRows rowsOf(const char* front, const char* middle, const char* back)
+{
+    CChineseRows rows;
+    const char* texts[3] = {front, middle, back};
+    for (std::size_t r = 0; r < 3; ++r)
+    {
+        rows[r] = cardsOf(texts[r]);
+    }
+    return rows;
+}
+
+int rowOfCard(const CChineseRows& rows, int c)
+{
+    for (int r = 0; r < 3; ++r)
+        if (std::find(rows[static_cast<std::size_t>(r)].begin(), rows[static_cast<std::size_t>(r)].end(),
+                      c) != rows[static_cast<std::size_t>(r)].end())
+            return r;
+    return -1;
+}
+
+// The placement of the active seat's unplaced cards into the rows of its planned hand.
+std::vector<int> withRows(const CDealer& dealer, std::size_t seat, const CChineseRows& plan)
+{
+    const CChineseRows& placed = dealer.chineseRowsAt(seat);
+    const std::size_t first = placed[0].size() + placed[1].size() + placed[2].size();
+    const std::vector<int>& cards = dealer.cardsAt(seat);
+    std::vector<int> positions;
+    for (int r = 0; r < 3; ++r)
+    {
+        for (std::size_t p = first; p < cards.size(); ++p)
+            if (rowOfCard(plan, cards[p]) == r)
+                positions.push_back(static_cast<int>(p));
+        if (r < 2)
+            positions.push_back(-1);
+    }
+    return positions;
+}
+
+} // namespace
+
+TEST(ChineseScoring, FoulsRoyaltiesAndPairPoints)
+{
+    const CChineseRows sound = rowsOf("Qs Qd 3c", "Ah Kh 9h 5h 2h", "8s 8d 8c 4s 4d");
+    const CChineseRows middleAboveBack = rowsOf("Kd Ks Ad", "Jh Jc 10c 9c 6c", "7s 6d 5c 3d 2s");
+    const CChineseRows frontAboveMiddle = rowsOf("10s 10d 10c", "Ah Kh Qs 5h 2h", "9s 9d 8c 8s 4d");
+    const CChineseRows plain = rowsOf("Js 3d 2c", "Ac Qd 9s 7h 4c", "Kc Kd 6h 5s 3h");
+    EXPECT_FALSE(chinesescoring::fouled(sound));
+    EXPECT_FALSE(chinesescoring::fouled(plain));
+    EXPECT_TRUE(chinesescoring::fouled(middleAboveBack));
+    EXPECT_TRUE(chinesescoring::fouled(frontAboveMiddle));
+    CChineseRows shortRow = sound;
+    shortRow[1].pop_back();
+    EXPECT_TRUE(chinesescoring::fouled(shortRow)) << "an incomplete hand fouls";
+
+    struct RoyaltyCase
+    {
+        int row;
+        const char* cards;
+        int royalty;
+    };
+    const RoyaltyCase royalties[] = {
+        {0, "6s 6d 2c", 1},         {0, "Qs Qd 3c", 7},        {0, "As Ad Kc", 9},
+        {0, "5s 5d Kc", 0},         {0, "2s 2d 2c", 10},       {0, "As Ad Ac", 22},
+        {1, "8s 8d 8c Ks 4d", 2},   {1, "Ah Kh 9h 5h 2h", 8},  {1, "8s 8d 8c 4s 4d", 12},
+        {1, "Ks Kd 5c 4s 3d", 0},   {2, "9s 10d Jc Qs Kd", 2}, {2, "Ah Kh 9h 5h 2h", 4},
+        {2, "8s 8d 8c 4s 4d", 6},   {2, "8s 8d 8c 8h 4d", 10}, {2, "9h 10h Jh Qh Kh", 15},
+        {2, "10h Jh Qh Kh Ah", 25},
+    };
+    for (const RoyaltyCase& c : royalties)
+    {
+        EXPECT_EQ(chinesescoring::royalty(c.row, cardsOf(c.cards)), c.royalty) << c.row << " " << c.cards;
+    }
+
+    // A scoop is six points and the royalties; a fouled hand loses every row and earns none.
+    const CChinesePairScore scoop = chinesescoring::scorePair(sound, middleAboveBack);
+    EXPECT_EQ(scoop.rows, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(scoop.scoop, 3);
+    EXPECT_EQ(scoop.total(), 6 + 7 + 8 + 6);
+    EXPECT_EQ(chinesescoring::scorePair(middleAboveBack, sound).total(), -scoop.total());
+    EXPECT_EQ(chinesescoring::scorePair(middleAboveBack, frontAboveMiddle).total(), 0) << "both fouled";
+    const CChinesePairScore split = chinesescoring::scorePair(plain, sound);
+    EXPECT_EQ(split.rows, (std::array<int, 3>{-1, -1, -1}));
+    const CChinesePairScore mixed =
+        chinesescoring::scorePair(rowsOf("Js 3d 2c", "Ac Qd 9s 7h 4c", "Kc Kd 6h 5s 3h"),
+                                  rowsOf("10h 4d 2d", "As Qh 9d 7c 3s", "Qc Qd 6d 5h 3c"));
+    EXPECT_EQ(mixed.rows, (std::array<int, 3>{1, 1, 1}));
+    const CChinesePairScore twoOne =
+        chinesescoring::scorePair(rowsOf("Js 3d 2c", "Ac Qd 9s 7h 4c", "Kc Kd 6h 5s 3h"),
+                                  rowsOf("Ah 4d 2d", "As Qh 9d 7c 3s", "Qc Qd 6d 5h 3c"));
+    EXPECT_EQ(twoOne.rows, (std::array<int, 3>{-1, 1, 1}));
+    EXPECT_EQ(twoOne.scoop, 0);
+    EXPECT_EQ(twoOne.total(), 1);
+}
+
+// A hand of two seats dealt from a stacked deck: five cards each, then one a turn, every state
+// replaying for each seat and a watcher; bad placements are refused; the fouled hand pays the
+// scoop and the other's royalties at the point value, at most its stack.
+TEST(DealerChinese, AHandIsDealtPlacedAndScoredAndTheFoulPays)
+{
+    const CChineseRows sound = rowsOf("Qs Qd 3c", "Ah Kh 9h 5h 2h", "8s 8d 8c 4s 4d");
+    const CChineseRows fouled = rowsOf("Kd Ks Ad", "Jh Jc 10c 9c 6c", "7s 6d 5c 3d 2s");
+    struct StackCase
+    {
+        long long fouledStack;
+        long long paid;
+    };
+    for (const StackCase& c : {StackCase{1000, 270}, StackCase{100, 100}})
+    {
+        CSeededRandom random(5);
+        CDealerRules rules;
+        rules.gameType = 'F';
+        rules.potType = 'O';
+        rules.smallBlind = 10;
+        rules.bigBlind = 10;
+        CDealer dealer(rules, 2, random);
+        dealer.seatPlayer(0, 70, "fouls", c.fouledStack);
+        dealer.seatPlayer(1, 71, "sound", 1000);
+        // The button is seat 0: seat 1 is dealt first, five cards each, then one card a turn.
+        auto flat = [](const CChineseRows& rows)
+        {
+            std::vector<int> all;
+            for (const auto& r : rows)
+                all.insert(all.end(), r.begin(), r.end());
+            return all;
+        };
+        const std::vector<int> first = flat(sound);
+        const std::vector<int> second = flat(fouled);
+        std::vector<int> deck(first.begin(), first.begin() + 5);
+        deck.insert(deck.end(), second.begin(), second.begin() + 5);
+        for (std::size_t k = 5; k < 13; ++k)
+        {
+            deck.push_back(first[k]);
+            deck.push_back(second[k]);
+        }
+        dealer.stackDeck(deck);
+        Viewers viewers(dealer);
+        viewers.publish();
+        const long long chips = dealer.chipsInPlay();
+        dealer.beginHand(1);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+
+        ASSERT_EQ(dealer.activeSeat(), 1u);
+        EXPECT_EQ(dealer.options().actions, (std::set<int>{paChinesePlay}));
+        EXPECT_EQ(dealer.cardsAt(1), std::vector<int>(first.begin(), first.begin() + 5));
+        EXPECT_TRUE(dealer.cardsAt(0).empty()) << "the second seat is dealt on its turn";
+        std::string reason;
+        EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, {0, 1, 2, 3, -1, 4, -1})) << "four in front";
+        EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, {0, 1, -1, 2, -1, 3})) << "a card left out";
+        EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, {0, 0, -1, 2, 3, -1, 4})) << "a card twice";
+        EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, {0, 1, -1, 2, 3, -1, 4, 5})) << "no such card";
+        EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, {0, -1, 1, -1, 2, -1, 3, 4})) << "a fourth row";
+        EXPECT_FALSE(dealer.act(0, paChinesePlay, 0, reason, {})) << "not its turn";
+        EXPECT_FALSE(dealer.act(1, paFold, 0, reason));
+        EXPECT_TRUE(dealer.chineseRowsAt(1)[2].empty());
+
+        int turns = 0;
+        while (dealer.handRunning())
+        {
+            const std::size_t seat = dealer.activeSeat();
+            ASSERT_NE(seat, CDealer::kNoSeat);
+            const CChineseRows& plan = seat == 1 ? sound : fouled;
+            ASSERT_TRUE(dealer.act(seat, paChinesePlay, 0, reason, withRows(dealer, seat, plan))) << reason;
+            viewers.publish();
+            ++turns;
+            if (dealer.handRunning())
+            {
+                // A placed card cannot be placed again.
+                const std::size_t next = dealer.activeSeat();
+                EXPECT_FALSE(dealer.act(next, paChinesePlay, 0, reason, {0, -1, -1}));
+            }
+        }
+        EXPECT_EQ(turns, 18);
+        for (std::size_t r = 0; r < 3; ++r)
+        {
+            std::vector<int> want = sound[r];
+            std::sort(want.begin(), want.end(), std::greater<int>());
+            EXPECT_EQ(dealer.chineseRowsAt(1)[r], want);
+        }
+        EXPECT_EQ(dealer.chinesePoints()[1], 27);
+        EXPECT_EQ(dealer.chinesePoints()[0], -27);
+        EXPECT_EQ(dealer.lastWinnings()[1], c.paid);
+        EXPECT_EQ(dealer.lastWinnings()[0], -c.paid);
+        EXPECT_EQ(dealer.cashAt(1), 1000 + c.paid);
+        EXPECT_EQ(dealer.cashAt(0), c.fouledStack - c.paid);
+        EXPECT_EQ(dealer.chipsInPlay(), chips);
+
+        // The finished state carries the results the table shows: pairwise, by row and in all.
+        const Poker::CClientGameState shown = dealer.stateFor(0);
+        EXPECT_EQ(shown.m_tableState, tpFinished);
+        ASSERT_EQ(shown.m_chineseP2PResults.size(), 1u);
+        EXPECT_EQ(shown.chineseP2PResultAt(1, 0).m_points, 27);
+        EXPECT_EQ(shown.chineseP2PTotalAt(0).m_points, -27);
+        const Poker::CChinesePlayerHandResults won = shown.chinesePlayerHandResultsAt(1);
+        ASSERT_EQ(won.m_handResults.size(), 3u);
+        EXPECT_EQ(won.m_handResults[0].m_points, 1);
+        EXPECT_EQ(won.m_handResults[0].m_bonusPoints, 7);
+        EXPECT_EQ(won.m_handResults[1].m_bonusPoints, 8);
+        EXPECT_EQ(won.m_handResults[2].m_bonusPoints, 6);
+        EXPECT_EQ(won.m_extraPoints, 3);
+        EXPECT_EQ(shown.chineseHandResultsFor(-1).getPlayerPoints(70), -27);
+        const Poker::CCardsSet& rows = shown.m_seats[0].m_cards;
+        EXPECT_EQ(rows.chineseHandSize(0), 3u);
+        EXPECT_EQ(rows.chineseHandSize(2), 5u);
+        EXPECT_TRUE(rows.cardsOutsideHands().empty());
+        EXPECT_EQ(announcedWinners(viewers), (std::map<std::size_t, long long>{{1, c.paid}}));
+    }
+}
+
+// Seats that do not place in time and bots place every card legally: hands of three seats replay,
+// end with full rows, score to zero and keep the chips.
+TEST(DealerChinese, TimedOutAndBotPlacementsFillTheRowsAndConserveChips)
+{
+    CSeededRandom random(20261230);
+    CDealerRules rules;
+    rules.gameType = 'F';
+    rules.potType = 'O';
+    rules.smallBlind = 2;
+    rules.bigBlind = 2;
+    CDealer dealer(rules, 3, random);
+    for (std::size_t i = 0; i < 3; ++i)
+        dealer.seatPlayer(i, 80 + static_cast<std::uint32_t>(i), "p" + std::to_string(i), 400);
+    Viewers viewers(dealer);
+    viewers.publish();
+    const long long chips = dealer.chipsInPlay();
+    std::size_t fouls = 0;
+    for (std::uint32_t hand = 1; hand <= 30 && dealer.canStartHand(); ++hand)
+    {
+        dealer.beginHand(hand);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+        for (int moves = 0; dealer.handRunning(); ++moves)
+        {
+            ASSERT_LT(moves, 40);
+            const std::size_t seat = dealer.activeSeat();
+            if (seat == 2)
+                dealer.timeOut(seat);
+            else
+            {
+                std::string reason;
+                ASSERT_TRUE(dealer.act(seat, paChinesePlay, 0, reason, dealer.chinesePlacementFor(seat)))
+                    << reason;
+            }
+            viewers.publish();
+        }
+        int sum = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            if (!dealer.dealtIn(i))
+                continue;
+            const CChineseRows& rows = dealer.chineseRowsAt(i);
+            for (std::size_t r = 0; r < 3; ++r)
+                ASSERT_EQ(rows[r].size(), kChineseRowSize[r]) << "hand " << hand << " seat " << i;
+            fouls += chinesescoring::fouled(rows) ? 1 : 0;
+            sum += dealer.chinesePoints()[i];
+        }
+        EXPECT_EQ(sum, 0);
+        EXPECT_EQ(dealer.chipsInPlay(), chips);
+    }
+    EXPECT_LT(fouls, 45u) << "the placement keeps most hands sound";
+}
