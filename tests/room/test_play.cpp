@@ -43,6 +43,7 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="8" name="Razz" game="R" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="9" name="TripleDraw" game="D" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="10" name="Badugi" game="B" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="11" name="OpenFace" game="F" pot="O" money="P" sb="10" bb="10" seats="3" players="2"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -145,7 +146,21 @@ public:
         {
             const auto& seat = state.m_seats[me];
             if (state.m_tableState == 3 && seat.isDealt() && m_handsSeen.insert(state.m_gameId).second)
+            {
                 ++m_hands;
+                m_lastPoints = state.chineseP2PTotalAt(me).m_points;
+                // An open-face hand pays its points at the point value, at most the stack.
+                const auto start = m_handStartCash.find(state.m_gameId);
+                if (m_pointValue > 0 && start != m_handStartCash.end() &&
+                    start->second + m_lastPoints * m_pointValue >= 0)
+                {
+                    EXPECT_EQ(seat.m_cash - start->second, m_lastPoints * m_pointValue)
+                        << "game " << state.m_gameId;
+                    ++m_handsPaid;
+                }
+            }
+            if (state.m_tableState == 1 && seat.isDealt())
+                m_handStartCash.emplace(state.m_gameId, seat.m_cash);
             if (seat.m_cash == 0 && !seat.isDealt() && state.m_tablePauseType == 'N' && !m_toppingUp &&
                 !m_tournament)
             {
@@ -172,7 +187,26 @@ public:
         const unsigned roll = m_policy() % 100;
         int action = 1; // fold
         std::vector<int> discards;
-        if (can.count(18))
+        if (can.count(21))
+        {
+            // Open face: the cards dealt go to the back, the middle and the front, in that order.
+            const Poker::CCardsSet& set = state.m_seats[state.m_clientIdx].m_cards;
+            std::size_t p = set.chineseHandCardsTotalCnt();
+            const std::size_t sizes[3] = {3, 5, 5};
+            std::vector<int> rows[3];
+            for (int r = 2; r >= 0; --r)
+                for (std::size_t k = set.chineseHandSize(r); k < sizes[r] && p < set.cardsCount(); ++k)
+                    rows[r].push_back(static_cast<int>(p++));
+            for (int r = 0; r < 3; ++r)
+            {
+                discards.insert(discards.end(), rows[r].begin(), rows[r].end());
+                if (r < 2)
+                    discards.push_back(-1);
+            }
+            action = 21;
+            ++m_placements;
+        }
+        else if (can.count(18))
         {
             // A draw: the player changes his cards of ten or more.
             const auto& cards = state.m_seats[state.m_clientIdx].m_cards.cards();
@@ -230,6 +264,11 @@ public:
     int moves() const { return m_moves; }
     int blindsPosted() const { return m_blindsPosted; }
     int draws() const { return m_draws; }
+    int placements() const { return m_placements; }
+    void setPointValue(long long value) { m_pointValue = value; }
+    int handsPaid() const { return m_handsPaid; }
+    // The points of the player's last scored hand.
+    int lastPoints() const { return m_lastPoints; }
     int statesWithoutButton() const { return m_statesWithoutButton; }
     int failures() const { return m_failures; }
     std::size_t states() const { return m_states; }
@@ -246,6 +285,11 @@ private:
     int m_moves = 0;
     int m_blindsPosted = 0;
     int m_draws = 0;
+    int m_placements = 0;
+    int m_lastPoints = 0;
+    int m_handsPaid = 0;
+    long long m_pointValue = 0;
+    std::map<std::uint32_t, long long> m_handStartCash;
     int m_statesWithoutButton = 0;
     int m_failures = 0;
     std::size_t m_states = 0;
@@ -262,8 +306,9 @@ struct TableCase
 {
     const char* name;
     std::uint32_t tableId;
-    char family = 'b'; // 'b' blinds and a board, 's' stud, 'd' draws
+    char family = 'b'; // 'b' blinds and a board, 's' stud, 'd' draws, 'c' open-face Chinese
     int money = 'R';   // the table's money: 'R' real, 'P' play
+    std::size_t bots = 5;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os)
@@ -290,9 +335,11 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
     EXPECT_EQ(goTo->get<int>("seatIdx"), 255) << "no seat of his own";
     const Message tableState = game->waitForType("TableState");
     ASSERT_TRUE(tableState);
-    EXPECT_EQ(tableState->elements<Poker::CTablePlayerInfo>("seats").count(), 5u);
+    EXPECT_EQ(tableState->elements<Poker::CTablePlayerInfo>("seats").count(), c.bots);
 
     TableFollower follower(*game, c.tableId, c.tableId * 31u);
+    if (c.family == 'c')
+        follower.setPointValue(10);
     auto sit = game->make("SitDown");
     sit->set<unsigned int>("tableId", c.tableId);
     sit->set<int>("seatIdx", -1);
@@ -329,7 +376,14 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
         ASSERT_EQ(follower.failures(), 0);
     }
     EXPECT_GT(follower.moves(), kHands);
-    if (c.family == 's')
+    if (c.family == 'c')
+    {
+        // Open face: no blinds; five cards, then one a turn, each placed: nine placements a hand.
+        EXPECT_EQ(follower.blindsPosted(), 0);
+        EXPECT_GE(follower.placements(), 9 * (kHands - 1));
+        EXPECT_GE(follower.handsPaid(), kHands / 2);
+    }
+    else if (c.family == 's')
     {
         // Stud: antes and a bring-in, no button and no blinds.
         EXPECT_EQ(follower.blindsPosted(), 0);
@@ -403,6 +457,7 @@ const TableCase kTables[] = {
     {"RazzFixedLimit", 8, 's'},
     {"TripleDrawFixedLimit", 9, 'd'},
     {"BadugiFixedLimit", 10, 'd'},
+    {"OpenFaceChinese", 11, 'c', 'P', 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, PlayTable, ::testing::ValuesIn(kTables),
