@@ -1148,6 +1148,9 @@ void CDealer::finishHand()
 {
     if (m_family == EFamily::Chinese)
     {
+        // The rows lie open: every hand scored is a shown one.
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+            m_seats[i].shown = contender(i);
         scoreChinese();
         m_active = kNoSeat;
         m_phase = tpFinished;

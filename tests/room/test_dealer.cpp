@@ -1382,6 +1382,7 @@ TEST(DealerChinese, AHandIsDealtPlacedAndScoredAndTheFoulPays)
         EXPECT_EQ(rows.chineseHandSize(2), 5u);
         EXPECT_TRUE(rows.cardsOutsideHands().empty());
         EXPECT_EQ(announcedWinners(viewers), (std::map<std::size_t, long long>{{1, c.paid}}));
+        EXPECT_TRUE(dealer.shownAt(0) && dealer.shownAt(1)) << "the hand history shows both hands";
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(Requests, UnservedRequestsFailWithCode1)
 TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 {
     auto client = loggedIn(kPlayer);
-    std::map<int, std::size_t> expected = {{0, 19}, {'H', 5}, {'O', 2}, {'S', 1}, {'#', 1}, {'Z', 0}};
+    std::map<int, std::size_t> expected = {{0, 20}, {'H', 5}, {'O', 2}, {'S', 1}, {'#', 1}, {'F', 1}, {'Z', 0}};
     std::set<int> moneyTypes;
     for (const auto& [gameType, count] : expected)
     {
