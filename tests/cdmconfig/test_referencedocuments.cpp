@@ -137,7 +137,8 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 76u);
+    EXPECT_EQ(options.options().size(), 77u);
+    EXPECT_EQ(str(options.getValueForSkin("TwoStepSettingsURL", "Classic")), "account/two-step");
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));
@@ -241,11 +242,12 @@ TEST_F(ReferenceDocumentsTest, RuleConfigurations)
 
     using Game = Poker::CMixedGamesConfig::Game;
     const auto mixed = config.mixedGames();
-    ASSERT_EQ(mixed.mixedGames().size(), 3u);
+    ASSERT_EQ(mixed.mixedGames().size(), 4u);
     EXPECT_EQ(mixed.getGames("HORSE"),
               (std::vector<Game>{{'H', 'F'}, {'P', 'F'}, {'R', 'F'}, {'S', 'F'}, {'T', 'F'}}));
     EXPECT_EQ(mixed.getGames("HO"), (std::vector<Game>{{'H', 'U'}, {'O', 'P'}}));
     EXPECT_EQ(mixed.getGames("8-Game").size(), 8u);
+    EXPECT_EQ(mixed.getGames("HOS"), (std::vector<Game>{{'H', 'F'}, {'P', 'F'}, {'S', 'F'}}));
 
     const auto club = config.createClubMoneyTable();
     EXPECT_EQ(club.entries(), (std::vector<Poker::CCreateClubMoneyTableConfig::Entry>{
