@@ -89,8 +89,9 @@ void registerTableSidePanels(CTableWindowFactory& factory)
     factory.antiBotPrompt = [](CTableDialog& window, int attempt)
     {
         const gui::CGameDataHelperBase* helper = window.dataHelper();
-        // The prompt comes over its table: the table first comes forward.
-        window.bringToFront();
+        // The prompt comes over its table: the table first comes forward, as the program raises
+        // it by itself (beneath a window the player works in, a press there kept for it).
+        window.bringToFrontUnasked();
         CAntiBotCodeDialog dialog(window.notificationSink().dataModelPtr(), window.notificationPump(),
                                   helper != nullptr ? helper->tableInfo().m_tableId : 0, attempt,
                                   window.playerEntryIdx(), window.antiBotCarry());

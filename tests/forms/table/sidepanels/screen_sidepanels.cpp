@@ -15,6 +15,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "gui/base/cskinsmanagers.h"
 #include "records/tournament/ctournamentprizedistribution.h"
+#include "scl/ui/widgets/cwidgetform.h"
 #include "table/cgamedatahelperbase.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace sidepanelstest
@@ -209,6 +211,57 @@ TEST_F(SidePanelsScreen, AntiBotPromptInGerman)
     }
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+// A window the player works in (the options, a search) lies over part of the table when the
+// table's prompt comes: the prompt comes over both, and the table it brings forward stays beneath
+// that window, so a click meant for the window does not land on the table.
+TEST_F(SidePanelsScreen, ThePromptsTableComesForwardBeneathAWindowTheProgramKeepsAboveItsRaises)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    auto* table = qobject_cast<QWidget*>(Poker::scl::WIN(window)->qObject());
+    ASSERT_NE(table, nullptr);
+    table = table->window();
+    Poker::scl::CWidgetForm kept;
+    kept.createTopLevelForm(nullptr);
+    kept.setKeptAboveRaisedForms(true);
+    auto* keptWidget = qobject_cast<QWidget*>(kept.qObject());
+    ASSERT_NE(keptWidget, nullptr);
+    // Over the table's left part, the table under it.
+    keptWidget->setGeometry(table->geometry().left(), table->geometry().top() + 40, 160,
+                            table->geometry().height() - 80);
+    keptWidget->show();
+    keptWidget->raise();
+    table->lower();
+    settle();
+    const QPoint onKept = keptWidget->geometry().topLeft() + QPoint(20, 20);
+    ASSERT_EQ(QApplication::topLevelAt(onKept), keptWidget);
+
+    m_services.m_random = {6, 2, 9, 4};
+    QWidget* atKeptWhileOpen = nullptr;
+    bool promptSeen = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!Poker::forms::CAntiBotCodeDialog::isShown())
+                             return;
+                         promptSeen = true;
+                         atKeptWhileOpen = QApplication::topLevelAt(onKept);
+                         Poker::forms::CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId,
+                                                                       window->playerEntryIdx());
+                     });
+    look.start();
+    const int result = Poker::forms::tableWindowFactory().antiBotPrompt(*window, 1);
+    look.stop();
+    settle();
+    EXPECT_TRUE(promptSeen);
+    EXPECT_EQ(result, Poker::forms::CAntiBotCodeDialog::kYielded);
+    EXPECT_EQ(atKeptWhileOpen, keptWidget) << "the table came over the window kept above it";
+    EXPECT_EQ(QApplication::topLevelAt(onKept), keptWidget) << "the table stayed over the window";
+    keptWidget->close();
 }
 
 TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
