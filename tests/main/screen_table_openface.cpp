@@ -18,12 +18,16 @@
 #include "utils/ttfilter.h"
 
 #include <QAbstractButton>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace screentableopenfacetest
 {
@@ -93,12 +97,110 @@ Poker::gui::CWidgetActionButton* playButton(Poker::forms::CTableDialog& window)
     return nullptr;
 }
 
+struct CPlaced
+{
+    std::string what;
+    int seat; // -1: the table's own, -2: a control of the window
+    QRect at;
+};
+
+std::string describe(const CPlaced& p)
+{
+    std::string text = p.what;
+    if (p.seat >= 0)
+        text += " of seat " + std::to_string(p.seat);
+    return text + " (" + std::to_string(p.at.x()) + "," + std::to_string(p.at.y()) + " " +
+           std::to_string(p.at.width()) + "x" + std::to_string(p.at.height()) + ")";
+}
+
+QRect rectOf(const Poker::scl::CPosition& p)
+{
+    return QRect(p.left(), p.top(), p.width, p.height);
+}
+
+// Every pair of things placed on the table window that overlap: the grid of cards still to come
+// (inside the scene), the congratulation plate, each playing seat's plate, rows, row points, extra
+// points and dealer button, in scene coordinates; the grid, the plate and the buttons also against
+// the window's shown buttons and labels.
+std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window)
+{
+    std::vector<std::string> found;
+    auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
+    QWidget* widget = programtest::widgetOf(&window);
+    QGraphicsView* view = widget ? widget->findChild<QGraphicsView*>() : nullptr;
+    if (data == nullptr || view == nullptr || view->scene() == nullptr)
+        return {"no scene"};
+    const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper()).drawingState();
+    const QRect scene = view->scene()->sceneRect().toRect();
+    std::vector<CPlaced> placed;
+    const Poker::scl::CImageWithPoint& back = data->m_leavedCardsBackground;
+    placed.push_back({"cards to come", -1, QRect(back.x, back.y, back.width(), back.height()) & scene});
+    const Poker::scl::CImageWithPoint& plate = data->m_congratulationImage;
+    placed.push_back({"congratulation", -1, QRect(plate.x, plate.y, plate.width(), plate.height())});
+    const int own = data->mapSeatIndex(int(s.m_clientIdx));
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+    {
+        if (!s.m_seats[i].isDealt())
+            continue;
+        const int at = data->mapSeatIndex(int(i));
+        const Poker::gui::CSeatGraphicsData& seat = data->m_seats.at(size_t(at));
+        const Poker::gui::CSeatLook& look = at == own ? seat.m_ownLook : seat.m_look;
+        placed.push_back({"plate", at, rectOf(look.m_infoImgPos)});
+        placed.push_back({"rows", at, rectOf(at == own ? look.m_gridPos : look.m_shownCardsPos)});
+        placed.push_back({"dealer button", at, rectOf(look.m_dealerButtonPos)});
+        placed.push_back({"extra points", at, rectOf(look.m_chineseHandExtraPointsPos)});
+        for (const Poker::scl::CPosition& points : look.m_chineseHandPointsPos)
+            placed.push_back({"row points", at, rectOf(points)});
+    }
+    for (const char* what : {"cards to come", "congratulation"})
+        if (std::find_if(placed.begin(), placed.end(), [&](const CPlaced& p) { return p.what == what; })
+                ->at.isEmpty())
+            found.push_back(std::string(what) + " without a place");
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            if ((placed[i].what != placed[j].what || placed[i].seat != placed[j].seat) &&
+                placed[i].at.intersects(placed[j].at))
+                found.push_back(describe(placed[i]) + " and " + describe(placed[j]));
+    // The window's own buttons and labels, taken into scene coordinates.
+    std::string controls;
+    for (QWidget* control : widget->findChildren<QWidget*>())
+    {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (!control->isVisibleTo(widget) || view->isAncestorOf(control) ||
+            (qobject_cast<QAbstractButton*>(control) == nullptr &&
+             (label == nullptr || label->text().isEmpty())))
+            continue;
+        const QRect inView(view->mapFrom(widget, control->mapTo(widget, QPoint(0, 0))), control->size());
+        const CPlaced c{
+            control->objectName().toStdString() + " \"" +
+                (label ? label->text() : qobject_cast<QAbstractButton*>(control)->text()).toStdString() +
+                "\"",
+            -2, view->mapToScene(inView).boundingRect().toRect()};
+        controls += " " + describe(c);
+        for (const CPlaced& p : placed)
+            if ((p.what == "cards to come" || p.what == "congratulation" || p.what == "dealer button") &&
+                p.at.intersects(c.at))
+                found.push_back(describe(p) + " and the control " + describe(c));
+    }
+    if (controls.find("\"Leave\"") == std::string::npos)
+        found.push_back("no Leave button among the controls:" + controls);
+    return found;
+}
+
 } // namespace
 
-TEST(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
+class TableOpenFaceFlow : public ::testing::TestWithParam<int>
 {
+};
+
+TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
+{
+    const int seats = GetParam();
+    std::string roomXml = kRoomXml;
+    roomXml.replace(roomXml.find("seats=\"2\""), 9, "seats=\"" + std::to_string(seats) + "\"");
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, roomXml);
+    std::vector<std::string> overlapping{"not measured"};
     bool listed = false, opened = false, scored = false, shot = false;
     programtest::SSeatBuyIn buyIn;
     std::string seen, turns, result;
@@ -217,7 +319,9 @@ TEST(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                 const auto& s =
                     static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
                 result = std::to_string(s.chineseP2PTotalAt(s.m_clientIdx).m_points);
-                shot = programtest::saveWithPanels(*window, "table-openface-result");
+                overlapping = tableOverlaps(*window);
+                shot = programtest::saveWithPanels(*window, seats == 2 ? "table-openface-result"
+                                                                       : "table-openface-result-3");
             }
             return 0;
         });
@@ -230,6 +334,14 @@ TEST(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     EXPECT_GE(plays, 9);
     EXPECT_FALSE(result.empty());
     EXPECT_TRUE(shot);
+    std::string all;
+    for (const std::string& o : overlapping)
+        all += "\n  " + o;
+    EXPECT_TRUE(overlapping.empty()) << seats << " seats, " << overlapping.size() << " overlaps:" << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::to_string(info.param) + "Seats"; });
 
 } // namespace screentableopenfacetest

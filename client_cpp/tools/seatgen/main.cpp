@@ -428,6 +428,19 @@ CRect chineseRowPointsOf(const CPoint& u, const CRect& rows, int i)
     return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
 }
 
+// The hand's extra points beyond the rows, on the side away from the plate (below the rows of
+// an upper or side seat, above those of a lower one).
+CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
+{
+    const int x = rows.x + (rows.w - 120) / 2;
+    return {x, isUpright(u) && u.y < 0 ? rows.y - 20 : rows.y + rows.h + 2, 120, 18};
+}
+
+// The grid of cards still to come (its background picture, reaching past the scene's right edge)
+// in the lower right corner, clear of the seats of two and three, the client's dealt cards and
+// its row points.
+constexpr CRect kLeavedCards{531, 312, 296, 120};
+
 // The pairwise results panels (assets.list): 176 wide, one line per opponent and the total.
 constexpr int kResultsW = 176;
 
@@ -451,11 +464,18 @@ CRect ownChineseResultsOf(int seats)
 CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
 {
     std::vector<CRect> obstacles = {{0, 0, 168, 104},   {600, 0, 200, 64},         {344, 124, 112, 40},
-                                    {600, 420, 96, 80}, {672, 568, 120, 32},       {752, 520, 40, 40},
+                                    {600, 466, 96, 80}, {672, 568, 120, 32},       {752, 520, 40, 40},
                                     {8, 568, 24, 24},   ownChineseResultsOf(seats)};
-    // The cards still to come lie in the lower left corner, hidden on four-seat tables.
+    // Below four seats: the cards still to come (hidden at four), the window's own controls in the
+    // lower left corner (combination button, hand and table labels, leave button, sort boxes,
+    // auto-confirm box), the congratulation plate and the action buttons.
     if (seats < 4)
-        obstacles.push_back({26, 478, 296, 120});
+    {
+        obstacles.push_back(kLeavedCards);
+        obstacles.push_back({8, 470, 380, 124});
+        obstacles.push_back({580, 438, 160, 24});
+        obstacles.push_back({484, 548, 308, 44});
+    }
     obstacles.insert(obstacles.end(), taken.begin(), taken.end());
     for (int j = 0; j < seats; ++j)
     {
@@ -478,7 +498,7 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
             const CRect points = chineseRowPointsOf(v, rows, i);
             obstacles.push_back({points.x, points.y, points.w, 32});
         }
-        obstacles.push_back({grid.x, grid.y + grid.h + 2, grid.w, 18});
+        obstacles.push_back(chineseExtraPointsOf(v, rows));
     }
     const CPoint p = seatPoint(seats, k);
     const int h = resultsHeight(seats - 1);
@@ -525,8 +545,8 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     // beside the cards.
     const CRect ante = chips;
     const CRect ownAnte = ownChips;
-    const CRect button = dealerButtonOf(seats, p, u);
-    const CRect ownButton = ownDealerButtonOf(p, u);
+    CRect button = dealerButtonOf(seats, p, u);
+    CRect ownButton = ownDealerButtonOf(p, u);
 
     out << in << "<" << kind.seatName << " id=\"" << seatId(seats, k) << "\" playerId=\""
         << (kind.kind == EKind::Poker && seats == 9 && k == 4 ? 2 : 1) << "\">\n";
@@ -548,6 +568,15 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const bool upright = isUpright(u);
     const CRect rows = chineseRowsOf(u, grid);
     const char* middle = " align=\"center\" valign=\"middle\"";
+    // A Chinese seat's button never on its rows or grid: then left of an upright seat's plate,
+    // level with it, or above a side seat's plate at its end towards the middle.
+    if (chinese && (overlap(button, rows) > 0 || overlap(button, grid) > 0))
+        button = upright
+                     ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
+                     : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y - kGap - kButton,
+                             kButton, kButton};
+    if (chinese && upright && overlap(ownButton, ownGrid) > 0)
+        ownButton = {ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2, kButton, kButton};
     put(chinese ? rect("showncards", rows) : rect("showncards", cards));
     put(chinese ? rect("ownshowncards",
                        {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
@@ -634,7 +663,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
             put(rect((std::string("own-chinese-") + hands[i] + "-hand-bonus-points").c_str(),
                      {ownRow.x, ownRow.y + 20, 40, 14}));
         }
-        put(rect("chinese-hand-extra-points", {grid.x, grid.y + grid.h + 2, grid.w, 18}));
+        put(rect("chinese-hand-extra-points", chineseExtraPointsOf(u, rows)));
         // The client's extra points beside the back row, clear of its plate under the grid.
         put(rect("own-chinese-hand-extra-points",
                  {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
