@@ -1,7 +1,8 @@
 // The program at the local room's open-face Chinese table: the lobby's Chinese tab and its open-face
 // tab list the table, a double click on its row opens it, a click on a free seat and the buy-in seat
 // the player. Each turn he clicks the rows for the cards dealt and presses Play, until the hand is
-// scored: the pairwise result shows at the seats ("table-openface-result.png").
+// scored: the pairwise result shows at the seats, and none of the table's places overlap, at two and
+// three seats ("table-openface-result.png", "table-openface-result-3.png").
 
 #include "tableflowsupport.h"
 
