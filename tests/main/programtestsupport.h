@@ -122,6 +122,20 @@ inline QByteArray contentListing(const QString& folder)
     return lines;
 }
 
+// Every file below the folder, read whole.
+inline QByteArray filesBelow(const QString& folder)
+{
+    QByteArray all;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
 // The installed "Loader.ini": the room's update server (the "update/" folder of its HTTPS side)
 // and the files installed.
 inline void writeUpdateAddress(const QString& folder, int httpsPort, const QByteArray& listing = QByteArray())

@@ -32,9 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,20 +91,6 @@ QString shotPath(const char* name)
 QWidget* widgetOf(Poker::scl::IWindow* window)
 {
     return window ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-}
-
-// Every file below the folder, read whole.
-QByteArray allFiles(const QString& folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
 }
 
 // The modal window over the form (a message box, skinned or not); null while the form is on top.
@@ -382,12 +366,13 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     // The skin's text for a wrong password, not the room's lower-case words.
     EXPECT_TRUE(refusal.contains("The player name or the password is wrong.")) << refusal.toStdString();
     EXPECT_EQ(QString("Logged in as ") + kPlayer, status);
-    const QByteArray logs = allFiles(home.path());
+    const QByteArray logs = programtest::filesBelow(home.path());
     EXPECT_FALSE(logs.isEmpty());
     EXPECT_FALSE(logs.contains(kPassword));
     EXPECT_FALSE(logs.contains(kWrongPassword));
     // The session's token is kept in the settings, never written to the log.
-    const QByteArray log = allFiles(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs");
+    const QByteArray log =
+        programtest::filesBelow(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs");
     EXPECT_FALSE(log.isEmpty());
     ASSERT_FALSE(token.empty());
     EXPECT_FALSE(log.contains(QByteArray::fromStdString(token)));
@@ -499,7 +484,7 @@ void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
     // The skin's sentence, not the room's own words: the code typed was wrong.
     EXPECT_TRUE(wrongAnswer.contains(QString::fromUtf8(wrongCodeSentence))) << wrongAnswer.toStdString();
     EXPECT_FALSE(wrongAnswer.contains("second factor")) << wrongAnswer.toStdString();
-    const QByteArray logs = allFiles(home.path());
+    const QByteArray logs = programtest::filesBelow(home.path());
     EXPECT_FALSE(logs.contains("482913"));
     EXPECT_FALSE(logs.contains("second-Step-5"));
     Poker::CLocalizedStringBundle::instance().setSuffix("");
@@ -578,7 +563,7 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
     EXPECT_EQ(3, step);
     EXPECT_EQ(QString("Your account is activated."), activated);
     EXPECT_EQ(QString("Logged in as newcomer"), status);
-    const QByteArray logs = allFiles(home.path());
+    const QByteArray logs = programtest::filesBelow(home.path());
     EXPECT_FALSE(logs.contains(QByteArray::fromStdString(code)));
     EXPECT_FALSE(logs.contains("first-Time-3"));
 }

@@ -49,9 +49,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -463,20 +461,6 @@ std::string mailedTwoStepCode(programtest::CRoomWithContent& setup, const std::s
     return code;
 }
 
-// Every file below the folder, read whole.
-QByteArray filesBelow(const QString& folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
-}
-
 // The player switches two-step verification on from the Account menu: the room's page says it is
 // off and offers Switch on; clicked, the page says where the code went. Logged out and in again,
 // the login asks for the code, the mailed code typed in logs him in
@@ -604,7 +588,8 @@ void runTwoStepSetUp(bool german)
     EXPECT_TRUE(codeShot);
     EXPECT_TRUE(secondLogin);
     // The client keeps the code nowhere.
-    EXPECT_FALSE(code.empty() || filesBelow(setup.home().path()).contains(QByteArray::fromStdString(code)));
+    EXPECT_FALSE(code.empty() ||
+                 programtest::filesBelow(setup.home().path()).contains(QByteArray::fromStdString(code)));
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
