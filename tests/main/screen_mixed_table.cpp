@@ -127,23 +127,7 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
             if (!programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
                                         roomtest::kLimit))
                 return 5;
-            seated = programtest::waitUntil(
-                [&]
-                {
-                    return programtest::withTableWindow(
-                        tableId,
-                        [&](Poker::forms::CTableDialog& w)
-                        {
-                            if (w.isPlayerSeated())
-                                return true;
-                            uint64_t seat = 255;
-                            const Poker::scl::CPoint at = programtest::freeSeatPoint(w, seat);
-                            if (at.x >= 0 && !w.buyInForNewSeat() && !w.seatCashDialogOpen())
-                                programtest::clickAt(programtest::widgetOf(&w), QPoint(at.x, at.y));
-                            return false;
-                        });
-                },
-                roomtest::kLimit);
+            seated = programtest::quickSeat(tableId);
             if (!seated)
                 return 6;
             // The game of the hand being played once one is dealt.

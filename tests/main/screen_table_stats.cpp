@@ -312,23 +312,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                 },
                 roomtest::kLimit);
             // Quick seating: a click on a free seat sits the player down.
-            seated = programtest::waitUntil(
-                [&]
-                {
-                    return programtest::withTableWindow(
-                        kTableId,
-                        [&](Poker::forms::CTableDialog& w)
-                        {
-                            if (w.isPlayerSeated())
-                                return true;
-                            uint64_t seat = 255;
-                            const Poker::scl::CPoint at = programtest::freeSeatPoint(w, seat);
-                            if (at.x >= 0 && !w.buyInForNewSeat() && !w.seatCashDialogOpen())
-                                programtest::clickAt(programtest::widgetOf(&w), QPoint(at.x, at.y));
-                            return false;
-                        });
-                },
-                roomtest::kLimit);
+            seated = programtest::quickSeat(kTableId);
             if (!seated)
                 return 6;
             // Checks where he may, folds otherwise, until enough hands he had a turn in are over.

@@ -795,6 +795,28 @@ inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window
     return Poker::scl::CPoint(-1, -1);
 }
 
+// Quick seating: the player clicks a free seat of the table until he sits there; whether he does
+// within the limit.
+inline bool quickSeat(uint32_t tableId)
+{
+    return waitUntil(
+        [&]
+        {
+            return withTableWindow(tableId,
+                                   [&](Poker::forms::CTableDialog& w)
+                                   {
+                                       if (w.isPlayerSeated())
+                                           return true;
+                                       uint64_t seat = 255;
+                                       const Poker::scl::CPoint at = freeSeatPoint(w, seat);
+                                       if (at.x >= 0 && !w.buyInForNewSeat() && !w.seatCashDialogOpen())
+                                           clickAt(widgetOf(&w), QPoint(at.x, at.y));
+                                       return false;
+                                   });
+        },
+        roomtest::kLimit);
+}
+
 // The table's seat-cash dialog on screen (none: nullptr).
 inline Poker::forms::CSeatCashDialog* shownSeatCashDialog(uint32_t tableId)
 {
