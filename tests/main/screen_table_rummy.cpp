@@ -437,6 +437,65 @@ bool playToTheDealsEnd(uint32_t tableId, std::string& seen)
     return false;
 }
 
+// German chosen in an earlier run: the settings store holds it.
+void chooseGermanInAnEarlierRun()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+}
+
+// Logs in through the closed form (`loggedIn` says whether that went), sets quick seating on and
+// the animation off, and waits for a points table with a free seat beside the bots (none: id 0).
+Poker::CTableInfoPermanent logInForAPointsTable(programtest::CTableWindows& windows, bool& loggedIn)
+{
+    loggedIn = programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""});
+    if (!loggedIn)
+        return {};
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    if (manager.gameOptions() != nullptr)
+    {
+        manager.gameOptions()->setQuickSeatingEnabled(true);
+        manager.gameOptions()->setQuickSeatingAmountInBb(100);
+        manager.gameOptions()->setAnimation(false);
+    }
+    return programtest::waitForTable(
+        windows, 'A', [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
+}
+
+// The program against the setup's room, logged in for a points table as logInForAPointsTable does:
+// 3 when the login failed, 4 without such a table (`tableId` 0), else the body's status with the
+// lobby and that table.
+int runAtAPointsTable(programtest::CRoomWithContent& setup, bool& loggedIn, uint32_t& tableId,
+                      const std::function<int(programtest::CTableWindows&, Poker::forms::CMainLobby&,
+                                              const Poker::CTableInfoPermanent&)>& body)
+{
+    return programtest::runProgram(setup,
+                                   [&](programtest::CTableWindows& windows) -> int
+                                   {
+                                       const Poker::CTableInfoPermanent points =
+                                           logInForAPointsTable(windows, loggedIn);
+                                       if (!loggedIn)
+                                           return 3;
+                                       tableId = points.m_tableId;
+                                       if (tableId == 0)
+                                           return 4;
+                                       return body(windows, windows.m_window->lobby(), points);
+                                   });
+}
+
+// Once the table's rummy window is at rest, its shot with the panels under `name`; whether it was
+// saved.
+bool shotAtRest(uint32_t tableId, const std::string& name)
+{
+    std::string seen;
+    if (!programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
+        ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
+    return withRummyWindow(tableId, [&](CTableDialogRummy& window)
+                           { return programtest::saveWithPanels(window, name.c_str()); });
+}
+
 } // namespace
 
 TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
@@ -911,38 +970,16 @@ TEST_P(TableRummyFindFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpens
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
     if (german)
-    {
-        // German chosen in an earlier run: the settings store holds it.
-        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
-        QCoreApplication::setOrganizationDomain(
-            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
-        Poker::cc::CAppSettings().setString("Settings/locale", "de");
-    }
+        chooseGermanInAnEarlierRun();
     bool loggedIn = false, chosen = false, listed = false, searchShot = false, opened = false;
     bool seated = false, played = false, resultsShown = false, endShot = false;
     std::string rowsSeen, playSeen;
     uint32_t tableId = 0;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runAtAPointsTable(
+        setup, loggedIn, tableId,
+        [&](programtest::CTableWindows& windows, Poker::forms::CMainLobby& lobby,
+            const Poker::CTableInfoPermanent& points) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            loggedIn = programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""});
-            if (!loggedIn)
-                return 3;
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (manager.gameOptions() != nullptr)
-            {
-                manager.gameOptions()->setQuickSeatingEnabled(true);
-                manager.gameOptions()->setQuickSeatingAmountInBb(100);
-                manager.gameOptions()->setAnimation(false);
-            }
-            const Poker::CTableInfoPermanent points = programtest::waitForTable(
-                windows, 'A',
-                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
-            tableId = points.m_tableId;
-            if (tableId == 0)
-                return 4;
             lobby.activate();
             (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
 
@@ -1049,16 +1086,7 @@ TEST_P(TableRummyFindFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpens
                             });
                     },
                     roomtest::kLimit);
-            std::string seen;
-            if (played &&
-                !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
-                ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
-            endShot =
-                played && withRummyWindow(tableId,
-                                          [&](CTableDialogRummy& window) {
-                                              return programtest::saveWithPanels(
-                                                  window, ("flow-rummy-found-deal-end" + suffix).c_str());
-                                          });
+            endShot = played && shotAtRest(tableId, "flow-rummy-found-deal-end" + suffix);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -1092,38 +1120,17 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
     if (german)
-    {
-        // German chosen in an earlier run: the settings store holds it.
-        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
-        QCoreApplication::setOrganizationDomain(
-            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
-        Poker::cc::CAppSettings().setString("Settings/locale", "de");
-    }
+        chooseGermanInAnEarlierRun();
     bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
     std::string rowsSeen, wanted, cut, playSeen;
     uint32_t tableId = 0;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runAtAPointsTable(
+        setup, loggedIn, tableId,
+        [&](programtest::CTableWindows& windows, Poker::forms::CMainLobby& lobby,
+            const Poker::CTableInfoPermanent& points) -> int
         {
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            loggedIn = programtest::logInWithFormClosed(windows, {kPlayer, kPassword, "", ""});
-            if (!loggedIn)
-                return 3;
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (manager.gameOptions() != nullptr)
-            {
-                manager.gameOptions()->setQuickSeatingEnabled(true);
-                manager.gameOptions()->setQuickSeatingAmountInBb(100);
-                manager.gameOptions()->setAnimation(false);
-            }
-            const Poker::CTableInfoPermanent points = programtest::waitForTable(
-                windows, 'A',
-                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
-            tableId = points.m_tableId;
-            if (tableId == 0)
-                return 4;
             // The room's rummy tables, each kind asked for on its own.
             std::set<std::string> rummyNames;
             for (char kind : {'A', 'V', 'W'})
@@ -1188,16 +1195,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
             if (!seated)
                 return 9;
             played = playToTheDealsEnd(tableId, playSeen);
-            std::string seen;
-            if (played &&
-                !programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
-                ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
-            endShot =
-                played && withRummyWindow(tableId,
-                                          [&](CTableDialogRummy& window) {
-                                              return programtest::saveWithPanels(
-                                                  window, ("flow-rummy-lobby-deal-end" + suffix).c_str());
-                                          });
+            endShot = played && shotAtRest(tableId, "flow-rummy-lobby-deal-end" + suffix);
             return 0;
         });
     EXPECT_EQ(status, 0);
