@@ -1089,24 +1089,27 @@ QPoint tablePointBesideTheMenu(QWidget* table, QWidget* lobby)
     return common.bottomRight() - QPoint(20, 20);
 }
 
-// The player logs in and sits at the table, and the lobby's bar holds the Hand history command:
-// 0, or the status of the step that failed (3 the login, 4 the seat, 5 the bar, `why` says so).
-int seatWithTheHistoryCommand(programtest::CTableWindows& windows, CBarCommand& command, std::string& why)
+// The player logs in and sits at the table, and the lobby's bar holds the command `commandId`
+// (`what` names it): 0, or the status of the step that failed (3 the login, 4 the seat, 5 the bar,
+// `why` says so).
+int seatWithTheBarCommand(programtest::CTableWindows& windows, int commandId, const std::string& what,
+                          CBarCommand& command, std::string& why)
 {
     if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
         return 3;
     if (!openTableAndSit(windows))
         return 4;
-    command = barCommandOf(windows.m_window->lobby(), 40118);
+    command = barCommandOf(windows.m_window->lobby(), commandId);
     if (command.bar == nullptr)
-        return why = "no bar title of the command", 5;
+        return why = "no bar title of the " + what, 5;
     return 0;
 }
 
-// The program against the setup's room, the player seated and the lobby bar's Hand history command
-// found (the login form kept closed all along); then the body with that command.
-int runWithTheHistoryCommand(programtest::CRoomWithContent& setup, std::string& why,
-                             const std::function<int(CBarCommand&)>& body)
+// The program against the setup's room, the player seated and the lobby bar's command `commandId`
+// found (the login form kept closed all along); then the body with the windows and that command.
+int runWithTheBarCommand(programtest::CRoomWithContent& setup, int commandId, const std::string& what,
+                         std::string& why,
+                         const std::function<int(programtest::CTableWindows&, CBarCommand&)>& body)
 {
     return programtest::runProgram(setup,
                                    [&](programtest::CTableWindows& windows) -> int
@@ -1114,10 +1117,19 @@ int runWithTheHistoryCommand(programtest::CRoomWithContent& setup, std::string& 
                                        programtest::CLoginFormCloser closer;
                                        CBarCommand command;
                                        if (const int failed =
-                                               seatWithTheHistoryCommand(windows, command, why))
+                                               seatWithTheBarCommand(windows, commandId, what, command, why))
                                            return failed;
-                                       return body(command);
+                                       return body(windows, command);
                                    });
+}
+
+// The same with the Hand history command.
+int runWithTheHistoryCommand(programtest::CRoomWithContent& setup, std::string& why,
+                             const std::function<int(CBarCommand&)>& body)
+{
+    return runWithTheBarCommand(setup, 40118, "command", why,
+                                [&](programtest::CTableWindows&, CBarCommand& command)
+                                { return body(command); });
 }
 
 // Counts the mouse presses on the widgets of the table's window while it lives.
@@ -1141,6 +1153,128 @@ private:
     int m_count = 0;
     programtest::CEventWatch m_watch;
 };
+
+// The player's real clicks on the command's bar title and then on its item: 0, or the status of
+// the step that failed (7 no pointer, 8 the menu did not open; `why` says so).
+int chooseOnTheBar(const CBarCommand& command, std::string& why)
+{
+    const QPoint onTitle = command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
+    if (!programtest::realClickAt(onTitle))
+        return why = "no pointer of the X server", 7;
+    if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
+        return why = "the bar's menu did not open", 8;
+    programtest::realClickAt(command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+    return 0;
+}
+
+// Moves the window so that its middle lies at `point`.
+void centreOn(QWidget* window, const QPoint& point)
+{
+    window->move(point - QPoint(window->frameGeometry().width(), window->frameGeometry().height()) / 2);
+}
+
+// A corner of the table's part under the lobby that `window` does not cover; null if there is none.
+QPoint tableCornerBeside(QWidget* table, QWidget* lobby, QWidget* window)
+{
+    QPoint onTable;
+    const QRect place = (table->frameGeometry() & lobby->frameGeometry()).adjusted(15, 15, -15, -15);
+    for (const QPoint& corner : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+        if (!window->frameGeometry().contains(corner))
+            onTable = corner;
+    return onTable;
+}
+
+// Before each of the player's turns, with the table at `tableAt`, he chooses the command on the
+// lobby's bar; once `atHand` holds for the window it opens, `steps` run inside that window's own
+// event loop and set their argument when the turn came too early, to try again at the next turn.
+// 0 once a round is not to be tried again and `finished` holds, or the status of the step that
+// failed (6 the turn, 7 and 8 the bar, 9 `never`; `why` says so).
+int chooseBeforeEachTurn(const CBarCommand& command, const QPoint& tableAt, std::set<std::string>& pressed,
+                         const std::function<bool()>& atHand, const std::function<void(bool&)>& steps,
+                         const std::function<bool()>& finished, const char* never, std::string& why)
+{
+    QWidget* lobby = command.bar->window();
+    bool again = true;
+    QElapsedTimer trying;
+    trying.start();
+    while (again && trying.elapsed() < roomtest::kLimit.count())
+    {
+        again = false;
+        if (!beforeTheNextTurn(
+                lobby, tableAt, pressed, [] { return true; }, [] {}, why))
+            return 6;
+        bool done = false;
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!atHand())
+                                 return;
+                             watcher.stop();
+                             steps(again);
+                             done = true;
+                         });
+        watcher.start();
+        if (const int failed = chooseOnTheBar(command, why))
+            return failed;
+        if (!programtest::waitUntil([&] { return done && finished(); }, roomtest::kLimit))
+            return why = never, 9;
+    }
+    return 0;
+}
+
+// What the player's click on a window above the table raised at his turn came to.
+struct CClickAboveTheTable
+{
+    bool onTop = false;
+    bool hasKeyboard = false;
+    bool shot = false;
+    bool taken = false;
+    int tablePresses = -1;
+    size_t actionsBefore = 0;
+    size_t actionsAfter = 0;
+};
+
+// With the table raised in front of the lobby: whether `window` is on top at `at` and holds the
+// keyboard, a shot of both named `shotName`; then, the guard's `clock` (if any) moved on well past
+// the raise, the player's real click at `at`, counting the table's presses and the room's actions
+// until `taken` holds.
+CClickAboveTheTable clickAboveTheTable(programtest::CRoomWithContent& setup, QWidget* table, QWidget* window,
+                                       const QPoint& at, const char* shotName,
+                                       Poker::testsupport::CSupportClock* clock,
+                                       const std::function<bool()>& taken)
+{
+    CClickAboveTheTable result;
+    result.onTop = QApplication::topLevelAt(at) == window;
+    result.hasKeyboard = QApplication::activeWindow() == window;
+    const QRect seen = table->frameGeometry() | window->frameGeometry();
+    result.shot = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                      .save(programtest::screenshotPath(shotName));
+    const CTablePresses presses(table);
+    result.actionsBefore = countOf(setup.room().conversation(), "PlayEx");
+    if (clock != nullptr)
+        clock->advanceMilliseconds(1500);
+    programtest::realClickAt(at);
+    result.taken = programtest::waitUntil(taken, roomtest::kLimit);
+    result.tablePresses = presses.count();
+    result.actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+    return result;
+}
+
+// The checks of the player's click on `button` of `window` (as the messages name them) above the
+// table raised at his turn.
+void expectTheClickTaken(const CClickAboveTheTable& click, const std::string& window,
+                         const std::string& button)
+{
+    EXPECT_TRUE(click.onTop) << "the table came over the " << window;
+    EXPECT_TRUE(click.hasKeyboard) << "the table took the keyboard from the " << window;
+    EXPECT_TRUE(click.shot);
+    EXPECT_TRUE(click.taken) << "the click on " << button << " did not reach the " << window;
+    EXPECT_EQ(click.tablePresses, 0) << "the table took the click meant for the " << window;
+    EXPECT_EQ(click.actionsAfter, click.actionsBefore) << "the room got an action from the click";
+}
 
 } // namespace
 
@@ -1350,24 +1484,14 @@ TEST(TableRaiseFlow, TheLogoutQuestionStaysAboveTheTableRaisedAtTheTurnAndTakesT
 {
     programtest::CRoomWithContent setup(
         {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
-    bool asked = false, cameForward = false, boxOnTop = false, boxHasKeyboard = false, answered = false;
-    bool loggedOut = false, shot = false;
-    int tablePresses = -1;
-    size_t actionsBefore = 0, actionsAfter = 0;
+    bool asked = false, cameForward = false, loggedOut = false;
+    CClickAboveTheTable click;
     std::string why;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runWithTheBarCommand(
+        setup, 40111, "Log out command", why,
+        [&](programtest::CTableWindows& windows, CBarCommand& command) -> int
         {
-            programtest::CLoginFormCloser closer;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            if (!openTableAndSit(windows))
-                return 4;
-            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40111);
-            if (command.bar == nullptr)
-                return why = "no bar title of the Log out command", 5;
             QWidget* lobbyWidget = command.bar->window();
             QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
             std::set<std::string> pressed;
@@ -1376,34 +1500,25 @@ TEST(TableRaiseFlow, TheLogoutQuestionStaysAboveTheTableRaisedAtTheTurnAndTakesT
             const QPoint middle = (lobbyWidget->frameGeometry().center() + screen.center()) / 2;
             const QPoint tableAt =
                 middle - QPoint(table->frameGeometry().width(), table->frameGeometry().height()) / 2;
-            bool again = true;
-            QElapsedTimer trying;
-            trying.start();
-            while (again && trying.elapsed() < roomtest::kLimit.count())
-            {
-                again = false;
-                if (!beforeTheNextTurn(
-                        lobbyWidget, tableAt, pressed, [] { return true; }, [] {}, why))
-                    return 6;
-                // The player's steps while the question is open, run inside its own event loop.
-                bool done = false;
-                QTimer watcher;
-                watcher.setInterval(20);
-                QObject::connect(
-                    &watcher, &QTimer::timeout,
+            const auto question = []
+            { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+            // The player's steps while the question is open, run inside its own event loop.
+            if (const int failed = chooseBeforeEachTurn(
+                    command, tableAt, pressed,
                     [&]
                     {
-                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                        if (box == nullptr || !box->isVisible() || !box->isActiveWindow())
-                            return;
-                        watcher.stop();
+                        QMessageBox* box = question();
+                        return box != nullptr && box->isVisible() && box->isActiveWindow();
+                    },
+                    [&](bool& again)
+                    {
+                        QMessageBox* box = question();
                         asked = true;
                         if (tableToAct())
                         {
                             // The turn came before the question: asked again at the next one.
                             box->done(QMessageBox::No);
                             again = true;
-                            done = true;
                             return;
                         }
                         QAbstractButton* yes = box->button(QMessageBox::Yes);
@@ -1414,51 +1529,24 @@ TEST(TableRaiseFlow, TheLogoutQuestionStaysAboveTheTableRaisedAtTheTurnAndTakesT
                             roomtest::kLimit);
                         if (!cameForward)
                             why = "the table never came in front at the turn";
-                        boxOnTop = QApplication::topLevelAt(onYes) == box;
-                        boxHasKeyboard = QApplication::activeWindow() == box;
-                        const QRect seen = table->frameGeometry() | box->frameGeometry();
-                        shot =
-                            QGuiApplication::primaryScreen()
-                                ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
-                                .save(programtest::screenshotPath("flow-logout-question-over-raised-table"));
-                        const CTablePresses presses(table);
-                        actionsBefore = countOf(setup.room().conversation(), "PlayEx");
-                        programtest::realClickAt(onYes);
-                        answered =
-                            programtest::waitUntil([&] { return !box->isVisible(); }, roomtest::kLimit);
-                        tablePresses = presses.count();
-                        actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+                        click = clickAboveTheTable(setup, table, box, onYes,
+                                                   "flow-logout-question-over-raised-table", nullptr,
+                                                   [&] { return !box->isVisible(); });
                         // The question left open would hold the flow: it goes unanswered.
-                        if (!answered)
+                        if (!click.taken)
                             box->done(QMessageBox::No);
-                        done = true;
-                    });
-                watcher.start();
-                const QPoint onTitle =
-                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
-                if (!programtest::realClickAt(onTitle))
-                    return why = "no pointer of the X server", 7;
-                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
-                    return why = "the bar's menu did not open", 8;
-                programtest::realClickAt(
-                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
-                if (!programtest::waitUntil([&] { return done; }, roomtest::kLimit))
-                    return why = "the question never came", 9;
-            }
-            loggedOut =
-                answered && programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+                    },
+                    [] { return true; }, "the question never came", why))
+                return failed;
+            loggedOut = click.taken &&
+                        programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0) << why;
     EXPECT_TRUE(asked) << "the logout question did not show";
     EXPECT_TRUE(cameForward) << why;
-    EXPECT_TRUE(boxOnTop) << "the table came over the open question";
-    EXPECT_TRUE(boxHasKeyboard) << "the table took the keyboard from the open question";
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(answered) << "the click on Yes did not reach the question";
+    expectTheClickTaken(click, "open question", "Yes");
     EXPECT_TRUE(loggedOut) << "Yes did not log the player out";
-    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the question";
-    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
 }
 
 } // namespace screenhhviewertest
@@ -1476,23 +1564,13 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
         {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
     // The guard's clock moves only as the flow says: the click comes well after the raise.
     Poker::testsupport::CSupportClock clock;
-    bool opened = false, cameForward = false, optionsOnTop = false, optionsHasKeyboard = false;
-    bool closed = false, shot = false;
-    int tablePresses = -1;
-    size_t actionsBefore = 0, actionsAfter = 0;
+    bool opened = false, cameForward = false;
+    CClickAboveTheTable click;
     std::string why;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runWithTheBarCommand(
+        setup, 40196, "Options command", why,
+        [&](programtest::CTableWindows&, CBarCommand& command) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            if (!openTableAndSit(windows))
-                return 4;
-            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40196);
-            if (command.bar == nullptr)
-                return why = "no bar title of the Options command", 5;
             QWidget* lobbyWidget = command.bar->window();
             QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
             const auto optionsWindow = []() -> QWidget*
@@ -1508,14 +1586,8 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
             // the table lies under the lobby and the window, over the OK.
             const auto openOptions = [&]
             {
-                const QPoint onTitle =
-                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
-                if (!programtest::realClickAt(onTitle))
-                    return why = "no pointer of the X server", false;
-                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
-                    return why = "the bar's menu did not open", false;
-                programtest::realClickAt(
-                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
+                if (chooseOnTheBar(command, why) != 0)
+                    return false;
                 opened = programtest::waitUntil(
                     [&]
                     {
@@ -1528,8 +1600,7 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
                 QWidget* ok = programtest::widgetOf(
                     Poker::scl::WIN(topWindow<Poker::forms::COptionsDialog>(true)->okButton()));
                 onOk = ok->mapToGlobal(ok->rect().center());
-                table->move(onOk -
-                            QPoint(table->frameGeometry().width(), table->frameGeometry().height()) / 2);
+                centreOn(table, onOk);
                 return programtest::realMoveTo(onOk) || (why = "no pointer of the X server", false);
             };
             std::set<std::string> pressed;
@@ -1545,14 +1616,7 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
             QWidget* options = optionsWindow();
             if (options == nullptr)
                 return why = "the options window closed before the turn", 7;
-            // A corner of the table's part under the lobby that the options window does not cover.
-            QPoint onTable;
-            const QRect place =
-                (table->frameGeometry() & lobbyWidget->frameGeometry()).adjusted(15, 15, -15, -15);
-            for (const QPoint& corner :
-                 {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
-                if (!options->frameGeometry().contains(corner))
-                    onTable = corner;
+            const QPoint onTable = tableCornerBeside(table, lobbyWidget, options);
             if (onTable.isNull())
                 return why = "the options window covers the table's part under the lobby", 7;
             cameForward = programtest::waitUntil(
@@ -1561,21 +1625,10 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
                 return why = "the table never came in front at the turn; at its corner: " +
                              programtest::whatIsAt(onTable),
                        8;
-            optionsOnTop = QApplication::topLevelAt(onOk) == options;
-            optionsHasKeyboard = QApplication::activeWindow() == options;
-            const QRect seen = table->frameGeometry() | options->frameGeometry();
-            shot = QGuiApplication::primaryScreen()
-                       ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
-                       .save(programtest::screenshotPath("flow-options-over-raised-table"));
-            const CTablePresses presses(table);
-            actionsBefore = countOf(setup.room().conversation(), "PlayEx");
-            clock.advanceMilliseconds(1500);
-            programtest::realClickAt(onOk);
-            closed = programtest::waitUntil([&] { return optionsWindow() == nullptr; }, roomtest::kLimit);
-            tablePresses = presses.count();
-            actionsAfter = countOf(setup.room().conversation(), "PlayEx");
+            click = clickAboveTheTable(setup, table, options, onOk, "flow-options-over-raised-table", &clock,
+                                       [&] { return optionsWindow() == nullptr; });
             // The window left open would outlive the program.
-            if (!closed)
+            if (!click.taken)
                 options->close();
             return 0;
         });
@@ -1583,12 +1636,7 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
     EXPECT_EQ(status, 0) << why;
     EXPECT_TRUE(opened) << "the options window did not open";
     EXPECT_TRUE(cameForward) << why;
-    EXPECT_TRUE(optionsOnTop) << "the table came over the options window";
-    EXPECT_TRUE(optionsHasKeyboard) << "the table took the keyboard from the options window";
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(closed) << "the click on OK did not reach the options window";
-    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the options window";
-    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+    expectTheClickTaken(click, "options window", "OK");
 }
 
 } // namespace screenhhviewertest
@@ -1608,177 +1656,121 @@ TEST(TableRaiseFlow, FindAPlayersDialogStaysAboveTheTableItOpenedRaisedAtTheTurn
         {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
     // The guard's clock moves only as the flow says: the click comes well after the raise.
     Poker::testsupport::CSupportClock clock;
-    bool listed = false, openedTable = false, cameForward = false, dialogOnTop = false;
-    bool dialogHasKeyboard = false, closed = false, shot = false;
-    int tablePresses = -1;
-    size_t actionsBefore = 0, actionsAfter = 0;
+    bool listed = false, openedTable = false, cameForward = false;
+    CClickAboveTheTable click;
     std::string why;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runWithTheBarCommand(
+        setup, 40119, "Find a player command", why,
+        [&](programtest::CTableWindows&, CBarCommand& command) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            if (!openTableAndSit(windows))
-                return 4;
-            const CBarCommand command = barCommandOf(windows.m_window->lobby(), 40119);
-            if (command.bar == nullptr)
-                return why = "no bar title of the Find a player command", 5;
             QWidget* lobbyWidget = command.bar->window();
             QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
             const auto dialog = [] { return topWindow<CPlayerSearchDialog>(true); };
+            const auto form = [&]() -> QWidget*
+            {
+                CPlayerSearchDialog* search = dialog();
+                return search != nullptr ? programtest::widgetOf(search) : nullptr;
+            };
             clock.set(lum::base::systemClock().nowMicroseconds());
             Poker::scl::CRaiseGuard::instance().setClock(&clock);
             std::set<std::string> pressed;
-            bool again = true;
-            QElapsedTimer trying;
-            trying.start();
-            while (again && trying.elapsed() < roomtest::kLimit.count())
-            {
-                again = false;
-                if (!beforeTheNextTurn(
-                        lobbyWidget, table->pos(), pressed, [] { return true; }, [] {}, why))
-                    return 6;
-                // The player's steps while the dialog is open, run inside its own event loop.
-                bool done = false;
-                QTimer watcher;
-                watcher.setInterval(20);
-                QObject::connect(
-                    &watcher, &QTimer::timeout,
-                    [&]
+            // The player's steps while the dialog is open, run inside its own event loop.
+            return chooseBeforeEachTurn(
+                command, table->pos(), pressed,
+                [&]
+                {
+                    QWidget* widget = form();
+                    return widget != nullptr && widget->window()->isActiveWindow();
+                },
+                [&](bool& again)
+                {
+                    CPlayerSearchDialog* search = dialog();
+                    QWidget* window = form()->window();
+                    // The turn came while the dialog was at hand: it is tried again at the next.
+                    const auto turnCame = [&]
                     {
-                        CPlayerSearchDialog* search = dialog();
-                        QWidget* form = search != nullptr ? programtest::widgetOf(search) : nullptr;
-                        if (form == nullptr || !form->window()->isActiveWindow())
-                            return;
-                        watcher.stop();
-                        done = true;
-                        QWidget* window = form->window();
-                        // The turn came while the dialog was at hand: it is tried again at the next.
-                        const auto turnCame = [&]
-                        {
-                            if (!tableToAct())
-                                return false;
-                            search->closeForm(0);
-                            again = true;
-                            return true;
-                        };
-                        QWidget* edit = programtest::widgetOf(Poker::scl::WIN(search->nickEdit()));
-                        edit->setFocus();
-                        QTest::keyClicks(edit, "Bot1");
-                        programtest::click(Poker::scl::WIN(search->button(CPlayerSearchDialog::kFindId)));
-                        listed = programtest::waitUntil(
-                            [&]
-                            { return !search->rows().empty() && search->rows().front().m_tableId == kTable; },
-                            roomtest::kLimit);
-                        if (!listed)
-                        {
-                            why = "the dialog never listed the bot's table";
-                            search->closeForm(0);
-                            return;
-                        }
-                        if (turnCame())
-                            return;
-                        QTableView* view = search->grid()->tableView();
-                        const QRect cell = view->visualRect(view->model()->index(0, 1));
-                        programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
-                        QWidget* open = programtest::widgetOf(
-                            Poker::scl::WIN(search->button(CPlayerSearchDialog::kOpenTableId)));
-                        programtest::realClick(open);
-                        const QPoint tableMiddle = table->frameGeometry().center();
-                        openedTable = programtest::waitUntil(
-                            [&] { return QApplication::topLevelAt(tableMiddle) == table; }, roomtest::kLimit);
-                        if (!openedTable)
-                        {
-                            why = "Open table did not bring the table in front";
-                            search->closeForm(0);
-                            return;
-                        }
-                        if (turnCame())
-                            return;
-                        // Back to the dialog over the lobby, as a click on their titles would bring
-                        // them; the table lies under both, over the dialog's Close.
-                        lobbyWidget->raise();
-                        window->raise();
-                        window->activateWindow();
-                        programtest::waitUntil([&] { return QApplication::activeWindow() == window; },
+                        if (!tableToAct())
+                            return false;
+                        search->closeForm(0);
+                        again = true;
+                        return true;
+                    };
+                    QWidget* edit = programtest::widgetOf(Poker::scl::WIN(search->nickEdit()));
+                    edit->setFocus();
+                    QTest::keyClicks(edit, "Bot1");
+                    programtest::click(Poker::scl::WIN(search->button(CPlayerSearchDialog::kFindId)));
+                    listed = programtest::waitUntil(
+                        [&] { return !search->rows().empty() && search->rows().front().m_tableId == kTable; },
+                        roomtest::kLimit);
+                    if (!listed)
+                    {
+                        why = "the dialog never listed the bot's table";
+                        search->closeForm(0);
+                        return;
+                    }
+                    if (turnCame())
+                        return;
+                    QTableView* view = search->grid()->tableView();
+                    const QRect cell = view->visualRect(view->model()->index(0, 1));
+                    programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
+                    QWidget* open = programtest::widgetOf(
+                        Poker::scl::WIN(search->button(CPlayerSearchDialog::kOpenTableId)));
+                    programtest::realClick(open);
+                    const QPoint tableMiddle = table->frameGeometry().center();
+                    openedTable = programtest::waitUntil(
+                        [&] { return QApplication::topLevelAt(tableMiddle) == table; }, roomtest::kLimit);
+                    if (!openedTable)
+                    {
+                        why = "Open table did not bring the table in front";
+                        search->closeForm(0);
+                        return;
+                    }
+                    if (turnCame())
+                        return;
+                    // Back to the dialog over the lobby, as a click on their titles would bring
+                    // them; the table lies under both, over the dialog's Close.
+                    lobbyWidget->raise();
+                    window->raise();
+                    window->activateWindow();
+                    programtest::waitUntil([&] { return QApplication::activeWindow() == window; },
+                                           roomtest::kLimit);
+                    QWidget* close =
+                        programtest::widgetOf(Poker::scl::WIN(search->button(CPlayerSearchDialog::kCloseId)));
+                    const QPoint onClose = close->mapToGlobal(close->rect().center());
+                    centreOn(table, onClose);
+                    programtest::realMoveTo(onClose);
+                    if (turnCame())
+                        return;
+                    const QPoint onTable = tableCornerBeside(table, lobbyWidget, window);
+                    // The turn's raise of the table, as the foreground queue makes it for a
+                    // table whose window the dialog does not block.
+                    if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
+                    {
+                        why = "the player's turn never came";
+                        search->closeForm(0);
+                        return;
+                    }
+                    programtest::tableWindow(kTable)->bringToFrontUnasked();
+                    cameForward =
+                        !onTable.isNull() &&
+                        programtest::waitUntil([&] { return QApplication::topLevelAt(onTable) == table; },
                                                roomtest::kLimit);
-                        QWidget* close = programtest::widgetOf(
-                            Poker::scl::WIN(search->button(CPlayerSearchDialog::kCloseId)));
-                        const QPoint onClose = close->mapToGlobal(close->rect().center());
-                        table->move(onClose -
-                                    QPoint(table->frameGeometry().width(), table->frameGeometry().height()) /
-                                        2);
-                        programtest::realMoveTo(onClose);
-                        if (turnCame())
-                            return;
-                        // A corner of the table's part under the lobby that the dialog does not cover.
-                        QPoint onTable;
-                        const QRect place = (table->frameGeometry() & lobbyWidget->frameGeometry())
-                                                .adjusted(15, 15, -15, -15);
-                        for (const QPoint& corner :
-                             {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
-                            if (!window->frameGeometry().contains(corner))
-                                onTable = corner;
-                        // The turn's raise of the table, as the foreground queue makes it for a
-                        // table whose window the dialog does not block.
-                        if (!programtest::waitUntil(tableToAct, roomtest::kLimit))
-                        {
-                            why = "the player's turn never came";
-                            search->closeForm(0);
-                            return;
-                        }
-                        programtest::tableWindow(kTable)->bringToFrontUnasked();
-                        cameForward =
-                            !onTable.isNull() &&
-                            programtest::waitUntil([&] { return QApplication::topLevelAt(onTable) == table; },
-                                                   roomtest::kLimit);
-                        if (!cameForward)
-                            why = "the table never came in front at the turn";
-                        dialogOnTop = QApplication::topLevelAt(onClose) == window;
-                        dialogHasKeyboard = QApplication::activeWindow() == window;
-                        const QRect seen = table->frameGeometry() | window->frameGeometry();
-                        shot = QGuiApplication::primaryScreen()
-                                   ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
-                                   .save(programtest::screenshotPath("flow-search-over-raised-table"));
-                        const CTablePresses presses(table);
-                        actionsBefore = countOf(setup.room().conversation(), "PlayEx");
-                        clock.advanceMilliseconds(1500);
-                        programtest::realClickAt(onClose);
-                        closed =
-                            programtest::waitUntil([&] { return dialog() == nullptr; }, roomtest::kLimit);
-                        tablePresses = presses.count();
-                        actionsAfter = countOf(setup.room().conversation(), "PlayEx");
-                        // The dialog left open would hold the flow.
-                        if (!closed && dialog() != nullptr)
-                            dialog()->closeForm(0);
-                    });
-                watcher.start();
-                const QPoint onTitle =
-                    command.bar->mapToGlobal(command.bar->actionGeometry(command.title).center());
-                if (!programtest::realClickAt(onTitle))
-                    return why = "no pointer of the X server", 7;
-                if (!programtest::waitUntil([&] { return command.menu->isVisible(); }, roomtest::kLimit))
-                    return why = "the bar's menu did not open", 8;
-                programtest::realClickAt(
-                    command.menu->mapToGlobal(command.menu->actionGeometry(command.item).center()));
-                if (!programtest::waitUntil([&] { return done && dialog() == nullptr; }, roomtest::kLimit))
-                    return why = "the dialog never came or never closed", 9;
-            }
-            return 0;
+                    if (!cameForward)
+                        why = "the table never came in front at the turn";
+                    click = clickAboveTheTable(setup, table, window, onClose, "flow-search-over-raised-table",
+                                               &clock, [&] { return dialog() == nullptr; });
+                    // The dialog left open would hold the flow.
+                    if (!click.taken && dialog() != nullptr)
+                        dialog()->closeForm(0);
+                },
+                [&] { return dialog() == nullptr; }, "the dialog never came or never closed", why);
         });
     Poker::scl::CRaiseGuard::instance().setClock(nullptr);
     EXPECT_EQ(status, 0) << why;
     EXPECT_TRUE(listed) << why;
     EXPECT_TRUE(openedTable) << why;
     EXPECT_TRUE(cameForward) << why;
-    EXPECT_TRUE(dialogOnTop) << "the table came over the dialog";
-    EXPECT_TRUE(dialogHasKeyboard) << "the table took the keyboard from the dialog";
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(closed) << "the click on Close did not reach the dialog";
-    EXPECT_EQ(tablePresses, 0) << "the table took the click meant for the dialog";
-    EXPECT_EQ(actionsAfter, actionsBefore) << "the room got an action from the click";
+    expectTheClickTaken(click, "dialog", "Close");
 }
 
 } // namespace screenhhviewertest
