@@ -22,6 +22,7 @@
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
+#include "forms/options/coptionsdialog.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/wallet/cwalletpanel.h"
@@ -93,6 +94,8 @@ CMainLobbyWindow::~CMainLobbyWindow()
     forms::CLobbyChatDialog::destroyInstance();
     // So do the my-tournaments windows.
     forms::CMyTournamentsDialog::destroyInstances();
+    // And the options window, which holds this run's session and notification pump.
+    forms::COptionsDialog::destroyInstance();
     if (m_window && forms::mainLobbyDialog() == m_window.get())
         forms::setMainLobbyDialog(nullptr);
     m_lobby = nullptr;

@@ -634,6 +634,36 @@ INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountMenusFlow, ::testing::Values(fal
 // Ctrl+T opens Find a tournament; its Cancel clicked, the lobby is the active window again at once,
 // and Ctrl+T opens it once more (a closed dialog left no window active: the lobby's shortcuts and
 // its first click were lost).
+// The options window is made anew in each run of the program in one process, with that run's
+// data: the settings button opens it in the first run and again in the next.
+TEST(LobbyMenusFlow, TheSettingsButtonOpensTheOptionsWindowInEachRunOfTheProgram)
+{
+    bool opened[2] = {false, false};
+    for (bool& shown : opened)
+    {
+        programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+        bool loggedIn = false;
+        const int status =
+            runLoggedIn(setup, loggedIn,
+                        [&](CTableWindows&, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
+                        {
+                            lobby.activate();
+                            (void)QTest::qWaitForWindowActive(lobbyWidget);
+                            programtest::click(Poker::scl::WIN(lobby.button(12866)));
+                            shown = programtest::waitUntil(
+                                [] { return topWindow<Poker::forms::COptionsDialog>(true) != nullptr; },
+                                roomtest::kLimit);
+                            if (auto* options = topWindow<Poker::forms::COptionsDialog>(true))
+                                options->closeForm(0);
+                            return 0;
+                        });
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+    }
+    EXPECT_TRUE(opened[0]) << "the first run's options window";
+    EXPECT_TRUE(opened[1]) << "the next run's options window";
+}
+
 TEST(LobbyMenusFlow, TheLobbysShortcutsWorkAsSoonAsADialogCloses)
 {
     programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
