@@ -647,9 +647,22 @@ void CHttpSide::serveFile(CExchange& x)
         return;
     }
     std::string file = m_root + "/" + x.rel;
+    std::string root = m_root;
     struct stat st
     {
     };
+    // The avatars players uploaded live in the room's folder, beside the document root's own.
+    bool uploadedAvatar = false;
+    if (!m_certDir.empty() && x.rel.rfind("avatars/", 0) == 0)
+    {
+        const std::string uploaded = m_certDir + "/" + x.rel;
+        if (::stat(uploaded.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        {
+            file = uploaded;
+            root = m_certDir + "/avatars";
+            uploadedAvatar = true;
+        }
+    }
     // The pages of each platform are the same pages.
     for (const char* platform : {"site-mac/", "site-win/"})
         if (x.rel.rfind(platform, 0) == 0 && ::stat(file.c_str(), &st) != 0)
@@ -672,7 +685,7 @@ void CHttpSide::serveFile(CExchange& x)
     char realRoot[PATH_MAX];
     const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
                        ::realpath(file.c_str(), real) != nullptr &&
-                       ::realpath(m_root.c_str(), realRoot) != nullptr &&
+                       ::realpath(root.c_str(), realRoot) != nullptr &&
                        std::string(real).rfind(std::string(realRoot) + "/", 0) == 0;
     if (!found)
     {
@@ -731,11 +744,20 @@ void CHttpSide::serveFile(CExchange& x)
     }
     // Large files are read as they are sent.
     auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
+    std::string type = contentTypeFor(file);
+    if (uploadedAvatar)
+    {
+        // An uploaded avatar keeps its own picture type under the ".png" name the client asks.
+        char head[3] = {};
+        stream->read(head, sizeof(head));
+        if (stream->gcount() == 3 && std::string(head, 3) == "\xFF\xD8\xFF")
+            type = "image/jpeg";
+        stream->clear();
+    }
     auto buffer = std::make_shared<std::vector<char>>(64 * 1024);
     x.res.status = 200;
     x.res.set_content_provider(
-        static_cast<size_t>(st.st_size),
-        x.knobbed && !x.knob.contentType.empty() ? x.knob.contentType : contentTypeFor(file),
+        static_cast<size_t>(st.st_size), x.knobbed && !x.knob.contentType.empty() ? x.knob.contentType : type,
         [stream, buffer, inFlight = x.inFlight](size_t offset, size_t length, httplib::DataSink& sink)
         {
             const size_t want = std::min(length, buffer->size());

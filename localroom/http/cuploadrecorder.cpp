@@ -182,7 +182,37 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
             document = part.content[0] - '0';
         upload.parts.push_back(std::move(recorded));
     }
-    const bool kept = !known || keepFiles(session.login, parts);
+    // An avatar is a picture: anything else is refused before it is kept.
+    const bool avatar = endpoint == "AvatarManagementURL";
+    const CFormPart* picture = nullptr;
+    for (const CFormPart& part : parts)
+        if (!part.fileName.empty() && picture == nullptr)
+            picture = &part;
+    // A file dropped past the account's space is not looked at: the quota answers.
+    if (known && avatar &&
+        (picture == nullptr || (!picture->storedFile.empty() && !isPicture(picture->content))))
+    {
+        for (const CFormPart& part : parts)
+            if (!part.storedFile.empty())
+            {
+                std::error_code error;
+                std::filesystem::remove(part.storedFile, error);
+            }
+        upload.refused = true;
+        line << " refused: " << (picture == nullptr ? "no picture" : "not a PNG or JPEG picture");
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_uploads.push_back(upload);
+            while (m_uploads.size() > kKeptUploads)
+                m_uploads.pop_front();
+        }
+        log(line.str());
+        status = picture == nullptr ? 422 : 415;
+        content = picture == nullptr ? "ERROR:422:NO_PICTURE" : "ERROR:415:NOT_A_PICTURE";
+        return true;
+    }
+    std::vector<std::string> keptFiles;
+    const bool kept = !known || keepFiles(session.login, parts, keptFiles);
     if (!kept)
     {
         upload.refused = true;
@@ -206,6 +236,25 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
         status = 413;
         content = "ERROR:413:QUOTA";
         return true;
+    }
+    if (avatar)
+    {
+        const CRoomHooks hooks = m_bridge.hooks();
+        std::string refusal = "no-avatars";
+        if (hooks.setAvatar && !keptFiles.empty())
+        {
+            const std::string file = keptFiles.front();
+            if (!m_bridge.runOnRoom([&] { refusal = hooks.setAvatar(session.playerId, file); }))
+                refusal = "room-busy";
+        }
+        if (!refusal.empty())
+        {
+            log("upload " + endpoint + " login " + session.login + " not made the avatar: " + refusal);
+            status = 500;
+            content = "ERROR:500:AVATAR_NOT_SAVED";
+            return true;
+        }
+        log("upload " + endpoint + " login " + session.login + " is the avatar now");
     }
     if (endpoint == "ValidationDocumentsUploadURL")
     {
@@ -284,7 +333,16 @@ std::size_t CUploadRecorder::spaceLeft(const std::string& login) const
     return m_store.empty() || !safeLogin(login) || used >= m_mostPerAccount ? 0 : m_mostPerAccount - used;
 }
 
-bool CUploadRecorder::keepFiles(const std::string& login, const std::vector<CFormPart>& parts)
+bool CUploadRecorder::isPicture(const std::string& data)
+{
+    static const char kPng[] = "\x89PNG\r\n\x1a\n";
+    static const char kJpeg[] = "\xFF\xD8\xFF";
+    return data.compare(0, sizeof(kPng) - 1, kPng, sizeof(kPng) - 1) == 0 ||
+           data.compare(0, sizeof(kJpeg) - 1, kJpeg, sizeof(kJpeg) - 1) == 0;
+}
+
+bool CUploadRecorder::keepFiles(const std::string& login, const std::vector<CFormPart>& parts,
+                                std::vector<std::string>& kept)
 {
     std::size_t bytes = 0;
     for (const CFormPart& part : parts)
@@ -314,7 +372,10 @@ bool CUploadRecorder::keepFiles(const std::string& login, const std::vector<CFor
             std::filesystem::rename(part.storedFile, target, error);
             keptAll = !error;
             if (keptAll)
+            {
+                kept.push_back(target.string());
                 continue;
+            }
         }
         std::filesystem::remove(part.storedFile, error);
     }

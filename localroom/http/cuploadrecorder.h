@@ -55,7 +55,9 @@ struct CUpload
 // answered "OK:0:SUCCESS". The files the HTTP side streamed to disk are kept under the store's
 // folder per account (0600 files in 0700 folders) up to a byte cap per account, beyond which an
 // upload is refused with 413; refused uploads leave nothing behind. The log names the parts and
-// their sizes, never their values. The latest uploads are kept in memory for tests (a ring of
+// their sizes, never their values. An avatar upload must hold a PNG or JPEG picture (else 415, or
+// 422 without a file); an accepted one is made the player's avatar (CRoomHooks::setAvatar) before
+// the answer. The latest uploads are kept in memory for tests (a ring of
 // kKeptUploads). The identity documents' state is four digits per account; an upload of
 // document i turns digit i to 2.
 class CUploadRecorder
@@ -73,6 +75,8 @@ public:
     static std::string endpointOf(const std::string& method, const std::string& path);
     // Width and height from a JPEG's first frame header; false for anything else.
     static bool jpegSize(const std::string& data, int& width, int& height);
+    // Whether the data begins with a PNG's or a JPEG's signature.
+    static bool isPicture(const std::string& data);
 
     static constexpr std::size_t kKeptUploads = 256;
 
@@ -94,7 +98,8 @@ private:
     void log(const std::string& line);
     // Moves the stored files of an accepted upload into the account's folder; false when the
     // account's cap would be passed (the files are then removed).
-    bool keepFiles(const std::string& login, const std::vector<CFormPart>& parts);
+    bool keepFiles(const std::string& login, const std::vector<CFormPart>& parts,
+                   std::vector<std::string>& kept);
 
     CWebBridge& m_bridge;
     mutable std::mutex m_mutex;

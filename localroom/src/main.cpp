@@ -18,8 +18,10 @@
 #include <cctype>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -332,6 +334,46 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     { return records.kept(playerId, kind); };
     hooks.keepState = [&records](std::uint32_t playerId, const std::string& kind, const std::string& value)
     { return records.keep(playerId, kind, value); };
+    // Uploaded avatars get ids above the room's own pictures and live in the room's folder, so
+    // that they outlast a restart with the profile that names them.
+    hooks.setAvatar = [&room, dir](std::uint32_t playerId, const std::string& picture)
+    {
+        namespace fs = std::filesystem;
+        if (room.accounts().findByPlayerId(playerId) == nullptr)
+            return std::string("no-player");
+        const long long id = room.database().counter("next_avatar", 100001);
+        if (id <= 0 || id > static_cast<long long>(UINT32_MAX))
+            return std::string("no-avatar-id");
+        const fs::path folder = fs::path(dir) / "avatars" / std::to_string(id % 1000);
+        const fs::path served = folder / (std::to_string(id) + ".png");
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error)
+            fs::copy_file(picture, served, fs::copy_options::overwrite_existing, error);
+        if (error)
+        {
+            fs::remove(served, error);
+            return std::string("not-stored");
+        }
+        room.database().setCounter("next_avatar", id + 1);
+        localroom::CPlayerProfile& profile = room.profile(playerId);
+        const std::uint32_t before = profile.avatar;
+        profile.avatar = static_cast<std::uint32_t>(id);
+        if (!room.commitRecords("avatar"))
+        {
+            room.profile(playerId).avatar = before;
+            fs::remove(served, error);
+            return std::string("not-saved");
+        }
+        room.forEachConnection(localroom::ERole::Lobby,
+                               [&room, playerId](localroom::CRoomConnection& c)
+                               {
+                                   if (c.state() == localroom::CRoomConnection::csOpen &&
+                                       c.session().loggedIn && c.session().playerId == playerId)
+                                       localroom::sendUserDetails(room, c, 0);
+                               });
+        return std::string();
+    };
     return hooks;
 }
 

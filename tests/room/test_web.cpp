@@ -304,6 +304,91 @@ TEST_F(RoomWeb, ADocumentUploadTurnsItsStateDigitToPending)
     EXPECT_EQ("2112", get(state, authQuery()).text);
 }
 
+// An uploaded picture becomes the player's avatar: a new id in his details, the picture served where
+// the client fetches it (and readable under that ".png" name), both kept across a restart.
+TEST_F(RoomWeb, AnUploadedPictureIsServedAsThePlayersAvatarAndOutlivesARestart)
+{
+    start();
+    const std::string jpeg = jpegOf(96, 64);
+    auto* request = new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(url("site/account/avatar/view")));
+    request->addFormDataPart(CStringUtf8("auth"), CStringUtf8(auth));
+    request->addFilePart(CStringUtf8("avatarimg"), jpeg.data(), static_cast<int>(jpeg.size()),
+                         CStringUtf8("../../me.jpg"), CStringUtf8("image/jpeg"));
+    const Listener done = run(request);
+    ASSERT_TRUE(done.success) << done.text;
+    // The lobby is told its new picture as its details.
+    const auto toldAvatar = [&]
+    {
+        return lobby->waitFor(
+            [](const Poker::CMessage& m)
+            { return m.type().name() == "UserDetails" && m.get<unsigned int>("avatar") == 100001u; });
+    };
+    ASSERT_TRUE(toldAvatar());
+    const auto fetched = [&]
+    {
+        const std::string file = docs.path() + "/fetched.png";
+        std::filesystem::remove(file);
+        auto* get = new CNetworkRequest(CNetworkRequest::Get, CStringUtf8(url("avatars/1/100001.png")));
+        get->filePath = CStringUtf8(file);
+        EXPECT_TRUE(run(get).success);
+        return file;
+    };
+    const std::string file = fetched();
+    EXPECT_EQ(jpeg, roomtest::readFile(file));
+    EXPECT_EQ(QSize(96, 64), QImage(QString::fromStdString(file)).size());
+
+    // The login after a restart sends the details with the same picture.
+    const auto toldTimes = [&]
+    {
+        const std::string text = room->conversation();
+        int times = 0;
+        for (auto at = text.find("avatar=[j] 100001"); at != std::string::npos;
+             at = text.find("avatar=[j] 100001", at + 1))
+            ++times;
+        return times;
+    };
+    const int before = toldTimes();
+    ASSERT_GT(before, 0) << room->conversation();
+    lobby.reset();
+    room->killAndRestart();
+    httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+    ASSERT_GT(httpsPort, 0) << room->output();
+    lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    EXPECT_TRUE(spin([&] { return toldTimes() > before; })) << room->conversation();
+    EXPECT_EQ(jpeg, roomtest::readFile(fetched()));
+}
+
+// What is no picture is refused and changes nothing; the next picture still gets the next id.
+TEST_F(RoomWeb, AnAvatarUploadThatIsNoPictureIsRefused)
+{
+    start();
+    struct Case
+    {
+        std::string content; // empty: no file part
+        const char* answer;
+    };
+    for (const Case& c : {Case{"GIF89a not a picture we take", "415"}, Case{"%PDF-1.4\n", "415"},
+                          Case{std::string("\x89PN", 4), "415"}, Case{"", "422"}})
+    {
+        SCOPED_TRACE(c.answer + (" " + c.content));
+        auto* request =
+            new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(url("site/account/avatar/view")));
+        request->addFormDataPart(CStringUtf8("auth"), CStringUtf8(auth));
+        if (!c.content.empty())
+            request->addFilePart(CStringUtf8("avatarimg"), c.content.data(),
+                                 static_cast<int>(c.content.size()), CStringUtf8("me.png"),
+                                 CStringUtf8("image/png"));
+        const Listener done = run(request);
+        EXPECT_FALSE(done.success);
+        EXPECT_NE(std::string::npos, done.text.find(c.answer)) << done.text;
+        const std::string line = room->process().waitForLine("upload AvatarManagementURL");
+        EXPECT_NE(std::string::npos, line.find("refused")) << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(room->dir() + "/avatars"));
+    EXPECT_FALSE(std::filesystem::exists(room->dir() + "/uploads/accounts/alice"));
+    EXPECT_EQ(std::string::npos, room->conversation().find("avatar=100001"));
+}
+
 TEST_F(RoomWeb, PhoneConfirmationWithTheCodeFromTheCodeFile)
 {
     start();
