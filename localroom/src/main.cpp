@@ -355,6 +355,10 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
             fs::remove(served, error);
             return std::string("not-stored");
         }
+        // The room's folder is the owner's only.
+        ::chmod((fs::path(dir) / "avatars").c_str(), 0700);
+        ::chmod(folder.c_str(), 0700);
+        ::chmod(served.c_str(), 0600);
         room.database().setCounter("next_avatar", id + 1);
         localroom::CPlayerProfile& profile = room.profile(playerId);
         const std::uint32_t before = profile.avatar;

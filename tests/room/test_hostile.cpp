@@ -207,6 +207,12 @@ void expectOwnerOnly(const std::string& top, std::size_t files)
 
 const AccountSpec kPlayer{"mallory", "pw-Mallory-77", "", ""};
 
+// Bytes of the size that begin as a JPEG, as an avatar upload must.
+std::string jpegLike(std::size_t bytes)
+{
+    return std::string("\xFF\xD8\xFF", 3) + std::string(bytes - 3, 'p');
+}
+
 class HostileWeb : public ::testing::Test
 {
 public:
@@ -969,7 +975,7 @@ TEST_F(HostileWeb, UploadCapsAndConnectionLimitsAreRoomOptionsAndTheQuotaOutlive
     {
         auto client = loggedInClient(*room, room->lobbyPort(), true, kPlayer);
         httplib::MultipartFormDataItems items{{"auth", tokenOf(*client), "", ""},
-                                              {"avatarimg", std::string(bytes, 'p'), "a.jpg", "image/jpeg"}};
+                                              {"avatarimg", jpegLike(bytes), "a.jpg", "image/jpeg"}};
         auto res = secure()->Post("/site/account/avatar/view", items);
         return res ? res->status : 0;
     };
@@ -1205,7 +1211,7 @@ TEST_F(HostileWeb, UploadsGoToTheAccountsFolderUpToItsCap)
 {
     startLoggedIn();
     const long before = residentKiB(room->process().pid());
-    const std::string picture(15u << 20, 'p');
+    const std::string picture = jpegLike(15u << 20);
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i)
     {
@@ -1726,7 +1732,7 @@ TEST_F(HostileWeb, TheRoomsFolderIsTheOwnersOnly)
     namespace fs = std::filesystem;
     startLoggedIn();
     httplib::MultipartFormDataItems items{{"auth", auth, "", ""},
-                                          {"avatarimg", std::string(1000, 'p'), "a.jpg", "image/jpeg"}};
+                                          {"avatarimg", jpegLike(1000), "a.jpg", "image/jpeg"}};
     auto res = secure()->Post("/site/account/avatar/view", items);
     ASSERT_TRUE(res);
     EXPECT_EQ(200, res->status);
