@@ -191,6 +191,52 @@ inline bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
     return false;
 }
 
+// The list's column titles and cells its columns cannot hold whole ("text" needs N of M px).
+inline std::string cutCellWords(QTableView* table)
+{
+    std::string cut;
+    const auto note = [&cut](const QString& text, int needed, int room)
+    {
+        cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+               std::to_string(room) + " px; ";
+    };
+    if (table == nullptr || table->model() == nullptr)
+        return cut;
+    QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        if (table->isColumnHidden(column))
+            continue;
+        const int width = table->horizontalHeader()->sectionSize(column);
+        // The room the grid's item painter leaves the text.
+        Poker::scl::CGrid* grid = nullptr;
+        for (QObject* at = table; at != nullptr && grid == nullptr; at = at->parent())
+            grid = dynamic_cast<Poker::scl::CGrid*>(Poker::scl::IWindow::windowFromQObject(at));
+        const int room = grid != nullptr ? grid->cellTextRoom(width) : width - 8;
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        // A name the column cannot hold tells itself whole in its tooltip.
+        const bool named = title == "Turnier" || title == "Sit & Go" || title == "Tisch" ||
+                           title == "Tournament" || title == "Table";
+        const int titleNeeded = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8;
+        if (!title.isEmpty() && titleNeeded > width)
+            note(title, titleNeeded, width);
+        for (int row = 0; row < model->rowCount(); ++row)
+        {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QVariant font = index.data(Qt::FontRole);
+            const QFont shown = font.isValid() ? font.value<QFont>() : table->font();
+            // The grid's own measure: the text's advance rounded up, a pixel and the painter's insets.
+            const int needed = grid != nullptr ? grid->cellWidthFor(text, shown) - (width - room)
+                                               : QFontMetrics(shown).horizontalAdvance(text);
+            if (!text.isEmpty() && needed > room &&
+                !(named && index.data(Qt::ToolTipRole).toString() == text))
+                note(text, needed, room);
+        }
+    }
+    return cut;
+}
+
 // The lobby's shown words its controls cannot hold whole: each label and button whose text is wider
 // than the control, and each list cell or column title cut by its column ("text" needs N of M px).
 inline std::string cutLobbyWords(QWidget* form)
@@ -229,38 +275,8 @@ inline std::string cutLobbyWords(QWidget* form)
     for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
     {
         auto* table = qobject_cast<QTableView*>(view);
-        if (table == nullptr || !table->isVisibleTo(form) || table->model() == nullptr)
-            continue;
-        QAbstractItemModel* model = table->model();
-        for (int column = 0; column < model->columnCount(); ++column)
-        {
-            if (table->isColumnHidden(column))
-                continue;
-            const int width = table->horizontalHeader()->sectionSize(column);
-            // The room the grid's item painter leaves the text.
-            Poker::scl::CGrid* grid = nullptr;
-            for (QObject* at = table; at != nullptr && grid == nullptr; at = at->parent())
-                grid = dynamic_cast<Poker::scl::CGrid*>(Poker::scl::IWindow::windowFromQObject(at));
-            const int room = grid != nullptr ? grid->cellTextRoom(width) : width - 8;
-            const QString title = model->headerData(column, Qt::Horizontal).toString();
-            // A name the column cannot hold tells itself whole in its tooltip.
-            const bool named = title == "Turnier" || title == "Sit & Go" || title == "Tisch" ||
-                               title == "Tournament" || title == "Table";
-            const int titleNeeded = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8;
-            if (!title.isEmpty() && titleNeeded > width)
-                note(title, titleNeeded, width);
-            for (int row = 0; row < model->rowCount(); ++row)
-            {
-                const QModelIndex index = model->index(row, column);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const QVariant font = index.data(Qt::FontRole);
-                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
-                const int needed = metrics.horizontalAdvance(text);
-                if (!text.isEmpty() && needed > room &&
-                    !(named && index.data(Qt::ToolTipRole).toString() == text))
-                    note(text, needed, room);
-            }
-        }
+        if (table != nullptr && table->isVisibleTo(form))
+            cut += cutCellWords(table);
     }
     return cut;
 }

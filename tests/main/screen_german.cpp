@@ -270,13 +270,18 @@ void startAgainNoting(CRoomWithContent& setup, CStartSeen& seen)
                             }));
 }
 
-// German chosen in an earlier run: the program's settings store holds it.
-void presetGerman()
+// A language chosen in an earlier run: the program's settings store holds it.
+void presetLanguage(const char* code)
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
     QCoreApplication::setOrganizationDomain(
         QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
-    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    Poker::cc::CAppSettings().setString("Settings/locale", code);
+}
+
+void presetGerman()
+{
+    presetLanguage("de");
 }
 
 class GermanFlow : public ::testing::Test
@@ -1076,6 +1081,75 @@ TEST_F(GermanFlow, TheLobbysTournamentAndSitAndGoTabsHoldTheirGermanWordsWhole)
     {
         EXPECT_EQ(cut[tab], "") << tab << ": words cut";
         EXPECT_TRUE(shots[tab]) << tab;
+    }
+}
+
+// The All games list of the lobby holds every kind of the room's tables, the open-face, mixed and
+// rummy ones with the longest game names and stakes: in German ("de-lobby-all-games.png") and in
+// English ("lobby-all-games.png") every title and cell shows whole and the columns end inside the
+// list.
+TEST_F(GermanFlow, TheAllGamesListHoldsTheRoomsLongestRowsWholeInGermanAndEnglish)
+{
+    struct CLanguageCase
+    {
+        const char* code;
+        const char* tab;
+        const char* shot;
+    };
+    for (const CLanguageCase& c : {CLanguageCase{"de", "Alle Spiele", "de-lobby-all-games"},
+                                   CLanguageCase{"en", "All games", "lobby-all-games"}})
+    {
+        SCOPED_TRACE(c.code);
+        CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+        presetLanguage(c.code);
+        CStartSeen seen;
+        std::string games;
+        std::string cut = "no list";
+        int pastEdge = 0;
+        bool shot = false;
+        const int status = runLoggedInNoting(
+            setup, seen,
+            [&](CTableWindows& windows) -> int
+            {
+                Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                auto* form = qobject_cast<QWidget*>(lobby.qObject());
+                if (!waitUntil([&] { return clickUppermost(lobby, c.tab); }, roomtest::kLimit))
+                    return 5;
+                auto* view = qobject_cast<QTableView*>(widgetOf(Poker::scl::WIN(lobby.grid(10989))));
+                waitUntil(
+                    [&]
+                    {
+                        games.clear();
+                        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                            games += char(lobby.tables().FltAt(i).m_gameType);
+                        return view != nullptr && view->isVisible() && view->model() != nullptr &&
+                               view->model()->rowCount() == int(games.size()) &&
+                               games.find('F') != std::string::npos && games.find('#') != std::string::npos;
+                    },
+                    roomtest::kLimit);
+                QApplication::processEvents();
+                if (view == nullptr || !view->isVisible())
+                    return 6;
+                cut = programtest::cutCellWords(view);
+                // The sorted column's title shares its room with the sort arrow.
+                const int sorted = view->horizontalHeader()->sortIndicatorSection();
+                if (view->horizontalHeader()->isSortIndicatorShown() && sorted >= 0 &&
+                    lobby.grid(10989)->headerWidthFor(sorted) > view->horizontalHeader()->sectionSize(sorted))
+                    cut += "sorted title " +
+                           view->model()->headerData(sorted, Qt::Horizontal).toString().toStdString();
+                const int last = view->model()->columnCount() - 1;
+                pastEdge = view->horizontalHeader()->sectionViewportPosition(last) +
+                           view->horizontalHeader()->sectionSize(last) - view->viewport()->width();
+                shot = form->grab().save(screenshotPath(c.shot));
+                return 0;
+            });
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(games.find('F'), std::string::npos) << "an open-face table listed: " << games;
+        EXPECT_NE(games.find('#'), std::string::npos) << "a mixed table listed: " << games;
+        EXPECT_EQ(cut, "") << "words cut";
+        EXPECT_LE(pastEdge, 0) << "px of the columns past the list's edge";
+        EXPECT_TRUE(shot);
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
     }
 }
 
