@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -226,9 +228,8 @@ inline std::string cutCellWords(QTableView* table)
             const QString text = index.data(Qt::DisplayRole).toString();
             const QVariant font = index.data(Qt::FontRole);
             const QFont shown = font.isValid() ? font.value<QFont>() : table->font();
-            // The grid's own measure: the text's advance rounded up, a pixel and the painter's insets.
-            const int needed = grid != nullptr ? grid->cellWidthFor(text, shown) - (width - room)
-                                               : QFontMetrics(shown).horizontalAdvance(text);
+            // The painter cuts a text whose advance, fractions counted, passes the room.
+            const int needed = static_cast<int>(std::ceil(QFontMetricsF(shown).horizontalAdvance(text)));
             if (!text.isEmpty() && needed > room &&
                 !(named && index.data(Qt::ToolTipRole).toString() == text))
                 note(text, needed, room);
