@@ -330,6 +330,29 @@ TEST_P(LanguageTest, ButtonNamesTheLanguageAndASecondPressClosesTheList)
     EXPECT_TRUE(services.of("language").empty());
 }
 
+// A player finds a language by its own name, whatever the session's language: the list's boxes
+// read "English" and "Deutsch" in an English and in a German session.
+TEST_P(LanguageTest, EachLanguageIsNamedInItsOwnLanguage)
+{
+    for (const char* session : {"", "de"})
+    {
+        SCOPED_TRACE(session);
+        Poker::CLocalizedStringBundle::instance().setSuffix(session);
+        press();
+        ASSERT_NE(nullptr, list());
+        for (const auto& [code, name] :
+             {std::pair<const char*, const char*>{"", "English"}, {"de", "Deutsch"}})
+        {
+            Poker::scl::ICheckBox* b = box(code);
+            ASSERT_NE(nullptr, b) << code;
+            EXPECT_EQ(name, str(WIN(b)->text())) << code;
+        }
+        press();
+        EXPECT_TRUE(listGone());
+    }
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
 TEST_P(LanguageTest, ChoosingTheCurrentLanguageChangesNothing)
 {
     press();

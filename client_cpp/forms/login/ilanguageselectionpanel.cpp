@@ -88,7 +88,8 @@ void ILanguageSelectionPanel::loadControls()
         if (!loader.hasNode(node))
             continue;
         std::unique_ptr<scl::ICheckBox> box(scl::ICheckBox::createInstance(backEnd(), this));
-        const CStringUtf8 name = dialog.getText(entry.textId);
+        // Each language is named in its own words.
+        const CStringUtf8 name = dialog.getTextIn(entry.textId, entry.code);
         loader.loadCheckBox(parent, -1, node, kSelectionBoxStyle, m_showNames ? name : CStringUtf8(), *box);
         scl::WIN(box.get())->setCtrlTag(entry.code);
         scl::CTRL(box.get())->setToolTip(name);

@@ -78,6 +78,14 @@ CStringUtf8 CSkinLS::getText(const CStringUtf8& id) const
     return CLocalizedStringBundle::instance().getText(id);
 }
 
+CStringUtf8 CSkinLS::getTextIn(const CStringUtf8& id, const CStringUtf8& suffix) const
+{
+    const CLocalizedStringBundle& bundle = stringBundle();
+    if (bundle.hasKey(id))
+        return bundle.getTextIn(id, suffix);
+    return CLocalizedStringBundle::instance().getTextIn(id, suffix);
+}
+
 bool CSkinLS::hasText(const CStringUtf8& id) const
 {
     return stringBundle().hasKey(id) || CLocalizedStringBundle::instance().hasKey(id);

@@ -29,6 +29,9 @@ public:
 
     lum::base::CStringUtf8 getText(const lum::base::CStringUtf8& id) const;
     lum::base::CStringUtf8 getString(const lum::base::CStringUtf8& id) const { return getText(id); }
+    // getText as in the language of that suffix, whatever the current one.
+    lum::base::CStringUtf8 getTextIn(const lum::base::CStringUtf8& id,
+                                     const lum::base::CStringUtf8& suffix) const;
     bool hasText(const lum::base::CStringUtf8& id) const;
     // What a box shows for a failure: the skin's text when the failure's message is a text id,
     // else the skin's general load-failure text. The message itself goes to the log only (it may

@@ -22,6 +22,9 @@ public:
 
     // The text of key + "." + suffix, else of the key, else the key itself.
     lum::base::CStringUtf8 getText(const lum::base::CStringUtf8& key) const;
+    // getText as in the language of that suffix, whatever the current one.
+    lum::base::CStringUtf8 getTextIn(const lum::base::CStringUtf8& key,
+                                     const lum::base::CStringUtf8& suffix) const;
     bool hasKey(const lum::base::CStringUtf8& key) const;
     lum::base::CStringUtf8 suffix() const;
     void setSuffix(const lum::base::CStringUtf8& suffix);

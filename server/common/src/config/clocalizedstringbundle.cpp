@@ -27,6 +27,12 @@ CStringUtf8 CLocalizedStringBundle::getText(const CStringUtf8& key) const
     return m_bundle.findText(key, m_suffix);
 }
 
+CStringUtf8 CLocalizedStringBundle::getTextIn(const CStringUtf8& key, const CStringUtf8& suffix) const
+{
+    CMutexGuard guard(m_mutex);
+    return m_bundle.findText(key, suffix);
+}
+
 bool CLocalizedStringBundle::hasKey(const CStringUtf8& key) const
 {
     CMutexGuard guard(m_mutex);
