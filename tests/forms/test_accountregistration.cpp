@@ -660,6 +660,36 @@ TEST_F(PersonalInfo, AReopenedFormShowsWhatIsStored)
     EXPECT_EQ("1985-12-31 00:00:00", str(dialog->m_dateOfBirth));
 }
 
+// The room names its countries in the session's language: a form opened again after a change of
+// language lists them in the new one, the stored country still chosen.
+TEST_F(PersonalInfo, AReopenedFormListsTheCountriesInTheLanguageOfTheSession)
+{
+    account.countryList = {{"Austria", "", 0, "AT"}, {"Malta", "", 21, "MT"}, {"Germany", "", 0, "DE"}};
+    account.info.country = "AT";
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    auto* combo = qobject_cast<QComboBox*>(dialog->control(CEnterPersonalInfoDialog::kCountryId)->qObject());
+    ASSERT_NE(combo, nullptr);
+    const auto items = [combo]
+    {
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i)
+            list << combo->itemText(i);
+        return list.join(", ").toStdString();
+    };
+    EXPECT_EQ("Austria, Malta, Germany", items());
+    dialog->closeDialog(0);
+    EXPECT_TRUE(settle([dialog] { return !dialog->isWindow() || !dialog->isVisible(); }));
+    account.countryList = {
+        {"Österreich", "", 0, "AT"}, {"Malta", "", 21, "MT"}, {"Deutschland", "", 0, "DE"}};
+    EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
+    EXPECT_EQ("Österreich, Malta, Deutschland", items());
+    EXPECT_EQ("Österreich", combo->currentText().toStdString());
+    EXPECT_EQ("AT", str(dialog->m_countryCode));
+}
+
 TEST_F(PersonalInfo, TheRequiredFieldsInOrder)
 {
     account.info.dob = "1990-04-02 00:00:00";

@@ -169,9 +169,15 @@ void CEnterPersonalInfoDialog::restoreEntries()
     if (controlExists(scl::WIN(m_dob.get())))
         showDateOfBirth();
     m_started = started;
-    // The stored country's minimum counts on top of the stored one.
+    // The list again from the room's countries, named in the language of this opening; the
+    // stored country's minimum counts on top of the stored one.
     if (controlExists(scl::WIN(m_cbCountry.get())))
-        selectStoredCountry();
+    {
+        if (accountServices().countries().empty())
+            selectStoredCountry();
+        else
+            fillCountries();
+    }
     updateData(false);
 }
 
@@ -207,6 +213,7 @@ void CEnterPersonalInfoDialog::fillCountries()
     int selected = -1;
     {
         const QSignalBlocker blocker(scl::WIN(m_cbCountry.get())->qObject());
+        m_cbCountry->clear();
         m_minAges.clear();
         m_countryCodes.clear();
         for (const CAccountCountry& country : countries)
