@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <functional>
@@ -615,6 +616,49 @@ TEST_F(PersonalInfo, ADateIsTakenAfterTheLanguageChanged)
         EXPECT_EQ(c.dob, str(account.updated[0].account.dob));
         account.updated.clear();
     }
+}
+
+// Backspace erases what the player typed back over the separators: a typed date's year, its
+// separator and the month's last digit, then the digits typed anew make the date taken.
+TEST_F(PersonalInfo, BackspaceErasesATypedDateOverItsSeparators)
+{
+    account.info.country = "Austria";
+    account.info.dob = "";
+    const struct
+    {
+        const char* language;
+        const char* typed;
+        const char* retyped;
+        const char* shown;
+    } cases[] = {
+        {"", "15031990", "41985", "15/04/1985"},
+        {"de", "15.03.1990", "41985", "15.04.1985"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.typed);
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClicks(editor, c.typed);
+        EXPECT_EQ("1990-03-15 00:00:00", str(dialog.m_dateOfBirth));
+        // Four digits of the year, then the separator and the month's 3.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_EQ("0", editor->sectionText(QDateTimeEdit::MonthSection).toStdString())
+            << editor->text().toStdString();
+        QTest::keyClicks(editor, c.retyped);
+        EXPECT_EQ(c.shown, editor->text().toStdString());
+        EXPECT_EQ("1985-04-15 00:00:00", str(dialog.m_dateOfBirth));
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 // The kept form shows what is stored each time it opens: a cancelled choice is dropped, a date

@@ -81,6 +81,17 @@ bool QtDateKeyFilter::onKeyPress(QKeyEvent* event)
             m_typingFromNotSet = false;
             return true;
         }
+        // The edit erases nothing over a separator: Backspace right after one erases the last
+        // character of the section before it.
+        if (event->key() == Qt::Key_Backspace && line != nullptr && !line->hasSelectedText())
+        {
+            const QString shown = line->text();
+            int at = line->cursorPosition();
+            while (at > 0 && !shown.at(at - 1).isLetterOrNumber())
+                --at;
+            if (at > 0 && at < line->cursorPosition())
+                line->setCursorPosition(at);
+        }
         return false;
     }
     if (text.isEmpty() || line == nullptr)

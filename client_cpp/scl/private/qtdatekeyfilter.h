@@ -10,8 +10,9 @@ namespace Poker::scl
 
 // Keyboard entry for a date edit whose minimum shows a special "not set" text: a digit typed on
 // that text starts a date at its first section, a separator typed right after a section that
-// moved on by itself is not taken twice, Delete or Backspace over the whole text gives the
-// not-set state back, and so does leaving a date typed from it before its last section.
+// moved on by itself is not taken twice, Backspace after a separator erases the section before it,
+// Delete or Backspace over the whole text gives the not-set state back, and so does leaving a date
+// typed from it before its last section.
 class QtDateKeyFilter : public QObject
 {
     Q_OBJECT
