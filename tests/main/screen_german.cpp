@@ -16,6 +16,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
+#include "forms/account/centerpersonalinfodialog.h"
 #include "forms/cashier/ccashierbuttoneventprocessor.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
@@ -38,6 +39,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1151,6 +1153,76 @@ TEST_F(GermanFlow, TheAllGamesListHoldsTheRoomsLongestRowsWholeInGermanAndEnglis
         EXPECT_TRUE(shot);
         Poker::CLocalizedStringBundle::instance().setSuffix("");
     }
+}
+
+// The personal information form opened from the lobby's Account menu in English, closed, German
+// chosen with the lobby's language button: the form opened again lists the room's countries in
+// German, the player's country still chosen.
+TEST_F(GermanFlow, ThePersonalInfoFormOpenedAfterALanguageChangeListsTheCountriesInIt)
+{
+    constexpr int kPersonalInfoItem = 40124;
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetLanguage("");
+    CStartSeen seen;
+    std::vector<std::string> shown[2];
+    std::string chosen[2];
+    bool languageChanged = false;
+    // The form opened with the menu item, its country list read, then closed as the player does.
+    const auto openAndRead = [&](Poker::forms::CMainLobby& lobby, int run)
+    {
+        using Poker::forms::CEnterPersonalInfoDialog;
+        if (!programtest::clickMenuBarItem(lobby, kPersonalInfoItem))
+            return false;
+        QComboBox* combo = nullptr;
+        if (!waitUntil(
+                [&]
+                {
+                    CEnterPersonalInfoDialog* form = CEnterPersonalInfoDialog::instance();
+                    combo = form && form->isWindow() && form->isVisible()
+                                ? qobject_cast<QComboBox*>(
+                                      form->control(CEnterPersonalInfoDialog::kCountryId)->qObject())
+                                : nullptr;
+                    return combo != nullptr && combo->count() > 0;
+                },
+                roomtest::kLimit))
+            return false;
+        for (int i = 0; i < combo->count(); ++i)
+            shown[run].push_back(combo->itemText(i).toStdString());
+        chosen[run] = combo->currentText().toStdString();
+        CEnterPersonalInfoDialog::instance()->closeDialog(0);
+        return waitUntil([] { return !CEnterPersonalInfoDialog::instance()->isVisible(); }, roomtest::kLimit);
+    };
+    const auto germany = []
+    {
+        Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
+        Poker::cc::CCountriesList* countries = manager ? manager->getCountriesList() : nullptr;
+        const Poker::cc::CCountryPtr country = countries ? countries->findCountry("DE") : nullptr;
+        return country ? std::string(country->m_name.c_str()) : std::string();
+    };
+    const int status =
+        runLoggedInNoting(setup, seen,
+                          [&](CTableWindows& windows) -> int
+                          {
+                              Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                              if (!openAndRead(lobby, 0))
+                                  return 5;
+                              languageChanged =
+                                  chooseLanguage([&] { return lobbyLanguageRow(windows); }, "de") &&
+                                  waitUntil([&] { return germany() == "Deutschland"; }, roomtest::kLimit);
+                              if (!languageChanged || !openAndRead(lobby, 1))
+                                  return 6;
+                              return 0;
+                          });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(languageChanged);
+    EXPECT_NE(std::find(shown[0].begin(), shown[0].end(), "Germany"), shown[0].end())
+        << ::testing::PrintToString(shown[0]);
+    EXPECT_NE(std::find(shown[1].begin(), shown[1].end(), "Deutschland"), shown[1].end())
+        << ::testing::PrintToString(shown[1]);
+    EXPECT_EQ(std::find(shown[1].begin(), shown[1].end(), "Germany"), shown[1].end())
+        << ::testing::PrintToString(shown[1]);
+    EXPECT_EQ(shown[0].size(), shown[1].size());
+    EXPECT_EQ(chosen[0].empty(), chosen[1].empty()) << chosen[0] << " / " << chosen[1];
 }
 
 // The room's clock past the Midweek Omaha's start, which takes late entries for half an hour: the
