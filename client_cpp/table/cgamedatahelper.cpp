@@ -3,6 +3,7 @@
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "logic/combinationtexts.h"
@@ -242,12 +243,49 @@ CStringUtf8 CGameDataHelper::stakesText(const CSkinLS& skin) const
 
 CStringUtf8 CGameDataHelper::windowCaption(const CSkinLS& skin, const CStringUtf8& caption) const
 {
+    const CStringUtf8 next = nextMixedGameText();
+    const CStringUtf8 lastId = "dlg.table.window-caption.base.mixed-table.last";
+    if (next.empty() || !skin.hasText(lastId))
+        return feltCaption(skin, caption);
+    const CClientGameState& s = drawingState();
+    return formatPlaceholders(skin.getText(lastId), caption, stakesText(skin), s.m_mixedBatchIdx,
+                              s.m_mixedBatchSize, next);
+}
+
+CStringUtf8 CGameDataHelper::feltCaption(const CSkinLS& skin, const CStringUtf8& caption) const
+{
     const CClientGameState& s = drawingState();
     // Only a table that mixes games counts its batch.
     if (!m_mixedTable && s.m_mixedBatchSize == 0)
         return caption;
     return formatPlaceholders(skin.getText("dlg.table.window-caption.base.mixed-table"), caption,
                               stakesText(skin), s.m_mixedBatchIdx, s.m_mixedBatchSize);
+}
+
+CStringUtf8 CGameDataHelper::nextMixedGameText() const
+{
+    const CClientGameState& s = drawingState();
+    if (!m_mixedTable || s.m_mixedBatchSize == 0 || s.m_mixedBatchIdx != s.m_mixedBatchSize ||
+        m_tableInfo.m_mixedGameTypeName.empty())
+        return CStringUtf8();
+    const CMixedGamesConfig config =
+        m_services != nullptr ? m_services->mixedGamesConfig() : CMixedGamesConfig();
+    const std::vector<CMixedGamesConfig::Game> games = config.getGames(m_tableInfo.m_mixedGameTypeName);
+    const CMixedGamesConfig::Game current{s.m_gameType, s.m_potType};
+    auto at = std::find(games.begin(), games.end(), current);
+    if (at == games.end())
+        at = std::find_if(games.begin(), games.end(),
+                          [&](const CMixedGamesConfig::Game& g) { return g.gameType == s.m_gameType; });
+    if (at == games.end())
+        return CStringUtf8();
+    const CMixedGamesConfig::Game next = std::next(at) != games.end() ? *std::next(at) : games.front();
+    if (next == *at)
+        return CStringUtf8();
+    const CStringUtf8 game = gameTypeConverter().findByValue(next.gameType).text;
+    // The same game at another limit is told apart by its pot type.
+    if (next.gameType != at->gameType)
+        return game;
+    return formatPlaceholders(CStringUtf8("%1 %2"), game, potTypeConverter().findByValue(next.potType).text);
 }
 
 CStringUtf8 CGameDataHelper::tableGraphicsPath(const CResLoader& loader, int orientation,

@@ -30,6 +30,9 @@ public:
     lum::base::CStringUtf8 stakesText(const CSkinLS& skin) const override;
     lum::base::CStringUtf8 windowCaption(const CSkinLS& skin,
                                          const lum::base::CStringUtf8& caption) const override;
+    // The window caption without the next game.
+    lum::base::CStringUtf8 feltCaption(const CSkinLS& skin,
+                                       const lum::base::CStringUtf8& caption) const override;
     lum::base::CStringUtf8 tableGraphicsPath(const CResLoader& loader, int orientation,
                                              bool* vertical = nullptr) const override;
     lum::base::CStringUtf8 handValueText(const CSkinLS& skin) const override;
@@ -54,6 +57,9 @@ public:
     // Kind 1 the vertical, kind 2 the horizontal Chinese layout below the base path.
     bool hasChineseLayoutNode(int kind, const CResLoader& loader,
                               const lum::base::CStringUtf8& basePath) const;
+    // At the last hand of a mixed table's run, the name of the game dealt next (its pot type too
+    // when only that changes); empty at any other hand, for a mix of one game or an unknown game.
+    lum::base::CStringUtf8 nextMixedGameText() const;
     // A mixed table follows the game of the step being shown; true when the parameters changed.
     bool syncGameTypeFromState();
 

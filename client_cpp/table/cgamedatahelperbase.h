@@ -84,6 +84,12 @@ public:
     virtual lum::base::CStringUtf8 stakesText(const CSkinLS& skin) const;
     virtual lum::base::CStringUtf8 windowCaption(const CSkinLS& skin,
                                                  const lum::base::CStringUtf8& caption) const;
+    // The caption's line on the felt, which has no room for the window caption's additions.
+    virtual lum::base::CStringUtf8 feltCaption(const CSkinLS& skin,
+                                               const lum::base::CStringUtf8& caption) const
+    {
+        return windowCaption(skin, caption);
+    }
     // "/table", "_vertical" for orientation 1 when the skin has that layout for the seat count;
     // `vertical` (when given) receives whether it has.
     virtual lum::base::CStringUtf8 tableGraphicsPath(const CResLoader& loader, int orientation,

@@ -535,7 +535,10 @@ void CTableDialogBase::updateWindowCaption()
     // The felt's caption line: the stakes and the ante have the stakes line under it.
     CStringUtf8 feltCaption;
     if (cash && mixed)
+    {
+        feltCaption = m_dataHelper->feltCaption(*this, caption);
         caption = m_dataHelper->windowCaption(*this, caption);
+    }
     else if (cash && hasText("dlg.table.window-caption.base.stakes"))
     {
         feltCaption = caption;

@@ -1,8 +1,9 @@
 // A mixed table of the local room through the program: the main lobby's Mixed tab lists it
 // ("flow-mixed-tab.png"), a double click on its row opens it; seated there, the player plays hands
-// until the rotation moves on, and the table's caption names the next game and its first hand of
-// the run ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
-#include "tableflowsupport.h"
+// until the rotation moves on: the run's last hand names the game dealt next
+// ("flow-mixed-table-last.png"), then the caption names that game and its first hand of the run
+// ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
+#include "tablelayoutsupport.h"
 
 #include "main/cprogram.h"
 
@@ -80,6 +81,12 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     int nextGame = 0;
     std::string firstCaption;
     std::string nextCaption;
+    std::string lastCaption;
+    bool studSeen = false;
+    int studLooks = 0;
+    std::string studOverlaps;
+    bool studShot = false;
+    bool lastShot = false;
     bool firstShot = false;
     bool nextShot = false;
     uint32_t tableId = 0;
@@ -159,6 +166,16 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                         {
                             programtest::postOrFoldOwnTurn(w, pressed);
                             const auto& s = w.dataHelper()->drawingStateBase();
+                            // The run's last hand names the game that follows it.
+                            if (s.m_gameId != 0 && s.m_gameType == firstGame && lastCaption.empty())
+                            {
+                                const std::string caption = captionOf(w);
+                                if (caption.find("game 3 of 3") != std::string::npos)
+                                {
+                                    lastCaption = caption;
+                                    lastShot = programtest::saveShot(&w, "flow-mixed-table-last");
+                                }
+                            }
                             if (s.m_gameId == 0 || s.m_gameType == '#' || s.m_gameType == firstGame)
                                 return false;
                             nextGame = s.m_gameType;
@@ -170,6 +187,36 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
             programtest::withTableWindow(
                 tableId, [&](Poker::forms::CTableDialog& w)
                 { return nextShot = programtest::saveShot(&w, "flow-mixed-table-next"); });
+            // Three hands of Omaha high-low later the table deals Stud: while its first hand runs,
+            // with the antes out, nothing the player reads is drawn over another thing.
+            uint32_t studHand = 0;
+            studSeen = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            programtest::postOrFoldOwnTurn(w, pressed);
+                            const auto& s = w.dataHelper()->drawingStateBase();
+                            if (s.m_gameId == 0 || s.m_gameType != 'S')
+                                return studHand != 0 && s.m_gameId != 0 && s.m_gameId != studHand;
+                            if (studHand == 0)
+                                studHand = s.m_gameId;
+                            if (s.m_gameId != studHand)
+                                return true;
+                            // The antes are out from the hand's first state on.
+                            if (s.m_desk.m_pot == 0)
+                                return false;
+                            ++studLooks;
+                            if (studOverlaps.empty() && !(studOverlaps = tablelayout::overlaps(w)).empty())
+                                studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
+                            if (!studShot)
+                                studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
+                            return false;
+                        });
+                },
+                std::chrono::seconds(300));
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -180,12 +227,20 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_TRUE(seated);
     EXPECT_EQ(firstGame, 'H') << firstCaption;
     EXPECT_NE(firstCaption.find("Hold'em"), std::string::npos) << firstCaption;
+    // The third and last hand of Hold'em names Omaha high-low as the game dealt next.
+    EXPECT_NE(lastCaption.find("Hold'em"), std::string::npos) << lastCaption;
+    EXPECT_NE(lastCaption.find("game 3 of 3, next: Omaha H/L"), std::string::npos) << lastCaption;
+    EXPECT_TRUE(lastShot);
     // Three hands of Hold'em, then Omaha high-low: the caption names it and its first hand.
     EXPECT_EQ(nextGame, 'P') << nextCaption;
     EXPECT_NE(nextCaption.find("Omaha H/L"), std::string::npos) << nextCaption;
     EXPECT_NE(nextCaption.find("game 1 of 3"), std::string::npos) << nextCaption;
     EXPECT_TRUE(firstShot);
     EXPECT_TRUE(nextShot);
+    EXPECT_TRUE(studSeen);
+    EXPECT_GT(studLooks, 0) << "no stud hand with its antes out was seen";
+    EXPECT_EQ(studOverlaps, "");
+    EXPECT_TRUE(studShot);
 }
 
 } // namespace screenmixedtabletest

@@ -6,9 +6,9 @@
 #include "tableflowsupport.h"
 
 #include "forms/table/window/ctabledialog.h"
+#include "gui/ui/ipokerpanel.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsscenebase.h"
-#include "gui/ui/ipokerpanel.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -130,6 +130,7 @@ inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableD
     addItems(kinds["badges"], s.m_actionTexts, "badge text");
     addItems(kinds["pot chips"], s.m_potChips, "pot chips");
     addItems(kinds["bet chips"], s.m_betChips, "bet chips");
+    addItems(kinds["bet chips"], s.m_anteChips, "ante chips");
     addItem(kinds["pot plate"], s.m_potBackgroundItem, "pot plate");
     addItem(kinds["banner"], s.m_congratulationItem, "congratulation banner");
     addItem(kinds["rake chips"], s.m_rakeChipsItem, "rake chips");

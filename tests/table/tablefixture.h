@@ -120,6 +120,7 @@ protected:
     CTestSkinTexts m_skin{{"common-string.table-stakes-fmt:=%1/%2",
                            "common-string.table-stakes-ante-only-fmt:=Ante %1",
                            "dlg.table.window-caption.base.mixed-table:=%1 %2 (%3/%4)",
+                           "dlg.table.window-caption.base.mixed-table.last:=%1 %2 (%3/%4, next: %5)",
                            "dlg.table.tablegraphics.hand-current-val:=Hand #%1"}};
 };
 

@@ -3,7 +3,12 @@
 // and the client's remembered cards.
 #include "tablefixture.h"
 
+#include "config/valueconverters.h"
 #include "logic/cardutils.h"
+
+#include "lum/xml/cxmlelem.h"
+
+#include <tinyxml.h>
 
 namespace pokerhelper_test
 {
@@ -348,6 +353,55 @@ TEST_F(PokerHelperTest, MixedTableFollowsTheGameShown)
     ASSERT_TRUE(helper.advanceAnimation());
     EXPECT_FALSE(helper.syncGameTypeFromState()) << "a '#' state keeps the parameters";
     EXPECT_EQ(helper.gameParams().m_gameType, 'O');
+}
+
+// The caption of a mixed table names the game dealt next at the last hand of a run only.
+TEST_F(PokerHelperTest, MixedCaptionNamesTheNextGameAtTheLastHandOfARun)
+{
+    Poker::setDefaultConverters();
+    const CTableInfoPermanent table = m_fixtures.addMixedTable(52);
+    const char* const hos =
+        R"(<mixed-games><mixed-game name="Mix"><game type="gt.holdem" pot-type="pt.fixed"/>
+        <game type="gt.omaha-hl" pot-type="pt.fixed"/><game type="gt.stud" pot-type="pt.fixed"/></mixed-game>
+        </mixed-games>)";
+    const char* const single =
+        R"(<mixed-games><mixed-game name="Mix"><game type="gt.holdem" pot-type="pt.fixed"/></mixed-game></mixed-games>)";
+    const char* const limits =
+        R"(<mixed-games><mixed-game name="Mix"><game type="gt.holdem" pot-type="pt.unlimited"/>
+        <game type="gt.holdem" pot-type="pt.fixed"/></mixed-game></mixed-games>)";
+    const struct
+    {
+        const char* name;
+        const char* config;
+        int32_t gameType;
+        int32_t potType;
+        uint32_t idx;
+        uint32_t size;
+        const char* expected;
+    } cases[] = {
+        {"last hand of the first game", hos, 'H', 'F', 3, 3, "Table $0.10/$0.20 (3/3, next: Omaha H/L)"},
+        {"last hand of the last game", hos, 'S', 'F', 3, 3, "Table $0.10/$0.20 (3/3, next: Hold'em)"},
+        {"middle of a run", hos, 'P', 'F', 2, 3, "Table $0.10/$0.20 (2/3)"},
+        {"first hand of a run", hos, 'P', 'F', 1, 3, "Table $0.10/$0.20 (1/3)"},
+        {"a game the mix lacks", hos, 'O', 'P', 3, 3, "Table $0.10/$0.20 (3/3)"},
+        {"a one-game mix", single, 'H', 'F', 3, 3, "Table $0.10/$0.20 (3/3)"},
+        {"the same game at another limit", limits, 'H', 'U', 2, 2,
+         "Table $0.10/$0.20 (2/2, next: Hold'em F)"},
+    };
+    for (const auto& c : cases)
+    {
+        TiXmlDocument xml;
+        xml.Parse(c.config, nullptr, TIXML_ENCODING_UTF8);
+        m_model.m_mixedGames.configure(lum::base::xml::CXmlElem::root(xml));
+        CGameDataHelper helper(table, 0, false);
+        CClientGameState s = CTableFixtures::mixedTableState(52);
+        s.m_gameType = c.gameType;
+        s.m_potType = c.potType;
+        s.m_mixedBatchIdx = c.idx;
+        s.m_mixedBatchSize = c.size;
+        draw(helper, s);
+        EXPECT_EQ(str(helper.windowCaption(m_skin, "Table")), c.expected) << c.name;
+    }
 }
 
 TEST_F(PokerHelperTest, OwnCardsShownOnlyToTheClientBetweenHands)
