@@ -1,7 +1,8 @@
 // A mixed table of the local room through the program: the main lobby's Mixed tab lists it
 // ("flow-mixed-tab.png"), a double click on its row opens it; seated there, the player plays hands
-// until the rotation moves on: the run's last hand names the game dealt next
-// ("flow-mixed-table-last.png"), then the caption names that game and its first hand of the run
+// until the rotation moves on: the run's last hand names the game dealt next in the caption and on
+// the felt's announcements line ("flow-mixed-table-last.png"), then the caption names that game and its first
+// hand of the run
 // ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
 #include "tablelayoutsupport.h"
 
@@ -69,6 +70,20 @@ std::string tablesFooter(QWidget* form)
     return std::string();
 }
 
+// The text of a shown control of the window that holds the words; empty when none shows.
+std::string shownTextWith(QWidget* form, const QString& words)
+{
+    if (form == nullptr)
+        return std::string();
+    for (QWidget* w : form->findChildren<QWidget*>())
+    {
+        const QString text = w->property("text").toString();
+        if (w->isVisible() && text.contains(words))
+            return text.toStdString();
+    }
+    return std::string();
+}
+
 } // namespace
 
 TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
@@ -82,6 +97,7 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     std::string firstCaption;
     std::string nextCaption;
     std::string lastCaption;
+    std::string announcement;
     bool studSeen = false;
     int studLooks = 0;
     std::string studOverlaps;
@@ -170,9 +186,12 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                             if (s.m_gameId != 0 && s.m_gameType == firstGame && lastCaption.empty())
                             {
                                 const std::string caption = captionOf(w);
-                                if (caption.find("game 3 of 3") != std::string::npos)
+                                const std::string line =
+                                    shownTextWith(programtest::widgetOf(&w), "Next game:");
+                                if (caption.find("game 3 of 3") != std::string::npos && !line.empty())
                                 {
                                     lastCaption = caption;
+                                    announcement = line;
                                     lastShot = programtest::saveShot(&w, "flow-mixed-table-last");
                                 }
                             }
@@ -230,6 +249,7 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     // The third and last hand of Hold'em names Omaha high-low as the game dealt next.
     EXPECT_NE(lastCaption.find("Hold'em"), std::string::npos) << lastCaption;
     EXPECT_NE(lastCaption.find("game 3 of 3, next: Omaha H/L"), std::string::npos) << lastCaption;
+    EXPECT_EQ(announcement, "Next game: Omaha H/L");
     EXPECT_TRUE(lastShot);
     // Three hands of Hold'em, then Omaha high-low: the caption names it and its first hand.
     EXPECT_EQ(nextGame, 'P') << nextCaption;

@@ -167,6 +167,8 @@ private:
     QPointer<QObject> m_goldHandWidget;
     // The hand the gold-hand page opened over.
     uint32_t m_goldHandGameId = 0;
+    // The last hand of a mixed table's run whose next game the announcements line named.
+    uint32_t m_nextGameAnnouncedFor = 0;
 
 public:
     // --- pre-action boxes and action controls ---
@@ -367,6 +369,8 @@ public:
     void updateCombinationTexts();
     // A mixed table whose hand changed its game reloads the skin once (posted).
     void updateMixedGameType();
+    // At the last hand of a mixed table's run the announcements line names the game dealt next.
+    void announceNextMixedGame();
     void beforeNextStep() override;
     void parseGraphicData(bool refreshScene) override;
     // At a cash fast-fold table, the pool's next free entry (below "ffMaxEntries") is opened.

@@ -3,11 +3,11 @@
 #include "forms/table/window/ctabledialog.h"
 
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "logic/cgameparameters.h"
 #include "logic/handcore.h"
 #include "lum/base/conversions.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <algorithm>
 
@@ -20,6 +20,23 @@ using lum::base::formatPlaceholders;
 void CTableDialog::beforeNextStep()
 {
     updateMixedGameType();
+    announceNextMixedGame();
+}
+
+void CTableDialog::announceNextMixedGame()
+{
+    const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(m_dataHelper.get());
+    const char* const id = "dlg.table.mixed-table.next-game";
+    if (helper == nullptr || helper->isReplay() || !hasText(id))
+        return;
+    const uint32_t hand = drawingState().m_gameId;
+    if (hand == 0 || hand == m_nextGameAnnouncedFor)
+        return;
+    const CStringUtf8 next = helper->nextMixedGameText();
+    if (next.empty())
+        return;
+    m_nextGameAnnouncedFor = hand;
+    showPopupText(formatPlaceholders(getText(id), next), 10000);
 }
 
 void CTableDialog::parseGraphicData(bool refreshScene)
