@@ -213,7 +213,6 @@ bool CTableDialogBase::handleEventWithoutAnimation(const CAnimationEvent& event)
         if (m_dataHelper->isClientSeat(event.m_seatIdx) && !isSpinAndGoTable())
         {
             m_dataHelper->m_seatEventFlag = true;
-            m_congratulatedGameId = drawingState().m_gameId;
             setTimer(kCongratulationTimer, 4000, true);
             if (isSoundEnabled())
                 playSound(kCongratulationSound);
@@ -402,9 +401,6 @@ void CTableDialogBase::onDrawingGameStateChanged(bool newGame)
         return;
     }
     const CClientGameStateBase& s = drawingState();
-    // A won hand's plate goes with its hand, however soon the next one is dealt.
-    if (m_congratulatedGameId != 0 && s.m_gameId != m_congratulatedGameId)
-        onCongratulationTimer();
     reportTableInPlay(isWindow() && isActiveForm(false) && h.isClientInHand(false));
     updateSeatShiftFromPreferred();
     killTimer(kTurnBlinkTimer);
@@ -597,7 +593,6 @@ void CTableDialogBase::onPauseTimer()
 void CTableDialogBase::onCongratulationTimer()
 {
     killTimer(kCongratulationTimer);
-    m_congratulatedGameId = 0;
     if (m_dataHelper)
         m_dataHelper->m_seatEventFlag = false;
     if (m_graphicsScene && !sceneAnimates())

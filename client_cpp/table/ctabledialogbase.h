@@ -296,8 +296,6 @@ protected:
     // Counts replacements of m_dataHelper: a caller holding the helper across a call that may
     // reload the dialog checks it before using the helper again.
     uint32_t m_dataHelperSerial = 0;
-    // The hand whose win the congratulation plate shows (0: none, or a tournament's win).
-    uint32_t m_congratulatedGameId = 0;
     std::unique_ptr<CTableGraphicsDataBase> m_graphicsData;
     std::unique_ptr<CTableGraphicsSceneBase> m_graphicsScene;
     bool m_actionTextsShown = false;

@@ -242,7 +242,6 @@ void CTableDialogBase::showTournamentWinPlate()
     if (!m_dataHelper)
         return;
     killTimer(kCongratulationTimer);
-    m_congratulatedGameId = 0;
     m_dataHelper->m_seatEventFlag = true;
     if (m_graphicsScene)
         m_graphicsScene->updateCongratulation();

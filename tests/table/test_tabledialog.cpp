@@ -281,36 +281,6 @@ TEST_F(DialogTest, ACombinationOnTheOwnSeatCongratulatesWithTimerAndSound)
     EXPECT_EQ(d.findTimer(CTableDialogBase::kCongratulationTimer), nullptr);
 }
 
-// The next hand may be dealt before the plate's time is up: the plate goes with the won hand.
-TEST_F(DialogTest, TheCongratulationPlateEndsWithItsHand)
-{
-    CTestTableDialog& d = openHoldem();
-    const CClientGameState won = holdem(6);
-    draw(d.helper(), won);
-    CAnimationEvent own(10);
-    own.m_seatIdx = 0;
-    EXPECT_FALSE(d.handleEventWithoutAnimation(own));
-    ASSERT_TRUE(d.helper().m_seatEventFlag);
-    ASSERT_NE(d.scene(), nullptr);
-    d.scene()->updateCongratulation();
-    ASSERT_NE(d.scene()->m_congratulationItem, nullptr) << "the plate shows";
-
-    CClientGameState shown = won;
-    shown.m_tableState = 3;
-    draw(d.helper(), shown);
-    d.onDrawingGameStateChanged(false);
-    EXPECT_TRUE(d.helper().m_seatEventFlag) << "the won hand's last state keeps it";
-    EXPECT_NE(d.findTimer(CTableDialogBase::kCongratulationTimer), nullptr);
-
-    CClientGameState next = holdem(6);
-    next.m_gameId = won.m_gameId + 1;
-    draw(d.helper(), next);
-    d.onDrawingGameStateChanged(true);
-    EXPECT_FALSE(d.helper().m_seatEventFlag);
-    EXPECT_EQ(d.findTimer(CTableDialogBase::kCongratulationTimer), nullptr);
-    EXPECT_EQ(d.scene()->m_congratulationItem, nullptr) << "the next hand shows no plate";
-}
-
 // --- actions ---------------------------------------------------------------------------------
 
 TEST_F(DialogTest, AnActionTextLastsFiveTicksBesideTheName)
