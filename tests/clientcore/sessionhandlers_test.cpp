@@ -573,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Code needed",
                      false,
                      false,
-                     {"box error [dlg.login.caption] Code needed", "tfaCodeDialog"},
+                     {"skinned box error [dlg.login.caption] Code needed", "tfaCodeDialog"},
                      false},
         CodeFlowCase{"PendingTextWithoutTheDialogNode",
                      "Mail sent",
@@ -589,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Code needed",
                      false,
                      true,
-                     {"box error [dlg.login.caption] Code needed"},
+                     {"skinned box error [dlg.login.caption] Code needed"},
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -606,7 +606,7 @@ class TfaWrongCode : public SessionHandlers, public ::testing::WithParamInterfac
 };
 
 // A login that carried a code and is still asked for one tells the player that the code was wrong,
-// in the skin's words; without a code the room's request for one stays.
+// in the skin's words and box; without a code the room's request for one stays.
 TEST_P(TfaWrongCode, ALoginWithACodeIsToldTheCodeWasWrong)
 {
     const WrongCodeCase& c = GetParam();
@@ -625,7 +625,8 @@ TEST_P(TfaWrongCode, ALoginWithACodeIsToldTheCodeWasWrong)
     manager.onLoginFailedTfaRequired(n.get());
     CLocalizedStringBundle::instance().setSuffix("");
     CLocalizedStringBundle::instance().loadLines({});
-    EXPECT_EQ(log, (Log{std::string("box error [dlg.login.caption] ") + c.expected, "tfaCodeDialog"}));
+    EXPECT_EQ(log,
+              (Log{std::string("skinned box error [dlg.login.caption] ") + c.expected, "tfaCodeDialog"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -441,6 +441,9 @@ private:
     class CModelRequests;
     void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
                         const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
+    // The same in the skin's message box (a plain one when the skin has none).
+    void showSkinnedSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
+                               const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
     // An account change the room took, in the skin's box.
     void showAccountChangedBox(const lum::base::CStringUtf8& text);
     void showTooManyTables(const Poker::CTableInfoPermanent& table);

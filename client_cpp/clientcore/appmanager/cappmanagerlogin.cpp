@@ -123,6 +123,16 @@ void CAppManager::showSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8&
         done(IAppWindows::answerOk);
 }
 
+void CAppManager::showSkinnedSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8& caption,
+                                        const CStringUtf8& body, std::function<void(int)> done)
+{
+    LUM_LOG_INFO(s_loginLogger, caption + ": " + body);
+    if (m_sessionUi != nullptr)
+        m_sessionUi->showSkinnedBox(kind, caption, body, std::move(done));
+    else if (done)
+        done(IAppWindows::answerOk);
+}
+
 void CAppManager::showAccountChangedBox(const CStringUtf8& text)
 {
     const CStringUtf8 caption = loginText("common-string.server");
@@ -246,8 +256,8 @@ void CAppManager::onLoginFailedTfaRequired(const CNotification* n)
         if (replyText.empty())
             openCodeDialog(IAppWindows::answerOk);
         else
-            showSessionBox(IAppSessionUi::boxError, loginText("dlg.login.caption"), replyText,
-                           openCodeDialog);
+            showSkinnedSessionBox(IAppSessionUi::boxError, loginText("dlg.login.caption"), replyText,
+                                  openCodeDialog);
         return;
     }
     if (m_sessionUi != nullptr && m_sessionUi->lacksLoginTfaCodeDialog())
