@@ -244,6 +244,12 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
             switchOnTwoStep(fields, status, content);
             return true;
         }
+        if (rel == "site/account/two-step/off")
+        {
+            contentType = "application/json";
+            switchOffTwoStep(fields, status, content);
+            return true;
+        }
         if (rel == "site/promotions/offers/take")
         {
             contentType = "application/json";
@@ -729,6 +735,8 @@ std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& f
 {
     using namespace pages_detail;
     const std::string title = CText{"Two-step verification", "Bestätigung in zwei Schritten"}.in(lang);
+    const std::string close = "<p><a id=\"on-close\" href=\"poker://on-close\">" +
+                              std::string(CText{"Close", "Schließen"}.in(lang)) + "</a></p>\n";
     if (!loggedIn)
         return page(
             lang, title,
@@ -736,16 +744,40 @@ std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& f
                             "Bitte melden Sie sich mit dem Programm im Raum an, um die Bestätigung in "
                             "zwei Schritten einzurichten."}
                           .in(lang),
-                      "log-in-first"));
+                      "log-in-first") +
+                close);
     if (facts.twoStepType != '_')
-        return page(
-            lang, title,
-            paragraph(CText{"Two-step verification is on: every login asks for the code the room sends "
-                            "you.",
-                            "Die Bestätigung in zwei Schritten ist eingeschaltet: Jede Anmeldung fragt "
-                            "nach dem Code, den der Raum Ihnen sendet."}
-                          .in(lang),
-                      "two-step-on"));
+    {
+        std::string body = paragraph(
+            CText{"Two-step verification is on: every login asks for the code the room sends you.",
+                  "Die Bestätigung in zwei Schritten ist eingeschaltet: Jede Anmeldung fragt nach dem Code, "
+                  "den der Raum Ihnen sendet."}
+                .in(lang),
+            "two-step-on");
+        body += "<form id=\"two-step-off-form\"><p><label for=\"two-step-secret\">" +
+                std::string(CText{"To switch it off, enter your password or the latest login code:",
+                                  "Zum Ausschalten geben Sie Ihr Passwort oder den letzten Anmeldecode ein:"}
+                                .in(lang)) +
+                "</label><br><input id=\"two-step-secret\" type=\"password\" autocomplete=\"off\"></p>\n"
+                "<p><button id=\"two-step-switch-off\" type=\"submit\">" +
+                CText{"Switch off", "Ausschalten"}.in(lang) +
+                "</button></p></form>\n<p id=\"two-step-status\" role=\"status\"></p>\n" + close;
+        body += "<script>\n(function () {\n  var form = document.getElementById('two-step-off-form');\n"
+                "  var button = document.getElementById('two-step-switch-off');\n"
+                "  var secret = document.getElementById('two-step-secret');\n"
+                "  form.addEventListener('submit', function (event) {\n    event.preventDefault();\n"
+                "    button.disabled = true;\n"
+                "    kav.post('/site/account/two-step/off', { auth: kav.query('auth'), locale: '" +
+                lang +
+                "', secret: secret.value }).then(function (answer) {\n"
+                "      secret.value = '';\n"
+                "      kav.show('two-step-status', answer.text || answer.error || '');\n"
+                "      if (answer.ok) {\n        form.style.display = 'none';\n"
+                "        document.getElementById('two-step-on').style.display = 'none';\n"
+                "      } else { button.disabled = false; }\n"
+                "    }, function () { button.disabled = false; });\n  });\n})();\n</script>";
+        return page(lang, title, body);
+    }
     std::string body = paragraph(
         CText{"Two-step verification is off. Switched on, every login asks for a login code besides "
               "your password. The room sends the code to your e-mail address ",
@@ -757,7 +789,7 @@ std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& f
         "two-step-off");
     body += "<p><button id=\"two-step-switch-on\" type=\"button\">" +
             std::string(CText{"Switch on", "Einschalten"}.in(lang)) +
-            "</button></p>\n<p id=\"two-step-status\" role=\"status\"></p>\n";
+            "</button></p>\n<p id=\"two-step-status\" role=\"status\"></p>\n" + close;
     body += "<script>\n(function () {\n  var button = document.getElementById('two-step-switch-on');\n"
             "  button.addEventListener('click', function () {\n    button.disabled = true;\n"
             "    kav.post('/site/account/two-step/on', { auth: kav.query('auth'), locale: '" +
@@ -828,6 +860,79 @@ void CRoomPages::switchOnTwoStep(const std::vector<std::pair<std::string, std::s
               (refused.empty() ? std::string() : ",\"error\":" + jsonQuoted(refused)) +
               ",\"text\":" + jsonQuoted(shown) + "}";
     std::cout << "localroom: page two-step " << (refused.empty() ? "switched on" : "refused: " + refused)
+              << " for " << session.login << std::endl;
+}
+
+void CRoomPages::switchOffTwoStep(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                                  std::string& content) const
+{
+    using namespace pages_detail;
+    std::string lang = "en";
+    std::string auth;
+    std::string secret;
+    for (const auto& [key, value] : fields)
+    {
+        if (key == "locale" && value == "de")
+            lang = "de";
+        else if (key == "auth" && auth.empty())
+            auth = value;
+        else if (key == "secret" && secret.empty())
+            secret = value;
+    }
+    CWebSession session;
+    if (!m_bridge.findSession(auth, session))
+    {
+        status = 403;
+        content = "{\"ok\":false,\"error\":\"no-session\",\"text\":" +
+                  jsonQuoted(CText{"Please log in to the room with the program first.",
+                                   "Bitte melden Sie sich zuerst mit dem Programm im Raum an."}
+                                 .in(lang)) +
+                  "}";
+        return;
+    }
+    std::string refused;
+    if (!m_hooks.twoStepHashes || !m_hooks.switchOffTwoStep || !m_hooks.secretMatches)
+        refused = "no-two-step";
+    else if (secret.empty())
+        refused = "wrong-secret";
+    else
+    {
+        std::string passwordHash;
+        std::string codeHash;
+        bool on = false;
+        if (!m_bridge.runOnRoom([&]
+                                { on = m_hooks.twoStepHashes(session.playerId, passwordHash, codeHash); }))
+            refused = "room-busy";
+        else if (!on)
+            refused = "already-off";
+        // The secret is matched here, beside the room's loop, against the hashes held then.
+        else if (!m_hooks.secretMatches(passwordHash, secret) && !m_hooks.secretMatches(codeHash, secret))
+            refused = "wrong-secret";
+        else if (!m_bridge.runOnRoom(
+                     [&] { refused = m_hooks.switchOffTwoStep(session.playerId, passwordHash, codeHash); }))
+            refused = "room-busy";
+    }
+    secret.assign(secret.size(), '0');
+    const CText text =
+        refused.empty() ? CText{"Two-step verification is off. Logins ask for your password only.",
+                                "Die Bestätigung in zwei Schritten ist ausgeschaltet. Anmeldungen fragen nur "
+                                "nach Ihrem Passwort."}
+        : refused == "wrong-secret"
+            ? CText{"That is neither your password nor the latest login code. Two-step verification stays "
+                    "on.",
+                    "Das ist weder Ihr Passwort noch der letzte Anmeldecode. Die Bestätigung in zwei "
+                    "Schritten bleibt eingeschaltet."}
+        : refused == "already-off"
+            ? CText{"Two-step verification is off already.",
+                    "Die Bestätigung in zwei Schritten ist bereits ausgeschaltet."}
+            : CText{"The room could not switch two-step verification off. Please try again later.",
+                    "Der Raum konnte die Bestätigung in zwei Schritten nicht ausschalten. Bitte versuchen "
+                    "Sie es später erneut."};
+    status = refused.empty() ? 200 : 422;
+    content = "{\"ok\":" + std::string(refused.empty() ? "true" : "false") +
+              (refused.empty() ? std::string() : ",\"error\":" + jsonQuoted(refused)) +
+              ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
+    std::cout << "localroom: page two-step " << (refused.empty() ? "switched off" : "refused: " + refused)
               << " for " << session.login << std::endl;
 }
 

@@ -107,6 +107,16 @@ struct CPageHooks
     std::function<std::string(std::uint32_t playerId, const std::string& code, const std::string& codeHash,
                               std::string& sentTo)>
         switchOnTwoStep;
+    // The hashes the player's password and second factor hold now; false when the factor is off.
+    std::function<bool(std::uint32_t playerId, std::string& passwordHash, std::string& codeHash)>
+        twoStepHashes;
+    // Switches the player's second factor off while the account holds the hashes a secret matched
+    // (as twoStepHashes gave them); empty when it is off, else why not ("changed", "not-saved").
+    std::function<std::string(std::uint32_t playerId, const std::string& passwordHash,
+                              const std::string& codeHash)>
+        switchOffTwoStep;
+    // Whether a secret matches a stored hash; runs beside the room's thread.
+    std::function<bool(const std::string& stored, const std::string& secret)> secretMatches;
 };
 
 // The room's own pages, made from its state in English and German (the address's "locale", else
@@ -155,6 +165,8 @@ private:
     std::string twoStepPage(const std::string& lang, const CPageFacts& facts, bool loggedIn) const;
     void switchOnTwoStep(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
                          std::string& content) const;
+    void switchOffTwoStep(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                          std::string& content) const;
     std::string casinoPage(const std::string& lang, const std::string& game, const std::string& query) const;
     std::string supportPage(const std::string& lang, const std::string& which,
                             const std::string& query) const;

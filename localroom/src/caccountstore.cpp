@@ -429,6 +429,31 @@ bool CAccountStore::switchOnTwoFactor(const std::string& login, const std::strin
     return true;
 }
 
+bool CAccountStore::replaceTwoFactorHash(const std::string& login, const std::string& checkedHash,
+                                         const std::string& newHash)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || checkedHash.empty() || newHash.empty() ||
+        it->second.twoFactorHash != checkedHash)
+        return false;
+    it->second.twoFactorHash = newHash;
+    changed(login);
+    return true;
+}
+
+bool CAccountStore::switchOffTwoFactor(const std::string& login, const std::string& checkedPasswordHash,
+                                       const std::string& checkedCodeHash)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || it->second.twoFactorHash.empty() ||
+        it->second.passwordHash != checkedPasswordHash || it->second.twoFactorHash != checkedCodeHash)
+        return false;
+    it->second.twoFactorHash.clear();
+    it->second.twoFactorType = '_';
+    changed(login);
+    return true;
+}
+
 void CAccountStore::setChatColour(const std::string& login, bool allowed)
 {
     const auto it = m_accounts.find(login);

@@ -83,6 +83,14 @@ public:
     // Switches the second factor on with the code's hash (in its stored form) and how the code
     // reaches the player; false when there is no such account or it has a second factor already.
     bool switchOnTwoFactor(const std::string& login, const std::string& codeHash, std::int32_t type);
+    // Puts the new hash in place of the second factor's, while the account still holds the checked
+    // one (a mailed code serves one login); false when the account's factor changed meanwhile.
+    bool replaceTwoFactorHash(const std::string& login, const std::string& checkedHash,
+                              const std::string& newHash);
+    // Switches the second factor off while the account still holds the checked hashes (its
+    // password's and its factor's); false otherwise.
+    bool switchOffTwoFactor(const std::string& login, const std::string& checkedPasswordHash,
+                            const std::string& checkedCodeHash);
     void setChatColour(const std::string& login, bool allowed);
     void setEuro(const std::string& login, bool euro);
     // Replaces the password when the old one matches; false otherwise.

@@ -3,6 +3,7 @@
 #include "cgameserver.h"
 #include "croom.h"
 #include "croomcountries.h"
+#include "cwebapi.h"
 #include "cwebbridge.h"
 
 #include "records/club/cclubinfo.h"
@@ -17,6 +18,7 @@
 #include "lum/base/datetime.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 namespace localroom
@@ -373,12 +375,21 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                 std::string code;
                 bool passwordMatched = false;
                 bool codeMatched = false;
+                // A mailed code serves one lobby login: a login that asks for one gets a fresh
+                // code, a login that used one leaves a hash no code was mailed for.
+                bool mailed = false;
+                bool codeGiven = false;
+                std::string nextCode;
+                std::string nextHash;
             };
             auto checked = std::make_shared<CChecked>();
             checked->passwordHash = known != nullptr ? known->passwordHash : kStandIn;
             checked->codeHash = known != nullptr ? known->twoFactorHash : std::string();
             checked->password = text(m, "password");
             checked->code = text(m, "tfaAuth");
+            checked->codeGiven = !checked->code.empty();
+            checked->mailed = c.role() == ERole::Lobby && known != nullptr && !known->twoFactorHash.empty() &&
+                              known->twoFactorType == 'E';
             room.offload(
                 c, m,
                 [checked]
@@ -388,12 +399,38 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                     checked->codeMatched = checked->passwordMatched && !checked->codeHash.empty() &&
                                            !checked->code.empty() &&
                                            CAccountStore::secretMatches(checked->codeHash, checked->code);
+                    if (checked->mailed && checked->passwordMatched &&
+                        (!checked->codeGiven || checked->codeMatched))
+                    {
+                        checked->nextCode = CWebApi::newCode();
+                        checked->nextHash = CAccountStore::hashSecret(checked->nextCode);
+                        if (checked->codeMatched)
+                            checked->nextCode.assign(checked->nextCode.size(), '0');
+                    }
                     checked->password.clear();
                     checked->code.clear();
                 },
-                [&room, checked, login, address, now](CRoomConnection& c, const Poker::CMessage& m) {
-                    finishLogin(room, c, m, login, address, now(), checked->passwordMatched,
-                                checked->codeMatched);
+                [&room, checked, login, address, now](CRoomConnection& c, const Poker::CMessage& m)
+                {
+                    bool codeMatched = checked->codeMatched;
+                    const CAccount* account = room.accounts().find(login);
+                    // A code counts while the account still holds the hash it matched: another
+                    // login may have used it meanwhile.
+                    if (codeMatched && (account == nullptr || account->twoFactorHash != checked->codeHash))
+                        codeMatched = false;
+                    if (!checked->nextHash.empty() && account != nullptr && !account->needsActivation &&
+                        (codeMatched || !checked->codeGiven) &&
+                        room.accounts().replaceTwoFactorHash(login, checked->codeHash, checked->nextHash))
+                    {
+                        if (!room.commitRecords(codeMatched ? "two-step code used" : "two-step code sent"))
+                            std::cerr << "localroom: the two-step code's change for " << login
+                                      << " is not saved" << std::endl;
+                        if (!codeMatched)
+                            CAccountStore::noteActivationCode(room.dir() + "/activation-codes.txt",
+                                                              "two-step:" + login, checked->nextCode);
+                    }
+                    checked->nextCode.assign(checked->nextCode.size(), '0');
+                    finishLogin(room, c, m, login, address, now(), checked->passwordMatched, codeMatched);
                 });
         });
 

@@ -402,6 +402,29 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         sentTo = maskedEMail(room.profile(playerId).eMail);
         return std::string();
     };
+    hooks.twoStepHashes = [&room](std::uint32_t playerId, std::string& passwordHash, std::string& codeHash)
+    {
+        const CAccount* account = room.accounts().findByPlayerId(playerId);
+        if (account == nullptr || account->twoFactorHash.empty())
+            return false;
+        passwordHash = account->passwordHash;
+        codeHash = account->twoFactorHash;
+        return true;
+    };
+    hooks.switchOffTwoStep =
+        [&room](std::uint32_t playerId, const std::string& passwordHash, const std::string& codeHash)
+    {
+        const CAccount* account = room.accounts().findByPlayerId(playerId);
+        if (account == nullptr)
+            return std::string("no-player");
+        if (!room.accounts().switchOffTwoFactor(account->login, passwordHash, codeHash))
+            return std::string("changed");
+        if (!room.commitRecords("two-step off"))
+            return std::string("not-saved");
+        return std::string();
+    };
+    hooks.secretMatches = [](const std::string& stored, const std::string& secret)
+    { return CAccountStore::secretMatches(stored, secret); };
     return hooks;
 }
 

@@ -24,6 +24,7 @@
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/login/ilogintfacodepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
@@ -384,8 +385,9 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
 }
 
 // An account with a mailed second factor: the room's masked address in a box, then the code
-// dialog; a wrong code is told in the skin's words and the dialog stays, the right one logs in
-// ("flow-login-tfacode-wrong.png", "flow-login-tfacode-wrong-de.png").
+// dialog; a wrong code is told in the skin's words and message box and the dialog stays, the code
+// the room mailed for this login logs in ("flow-login-tfacode-wrong.png",
+// "flow-login-tfacode-wrong-de.png").
 void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
 {
     roomtest::registerCatalogueOnce();
@@ -404,6 +406,8 @@ void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
     int step = 0;
     QString delivery;
     QString wrongAnswer;
+    bool skinnedBox = false;
+    std::string mailed;
     QString status;
     const auto drive = [&]() -> bool
     {
@@ -452,6 +456,8 @@ void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
             if (!(modal = boxOver(top)))
                 return false;
             wrongAnswer = textsOf(modal);
+            skinnedBox = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                             Poker::scl::IWindow::windowFromQObject(modal)) != nullptr;
             modal->grab().save(shotPath(german ? "flow-login-tfacode-wrong-de" : "flow-login-tfacode-wrong"));
             step = 4;
             answer(modal);
@@ -464,7 +470,14 @@ void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
             QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
             if (boxOver(top))
                 return false;
-            Poker::scl::WIN(panel->codeEdit())->setText("482913");
+            // The code the room mailed when this login asked for one.
+            std::istringstream lines(roomtest::readFile(room.dir() + "/activation-codes.txt"));
+            for (std::string line; std::getline(lines, line);)
+                if (line.rfind("two-step:mailcode\t", 0) == 0)
+                    mailed = line.substr(std::strlen("two-step:mailcode\t"));
+            if (mailed.size() != 6)
+                return false;
+            Poker::scl::WIN(panel->codeEdit())->setText(mailed.c_str());
             panel->editTextChanged(panel->codeEdit());
             if (!Poker::scl::WIN(panel->loginButton())->isEnabled())
                 return false;
@@ -484,8 +497,10 @@ void runSecondFactorFlow(bool german, const char* wrongCodeSentence)
     // The skin's sentence, not the room's own words: the code typed was wrong.
     EXPECT_TRUE(wrongAnswer.contains(QString::fromUtf8(wrongCodeSentence))) << wrongAnswer.toStdString();
     EXPECT_FALSE(wrongAnswer.contains("second factor")) << wrongAnswer.toStdString();
+    EXPECT_TRUE(skinnedBox) << "the wrong code is told in the skin's message box";
     const QByteArray logs = programtest::filesBelow(home.path());
     EXPECT_FALSE(logs.contains("482913"));
+    EXPECT_FALSE(mailed.empty() || logs.contains(QByteArray::fromStdString(mailed)));
     EXPECT_FALSE(logs.contains("second-Step-5"));
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }

@@ -463,8 +463,10 @@ std::string mailedTwoStepCode(programtest::CRoomWithContent& setup, const std::s
 
 // The player switches two-step verification on from the Account menu: the room's page says it is
 // off and offers Switch on; clicked, the page says where the code went. Logged out and in again,
-// the login asks for the code, the mailed code typed in logs him in
-// ("flow-two-step-off*.png", "flow-two-step-on*.png", "flow-two-step-code*.png").
+// the login asks for the code, the code mailed for that login typed in logs him in. The page then
+// offers Switch off: his password typed in switches it off, and the page's Close closes it
+// ("flow-two-step-off*.png", "flow-two-step-on*.png", "flow-two-step-code*.png",
+// "flow-two-step-switch-off*.png", "flow-two-step-switched-off*.png").
 void runTwoStepSetUp(bool german)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -482,9 +484,13 @@ void runTwoStepSetUp(bool german)
     const std::string offShotName = "flow-two-step-off" + suffix;
     const std::string onShotName = "flow-two-step-on" + suffix;
     const std::string codeShotName = "flow-two-step-code" + suffix;
-    std::string offText, statusText, code;
+    const std::string switchOffShotName = "flow-two-step-switch-off" + suffix;
+    const std::string switchedOffShotName = "flow-two-step-switched-off" + suffix;
+    std::string offText, statusText, code, onText, switchedOffText, firstCode;
     bool firstLogin = false, pageOpened = false, switchClicked = false, offShot = false, onShot = false,
-         loggedOut = false, codeAsked = false, codeShot = false, secondLogin = false;
+         loggedOut = false, codeAsked = false, codeShot = false, secondLogin = false, secretTyped = false,
+         switchOffClicked = false, switchOffShot = false, switchedOffShot = false, closeClicked = false,
+         closedByClose = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -566,11 +572,91 @@ void runTwoStepSetUp(bool german)
                                      programtest::screenshotPath(codeShotName.c_str()));
                              });
             codeShooter.start();
-            programtest::CTfaCodeTyper coder(code);
+            // The code the room mailed when this login asked for one, not the one of the switch.
+            firstCode = code;
+            programtest::CTfaCodeTyper coder(
+                [&]
+                {
+                    const std::string mailed = mailedTwoStepCode(setup, kPlayer.login);
+                    if (mailed != firstCode)
+                        code = mailed;
+                    return mailed != firstCode ? mailed : std::string();
+                });
             QTimer::singleShot(0, [&] { programtest::click(Poker::scl::WIN(lobby.button(40101))); });
             secondLogin = programtest::waitUntil(
                 [&] { return codeAsked && windows.m_window->isLoggedIn() && !programtest::loginOpen(); },
                 roomtest::kLimit);
+            if (!secondLogin)
+                return 6;
+
+            // The page again: the password typed in and Switch off clicked, then its Close.
+            QTimer offDriver;
+            offDriver.setInterval(50);
+            QObject::connect(
+                &offDriver, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* window = nullptr;
+                    QWidget* view = nullptr;
+                    Poker::scl::IBanner* page = shownPage("/account/two-step/view", &window, &view);
+                    if (page == nullptr ||
+                        run(page, "document.getElementById('two-step-switch-off') ? 'y' : ''") != "y")
+                        return;
+                    offDriver.stop();
+                    QPointer<QWidget> shown(window);
+                    onText = pageText(page);
+                    switchOffShot =
+                        savePage(window, view, page, "two-step-switch-off", switchOffShotName.c_str());
+                    auto* web = qobject_cast<QWebEngineView*>(view);
+                    if (web == nullptr && view != nullptr)
+                        web = view->findChild<QWebEngineView*>();
+                    QWidget* keys = web != nullptr ? web->focusProxy() : nullptr;
+                    const bool focused =
+                        keys != nullptr && programtest::waitUntil(
+                                               [&]
+                                               {
+                                                   if (run(page, "(document.activeElement || "
+                                                                 "{}).id") == "two-step-secret")
+                                                       return true;
+                                                   clickOnPage(view, page, "two-step-secret");
+                                                   return false;
+                                               },
+                                               roomtest::kLimit);
+                    if (focused)
+                        QTest::keyClicks(keys, QString::fromStdString(kPlayer.password));
+                    secretTyped = focused && programtest::waitUntil(
+                                                 [&]
+                                                 {
+                                                     return run(page, "document.getElementById('two-step-"
+                                                                      "secret').value.length") ==
+                                                            std::to_string(kPlayer.password.size());
+                                                 },
+                                                 roomtest::kLimit);
+                    switchOffClicked = secretTyped && clickOnPage(view, page, "two-step-switch-off");
+                    programtest::waitUntil(
+                        [&]
+                        {
+                            switchedOffText =
+                                run(page, "document.getElementById('two-step-status').innerText");
+                            return !switchedOffText.empty();
+                        },
+                        roomtest::kLimit);
+                    redrawn(page);
+                    switchedOffShot =
+                        savePage(window, view, page, "two-step-status", switchedOffShotName.c_str());
+                    closeClicked = clickOnPage(view, page, "on-close");
+                    closedByClose = programtest::waitUntil(
+                        [&] { return shown.isNull() || !shown->isVisible(); }, roomtest::kLimit);
+                    if (!closedByClose && shown)
+                        shown->close();
+                });
+            offDriver.start();
+            lobby.activate();
+            QTimer::singleShot(0, [&] { programtest::clickMenuBarItem(lobby, 40199); });
+            programtest::waitUntil(
+                [&] { return !onText.empty() && QApplication::activeModalWidget() == nullptr; },
+                roomtest::kLimit);
+            offDriver.stop();
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -587,6 +673,16 @@ void runTwoStepSetUp(bool german)
     EXPECT_TRUE(codeAsked) << "the login asks for the code";
     EXPECT_TRUE(codeShot);
     EXPECT_TRUE(secondLogin);
+    EXPECT_NE(firstCode, code) << "the login got a fresh code";
+    EXPECT_NE(std::string::npos, onText.find(german ? "Ausschalten" : "Switch off")) << onText;
+    EXPECT_TRUE(switchOffShot);
+    EXPECT_TRUE(secretTyped);
+    EXPECT_TRUE(switchOffClicked);
+    EXPECT_NE(std::string::npos, switchedOffText.find(german ? "ist ausgeschaltet" : "verification is off"))
+        << switchedOffText;
+    EXPECT_TRUE(switchedOffShot);
+    EXPECT_TRUE(closeClicked);
+    EXPECT_TRUE(closedByClose) << "the page's Close closes its window";
     // The client keeps the code nowhere.
     EXPECT_FALSE(code.empty() ||
                  programtest::filesBelow(setup.home().path()).contains(QByteArray::fromStdString(code)));

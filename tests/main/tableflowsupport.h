@@ -316,7 +316,9 @@ private:
 class CTfaCodeTyper
 {
 public:
-    explicit CTfaCodeTyper(std::string code) : m_code(std::move(code))
+    explicit CTfaCodeTyper(std::string code) : CTfaCodeTyper([code] { return code; }) {}
+    // The code as the source gives it when the dialog opens (a code mailed for that login).
+    explicit CTfaCodeTyper(std::function<std::string()> code) : m_code(std::move(code))
     {
         m_driver.setInterval(20);
         QObject::connect(
@@ -338,7 +340,9 @@ public:
                 QWidget* button = widgetOf(Poker::scl::WIN(panel->loginButton()));
                 if (m_typed || button == nullptr || !button->isVisible())
                     return;
-                if (!typeInto(Poker::scl::WIN(panel->codeEdit()), QString::fromStdString(m_code)) ||
+                const std::string code = m_code();
+                if (code.empty() ||
+                    !typeInto(Poker::scl::WIN(panel->codeEdit()), QString::fromStdString(code)) ||
                     !button->isEnabled())
                     return;
                 m_typed = true;
@@ -350,7 +354,7 @@ public:
     bool seen() const { return m_seen; }
 
 private:
-    std::string m_code;
+    std::function<std::string()> m_code;
     QTimer m_driver;
     bool m_typed = false;
     bool m_seen = false;

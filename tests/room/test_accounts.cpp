@@ -179,7 +179,10 @@ TEST_P(SecondFactorLogin, DeliveryDetailsComeBeforeResultTenAndOnlyTheRightCodeL
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(code(refused[0]), 10);
 
-    EXPECT_EQ(code(login(*client, c.account.login, c.account.password, c.account.code)), 2);
+    // A mailed code is the one the room sent for this login; the others are the account's own.
+    const std::string right =
+        c.type == 'E' ? activationCode(*m_room, "two-step:" + c.account.login) : c.account.code;
+    EXPECT_EQ(code(login(*client, c.account.login, c.account.password, right)), 2);
     const Message user = client->waitForType("UserDetails");
     ASSERT_TRUE(user);
     EXPECT_EQ(user->get<int>("tfaType"), c.type);
@@ -191,6 +194,54 @@ INSTANTIATE_TEST_SUITE_P(Types, SecondFactorLogin,
                                            SecondFactor{"Sms", kSmsCode, 'S', "s***@localroom.invalid", ""}),
                          [](const ::testing::TestParamInfo<SecondFactor>& info)
                          { return std::string(info.param.name); });
+
+// A mailed code serves one login: each login that asks for a code gets a fresh one in the room's
+// mail box, and only the latest unused one logs in; the codes are kept hashed.
+TEST_F(Accounts, EachLoginGetsAFreshMailedCodeAndOnlyTheLatestUnusedOneLogsIn)
+{
+    start({kMailCode});
+    const std::string box = "two-step:" + kMailCode.login;
+    const auto askForCode = [&](Client& client)
+    {
+        sendLogin(client, kMailCode.login, kMailCode.password);
+        const std::vector<Message> answer = client.drainWithFence();
+        EXPECT_EQ(answer.empty() ? -1 : code(answer.back()), 10);
+        return activationCode(*m_room, box);
+    };
+    auto client = openLobby(*m_room);
+    const std::string first = askForCode(*client);
+    ASSERT_EQ(first.size(), 6u);
+    const std::string second = askForCode(*client);
+    ASSERT_EQ(second.size(), 6u);
+    ASSERT_NE(first, second) << "a login that asks for a code gets a fresh one";
+    struct Try
+    {
+        const char* what;
+        std::string code;
+    };
+    for (const Try& t : {Try{"the code the account was made with", kMailCode.code},
+                         Try{"an older code", first}, Try{"a made-up code", "000000"}})
+    {
+        if (t.code == second)
+            continue;
+        EXPECT_EQ(code(login(*client, kMailCode.login, kMailCode.password, t.code)), 10) << t.what;
+        // A refused code sends no new one.
+        EXPECT_EQ(activationCode(*m_room, box), second) << t.what;
+    }
+    EXPECT_EQ(code(login(*client, kMailCode.login, kMailCode.password, second)), 2);
+
+    // Used once, the code logs in no more: the next login asks again and gets a new one.
+    auto other = openLobby(*m_room);
+    EXPECT_EQ(code(login(*other, kMailCode.login, kMailCode.password, second)), 10);
+    const std::string third = askForCode(*other);
+    ASSERT_EQ(third.size(), 6u);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(code(login(*other, kMailCode.login, kMailCode.password, third)), 2);
+    const std::string records =
+        readFile(m_room->dir() + "/room.db") + readFile(m_room->dir() + "/room.db-wal");
+    for (const std::string& secret : {first, second, third})
+        EXPECT_EQ(records.find(secret), std::string::npos) << "kept hashed";
+}
 
 Message registerAccount(Client& client, const std::string& nick, const std::string& password,
                         const std::string& eMail)

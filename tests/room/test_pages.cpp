@@ -553,9 +553,21 @@ TEST_F(RoomPages, ACasinoRoundIsDrawnByTheRoomAndBookedInThePurse)
     EXPECT_EQ(403, post("/site/promotions/offers/take", {{"auth", "nobody"}, {"offer", "refill"}})->status);
 }
 
+// The code the room mailed last for the login's second factor; empty when none.
+std::string twoStepCode(const roomtest::Room& room, const std::string& login)
+{
+    std::istringstream lines(roomtest::readFile(room.dir() + "/activation-codes.txt"));
+    const std::string key = "two-step:" + login + "\t";
+    std::string code;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key, 0) == 0)
+            code = line.substr(key.size());
+    return code;
+}
+
 // The player's two-step page switches the second factor on: the code goes to the room's mail box
 // (its owner-only code file, never its output), the page then says it is on, and every later
-// login asks for that code, also after a restart.
+// login asks for a code, mailed fresh for that login, also after a restart.
 TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOnAndTheNextLoginsNeedTheMailedCode)
 {
     start();
@@ -607,6 +619,7 @@ TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOnAndTheNextLoginsNeedThe
     EXPECT_NE(std::string::npos, again->body.find("already-on")) << again->body;
 
     const std::string wrong = code == "000000" ? "111111" : "000000";
+    std::vector<std::string> mailedCodes{code};
     const auto logins = [&](const std::string& phase)
     {
         SCOPED_TRACE(phase);
@@ -615,8 +628,17 @@ TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOnAndTheNextLoginsNeedThe
             std::string code;
             int result;
         };
-        for (const Attempt& attempt : {Attempt{"", 10}, Attempt{wrong, 10}, Attempt{code, 2}})
+        // The code of the login before: the fresh code of this login's ask takes its place.
+        const std::string older = mailedCodes.back();
+        const std::string fresh = "the code mailed for this login";
+        for (Attempt attempt : {Attempt{"", 10}, Attempt{wrong, 10}, Attempt{older, 10}, Attempt{fresh, 2}})
         {
+            if (attempt.code == fresh)
+            {
+                attempt.code = twoStepCode(*room, kAlice.login);
+                EXPECT_NE(older, attempt.code);
+                mailedCodes.push_back(attempt.code);
+            }
             roomtest::Client session(room->caPem(), room->lobbyPort());
             ASSERT_TRUE(session.waitConnected());
             ASSERT_TRUE(session.waitForReply(session.sendVersion()));
@@ -637,11 +659,95 @@ TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOnAndTheNextLoginsNeedThe
     logins("switched on");
     room->killAndRestart();
     logins("after a restart");
-    // The room's output tells what was done, never the code.
+    // The room's output tells what was done, never a code.
     std::istringstream output(room->output());
     for (std::string line; std::getline(output, line);)
         if (line.find("two-step") != std::string::npos)
-            EXPECT_EQ(std::string::npos, line.find(code)) << line;
+            for (const std::string& mailed : mailedCodes)
+                if (mailed.size() == 6)
+                    EXPECT_EQ(std::string::npos, line.find(mailed)) << line;
+}
+
+// The two-step page switches the second factor off again with the password or the latest mailed
+// code, nothing else; each state of the page has its Close.
+TEST_F(RoomPages, TheTwoStepPageSwitchesTheSecondFactorOffWithThePasswordOrTheLatestCode)
+{
+    start();
+    const std::string page = "/site/account/two-step/view";
+    const auto loginResult = [&](const std::string& code)
+    {
+        roomtest::Client session(room->caPem(), room->lobbyPort());
+        EXPECT_TRUE(session.waitConnected());
+        EXPECT_TRUE(session.waitForReply(session.sendVersion()));
+        const roomtest::Message answer =
+            session.waitForReply(roomtest::sendLogin(session, kAlice.login, kAlice.password, code));
+        return answer ? answer->get<int>("resultCode") : -1;
+    };
+    const auto switchOff = [&](const std::string& secret) {
+        return post("/site/account/two-step/off", {{"auth", auth}, {"locale", "en"}, {"secret", secret}});
+    };
+    struct Closing
+    {
+        const char* locale;
+        const char* link;
+    };
+    for (const Closing& c : {Closing{"en", ">Close</a>"}, Closing{"de", ">Schließen</a>"}})
+        for (const std::string& query : {std::string("?locale="), "?auth=" + auth + "&locale="})
+        {
+            const auto shown = get(page + query + c.locale);
+            ASSERT_TRUE(shown);
+            EXPECT_NE(std::string::npos, shown->body.find("href=\"poker://on-close\"" + std::string(c.link)))
+                << shown->body;
+        }
+    const auto offAlready = switchOff(kAlice.password);
+    ASSERT_TRUE(offAlready);
+    EXPECT_EQ(422, offAlready->status) << offAlready->body;
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "by the password" : "by the latest code");
+        const auto on = post("/site/account/two-step/on", {{"auth", auth}, {"locale", "en"}});
+        ASSERT_TRUE(on);
+        ASSERT_EQ(200, on->status) << on->body;
+        const std::string first = twoStepCode(*room, kAlice.login);
+        const auto shownOn = get(page + "?auth=" + auth + "&locale=de");
+        ASSERT_TRUE(shownOn);
+        EXPECT_NE(std::string::npos, shownOn->body.find(">Ausschalten<")) << shownOn->body;
+        EXPECT_NE(std::string::npos, shownOn->body.find(">Schließen</a>")) << shownOn->body;
+        // A login asks for a code: the first one mailed is old now.
+        EXPECT_EQ(10, loginResult(""));
+        const std::string latest = twoStepCode(*room, kAlice.login);
+        ASSERT_EQ(6u, latest.size());
+        for (const std::string& wrong :
+             {std::string(), std::string("not-the-password"), first, kAlice.password + "x"})
+        {
+            if (wrong == latest)
+                continue;
+            const auto refused = switchOff(wrong);
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(422, refused->status) << wrong;
+            EXPECT_NE(std::string::npos, refused->body.find("wrong-secret")) << refused->body;
+        }
+        EXPECT_EQ(10, loginResult("")) << "still on";
+        const std::string secret = round == 0 ? kAlice.password : twoStepCode(*room, kAlice.login);
+        const auto off = switchOff(secret);
+        ASSERT_TRUE(off);
+        EXPECT_EQ(200, off->status) << off->body;
+        EXPECT_NE(std::string::npos, off->body.find("verification is off")) << off->body;
+        const auto shownOff = get(page + "?auth=" + auth + "&locale=en");
+        ASSERT_TRUE(shownOff);
+        EXPECT_NE(std::string::npos, shownOff->body.find("id=\"two-step-switch-on\"")) << shownOff->body;
+        EXPECT_EQ(2, loginResult("")) << "the password alone logs in";
+    }
+    const auto stranger =
+        post("/site/account/two-step/off", {{"auth", "nobody"}, {"secret", kAlice.password}});
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(403, stranger->status);
+    room->killAndRestart();
+    EXPECT_EQ(2, loginResult("")) << "off after a restart";
+    std::istringstream output(room->output());
+    for (std::string line; std::getline(output, line);)
+        EXPECT_EQ(std::string::npos, line.find(kAlice.password)) << line;
 }
 
 TEST_F(RoomPages, ABlackjackRoundTheRoomCouldNotKeepIsGoneAndOneLeftOpenAtARestartIsRepaid)
