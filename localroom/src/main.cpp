@@ -128,7 +128,8 @@ const char* const kUsage =
     "  player by mail (E), an authenticator application (G, the default) or SMS (S). An account\n"
     "  flagged for activation gets its activation code when the room starts, noted in\n"
     "  DIR/activation-codes.txt. The code of a second factor a player switches on in the room's\n"
-    "  two-step page goes by mail: noted there as \"two-step:LOGIN\". A chatcolour account may choose the "
+    "  two-step page goes by mail: noted there as \"two-step:LOGIN\". A mailed code serves one login:\n"
+    "  each login that asks for one gets a fresh code on that line. A chatcolour account may choose the "
     "colour of its chat messages. A euro\n"
     "  account keeps its money in euros (it opens with euros and play chips, no dollars).\n";
 
