@@ -250,6 +250,12 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
             switchOffTwoStep(fields, status, content);
             return true;
         }
+        if (rel == "site/account/avatar/choose")
+        {
+            contentType = "application/json";
+            chooseAvatar(fields, status, content);
+            return true;
+        }
         if (rel == "site/promotions/offers/take")
         {
             contentType = "application/json";
@@ -301,6 +307,12 @@ bool CRoomPages::answer(const std::string& method, const std::string& path, cons
     {
         const CPageFacts f = facts(query, loggedIn, playerId);
         content = accountPage(lang, f, loggedIn, pages_detail::utcOffsetOf(query));
+        return true;
+    }
+    if (rel == "site/account/avatar/current")
+    {
+        contentType = "application/json";
+        avatarState(query, status, content);
         return true;
     }
     if (rel == "site/account/two-step/view")
@@ -933,6 +945,76 @@ void CRoomPages::switchOffTwoStep(const std::vector<std::pair<std::string, std::
               (refused.empty() ? std::string() : ",\"error\":" + jsonQuoted(refused)) +
               ",\"text\":" + jsonQuoted(text.in(lang)) + "}";
     std::cout << "localroom: page two-step " << (refused.empty() ? "switched off" : "refused: " + refused)
+              << " for " << session.login << std::endl;
+}
+
+namespace
+{
+
+std::string avatarPicture(std::uint32_t id)
+{
+    return id == 0 ? std::string()
+                   : "/avatars/" + std::to_string(id % 1000) + "/" + std::to_string(id) + ".png";
+}
+
+std::string avatarJson(std::uint32_t id)
+{
+    return "\"avatar\":" + std::to_string(id) + ",\"picture\":\"" + avatarPicture(id) + "\"";
+}
+
+} // namespace
+
+void CRoomPages::avatarState(const std::string& query, int& status, std::string& content)
+{
+    bool loggedIn = false;
+    std::uint32_t playerId = 0;
+    const CPageFacts f = facts(query, loggedIn, playerId);
+    if (!loggedIn)
+    {
+        status = 403;
+        content = "{\"ok\":false,\"error\":\"no-session\"}";
+        return;
+    }
+    content = "{\"ok\":true," + avatarJson(f.avatar) + ",\"gallery\":[";
+    for (const std::uint32_t id : kGalleryAvatars)
+        content += std::string(id == kGalleryAvatars[0] ? "" : ",") + "{\"id\":" + std::to_string(id) +
+                   ",\"picture\":\"" + avatarPicture(id) + "\"}";
+    content += "]}";
+}
+
+void CRoomPages::chooseAvatar(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                              std::string& content) const
+{
+    using namespace pages_detail;
+    std::string auth;
+    std::string wanted;
+    for (const auto& [key, value] : fields)
+    {
+        if (key == "auth" && auth.empty())
+            auth = value;
+        else if (key == "avatar" && wanted.empty())
+            wanted = value;
+    }
+    CWebSession session;
+    if (!m_bridge.findSession(auth, session))
+    {
+        status = 403;
+        content = "{\"ok\":false,\"error\":\"no-session\"}";
+        return;
+    }
+    std::uint32_t id = 0;
+    for (const std::uint32_t g : kGalleryAvatars)
+        if (wanted == std::to_string(g))
+            id = g;
+    std::string refused = id == 0 ? "not-in-gallery" : "room-busy";
+    if (id != 0 && !m_hooks.chooseAvatar)
+        refused = "no-gallery";
+    else if (id != 0 && !m_bridge.runOnRoom([&] { refused = m_hooks.chooseAvatar(session.playerId, id); }))
+        refused = "room-busy";
+    status = refused.empty() ? 200 : 422;
+    content = refused.empty() ? "{\"ok\":true," + avatarJson(id) + "}"
+                              : "{\"ok\":false,\"error\":" + jsonQuoted(refused) + "}";
+    std::cout << "localroom: page avatar " << (refused.empty() ? "chose " + wanted : "refused: " + refused)
               << " for " << session.login << std::endl;
 }
 

@@ -69,7 +69,12 @@ struct CPageFacts
     // The player's second factor: how its code reaches him ('_': none) and the masked address.
     std::int32_t twoStepType = '_';
     std::string maskedEMail;
+    std::uint32_t avatar = 0; // the player's picture (0: none)
 };
+
+// The room's own pictures, which any player may choose as his avatar: served as
+// "avatars/<id % 1000>/<id>.png" from the document root.
+inline constexpr std::uint32_t kGalleryAvatars[] = {1001, 1002, 1003, 1004};
 
 // A casino request the room carries out: deal or settle and book the round.
 struct CCasinoRequest
@@ -117,6 +122,9 @@ struct CPageHooks
         switchOffTwoStep;
     // Whether a secret matches a stored hash; runs beside the room's thread.
     std::function<bool(const std::string& stored, const std::string& secret)> secretMatches;
+    // Makes one of the gallery's pictures the player's avatar, the profile committed and the
+    // player's lobbies sent their details; empty when done, else why not ("not-saved").
+    std::function<std::string(std::uint32_t playerId, std::uint32_t avatarId)> chooseAvatar;
 };
 
 // The room's own pages, made from its state in English and German (the address's "locale", else
@@ -174,6 +182,10 @@ private:
                     std::string& content) const;
     void takeOffer(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
                    std::string& content) const;
+    // The avatar page's JSON: the player's picture and the gallery; a gallery picture chosen.
+    void avatarState(const std::string& query, int& status, std::string& content);
+    void chooseAvatar(const std::vector<std::pair<std::string, std::string>>& fields, int& status,
+                      std::string& content) const;
 
     CWebBridge& m_bridge;
     CPageHooks m_hooks;

@@ -551,5 +551,7 @@ bool sendKnobMessage(CRoom& room, const CFault& knob);
 // The first letter of the mail box and the domain ("a***@example.org"); "***" for anything else.
 std::string maskedEMail(const std::string& eMail);
 void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId = 0);
+// Pushes "UserDetails" to each open lobby connection of the player.
+void sendUserDetailsToLobbies(CRoom& room, std::uint32_t playerId);
 
 } // namespace localroom

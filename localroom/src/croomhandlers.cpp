@@ -168,6 +168,17 @@ void sendPlayerLevels(CRoom& room, CRoomConnection& connection)
 
 } // namespace
 
+void sendUserDetailsToLobbies(CRoom& room, std::uint32_t playerId)
+{
+    room.forEachConnection(ERole::Lobby,
+                           [&room, playerId](CRoomConnection& c)
+                           {
+                               if (c.state() == CRoomConnection::csOpen && c.session().loggedIn &&
+                                   c.session().playerId == playerId)
+                                   sendUserDetails(room, c, 0);
+                           });
+}
+
 void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId)
 {
     const CSession& session = connection.session();

@@ -212,6 +212,7 @@ CPageFacts pageFacts(CRoom& room, std::uint32_t playerId)
     facts.euro = account->euro;
     facts.twoStepType = account->twoFactorHash.empty() ? '_' : account->twoFactorType;
     facts.maskedEMail = maskedEMail(room.profile(playerId).eMail);
+    facts.avatar = room.profile(playerId).avatar;
     for (const auto& [moneyType, amount] : room.purse(playerId))
         facts.balances.emplace_back(moneyType, amount);
     addLimits(room.limits(playerId), facts.limits);
@@ -383,6 +384,21 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
         balance = room.book(playerId, 'P', kRefillTo - balance, CRoom::mvRefill, "play-money refill offer");
         if (!room.commitMoney("refill offer"))
             return std::string("not-saved");
+        return std::string();
+    };
+    hooks.chooseAvatar = [&room](std::uint32_t playerId, std::uint32_t avatarId)
+    {
+        if (room.accounts().findByPlayerId(playerId) == nullptr)
+            return std::string("no-player");
+        CPlayerProfile& profile = room.profile(playerId);
+        const std::uint32_t before = profile.avatar;
+        profile.avatar = avatarId;
+        if (!room.commitRecords("avatar"))
+        {
+            room.profile(playerId).avatar = before;
+            return std::string("not-saved");
+        }
+        sendUserDetailsToLobbies(room, playerId);
         return std::string();
     };
     hooks.switchOnTwoStep = [&room](std::uint32_t playerId, const std::string& code,

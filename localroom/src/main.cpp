@@ -370,13 +370,7 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
             fs::remove(served, error);
             return std::string("not-saved");
         }
-        room.forEachConnection(localroom::ERole::Lobby,
-                               [&room, playerId](localroom::CRoomConnection& c)
-                               {
-                                   if (c.state() == localroom::CRoomConnection::csOpen &&
-                                       c.session().loggedIn && c.session().playerId == playerId)
-                                       localroom::sendUserDetails(room, c, 0);
-                               });
+        localroom::sendUserDetailsToLobbies(room, playerId);
         return std::string();
     };
     return hooks;

@@ -1,0 +1,307 @@
+// The player's avatar in the program against the local room: a picture uploaded through the
+// avatar page opened from the lobby's Account menu becomes the lobby's player-area picture without
+// a restart ("flow-avatar-uploaded.png").
+
+#include "cashierflowsupport.h"
+#include "lobbyflowsupport.h"
+
+#include "../support/recordingfiledialog.h"
+
+#include "forms/mainlobby/cmainlobby.h"
+#include "scl/ui/ibanner.h"
+#include "scl/ui/istatic.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace screenavatartest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+
+const roomtest::AccountSpec kPlayer{"player", "pa55word-4411", "", ""};
+constexpr int kAvatarManagerCommand = 40121;
+constexpr int kPlayerAvatarStatic = 40128;
+
+// The picture's four quarters, top left, top right, bottom left, bottom right: no skin picture
+// has them, and a picture turned or mirrored shows them elsewhere.
+const QColor kQuarters[4] = {QColor(230, 20, 200), QColor(20, 200, 230), QColor(240, 220, 20),
+                             QColor(30, 30, 220)};
+
+QImage quartersPicture(int size)
+{
+    QImage picture(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            picture.setPixelColor(x, y, kQuarters[(y < size / 2 ? 0 : 2) + (x < size / 2 ? 0 : 1)]);
+    return picture;
+}
+
+// Where the shown picture differs from the expected one scaled to its size, at points well inside
+// the avatar's round mask ("" when every point is within a small distance, as JPEG and scaling
+// leave them).
+std::string pictureMismatch(const QImage& shown, const QImage& expected)
+{
+    if (shown.isNull() || shown.width() < 8 || shown.height() < 8 || expected.isNull())
+        return "no picture";
+    const QImage want = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::string mismatch;
+    for (const double fx : {0.3, 0.7})
+        for (const double fy : {0.3, 0.7})
+        {
+            const int x = static_cast<int>(shown.width() * fx);
+            const int y = static_cast<int>(shown.height() * fy);
+            const QColor seen = shown.pixelColor(x, y);
+            const QColor w = want.pixelColor(x, y);
+            if (std::abs(seen.red() - w.red()) + std::abs(seen.green() - w.green()) +
+                    std::abs(seen.blue() - w.blue()) >
+                60)
+                mismatch += "at " + std::to_string(x) + "," + std::to_string(y) + " " +
+                            seen.name().toStdString() + " not " + w.name().toStdString() + "; ";
+        }
+    return mismatch;
+}
+
+std::string run(Poker::scl::IBanner* banner, const std::string& script)
+{
+    return banner != nullptr
+               ? banner->evaluateJavaScript(lum::base::CStringUtf8(script.c_str())).toStdString()
+               : std::string();
+}
+
+// The player's mouse click on the page's element, at its middle, on the view's input widget.
+bool clickOnPage(QWidget* host, Poker::scl::IBanner* banner, const std::string& id)
+{
+    const std::string at =
+        run(banner, "(function () { var e = document.getElementById('" + id +
+                        "'); if (!e || e.hidden) return ''; e.scrollIntoView({ block: 'center' }); "
+                        "var r = e.getBoundingClientRect(); return Math.round(r.left + r.width / 2) + ',' + "
+                        "Math.round(r.top + r.height / 2); })()");
+    auto* view = qobject_cast<QWebEngineView*>(host);
+    if (view == nullptr && host != nullptr)
+        view = host->findChild<QWebEngineView*>();
+    return programtest::clickPagePoint(view != nullptr ? view->focusProxy() : nullptr, at);
+}
+
+bool saveShot(QWidget* window, const char* name)
+{
+    return window != nullptr && window->grab().save(programtest::screenshotPath(name));
+}
+
+// Whether the window's picture shows the page's image element drawn: its middle is not the
+// element's empty background.
+bool pictureDrawn(QWidget* window, QWidget* view, Poker::scl::IBanner* banner, const std::string& id)
+{
+    const std::string at = run(banner, "(function () { var e = document.getElementById('" + id +
+                                           "'); if (!e) return ''; var r = e.getBoundingClientRect(); "
+                                           "return Math.round(r.left + r.width / 2) + ',' + "
+                                           "Math.round(r.top + r.height / 2); })()");
+    const auto comma = at.find(',');
+    if (window == nullptr || view == nullptr || comma == std::string::npos)
+        return false;
+    const QImage image = window->grab().toImage();
+    const QPoint point =
+        view->mapTo(window, QPoint(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1))));
+    if (!image.rect().contains(point))
+        return false;
+    const QColor seen = image.pixelColor(point);
+    const QColor empty(0x13, 0x4a, 0x35);
+    return std::abs(seen.red() - empty.red()) + std::abs(seen.green() - empty.green()) +
+               std::abs(seen.blue() - empty.blue()) >
+           60;
+}
+
+// The lobby's player-area avatar as it is on screen.
+QImage shownLobbyAvatar(Poker::forms::CMainLobby& lobby)
+{
+    QWidget* avatar = programtest::widgetOf(Poker::scl::WIN(lobby.playerStatic(kPlayerAvatarStatic)));
+    return avatar != nullptr && avatar->isVisible() ? avatar->grab().toImage() : QImage();
+}
+
+} // namespace
+
+TEST(AvatarFlow, APictureUploadedThroughTheAvatarPageBecomesTheLobbysPlayerPicture)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    nettest::TempDir files;
+    const std::string pictureFile = files.file("me.png");
+    ASSERT_TRUE(quartersPicture(96).save(QString::fromStdString(pictureFile), "PNG"));
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    programtest::copyRoomSite(setup);
+    kavtest::CRecordingFileDialog chooser;
+    chooser.answer = QString::fromStdString(pictureFile);
+    bool loggedIn = false, menuClicked = false, fileClicked = false, closed = false;
+    bool defaultFirst = false, shown = false, shot = false;
+    std::string status, mismatch;
+    uint32_t avatarBefore = 0, avatarAfter = 0;
+    const int status_ = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            avatarBefore = model->account().info().avatar;
+            defaultFirst = !pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96)).empty();
+            // The page runs in a modal dialog inside the menu's click: a timer plays the player,
+            // who picks the file and, once the page says the picture was saved, closes the page.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* view = nullptr;
+                                 Poker::scl::IBanner* page =
+                                     programtest::shownPage("/change-avatar", nullptr, &view);
+                                 if (page == nullptr || closed)
+                                     return;
+                                 if (!fileClicked)
+                                 {
+                                     fileClicked = clickOnPage(view, page, "select-file");
+                                     return;
+                                 }
+                                 status = run(page, "document.getElementById('status').innerText");
+                                 if (status.find("saved") != std::string::npos)
+                                     closed = clickOnPage(view, page, "on-close");
+                             });
+            driver.start();
+            menuClicked = programtest::clickMenuBarItem(lobby, kAvatarManagerCommand);
+            programtest::waitUntil([&]
+                                   { return closed && programtest::shownPage("/change-avatar") == nullptr; },
+                                   roomtest::kLimit);
+            driver.stop();
+            // The room's details name the new picture; the lobby shows it without a restart.
+            shown = programtest::waitUntil(
+                [&]
+                {
+                    avatarAfter = model->account().info().avatar;
+                    mismatch = pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96));
+                    return mismatch.empty();
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the lobby");
+            shot = qobject_cast<QWidget*>(lobby.qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("flow-avatar-uploaded"));
+            return 0;
+        });
+    EXPECT_EQ(status_, 0);
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(menuClicked);
+    EXPECT_TRUE(defaultFirst) << "the lobby showed the picture before its upload";
+    EXPECT_TRUE(fileClicked);
+    EXPECT_EQ(chooser.calls.size(), 1u);
+    EXPECT_EQ(status, "Your picture was saved.");
+    EXPECT_TRUE(closed);
+    EXPECT_NE(avatarAfter, avatarBefore);
+    EXPECT_TRUE(shown) << mismatch << " avatar " << avatarBefore << " -> " << avatarAfter;
+    EXPECT_TRUE(shot);
+}
+
+TEST(AvatarFlow, TheAvatarPageShowsThePlayersPictureAndAGalleryPickBecomesTheLobbysPicture)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    programtest::copyRoomSite(setup);
+    bool loggedIn = false, menuClicked = false, currentShown = false, picked = false, closed = false;
+    bool shown = false, shot = false, pageShot = false;
+    std::string current, gallery, status, mismatch;
+    uint32_t avatarBefore = 0, chosen = 0, avatarAfter = 0;
+    const int result = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby& lobby) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            programtest::waitUntil([&] { return (avatarBefore = model->account().info().avatar) != 0; },
+                                   roomtest::kLimit);
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* window = nullptr;
+                    QWidget* view = nullptr;
+                    Poker::scl::IBanner* page = programtest::shownPage("/change-avatar", &window, &view);
+                    if (page == nullptr || closed)
+                        return;
+                    if (!currentShown)
+                    {
+                        // The player's picture, loaded, and the gallery's pictures, each loaded.
+                        current = run(page, "(function () { var c = document.getElementById('current'); "
+                                            "return c && c.complete && c.naturalWidth > 0 ? "
+                                            "c.dataset.avatar : ''; })()");
+                        gallery = run(page, "Array.prototype.map.call(document.querySelectorAll('#gallery "
+                                            "button'), function (b) { var i = b.querySelector('img'); return "
+                                            "b.dataset.avatar + (i.complete && i.naturalWidth > 0 ? '' : "
+                                            "'(not loaded)') + (b.className ? '*' : ''); }).join(' ')");
+                        currentShown = current == std::to_string(avatarBefore) &&
+                                       gallery.find("not loaded") == std::string::npos &&
+                                       gallery.find('*') != std::string::npos;
+                        return;
+                    }
+                    // The picture is taken once the page's picture of the player is drawn in it.
+                    if (!pageShot)
+                    {
+                        pageShot = pictureDrawn(window, view, page, "current") &&
+                                   saveShot(window, "flow-avatar-page");
+                        return;
+                    }
+                    if (!picked)
+                    {
+                        chosen = avatarBefore == 1003 ? 1002 : 1003;
+                        picked = clickOnPage(view, page, "gallery-" + std::to_string(chosen));
+                        return;
+                    }
+                    status = run(page, "document.getElementById('status').innerText");
+                    if (model->account().info().avatar == chosen &&
+                        run(page, "document.getElementById('current').dataset.avatar") ==
+                            std::to_string(chosen))
+                        closed = clickOnPage(view, page, "on-close");
+                });
+            driver.start();
+            menuClicked = programtest::clickMenuBarItem(lobby, kAvatarManagerCommand);
+            programtest::waitUntil([&]
+                                   { return closed && programtest::shownPage("/change-avatar") == nullptr; },
+                                   roomtest::kLimit);
+            driver.stop();
+            const QImage picture(QString::fromStdString(setup.docs()) + "/avatars/" +
+                                 QString::number(chosen % 1000) + "/" + QString::number(chosen) + ".png");
+            shown = programtest::waitUntil(
+                [&]
+                {
+                    avatarAfter = model->account().info().avatar;
+                    mismatch = pictureMismatch(shownLobbyAvatar(lobby), picture);
+                    return mismatch.empty();
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the lobby");
+            shot = qobject_cast<QWidget*>(lobby.qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("flow-avatar-gallery-picked"));
+            return 0;
+        });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(menuClicked);
+    EXPECT_TRUE(currentShown) << "current " << current << " of " << avatarBefore << "; gallery " << gallery;
+    EXPECT_EQ(gallery.substr(0, 4), "1001") << gallery;
+    EXPECT_TRUE(pageShot);
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(status, "This picture is yours now.");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(avatarAfter, chosen);
+    EXPECT_TRUE(shown) << mismatch;
+    EXPECT_TRUE(shot);
+}
+
+} // namespace screenavatartest
