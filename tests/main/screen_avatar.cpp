@@ -1,6 +1,9 @@
 // The player's avatar in the program against the local room: a picture uploaded through the
 // avatar page opened from the lobby's Account menu becomes the lobby's player-area picture without
-// a restart ("flow-avatar-uploaded.png").
+// a restart ("flow-avatar-uploaded.png"); the page shows the player's picture and the room's
+// gallery ("flow-avatar-page.png"), and a picture picked there becomes the lobby's
+// ("flow-avatar-gallery-picked.png"); Change avatar in a seated player's table menu opens the page
+// ("flow-avatar-from-table.png").
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -8,7 +11,10 @@
 #include "../support/recordingfiledialog.h"
 
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/panels/ctablemenupanel.h"
+#include "forms/table/window/ctabledialog.h"
 #include "scl/ui/ibanner.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 
 #include <QColor>
@@ -120,6 +126,14 @@ bool pictureDrawn(QWidget* window, QWidget* view, Poker::scl::IBanner* banner, c
     return std::abs(seen.red() - empty.red()) + std::abs(seen.green() - empty.green()) +
                std::abs(seen.blue() - empty.blue()) >
            60;
+}
+
+template <class TPanel> TPanel* panelOf(const Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* found = dynamic_cast<TPanel*>(panel); found != nullptr && !found->isClosing())
+            return found;
+    return nullptr;
 }
 
 // The lobby's player-area avatar as it is on screen.
@@ -302,6 +316,102 @@ TEST(AvatarFlow, TheAvatarPageShowsThePlayersPictureAndAGalleryPickBecomesTheLob
     EXPECT_EQ(avatarAfter, chosen);
     EXPECT_TRUE(shown) << mismatch;
     EXPECT_TRUE(shot);
+}
+
+TEST(AvatarFlow, ChangeAvatarInTheTableMenuOfASeatedPlayerOpensTheAvatarPage)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"}, {kPlayer});
+    programtest::copyRoomSite(setup);
+    bool loggedIn = false, seated = false, menuShown = false, itemClicked = false, pageShown = false;
+    bool closed = false, shot = false;
+    std::string why;
+    const int result = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby&) -> int
+        {
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(tableId);
+            why = buyIn.seen;
+            seated = buyIn.okPressed && programtest::waitUntil(
+                                            [&]
+                                            {
+                                                return programtest::withTableWindow(
+                                                    tableId,
+                                                    [](Poker::forms::CTableDialog& w)
+                                                    {
+                                                        const auto& drawn =
+                                                            w.dataHelper()->drawingStateBase();
+                                                        return drawn.m_clientIdx < drawn.m_seats.size();
+                                                    });
+                                            },
+                                            roomtest::kLimit);
+            if (!seated)
+                return 5;
+            Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+            auto* menuButton = window != nullptr
+                                   ? dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"))
+                                   : nullptr;
+            if (menuButton == nullptr)
+                return 6;
+            window->activate();
+            programtest::click(Poker::scl::WIN(menuButton));
+            menuShown = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& w)
+                        { return panelOf<Poker::forms::CTableMenuPanel>(w) != nullptr; });
+                },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(tableId, "the table menu come in");
+            // The page runs modally inside the item's click: a timer looks at it and closes it.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* pageWindow = nullptr;
+                                 QWidget* view = nullptr;
+                                 Poker::scl::IBanner* page =
+                                     programtest::shownPage("/change-avatar", &pageWindow, &view);
+                                 if (page == nullptr || closed)
+                                     return;
+                                 if (!pageShown)
+                                 {
+                                     pageShown = pictureDrawn(pageWindow, view, page, "current");
+                                     shot = pageShown && saveShot(pageWindow, "flow-avatar-from-table");
+                                     return;
+                                 }
+                                 closed = clickOnPage(view, page, "on-close");
+                             });
+            driver.start();
+            itemClicked = programtest::withTableWindow(
+                tableId,
+                [](Poker::forms::CTableDialog& w)
+                {
+                    Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(w);
+                    return menu != nullptr && programtest::click(menu->item(41675));
+                });
+            // On the old road nothing opens: the wait ends at its limit.
+            programtest::waitUntil([&]
+                                   { return closed && programtest::shownPage("/change-avatar") == nullptr; },
+                                   roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(result, 0) << why;
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(seated) << why;
+    EXPECT_TRUE(menuShown);
+    EXPECT_TRUE(itemClicked);
+    EXPECT_TRUE(pageShown) << "Change avatar opened no avatar page";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed);
 }
 
 } // namespace screenavatartest

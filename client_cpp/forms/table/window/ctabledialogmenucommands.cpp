@@ -1,6 +1,7 @@
 // The common table window: the commands of its context and player menus (options of one other
 // player, backlight colours, notes, seat position and favourite seat, statistics, the chat
 // report, the lobby options) and its reactions to changed options.
+#include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/window/ctablewindowfactory.h"
 #include "forms/table/window/itablecommandservices.h"
@@ -10,10 +11,6 @@
 #include "clientcore/net/cnetworkrequest.h"
 #include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/chat/avatarbacklightcolors.h"
-#include "table/ctablegraphicsdatabase.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/icheckbox.h"
@@ -21,6 +18,10 @@
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/chat/avatarbacklightcolors.h"
+#include "table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include <QColorDialog>
 #include <QCursor>
@@ -265,6 +266,11 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
         return;
     case 41677:
         replayButtonClicked();
+        return;
+    case 41675:
+        // The room's avatar page, modal over this window, when the player's level allows it.
+        if (services.allowChangeAvatar())
+            IAvatarManagerHTMLDialog::runForPlayer(this);
         return;
     case 41682:
         services.sitOutOnAllTables();

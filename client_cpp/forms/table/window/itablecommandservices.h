@@ -82,6 +82,8 @@ public:
     virtual uint32_t chatHistoryLastSeconds() = 0;
     // The logged-in player's nickname.
     virtual lum::base::CStringUtf8 playerNick() = 0;
+    // Whether the logged-in player's level lets him change his avatar.
+    virtual bool allowChangeAvatar() { return false; }
 
     // --- the screen ---
     virtual QPoint cursorPos() = 0;

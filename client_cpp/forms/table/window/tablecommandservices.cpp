@@ -195,6 +195,11 @@ public:
         cdm::CClientDataModel* model = dataModel();
         return model != nullptr ? model->account().info().nickName : CStringUtf8();
     }
+    bool allowChangeAvatar() override
+    {
+        IMainLobbyManager* lobby = mainLobbyManager();
+        return lobby != nullptr && lobby->allowChangeAvatar();
+    }
 
     QPoint cursorPos() override { return QCursor::pos(); }
     void setCursorPos(const QPoint& pos) override { QCursor::setPos(pos); }
