@@ -87,6 +87,28 @@ std::vector<int> CGameTable::subscribers() const
     return keys;
 }
 
+void CGameTable::setAvatarSource(std::function<std::uint32_t(std::uint32_t playerId)> avatarOf)
+{
+    m_avatarOf = std::move(avatarOf);
+}
+
+void CGameTable::avatarChanged(std::uint32_t playerId)
+{
+    if (playerId == 0 || m_dealer.seatOf(playerId) == CDealer::kNoSeat)
+        return;
+    for (auto& [key, s] : m_subscribers)
+        sendTo(key, s, {});
+}
+
+void CGameTable::fillAvatars(Poker::CClientGameState& state) const
+{
+    if (!m_avatarOf)
+        return;
+    for (Poker::CClientSeat& seat : state.m_seats)
+        if (seat.m_playerId != 0)
+            seat.m_avatarId = m_avatarOf(seat.m_playerId);
+}
+
 void CGameTable::subscribe(int subscriber, std::uint32_t playerId)
 {
     CSubscriber& s = m_subscribers[subscriber];
@@ -638,6 +660,7 @@ void CGameTable::record(const std::vector<Poker::CAnimationEvent>& events)
             continue;
         Poker::CGameReplayInfo::CSnapshot snapshot;
         snapshot.m_state = m_dealer.stateFor(seat);
+        fillAvatars(snapshot.m_state);
         if (!replay.m_snapshots.empty())
             snapshot.m_events = events;
         replay.m_snapshots.push_back(std::move(snapshot));
@@ -686,6 +709,7 @@ void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker:
     if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
         m_dealer.setWaitingGameId(++m_gameCounter);
     auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(seat));
+    fillAvatars(*state);
     if (!m_settings.rotation.empty())
     {
         // The hand being played (or the last one) in its game's run; before the first, the first.

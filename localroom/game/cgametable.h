@@ -15,6 +15,7 @@
 #include "lum/base/datetime.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -93,6 +94,11 @@ public:
     CDealer& dealer() { return m_dealer; }
     const CDealer& dealer() const { return m_dealer; }
     const CGameTableSettings& settings() const { return m_settings; }
+
+    // The avatar id of a seated player (0: none); the seats' states carry it.
+    void setAvatarSource(std::function<std::uint32_t(std::uint32_t playerId)> avatarOf);
+    // The player's avatar changed: when he sits here, every watcher gets the state again.
+    void avatarChanged(std::uint32_t playerId);
 
     // A watcher (subscriber: the server's key for a connection) gets the current state at once.
     void subscribe(int subscriber, std::uint32_t playerId);
@@ -191,6 +197,7 @@ private:
     void record(const std::vector<Poker::CAnimationEvent>& events);
     void finishRecording();
     void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);
+    void fillAvatars(Poker::CClientGameState& state) const;
     void schedule();
     void startNextHand();
     // A mixed table deals the next hand in its rotation's game.
@@ -206,6 +213,7 @@ private:
     std::uint32_t& m_gameCounter;
     CDealer m_dealer;
     std::map<int, CSubscriber> m_subscribers;
+    std::function<std::uint32_t(std::uint32_t playerId)> m_avatarOf;
     std::vector<std::pair<std::uint32_t, std::string>> m_waitList;
     std::map<std::size_t, CReservation> m_reservations;
     std::vector<std::uint32_t> m_leaving;

@@ -314,6 +314,14 @@ std::uint64_t CGameServer::livePlayers(std::uint32_t tableId, std::uint64_t desc
 
 void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
 {
+    // The seats show the avatars of the room's accounts; bots have none.
+    if (table != nullptr)
+        table->setAvatarSource(
+            [this](std::uint32_t playerId)
+            {
+                const bool account = m_room.accounts().findByPlayerId(playerId) != nullptr;
+                return account ? m_room.profile(playerId).avatar : 0u;
+            });
     if (tableId >= kIndexedIds)
         return;
     if (tableId >= m_tableAt.size())
@@ -323,6 +331,12 @@ void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
         m_tableAt.resize(tableId + 1, nullptr);
     }
     m_tableAt[tableId] = table;
+}
+
+void CGameServer::avatarChanged(std::uint32_t playerId)
+{
+    for (auto& [id, table] : m_tables)
+        table->avatarChanged(playerId);
 }
 
 const CGameTable* CGameServer::tableById(std::uint32_t tableId) const

@@ -159,6 +159,9 @@ public:
     void rummyReplayFailed(CRummyTable& table, int subscriber, const std::string& what) override;
     void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) override;
 
+    // The player's avatar changed: the tables he sits at show it.
+    void avatarChanged(std::uint32_t playerId);
+
 private:
     // The handlers the registrations' tables name, one for each message type.
     // The table and play requests (ctablerequests.cpp).

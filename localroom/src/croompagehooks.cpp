@@ -399,6 +399,7 @@ CPageHooks roomPageHooks(CRoom& room, IRandomSource& random)
             return std::string("not-saved");
         }
         sendUserDetailsToLobbies(room, playerId);
+        room.gameServer().avatarChanged(playerId);
         return std::string();
     };
     hooks.switchOnTwoStep = [&room](std::uint32_t playerId, const std::string& code,

@@ -371,6 +371,7 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
             return std::string("not-saved");
         }
         localroom::sendUserDetailsToLobbies(room, playerId);
+        room.gameServer().avatarChanged(playerId);
         return std::string();
     };
     return hooks;

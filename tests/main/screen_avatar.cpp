@@ -3,7 +3,8 @@
 // a restart ("flow-avatar-uploaded.png"); the page shows the player's picture and the room's
 // gallery ("flow-avatar-page.png"), and a picture picked there becomes the lobby's
 // ("flow-avatar-gallery-picked.png"); Change avatar in a seated player's table menu opens the page
-// ("flow-avatar-from-table.png").
+// ("flow-avatar-from-table.png"), and a picture picked there shows at his own seat
+// ("flow-avatar-table-seat.png").
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -318,14 +319,15 @@ TEST(AvatarFlow, TheAvatarPageShowsThePlayersPictureAndAGalleryPickBecomesTheLob
     EXPECT_TRUE(shot);
 }
 
-TEST(AvatarFlow, ChangeAvatarInTheTableMenuOfASeatedPlayerOpensTheAvatarPage)
+TEST(AvatarFlow, ChangeAvatarInTheTableMenuOpensTheAvatarPageAndThePickShowsAtTheOwnSeat)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"}, {kPlayer});
     programtest::copyRoomSite(setup);
     bool loggedIn = false, seated = false, menuShown = false, itemClicked = false, pageShown = false;
-    bool closed = false, shot = false;
-    std::string why;
+    bool closed = false, shot = false, picked = false, seatShows = false, seatShot = false;
+    uint32_t chosen = 0, seatAvatar = 0;
+    std::string why, seatMismatch;
     const int result = programtest::runInLobby(
         setup, kPlayer, loggedIn,
         [&](CTableWindows& windows, Poker::forms::CMainLobby&) -> int
@@ -387,7 +389,18 @@ TEST(AvatarFlow, ChangeAvatarInTheTableMenuOfASeatedPlayerOpensTheAvatarPage)
                                      shot = pageShown && saveShot(pageWindow, "flow-avatar-from-table");
                                      return;
                                  }
-                                 closed = clickOnPage(view, page, "on-close");
+                                 // A gallery picture, then the page closed once it is the player's.
+                                 if (!picked)
+                                 {
+                                     const std::string now =
+                                         run(page, "document.getElementById('current').dataset.avatar");
+                                     chosen = now == "1004" ? 1001 : 1004;
+                                     picked = clickOnPage(view, page, "gallery-" + std::to_string(chosen));
+                                     return;
+                                 }
+                                 if (run(page, "document.getElementById('current').dataset.avatar") ==
+                                     std::to_string(chosen))
+                                     closed = clickOnPage(view, page, "on-close");
                              });
             driver.start();
             itemClicked = programtest::withTableWindow(
@@ -402,6 +415,32 @@ TEST(AvatarFlow, ChangeAvatarInTheTableMenuOfASeatedPlayerOpensTheAvatarPage)
                                    { return closed && programtest::shownPage("/change-avatar") == nullptr; },
                                    roomtest::kLimit);
             driver.stop();
+            // The player's own seat shows the picture he chose, without a new seat or a restart.
+            const QImage picture(QString::fromStdString(setup.docs()) + "/avatars/" +
+                                 QString::number(chosen % 1000) + "/" + QString::number(chosen) + ".png");
+            seatShows = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            const auto& drawn = w.dataHelper()->drawingStateBase();
+                            if (drawn.m_clientIdx >= drawn.m_seats.size() || w.graphicsData() == nullptr)
+                                return false;
+                            seatAvatar = drawn.m_seats[drawn.m_clientIdx].m_avatarId;
+                            const int position = w.graphicsData()->mapSeatIndex(int(drawn.m_clientIdx));
+                            const QImage shown = w.graphicsData()
+                                                     ->m_seats.at(size_t(position))
+                                                     .m_ownLook.m_avatarImage.qPixmap()
+                                                     .toImage();
+                            seatMismatch = pictureMismatch(shown, picture);
+                            return seatAvatar == chosen && seatMismatch.empty();
+                        });
+                },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(tableId, "the own seat with the chosen picture");
+            seatShot = programtest::saveShot(programtest::tableWindow(tableId), "flow-avatar-table-seat");
             return 0;
         });
     EXPECT_EQ(result, 0) << why;
@@ -411,7 +450,10 @@ TEST(AvatarFlow, ChangeAvatarInTheTableMenuOfASeatedPlayerOpensTheAvatarPage)
     EXPECT_TRUE(itemClicked);
     EXPECT_TRUE(pageShown) << "Change avatar opened no avatar page";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(picked);
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(seatShows) << "seat avatar " << seatAvatar << " of " << chosen << "; " << seatMismatch;
+    EXPECT_TRUE(seatShot);
 }
 
 } // namespace screenavatartest
