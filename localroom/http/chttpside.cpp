@@ -630,7 +630,7 @@ bool CHttpSide::answerByHandlers(CExchange& x)
         std::vector<std::pair<std::string, std::string>> pageFields = fields;
         if (x.parts.empty() && x.post)
             for (const char* name : {"auth", "game", "bet", "stake", "money", "round", "move", "peek",
-                                     "locale", "offer", "secret"})
+                                     "locale", "offer", "secret", "avatar"})
                 pageFields.emplace_back(name, CWebBridge::queryValue(x.body, name));
         if (taken(m_pages->answer(method, x.rel, x.query, x.req.get_header_value("Accept-Language"),
                                   pageFields, status, content, type)))

@@ -1494,4 +1494,55 @@ TEST(RoomPageTexts, LanguageAndMoneyAsTheLobbyWritesThem)
         EXPECT_EQ(c.text, localroom::CRoomPages::money(c.amount, c.moneyType, c.euro, "de")) << c.amount;
 }
 
+// The avatar page's routes: the player's picture and the room's gallery; only a gallery picture
+// can be chosen, and a refused choice leaves the avatar as it was.
+TEST_F(RoomPages, TheAvatarRoutesShowThePictureAndTakeOnlyAGalleryPictureFromASession)
+{
+    start();
+    EXPECT_EQ(403, get("/site/account/avatar/current?auth=nobody")->status);
+    const auto before = get("/site/account/avatar/current?auth=" + auth);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(200, before->status) << before->body;
+    // Each picture lies in the folder of its id modulo 1000.
+    for (const char* picture : {"{\"id\":1001,\"picture\":\"/avatars/1/1001.png\"}",
+                                "{\"id\":1002,\"picture\":\"/avatars/2/1002.png\"}",
+                                "{\"id\":1003,\"picture\":\"/avatars/3/1003.png\"}",
+                                "{\"id\":1004,\"picture\":\"/avatars/4/1004.png\"}"})
+        EXPECT_NE(std::string::npos, before->body.find(picture)) << before->body;
+    const std::string avatarBefore = before->body.substr(0, before->body.find(",\"gallery\""));
+    struct Refused
+    {
+        httplib::Params fields;
+        int status;
+        const char* error;
+    };
+    const Refused refused[] = {
+        {{{"auth", "nobody"}, {"avatar", "1002"}}, 403, "no-session"},
+        {{{"auth", auth}}, 422, "not-in-gallery"},
+        {{{"auth", auth}, {"avatar", ""}}, 422, "not-in-gallery"},
+        {{{"auth", auth}, {"avatar", "1005"}}, 422, "not-in-gallery"},
+        {{{"auth", auth}, {"avatar", "100001"}}, 422, "not-in-gallery"},
+        {{{"auth", auth}, {"avatar", "1002x"}}, 422, "not-in-gallery"},
+        {{{"auth", auth}, {"avatar", "-1002"}}, 422, "not-in-gallery"},
+    };
+    for (const Refused& r : refused)
+    {
+        const auto answer = post("/site/account/avatar/choose", r.fields);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(r.status, answer->status) << answer->body;
+        EXPECT_NE(std::string::npos, answer->body.find(std::string("\"error\":\"") + r.error + "\""))
+            << answer->body;
+        const auto now = get("/site/account/avatar/current?auth=" + auth);
+        EXPECT_EQ(avatarBefore, now->body.substr(0, now->body.find(",\"gallery\"")));
+    }
+    const std::string wanted = avatarBefore.find("\"avatar\":1003") != std::string::npos ? "1004" : "1003";
+    const auto chosen = post("/site/account/avatar/choose", {{"auth", auth}, {"avatar", wanted}});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(200, chosen->status) << chosen->body;
+    const auto after = get("/site/account/avatar/current?auth=" + auth);
+    EXPECT_EQ(0u, after->body.find("{\"ok\":true,\"avatar\":" + wanted + ",\"picture\":\"/avatars/" +
+                                   wanted.substr(3) + "/" + wanted + ".png\""))
+        << after->body;
+}
+
 } // namespace pages_test
