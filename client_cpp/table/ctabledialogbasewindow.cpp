@@ -518,7 +518,9 @@ CStringUtf8 CTableDialogBase::baseWindowCaption() const
     const CValueTextItem game = gameTypeConverter().findByValue(m_tableInfo.m_gameType);
     const CValueTextItem pot = potTypeConverter().findByValue(m_tableInfo.m_potType);
     const int32_t g = m_tableInfo.m_gameType;
-    const bool gameOnly = g == '#' || g == 'F' || g == 'I' || g == 'L' || g == 'M' || g == 'U';
+    // Mixed, open-face and rummy tables play no betting limit: their game names them.
+    const bool gameOnly = g == '#' || g == 'F' || g == 'I' || g == 'L' || g == 'M' || g == 'U' || g == 'A' ||
+                          g == 'V' || g == 'W';
     const CStringUtf8 kind =
         gameOnly ? game.text : formatPlaceholders(CStringUtf8("%1 %2"), game.text, pot.text);
     return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name, kind);
@@ -532,6 +534,8 @@ void CTableDialogBase::updateWindowCaption()
     CStringUtf8 caption = baseWindowCaption();
     const bool cash = table.m_tour == 0;
     const bool mixed = table.m_gameType == '#' || !table.m_mixedGameTypeName.empty();
+    // Rummy plays for points, not for blinds: no stakes line.
+    const bool rummy = table.m_gameType == 'A' || table.m_gameType == 'V' || table.m_gameType == 'W';
     // The felt's caption line: the stakes and the ante have the stakes line under it.
     CStringUtf8 feltCaption;
     if (cash && mixed)
@@ -539,7 +543,7 @@ void CTableDialogBase::updateWindowCaption()
         feltCaption = m_dataHelper->feltCaption(*this, caption);
         caption = m_dataHelper->windowCaption(*this, caption);
     }
-    else if (cash && hasText("dlg.table.window-caption.base.stakes"))
+    else if (cash && !rummy && hasText("dlg.table.window-caption.base.stakes"))
     {
         feltCaption = caption;
         caption = joinLines(caption, formatPlaceholders(getText("dlg.table.window-caption.base.stakes"),
@@ -627,9 +631,14 @@ void CTableDialogBase::setTableTexts(const CStringUtf8& caption, const CStringUt
     }
     const CValueTextItem game = gameTypeConverter().findByValue(table.m_gameType);
     const CValueTextItem pot = potTypeConverter().findByValue(table.m_potType);
-    data.setTableGameTypeText(formatPlaceholders(getText("dlg.table.label-table-game-pot-type"),
-                                                 shortEnumText(game.key, game.text),
-                                                 shortEnumText(pot.key, pot.text)));
+    // Rummy plays no betting limit: the felt names the game alone.
+    const int32_t g = table.m_gameType;
+    if (g == 'A' || g == 'V' || g == 'W')
+        data.setTableGameTypeText(shortEnumText(game.key, game.text));
+    else
+        data.setTableGameTypeText(formatPlaceholders(getText("dlg.table.label-table-game-pot-type"),
+                                                     shortEnumText(game.key, game.text),
+                                                     shortEnumText(pot.key, pot.text)));
     if (table.m_club != 0)
     {
         const bool ip = table.m_ipRestrictionMode == 'E';

@@ -219,7 +219,10 @@ void CTableGraphicsDataBase::setTableRestrictionText(const CStringUtf8& text)
 
 void CTableGraphicsDataBase::setPotValue(int64_t amount)
 {
-    m_potValueText.setText(m_dataHelper.formatFunds(amount));
+    // A table without a pot line in its skin (rummy) shows no amount.
+    const scl::CPosition& place = m_potValueText.position();
+    if (place.width > 0 && place.height > 0)
+        m_potValueText.setText(m_dataHelper.formatFunds(amount));
 }
 
 void CTableGraphicsDataBase::setAvatarFrameColor(uint64_t seat, CColor colour)

@@ -6,10 +6,14 @@
 // take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in.
 // The lobby's Find a player lists a bot's rummy tables ("flow-player-search-rummy.png"); a double
 // click on the points table's row opens it, and the player plays a deal to its end
-// ("flow-rummy-found-deal-end.png"); in English and in German (the shots with "-de").
+// ("flow-rummy-found-deal-end.png"); in English and in German (the shots with "-de"). From the
+// lobby's Rummy tab the player plays a deal to its end: at the first draw ("flow-rummy-lobby-draw.png")
+// and at the deal's end ("flow-rummy-lobby-deal-end.png", the results with the winner and the chips)
+// the table speaks rummy and is drawn whole.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
+#include "tablelayoutsupport.h"
 
 #include "main/cprogram.h"
 
@@ -22,6 +26,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/playersearch/cplayersearchdialog.h"
+#include "forms/table/rummy/ctablerummyresultspanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialogrummy.h"
 #include "gamestate/crummyclientgamestate.h"
@@ -45,6 +50,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -337,8 +343,10 @@ int conversationLines(const std::string& conversation, const std::vector<std::st
 // Plays the deal at the table to its end with the player's clicks: a click on the closed deck
 // draws, a drag of the last card onto the open deck discards, and after another seat declared
 // Declare lays the hand down when the turn comes. A deal the player was not dealt into is waited
-// out. Whether the results of a deal the player played came; what it saw last goes to seen.
-bool playToTheDealsEnd(uint32_t tableId, std::string& seen)
+// out. Whether the results of a deal the player played came; what it saw last goes to seen. Before
+// each draw atDraw may look at the window; when it says it did (the event loop ran), the turn is
+// looked at again.
+bool playToTheDealsEnd(uint32_t tableId, std::string& seen, const std::function<bool()>& atDraw = nullptr)
 {
     const auto toAct = [](const CTableDialogRummy& window) { return window.dataHelper()->isClientToAct(); };
     const auto ended = [](const CTableDialogRummy& window)
@@ -395,6 +403,8 @@ bool playToTheDealsEnd(uint32_t tableId, std::string& seen)
         const Poker::gui::CTableGraphicsDataRummy& hand = *window->rummyGraphicsData();
         if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
         {
+            if (atDraw && atDraw())
+                continue;
             clickAt(programtest::widgetOf(window), centre(hand.m_closedDeckPos));
             if (programtest::waitUntil(
                     [&]
@@ -483,6 +493,66 @@ int runAtAPointsTable(programtest::CRoomWithContent& setup, bool& loggedIn, uint
                                            return 4;
                                        return body(windows, windows.m_window->lobby(), points);
                                    });
+}
+
+// What the rummy window shows that a rummy player should not see ("" for none): a poker word (the
+// stakes as limits, amounts in big blinds, a pot), a text its control cannot hold whole, two shown
+// controls, cards or texts drawn over each other, or something drawn past the window's edge.
+std::string rummyLookFaults(CTableDialogRummy& window)
+{
+    std::string faults;
+    QWidget* form = programtest::widgetOf(&window);
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    auto* view = scene != nullptr ? qobject_cast<QGraphicsView*>(scene->view()) : nullptr;
+    if (form == nullptr || view == nullptr)
+        return "no rummy window drawn";
+    const auto quoted = [](const std::string& what)
+    {
+        const size_t open = what.find('"');
+        return open == std::string::npos ? std::string() : what.substr(open);
+    };
+    const auto pokerWord = [](const std::string& text)
+    {
+        for (const char* word : {" BB", "BB ", "FL", "Pot", "1/2"})
+            if (text.find(word) != std::string::npos)
+                return true;
+        return false;
+    };
+    if (const std::string caption = window.text().c_str(); pokerWord(caption))
+        faults += "the caption \"" + caption + "\" speaks poker\n";
+    const QPoint formAt = view->viewport()->mapFrom(form, QPoint(0, 0));
+    const QRectF inside = view->mapToScene(QRect(formAt, form->size())).boundingRect().adjusted(-1, -1, 1, 1);
+    for (const auto& [kind, inks] : tablelayout::drawnKinds(window))
+        for (const tablelayout::CInk& ink : inks)
+        {
+            if (pokerWord(quoted(ink.what)))
+                faults += ink.what + " speaks poker\n";
+            if (!inside.contains(ink.rect))
+                faults += ink.what + " drawn past the window's edge\n";
+            // A text the skin places nowhere lands in the corner.
+            if (kind == "texts" && ink.rect.topLeft().manhattanLength() < 1.0)
+                faults += ink.what + " drawn where the skin places nothing\n";
+        }
+    faults += tablelayout::overlaps(window);
+    if (const std::string cut = programtest::cutLobbyWords(form); !cut.empty())
+        faults += "cut: " + cut + "\n";
+    return faults;
+}
+
+// The deal's result as the results panel shows it: "winner won chips" (or what is missing).
+std::string shownResult(CTableDialogRummy& window, bool german)
+{
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+    QWidget* widget = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+    if (widget == nullptr || !widget->isVisible())
+        return "no results shown";
+    Poker::scl::CGrid* grid = &panel->grid();
+    const std::string won = german ? "Gewonnen" : "Won";
+    for (int r = 0; r < panel->gridRowCount(grid); ++r)
+        if (panel->gridRowColData(grid, r, "result").c_str() == won)
+            return std::string(panel->gridRowColData(grid, r, "username").c_str()) + " " + won + " " +
+                   panel->gridRowColData(grid, r, "funds").c_str();
+    return "no winner among " + std::to_string(panel->gridRowCount(grid)) + " rows";
 }
 
 // Once the table's rummy window is at rest, its shot with the panels under `name`; whether it was
@@ -1107,7 +1177,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, TableRummyFindFlow, ::testing::Bool(),
 
 // The lobby's Rummy tab lists the room's tables of every rummy kind, and only them, in the rummy
 // grid ("lobby-rummy-tab.png"); a double click on the points table's row opens its rummy window,
-// where the player sits by quick seating and plays the deal to its end. In English and in German.
+// where the player sits by quick seating and plays the deal to its end. At the first draw and at
+// the deal's end no poker word shows (no pot, no stakes as limits, no big blinds), every text fits its
+// control, nothing drawn overlaps or leaves the window, and the deal's end shows who won and the chips.
+// In English and in German.
 class TableRummyLobbyFlow : public ::testing::TestWithParam<bool>
 {
 };
@@ -1123,7 +1196,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
         chooseGermanInAnEarlierRun();
     bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
-    std::string rowsSeen, wanted, cut, playSeen;
+    std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result;
     uint32_t tableId = 0;
     const int status = runAtAPointsTable(
         setup, loggedIn, tableId,
@@ -1194,8 +1267,43 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
             seated = sitByQuickSeating(tableId);
             if (!seated)
                 return 9;
-            played = playToTheDealsEnd(tableId, playSeen);
+            // At the first draw the player's action buttons show; the window is looked at then.
+            played = playToTheDealsEnd(
+                tableId, playSeen,
+                [&]
+                {
+                    if (!turnFaults.empty())
+                        return false;
+                    const auto drawButtonShown = [&](CTableDialogRummy& window)
+                    {
+                        for (const auto& button : window.actionButtons())
+                            if (button && (button->action() == CTableDialogRummy::kDrawFromOpened ||
+                                           button->action() == CTableDialogRummy::kDrawFromClosed))
+                                if (QWidget* w = programtest::widgetOf(button.get());
+                                    w != nullptr && w->isVisible())
+                                    return true;
+                        return false;
+                    };
+                    if (!programtest::waitUntil([&] { return withRummyWindow(tableId, drawButtonShown); },
+                                                roomtest::kLimit))
+                        turnFaults = "at a draw: no draw button shown\n";
+                    withRummyWindow(tableId,
+                                    [&](CTableDialogRummy& window)
+                                    {
+                                        turnFaults += "at a draw: " + rummyLookFaults(window);
+                                        return programtest::saveWithPanels(
+                                            window, ("flow-rummy-lobby-draw" + suffix).c_str());
+                                    });
+                    return true;
+                });
             endShot = played && shotAtRest(tableId, "flow-rummy-lobby-deal-end" + suffix);
+            withRummyWindow(tableId,
+                            [&](CTableDialogRummy& window)
+                            {
+                                result = shownResult(window, german);
+                                endFaults = rummyLookFaults(window);
+                                return true;
+                            });
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -1210,6 +1318,11 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     EXPECT_TRUE(seated);
     EXPECT_TRUE(played) << playSeen;
     EXPECT_TRUE(endShot);
+    // The deal's end tells who won and the chips; the table speaks rummy and is drawn whole.
+    EXPECT_THAT(result,
+                ::testing::MatchesRegex(std::string(".+ ") + (german ? "Gewonnen" : "Won") + " .*[0-9].*"));
+    EXPECT_EQ(turnFaults, "at a draw: ");
+    EXPECT_EQ(endFaults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyLobbyFlow, ::testing::Bool(),

@@ -6,9 +6,12 @@
 #include "tableflowsupport.h"
 
 #include "forms/table/window/ctabledialog.h"
+#include "forms/table/window/ctabledialogcommon.h"
+#include "forms/table/window/ctabledialogrummy.h"
 #include "gui/ui/ipokerpanel.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsscenebase.h"
+#include "table/ctablegraphicsscenerummy.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -113,7 +116,7 @@ inline void addCards(std::vector<CInk>& out, const CTableGraphicsSceneBase::Card
 }
 
 // What a player reads and looks at on the table, by kind.
-inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableDialog& window)
+inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableDialogCommon& window)
 {
     std::map<std::string, std::vector<CInk>> kinds;
     CTableGraphicsSceneBase* scene = window.graphicsScene();
@@ -142,6 +145,13 @@ inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableD
         kinds["logo plate"].push_back({"logo plate", QRectF(logo.x, logo.y, logo.width(), logo.height()),
                                        plate, &window.graphicsData()->m_tableLogo});
     }
+    // A rummy table's decks and slots lie on the felt as cards do.
+    if (const auto* rummy = dynamic_cast<const Poker::gui::CTableGraphicsSceneRummy*>(scene))
+        for (const auto& [item, what] : {std::pair{rummy->m_openedDeckItem, "open deck"},
+                                         std::pair{rummy->m_closedDeckItem, "closed deck"},
+                                         std::pair{rummy->m_wildJokerItem, "wild joker"},
+                                         std::pair{rummy->m_finishSlotItem, "finish slot"}})
+            addItem(kinds["cards"], item, what);
     addItems(kinds["avatars"], s.m_avatarPictures, "avatar");
     addItems(kinds["marks"], s.m_notesIcons, "notes icon");
     addItems(kinds["marks"], s.m_proPlayerMarks, "pro mark");
@@ -157,7 +167,10 @@ inline std::map<std::string, std::vector<CInk>> drawnKinds(Poker::forms::CTableD
     QWidget* form = programtest::widgetOf(&window);
     // The panels that open over the table (a welcome, a menu) are pop-ups, not its layout.
     std::vector<QWidget*> popUps;
-    for (Poker::gui::IPokerPanel* panel : window.panels())
+    std::vector<Poker::gui::IPokerPanel*> overTable(window.panels().begin(), window.panels().end());
+    if (const auto* rummy = dynamic_cast<const Poker::forms::CTableDialogRummy*>(&window))
+        overTable.insert(overTable.end(), {rummy->resultsPanel(), rummy->scoreBoardPanel()});
+    for (Poker::gui::IPokerPanel* panel : overTable)
         if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel)))
             popUps.push_back(over);
     const auto inPopUp = [&](QWidget* w)
@@ -221,7 +234,7 @@ inline const std::vector<std::pair<const char*, const char*>> kApart = {
     {"rake chips", "pot chips"}, {"rake chips", "avatars"},    {"rake chips", "dealer button"}};
 
 // The overlaps of the window as drawn now, one line each ("" for none).
-inline std::string overlaps(Poker::forms::CTableDialog& window)
+inline std::string overlaps(Poker::forms::CTableDialogCommon& window)
 {
     // A few pixels of two antialiased edges may touch.
     constexpr int kTouch = 4;

@@ -42,6 +42,10 @@ constexpr int kBetDrawnW = 70;    // two columns of chips as drawn
 constexpr double kSeatMargin = 8; // how much nearer its own seat a bet stands than any other
 constexpr int kBetSearch = 160;   // how far from its first place a bet is looked for
 
+constexpr int kSceneW = 800;
+// Thirteen of the others' hidden cards, 10 px apart.
+constexpr int kRummyHandW = 40 + 12 * 10;
+
 struct CPoint
 {
     double x;
@@ -537,7 +541,17 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     // client's larger cards clear of the plate, its chips and antes beside them.
     const CPoint cardsCentre = cardsCentreOf(seats, p, u);
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
-    const CRect hidden = centred(cardsCentre, 40, 28);
+    CRect hidden = centred(cardsCentre, 40, 28);
+    // A rummy hand of thirteen spreads right of its first card: centred on the cards' place and kept
+    // inside the window.
+    const bool rummy = kind.kind == EKind::Rummy;
+    CRect hand = hidden;
+    if (rummy)
+    {
+        hand = centred(cardsCentre, kRummyHandW, 28);
+        hand.x = std::clamp(hand.x, 2 * kGap, kSceneW - 2 * kGap - kRummyHandW);
+        hidden.x = hand.x;
+    }
     const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
     const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
     const CRect ownChips = ownChipsOf(p, u);
@@ -574,6 +588,13 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         button = upright
                      ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
                      : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y - kGap - kButton,
+                             kButton, kButton};
+    // A rummy seat's button never on its hand: left of an upright seat's plate, level with it, or
+    // below a side seat's plate at its end towards the middle.
+    if (rummy && overlap(button, hand) > 0)
+        button = upright
+                     ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
+                     : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y + kPlateH + kGap,
                              kButton, kButton};
     if (chinese && upright && overlap(ownButton, ownGrid) > 0)
         ownButton = {ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2, kButton, kButton};

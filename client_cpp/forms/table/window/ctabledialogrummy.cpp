@@ -6,11 +6,6 @@
 #include "forms/table/rummy/ctablerummyscoreboardpanel.h"
 
 #include "gui/base/cresloader.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelperrummy.h"
-#include "table/cplayerseatdesc.h"
-#include "table/ctablegraphicsdatarummy.h"
-#include "table/ctablegraphicsscenerummy.h"
 #include "gui/ui/iactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
@@ -19,6 +14,11 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iform.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelperrummy.h"
+#include "table/cplayerseatdesc.h"
+#include "table/ctablegraphicsdatarummy.h"
+#include "table/ctablegraphicsscenerummy.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
 
@@ -519,6 +519,17 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
             for (const CClientSeat& seat : state->m_seats)
                 results =
                     results || ((seat.m_stateFlags & kSeatInDeal) != 0 && seat.m_cards.cards().size() != 1);
+        // The pause before the next deal keeps the last deal's results in view: the room moves on
+        // from the results at once, and the player would not learn who won and the chips.
+        // Shown once a deal: closed with its button it stays closed.
+        const bool pauseAfterDeal = state->m_rummyTableState == kStatePause &&
+                                    !state->m_handResults.empty() &&
+                                    !state->m_handResults.back().m_seats.empty();
+        const int64_t deal = pauseAfterDeal ? int64_t(state->m_handResults.back().m_handNumber) : -1;
+        if (pauseAfterDeal)
+            results = !panel->isHidden() || deal != m_resultsShownDeal;
+        if (results && state->m_rummyTableState == kStatePause)
+            m_resultsShownDeal = deal;
         if (results)
         {
             if (panel->isHidden())

@@ -137,6 +137,8 @@ private:
     gui::IPokerPanel* m_resultsPanel = nullptr;
     gui::IPokerPanel* m_scoreBoardPanel = nullptr;
     bool m_resultsShownByUser = false;
+    // The deal (hand number) whose results the pause before the next deal showed.
+    int64_t m_resultsShownDeal = -1;
     bool m_cardDragging = false;
     bool m_pauseRunning = false;
     // The deal whose pool question was asked (asked once a deal).
