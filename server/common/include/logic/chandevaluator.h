@@ -90,12 +90,14 @@ private:
 
     // The cards as bits, 0 if one is outside 0..51; a repeated card leaves fewer bits than cards.
     // At most seven cards in each part.
-    static inline uint64_t cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
-                                     size_t boardCount);
+    __attribute__((always_inline)) static inline uint64_t
+    cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards, size_t boardCount);
     // The bits of Count cards (codes below 64 as given) and the or of their codes into all.
     template <size_t Count> static inline uint64_t bitsOf(const int* cards, unsigned& all);
-    // bitsOf for a count of at most seven; for more, no bits and all set to ~0.
-    static inline uint64_t bitsOf(const int* cards, size_t count, unsigned& all);
+    // bitsOf for a count of at most seven; for more, no bits and all set to ~0. Always inline, as
+    // cardsMask: left out of line, the mask waits on two calls.
+    __attribute__((always_inline)) static inline uint64_t bitsOf(const int* cards, size_t count,
+                                                                 unsigned& all);
     static inline SCardsBits cardsBits(const int* pocketCards, size_t pocketCount, const int* boardCards,
                                        size_t boardCount);
     // The best high's kind and five from the tables for any five of five to seven cards of a type
@@ -105,6 +107,20 @@ private:
     plainBestHigh(int gameType, const int* pocketCards, size_t pocketCount, const int* boardCards,
                   size_t boardCount, uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard,
                   int& kind, CCombination::Cards& best);
+    // The arguments of a best-hand question, for the general way.
+    struct SQuestion
+    {
+        int gameType;
+        int lowerCard;
+        const int* pocketCards;
+        size_t pocketCount;
+        const int* boardCards;
+        size_t boardCount;
+        uint64_t maxPocketCardsUsed;
+        uint64_t maxBoardCardsUsed;
+    };
+    // high = bestOf(false, ...) of the question.
+    static void generalBestHighInto(const SQuestion& question, CCombination& high);
     // bestHighOf or bestLowOf by the tables where they cover the rules and the cards, else by walkedBest.
     static CCombination bestOf(bool low, int gameType, const int* pocketCards, size_t pocketCount,
                                const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
@@ -210,7 +226,8 @@ template <size_t Count> inline uint64_t CHandEvaluator::bitsOf(const int* cards,
     }
 }
 
-inline uint64_t CHandEvaluator::bitsOf(const int* cards, size_t count, unsigned& all)
+__attribute__((always_inline)) inline uint64_t CHandEvaluator::bitsOf(const int* cards, size_t count,
+                                                                      unsigned& all)
 {
     // Each count unrolled: a loop over a count known only here waits on every card in turn.
     switch (count)
@@ -238,8 +255,10 @@ inline uint64_t CHandEvaluator::bitsOf(const int* cards, size_t count, unsigned&
     }
 }
 
-inline uint64_t CHandEvaluator::cardsMask(const int* pocketCards, size_t pocketCount, const int* boardCards,
-                                          size_t boardCount)
+__attribute__((always_inline)) inline uint64_t CHandEvaluator::cardsMask(const int* pocketCards,
+                                                                         size_t pocketCount,
+                                                                         const int* boardCards,
+                                                                         size_t boardCount)
 {
     unsigned all = 0;
     const uint64_t mask = bitsOf(pocketCards, pocketCount, all) | bitsOf(boardCards, boardCount, all);
@@ -291,6 +310,12 @@ inline void CHandEvaluator::bestHighInto(int gameType, const int* pocketCards, s
                                          uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
                                          int lowerCard, CCombination& high)
 {
+    // The question stored for the general way and read back from memory there (the empty asm may
+    // have changed it): no register holds the arguments across the tables' walk, whose card codes
+    // otherwise go to the stack and back on their way to the terms.
+    SQuestion question{gameType,   lowerCard,  pocketCards,        pocketCount,
+                       boardCards, boardCount, maxPocketCardsUsed, maxBoardCardsUsed};
+    asm volatile("" : "+m"(question));
     CCombination::Cards best;
     int kind;
     if (plainBestHigh(gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
@@ -299,8 +324,7 @@ inline void CHandEvaluator::bestHighInto(int gameType, const int* pocketCards, s
         high.assignPlain(gameType, lowerCard, kind, best, false);
         return;
     }
-    high = bestOf(false, gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
-                  maxBoardCardsUsed, lowerCard);
+    generalBestHighInto(question, high);
 }
 
 } // namespace Poker
