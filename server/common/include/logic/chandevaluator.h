@@ -119,8 +119,6 @@ private:
         uint64_t maxPocketCardsUsed;
         uint64_t maxBoardCardsUsed;
     };
-    // high = bestOf(false, ...) of the question.
-    static void generalBestHighInto(const SQuestion& question, CCombination& high);
     // bestHighOf or bestLowOf by the tables where they cover the rules and the cards, else by walkedBest.
     static CCombination bestOf(bool low, int gameType, const int* pocketCards, size_t pocketCount,
                                const int* boardCards, size_t boardCount, uint64_t maxPocketCardsUsed,
@@ -310,12 +308,15 @@ inline void CHandEvaluator::bestHighInto(int gameType, const int* pocketCards, s
                                          uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed,
                                          int lowerCard, CCombination& high)
 {
-    // The question stored for the general way and read back from memory there (the empty asm may
-    // have changed it): no register holds the arguments across the tables' walk, whose card codes
-    // otherwise go to the stack and back on their way to the terms.
+    // GCC: the question stored for the general way and read back from memory there (the empty asm
+    // may have changed it), so no register holds the arguments across the tables' walk, whose card
+    // codes otherwise go to the stack and back on their way to the terms. Clang keeps the walk in
+    // registers without it, and its general way ran slower with it.
     SQuestion question{gameType,   lowerCard,  pocketCards,        pocketCount,
                        boardCards, boardCount, maxPocketCardsUsed, maxBoardCardsUsed};
+#if defined(__GNUC__) && !defined(__clang__)
     asm volatile("" : "+m"(question));
+#endif
     CCombination::Cards best;
     int kind;
     if (plainBestHigh(gameType, pocketCards, pocketCount, boardCards, boardCount, maxPocketCardsUsed,
@@ -324,7 +325,9 @@ inline void CHandEvaluator::bestHighInto(int gameType, const int* pocketCards, s
         high.assignPlain(gameType, lowerCard, kind, best, false);
         return;
     }
-    generalBestHighInto(question, high);
+    high = bestOf(false, question.gameType, question.pocketCards, question.pocketCount, question.boardCards,
+                  question.boardCount, question.maxPocketCardsUsed, question.maxBoardCardsUsed,
+                  question.lowerCard);
 }
 
 } // namespace Poker

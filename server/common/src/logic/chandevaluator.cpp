@@ -246,13 +246,6 @@ __attribute__((noinline)) CCombination CHandEvaluator::bestOf(bool low, int game
                       maxBoardCardsUsed, lowerCard);
 }
 
-void CHandEvaluator::generalBestHighInto(const SQuestion& question, CCombination& high)
-{
-    high = bestOf(false, question.gameType, question.pocketCards, question.pocketCount, question.boardCards,
-                  question.boardCount, question.maxPocketCardsUsed, question.maxBoardCardsUsed,
-                  question.lowerCard);
-}
-
 __attribute__((noinline)) CCombination CHandEvaluator::walkedBest(bool low, int gameType,
                                                                   const int* pocketCards, size_t pocketCount,
                                                                   const int* boardCards, size_t boardCount,
