@@ -477,9 +477,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
 // and calls), and the room deals the next hand without him: no blind asked, his seat shown away
 // ("table-sit-out-next-hand.png"). The room deals the next hand straight after the results, so a
 // sit-out that waited for a pause between hands came a hand late.
-TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNextHand)
+void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, const char* shotName)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "300"},
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", handPauseMs},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     bool seated = false, inHand = false, ticked = false, nextHand = false, shot = false;
     uint32_t tickedGame = 0;
@@ -493,7 +493,7 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setAnimation(animation);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
             if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
@@ -576,9 +576,24 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
                 },
                 roomtest::kLimit);
             waitUntil([] { return away(ownSeatNow()); }, std::chrono::seconds(5));
-            programtest::withTableWindow(
-                kTableId, [&](CTableDialog& window)
-                { return shot = programtest::saveWithPanels(window, "table-sit-out-next-hand"); });
+            // The shot once the drawn table, which trails the room while it animates, shows him out.
+            waitUntil(
+                []
+                {
+                    return programtest::withTableWindow(
+                        kTableId,
+                        [](CTableDialog& window)
+                        {
+                            const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+                            return s.m_clientIdx < s.m_seats.size() &&
+                                   (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kSittingOut) !=
+                                       0 &&
+                                   (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kDealt) == 0;
+                        });
+                },
+                roomtest::kLimit);
+            programtest::withTableWindow(kTableId, [&](CTableDialog& window)
+                                         { return shot = programtest::saveWithPanels(window, shotName); });
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -591,6 +606,18 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
     EXPECT_FALSE(blindAsked) << "asked for a blind in the next hand";
     EXPECT_FALSE(logged(setup.room().conversation(), "GoToAway").empty());
     EXPECT_TRUE(shot);
+}
+
+TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNextHand)
+{
+    sitOutNextHandTickedDuringAHand(false, "300", "table-sit-out-next-hand");
+}
+
+// With the table's animations on, the drawn hand ends well after the room's: the sit-out still
+// goes before the room deals the next hand.
+TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAnAnimatedHandKeepsThePlayerOutOfTheNextHand)
+{
+    sitOutNextHandTickedDuringAHand(true, "100", "table-sit-out-next-hand-animated");
 }
 
 } // namespace screentableseatcashtest

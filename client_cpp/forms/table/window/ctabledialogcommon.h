@@ -737,6 +737,9 @@ public:
     // Ticks the sit-out box and applies it.
     void sitOutHere();
     bool isSitOutBoxTicked() const;
+    // A ticked sit-out box applied on the room's latest state, unless that state has the own seat
+    // away already.
+    void applySitOutOnRoomState();
     // The tournament level record of the data helper, filled from the store (force: again).
     void refreshTournamentBlinds(bool force);
     // The action buttons back at their skin places, then packed by the skin's alignment.

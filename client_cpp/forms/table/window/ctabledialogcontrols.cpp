@@ -274,6 +274,17 @@ void CTableDialogCommon::sitOutHere()
     applySitOutCheckbox();
 }
 
+void CTableDialogCommon::applySitOutOnRoomState()
+{
+    if (!isSitOutBoxTicked() || !m_dataHelper)
+        return;
+    CClientGameStateBase latest;
+    if (!m_dataHelper->latestGameState(latest) || latest.m_clientIdx >= latest.m_seats.size() ||
+        (latest.m_seats[latest.m_clientIdx].m_stateFlags & kSeatAway) != 0)
+        return;
+    applySitOutCheckbox();
+}
+
 bool CTableDialogCommon::applySitOutCheckbox()
 {
     if (!isSitOutBoxTicked() || !isPlayerSeated())

@@ -531,6 +531,9 @@ void CTableDialogCommon::onNTGameUpdated(const cdm::CNotification* /*n*/)
         updateTournamentLevelTexts();
     updateWaitingForPlayers();
     reclaimSeat();
+    // The room deals the next hand a moment after the last one ends, while the drawn hand may still
+    // be playing out: a ticked sit-out goes as soon as the room's state allows it.
+    applySitOutOnRoomState();
     moveToNextStep(false);
     if (!isWindow() || m_hoveredSeat == kNoSeat || !m_graphicsData)
         return;
