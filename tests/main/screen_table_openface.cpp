@@ -5,6 +5,7 @@
 // three seats ("table-openface-result.png", "table-openface-result-3.png").
 
 #include "tableflowsupport.h"
+#include "tablelayoutsupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +323,9 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                     static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
                 result = std::to_string(s.chineseP2PTotalAt(s.m_clientIdx).m_points);
                 overlapping = tableOverlaps(*window);
+                std::istringstream drawn(tablelayout::overlaps(*window));
+                for (std::string line; std::getline(drawn, line);)
+                    overlapping.push_back(line);
                 shot = programtest::saveWithPanels(*window, seats == 2 ? "table-openface-result"
                                                                        : "table-openface-result-3");
             }
