@@ -8,6 +8,7 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientseat.h"
+#include "logic/ccombination.h"
 #include "logic/cgameparameters.h"
 
 #include "lum/base/conversions.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace Poker::gui
@@ -35,6 +37,24 @@ bool hasKnownCard(const CCardsSet& set)
 {
     const std::vector<int>& cards = set.cards();
     return std::any_of(cards.begin(), cards.end(), [](int c) { return c != -1; });
+}
+
+// A hand of three full rows fouls when a row ranks above the row behind it; a hand not shown in
+// full is not judged.
+bool fouledHand(const CCardsSet& set)
+{
+    if (!set.hasChineseHands())
+        return false;
+    constexpr std::array<size_t, 3> kRowSize{3, 5, 5};
+    std::array<CCombination, 3> rows;
+    for (int r = 0; r < 3; ++r)
+    {
+        const std::vector<int> cards = set.chineseHandCards(r);
+        if (cards.size() != kRowSize[size_t(r)] || std::count(cards.begin(), cards.end(), -1) != 0)
+            return false;
+        rows[size_t(r)] = CCombination('H', 0, cards, true);
+    }
+    return CCombination::compare(rows[0], rows[1]) > 0 || CCombination::compare(rows[1], rows[2]) > 0;
 }
 
 CStringUtf8 signedPoints(int v)
@@ -487,12 +507,30 @@ void CTableGraphicsScene::updateSeatChineseP2PResults(uint64_t seat)
     const scl::CFont& totalFont = total > 0   ? d.m_chineseWonResultFont
                                   : total < 0 ? d.m_chineseLostResultFont
                                               : d.m_chineseP2PResultFont;
-    const CStringUtf8 word =
-        skinString(total < 0 ? "dlg.table.chinese-lose-text" : "dlg.table.chinese-win-text");
-    const CStringUtf8 totalLeft =
-        lum::base::formatPlaceholders(skinString("dlg.table.chinese-total-result-left"), word);
-    const CStringUtf8 totalRight = lum::base::formatPlaceholders(
-        skinString("dlg.table.chinese-total-result-right"), CStringUtf8::fromInt64(std::llabs(total)));
+    // A total of 0 is no win: every hand fouled, or the points cancel out.
+    CStringUtf8 totalLeft;
+    CStringUtf8 totalRight;
+    if (total == 0)
+    {
+        const bool allFouled =
+            fouledHand(s.m_cards) &&
+            std::all_of(opponents.begin(), opponents.end(),
+                        [&](uint64_t other) { return fouledHand(state.m_seats[other].m_cards); });
+        totalLeft = skinString(!allFouled              ? "dlg.table.chinese-even-text"
+                               : opponents.size() == 1 ? "dlg.table.chinese-both-fouled-text"
+                                                       : "dlg.table.chinese-all-fouled-text");
+        totalRight = skinString("dlg.table.chinese-no-points-text");
+    }
+    else
+    {
+        const CStringUtf8 word =
+            skinString(total < 0 ? "dlg.table.chinese-lose-text" : "dlg.table.chinese-win-text");
+        totalLeft = lum::base::formatPlaceholders(skinString("dlg.table.chinese-total-result-left"), word);
+        totalRight = lum::base::formatPlaceholders(skinString(std::abs(total) == 1
+                                                                  ? "dlg.table.chinese-total-result-right-one"
+                                                                  : "dlg.table.chinese-total-result-right"),
+                                                   CStringUtf8::fromInt64(std::llabs(total)));
+    }
     const int last = rows - 1;
     addText(totalLeft, totalFont, mx, measure(totalLeft, totalFont).width, last);
     const int totalRightWidth = measure(totalRight, totalFont).width;

@@ -4,7 +4,9 @@
 #include "pokerscenefixture.h"
 
 #include "gui/base/cskinls.h"
+#include "logic/cardutils.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include <map>
@@ -323,6 +325,104 @@ TEST_F(ChineseSceneTest, SignsTotalsAndTheirFonts)
         seat2[itemText(t)] = t;
     EXPECT_EQ(seat2.count("+0"), 1u) << "a result of 0 shows +";
     EXPECT_EQ(seat2.count("-2"), 1u);
+}
+
+// The total row of the client's panel after hands of every outcome, in English and German: the
+// words fit the row without meeting, a total of 0 is never told as a win.
+TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
+{
+    const auto hand = [](std::vector<int> codes) { return rows(codes, 3, 5, 5); };
+    using Poker::makeCard;
+    // Rows rising from the front to the back, and two hands whose front pair beats the middle.
+    const CCardsSet sound =
+        hand({makeCard(0, 0), makeCard(1, 1), makeCard(2, 2), makeCard(3, 0), makeCard(3, 1), makeCard(5, 2),
+              makeCard(6, 3), makeCard(8, 0), makeCard(11, 0), makeCard(11, 1), makeCard(11, 2),
+              makeCard(7, 1), makeCard(9, 2)});
+    const CCardsSet fouled =
+        hand({makeCard(12, 0), makeCard(12, 1), makeCard(4, 2), makeCard(10, 3), makeCard(8, 2),
+              makeCard(6, 1), makeCard(4, 0), makeCard(1, 3), makeCard(9, 3), makeCard(7, 0), makeCard(5, 1),
+              makeCard(3, 2), makeCard(0, 3)});
+    const CCardsSet fouledToo =
+        hand({makeCard(10, 0), makeCard(10, 1), makeCard(0, 1), makeCard(12, 2), makeCard(9, 1),
+              makeCard(7, 2), makeCard(5, 3), makeCard(2, 3), makeCard(12, 3), makeCard(11, 3),
+              makeCard(8, 3), makeCard(6, 2), makeCard(1, 2)});
+    struct Case
+    {
+        const char* what;
+        std::vector<CCardsSet> hands; // the client's first; two hands: the third seat folded
+        int first, second;            // the client against seat 1 and against seat 2
+        const char* left;
+        const char* right;
+        const char* leftDe;
+        const char* rightDe;
+    };
+    const Case cases[] = {
+        {"a win", {sound, sound}, 7, 0, "You win", "7 points", "Gewinn", "7 Punkte"},
+        {"a loss", {sound, sound}, -4, 0, "You lose", "4 points", "Verlust", "4 Punkte"},
+        {"one point", {sound, sound}, 1, 0, "You win", "1 point", "Gewinn", "1 Punkt"},
+        {"a scoop", {sound, sound}, 6, 0, "You win", "6 points", "Gewinn", "6 Punkte"},
+        {"points that cancel out", {sound, sound}, 0, 0, "Even", "0 points", "Remis", "0 Punkte"},
+        {"the own foul", {fouled, sound}, -6, 0, "You lose", "6 points", "Verlust", "6 Punkte"},
+        {"the opponent's foul", {sound, fouled}, 6, 0, "You win", "6 points", "Gewinn", "6 Punkte"},
+        {"both fouled", {fouled, fouledToo}, 0, 0, "Both fouled", "0 points", "Beide Foul", "0 Punkte"},
+        {"all three fouled",
+         {fouled, fouledToo, fouled},
+         0,
+         0,
+         "All fouled",
+         "0 points",
+         "Alle Foul",
+         "0 Punkte"},
+        {"two of three fouled",
+         {fouled, fouledToo, sound},
+         0,
+         -6,
+         "You lose",
+         "6 points",
+         "Verlust",
+         "6 Punkte"},
+    };
+    const uint32_t a = CTableFixtures::kClientPlayerId;
+    for (const Case& c : cases)
+        for (const char* suffix : {"", "de"})
+        {
+            m_skinTexts.stringBundle().setSuffix(suffix);
+            CClientGameState s = CTableFixtures::pineappleShowdown();
+            for (size_t i = 0; i < c.hands.size(); ++i)
+                s.m_seats[i].m_cards = c.hands[i];
+            if (c.hands.size() == 2)
+                s.m_seats[2].m_stateFlags |= CBaseSeat::kFolded;
+            s.m_chineseP2PResults = {Poker::CChineseP2PResult(a, a + 1, c.first),
+                                     Poker::CChineseP2PResult(a, a + 2, c.second),
+                                     Poker::CChineseP2PResult(a + 1, a + 2, 0)};
+            CPokerTestScene& scene = drawn(s);
+            ASSERT_EQ(scene.m_p2pResultItems.count(0), 1u) << c.what;
+            // The total row is the lowest; its left and right texts.
+            const QGraphicsItem* left = nullptr;
+            const QGraphicsItem* right = nullptr;
+            qreal lowest = -1;
+            for (const QGraphicsItem* t : scene.m_p2pResultItems.at(0)->childItems())
+                lowest = std::max(lowest, t->pos().y());
+            for (const QGraphicsItem* t : scene.m_p2pResultItems.at(0)->childItems())
+                if (t->pos().y() == lowest)
+                {
+                    if (left == nullptr || t->pos().x() < left->pos().x())
+                        left = t;
+                    if (right == nullptr || t->pos().x() > right->pos().x())
+                        right = t;
+                }
+            ASSERT_TRUE(left != nullptr && left != right) << c.what << " " << suffix;
+            const bool german = std::string(suffix) == "de";
+            EXPECT_EQ(itemText(left), german ? c.leftDe : c.left) << c.what;
+            EXPECT_EQ(itemText(right), german ? c.rightDe : c.right) << c.what;
+            const auto* l = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(left);
+            const QString leftText = QString::fromStdString(itemText(left));
+            const int leftWidth = QFontMetrics(l->graphicsText().font().qFont()).horizontalAdvance(leftText);
+            EXPECT_LE(left->pos().x() + leftWidth + 4, right->pos().x())
+                << c.what << " " << suffix << ": \"" << itemText(left) << "\" meets \"" << itemText(right)
+                << "\"";
+        }
+    m_skinTexts.stringBundle().setSuffix("");
 }
 
 TEST_F(ChineseSceneTest, ALongNameEndsFourPixelsBeforeTheSuffix)
