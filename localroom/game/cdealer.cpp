@@ -731,7 +731,7 @@ void CDealer::timeOut(std::size_t seat)
     if (m_family == EFamily::Chinese)
     {
         std::string unused;
-        placeChinese(seat, chinesePlacementFor(seat), unused);
+        placeChinese(seat, chinesePlacementFor(seat), unused, true);
         return;
     }
     if (m_awaitingBlind != 0)

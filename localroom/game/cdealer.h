@@ -305,7 +305,8 @@ private:
     void awardPots();
     // Open-face Chinese: the turn passes seat by seat, each round dealing the seat to act its cards.
     void nextChineseTurn();
-    bool placeChinese(std::size_t seat, const std::vector<int>& positions, std::string& reason);
+    bool placeChinese(std::size_t seat, const std::vector<int>& positions, std::string& reason,
+                      bool byClock = false);
     void scoreChinese();
     void syncChineseCards(CSeat& s) const;
     void emit(const Poker::CAnimationEvent& event);

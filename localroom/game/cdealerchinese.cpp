@@ -68,7 +68,8 @@ void CDealer::nextChineseTurn()
     }
 }
 
-bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, std::string& reason)
+bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, std::string& reason,
+                           bool byClock)
 {
     CSeat& s = m_seats[seat];
     const std::size_t placed = placedCount(s.rows);
@@ -109,7 +110,7 @@ bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, 
     s.pending.clear();
     syncChineseCards(s);
     s.acted = true;
-    emit(CAnimationEvent::playerAction(seat, paChinesePlay, 0));
+    emit(CAnimationEvent::playerAction(seat, paChinesePlay, 0, byClock));
     m_lastActor = seat;
     m_active = kNoSeat;
     advance();

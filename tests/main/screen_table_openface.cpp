@@ -16,7 +16,9 @@
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "table/cgamedatahelper.h"
+#include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "utils/ttfilter.h"
 
 #include <QAbstractButton>
@@ -190,6 +192,70 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window)
     return found;
 }
 
+// Logs in, finds the table on the Chinese tab's open-face tab, opens it from its row and takes a
+// free seat; 0, or the step that failed (3 to 6).
+int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
+               std::string& seen, bool shot)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+        return 3;
+    manager.gameOptions()->setAnimation(false);
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    // The Chinese tab, then its open-face tab: the list counts the room's open-face table.
+    listed = programtest::waitUntil(
+        [&]
+        {
+            clickCaption(lobby, "Chinese");
+            clickCaption(lobby, "Open face");
+            seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
+            for (const auto& t : manager.dataModel()->tablesStore()->getTables('F'))
+            {
+                const auto& f = Poker::utils::chineseOFTablesFilter();
+                seen +=
+                    " table " + std::to_string(t.m_tableId) + " match " + std::to_string(f.matchTable(t)) +
+                    " money " + std::to_string(f.matchMoneyType(t.m_moneyType)) + " pot " +
+                    std::to_string(f.acceptsPotType(t.m_potType)) + " stakes " +
+                    std::to_string(f.m_stakeTypes.size()) + " pots " + std::to_string(f.m_potTypes.size()) +
+                    " adv " + std::to_string(f.m_useAdvancedOptions);
+            }
+            return seen.rfind("Tables: 1 ", 0) == 0;
+        },
+        roomtest::kLimit);
+    if (!listed)
+        return 4;
+    programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the open-face list");
+    if (shot)
+        programtest::saveShot(&lobby, "lobby-openface-tab");
+    opened = programtest::waitUntil(
+        [&]
+        {
+            // The list's one row, double-clicked where it shows.
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(programtest::widgetOf(grid)) : nullptr;
+            if (programtest::tableWindow(kTable) == nullptr && view != nullptr && view->model() != nullptr &&
+                view->model()->rowCount() == 1)
+            {
+                const QPoint point = view->visualRect(view->model()->index(0, 0)).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            }
+            return programtest::tableWindow(kTable) != nullptr;
+        },
+        roomtest::kLimit);
+    if (!opened)
+        return 5;
+    buyIn = programtest::buyInAtFreeSeat(kTable);
+    if (!programtest::waitUntil(
+            [] {
+                return programtest::tableWindow(kTable) && programtest::tableWindow(kTable)->isPlayerSeated();
+            },
+            roomtest::kLimit))
+        return 6;
+    programtest::closeTablePopUp(kTable);
+    return 0;
+}
+
 } // namespace
 
 class TableOpenFaceFlow : public ::testing::TestWithParam<int>
@@ -212,66 +278,9 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
         setup,
         [&](CTableWindows& windows) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-                return 3;
-            manager.gameOptions()->setAnimation(false);
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            // The Chinese tab, then its open-face tab: the list counts the room's open-face table.
-            listed = programtest::waitUntil(
-                [&]
-                {
-                    clickCaption(lobby, "Chinese");
-                    clickCaption(lobby, "Open face");
-                    seen = staticText(lobby, "/lbltableslist") + " tab " +
-                           std::to_string(lobby.activeTabIndex());
-                    for (const auto& t : manager.dataModel()->tablesStore()->getTables('F'))
-                    {
-                        const auto& f = Poker::utils::chineseOFTablesFilter();
-                        seen += " table " + std::to_string(t.m_tableId) + " match " +
-                                std::to_string(f.matchTable(t)) + " money " +
-                                std::to_string(f.matchMoneyType(t.m_moneyType)) + " pot " +
-                                std::to_string(f.acceptsPotType(t.m_potType)) + " stakes " +
-                                std::to_string(f.m_stakeTypes.size()) + " pots " +
-                                std::to_string(f.m_potTypes.size()) + " adv " +
-                                std::to_string(f.m_useAdvancedOptions);
-                    }
-                    return seen.rfind("Tables: 1 ", 0) == 0;
-                },
-                roomtest::kLimit);
-            if (!listed)
-                return 4;
-            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
-                                           "the open-face list");
-            programtest::saveShot(&lobby, "lobby-openface-tab");
-            opened = programtest::waitUntil(
-                [&]
-                {
-                    // The list's one row, double-clicked where it shows.
-                    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-                    auto* view = grid ? qobject_cast<QTableView*>(programtest::widgetOf(grid)) : nullptr;
-                    if (programtest::tableWindow(kTable) == nullptr && view != nullptr &&
-                        view->model() != nullptr && view->model()->rowCount() == 1)
-                    {
-                        const QPoint point = view->visualRect(view->model()->index(0, 0)).center();
-                        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-                        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-                    }
-                    return programtest::tableWindow(kTable) != nullptr;
-                },
-                roomtest::kLimit);
-            if (!opened)
-                return 5;
-            buyIn = programtest::buyInAtFreeSeat(kTable);
-            if (!programtest::waitUntil(
-                    [] {
-                        return programtest::tableWindow(kTable) &&
-                               programtest::tableWindow(kTable)->isPlayerSeated();
-                    },
-                    roomtest::kLimit))
-                return 6;
-            programtest::closeTablePopUp(kTable);
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, true); sat != 0)
+                return sat;
 
             // Turn by turn: the cards dealt go by clicks to the back, then the middle, then the
             // front row; Play sends them.
@@ -344,6 +353,68 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     for (const std::string& o : overlapping)
         all += "\n  " + o;
     EXPECT_TRUE(overlapping.empty()) << seats << " seats, " << overlapping.size() << " overlaps:" << all;
+}
+
+// A player who lets his turn run out: the room places the cards dealt to him, and the dealer's
+// balloon on the table and the table's chat tell him so ("table-openface-clock.png").
+TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOut)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "3000", "--move-seconds", "2"}, {kPlayer}, kRoomXml);
+    const std::string kClockLine = "Your time ran out: the dealer placed your cards.";
+    bool listed = false, opened = false, placed = false, told = false, kept = false, shot = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen, chat;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false); sat != 0)
+                return sat;
+            // The player's turn comes with cards to place, and he leaves them.
+            placed = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    return s.m_clientIdx < s.m_seats.size() &&
+                           s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() >= 5;
+                },
+                roomtest::kLimit);
+            // The dealer's balloon on the table says so, and the table's chat keeps the line.
+            told = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    Poker::gui::CTableGraphicsSceneBase* scene = window ? window->graphicsScene() : nullptr;
+                    QGraphicsItem* balloon = scene ? scene->m_dealerPopupTextItem : nullptr;
+                    chat = balloon && balloon->type() == Poker::gui::CQtGraphicsCustomTextItem::kType
+                               ? static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(balloon)
+                                     ->graphicsText()
+                                     .rawText()
+                                     .toStdString()
+                               : std::string();
+                    return chat.find(kClockLine) != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (told)
+                shot = programtest::saveWithPanels(*programtest::tableWindow(kTable), "table-openface-clock");
+            if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+                for (const Poker::CChatMessageInfo& line : window->chatMessages())
+                    kept = kept || line.m_message.toStdString().find(kClockLine) != std::string::npos;
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(placed) << "the room placed no cards of the player";
+    EXPECT_TRUE(told) << "the dealer's balloon: " << chat;
+    EXPECT_TRUE(kept) << "the line is not in the table's chat";
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),

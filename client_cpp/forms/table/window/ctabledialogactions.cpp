@@ -541,6 +541,14 @@ void CTableDialog::prepareAnimation(const CAnimationEvent& event)
         event.m_seatIdx == drawingState().m_clientIdx)
         if (ITableStakeControls* controls = stakes(); controls != nullptr && controls->container() != nullptr)
             controls->container()->clearRememberedAmount();
+    // The room placed the open-face cards of a seat whose time ran out.
+    constexpr int32_t kChinesePlay = 21;
+    if (m_dataHelper && event.m_type == atPlayerAction && event.m_action == kChinesePlay &&
+        event.isTimeOut() && event.m_seatIdx < drawingState().m_seats.size())
+        addDealerLine(event.m_seatIdx == drawingState().m_clientIdx
+                          ? getText("dlg.table.chinese-clock-placed-own")
+                          : lum::base::formatPlaceholders(getText("dlg.table.chinese-clock-placed"),
+                                                          drawingState().m_seats[event.m_seatIdx].m_nick));
     CTableDialogCommon::prepareAnimation(event);
 }
 
