@@ -13,11 +13,14 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "table/cgamedatahelper.h"
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 #include "table/ctablegraphicsscenebase.h"
 #include "utils/ttfilter.h"
 
@@ -127,7 +130,7 @@ QRect rectOf(const Poker::scl::CPosition& p)
 // (inside the scene), the congratulation plate, each playing seat's plate, rows, row points, extra
 // points and dealer button, in scene coordinates; the grid, the plate and the buttons also against
 // the window's shown buttons and labels.
-std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window)
+std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const QRect& welcome)
 {
     std::vector<std::string> found;
     auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
@@ -157,6 +160,19 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window)
         for (const Poker::scl::CPosition& points : look.m_chineseHandPointsPos)
             placed.push_back({"row points", at, rectOf(points)});
     }
+    if (Poker::gui::CTableGraphicsSceneBase* base = window.graphicsScene())
+        if (auto* scene = dynamic_cast<Poker::gui::CTableGraphicsScene*>(base))
+            for (const auto& [seat, panel] : scene->m_p2pResultItems)
+                placed.push_back(
+                    {"results", data->mapSeatIndex(int(seat)), panel->sceneBoundingRect().toRect()});
+    // The welcome box that showed when the player sat down: over none of the table's places.
+    if (welcome.isEmpty())
+        found.push_back("no welcome box showed");
+    for (const CPlaced& p : placed)
+        if (p.at.intersects(welcome))
+            found.push_back("the welcome box (" + std::to_string(welcome.x()) + "," +
+                            std::to_string(welcome.y()) + " " + std::to_string(welcome.width()) + "x" +
+                            std::to_string(welcome.height()) + ") and " + describe(p));
     for (const char* what : {"cards to come", "congratulation"})
         if (std::find_if(placed.begin(), placed.end(), [&](const CPlaced& p) { return p.what == what; })
                 ->at.isEmpty())
@@ -192,10 +208,35 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window)
     return found;
 }
 
+// The shown welcome box of the window in the table's base coordinates (those of the scene): its
+// place in the area it stands in, scaled from that area's size to the base size; empty while none
+// shows.
+QRect welcomePlace(Poker::forms::CTableDialog& window)
+{
+    const Poker::scl::CSize base = window.baseSize();
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+    {
+        QWidget* box = dynamic_cast<Poker::forms::CTableWelcomePanel*>(panel) != nullptr
+                           ? programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel))
+                           : nullptr;
+        QWidget* area = box != nullptr ? box->parentWidget() : nullptr;
+        // Once it has slid in.
+        const auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(panel);
+        if (area == nullptr || !box->isVisible() || dialog == nullptr ||
+            (dialog->panelAnimation() != nullptr && dialog->panelAnimation()->isAnimating()) ||
+            area->width() <= 0 || area->height() <= 0 || base.width <= 0 || base.height <= 0)
+            continue;
+        const QRect at = box->geometry();
+        return QRect(at.x() * base.width / area->width(), at.y() * base.height / area->height(),
+                     at.width() * base.width / area->width(), at.height() * base.height / area->height());
+    }
+    return QRect();
+}
+
 // Logs in, finds the table on the Chinese tab's open-face tab, opens it from its row and takes a
 // free seat; 0, or the step that failed (3 to 6).
 int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
-               std::string& seen, bool shot)
+               std::string& seen, bool shot, QRect* welcome = nullptr)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
     if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
@@ -252,6 +293,17 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
             },
             roomtest::kLimit))
         return 6;
+    if (welcome != nullptr)
+        programtest::waitUntil(
+            [&]
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                *welcome = window != nullptr ? welcomePlace(*window) : QRect();
+                return !welcome->isEmpty();
+            },
+            roomtest::kLimit);
+    if (welcome != nullptr && shot && !welcome->isEmpty())
+        programtest::saveWithPanels(*programtest::tableWindow(kTable), "table-openface-welcome");
     programtest::closeTablePopUp(kTable);
     return 0;
 }
@@ -270,6 +322,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     programtest::CRoomWithContent setup(
         {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, roomXml);
     std::vector<std::string> overlapping{"not measured"};
+    QRect welcome;
     bool listed = false, opened = false, scored = false, shot = false;
     programtest::SSeatBuyIn buyIn;
     std::string seen, turns, result;
@@ -279,7 +332,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
         [&](CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, true); sat != 0)
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, true, &welcome); sat != 0)
                 return sat;
 
             // Turn by turn: the cards dealt go by clicks to the back, then the middle, then the
@@ -331,7 +384,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                 const auto& s =
                     static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
                 result = std::to_string(s.chineseP2PTotalAt(s.m_clientIdx).m_points);
-                overlapping = tableOverlaps(*window);
+                overlapping = tableOverlaps(*window, welcome);
                 std::istringstream drawn(tablelayout::overlaps(*window));
                 for (std::string line; std::getline(drawn, line);)
                     overlapping.push_back(line);

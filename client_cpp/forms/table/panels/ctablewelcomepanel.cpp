@@ -6,9 +6,9 @@
 #include "cdm/iclientsessionstate.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
+#include "table/cgamedatahelper.h"
 #include "utils/qtpokerutils.h"
 
 #include <QWidget>
@@ -33,6 +33,12 @@ CTableWelcomePanel::CTableWelcomePanel(CTableDialogCommon* table)
       m_message(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_closeButton(scl::IButton::createInstance(subsystem(), this))
 {
+    const CStringUtf8 base = "/table_welcome_panel";
+    const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(table->dataHelper());
+    m_skinPath =
+        helper != nullptr && helper->m_isChineseLayout && table->resLoader().hasNode(base + "_chinese")
+            ? base + "_chinese"
+            : base;
 }
 
 CTableWelcomePanel::~CTableWelcomePanel()

@@ -27,7 +27,8 @@ public:
     explicit CTableWelcomePanel(CTableDialogCommon* table);
     ~CTableWelcomePanel() override;
 
-    lum::base::CStringUtf8 skinPath() const override { return "/table_welcome_panel"; }
+    // The open-face tables' own place ("_chinese") when the skin has one.
+    lum::base::CStringUtf8 skinPath() const override { return m_skinPath; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
     lum::base::CStringUtf8 captionText() const override;
     gui::CResLoader& resLoader() const override;
@@ -47,6 +48,7 @@ private:
     void placeInsideTable();
 
     CTableDialogCommon* m_table;
+    lum::base::CStringUtf8 m_skinPath;
     int m_timeout = kDefaultTimeoutMs;
     std::unique_ptr<scl::IStatic> m_textBackground, m_message;
     std::unique_ptr<scl::IButton> m_closeButton;
