@@ -475,8 +475,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
 
 // "Sit out next hand" ticked while the player is in a hand: he plays that hand to its end (checks
 // and calls), and the room deals the next hand without him: no blind asked, his seat shown away
-// ("table-sit-out-next-hand.png"). The room deals the next hand straight after the results, so a
-// sit-out that waited for a pause between hands came a hand late.
+// ("table-sit-out-next-hand.png"). The request goes once the room's hand is over, so it must reach
+// the room within the room's pause between hands (2 s in the program's local room; 1 s here with
+// animations, which the drawn hand trails by several seconds).
 void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, const char* shotName)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", handPauseMs},
@@ -610,14 +611,14 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
 
 TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNextHand)
 {
-    sitOutNextHandTickedDuringAHand(false, "300", "table-sit-out-next-hand");
+    sitOutNextHandTickedDuringAHand(false, "2000", "table-sit-out-next-hand");
 }
 
 // With the table's animations on, the drawn hand ends well after the room's: the sit-out still
 // goes before the room deals the next hand.
 TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAnAnimatedHandKeepsThePlayerOutOfTheNextHand)
 {
-    sitOutNextHandTickedDuringAHand(true, "100", "table-sit-out-next-hand-animated");
+    sitOutNextHandTickedDuringAHand(true, "1000", "table-sit-out-next-hand-animated");
 }
 
 } // namespace screentableseatcashtest
