@@ -98,8 +98,10 @@ void CTableGraphicsSceneBase::updateSeatCards(uint64_t seat, bool withTooltip)
 
 void CTableGraphicsSceneBase::drawSeatCards(uint64_t seat, bool withTooltip, const CCardsSet& cards)
 {
+    // The layout may change between two drawings: the other layout's items go.
     if (m_graphicsData.m_cardsParams.divideHidden)
     {
+        removeCardItems(m_allCards, seat, -1);
         std::vector<int> hidden;
         std::vector<int> shown;
         for (const int code : cards.cards())
@@ -108,7 +110,11 @@ void CTableGraphicsSceneBase::drawSeatCards(uint64_t seat, bool withTooltip, con
         drawShownCards(seat, shown);
     }
     else
+    {
+        removeCardItems(m_hiddenCards, seat, -1);
+        removeCardItems(m_shownCards, seat, -1);
         drawAllCards(seat, cards.cards());
+    }
     if (withTooltip)
         updateSeatTooltip(seat);
 }

@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace screenmixedtabletest
 {
@@ -84,6 +86,54 @@ std::string shownTextWith(QWidget* form, const QString& words)
     return std::string();
 }
 
+// How the seat's cards read at third street: each holding "back" or "up", drawn as one item that
+// shows at least a quarter of its pixels under the seat's cards drawn above it; "" when they do.
+std::string thirdStreetCardsFault(Poker::forms::CTableDialog& w, uint64_t seat, const std::vector<int>& codes)
+{
+    const Poker::gui::CTableGraphicsSceneBase* scene = w.graphicsScene();
+    if (scene == nullptr)
+        return "no scene";
+    std::vector<tablelayout::CInk> inks;
+    std::vector<qreal> zs;
+    for (const auto* map : {&scene->m_hiddenCards, &scene->m_shownCards, &scene->m_allCards})
+        if (const auto it = map->find(seat); it != map->end())
+            for (const auto& card : it->second)
+            {
+                const size_t before = inks.size();
+                tablelayout::addItem(inks, card.item, "card");
+                if (inks.size() > before)
+                    zs.push_back(card.item->zValue());
+            }
+    const int backs = int(std::count(codes.begin(), codes.end(), -1));
+    std::string fault;
+    if (inks.size() != codes.size())
+        fault = std::to_string(inks.size()) + " cards drawn for " + std::to_string(codes.size()) + " held (" +
+                std::to_string(backs) + " down)";
+    for (size_t i = 0; i < inks.size(); ++i)
+    {
+        int painted = 0;
+        int seen = 0;
+        const QRectF& r = inks[i].rect;
+        for (int y = int(r.top()); y < int(r.bottom() + 0.5); ++y)
+            for (int x = int(r.left()); x < int(r.right() + 0.5); ++x)
+            {
+                const QPointF at(x + 0.5, y + 0.5);
+                if (!tablelayout::paints(inks[i], at))
+                    continue;
+                ++painted;
+                bool covered = false;
+                for (size_t j = 0; j < inks.size() && !covered; ++j)
+                    covered = j != i && zs[j] > zs[i] && tablelayout::paints(inks[j], at);
+                seen += covered ? 0 : 1;
+            }
+        if (painted == 0 || seen * 4 < painted)
+            fault += " card " + std::to_string(i) + " at " + std::to_string(int(r.left())) + "," +
+                     std::to_string(int(r.top())) + " shows " + std::to_string(seen) + " of " +
+                     std::to_string(painted) + " pixels;";
+    }
+    return fault;
+}
+
 } // namespace
 
 TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
@@ -102,6 +152,9 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     int studLooks = 0;
     std::string studOverlaps;
     bool studShot = false;
+    int thirdStreetLooks = 0;
+    std::string thirdStreetFault;
+    std::string studAnnouncement;
     bool lastShot = false;
     bool firstShot = false;
     bool nextShot = false;
@@ -228,6 +281,33 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                             if (s.m_desk.m_pot == 0)
                                 return false;
                             ++studLooks;
+                            // The line that named Stud while the last hand of the run ran is gone.
+                            if (studAnnouncement.empty())
+                                studAnnouncement = shownTextWith(programtest::widgetOf(&w), "Next game:");
+                            // At third street every seat in the hand shows its two down cards
+                            // and its up card, an opponent's down cards as backs.
+                            bool third = true;
+                            for (const auto& seat : s.m_seats)
+                                if (seat.isOccupied() && !seat.m_cards.cards().empty())
+                                    third = third && seat.m_cards.cardsCount() == 3;
+                            if (third)
+                            {
+                                ++thirdStreetLooks;
+                                for (uint64_t i = 0; i < s.m_seats.size(); ++i)
+                                {
+                                    const auto& codes = s.m_seats[i].m_cards.cards();
+                                    if (!s.m_seats[i].isOccupied() || codes.empty())
+                                        continue;
+                                    const bool own = w.dataHelper()->isClientSeat(i);
+                                    const long backs = std::count(codes.begin(), codes.end(), -1);
+                                    std::string fault = thirdStreetCardsFault(w, i, codes);
+                                    if (backs != (own ? 0 : 2))
+                                        fault += " " + std::to_string(backs) + " down cards sent";
+                                    if (thirdStreetFault.empty() && !fault.empty())
+                                        thirdStreetFault = "look " + std::to_string(studLooks) + ", seat " +
+                                                           std::to_string(i) + ": " + fault;
+                                }
+                            }
                             if (studOverlaps.empty() && !(studOverlaps = tablelayout::overlaps(w)).empty())
                                 studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
                             if (!studShot)
@@ -260,6 +340,9 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_TRUE(studSeen);
     EXPECT_GT(studLooks, 0) << "no stud hand with its antes out was seen";
     EXPECT_EQ(studOverlaps, "");
+    EXPECT_GT(thirdStreetLooks, 0);
+    EXPECT_EQ(thirdStreetFault, "");
+    EXPECT_EQ(studAnnouncement, "");
     EXPECT_TRUE(studShot);
 }
 

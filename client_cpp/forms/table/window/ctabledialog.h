@@ -169,6 +169,8 @@ private:
     uint32_t m_goldHandGameId = 0;
     // The last hand of a mixed table's run whose next game the announcements line named.
     uint32_t m_nextGameAnnouncedFor = 0;
+    // The text that line showed; empty once that hand is over.
+    lum::base::CStringUtf8 m_nextGameAnnouncement;
 
 public:
     // --- pre-action boxes and action controls ---

@@ -32,11 +32,20 @@ void CTableDialog::announceNextMixedGame()
     const uint32_t hand = drawingState().m_gameId;
     if (hand == 0 || hand == m_nextGameAnnouncedFor)
         return;
+    // The line named the game of this hand while the last one ran: it ends as this hand starts.
+    if (m_nextGameAnnouncedFor != 0 && !m_nextGameAnnouncement.empty())
+    {
+        const scl::IWindow* popup = scl::WIN(m_popupInfo.get());
+        if (popupTextShown() && popup->text() == m_nextGameAnnouncement)
+            hidePopupText();
+        m_nextGameAnnouncement = CStringUtf8();
+    }
     const CStringUtf8 next = helper->nextMixedGameText();
     if (next.empty())
         return;
     m_nextGameAnnouncedFor = hand;
-    showPopupText(formatPlaceholders(getText(id), next), 10000);
+    m_nextGameAnnouncement = formatPlaceholders(getText(id), next);
+    showPopupText(m_nextGameAnnouncement, 10000);
 }
 
 void CTableDialog::parseGraphicData(bool refreshScene)
@@ -55,6 +64,13 @@ void CTableDialog::updateMixedGameType()
     m_tableInfo.m_gameType = helper->tableInfo().m_gameType;
     m_tableInfo.m_potType = helper->tableInfo().m_potType;
     updateWindowCaption();
+    // The new game's first states are drawn before the reload below: a stud game's cards lie in
+    // one row at their shown places from the first of them on, as the loaded skin lays them.
+    if (m_graphicsData && CGameParameters::isStudFamilyGame(m_tableInfo.m_gameType))
+    {
+        m_graphicsData->setStudCardsAtShownPos(true);
+        m_graphicsData->setDivideHidden(false);
+    }
     // The skin follows the new game as it follows a language change.
     postCall([this] { onNTLocaleChanged(); }, true);
 }
