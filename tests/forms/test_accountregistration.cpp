@@ -661,6 +661,51 @@ TEST_F(PersonalInfo, BackspaceErasesATypedDateOverItsSeparators)
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
+// Backspace pressed until the typed date is gone: each press takes one typed digit, no erased
+// part comes back (the year typed, the month typed), and the field ends not set.
+TEST_F(PersonalInfo, BackspaceToTheStartNeverBringsAnErasedPartBack)
+{
+    account.info.country = "Austria";
+    account.info.dob = "";
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        const QString notSet = editor->text();
+        editor->setFocus();
+        const std::string typed = "15031990";
+        QTest::keyClicks(editor, QString::fromStdString(typed));
+        ASSERT_EQ("1990-03-15 00:00:00", str(dialog.m_dateOfBirth));
+        for (size_t left = typed.size(); left-- > 0;)
+        {
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            const QString shown = editor->text();
+            SCOPED_TRACE(shown.toStdString());
+            QString digits;
+            for (const QChar c : shown.left(editor->findChild<QLineEdit*>()->cursorPosition()))
+                if (c.isDigit())
+                    digits += c;
+            if (left == 0)
+                EXPECT_EQ(notSet, shown);
+            else
+                EXPECT_EQ(typed.substr(0, left), digits.toStdString());
+            if (left < 8)
+                EXPECT_FALSE(shown.contains("1990"));
+            if (left < 4)
+                EXPECT_FALSE(shown.contains("03"));
+        }
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
 // The kept form shows what is stored each time it opens: a cancelled choice is dropped, a date
 // the room took stays.
 TEST_F(PersonalInfo, AReopenedFormShowsWhatIsStored)

@@ -1,5 +1,6 @@
 #include "scl/private/qtdatekeyfilter.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +37,20 @@ bool QtDateKeyFilter::isNotSet() const
 void QtDateKeyFilter::setNotSet()
 {
     m_edit->setDateTime(QDateTime(m_edit->minimumDate(), QTime(0, 0)));
+}
+
+void QtDateKeyFilter::retype(const QString& typed)
+{
+    setNotSet();
+    m_typingFromNotSet = false;
+    for (const QChar c : typed)
+    {
+        QKeyEvent press(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 + c.digitValue() : 0, Qt::NoModifier,
+                        QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_edit, &press);
+        QCoreApplication::sendEvent(m_edit, &release);
+    }
 }
 
 bool QtDateKeyFilter::eventFilter(QObject* watched, QEvent* event)
@@ -89,6 +104,14 @@ bool QtDateKeyFilter::onKeyPress(QKeyEvent* event)
             int at = line->cursorPosition();
             while (at > 0 && !shown.at(at - 1).isLetterOrNumber())
                 --at;
+            // A date being typed anew is typed again without its last character: moving the
+            // cursor back would make the edit fill the emptied section with its old value, and
+            // its first character erased leaves no date.
+            if (m_typingFromNotSet && at > 0 && (at < line->cursorPosition() || at == 1))
+            {
+                retype(shown.left(at - 1));
+                return true;
+            }
             if (at > 0 && at < line->cursorPosition())
                 line->setCursorPosition(at);
         }
