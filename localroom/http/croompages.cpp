@@ -767,8 +767,10 @@ std::string CRoomPages::twoStepPage(const std::string& lang, const CPageFacts& f
                 .in(lang),
             "two-step-on");
         body += "<form id=\"two-step-off-form\"><p><label for=\"two-step-secret\">" +
-                std::string(CText{"To switch it off, enter your password or the latest login code:",
-                                  "Zum Ausschalten geben Sie Ihr Passwort oder den letzten Anmeldecode ein:"}
+                std::string(CText{
+                    "To switch it off, enter your password or a login code mailed to you and not used yet:",
+                    "Zum Ausschalten geben Sie Ihr Passwort oder einen zugesandten, noch nicht verwendeten "
+                    "Anmeldecode ein:"}
                                 .in(lang)) +
                 "</label><br><input id=\"two-step-secret\" type=\"password\" autocomplete=\"off\"></p>\n"
                 "<p><button id=\"two-step-switch-off\" type=\"submit\">" +
@@ -930,10 +932,11 @@ void CRoomPages::switchOffTwoStep(const std::vector<std::pair<std::string, std::
                                 "Die Bestätigung in zwei Schritten ist ausgeschaltet. Anmeldungen fragen nur "
                                 "nach Ihrem Passwort."}
         : refused == "wrong-secret"
-            ? CText{"That is neither your password nor the latest login code. Two-step verification stays "
-                    "on.",
-                    "Das ist weder Ihr Passwort noch der letzte Anmeldecode. Die Bestätigung in zwei "
-                    "Schritten bleibt eingeschaltet."}
+            ? CText{"That is neither your password nor a login code not used yet (a code that logged you in "
+                    "is spent). Two-step verification stays on.",
+                    "Das ist weder Ihr Passwort noch ein unverwendeter Anmeldecode (ein Code, mit dem Sie "
+                    "sich angemeldet haben, ist verbraucht). Die Bestätigung in zwei Schritten bleibt "
+                    "eingeschaltet."}
         : refused == "already-off"
             ? CText{"Two-step verification is off already.",
                     "Die Bestätigung in zwei Schritten ist bereits ausgeschaltet."}
