@@ -169,6 +169,7 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
     m_gameId = gameId;
     m_events.clear();
     m_phase = rpPlaying;
+    m_handsOpen = false;
     m_wildJoker = -1;
     m_finishSlot = -1;
     m_finishSeat = kNoSeat;
@@ -508,6 +509,10 @@ void CRummyDealer::endDeal()
     }
     if (match)
         settleMatch();
+    m_handsOpen = true;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        if (m_seats[i].dealt && !m_seats[i].cards.empty())
+            emit(Poker::CAnimationEvent::playerShowCards(i));
     m_results.push_back(results);
     if (m_results.size() > kMaxResultsSent)
         m_results.erase(m_results.begin());
@@ -728,7 +733,10 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
         if (x.confirmAsked && m_phase == rpConfirming)
             c.m_stateFlags |= kSeatConfirm;
         if (!x.cards.empty())
-            c.m_cards = Poker::CCardsSet(i == viewer ? x.cards : std::vector<int>(x.cards.size(), -1));
+        {
+            const bool open = i == viewer || (m_handsOpen && x.dealt);
+            c.m_cards = Poker::CCardsSet(open ? x.cards : std::vector<int>(x.cards.size(), -1));
+        }
     }
     s.m_dealerIdx = m_gameId == 0 ? kNoSeat : m_dealer;
     s.m_activeIdx = m_active;

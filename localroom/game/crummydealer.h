@@ -187,6 +187,8 @@ private:
     std::size_t m_finishSeat = kNoSeat;
     std::size_t m_winner = kNoSeat;
     int m_phase = rpWaiting;
+    // From a deal's end until the next deal every seat's hand is open to all viewers.
+    bool m_handsOpen = false;
     bool m_poolRunning = false;
     long long m_poolPrize = 0;
     std::size_t m_dealer = kNoSeat;

@@ -302,6 +302,35 @@ TEST_F(RummyDealerTest, AValidDeclarationIsFollowedByTheOthersLayingDown)
     EXPECT_EQ(d.cashAt(0) + d.cashAt(1) + d.cashAt(2), 30000);
 }
 
+// During the deal every other seat sees only backs; at its end every seat's hand is laid open
+// to each viewer, by an event that replays to the state, until the next deal hides them again.
+TEST_F(RummyDealerTest, TheHandsAreLaidOpenAtTheDealsEndOnly)
+{
+    CRummyDealer& d = dealer('A', 3, 2);
+    deal(twoSeatDeck(kLoser, kWinning, c(9, 0), c(4, 0), {c(11, 0)}));
+    const std::size_t viewers[] = {0, 1, 3};
+    for (std::size_t v : viewers)
+        for (std::size_t s = 0; s < 2; ++s)
+            EXPECT_EQ(m_watch->last(v).m_seats[s].m_cards.cards(),
+                      s == v ? d.cardsAt(s) : std::vector<int>(13, -1))
+                << "viewer " << v << " seat " << s << " while dealing";
+    EXPECT_TRUE(act(1, raDrawClosed));
+    EXPECT_TRUE(act(1, raFinish, {13}));
+    EXPECT_EQ(m_watch->last(0).m_seats[1].m_cards.cards(), std::vector<int>(13, -1)) << "after finishing";
+    EXPECT_TRUE(act(1, raDeclare, {0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, 12}));
+    ASSERT_EQ(d.phase(), rpWaiting);
+    for (std::size_t v : viewers)
+        for (std::size_t s = 0; s < 2; ++s)
+        {
+            EXPECT_EQ(m_watch->last(v).m_seats[s].m_cards.cards(), d.cardsAt(s))
+                << "viewer " << v << " seat " << s << " at the end";
+            EXPECT_FALSE(d.cardsAt(s).empty());
+        }
+    EXPECT_TRUE(m_watch->last(3).m_seats[2].m_cards.cards().empty()) << "an empty seat has no hand";
+    deal();
+    EXPECT_EQ(m_watch->last(1).m_seats[0].m_cards.cards(), std::vector<int>(13, -1)) << "the next deal";
+}
+
 TEST_F(RummyDealerTest, DropsCostTwentyBeforeTheFirstDrawAndFortyAfter)
 {
     CRummyDealer& d = dealer('A', 3, 3);
