@@ -330,6 +330,8 @@ protected:
     void drawHiddenCards(uint64_t seat, const std::vector<int>& codes);
     void drawShownCards(uint64_t seat, const std::vector<int>& codes);
     void drawAllCards(uint64_t seat, const std::vector<int>& codes);
+    // Moves a card row that would run past the table's right edge back inside it.
+    void keepInside(scl::CPosition& pos) const;
     const scl::CImage& faceImage(int code) const;
     // The top `height` pixels of the picture (all of it for 0) at the opacity, made once per
     // source pixmap, height and opacity, so an unchanged redraw gives items no new pixmaps.

@@ -88,6 +88,14 @@ bool CTableGraphicsSceneBase::isCardRaised(uint64_t /*seat*/, int /*card*/) cons
     return false;
 }
 
+void CTableGraphicsSceneBase::keepInside(scl::CPosition& pos) const
+{
+    // A long hand (a rummy hand laid open) fanned from a seat near the edge moves back in.
+    const int over = pos.right() - m_graphicsData.width();
+    if (m_graphicsData.width() > 0 && over > 0)
+        pos.x -= std::min(over, std::max(0, pos.left()));
+}
+
 void CTableGraphicsSceneBase::updateSeatCards(uint64_t seat, bool withTooltip)
 {
     const CClientSeat& s = seatOf(seat);
@@ -164,6 +172,7 @@ void CTableGraphicsSceneBase::drawShownCards(uint64_t seat, const std::vector<in
     set.resize(codes.size());
     scl::CPosition pos = side.m_shownCardsPos;
     m_graphicsData.seatCardsSize(set, seat, pos);
+    keepInside(pos);
     scl::CPoint at = pos.topLeft();
     const int spaceX = own ? p.ownUpCardSpace : p.upCardSpace;
     const int spaceY = own ? p.ownUpCardSpaceV : p.upCardSpaceV;
@@ -249,6 +258,7 @@ void CTableGraphicsSceneBase::drawAllCards(uint64_t seat, const std::vector<int>
         width += steps[i];
     pos.width = width;
     pos.height = m;
+    keepInside(pos);
     const scl::CPoint origin = pos.topLeft();
     int x = origin.x;
     const qreal z = cardsZ();

@@ -555,6 +555,25 @@ std::string shownResult(CTableDialogRummy& window, bool german)
     return "no winner among " + std::to_string(panel->gridRowCount(grid)) + " rows";
 }
 
+// The results panel's rows whose Cards cell is empty or shows hidden cards ('#'); "" when every
+// row names its hand.
+std::string hiddenHands(CTableDialogRummy& window)
+{
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+    if (panel == nullptr)
+        return "no results panel";
+    Poker::scl::CGrid* grid = &panel->grid();
+    std::string hidden;
+    for (int r = 0; r < panel->gridRowCount(grid); ++r)
+    {
+        const std::string cards = panel->gridRowColData(grid, r, "cards").c_str();
+        if (cards.empty() || cards.find('#') != std::string::npos)
+            hidden +=
+                std::string(panel->gridRowColData(grid, r, "username").c_str()) + ": \"" + cards + "\"; ";
+    }
+    return hidden;
+}
+
 // Once the table's rummy window is at rest, its shot with the panels under `name`; whether it was
 // saved.
 bool shotAtRest(uint32_t tableId, const std::string& name)
@@ -1196,7 +1215,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
         chooseGermanInAnEarlierRun();
     bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
-    std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result;
+    std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result, hidden;
     uint32_t tableId = 0;
     const int status = runAtAPointsTable(
         setup, loggedIn, tableId,
@@ -1302,6 +1321,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                             {
                                 result = shownResult(window, german);
                                 endFaults = rummyLookFaults(window);
+                                hidden = hiddenHands(window);
                                 return true;
                             });
             return 0;
@@ -1323,6 +1343,8 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                 ::testing::MatchesRegex(std::string(".+ ") + (german ? "Gewonnen" : "Won") + " .*[0-9].*"));
     EXPECT_EQ(turnFaults, "at a draw: ");
     EXPECT_EQ(endFaults, "");
+    // The hands are laid open at the deal's end: each row of the results names its cards.
+    EXPECT_EQ(hidden, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyLobbyFlow, ::testing::Bool(),
