@@ -115,7 +115,10 @@ TEST_F(MainLobbySelection, StakesTextsFollowTheGameType)
     const std::pair<int32_t, std::string> cases[] = {{'H', sb + "/" + bb + " " + pot},
                                                      {'N', sb + " per point, " + pot},
                                                      {'L', "Open-face: " + sb + " per point"},
-                                                     {'#', "Mixed games " + sb + "/" + bb}};
+                                                     {'#', "Mixed games " + sb + "/" + bb},
+                                                     {'A', sb + "/" + bb},
+                                                     {'V', sb + "/" + bb},
+                                                     {'W', sb + "/" + bb}};
     CMainLobby& lobby = start();
     for (const auto& [gameType, text] : cases)
     {

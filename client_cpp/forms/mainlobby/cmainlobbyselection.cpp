@@ -124,6 +124,11 @@ CStringUtf8 CMainLobby::tableStakesText(const CTableInfo& table) const
         return lum::base::formatPlaceholders(
             gui::CSkinLS::getText("dlg.mainlobby.selected-mixed-table-info-text"), funds(table.m_smallBlind),
             funds(table.m_bigBlind));
+    // Rummy has no betting limit: its stakes alone.
+    if (g == 'A' || g == 'V' || g == 'W')
+        return lum::base::formatPlaceholders(
+            gui::CSkinLS::getText("dlg.mainlobby.selected-rummy-table-info-text"), funds(table.m_smallBlind),
+            funds(table.m_bigBlind));
     return lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.selected-table-info-text"),
                                          funds(table.m_smallBlind), funds(table.m_bigBlind), pot);
 }

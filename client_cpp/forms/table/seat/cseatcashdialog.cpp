@@ -329,7 +329,7 @@ void CSeatCashDialog::LoadSkin()
     }
     const int32_t gameType = table.m_gameType;
     const bool noPotType = gameType == '#' || gameType == 'F' || gameType == 'U' || gameType == 'I' ||
-                           gameType == 'L' || gameType == 'M';
+                           gameType == 'L' || gameType == 'M' || isRummyGameType(gameType);
     const CStringUtf8 potText =
         noPotType ? CStringUtf8() : Poker::potTypeConverter().findByValue(table.m_potType).text;
     const CStringUtf8 gameText = Poker::gameTypeConverter().findByValue(gameType).text;

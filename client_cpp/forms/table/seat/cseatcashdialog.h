@@ -100,6 +100,7 @@ public:
     // Controls for the tests.
     scl::IEdit* moneyEdit() const { return m_edtMoney.get(); }
     scl::ITrackBar* slider() const { return m_slider.get(); }
+    scl::IStatic* gameLine() const { return m_lblGameType.get(); }
     scl::IStatic* warningLine() const { return m_lblNotEnoughMoney.get(); }
     scl::IStatic* balanceLine() const { return m_lblBalanceVal.get(); }
     scl::IStatic* timeoutLine() const { return m_lblTimeout.get(); }

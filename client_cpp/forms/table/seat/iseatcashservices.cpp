@@ -120,7 +120,9 @@ cdm::CGameStatePtr ownGameState(const ISeatCashServices& services, uint32_t tabl
 
 int64_t bigBlindOf(const Poker::CTableInfo& table)
 {
-    if (table.hasFlag(Poker::CTableInfoPermanent::flagAnteOnly) || table.m_gameType == 'K')
+    // Rummy has no blinds: its amounts are counted in chips.
+    if (table.hasFlag(Poker::CTableInfoPermanent::flagAnteOnly) || table.m_gameType == 'K' ||
+        isRummyGameType(table.m_gameType))
         return 0;
     try
     {

@@ -200,4 +200,9 @@ bool isChineseGameType(int32_t gameType)
     }
 }
 
+bool isRummyGameType(int32_t gameType)
+{
+    return gameType == 'A' || gameType == 'V' || gameType == 'W';
+}
+
 } // namespace Poker::forms

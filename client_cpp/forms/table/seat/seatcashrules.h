@@ -83,5 +83,7 @@ bool isOwnHandInPlay(const CClientGameStateBase& state, bool sitDownPending);
 bool isSeatAskedToStart(const CClientGameStateBase& state);
 // The game types counted in unit costs.
 bool isChineseGameType(int32_t gameType);
+// The rummy game types (points, deals, pool): no blinds and no betting limit.
+bool isRummyGameType(int32_t gameType);
 
 } // namespace Poker::forms

@@ -46,6 +46,52 @@ TEST_F(SeatCashTest, ButtonsSetTheirAmounts)
     EXPECT_EQ(edit(), "40");
 }
 
+// The game line and the intermediate buttons speak the table's game: a poker table counts big
+// blinds (fixed limit: the small bet), a rummy table has no limit and no blinds, so its buttons say
+// the chips each puts.
+struct CGameWordsCase
+{
+    const char* name;
+    int32_t gameType;
+    int32_t potType;
+    int64_t smallBlind;
+    int64_t bigBlind;
+    const char* gameLine;
+    const char* button1;
+    const char* edit1;
+    const char* button2;
+    const char* edit2;
+};
+
+class SeatCashGameWords : public SeatCashTest, public ::testing::WithParamInterface<CGameWordsCase>
+{
+};
+
+TEST_P(SeatCashGameWords, ButtonsSayWhatTheyPut)
+{
+    const CGameWordsCase& c = GetParam();
+    m_fixtures.addCashTable(kTableId, c.gameType, c.potType, c.smallBlind, c.bigBlind, 4, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_EQ(text(WIN(d.gameLine())), c.gameLine);
+    EXPECT_EQ(text(WIN(d.button(CSeatCashDialog::kIntermediate1Id))), c.button1);
+    EXPECT_EQ(text(WIN(d.button(CSeatCashDialog::kIntermediate2Id))), c.button2);
+    d.buttonClicked(d.button(CSeatCashDialog::kIntermediate1Id));
+    EXPECT_EQ(edit(), c.edit1);
+    d.buttonClicked(d.button(CSeatCashDialog::kIntermediate2Id));
+    EXPECT_EQ(edit(), c.edit2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SeatCashGameWords,
+    ::testing::Values(
+        CGameWordsCase{"HoldemNoLimit", 'H', 'U', 100, 200, "NL Hold'em ", "50 BB", "100", "70 BB", "140"},
+        CGameWordsCase{"HoldemFixedLimit", 'H', 'F', 100, 200, "F Hold'em ", "90 BB", "90", "150 BB", "150"},
+        CGameWordsCase{"RummyPoints", 'A', 'F', 100, 200, " Rummy Points ", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, " Rummy Deals ", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, " Rummy Pool ", "$90", "90", "$150", "150"}),
+    [](const ::testing::TestParamInfo<CGameWordsCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
 {
     m_model.m_tables.setBuyInRange(kTableId, 1001, 19999);
