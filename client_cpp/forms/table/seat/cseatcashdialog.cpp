@@ -338,7 +338,8 @@ void CSeatCashDialog::LoadSkin()
                                   : CStringUtf8();
     loader.loadStatic(this, kGameLineId, path + "/label_game_type_val", 0,
                       lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-game-info"),
-                                                    potText, gameText, rapid),
+                                                    potText, gameText, rapid)
+                          .trimmed(),
                       *m_lblGameType);
     loader.loadStatic(this, kBalanceCaptionId, path + "/label_balance", 0,
                       gui::CSkinLS::getText("dlg.seat-cash.lbl-account-balance"), *m_lblBalance);

@@ -1,6 +1,6 @@
 // The seat-cash dialog in a real window under Xvfb: "seat-cash-open.png" with the settings
 // section open and the conversion lines of a euro account at a dollar table, "seat-cash-folded.png"
-// after the section folds again; the buy-in dialog
+// after the section folds again, "seat-cash-rummy.png" at a rummy table; the buy-in dialog
 // with auto-rebuy ("buyin.png") and its amount dialog ("buyin-value.png").
 #include "seatcashfixture.h"
 
@@ -30,6 +30,22 @@ TEST_F(SeatCashTest, ScreenshotWithTheSectionOpenAndConversion)
     ASSERT_TRUE(d.hyperLinkClicked(d.sectionLink()));
     settle();
     const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-open");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+// A points rummy table at play money: the game line without a limit word and the intermediate
+// buttons saying the chips they put ("seat-cash-rummy.png").
+TEST_F(SeatCashTest, ScreenshotAtARummyTable)
+{
+    m_fixtures.addCashTable(kTableId, 'A', 'F', 1, 2, 4, 'P');
+    m_model.m_tables.setBuyInRange(kTableId, 40, 200);
+    m_services.m_money['P'] = 1000000;
+    CSeatCashDialog& d = open(range(160, 200, 60));
+    settle();
+    EXPECT_EQ(text(Poker::scl::WIN(d.button(CSeatCashDialog::kIntermediate1Id))).find("BB"),
+              std::string::npos);
+    const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-rummy");
     ASSERT_FALSE(path.isEmpty());
     EXPECT_FALSE(QImage(path).isNull());
 }

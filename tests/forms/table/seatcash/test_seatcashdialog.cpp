@@ -85,11 +85,11 @@ TEST_P(SeatCashGameWords, ButtonsSayWhatTheyPut)
 INSTANTIATE_TEST_SUITE_P(
     Games, SeatCashGameWords,
     ::testing::Values(
-        CGameWordsCase{"HoldemNoLimit", 'H', 'U', 100, 200, "NL Hold'em ", "50 BB", "100", "70 BB", "140"},
-        CGameWordsCase{"HoldemFixedLimit", 'H', 'F', 100, 200, "F Hold'em ", "90 BB", "90", "150 BB", "150"},
-        CGameWordsCase{"RummyPoints", 'A', 'F', 100, 200, " Rummy Points ", "$90", "90", "$150", "150"},
-        CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, " Rummy Deals ", "$90", "90", "$150", "150"},
-        CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, " Rummy Pool ", "$90", "90", "$150", "150"}),
+        CGameWordsCase{"HoldemNoLimit", 'H', 'U', 100, 200, "NL Hold'em", "50 BB", "100", "70 BB", "140"},
+        CGameWordsCase{"HoldemFixedLimit", 'H', 'F', 100, 200, "F Hold'em", "90 BB", "90", "150 BB", "150"},
+        CGameWordsCase{"RummyPoints", 'A', 'F', 100, 200, "Rummy Points", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, "Rummy Deals", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, "Rummy Pool", "$90", "90", "$150", "150"}),
     [](const ::testing::TestParamInfo<CGameWordsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
