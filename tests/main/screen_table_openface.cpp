@@ -236,12 +236,13 @@ QRect welcomePlace(Poker::forms::CTableDialog& window)
 // Logs in, finds the table on the Chinese tab's open-face tab, opens it from its row and takes a
 // free seat; 0, or the step that failed (3 to 6).
 int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
-               std::string& seen, bool shot, QRect* welcome = nullptr)
+               std::string& seen, bool shot, QRect* welcome = nullptr, bool animated = false)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
     if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
         return 3;
-    manager.gameOptions()->setAnimation(false);
+    if (!animated)
+        manager.gameOptions()->setAnimation(false);
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
     // The Chinese tab, then its open-face tab: the list counts the room's open-face table.
     listed = programtest::waitUntil(
@@ -306,6 +307,27 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
         programtest::saveWithPanels(*programtest::tableWindow(kTable), "table-openface-welcome");
     programtest::closeTablePopUp(kTable);
     return 0;
+}
+
+// The own seat's cards the scene shows face up: its shown card items, when the arrangement holds
+// as many known cards not yet placed; else 0.
+size_t ownCardsShownFaceUp(Poker::forms::CTableDialog& window)
+{
+    const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper()).drawingState();
+    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
+    const Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    if (graphics == nullptr || scene == nullptr || s.m_clientIdx >= s.m_seats.size())
+        return 0;
+    const auto& unplaced = graphics->m_unplacedCards;
+    if (std::count_if(unplaced.begin(), unplaced.end(), [](int c) { return c >= 0; }) !=
+        long(unplaced.size()))
+        return 0;
+    size_t shown = 0;
+    if (const auto it = scene->m_allCards.find(s.m_clientIdx); it != scene->m_allCards.end())
+        for (const auto& card : it->second)
+            if (card.item != nullptr && card.item->isVisible() && card.item->opacity() > 0.5)
+                ++shown;
+    return shown == unplaced.size() + graphics->placedCount() ? unplaced.size() : 0;
 }
 
 } // namespace
@@ -468,6 +490,100 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
     EXPECT_TRUE(told) << "the dealer's balloon: " << chat;
     EXPECT_TRUE(kept) << "the line is not in the table's chat";
     EXPECT_TRUE(shot);
+}
+
+// With the program's animations on, at each hand's start the player sees the five cards dealt to
+// him face up while his clock runs; each turn he places the cards dealt by clicks and presses Play.
+TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "0", "--hand-pause-ms", "1500", "--move-seconds", "20"}, {kPlayer}, kRoomXml);
+    bool listed = false, opened = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen;
+    std::vector<std::string> hands;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false, nullptr, true);
+                sat != 0)
+                return sat;
+            int64_t lastHand = -1;
+            while (hands.size() < 4)
+            {
+                // The player's first turn of a new hand; the turns of the hand before are played.
+                int64_t hand = -1; // the game's id
+                if (!programtest::waitUntil(
+                        [&]
+                        {
+                            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                            auto* graphics =
+                                window ? dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData())
+                                       : nullptr;
+                            if (graphics == nullptr)
+                                return false;
+                            const auto& s =
+                                static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper())
+                                    .drawingState();
+                            hand = int64_t(s.m_gameId);
+                            if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx ||
+                                s.m_availableActions.count(kChinesePlay) == 0)
+                                return false;
+                            if (hand != lastHand)
+                                return s.m_seats[s.m_clientIdx].m_cards.cardsCount() == 5;
+                            if (graphics->hasUnplacedCards())
+                            {
+                                int row = 2;
+                                while (row >= 0 && graphics->m_chineseRows[size_t(row)].size() >=
+                                                       graphics->rowCapacity(row))
+                                    --row;
+                                programtest::clickAt(programtest::widgetOf(window),
+                                                     freeRowPoint(*window, row));
+                                return false;
+                            }
+                            window->EnableControls();
+                            if (Poker::gui::CWidgetActionButton* play = playButton(*window))
+                                programtest::click(play);
+                            return false;
+                        },
+                        roomtest::kLimit))
+                    return 7;
+                lastHand = hand;
+                // Face up before the turn ends.
+                size_t shown = 0;
+                bool turnOver = false;
+                programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                        if (window == nullptr)
+                            return turnOver = true;
+                        const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper())
+                                            .drawingState();
+                        turnOver = int64_t(s.m_gameId) != hand || s.m_activeIdx != s.m_clientIdx ||
+                                   s.m_availableActions.count(kChinesePlay) == 0;
+                        shown = ownCardsShownFaceUp(*window);
+                        return turnOver || shown == 5;
+                    },
+                    roomtest::kLimit);
+                hands.push_back("hand " + std::to_string(hand) + ": " + std::to_string(shown) + " face up" +
+                                (turnOver ? " when the turn ended" : ""));
+                if (shown != 5)
+                    return 0;
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    std::string all;
+    for (const std::string& h : hands)
+        all += "\n  " + h;
+    ASSERT_EQ(hands.size(), 4u) << all;
+    for (const std::string& h : hands)
+        EXPECT_NE(h.find(": 5 face up"), std::string::npos) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),

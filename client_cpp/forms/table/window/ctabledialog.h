@@ -328,6 +328,8 @@ public:
     void seatDoubleClicked(const scl::CPoint& point, bool left, bool right) override;
     bool isSelectionResetNeeded() const override;
     void updateWithDrawingGameState(bool redraw, bool animate) override;
+    // Follows the drawn state's own open-face cards in the arrangement.
+    void syncChineseArrangement();
     // Whether the own seat's cards take the mouse: seated, dealt, not folded, holding cards.
     bool ownCardsTakeInput() const;
     // The graphics data while the player's Chinese-poker cards take the mouse (his hand not

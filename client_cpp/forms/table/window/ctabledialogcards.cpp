@@ -6,11 +6,11 @@
 
 #include "forms/table/chinese/ctablechinesehandsresultspanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "logic/cgameparameters.h"
+#include "scl/ui/icheckbox.h"
 #include "table/cgamedatahelper.h"
 #include "table/ctablegraphicsdata.h"
 #include "table/ctablegraphicsscene.h"
-#include "logic/cgameparameters.h"
-#include "scl/ui/icheckbox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -301,9 +301,8 @@ bool CTableDialog::isSelectionResetNeeded() const
     return helper->remainingDraws() == 0 && gameType() != 'J';
 }
 
-void CTableDialog::updateWithDrawingGameState(bool redraw, bool animate)
+void CTableDialog::syncChineseArrangement()
 {
-    // The arrangement follows the own seat's cards before the scene draws them.
     if (auto* graphics = dynamic_cast<gui::CTableGraphicsData*>(m_graphicsData.get());
         graphics != nullptr && m_dataHelper && isChineseGame() && !m_dataHelper->isReplay())
     {
@@ -311,6 +310,11 @@ void CTableDialog::updateWithDrawingGameState(bool redraw, bool animate)
         if (s.m_clientIdx < s.m_seats.size() && graphics->onClientCardsChanged())
             m_sentChinesePlacement.clear();
     }
+}
+
+void CTableDialog::updateWithDrawingGameState(bool redraw, bool animate)
+{
+    syncChineseArrangement();
     CTableDialogCommon::updateWithDrawingGameState(redraw, animate);
     const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(m_dataHelper.get());
     if (helper == nullptr || !isWindow())

@@ -52,6 +52,9 @@ void CTableDialog::parseGraphicData(bool refreshScene)
 {
     if (!CGameParameters::isChineseFamilyGame(gameType()))
         updateCombinationTexts();
+    // The arrangement follows the own seat's cards before the scene draws them: a turn's state
+    // may be the last one drawn until the player acts.
+    syncChineseArrangement();
     CTableDialogCommon::parseGraphicData(refreshScene);
 }
 
