@@ -277,11 +277,15 @@ TEST(AvatarFlow, TheAvatarPageShowsThePlayersPictureAndAGalleryPickBecomesTheLob
                         picked = clickOnPage(view, page, "gallery-" + std::to_string(chosen));
                         return;
                     }
-                    status = run(page, "document.getElementById('status').innerText");
+                    // The page shows the answer's picture and its words in one step: the words are
+                    // read once the picture is there, so an answer between two reads is not missed.
                     if (model->account().info().avatar == chosen &&
                         run(page, "document.getElementById('current').dataset.avatar") ==
                             std::to_string(chosen))
+                    {
+                        status = run(page, "document.getElementById('status').innerText");
                         closed = clickOnPage(view, page, "on-close");
+                    }
                 });
             driver.start();
             menuClicked = programtest::clickMenuBarItem(lobby, kAvatarManagerCommand);
