@@ -439,11 +439,10 @@ private:
     std::map<uint32_t, int> m_tableTurnTimes;
 
     class CModelRequests;
+    // Skinned: in the skin's message box (a plain one when the skin has none).
     void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
-                        const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
-    // The same in the skin's message box (a plain one when the skin has none).
-    void showSkinnedSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
-                               const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
+                        const lum::base::CStringUtf8& text, std::function<void(int)> done = {},
+                        bool skinned = false);
     // An account change the room took, in the skin's box.
     void showAccountChangedBox(const lum::base::CStringUtf8& text);
     void showTooManyTables(const Poker::CTableInfoPermanent& table);

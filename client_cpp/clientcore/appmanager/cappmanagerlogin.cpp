@@ -114,23 +114,18 @@ int CAppManager::openTableLimit() const
 }
 
 void CAppManager::showSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8& caption,
-                                 const CStringUtf8& body, std::function<void(int)> done)
+                                 const CStringUtf8& body, std::function<void(int)> done, bool skinned)
 {
     LUM_LOG_INFO(s_loginLogger, caption + ": " + body);
-    if (m_sessionUi != nullptr)
-        m_sessionUi->showBox(kind, caption, body, std::move(done));
-    else if (done)
-        done(IAppWindows::answerOk);
-}
-
-void CAppManager::showSkinnedSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8& caption,
-                                        const CStringUtf8& body, std::function<void(int)> done)
-{
-    LUM_LOG_INFO(s_loginLogger, caption + ": " + body);
-    if (m_sessionUi != nullptr)
+    if (m_sessionUi == nullptr)
+    {
+        if (done)
+            done(IAppWindows::answerOk);
+    }
+    else if (skinned)
         m_sessionUi->showSkinnedBox(kind, caption, body, std::move(done));
-    else if (done)
-        done(IAppWindows::answerOk);
+    else
+        m_sessionUi->showBox(kind, caption, body, std::move(done));
 }
 
 void CAppManager::showAccountChangedBox(const CStringUtf8& text)
@@ -256,8 +251,8 @@ void CAppManager::onLoginFailedTfaRequired(const CNotification* n)
         if (replyText.empty())
             openCodeDialog(IAppWindows::answerOk);
         else
-            showSkinnedSessionBox(IAppSessionUi::boxError, loginText("dlg.login.caption"), replyText,
-                                  openCodeDialog);
+            showSessionBox(IAppSessionUi::boxError, loginText("dlg.login.caption"), replyText, openCodeDialog,
+                           true);
         return;
     }
     if (m_sessionUi != nullptr && m_sessionUi->lacksLoginTfaCodeDialog())
