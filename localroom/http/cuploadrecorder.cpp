@@ -1,5 +1,6 @@
 #include "cuploadrecorder.h"
 
+#include "cavatarpicture.h"
 #include "csideservices.h"
 
 #include "cwebbridge.h"
@@ -188,9 +189,14 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
     for (const CFormPart& part : parts)
         if (!part.fileName.empty() && picture == nullptr)
             picture = &part;
-    // A file dropped past the account's space is not looked at: the quota answers.
-    if (known && avatar &&
-        (picture == nullptr || (!picture->storedFile.empty() && !isPicture(picture->content))))
+    // A file dropped past the account's space is not looked at: the quota answers. Else the picture
+    // is read whole and kept at the size the avatar is shown at.
+    CAvatarPicture::EOutcome read = CAvatarPicture::Made;
+    std::string avatarPng;
+    if (known && avatar && picture != nullptr && !picture->storedFile.empty())
+        read = isPicture(picture->content) ? CAvatarPicture::fromFile(picture->storedFile, avatarPng)
+                                           : CAvatarPicture::NotAPicture;
+    if (known && avatar && (picture == nullptr || read != CAvatarPicture::Made))
     {
         for (const CFormPart& part : parts)
             if (!part.storedFile.empty())
@@ -199,7 +205,10 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
                 std::filesystem::remove(part.storedFile, error);
             }
         upload.refused = true;
-        line << " refused: " << (picture == nullptr ? "no picture" : "not a PNG or JPEG picture");
+        line << " refused: "
+             << (picture == nullptr                 ? "no picture"
+                 : read == CAvatarPicture::TooLarge ? "a picture of too many pixels"
+                                                    : "not a PNG or JPEG picture");
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_uploads.push_back(upload);
@@ -207,8 +216,10 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
                 m_uploads.pop_front();
         }
         log(line.str());
-        status = picture == nullptr ? 422 : 415;
-        content = picture == nullptr ? "ERROR:422:NO_PICTURE" : "ERROR:415:NOT_A_PICTURE";
+        status = picture == nullptr ? 422 : read == CAvatarPicture::TooLarge ? 413 : 415;
+        content = picture == nullptr                 ? "ERROR:422:NO_PICTURE"
+                  : read == CAvatarPicture::TooLarge ? "ERROR:413:PICTURE_TOO_LARGE"
+                                                     : "ERROR:415:NOT_A_PICTURE";
         return true;
     }
     std::vector<std::string> keptFiles;
@@ -241,10 +252,9 @@ bool CUploadRecorder::answer(const std::string& method, const std::string& path,
     {
         const CRoomHooks hooks = m_bridge.hooks();
         std::string refusal = "no-avatars";
-        if (hooks.setAvatar && !keptFiles.empty())
+        if (hooks.setAvatar && !avatarPng.empty())
         {
-            const std::string file = keptFiles.front();
-            if (!m_bridge.runOnRoom([&] { refusal = hooks.setAvatar(session.playerId, file); }))
+            if (!m_bridge.runOnRoom([&] { refusal = hooks.setAvatar(session.playerId, avatarPng); }))
                 refusal = "room-busy";
         }
         if (!refusal.empty())

@@ -55,11 +55,11 @@ struct CUpload
 // answered "OK:0:SUCCESS". The files the HTTP side streamed to disk are kept under the store's
 // folder per account (0600 files in 0700 folders) up to a byte cap per account, beyond which an
 // upload is refused with 413; refused uploads leave nothing behind. The log names the parts and
-// their sizes, never their values. An avatar upload must hold a PNG or JPEG picture (else 415, or
-// 422 without a file); an accepted one is made the player's avatar (CRoomHooks::setAvatar) before
-// the answer. The latest uploads are kept in memory for tests (a ring of
-// kKeptUploads). The identity documents' state is four digits per account; an upload of
-// document i turns digit i to 2.
+// their sizes, never their values. An avatar upload must hold a PNG or JPEG picture that decodes (else 415,
+// 413 for one of too many pixels, 422 without a file); an accepted one is scaled to the avatar's
+// size (CAvatarPicture) and made the player's avatar (CRoomHooks::setAvatar) before the answer. The latest
+// uploads are kept in memory for tests (a ring of kKeptUploads). The identity documents' state is four digits
+// per account; an upload of document i turns digit i to 2.
 class CUploadRecorder
 {
 public:

@@ -85,10 +85,10 @@ struct CRoomHooks
     // text (empty: none); and keeping it, committed before it returns (false: not saved).
     std::function<std::string(std::uint32_t playerId, const std::string& kind)> keptState;
     std::function<bool(std::uint32_t playerId, const std::string& kind, const std::string& value)> keepState;
-    // Makes the picture in the file (PNG or JPEG, checked) the player's avatar: a new avatar id, the
-    // picture served as "avatars/<id % 1000>/<id>.png", the profile committed and the player's
+    // Makes the PNG picture (already scaled, CAvatarPicture) the player's avatar: a new avatar id,
+    // the picture served as "avatars/<id % 1000>/<id>.png", the profile committed and the player's
     // lobbies sent their details; empty when done, else the reason it was not.
-    std::function<std::string(std::uint32_t playerId, const std::string& file)> setAvatar;
+    std::function<std::string(std::uint32_t playerId, const std::string& png)> setAvatar;
 };
 
 // Shared by the room's protocol side (one thread) and its HTTP side (a pool of threads): the

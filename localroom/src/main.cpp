@@ -337,7 +337,7 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
     { return records.keep(playerId, kind, value); };
     // Uploaded avatars get ids above the room's own pictures and live in the room's folder, so
     // that they outlast a restart with the profile that names them.
-    hooks.setAvatar = [&room, dir](std::uint32_t playerId, const std::string& picture)
+    hooks.setAvatar = [&room, dir](std::uint32_t playerId, const std::string& png)
     {
         namespace fs = std::filesystem;
         if (room.accounts().findByPlayerId(playerId) == nullptr)
@@ -350,7 +350,16 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, localroom::CWebRecords& 
         std::error_code error;
         fs::create_directories(folder, error);
         if (!error)
-            fs::copy_file(picture, served, fs::copy_options::overwrite_existing, error);
+        {
+            try
+            {
+                localroom::writePrivateFile(served.string(), png);
+            }
+            catch (const std::runtime_error&)
+            {
+                error = std::make_error_code(std::errc::io_error);
+            }
+        }
         if (error)
         {
             fs::remove(served, error);

@@ -347,6 +347,44 @@ TEST_F(RoomPages, TheRegistrationPageTellsEveryFailedAnswer)
     screenshot("room-page-registration-failed-de");
 }
 
+// The avatar page hands the client's picture to the room's avatar service: a file that is no
+// picture is told in the page's words, in English and German, and the page's picture stays the
+// player's own.
+TEST_F(RoomPages, TheAvatarPageTellsAFileThatIsNoPictureInWords)
+{
+    auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    const std::string auth = authOf(*lobby);
+    ASSERT_FALSE(auth.empty());
+    struct Case
+    {
+        const char* locale;
+        const char* data; // base64
+        const char* words;
+    };
+    // "%PDF-1.4 ..." and the first bytes of a JPEG without the rest.
+    for (const Case& c :
+         {Case{"en", "JVBERi0xLjQKJcfsj6IK",
+               "Not saved: this file is not a picture. Choose a PNG or JPEG picture."},
+          Case{"de", "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcG",
+               "Nicht gespeichert: Diese Datei ist kein Bild. Wählen Sie ein PNG- oder JPEG-Bild."}})
+    {
+        SCOPED_TRACE(c.locale);
+        ASSERT_TRUE(load(std::string("site/change-avatar/view?locale=") + c.locale + "&auth=" + auth));
+        eval(std::string("kav.templates.sendImage(1, 'me.jpg', 'data:image/jpeg;base64,") + c.data + "');");
+        std::string status;
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                status = eval("document.getElementById('status').textContent");
+                return status == c.words;
+            }))
+            << status;
+        EXPECT_EQ("none", eval("document.getElementById('preview').style.display")) << "no broken preview";
+        screenshot((std::string("room-page-avatar-not-a-picture-") + c.locale).c_str());
+    }
+    EXPECT_TRUE(room->process().waitForOutput("refused: not a PNG or JPEG picture"));
+}
+
 TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);

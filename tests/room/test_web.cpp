@@ -334,7 +334,8 @@ TEST_F(RoomWeb, AnUploadedPictureIsServedAsThePlayersAvatarAndOutlivesARestart)
         return file;
     };
     const std::string file = fetched();
-    EXPECT_EQ(jpeg, roomtest::readFile(file));
+    const std::string served = roomtest::readFile(file);
+    EXPECT_EQ(0u, served.rfind("\x89PNG", 0)) << "kept as a PNG";
     EXPECT_EQ(QSize(96, 64), QImage(QString::fromStdString(file)).size());
 
     // The login after a restart sends the details with the same picture.
@@ -355,7 +356,72 @@ TEST_F(RoomWeb, AnUploadedPictureIsServedAsThePlayersAvatarAndOutlivesARestart)
     ASSERT_GT(httpsPort, 0) << room->output();
     lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
     EXPECT_TRUE(spin([&] { return toldTimes() > before; })) << room->conversation();
-    EXPECT_EQ(jpeg, roomtest::readFile(fetched()));
+    EXPECT_EQ(served, roomtest::readFile(fetched()));
+}
+
+std::string pictureOf(int width, int height, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    // A red left half tells a picture squeezed or cut from one scaled whole.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width / 2; ++x)
+            image.setPixel(x, y, qRgb(200, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+// A large uploaded picture is kept at the size the avatar is shown at: scaled down whole, with its
+// proportions, to fit 640 by 640, as a PNG the client reads; a small one keeps its size.
+TEST_F(RoomWeb, AnUploadedAvatarIsScaledDownToFitTheAvatarsSize)
+{
+    start();
+    struct Case
+    {
+        int width;
+        int height;
+        const char* format;
+        QSize kept;
+    };
+    const Case cases[] = {{3000, 3000, "PNG", {640, 640}},
+                          {3000, 2000, "JPG", {640, 427}},
+                          {300, 900, "PNG", {213, 640}},
+                          {1280, 800, "JPG", {640, 400}},
+                          {500, 500, "PNG", {500, 500}}};
+    unsigned id = 100001;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.format);
+        const std::string picture = pictureOf(c.width, c.height, c.format);
+        auto* request =
+            new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(url("site/account/avatar/view")));
+        request->addFormDataPart(CStringUtf8("auth"), CStringUtf8(auth));
+        request->addFilePart(CStringUtf8("avatarimg"), picture.data(), static_cast<int>(picture.size()),
+                             CStringUtf8("me.jpg"), CStringUtf8("image/jpeg"));
+        const Listener done = run(request);
+        ASSERT_TRUE(done.success) << done.text;
+        const std::string file = docs.path() + "/fetched-" + std::to_string(id) + ".png";
+        auto* get = new CNetworkRequest(
+            CNetworkRequest::Get,
+            CStringUtf8(url("avatars/" + std::to_string(id % 1000) + "/" + std::to_string(id) + ".png")));
+        get->filePath = CStringUtf8(file);
+        ASSERT_TRUE(run(get).success);
+        ++id;
+        const std::string served = roomtest::readFile(file);
+        EXPECT_EQ(0u, served.rfind("\x89PNG", 0)) << "kept as a PNG";
+        const QImage kept(QString::fromStdString(file));
+        ASSERT_EQ(c.kept, kept.size());
+        // Scaled whole: red at the left edge, green at the right, at the middle height.
+        const QColor left = kept.pixelColor(2, kept.height() / 2);
+        const QColor right = kept.pixelColor(kept.width() - 3, kept.height() / 2);
+        EXPECT_GT(left.red(), 150);
+        EXPECT_LT(right.red(), 60);
+        EXPECT_GT(right.green(), 60);
+        EXPECT_LT(served.size(), 200u * 1024) << "not the upload kept whole";
+    }
 }
 
 // What is no picture is refused and changes nothing; the next picture still gets the next id.
@@ -367,8 +433,11 @@ TEST_F(RoomWeb, AnAvatarUploadThatIsNoPictureIsRefused)
         std::string content; // empty: no file part
         const char* answer;
     };
+    const std::string cut = pictureOf(64, 64, "PNG");
     for (const Case& c : {Case{"GIF89a not a picture we take", "415"}, Case{"%PDF-1.4\n", "415"},
-                          Case{std::string("\x89PN", 4), "415"}, Case{"", "422"}})
+                          Case{std::string("\x89PN", 4), "415"},
+                          Case{std::string("\xFF\xD8\xFF", 3) + std::string(3000, 'p'), "415"},
+                          Case{cut.substr(0, 40), "415"}, Case{"", "422"}})
     {
         SCOPED_TRACE(c.answer + (" " + c.content));
         auto* request =
