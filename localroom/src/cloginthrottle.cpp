@@ -91,6 +91,35 @@ void CLoginThrottle::succeeded(const std::string& login, const std::string& addr
         known.pop_front();
 }
 
+std::int64_t CLoginThrottle::codeWaitMs(const std::string& login, std::int64_t nowMs) const
+{
+    const auto it = m_codes.find(login);
+    return it == m_codes.end() ? 0 : std::max<std::int64_t>(0, it->second.lockedUntilMs - nowMs);
+}
+
+std::int64_t CLoginThrottle::codeFailed(const std::string& login, std::int64_t nowMs)
+{
+    if (m_codes.size() >= kMostRecords && m_codes.find(login) == m_codes.end())
+    {
+        // The record whose last failure is oldest makes room.
+        auto oldest = m_codes.begin();
+        for (auto it = m_codes.begin(); it != m_codes.end(); ++it)
+            if (it->second.failures.empty() || (!oldest->second.failures.empty() &&
+                                                it->second.failures.back() < oldest->second.failures.back()))
+                oldest = it;
+        m_codes.erase(oldest);
+    }
+    CCodeRecord& record = m_codes[login];
+    while (!record.failures.empty() && nowMs - record.failures.front() >= kCodeWindowMs)
+        record.failures.pop_front();
+    record.failures.push_back(nowMs);
+    if (static_cast<int>(record.failures.size()) < kCodeFreeTries)
+        return 0;
+    record.failures.clear();
+    record.lockedUntilMs = nowMs + kCodeLockMs;
+    return kCodeLockMs;
+}
+
 std::string CLoginThrottle::waitText(std::int64_t waitMs, const std::string& locale)
 {
     const std::string seconds = std::to_string(std::max<std::int64_t>((waitMs + 999) / 1000, 1));

@@ -47,6 +47,20 @@ public:
     std::int64_t failed(const std::string& login, const std::string& address, std::int64_t nowMs);
     void succeeded(const std::string& login, const std::string& address);
 
+    // Wrong codes of the second step count per account, whatever the address: whoever types them
+    // holds the password already. The kCodeFreeTries-th wrong code within kCodeWindowMs locks the
+    // account's second step for kCodeLockMs, during which even the right code is refused; the lock's
+    // end or a right code starts the count afresh. Five tries every ten minutes leave a six-digit
+    // code out of a guesser's reach while a player's few typos cost him nothing.
+    static constexpr int kCodeFreeTries = 5;
+    static constexpr std::int64_t kCodeWindowMs = 10 * 60 * 1000;
+    static constexpr std::int64_t kCodeLockMs = 10 * 60 * 1000;
+    // How long the account's second step stays locked; 0 when codes may be tried.
+    std::int64_t codeWaitMs(const std::string& login, std::int64_t nowMs) const;
+    // A wrong code: the lock it begins (0 while tries are free).
+    std::int64_t codeFailed(const std::string& login, std::int64_t nowMs);
+    void codeSucceeded(const std::string& login) { m_codes.erase(login); }
+
     // The text a throttled login is answered with, in English or German ("de").
     static std::string waitText(std::int64_t waitMs, const std::string& locale);
     // The address of a connected socket's peer ("127.0.0.1"); empty when unknown.
@@ -72,6 +86,12 @@ private:
     std::map<std::string, CRecord> m_addresses;
     std::map<std::string, CRecord> m_logins;
     std::map<std::string, std::deque<std::string>> m_known; // the addresses each account logged in from
+    struct CCodeRecord
+    {
+        std::deque<std::int64_t> failures; // within kCodeWindowMs
+        std::int64_t lockedUntilMs = 0;
+    };
+    std::map<std::string, CCodeRecord> m_codes;
 };
 
 } // namespace localroom

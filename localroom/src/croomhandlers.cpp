@@ -240,11 +240,37 @@ void finishLogin(CRoom& room, CRoomConnection& c, const Poker::CMessage& m, cons
     }
     // A game or app server's login stands on the player's lobby session, which passed the second
     // factor.
+    bool onLobbySession = false;
     if (passwordMatched && !codeMatched && c.role() != ERole::Lobby)
-        codeMatched = room.lobbySessionHolds(login, text(m, "oldAuth"));
+        codeMatched = onLobbySession = room.lobbySessionHolds(login, text(m, "oldAuth"));
+    // A second step locked by wrong codes takes no code, right or wrong, until the lock ends.
+    const CAccount* secondStep = room.accounts().find(login);
+    if (passwordMatched && !onLobbySession && secondStep != nullptr && !secondStep->twoFactorHash.empty())
+        if (const std::int64_t locked = room.loginThrottle().codeWaitMs(login, now); locked > 0)
+        {
+            session.loggedIn = false;
+            session.playerId = 0;
+            session.login.clear();
+            std::cout << "localroom: login of " << login << " refused: the second step is locked for "
+                      << (locked + 999) / 1000 << " s" << std::endl;
+            room.sendResult(c, m, CLoginThrottle::kThrottledResult,
+                            CLoginThrottle::waitText(locked, session.locale));
+            return;
+        }
     std::uint32_t playerId = 0;
     const ELoginOutcome outcome = room.accounts().outcomeOf(login, passwordMatched, codeMatched, playerId);
     std::int64_t wait = 0;
+    const bool codeGiven = !text(m, "tfaAuth").empty();
+    if (outcome == loTwoFactorRequired && codeGiven)
+    {
+        wait = room.loginThrottle().codeFailed(login, now);
+        if (wait > 0)
+            std::cout << "localroom: the second step of " << login
+                      << " is locked after repeated wrong codes: " << (wait + 999) / 1000 << " s to wait"
+                      << std::endl;
+    }
+    if (outcome == loLoggedIn && codeMatched && !onLobbySession)
+        room.loginThrottle().codeSucceeded(login);
     if (outcome == loWrongPassword || outcome == loUnknownUser)
     {
         wait = room.loginThrottle().failed(login, address, now);
@@ -429,8 +455,10 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                     // login may have used it meanwhile.
                     if (codeMatched && (account == nullptr || account->twoFactorHash != checked->codeHash))
                         codeMatched = false;
+                    // A locked second step mails no code: the login is refused.
                     if (!checked->nextHash.empty() && account != nullptr && !account->needsActivation &&
                         (codeMatched || !checked->codeGiven) &&
+                        room.loginThrottle().codeWaitMs(login, now()) == 0 &&
                         room.accounts().replaceTwoFactorHash(login, checked->codeHash, checked->nextHash))
                     {
                         if (!room.commitRecords(codeMatched ? "two-step code used" : "two-step code sent"))

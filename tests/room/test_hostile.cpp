@@ -1160,6 +1160,104 @@ TEST(LoginThrottle, TheRoomTellsTheWaitAndHoldsOnlyThePair)
     EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << textOf(loggedIn);
 }
 
+// Wrong codes of the second step against the room: the fifth locks it and is told the wait in the
+// client's language (the throttle's code, whose text the client shows from its skin); while locked
+// even the right code is refused, with the password alone no code is mailed, and no other server
+// takes a code; once the room's clock has moved past the lock, the right code logs in, and the
+// count starts afresh.
+TEST(LoginThrottle, FiveWrongCodesLockTheSecondStepForItsWait)
+{
+    using localroom::CLoginThrottle;
+    const AccountSpec dora{"dora", "pw-Dora-31415", "tfa", "271828"};
+    const AccountSpec erik{"erik", "pw-Erik-27182", "tfa=E", "000000"};
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults.txt");
+    nettest::writeFile(controlFile, "");
+    Room room({"--control", controlFile}, {dora, erik});
+    const auto textOf = [](const Message& result)
+    { return result->get<lum::base::CStringUtf8>("text").toStdString(); };
+    const std::string wait = std::to_string(CLoginThrottle::kCodeLockMs / 1000) + " s";
+    // An open lobby connection that announced the language.
+    const auto lobbyIn = [&room](const char* locale)
+    {
+        auto client = std::make_unique<Client>(room.caPem(), room.lobbyPort());
+        EXPECT_TRUE(client->waitConnected());
+        Message version = client->make("ClientVersion");
+        version->set("clientVersion", "ZudUzivo");
+        version->set<unsigned int>("protocolVersion", 135);
+        version->set("locale", locale);
+        EXPECT_TRUE(client->waitForReply(client->send(version)));
+        EXPECT_TRUE(client->waitForType("ConfigureClient"));
+        return client;
+    };
+    auto client = lobbyIn("en");
+    for (int i = 0; i < CLoginThrottle::kCodeFreeTries; ++i)
+    {
+        const Message result =
+            client->waitForReply(sendLogin(*client, dora.login, dora.password, std::to_string(100000 + i)));
+        ASSERT_TRUE(result);
+        const bool last = i + 1 == CLoginThrottle::kCodeFreeTries;
+        EXPECT_EQ(last ? CLoginThrottle::kThrottledResult : 10, result->get<int>("resultCode")) << i;
+        EXPECT_EQ(last, textOf(result).find("Please wait " + wait) != std::string::npos)
+            << i << ": " << textOf(result);
+    }
+    EXPECT_TRUE(room.process().waitForOutput("the second step of dora is locked", kLimit));
+    struct Try
+    {
+        const char* locale;
+        const char* code;
+        const char* words;
+    };
+    for (const Try& t : {Try{"en", "271828", "Too many failed logins. Please wait "},
+                         Try{"de", "271828", "Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie "},
+                         Try{"en", "100009", "Too many failed logins. Please wait "},
+                         Try{"en", "", "Too many failed logins. Please wait "}})
+    {
+        SCOPED_TRACE(std::string(t.locale) + " code '" + t.code + "'");
+        auto other = lobbyIn(t.locale);
+        const Message refused = other->waitForReply(sendLogin(*other, dora.login, dora.password, t.code));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(CLoginThrottle::kThrottledResult, refused->get<int>("resultCode"));
+        EXPECT_EQ(0u, textOf(refused).rfind(t.words, 0)) << textOf(refused);
+    }
+    // The game server takes no code while the lobby's is locked.
+    {
+        Client game(room.caPem(), room.gamePort());
+        ASSERT_TRUE(game.waitConnected());
+        ASSERT_TRUE(game.waitForReply(game.sendVersion()));
+        const Message refused = game.waitForReply(sendLogin(game, dora.login, dora.password, dora.code));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(CLoginThrottle::kThrottledResult, refused->get<int>("resultCode")) << textOf(refused);
+    }
+    // A mailed second step, locked, mails no code for a login with the password alone.
+    for (int i = 0; i < CLoginThrottle::kCodeFreeTries; ++i)
+        ASSERT_TRUE(
+            client->waitForReply(sendLogin(*client, erik.login, erik.password, "99999" + std::to_string(i))));
+    const std::string codesBefore = readFile(room.dir() + "/activation-codes.txt");
+    const Message mailed = client->waitForReply(sendLogin(*client, erik.login, erik.password));
+    ASSERT_TRUE(mailed);
+    EXPECT_EQ(CLoginThrottle::kThrottledResult, mailed->get<int>("resultCode")) << textOf(mailed);
+    EXPECT_EQ(codesBefore, readFile(room.dir() + "/activation-codes.txt"));
+
+    // The room's clock moves past the lock: the right code logs in.
+    nettest::writeFile(controlFile,
+                       "clock@+" + std::to_string(CLoginThrottle::kCodeLockMs / 1000 + 1) + "\n");
+    ASSERT_TRUE(room.waitForConversation("clock"));
+    auto after = lobbyIn("en");
+    const Message loggedIn = after->waitForReply(sendLogin(*after, dora.login, dora.password, dora.code));
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(2, loggedIn->get<int>("resultCode")) << textOf(loggedIn);
+    // Afresh: four wrong codes are told wrong, none locks.
+    auto again = lobbyIn("en");
+    for (int i = 0; i + 1 < CLoginThrottle::kCodeFreeTries; ++i)
+    {
+        const Message result =
+            again->waitForReply(sendLogin(*again, dora.login, dora.password, std::to_string(200000 + i)));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(10, result->get<int>("resultCode")) << i << ": " << textOf(result);
+    }
+}
+
 // Against the room, from many addresses: a hundred wrong passwords for alice from fifty addresses
 // she never used leave her right password from the address she logged in from before logged in at
 // once; from an address she never used it waits (the account's count refuses only those).
