@@ -528,7 +528,7 @@ void CGameTable::setInsurance(const CInsuranceOddsTable* odds)
     }
 }
 
-void CGameTable::offerInsurance()
+void CGameTable::prepareOffer()
 {
     m_offer = Poker::CInsuranceOffer();
     m_offeredTo = 0;
@@ -573,15 +573,29 @@ void CGameTable::offerInsurance()
                                      static_cast<float>(std::max<std::size_t>(unseen, 1)),
                                  static_cast<unsigned>(outs.size()));
     m_offeredTo = player;
-    m_sink.insuranceOffered(*this, player, m_offer);
+}
+
+bool CGameTable::offerOpen() const
+{
+    return m_offeredTo != 0 && m_insured.playerId == 0;
+}
+
+Poker::CClientGameState CGameTable::stateFor(std::size_t seat) const
+{
+    Poker::CClientGameState state = m_dealer.stateFor(seat);
+    // A held run-out without an open offer is no pause for insurance: its cards come at once.
+    if (state.m_tablePauseType == 'I' && !offerOpen())
+    {
+        state.m_tablePauseType = Poker::CClientGameState().m_tablePauseType;
+        state.m_pausedSec = Poker::CClientGameState().m_pausedSec;
+    }
+    return state;
 }
 
 const Poker::CInsuranceOffer* CGameTable::openOffer(std::uint32_t playerId) const
 {
-    return m_odds != nullptr && m_dealer.runOutHeld() && m_offeredTo != 0 && m_offeredTo == playerId &&
-                   m_insured.playerId == 0
-               ? &m_offer
-               : nullptr;
+    return m_odds != nullptr && m_dealer.runOutHeld() && offerOpen() && m_offeredTo == playerId ? &m_offer
+                                                                                                : nullptr;
 }
 
 bool CGameTable::prolongOffer(std::uint32_t playerId, std::uint32_t seconds)
@@ -643,6 +657,10 @@ void CGameTable::continueRunOut()
 void CGameTable::publish()
 {
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
+    // A run-out that just stopped knows its offer before its states go out: they show the pause
+    // only when there is one.
+    if (m_dealer.runOutHeld() && m_due != dueRunOut)
+        prepareOffer();
     record(events);
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);
@@ -659,7 +677,7 @@ void CGameTable::record(const std::vector<Poker::CAnimationEvent>& events)
         if (seat == CDealer::kNoSeat || (!replay.m_snapshots.empty() && events.empty()))
             continue;
         Poker::CGameReplayInfo::CSnapshot snapshot;
-        snapshot.m_state = m_dealer.stateFor(seat);
+        snapshot.m_state = stateFor(seat);
         fillAvatars(snapshot.m_state);
         if (!replay.m_snapshots.empty())
             snapshot.m_events = events;
@@ -708,7 +726,7 @@ void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker:
     const std::size_t seat = m_dealer.seatOf(s.playerId);
     if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
         m_dealer.setWaitingGameId(++m_gameCounter);
-    auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(seat));
+    auto state = std::make_unique<Poker::CClientGameState>(stateFor(seat));
     fillAvatars(*state);
     if (!m_settings.rotation.empty())
     {
@@ -743,8 +761,9 @@ void CGameTable::schedule()
         if (m_due == dueRunOut)
             return;
         m_due = dueRunOut;
-        offerInsurance();
-        // Without an offer the cards come at once.
+        // The offer goes out after the state of its street; without one the cards come at once.
+        if (m_offeredTo != 0)
+            m_sink.insuranceOffered(*this, m_offeredTo, m_offer);
         m_dueUs = now() + (m_offeredTo != 0 ? static_cast<std::int64_t>(m_settings.offerSec) * kMicro : 0);
         return;
     }

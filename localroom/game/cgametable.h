@@ -190,7 +190,11 @@ private:
         long long payout = 0;
     };
     void continueRunOut();
-    void offerInsurance();
+    // Works out the offer of a stopped run-out (none when nobody in the pot may be offered).
+    void prepareOffer();
+    bool offerOpen() const;
+    // The dealer's state for the seat as the table shows it.
+    Poker::CClientGameState stateFor(std::size_t seat) const;
 
     std::int64_t now() const { return m_clock.nowMicroseconds(); }
     void publish();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace roomtest;
@@ -159,6 +160,166 @@ TEST(Insurance, TheOfferCountsTheEvaluatorsOutsAndABoughtOfferPaysAsInsured)
     EXPECT_NE(again->get<int>("resultCode"), 0) << "an offer is answered once";
     EXPECT_EQ(balance(*lobby) - before, -400 - 10 + 160);
     EXPECT_TRUE(room.waitForConversation("paid 160"));
+}
+
+// A room with the insurance knob whose player sits at the heads-up table with the deck given (the
+// bot takes seat 0, the button); the player plays each turn all in, or calls, or checks.
+struct CSeatedPlayer
+{
+    explicit CSeatedPlayer(const std::string& deck)
+        : room({"--room", roomFile(), "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600",
+                "--offer-seconds", "600", "--fixed-chance", "20", "--fault", "insurance@5", "--fault",
+                "stack-table@5:" + deck},
+               {kPlayer})
+    {
+        c = loggedInClient(room, room.gamePort(), false, kPlayer);
+        auto select = c->make("SelectTable");
+        select->set<unsigned int>("tableId", kTable);
+        c->send(select);
+        auto sit = c->make("SitDown");
+        sit->set<unsigned int>("tableId", kTable);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 400);
+        const Message seated = c->waitForReply(c->send(sit));
+        if (!seated || seated->get<int>("resultCode") != 0)
+            throw std::runtime_error("not seated");
+    }
+
+    std::string roomFile()
+    {
+        const std::string file = dir.file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        return file;
+    }
+
+    // Answers the player's turns until a message passes the test; each state read is kept.
+    Message playUntil(const std::function<bool(const Poker::CMessage&)>& test)
+    {
+        for (int messages = 0; messages < 400; ++messages)
+        {
+            Message m = c->waitFor([&](const Poker::CMessage& x) { return isState(x) || test(x); });
+            if (!m || test(*m))
+                return m;
+            states.push_back(m->get<Poker::CClientGameState>("gameState"));
+            const Poker::CClientGameState& s = states.back();
+            if (s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty())
+            {
+                const auto& can = s.m_availableActions;
+                auto play = c->make("PlayEx");
+                play->set<unsigned int>("tableId", kTable);
+                play->set<int>("action", can.count(7) ? 7 : can.count(6) ? 6 : 28);
+                play->set<long long>("funds", 0);
+                c->send(play);
+            }
+        }
+        return Message();
+    }
+
+    std::uint32_t decide(long long amount)
+    {
+        auto d = c->make("InsuranceDecision");
+        d->set<unsigned int>("tableId", kTable);
+        d->set<unsigned int>("potIdx", 0);
+        d->set<long long>("insuranceAmount", amount);
+        return c->send(d);
+    }
+
+    nettest::TempDir dir;
+    Room room;
+    std::unique_ptr<Client> c;
+    std::vector<Poker::CClientGameState> states;
+};
+
+bool isOffer(const Poker::CMessage& m)
+{
+    return m.type().name() == "InsuranceOffer";
+}
+
+bool handOver(const Poker::CMessage& m)
+{
+    if (!isState(m))
+        return false;
+    const auto& s = m.get<Poker::CClientGameState>("gameState");
+    return s.m_desk.m_board.size() == 5 && s.m_tablePauseType != 'I';
+}
+
+// The aces stay ahead on the turn (a three), so the river is offered as well; the decision on the
+// flop's offer is answered before the table goes on to the turn, whose state and offer follow.
+TEST(Insurance, TheAnswerToADecisionComesBeforeTheNextStreetAndItsOffer)
+{
+    CSeatedPlayer p("Ks,Ac,Kh,Ad,2c,7d,9h,3c,Kd");
+    const Message first = p.playUntil(isOffer);
+    ASSERT_TRUE(first) << "no offer on the flop";
+    const std::uint32_t decision = p.decide(0);
+    std::vector<std::string> order;
+    Message second;
+    for (int messages = 0; !second && messages < 50; ++messages)
+    {
+        Message m = p.c->waitFor(
+            [&](const Poker::CMessage& x)
+            {
+                return isState(x) || isOffer(x) ||
+                       (x.type().hasField("srcMsgId") && x.get<unsigned int>("srcMsgId") == decision);
+            });
+        ASSERT_TRUE(m) << "the river's offer did not come";
+        if (isOffer(*m))
+        {
+            order.push_back("offer");
+            second = std::move(m);
+        }
+        else if (isState(*m))
+            order.push_back(
+                "board " +
+                std::to_string(m->get<Poker::CClientGameState>("gameState").m_desk.m_board.size()));
+        else
+        {
+            EXPECT_EQ(m->get<int>("resultCode"), 0);
+            order.push_back("answer");
+        }
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "answer") << "the answer must precede what the decision set going";
+    EXPECT_EQ(std::count(order.begin(), order.end(), "board 4"), 1) << "the turn's state before its offer";
+    const auto& o = second->get<Poker::CInsuranceOffer>("offer");
+    EXPECT_EQ(o.m_favSeatIdx, 1u);
+    EXPECT_EQ(o.m_outs.size(), 2u) << "the two kings left";
+}
+
+// The pause for insurance shows only while an offer is open: not while the bot, ahead, is offered
+// nothing, nor once the player has answered.
+TEST(Insurance, TheTablePausesForInsuranceOnlyWhileAnOfferIsOpen)
+{
+    struct Case
+    {
+        const char* name;
+        const char* deck;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"the player ahead", "Ks,Ac,Kh,Ad,2c,7d,9h,3c,4d", true},
+        {"the bot ahead", "Ac,Ks,Ad,Kh,2c,7d,9h,3c,4d", false},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        CSeatedPlayer p(k.deck);
+        std::size_t offers = 0;
+        for (;;)
+        {
+            const Message m = p.playUntil([](const Poker::CMessage& x) { return isOffer(x) || handOver(x); });
+            ASSERT_TRUE(m) << "the hand did not end";
+            if (!isOffer(*m))
+                break;
+            ++offers;
+            p.decide(0);
+        }
+        EXPECT_EQ(offers, k.offered ? 2u : 0u);
+        std::size_t paused = 0;
+        for (const Poker::CClientGameState& s : p.states)
+            paused += s.m_tablePauseType == 'I' ? 1 : 0;
+        // Each offer's street is shown paused once: the state the offer came with.
+        EXPECT_EQ(paused, offers);
+    }
 }
 
 } // namespace insurance
