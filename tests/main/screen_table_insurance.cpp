@@ -9,12 +9,14 @@
 #include "main/cprogram.h"
 
 #include "forms/table/panels/cinsuranceminipanel.h"
+#include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestatebase.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace screentableinsurancetest
 {
@@ -222,6 +224,156 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     EXPECT_TRUE(maxShown);
     EXPECT_TRUE(sent) << "the room heard the largest amount";
     EXPECT_TRUE(closed) << "the accepted decision closes the panel";
+}
+
+// The aces stay ahead on the turn (a three): the flop's offer, passed, is followed by the river's.
+// Each offer's panel comes up over its street's board as drawn, paused for insurance, not over the
+// cards still being dealt; the river's panel shows although the flop's is still on its way out
+// ("table-insurance-river.png").
+TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
+                                         "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault",
+                                         "insurance@5", "--fault",
+                                         "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,3c,Kd"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    // What the window showed under each panel as it opened.
+    struct CShown
+    {
+        std::size_t board = 0;
+        int pause = 0;
+        std::size_t outs = 0;
+    };
+    std::vector<CShown> shown;
+    bool seated = false;
+    bool firstShown = false;
+    bool passed = false;
+    bool riverShown = false;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::forms::CTableWindowFactory& factory = Poker::forms::tableWindowFactory();
+            const auto open = factory.insuranceOffer;
+            if (!open)
+                return 3;
+            factory.insuranceOffer = [&shown,
+                                      open](Poker::forms::CTableDialog& window,
+                                            const Poker::CInsuranceOffer& offer) -> Poker::gui::IPokerPanel*
+            {
+                const Poker::CClientGameStateBase& drawn = window.dataHelper()->drawingStateBase();
+                shown.push_back({drawn.m_desk.cards(0).size(), drawn.m_tablePauseType, offer.m_outs.size()});
+                return open(window, offer);
+            };
+            struct CRestore
+            {
+                Poker::forms::CTableWindowFactory& factory;
+                decltype(factory.insuranceOffer) open;
+                ~CRestore() { factory.insuranceOffer = open; }
+            } restore{factory, open};
+
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
+            // The panel that is open, not one on its way out.
+            const auto openPanel = []() -> CInsuranceMiniPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                CInsuranceMiniPanel* panel =
+                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
+            };
+            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil(
+                [&] {
+                    return withWindow([](Poker::forms::CTableDialog& window)
+                                      { return window.isPlayerSeated(); });
+                },
+                roomtest::kLimit);
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    state = window.dataHelper()->drawingStateBase().clone();
+                    return true;
+                });
+            if (!state)
+                return 5;
+            uint64_t actedAt = ~uint64_t(0);
+            firstShown = programtest::waitUntil(
+                [&]
+                {
+                    if (openPanel() != nullptr)
+                        return true;
+                    if (!withWindow([&](Poker::forms::CTableDialog& window)
+                                    { return window.dataHelper()->latestGameState(*state); }))
+                        return false;
+                    const Poker::CClientGameStateBase& s = *state;
+                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
+                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
+                                         s.m_availableActions.size();
+                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
+                        return false;
+                    const auto& can = s.m_availableActions;
+                    model->requestPlayAction(kTable, 0,
+                                             can.count(7)   ? 7
+                                             : can.count(6) ? 6
+                                                            : 28,
+                                             0, {}, nullptr);
+                    actedAt = key;
+                    return false;
+                },
+                std::chrono::seconds(60));
+            if (!firstShown)
+                return 0;
+
+            // The player passes on the flop: the room goes on to the turn and offers the river.
+            CInsuranceMiniPanel* first = openPanel();
+            Poker::scl::IWindow* pass = Poker::scl::WIN(&first->button(CInsuranceMiniPanel::kPassId));
+            if (!programtest::click(pass))
+                first->buttonClicked(&first->button(CInsuranceMiniPanel::kPassId));
+            passed = programtest::waitUntil(
+                [&] { return room.conversation().find("\"InsuranceDecision\"") != std::string::npos; },
+                roomtest::kLimit);
+            riverShown = programtest::waitUntil([&] { return shown.size() >= 2 && openPanel() != nullptr; },
+                                                roomtest::kLimit);
+            if (!riverShown)
+                return 0;
+            programtest::waitForTableDrawn(kTable, "the turn under the river's offer", true);
+            withWindow([&](Poker::forms::CTableDialog& window)
+                       { return shot = programtest::saveWithPanels(window, "table-insurance-river"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(firstShown) << "no insurance panel at the all-in";
+    EXPECT_TRUE(passed) << "the room heard the pass";
+    EXPECT_TRUE(riverShown) << "no panel for the river's offer";
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].board, 3u) << "the flop's panel over the flop as drawn";
+    EXPECT_EQ(shown[0].pause, 'I');
+    if (shown.size() >= 2)
+    {
+        EXPECT_EQ(shown[1].board, 4u) << "the river's panel over the turn as drawn";
+        EXPECT_EQ(shown[1].pause, 'I');
+        EXPECT_EQ(shown[1].outs, 2u);
+    }
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentableinsurancetest

@@ -7,10 +7,10 @@
 #include "cdm/cnotification.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
-#include "table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "serializer/cmessage.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/pokerformatter.h"
 
 #include <QPointer>
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <list>
 
 namespace Poker::forms
 {
@@ -373,7 +374,7 @@ void CInsuranceMiniPanel::queueNotification(const cdm::CNotification* notificati
 CInsuranceMiniPanel* findInsurancePanel(const CTableDialogCommon& window)
 {
     for (gui::IPokerPanel* panel : window.panels())
-        if (auto* insurance = dynamic_cast<CInsuranceMiniPanel*>(panel))
+        if (auto* insurance = dynamic_cast<CInsuranceMiniPanel*>(panel); insurance && !insurance->isClosing())
             return insurance;
     return nullptr;
 }
@@ -381,8 +382,11 @@ CInsuranceMiniPanel* findInsurancePanel(const CTableDialogCommon& window)
 gui::IPokerPanel* openInsurancePanel(CTableDialogCommon& window, const Poker::CInsuranceOffer& offer,
                                      bool full)
 {
-    if (CInsuranceMiniPanel* old = findInsurancePanel(window))
-        window.removePanel(old);
+    // The list keeps one insurance panel: an open one or one on its way out leaves it.
+    const std::list<gui::IPokerPanel*> panels = window.panels();
+    for (gui::IPokerPanel* old : panels)
+        if (dynamic_cast<CInsuranceMiniPanel*>(old) != nullptr)
+            window.removePanel(old);
     CTableDialogCommon* table = &window;
     gui::IPokerPanel* panel = window.createPanel(
         &window,

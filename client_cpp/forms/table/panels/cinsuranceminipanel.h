@@ -105,7 +105,7 @@ protected:
 // when it could not be made.
 gui::IPokerPanel* openInsurancePanel(CTableDialogCommon& window, const Poker::CInsuranceOffer& offer,
                                      bool full);
-// The first insurance panel among the window's open panels (null: none).
+// The first insurance panel among the window's open panels, not one on its way out (null: none).
 CInsuranceMiniPanel* findInsurancePanel(const CTableDialogCommon& window);
 
 } // namespace Poker::forms

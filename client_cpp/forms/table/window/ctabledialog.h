@@ -9,6 +9,7 @@
 #include "forms/table/window/ctablewindowfactory.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "records/table/cinsuranceoffer.h"
 #include "scl/ui/itrackbar.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,7 +110,8 @@ public:
 
     // --- the all-in insurance offer (ctabledialoginsurance.cpp) ---
     // An "InsuranceOffer" for this table: an open insurance panel restarts its countdown, else the
-    // offer opens in the mini panel and the animation goes on. Other tables' offers are ignored.
+    // offer opens in the mini panel once its street is drawn, and the animation goes on. Other
+    // tables' offers are ignored.
     void onInsuranceOffer(const Poker::CMessage& message);
     // The offer in a new mini or full panel (an insurance panel in the list leaves it first).
     gui::IPokerPanel* showInsurancePanel(const Poker::CInsuranceOffer& offer, bool full);
@@ -135,6 +138,9 @@ private:
     void closePanelsOnResize(bool finished);
     // A skin load re-opens an insurance panel with the time left and destroys the old one.
     bool reloadInsurancePanel(gui::IPokerPanel* panel);
+    // Opens the waiting offer once the table is drawn at rest on its street, paused for insurance;
+    // drops it when the drawing has gone past that street.
+    void openWaitingOffer();
     CTableChatContext tableChatContext();
     void showTableChat();
 
@@ -167,6 +173,16 @@ private:
     QPointer<QObject> m_goldHandWidget;
     // The hand the gold-hand page opened over.
     uint32_t m_goldHandGameId = 0;
+    // An offer that came before its street was drawn: the game and board size it belongs to and
+    // when it came (steady clock, microseconds).
+    struct CWaitingOffer
+    {
+        Poker::CInsuranceOffer offer;
+        uint32_t gameId = 0;
+        std::size_t boardCards = 0;
+        int64_t receivedUs = 0;
+    };
+    std::optional<CWaitingOffer> m_waitingOffer;
     // The last hand of a mixed table's run whose next game the announcements line named.
     uint32_t m_nextGameAnnouncedFor = 0;
     // The text that line showed; empty once that hand is over.

@@ -3,9 +3,9 @@
 #include "forms/table/chinese/ctablechinesecombinationspanel.h"
 #include "forms/table/window/ctabledialog.h"
 
+#include "logic/cgameparameters.h"
 #include "table/cgamedatahelper.h"
 #include "table/ctablegraphicsdata.h"
-#include "logic/cgameparameters.h"
 
 namespace Poker::forms
 {
@@ -127,6 +127,7 @@ void CTableDialog::onDrawingGameStateChanged(bool redraw)
                 break;
             }
     updateChineseCombinationsPanel();
+    openWaitingOffer();
 }
 
 } // namespace Poker::forms

@@ -13,10 +13,25 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <chrono>
+
 namespace Poker::forms
 {
 
 extern lum::base::logging::CLogger s_tableCommonLogger;
+
+namespace
+{
+
+int64_t steadyNowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 void CTableDialog::handleNotification(const cdm::CNotification* notification)
 {
@@ -35,12 +50,41 @@ void CTableDialog::onInsuranceOffer(const Poker::CMessage& message)
     if (!m_dataHelper || message.get<unsigned int>("tableId") != m_tableInfo.m_tableId)
         return;
     const Poker::CInsuranceOffer offer = message.get<Poker::CInsuranceOffer>("offer");
+    // A panel on its way out (its decision accepted) is no longer open: a new offer gets its own.
     if (CInsuranceMiniPanel* open = findInsurancePanel(*this))
     {
         open->restartCountdown(offer.m_timeout);
         return;
     }
+    // The offer is about the street of the latest state; it opens over that street as drawn.
+    std::unique_ptr<CClientGameStateBase> latest = m_dataHelper->drawingStateBase().clone();
+    m_dataHelper->latestGameState(*latest);
+    m_waitingOffer = CWaitingOffer{offer, latest->m_gameId, latest->m_desk.cards(0).size(), steadyNowUs()};
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
+    openWaitingOffer();
+    if (!guard.isNull() && isWindow())
+        moveToNextStep(false);
+}
+
+void CTableDialog::openWaitingOffer()
+{
+    if (!m_waitingOffer || !m_dataHelper)
+        return;
+    const CClientGameStateBase& drawn = m_dataHelper->drawingStateBase();
+    const std::size_t board = drawn.m_desk.cards(0).size();
+    const CWaitingOffer& waiting = *m_waitingOffer;
+    if (drawn.m_gameId > waiting.gameId || (drawn.m_gameId == waiting.gameId && board > waiting.boardCards))
+    {
+        m_waitingOffer.reset(); // the table went on without it
+        return;
+    }
+    if (drawn.m_gameId != waiting.gameId || board != waiting.boardCards || drawn.m_tablePauseType != 'I' ||
+        m_dataHelper->isAnimating())
+        return;
+    Poker::CInsuranceOffer offer = waiting.offer;
+    const int64_t waitedSec = (steadyNowUs() - waiting.receivedUs) / 1000000;
+    offer.m_timeout = static_cast<uint32_t>(std::max<int64_t>(0, int64_t(offer.m_timeout) - waitedSec));
+    m_waitingOffer.reset();
     const CTableWindowFactory& factory = tableWindowFactory();
     if (factory.insuranceOffer)
         factory.insuranceOffer(*this, offer);
@@ -48,8 +92,6 @@ void CTableDialog::onInsuranceOffer(const Poker::CMessage& message)
         LUM_LOG_WARN(s_tableCommonLogger, "No insurance panel in this program: the offer for table " +
                                               lum::base::CStringUtf8::fromUInt32(m_tableInfo.m_tableId) +
                                               " is not shown");
-    if (!guard.isNull() && isWindow())
-        moveToNextStep(false);
 }
 
 gui::IPokerPanel* CTableDialog::showInsurancePanel(const Poker::CInsuranceOffer& offer, bool full)
