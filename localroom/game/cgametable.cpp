@@ -265,7 +265,37 @@ long long CGameTable::stackOf(std::uint32_t playerId) const
     if (seat == CDealer::kNoSeat)
         return -1;
     const auto it = m_topUps.find(playerId);
-    return m_dealer.cashAt(seat) + m_dealer.betAt(seat) + (it == m_topUps.end() ? 0 : it->second);
+    return settledCash(playerId, m_dealer.cashAt(seat)) + m_dealer.betAt(seat) +
+           (it == m_topUps.end() ? 0 : it->second);
+}
+
+long long CGameTable::settledCash(std::uint32_t playerId, long long cash) const
+{
+    const auto it = m_settlements.find(playerId);
+    if (it == m_settlements.end())
+        return cash;
+    const long long paid = cash + it->second.payout;
+    return paid - std::min(it->second.premium, paid);
+}
+
+void CGameTable::settleInsurance(std::uint32_t playerId)
+{
+    const auto it = m_settlements.find(playerId);
+    if (it == m_settlements.end())
+        return;
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat != CDealer::kNoSeat)
+    {
+        const long long cash = m_dealer.cashAt(seat);
+        const long long settled = settledCash(playerId, cash);
+        if (settled > cash)
+            m_dealer.addCash(seat, settled - cash);
+        else if (settled < cash)
+            m_dealer.takeCash(seat, cash - settled);
+    }
+    else if (it->second.payout > it->second.premium)
+        m_sink.chipsReturned(*this, playerId, it->second.payout - it->second.premium);
+    m_settlements.erase(it);
 }
 
 int CGameTable::reservedSeatOf(std::uint32_t playerId) const
@@ -320,6 +350,8 @@ void CGameTable::standUp(std::uint32_t playerId)
     if (seat == CDealer::kNoSeat)
         return;
     const std::size_t activeBefore = m_dealer.activeSeat();
+    if (!m_dealer.handRunning())
+        settleInsurance(playerId);
     const long long cash = m_dealer.removePlayer(seat);
     // The leaver's fold moved the turn on: the next seat gets its own time, not what was left of
     // the leaver's.
@@ -583,6 +615,7 @@ bool CGameTable::offerOpen() const
 Poker::CClientGameState CGameTable::stateFor(std::size_t seat) const
 {
     Poker::CClientGameState state = m_dealer.stateFor(seat);
+    state.m_insurances = m_insuredAmounts;
     // A held run-out without an open offer is no pause for insurance: its cards come at once.
     if (state.m_tablePauseType == 'I' && !offerOpen())
     {
@@ -632,6 +665,8 @@ bool CGameTable::insure(std::uint32_t playerId, long long amount, const std::vec
         m_insured.payout = static_cast<long long>(
             static_cast<double>(amount) * m_odds->odds(m_dealer.rules().gameType, offer->m_outs.size()));
         payout = m_insured.payout;
+        m_settlements[playerId].premium += amount;
+        m_insuredAmounts.push_back(amount);
     }
     continueRunOut();
     return true;
@@ -649,7 +684,10 @@ void CGameTable::continueRunOut()
     m_offeredTo = 0;
     if (insured.playerId != 0 && m_dealer.board().size() > dealt &&
         std::find(insured.outs.begin(), insured.outs.end(), m_dealer.board()[dealt]) != insured.outs.end())
+    {
+        m_settlements[insured.playerId].payout += insured.payout;
         m_sink.insurancePaid(*this, insured.playerId, insured.payout);
+    }
     ++m_step;
     publish();
 }
@@ -820,6 +858,10 @@ void CGameTable::startNextHand()
 {
     m_due = dueNothing;
     m_dueUs = std::numeric_limits<std::int64_t>::max();
+    // The last hand's insurance reaches the seats, also those of the players who left during it.
+    while (!m_settlements.empty())
+        settleInsurance(m_settlements.begin()->first);
+    m_insuredAmounts.clear();
     // Players who left during the hand stand up now.
     for (std::uint32_t p : m_leaving)
     {
@@ -999,6 +1041,10 @@ void CGameTable::close()
         return;
     m_closed = true;
     m_recording = false; // a hand cut short by the close is not kept
+    if (m_dealer.handRunning())
+        m_settlements.clear(); // with the hand its insurance goes
+    while (!m_settlements.empty())
+        settleInsurance(m_settlements.begin()->first);
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
         const std::uint32_t p = m_dealer.playerAt(i);

@@ -46,7 +46,8 @@ public:
     virtual void betweenHands(CGameTable& table) = 0;
     // A hand ended: what was dealt, and what each person dealt in saw.
     virtual void handFinished(CGameTable& /*table*/, CHandRecord&& /*hand*/) {}
-    // A held all-in run-out offers the favourite insurance; an out that came pays the insured.
+    // A held all-in run-out offers the favourite insurance; an out that came pays the insured (the
+    // payout reaches his table chips with the hand's settlement).
     virtual void insuranceOffered(CGameTable& /*table*/, std::uint32_t /*playerId*/,
                                   const Poker::CInsuranceOffer& /*offer*/)
     {
@@ -150,7 +151,9 @@ public:
     bool prolongOffer(std::uint32_t playerId, std::uint32_t seconds);
     // The player's answer to the open offer: amount 0 passes; the outs insured (empty: every
     // offered out). The run-out goes on at once. False with the reason when there is no such
-    // offer or the amount is above its largest; the payout an out brings, when bought.
+    // offer or the amount is above its largest; the payout an out brings, when bought. The
+    // premium is the hand's: it comes off the player's table chips once the hand is over, after
+    // what the outs paid him (never more than the seat then holds).
     bool insure(std::uint32_t playerId, long long amount, const std::vector<int>& outs, std::string& reason,
                 long long& payout);
 
@@ -240,6 +243,18 @@ private:
     Poker::CInsuranceOffer m_offer;
     std::uint32_t m_offeredTo = 0;
     CInsured m_insured;
+    // The hand's insurance per player, settled on his seat before the next hand or as he leaves
+    // after the hand: the premiums bought and the payouts of the outs that came.
+    struct CSettlement
+    {
+        long long premium = 0;
+        long long payout = 0;
+    };
+    std::map<std::uint32_t, CSettlement> m_settlements;
+    std::vector<long long> m_insuredAmounts; // the premiums of the hand, as its states show them
+    // The seat's chips once the player's settlement is applied to the cash given.
+    long long settledCash(std::uint32_t playerId, long long cash) const;
+    void settleInsurance(std::uint32_t playerId);
 };
 
 } // namespace localroom

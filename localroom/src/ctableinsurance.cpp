@@ -70,8 +70,7 @@ bool CGameServer::prolongInsurance(std::uint32_t playerId, std::uint32_t tableId
 
 void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount)
 {
-    m_room.book(playerId, table.settings().info.m_moneyType, amount, CRoom::mvInsurance,
-                table.settings().info.m_name.c_str());
+    // The payout goes to the player's table chips with the hand's settlement.
     m_room.log().event(0, "game", "insurance",
                        std::to_string(table.id()) + ": player " + std::to_string(playerId) + " paid " +
                            std::to_string(amount));
@@ -88,17 +87,11 @@ void CGameServer::onInsuranceDecision(CRoomConnection& c, const Poker::CMessage&
     std::vector<int> outs;
     for (unsigned int card : m.elements<unsigned int>("outs").values())
         outs.push_back(card < 52 ? static_cast<int>(card) : -1);
-    auto& balance = m_room.purse(player)[table->settings().info.m_moneyType];
     std::string reason;
     long long payout = 0;
-    if (amount > balance)
-        reason = "not enough money";
-    else if (table->insure(player, amount, outs, reason, payout))
+    // The premium is paid from the player's table chips when the hand is over, not the account.
+    if (table->insure(player, amount, outs, reason, payout))
     {
-        // The premium is paid from the account; an out that came has paid into it.
-        if (amount > 0)
-            m_room.book(player, table->settings().info.m_moneyType, -amount, CRoom::mvInsurance,
-                        table->settings().info.m_name.c_str());
         if (amount > 0)
             m_room.log().event(c.id(), "game", "insurance",
                                std::to_string(table->id()) + ": player " + std::to_string(player) +

@@ -158,17 +158,35 @@ TEST(Insurance, TheOfferCountsTheEvaluatorsOutsAndABoughtOfferPaysAsInsured)
     const Message again = decide(10);
     ASSERT_TRUE(again);
     EXPECT_NE(again->get<int>("resultCode"), 0) << "an offer is answered once";
-    EXPECT_EQ(balance(*lobby) - before, -400 - 10 + 160);
     EXPECT_TRUE(room.waitForConversation("paid 160"));
+    // The premium and the payout are the hand's, on the table chips: the account keeps only the
+    // buy-in's debit, the hand's states show the insured amount, and the next hand's seat holds
+    // the payout less the premium (the kings took the pot).
+    EXPECT_EQ(balance(*lobby) - before, -400);
+    const Message turn = c->waitFor(
+        [](const Poker::CMessage& x)
+        { return isState(x) && x.get<Poker::CClientGameState>("gameState").m_desk.m_board.size() == 4; });
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->get<Poker::CClientGameState>("gameState").m_insurances, std::vector<long long>{10});
+    const std::uint32_t insuredGame = turn->get<Poker::CClientGameState>("gameState").m_gameId;
+    const Message next = c->waitFor(
+        [&](const Poker::CMessage& x)
+        { return isState(x) && x.get<Poker::CClientGameState>("gameState").m_gameId > insuredGame; });
+    ASSERT_TRUE(next);
+    const auto& s = next->get<Poker::CClientGameState>("gameState");
+    ASSERT_LT(s.m_clientIdx, s.m_seats.size());
+    EXPECT_EQ(s.m_seats[s.m_clientIdx].m_cash + s.m_seats[s.m_clientIdx].m_bet, 160 - 10);
+    EXPECT_TRUE(s.m_insurances.empty()) << "a new hand has no insurance yet";
+    EXPECT_EQ(balance(*lobby) - before, -400);
 }
 
 // A room with the insurance knob whose player sits at the heads-up table with the deck given (the
 // bot takes seat 0, the button); the player plays each turn all in, or calls, or checks.
 struct CSeatedPlayer
 {
-    explicit CSeatedPlayer(const std::string& deck)
-        : room({"--room", roomFile(), "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600",
-                "--offer-seconds", "600", "--fixed-chance", "20", "--fault", "insurance@5", "--fault",
+    explicit CSeatedPlayer(const std::string& deck, const char* handPauseMs = "0")
+        : room({"--room", roomFile(), "--bot-delay-ms", "0", "--hand-pause-ms", handPauseMs, "--move-seconds",
+                "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault", "insurance@5", "--fault",
                 "stack-table@5:" + deck},
                {kPlayer})
     {
@@ -320,6 +338,31 @@ TEST(Insurance, TheTablePausesForInsuranceOnlyWhileAnOfferIsOpen)
         // Each offer's street is shown paused once: the state the offer came with.
         EXPECT_EQ(paused, offers);
     }
+}
+
+// A player who leaves the insured hand takes his table chips with its insurance settled on them:
+// the payout of the turn's king less the premium, not a premium off the account.
+TEST(Insurance, LeavingTheInsuredHandTakesTheChipsWithTheInsuranceSettled)
+{
+    CSeatedPlayer p("Ks,Ac,Kh,Ad,2c,7d,9h,Kd,3c");
+    auto lobby = loggedInClient(p.room, p.room.lobbyPort(), true, kPlayer);
+    const long long seated = balance(*lobby);
+    ASSERT_TRUE(p.playUntil(isOffer)) << "no offer on the flop";
+    // The leave comes with the decision: in the hand or just after it, the outcome is the same.
+    const std::uint32_t decision = p.decide(10);
+    lobby->unclaimed().clear();
+    auto leave = p.c->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    const std::uint32_t leaving = p.c->send(leave);
+    const Message bought = p.c->waitForReply(decision);
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->get<int>("resultCode"), 0);
+    const Message left = p.c->waitForReply(leaving);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    // The returned chips are told to the lobby with the player's details.
+    ASSERT_TRUE(lobby->waitForType("UserDetails")) << "no chips came back";
+    EXPECT_EQ(balance(*lobby) - seated, 160 - 10);
 }
 
 } // namespace insurance
