@@ -226,10 +226,10 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     EXPECT_TRUE(closed) << "the accepted decision closes the panel";
 }
 
-// The aces stay ahead on the turn (a three): the flop's offer, passed, is followed by the river's.
+// The aces stay ahead on the turn (a three): the flop's offer, secured, is followed by the river's.
 // Each offer's panel comes up over its street's board as drawn, paused for insurance, not over the
-// cards still being dealt; the river's panel shows although the flop's is still on its way out
-// ("table-insurance-river.png").
+// cards still being dealt; the river's panel shows although the flop's is still on its way out, and
+// the felt shows the amount insured on the flop ("table-insurance-river.png").
 TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
@@ -248,7 +248,9 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
     std::vector<CShown> shown;
     bool seated = false;
     bool firstShown = false;
-    bool passed = false;
+    bool secured = false;
+    long long secure = -1;
+    std::vector<long long> insuredDrawn;
     bool riverShown = false;
     bool shot = false;
     const int status = programtest::runProgram(
@@ -341,27 +343,37 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
             if (!firstShown)
                 return 0;
 
-            // The player passes on the flop: the room goes on to the turn and offers the river.
+            // The player secures his stake on the flop: the room goes on to the turn and offers the
+            // river.
             CInsuranceMiniPanel* first = openPanel();
-            Poker::scl::IWindow* pass = Poker::scl::WIN(&first->button(CInsuranceMiniPanel::kPassId));
-            if (!programtest::click(pass))
-                first->buttonClicked(&first->button(CInsuranceMiniPanel::kPassId));
-            passed = programtest::waitUntil(
-                [&] { return room.conversation().find("\"InsuranceDecision\"") != std::string::npos; },
-                roomtest::kLimit);
+            secure = first->offer().m_secure;
+            Poker::scl::IWindow* button = Poker::scl::WIN(&first->button(CInsuranceMiniPanel::kSecureId));
+            if (!programtest::click(button))
+                first->buttonClicked(&first->button(CInsuranceMiniPanel::kSecureId));
+            const std::string insured = "insured " + std::to_string(secure) + " to win";
+            secured = programtest::waitUntil(
+                [&] { return room.conversation().find(insured) != std::string::npos; }, roomtest::kLimit);
             riverShown = programtest::waitUntil([&] { return shown.size() >= 2 && openPanel() != nullptr; },
                                                 roomtest::kLimit);
             if (!riverShown)
                 return 0;
             programtest::waitForTableDrawn(kTable, "the turn under the river's offer", true);
-            withWindow([&](Poker::forms::CTableDialog& window)
-                       { return shot = programtest::saveWithPanels(window, "table-insurance-river"); });
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    const auto& drawn =
+                        dynamic_cast<const Poker::CClientGameState&>(window.dataHelper()->drawingStateBase());
+                    insuredDrawn = drawn.m_insurances;
+                    return shot = programtest::saveWithPanels(window, "table-insurance-river");
+                });
             return 0;
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
     ASSERT_TRUE(firstShown) << "no insurance panel at the all-in";
-    EXPECT_TRUE(passed) << "the room heard the pass";
+    EXPECT_TRUE(secured) << "the room heard the secured amount";
+    EXPECT_EQ(secure, 400 / 16);
+    EXPECT_EQ(insuredDrawn, std::vector<long long>{secure}) << "the hand's insured amount on the felt";
     EXPECT_TRUE(riverShown) << "no panel for the river's offer";
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].board, 3u) << "the flop's panel over the flop as drawn";
