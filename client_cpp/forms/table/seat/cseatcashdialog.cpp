@@ -332,7 +332,10 @@ void CSeatCashDialog::LoadSkin()
                            gameType == 'L' || gameType == 'M' || isRummyGameType(gameType);
     const CStringUtf8 potText =
         noPotType ? CStringUtf8() : Poker::potTypeConverter().findByValue(table.m_potType).text;
-    const CStringUtf8 gameText = Poker::gameTypeConverter().findByValue(gameType).text;
+    // The room names a mix in its own words; the skin names it in the player's language.
+    const CStringUtf8 gameText = gameType == '#' && gui::CSkinLS::hasText("dlg.seat-cash.lbl-game-mixed")
+                                     ? gui::CSkinLS::getText("dlg.seat-cash.lbl-game-mixed")
+                                     : Poker::gameTypeConverter().findByValue(gameType).text;
     const CStringUtf8 rapid = table.hasFlag(Poker::CTableInfoPermanent::flagFastFold)
                                   ? gui::CSkinLS::getText("dlg.seat-cash.lbl-rapid-game")
                                   : CStringUtf8();

@@ -1,13 +1,16 @@
 // The seat-cash dialog in a real window under Xvfb: "seat-cash-open.png" with the settings
 // section open and the conversion lines of a euro account at a dollar table, "seat-cash-folded.png"
-// after the section folds again, "seat-cash-rummy.png" at a rummy table; the buy-in dialog
+// after the section folds again, "seat-cash-rummy.png" at a rummy table,
+// "seat-cash-mixed-de.png" at a mixed table in German; the buy-in dialog
 // with auto-rebuy ("buyin.png") and its amount dialog ("buyin-value.png").
 #include "seatcashfixture.h"
 
 #include "../../windowshot.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/table/seat/ctablebuyindialog.h"
 #include "forms/table/seat/ctablebuyinvaluedialog.h"
+#include "gui/base/cskinsmanagers.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,6 +49,26 @@ TEST_F(SeatCashTest, ScreenshotAtARummyTable)
     EXPECT_EQ(text(Poker::scl::WIN(d.button(CSeatCashDialog::kIntermediate1Id))).find("BB"),
               std::string::npos);
     const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-rummy");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+// A mixed table in German: the game line names the mix in German ("seat-cash-mixed-de.png").
+TEST_F(SeatCashTest, ScreenshotAtAMixedTableInGerman)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    m_fixtures.addCashTable(kTableId, '#', 'F', 100, 200, 6, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    CSeatCashDialog& d = open(range(4000, 20000, 60));
+    settle();
+    const std::string line = text(Poker::scl::WIN(d.gameLine()));
+    const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-mixed-de");
+    closeDialog();
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(line, "Gemischt");
     ASSERT_FALSE(path.isEmpty());
     EXPECT_FALSE(QImage(path).isNull());
 }

@@ -5,6 +5,8 @@
 #include "testcurrencies.h"
 #include "timerdriver.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagers.h"
 #include "records/table/ctableinfopermanent.h"
 
 #include <QLineEdit>
@@ -91,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
         CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, "Rummy Deals", "$90", "90", "$150", "150"},
         CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, "Rummy Pool", "$90", "90", "$150", "150"}),
     [](const ::testing::TestParamInfo<CGameWordsCase>& info) { return std::string(info.param.name); });
+
+// A mixed table's game line names the mix in the skin's language, not the room's English word.
+class SeatCashMixedGameLine : public SeatCashTest,
+                              public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+{
+protected:
+    void TearDown() override
+    {
+        SeatCashTest::TearDown();
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+};
+
+TEST_P(SeatCashMixedGameLine, NamesTheMixInTheSkinsLanguage)
+{
+    const auto& [language, line] = GetParam();
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(language);
+    Poker::CLocalizedStringBundle::instance().setSuffix(language);
+    m_fixtures.addCashTable(kTableId, '#', 'F', 100, 200, 6, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_EQ(text(WIN(d.gameLine())), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeatCashMixedGameLine,
+                         ::testing::Values(std::make_pair("", "Mixed"), std::make_pair("de", "Gemischt")),
+                         [](const auto& info)
+                         { return std::string(info.param.first[0] ? "German" : "English"); });
 
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
 {
