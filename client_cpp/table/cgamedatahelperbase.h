@@ -228,6 +228,8 @@ public:
     int m_turnTimeLeftMs = 0;
     int m_turnTimeTotalMs = 0;
     bool m_seatEventFlag = false;
+    // The hand whose win the congratulation plate shows; 0 keeps it over the next hands.
+    uint32_t m_seatEventGameId = 0;
     bool m_showOwnCards = false;
     uint32_t m_ownCardsGameId = 0;
     bool m_spinAndGoDrawShown = false;

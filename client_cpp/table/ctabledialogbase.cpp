@@ -213,6 +213,7 @@ bool CTableDialogBase::handleEventWithoutAnimation(const CAnimationEvent& event)
         if (m_dataHelper->isClientSeat(event.m_seatIdx) && !isSpinAndGoTable())
         {
             m_dataHelper->m_seatEventFlag = true;
+            m_dataHelper->m_seatEventGameId = drawingState().m_gameId;
             setTimer(kCongratulationTimer, 4000, true);
             if (isSoundEnabled())
                 playSound(kCongratulationSound);

@@ -243,6 +243,7 @@ void CTableDialogBase::showTournamentWinPlate()
         return;
     killTimer(kCongratulationTimer);
     m_dataHelper->m_seatEventFlag = true;
+    m_dataHelper->m_seatEventGameId = 0;
     if (m_graphicsScene)
         m_graphicsScene->updateCongratulation();
 }

@@ -560,7 +560,12 @@ void CTableGraphicsSceneBase::updateDealerChatPopup()
 
 void CTableGraphicsSceneBase::updateCongratulation()
 {
-    if (gameDataHelper().m_seatEventFlag && !m_graphicsData.m_congratulationImage.isEmpty())
+    const CGameDataHelperBase& helper = gameDataHelper();
+    const uint32_t hand = drawingState().m_gameId;
+    // A won hand's plate goes once the next hand is dealt.
+    const bool shown = helper.m_seatEventFlag &&
+                       (helper.m_seatEventGameId == 0 || hand == 0 || hand == helper.m_seatEventGameId);
+    if (shown && !m_graphicsData.m_congratulationImage.isEmpty())
     {
         if (m_congratulationItem == nullptr)
         {
@@ -569,7 +574,7 @@ void CTableGraphicsSceneBase::updateCongratulation()
                 m_congratulationItem->setZValue(kCongratulationZ);
         }
     }
-    else if (!gameDataHelper().m_seatEventFlag)
+    else if (!shown)
         removeItem(m_congratulationItem);
 }
 

@@ -407,8 +407,8 @@ TEST(TableLayoutFlow, ASixSeatOmahaHandWithTheDealerButtonAtThePlayersSeatOverla
 }
 
 // Every hand at the table is dealt so that all who stay in share the pot (a ten-high straight for
-// each): the player wins his share and the table congratulates him while the next hand's pot
-// gathers.
+// each): the player wins his share and the table congratulates him, the banner clear of all else;
+// once the next hand is dealt and its pot gathers, the banner is gone.
 TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
 {
     const char* const room = kSixSeatOmahaRoom;
@@ -428,10 +428,23 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
     bool rakeSeen = false;
     bool rakeShot = false;
     std::string rakeOverlaps;
+    // The banner of a won hand, looked at once at rest, and the hand it congratulates.
+    uint32_t bannerHand = 0;
+    bool bannerShot = false;
+    std::string bannerOverlaps;
     how.everyLook = [&](Poker::forms::CTableDialog& w)
     {
         const QGraphicsItem* rake = w.graphicsScene()->m_rakeChipsItem;
+        const QGraphicsItem* banner = w.graphicsScene()->m_congratulationItem;
         std::string rest;
+        if (bannerHand == 0 && banner != nullptr && banner->isVisible() &&
+            w.dataHelper()->drawingStateBase().m_gameId != 0 &&
+            programtest::tableDrawn(w.dataHelper()->tableInfo().m_tableId, rest, true))
+        {
+            bannerHand = w.dataHelper()->drawingStateBase().m_gameId;
+            bannerOverlaps = overlaps(w);
+            bannerShot = programtest::saveShot(&w, "table-omaha-congratulation");
+        }
         if (!rakeSeen && rake != nullptr && rake->isVisible() &&
             programtest::tableDrawn(w.dataHelper()->tableInfo().m_tableId, rest, true))
         {
@@ -454,20 +467,26 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
     };
     const CLook look = lookAtCashTable(
         room, 6, 'O', false,
-        [&rakeSeen](Poker::forms::CTableDialog& w, std::string& seen)
+        [&](Poker::forms::CTableDialog& w, std::string& seen)
         {
             const QGraphicsItem* banner = w.graphicsScene()->m_congratulationItem;
             const size_t potChips = shownCount(w.graphicsScene()->m_potChips);
+            const uint32_t hand = w.dataHelper()->drawingStateBase().m_gameId;
             seen = std::string(banner == nullptr     ? "no banner"
                                : banner->isVisible() ? "banner shown"
                                                      : "banner hidden") +
-                   ", pot chips " + std::to_string(potChips);
-            return rakeSeen && banner != nullptr && banner->isVisible() && potChips >= 1;
+                   ", pot chips " + std::to_string(potChips) + ", hand " + std::to_string(hand) +
+                   ", banner of hand " + std::to_string(bannerHand);
+            return rakeSeen && bannerHand != 0 && hand != 0 && hand != bannerHand && potChips >= 1;
         },
-        "table-omaha-congratulation", how);
+        "table-omaha-next-hand", how);
     EXPECT_TRUE(look.seated);
-    EXPECT_TRUE(look.met) << "no congratulation beside a pot after " << decks
-                          << " stacked decks: " << look.seen;
+    EXPECT_NE(bannerHand, 0u) << "no congratulation after " << decks << " stacked decks";
+    EXPECT_TRUE(bannerShot);
+    EXPECT_EQ(bannerOverlaps, "") << "the congratulation banner";
+    EXPECT_TRUE(look.met) << "no next hand's pot after the congratulation: " << look.seen;
+    EXPECT_EQ(look.seen.find("banner shown"), std::string::npos)
+        << "the banner stays into the next hand: " << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
     EXPECT_TRUE(rakeSeen) << "no rake chips at a hand's end";

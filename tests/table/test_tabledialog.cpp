@@ -281,6 +281,41 @@ TEST_F(DialogTest, ACombinationOnTheOwnSeatCongratulatesWithTimerAndSound)
     EXPECT_EQ(d.findTimer(CTableDialogBase::kCongratulationTimer), nullptr);
 }
 
+// The plate of a won hand goes once the next hand is dealt, though its four seconds are not up;
+// the plate of a won tournament stays.
+TEST_F(DialogTest, TheCongratulationPlateOfAWonHandGoesWithTheNextHand)
+{
+    CTestTableDialog& d = openHoldem();
+    CClientGameState won = holdem(6);
+    draw(d.helper(), won);
+    CAnimationEvent own(10);
+    own.m_seatIdx = 0;
+    EXPECT_FALSE(d.handleEventWithoutAnimation(own));
+    d.parseGraphicData(true);
+    ASSERT_NE(d.scene()->m_congratulationItem, nullptr);
+
+    // Between hands the plate stays.
+    CClientGameState idle = holdem(6);
+    idle.m_gameId = 0;
+    idle.m_tableState = 0;
+    draw(d.helper(), idle);
+    d.parseGraphicData(true);
+    EXPECT_NE(d.scene()->m_congratulationItem, nullptr);
+
+    CClientGameState next = holdem(6);
+    next.m_gameId = won.m_gameId + 1;
+    draw(d.helper(), next);
+    d.parseGraphicData(true);
+    EXPECT_NE(d.findTimer(CTableDialogBase::kCongratulationTimer), nullptr);
+    EXPECT_EQ(d.scene()->m_congratulationItem, nullptr) << "the plate lasts into the next hand";
+
+    d.showTournamentWinPlate();
+    next.m_gameId += 1;
+    draw(d.helper(), next);
+    d.parseGraphicData(true);
+    EXPECT_NE(d.scene()->m_congratulationItem, nullptr) << "the tournament's plate is kept";
+}
+
 // --- actions ---------------------------------------------------------------------------------
 
 TEST_F(DialogTest, AnActionTextLastsFiveTicksBesideTheName)
