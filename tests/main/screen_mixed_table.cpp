@@ -134,6 +134,43 @@ std::string thirdStreetCardsFault(Poker::forms::CTableDialog& w, uint64_t seat, 
     return fault;
 }
 
+// The clocks of the seats to act drawn over a seat's or the board's card, one line each; "" for none.
+std::string clocksOverCards(Poker::forms::CTableDialog& w)
+{
+    const Poker::gui::CTableGraphicsSceneBase* scene = w.graphicsScene();
+    if (scene == nullptr)
+        return "no scene";
+    std::vector<tablelayout::CInk> clocks;
+    tablelayout::addItems(clocks, scene->m_timeBarTexts, "clock of seat");
+    std::vector<tablelayout::CInk> cards;
+    for (const auto* map : {&scene->m_hiddenCards, &scene->m_shownCards, &scene->m_allCards})
+        tablelayout::addCards(cards, *map, "seat");
+    tablelayout::addCards(cards, scene->m_boardCards, "board");
+    std::string found;
+    // Each clock is written inside the ring it counts down.
+    for (const auto& [seat, text] : scene->m_timeBarTexts)
+    {
+        const auto ring = scene->m_seatTimeBars.find(seat);
+        const QRectF drawn = text->sceneBoundingRect();
+        const QRectF round =
+            ring != scene->m_seatTimeBars.end() ? ring->second->sceneBoundingRect() : QRectF();
+        if (!round.contains(drawn))
+            found += "clock of seat " + std::to_string(seat) + " at " + std::to_string(int(drawn.left())) +
+                     "," + std::to_string(int(drawn.top())) + " outside its ring at " +
+                     std::to_string(int(round.left())) + "," + std::to_string(int(round.top())) + " " +
+                     std::to_string(int(round.width())) + "x" + std::to_string(int(round.height())) + ";";
+    }
+    for (const tablelayout::CInk& clock : clocks)
+        for (const tablelayout::CInk& card : cards)
+            if (const int shared = tablelayout::sharedPixels(clock, card); shared > 4)
+                found += clock.what + " at " + std::to_string(int(clock.rect.left())) + "," +
+                         std::to_string(int(clock.rect.top())) + " " +
+                         std::to_string(int(clock.rect.width())) + "x" +
+                         std::to_string(int(clock.rect.height())) + " meets " + card.what + " (" +
+                         std::to_string(shared) + " px);";
+    return found;
+}
+
 } // namespace
 
 TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
@@ -151,6 +188,8 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     bool studSeen = false;
     int studLooks = 0;
     std::string studOverlaps;
+    int clockLooks = 0;
+    std::string clocksOverStudCards;
     bool studShot = false;
     int thirdStreetLooks = 0;
     std::string thirdStreetFault;
@@ -308,6 +347,12 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                                                            std::to_string(i) + ": " + fault;
                                 }
                             }
+                            // The clock of the seat to act stays off every card.
+                            if (!w.graphicsScene()->m_timeBarTexts.empty())
+                                ++clockLooks;
+                            if (clocksOverStudCards.empty() &&
+                                !(clocksOverStudCards = clocksOverCards(w)).empty())
+                                programtest::saveShot(&w, "flow-mixed-table-stud-clock");
                             if (studOverlaps.empty() && !(studOverlaps = tablelayout::overlaps(w)).empty())
                                 studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
                             if (!studShot)
@@ -340,6 +385,8 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_TRUE(studSeen);
     EXPECT_GT(studLooks, 0) << "no stud hand with its antes out was seen";
     EXPECT_EQ(studOverlaps, "");
+    EXPECT_GT(clockLooks, 0) << "no clock seen at stud";
+    EXPECT_EQ(clocksOverStudCards, "");
     EXPECT_GT(thirdStreetLooks, 0);
     EXPECT_EQ(thirdStreetFault, "");
     EXPECT_EQ(studAnnouncement, "");

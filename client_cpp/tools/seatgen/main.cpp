@@ -598,7 +598,12 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                              kButton, kButton};
     if (chinese && upright && overlap(ownButton, ownGrid) > 0)
         ownButton = {ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2, kButton, kButton};
-    put(chinese ? rect("showncards", rows) : rect("showncards", cards));
+    // Poker cards left of their plate spread leftwards from their right edge: a longer hand
+    // (stud's up cards, a shown Omaha hand) stays off the plate.
+    const bool leftOfPlate = kind.kind == EKind::Poker && cards.x + cards.w <= plate.x;
+    put(chinese       ? rect("showncards", rows)
+        : leftOfPlate ? rect("showncards", {cards.x + cards.w, cards.y, cards.w, cards.h}, " align=\"right\"")
+                      : rect("showncards", cards));
     put(chinese ? rect("ownshowncards",
                        {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
                 : rect("ownshowncards", ownCards));
