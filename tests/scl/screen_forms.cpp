@@ -192,6 +192,25 @@ TEST(ScreenForms, DemoFormCentredAndScaled)
     ASSERT_TRUE(shot.save(screenshotPath("form_demo_scaled")));
 }
 
+// A form taller and wider than the screen, centred, keeps its top-left corner on the screen: its
+// caption stays in reach.
+TEST(ScreenForms, AFormLargerThanTheScreenKeepsItsTopLeftOnIt)
+{
+    CDemoForm form;
+    form.build();
+    form.showWindowImmediately(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.qWidget()));
+    const QRect area = form.qWidget()->screen()->availableGeometry();
+    form.setFormRect(CPosition(0, 0, area.width() + 200, area.height() + 160));
+    QTest::qWait(100);
+    form.centerOnScreen();
+    QTest::qWait(100);
+    const QRect frame = form.qWidget()->frameGeometry();
+    EXPECT_GT(frame.height(), area.height());
+    EXPECT_GE(frame.top(), area.top()) << "the form's top is above the screen";
+    EXPECT_GE(frame.left(), area.left()) << "the form's left is off the screen";
+}
+
 TEST(ScreenForms, QuestionWithCheckBoxOverTheForm)
 {
     CDemoForm form;

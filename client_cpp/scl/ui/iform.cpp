@@ -631,6 +631,11 @@ void IForm::centerOnScreen()
                      (area.height - frameH - rect.height) / 2 + area.top(), rect.width, rect.height);
     if (root)
         clampToScreen(rect, screen, frameW, frameH);
+    // A window larger than the screen keeps its top-left corner, and its title bar, on it.
+    if (rect.left() < screen.left())
+        rect.x = screen.left();
+    if (rect.top() < screen.top())
+        rect.y = screen.top();
     win->setWindowRect(rect);
 }
 
