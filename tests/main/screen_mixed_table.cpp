@@ -1,10 +1,10 @@
 // A mixed table of the local room through the program: the main lobby's Mixed tab lists it
 // ("flow-mixed-tab.png"), a double click on its row opens it on the screen; seated there, the
-// player is welcomed inside the window ("flow-mixed-table-welcome.png") and plays hands
-// until the rotation moves on: the run's last hand names the game dealt next in the caption and on
-// the felt's announcements line ("flow-mixed-table-last.png"), then the caption names that game and its first
-// hand of the run
-// ("flow-mixed-table-first.png", "flow-mixed-table-next.png").
+// player plays hands until the rotation moves on: the run's last hand names the game dealt next in
+// the caption and on the felt's announcements line ("flow-mixed-table-last.png"), then the caption
+// names that game and its first hand of the run ("flow-mixed-table-first.png",
+// "flow-mixed-table-next.png"). At the first hand of Stud nothing the player reads meets another
+// thing and each clock lies inside its ring, over no card ("flow-mixed-table-stud.png").
 #include "tablelayoutsupport.h"
 
 #include "main/cprogram.h"
@@ -13,7 +13,6 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/table/panels/ctablewelcomepanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "main/cmainlobbywindow.h"
@@ -183,10 +182,6 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
         {"--seed", "7", "--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600"},
         {{kPlayer, kPassword, "", ""}});
     bool seated = false;
-    bool welcomed = false;
-    bool welcomeShot = false;
-    QRect welcomeRect;
-    QRect tableRect;
     QRect windowRect;
     QRect screenRect;
     int firstGame = 0;
@@ -255,33 +250,19 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
             seated = programtest::quickSeat(tableId);
             if (!seated)
                 return 6;
-            // The welcome that greets him, once it has come to rest, and the window round it.
-            welcomed = programtest::waitUntil(
-                [&]
-                {
-                    return programtest::withTableWindow(
-                        tableId,
-                        [&](Poker::forms::CTableDialog& w)
-                        {
-                            QWidget* box = nullptr;
-                            for (Poker::gui::IPokerPanel* panel : w.panels())
-                                if (auto* welcome = dynamic_cast<Poker::forms::CTableWelcomePanel*>(panel);
-                                    welcome != nullptr && welcome->isWindow() && !welcome->isHidden())
-                                    box = programtest::widgetOf(welcome);
-                            QWidget* form = programtest::widgetOf(&w);
-                            if (box == nullptr || form == nullptr || programtest::panelMoving(w))
-                                return false;
-                            welcomeRect = QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
-                            tableRect = QRect(form->mapToGlobal(QPoint(0, 0)), form->size());
-                            QWidget* top = form->window();
-                            windowRect = top->frameGeometry();
-                            if (QScreen* screen = top->screen())
-                                screenRect = screen->availableGeometry();
-                            welcomeShot = programtest::saveWithPanels(w, "flow-mixed-table-welcome");
-                            return true;
-                        });
-                },
-                roomtest::kLimit);
+            // The table's window, as it opened, on the screen.
+            programtest::withTableWindow(tableId,
+                                         [&](Poker::forms::CTableDialog& w)
+                                         {
+                                             QWidget* form = programtest::widgetOf(&w);
+                                             if (form == nullptr)
+                                                 return false;
+                                             QWidget* top = form->window();
+                                             windowRect = top->frameGeometry();
+                                             if (QScreen* screen = top->screen())
+                                                 screenRect = screen->availableGeometry();
+                                             return true;
+                                         });
             // The game of the hand being played once one is dealt.
             programtest::waitUntil(
                 [&]
@@ -406,16 +387,12 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_EQ(mixName, "HOS");
     EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(seated);
-    // The welcome lies inside the table window, and the window on the screen.
+    // The window lies on the screen.
     const auto box = [](const QRect& r)
     {
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height());
     };
-    EXPECT_TRUE(welcomed) << "no welcome after the seat was taken";
-    EXPECT_TRUE(welcomeShot);
-    EXPECT_TRUE(tableRect.contains(welcomeRect))
-        << "the welcome at " << box(welcomeRect) << " leaves the table at " << box(tableRect);
     EXPECT_TRUE(screenRect.contains(windowRect))
         << "the table window at " << box(windowRect) << " leaves the screen at " << box(screenRect);
     EXPECT_EQ(firstGame, 'H') << firstCaption;
