@@ -9,7 +9,8 @@
 // ("flow-rummy-found-deal-end.png"); in English and in German (the shots with "-de"). From the
 // lobby's Rummy tab the player plays a deal to its end: at the first draw ("flow-rummy-lobby-draw.png")
 // and at the deal's end ("flow-rummy-lobby-deal-end.png", the results with the winner and the chips)
-// the table speaks rummy and is drawn whole.
+// the table speaks rummy and is drawn whole. A hand declared as dealt is refused: the felt and the
+// results say so, and the chips left below the minimum buy-in are named at the next deal.
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -1348,6 +1349,215 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyLobbyFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
+// The player declares a hand that is no valid declaration: at the first turn of a deal it draws
+// from the closed deck, drags the last card onto the finish slot and presses Declare with the hand
+// as dealt. The room takes the player out of the deal; the felt says the declaration was not valid
+// ("flow-rummy-invalid-declaration.png") in words the line holds whole, and the deal's results name
+// the player's result as an invalid declaration ("flow-rummy-invalid-declaration-results.png").
+// The lost deal leaves the seat fewer chips than the table's minimum buy-in: the next deal goes on
+// without the player, and the felt names the minimum ("flow-rummy-below-minimum.png").
+// In English and in German.
+class TableRummyInvalidDeclarationFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(TableRummyInvalidDeclarationFlow,
+       TheFeltSaysTheDeclarationWasNotValidAndThenTheMinimumTheChipsFellBelow)
+{
+    const bool german = GetParam();
+    const std::string suffix = german ? "-de" : "";
+    const std::string said = german ? "Ihre Ansage ist ungültig" : "Your declaration is not valid";
+    const std::string named = german ? "Ungültige Ansage" : "Invalid declaration";
+    constexpr int kPopupInfoId = 11656;
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
+                                        {{kPlayer, kPassword, "", ""}});
+    if (german)
+        chooseGermanInAnEarlierRun();
+    bool seated = false, drew = false, finished = false, declared = false, saidShown = false;
+    bool feltShot = false, resultsShown = false, resultsShot = false;
+    bool nextDealWithout = false, minimumSaid = false, minimumShot = false;
+    long long chipsLeft = -1;
+    std::string seen, popupSeen, feltCut, result, endFaults, minimumCut;
+    // Orkney's minimum buy-in as the felt writes it.
+    const std::string minimum = german ? "Tischminimum von 80" : "minimum of 80";
+    const auto ownChips = [](CTableDialogRummy& w)
+    {
+        const Poker::CRummyClientGameState& s = stateOf(w);
+        return s.m_clientIdx < s.m_seats.size() ? s.m_seats[s.m_clientIdx].m_cash : -1LL;
+    };
+    uint32_t tableId = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            tableId = openRummyTable(windows, 'A', false);
+            if (tableId == 0)
+                return 3;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 4;
+            // The player's first draw in a deal it was dealt into.
+            const auto toDraw = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                return w.dataHelper()->isClientToAct() && s.m_rummyTableState == 2 &&
+                       s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0;
+            };
+            if (!programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
+                                        std::chrono::minutes(3) * roomtest::timeScale()))
+                return 5;
+            CTableDialogRummy* window = rummyWindowFor(tableId, "the draw");
+            if (window == nullptr)
+                return 6;
+            clickAt(programtest::widgetOf(window), centre(window->rummyGraphicsData()->m_closedDeckPos));
+            const auto may = [&](int action)
+            {
+                return withRummyWindow(tableId, [&](CTableDialogRummy& w)
+                                       { return stateOf(w).m_availableActions.count(action) != 0; });
+            };
+            drew = programtest::waitUntil([&] { return may(CTableDialogRummy::kFinish); }, roomtest::kLimit);
+            if (!drew)
+                return 7;
+            window = rummyWindowFor(tableId, "the finish");
+            if (window == nullptr)
+                return 8;
+            const Poker::gui::CTableGraphicsDataRummy& hand = *window->rummyGraphicsData();
+            const Poker::scl::CPosition& card = hand.m_clientCards.back().position;
+            finished = drag(tableId, QPoint(card.x + card.width - 8, card.y + card.height / 2),
+                            centre(hand.m_finishSlotImage), nullptr) &&
+                       programtest::waitUntil(
+                           [&] {
+                               return withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                                      { return declareButton(w) != nullptr; });
+                           },
+                           roomtest::kLimit);
+            if (!finished)
+                return 9;
+            declared = withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                       { return programtest::click(declareButton(w)); });
+            // The felt's line says it.
+            const auto feltLineCut = [&](CTableDialogRummy& w)
+            {
+                std::string cut = programtest::cutLobbyWords(programtest::widgetOf(&w));
+                // The line draws its text in its font, cut short past its width.
+                Poker::scl::IWindow* popup = w.findChildWindow(kPopupInfoId);
+                QWidget* line = programtest::widgetOf(popup);
+                const QString text = QString::fromUtf8(popup->text().c_str());
+                const int needed = line->fontMetrics().horizontalAdvance(text);
+                if (needed > line->width())
+                    cut += "the felt's line \"" + text.toStdString() + "\" needs " + std::to_string(needed) +
+                           " of " + std::to_string(line->width()) + " px";
+                return cut;
+            };
+            const auto popupText = [&](CTableDialogRummy& w)
+            {
+                Poker::scl::IWindow* popup = w.findChildWindow(kPopupInfoId);
+                QWidget* widget = popup != nullptr ? programtest::widgetOf(popup) : nullptr;
+                popupSeen = widget == nullptr      ? "no popup line"
+                            : !widget->isVisible() ? "the popup line hidden"
+                                                   : std::string(popup->text().c_str());
+                return popupSeen.find(said) != std::string::npos;
+            };
+            saidShown =
+                programtest::waitUntil([&] { return withRummyWindow(tableId, popupText); }, roomtest::kLimit);
+            if (saidShown)
+                withRummyWindow(tableId,
+                                [&](CTableDialogRummy& w)
+                                {
+                                    feltCut = feltLineCut(w);
+                                    feltShot = programtest::saveWithPanels(
+                                        w, ("flow-rummy-invalid-declaration" + suffix).c_str());
+                                    return true;
+                                });
+            // The deal's results name it.
+            const auto resultNamed = [&](CTableDialogRummy& w)
+            {
+                auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(w.resultsPanel());
+                QWidget* widget = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+                if (widget == nullptr || !widget->isVisible())
+                {
+                    result = "no results shown";
+                    return false;
+                }
+                Poker::scl::CGrid* grid = &panel->grid();
+                result = "no row of the player";
+                for (int r = 0; r < panel->gridRowCount(grid); ++r)
+                    if (panel->gridRowColData(grid, r, "username") == kPlayer)
+                        result = panel->gridRowColData(grid, r, "result").c_str();
+                return result != "no row of the player";
+            };
+            resultsShown = programtest::waitUntil([&] { return withRummyWindow(tableId, resultNamed); },
+                                                  std::chrono::minutes(2) * roomtest::timeScale());
+            if (!resultsShown)
+                return 10;
+            resultsShot = shotAtRest(tableId, "flow-rummy-invalid-declaration-results" + suffix);
+            withRummyWindow(tableId,
+                            [&](CTableDialogRummy& w)
+                            {
+                                endFaults = rummyLookFaults(w);
+                                chipsLeft = ownChips(w);
+                                return true;
+                            });
+            // The lost deal left the seat fewer chips than the table's minimum buy-in: the next deal
+            // goes on without the player, and the felt says the minimum.
+            const auto leftOut = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                const Poker::CClientSeat* own =
+                    s.m_clientIdx < s.m_seats.size() ? &s.m_seats[s.m_clientIdx] : nullptr;
+                return own != nullptr && s.m_rummyTableState == 2 &&
+                       (own->m_stateFlags & CTableDialogRummy::kSeatInDeal) == 0;
+            };
+            nextDealWithout = programtest::waitUntil([&] { return withRummyWindow(tableId, leftOut); },
+                                                     std::chrono::minutes(2) * roomtest::timeScale());
+            if (!nextDealWithout)
+                return 11;
+            minimumSaid = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               popupText(w);
+                                               return popupSeen.find(minimum) != std::string::npos;
+                                           });
+                },
+                roomtest::kLimit);
+            if (minimumSaid)
+                withRummyWindow(tableId,
+                                [&](CTableDialogRummy& w)
+                                {
+                                    minimumCut = feltLineCut(w);
+                                    minimumShot = programtest::saveWithPanels(
+                                        w, ("flow-rummy-below-minimum" + suffix).c_str());
+                                    return true;
+                                });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(drew);
+    EXPECT_TRUE(finished) << "the last card dragged onto the finish slot, then Declare";
+    EXPECT_TRUE(declared);
+    EXPECT_TRUE(saidShown) << "the felt's line: " << popupSeen;
+    EXPECT_EQ(feltCut, "");
+    EXPECT_TRUE(feltShot);
+    EXPECT_TRUE(resultsShown) << "the player's result: " << result;
+    EXPECT_EQ(result, named);
+    EXPECT_TRUE(resultsShot);
+    EXPECT_EQ(endFaults, "");
+    EXPECT_LT(chipsLeft, 80) << "the seat's chips after the lost deal";
+    EXPECT_TRUE(nextDealWithout) << "a deal dealt without the player";
+    EXPECT_TRUE(minimumSaid) << "the felt's line: " << popupSeen;
+    EXPECT_EQ(minimumCut, "");
+    EXPECT_TRUE(minimumShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyInvalidDeclarationFlow, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
 

@@ -4,8 +4,8 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
-#include "table/cgamedatahelperrummy.h"
 #include "lum/base/conversions.h"
+#include "table/cgamedatahelperrummy.h"
 #include "utils/pokerformatter.h"
 
 #include <QPointer>
@@ -81,6 +81,7 @@ void CTableRummyResultsPanel::fillResults()
 {
     m_rows.clear();
     const CRummyClientGameState& state = m_gameDataHelper.drawingState();
+    m_rowsHand = state.m_handResults.empty() ? -1 : int64_t(state.m_handResults.back().m_handNumber);
     if (!state.m_handResults.empty())
         for (const auto& [seat, result] : state.m_handResults.back().m_seats)
         {
@@ -94,6 +95,14 @@ void CTableRummyResultsPanel::fillResults()
     std::sort(m_rows.begin(), m_rows.end(),
               [](const CRummyResultRow& a, const CRummyResultRow& b)
               { return a.type != b.type ? a.type < b.type : a.score < b.score; });
+    if (m_grid->isWindow())
+        m_grid->applySortIndicator();
+}
+
+void CTableRummyResultsPanel::markRefusedDeclaration(uint64_t seat, int64_t hand)
+{
+    m_refusedSeat = seat;
+    m_refusedHand = hand;
     if (m_grid->isWindow())
         m_grid->applySortIndicator();
 }
@@ -122,6 +131,9 @@ CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, c
         static const char* const ids[] = {
             "dlg.table-rummy-results.player-win", "dlg.table-rummy-results.player-lost",
             "dlg.table-rummy-results.player-drop", "dlg.table-rummy-results.player-play"};
+        if (r.type == CRummySeatResult::Lost && m_rowsHand >= 0 && m_rowsHand == m_refusedHand &&
+            r.seat == m_refusedSeat)
+            return getText("dlg.table-rummy-results.player-invalid-declaration");
         return r.type >= 0 && r.type <= 3 ? getText(ids[r.type]) : CStringUtf8();
     }
     if (columnId == "cards")

@@ -46,6 +46,9 @@ public:
     ~CTableRummyResultsPanel() override;
 
     void fillResults();
+    // The seat whose declaration the room refused in the deal of the hand results numbered hand:
+    // its row reads so instead of lost.
+    void markRefusedDeclaration(uint64_t seat, int64_t hand);
     const std::vector<CRummyResultRow>& rows() const { return m_rows; }
     scl::CGrid& grid() const { return *m_grid; }
     scl::IButton* closeButton() const { return m_closeButton.get(); }
@@ -69,6 +72,10 @@ private:
 
     const gui::CGameDataHelperRummy& m_gameDataHelper;
     std::vector<CRummyResultRow> m_rows;
+    // The hand number of the results the rows show (-1: none) and the refused declaration's mark.
+    int64_t m_rowsHand = -1;
+    int64_t m_refusedHand = -1;
+    uint64_t m_refusedSeat = 0;
     std::unique_ptr<scl::CGrid> m_grid;
     std::unique_ptr<scl::IButton> m_closeButton;
 };

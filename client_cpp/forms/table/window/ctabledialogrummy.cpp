@@ -22,6 +22,7 @@
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Poker::forms
@@ -210,6 +211,7 @@ void CTableDialogRummy::afterLoadSkin()
         false, false);
     if (auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel); window != nullptr && window->isWindow())
         window->showWindow(false);
+    markRefusedDeclaration();
 }
 
 void CTableDialogRummy::ReloadSkin(bool reloadResources)
@@ -455,6 +457,14 @@ bool CTableDialogRummy::performPlayerAction(int action, bool /*confirm*/, bool /
         {
         case kDeclare:
             cards = declaredCards();
+            // A declaration before anyone won: the room may refuse it as no valid hand.
+            if (state->m_rummyTableState == kStatePlaying)
+            {
+                m_declaredGame = int64_t(state->m_gameId);
+                m_refusalSaid = false;
+                m_resultsBeforeRefusal =
+                    state->m_handResults.empty() ? -1 : int64_t(state->m_handResults.back().m_handNumber);
+            }
             break;
         case kDiscard:
         case kFinish:
@@ -512,6 +522,8 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         m_pauseRunning = true;
         m_waitStartPauseTime = wallClockMicroseconds();
     }
+    checkRefusedDeclaration(*state);
+    checkChipsBelowMinimum(*state);
     if (auto* panel = dynamic_cast<scl::IWindow*>(m_resultsPanel); panel != nullptr && panel->isWindow())
     {
         bool results = false;
@@ -546,6 +558,86 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         askPoolParticipation();
 }
 
+void CTableDialogRummy::checkRefusedDeclaration(const CRummyClientGameState& state)
+{
+    if (m_declaredGame < 0)
+        return;
+    bool refused = false;
+    const bool newResults = !state.m_handResults.empty() &&
+                            int64_t(state.m_handResults.back().m_handNumber) != m_resultsBeforeRefusal;
+    if (newResults)
+    {
+        // The deal ended: a valid declaration won it, a refused one lost it.
+        const CRummyHandResults& last = state.m_handResults.back();
+        refused = last.seatResult(state.m_clientIdx).m_type == CRummySeatResult::Lost;
+        if (refused)
+        {
+            m_refusedResults = int64_t(last.m_handNumber);
+            m_refusedSeat = state.m_clientIdx;
+            markRefusedDeclaration();
+        }
+        m_declaredGame = -1;
+    }
+    else if (int64_t(state.m_gameId) == m_declaredGame && state.m_rummyTableState == kStatePlaying)
+    {
+        const CClientSeat* seat = ownSeat(state);
+        refused = seat != nullptr && (seat->m_stateFlags & kSeatOut) != 0;
+        // The turn back with more than the declaration to make: the room did not take it at all.
+        const bool playsOn = m_dataHelper->isClientToAct() &&
+                             std::any_of(state.m_availableActions.begin(), state.m_availableActions.end(),
+                                         [](int32_t action) { return action != kDeclare; });
+        if (!refused && playsOn)
+            m_declaredGame = -1;
+    }
+    if (refused && !m_refusalSaid)
+    {
+        m_refusalSaid = true;
+        sayOnFelt(getString("dlg.table.rummy.invalid-declaration"));
+    }
+}
+
+void CTableDialogRummy::sayOnFelt(const CStringUtf8& text)
+{
+    // A count-down still running would write over the words at its next tick.
+    if (m_pauseRunning)
+    {
+        killTimer(kPauseTimer);
+        m_pauseRunning = false;
+    }
+    showPopupText(text, kFeltWordsShownMs);
+}
+
+int64_t CTableDialogRummy::minimumBuyIn() const
+{
+    if (const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+        sources != nullptr && sources->tablesStore() != nullptr)
+        return sources->tablesStore()->getBuyInRange(m_tableInfo.m_tableId).min;
+    return 0;
+}
+
+void CTableDialogRummy::checkChipsBelowMinimum(const CRummyClientGameState& state)
+{
+    // Left out of a deal in play with fewer chips than the table's minimum: said once a deal.
+    const CClientSeat* seat = ownSeat(state);
+    if (seat == nullptr || state.m_rummyTableState != kStatePlaying ||
+        (seat->m_stateFlags & (kSeatInDeal | kSeatSittingOut)) != 0)
+        return;
+    const int64_t minimum = minimumBuyIn();
+    const int64_t deal = int64_t(state.m_gameId);
+    if (minimum <= 0 || seat->m_cash >= minimum || deal == m_belowMinimumDeal)
+        return;
+    m_belowMinimumDeal = deal;
+    sayOnFelt(lum::base::formatPlaceholders(
+        getString("dlg.table.rummy.chips-below-minimum"),
+        utils::formatFunds(minimum, m_tableInfo.m_moneyType, true, true, false)));
+}
+
+void CTableDialogRummy::markRefusedDeclaration()
+{
+    if (auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel))
+        panel->markRefusedDeclaration(m_refusedSeat, m_refusedResults);
+}
+
 void CTableDialogRummy::askPoolParticipation()
 {
     // Once a deal: a question per state update would stack boxes and send the command repeatedly.
@@ -554,10 +646,7 @@ void CTableDialogRummy::askPoolParticipation()
     if (deal == m_poolQuestionDeal)
         return;
     m_poolQuestionDeal = deal;
-    int64_t minimum = 0;
-    if (const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
-        sources != nullptr && sources->tablesStore() != nullptr)
-        minimum = sources->tablesStore()->getBuyInRange(m_tableInfo.m_tableId).min;
+    const int64_t minimum = minimumBuyIn();
     const CStringUtf8 text = lum::base::formatPlaceholders(
         getString("dlg.table.rummy.pool-confirm-participation"),
         utils::formatFunds(minimum, m_tableInfo.m_moneyType, true, true, false));

@@ -31,6 +31,8 @@ public:
     static constexpr int kScoreBoardButtonId = 13004;
     static constexpr int kPauseTimer = 1100;
     static constexpr int kPauseTickMs = 1000;
+    // How long the felt's line holds the table's words to the player.
+    static constexpr int kFeltWordsShownMs = 8000;
     // Player actions of rummy.
     static constexpr int kDeclare = 30;
     static constexpr int kDiscard = 31;
@@ -41,11 +43,14 @@ public:
     // The player command that confirms taking part in the next pool deal.
     static constexpr int kPoolConfirmCommand = 14;
     // Rummy table states and seat bits the window reads.
+    static constexpr int kStatePlaying = 2;
     static constexpr int kStateResults = 4;
     static constexpr int kStatePause = 5;
     static constexpr uint32_t kSeatSittingOut = 0x1;
     static constexpr uint32_t kSeatInDeal = 0x2;
     static constexpr uint32_t kSeatLocked = 0x4;
+    // The room took the seat out of the deal in play (a drop or a declaration it refused).
+    static constexpr uint32_t kSeatOut = 0x8;
     static constexpr uint32_t kSeatConfirm = 0x2000000;
 
     CTableDialogRummy(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -127,6 +132,14 @@ private:
     void redrawHand();
     void updateRummyButtons();
     void askPoolParticipation();
+    // A declaration the room refused: said on the felt, and marked in the deal's results.
+    void checkRefusedDeclaration(const CRummyClientGameState& state);
+    void markRefusedDeclaration();
+    // Words to the player on the felt's line, in place of a count-down still running.
+    void sayOnFelt(const lum::base::CStringUtf8& text);
+    // The table's minimum buy-in (0: not known) and the word to a seat left out with fewer chips.
+    int64_t minimumBuyIn() const;
+    void checkChipsBelowMinimum(const CRummyClientGameState& state);
     lum::base::CStringUtf8 pauseText(int seconds) const;
     // Whether the client's seat takes part in a deal in play (state 2 or 3, seat bit 1).
     bool inDealInPlay() const;
@@ -143,6 +156,15 @@ private:
     bool m_pauseRunning = false;
     // The deal whose pool question was asked (asked once a deal).
     int64_t m_poolQuestionDeal = -1;
+    // The game in which the player declared before anyone won (-1: none), whether the room's
+    // refusal was said, the latest hand results' number then, and the refused deal's results.
+    int64_t m_declaredGame = -1;
+    bool m_refusalSaid = false;
+    int64_t m_resultsBeforeRefusal = -1;
+    int64_t m_refusedResults = -1;
+    uint64_t m_refusedSeat = 0;
+    // The deal in which the seat was told its chips are below the minimum.
+    int64_t m_belowMinimumDeal = -1;
 };
 
 } // namespace Poker::forms
