@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
@@ -56,6 +57,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -584,6 +586,58 @@ bool shotAtRest(uint32_t tableId, const std::string& name)
         ADD_FAILURE() << "waited for the rummy window at rest; saw " << seen;
     return withRummyWindow(tableId, [&](CTableDialogRummy& window)
                            { return programtest::saveWithPanels(window, name.c_str()); });
+}
+
+// Each result word of the results panel (won, lost, dropped, playing, invalid declaration) that its
+// column cannot hold whole in the grid's font: "text needs N of M px; " ("" when all fit).
+std::string resultWordsCut(CTableDialogRummy& window)
+{
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+    auto* table =
+        qobject_cast<QTableView*>(programtest::widgetOf(panel != nullptr ? &panel->grid() : nullptr));
+    if (table == nullptr || table->model() == nullptr)
+        return "no results list";
+    const QString title =
+        QString::fromUtf8(panel->getText("dlg.table-rummy-results.list-view.hdr.result").c_str());
+    int column = -1;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        if (table->model()->headerData(c, Qt::Horizontal).toString() == title)
+            column = c;
+    if (column < 0)
+        return "no Result column";
+    const int room = panel->grid().cellTextRoom(table->horizontalHeader()->sectionSize(column));
+    std::string cut;
+    for (const char* id :
+         {"player-win", "player-lost", "player-drop", "player-play", "player-invalid-declaration"})
+    {
+        const QString text =
+            QString::fromUtf8(panel->getText((std::string("dlg.table-rummy-results.") + id).c_str()).c_str());
+        const int needed = int(std::ceil(QFontMetricsF(table->font()).horizontalAdvance(text)));
+        if (needed > room)
+            cut += text.toStdString() + " needs " + std::to_string(needed) + " of " + std::to_string(room) +
+                   " px; ";
+    }
+    return cut;
+}
+
+// The results panel's rows at a points table whose Total is not the deal's points:
+// "name total/points; " ("" when every row's total is its points).
+std::string totalsOff(CTableDialogRummy& window)
+{
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+    if (panel == nullptr || panel->gridRowCount(&panel->grid()) == 0)
+        return "no results rows";
+    Poker::scl::CGrid* grid = &panel->grid();
+    std::string off;
+    for (int r = 0; r < panel->gridRowCount(grid); ++r)
+    {
+        const std::string total = panel->gridRowColData(grid, r, "total").c_str();
+        const std::string points = panel->gridRowColData(grid, r, "points").c_str();
+        if (total.empty() || total != points)
+            off += std::string(panel->gridRowColData(grid, r, "username").c_str()) + " \"" + total + "\"/" +
+                   points + "; ";
+    }
+    return off;
 }
 
 } // namespace
@@ -1380,7 +1434,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
     bool feltShot = false, resultsShown = false, resultsShot = false;
     bool nextDealWithout = false, minimumSaid = false, minimumShot = false;
     long long chipsLeft = -1;
-    std::string seen, popupSeen, feltCut, result, endFaults, minimumCut;
+    std::string seen, popupSeen, feltCut, result, endFaults, minimumCut, wordsCut, totals;
     // Orkney's minimum buy-in as the felt writes it.
     const std::string minimum = german ? "Tischminimum von 80" : "minimum of 80";
     const auto ownChips = [](CTableDialogRummy& w)
@@ -1500,6 +1554,8 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                             {
                                 endFaults = rummyLookFaults(w);
                                 chipsLeft = ownChips(w);
+                                wordsCut = resultWordsCut(w);
+                                totals = totalsOff(w);
                                 return true;
                             });
             // The lost deal left the seat fewer chips than the table's minimum buy-in: the next deal
@@ -1550,6 +1606,9 @@ TEST_P(TableRummyInvalidDeclarationFlow,
     EXPECT_EQ(result, named);
     EXPECT_TRUE(resultsShot);
     EXPECT_EQ(endFaults, "");
+    EXPECT_EQ(wordsCut, "");
+    // A points deal's total is its points.
+    EXPECT_EQ(totals, "");
     EXPECT_LT(chipsLeft, 80) << "the seat's chips after the lost deal";
     EXPECT_TRUE(nextDealWithout) << "a deal dealt without the player";
     EXPECT_TRUE(minimumSaid) << "the felt's line: " << popupSeen;

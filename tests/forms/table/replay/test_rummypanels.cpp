@@ -5,6 +5,8 @@
 
 #include "utils/pokerformatter.h"
 
+#include <map>
+
 namespace replaytest
 {
 
@@ -46,7 +48,8 @@ TEST_F(RummyPanelsTest, PointsTablesShowMoneyDealsAndPoolTheScoreUntilTheBatchEn
     setKind('A');
     CTableRummyResultsPanel& points = results();
     EXPECT_EQ(cell(points, 0, "funds"), Poker::utils::formatFunds(250, 'R', true, true, false).toStdString());
-    EXPECT_EQ(cell(points, 0, "total"), "");
+    // A points deal stands alone: its total is the deal's points.
+    EXPECT_EQ(cell(points, 0, "total"), "10");
     setKind('W');
     CTableRummyResultsPanel& pool = results();
     EXPECT_EQ(cell(pool, 0, "funds"), "25");
@@ -54,6 +57,24 @@ TEST_F(RummyPanelsTest, PointsTablesShowMoneyDealsAndPoolTheScoreUntilTheBatchEn
     m_state.m_batchNumber = 3;
     m_helper->setDrawingState(std::make_shared<Poker::CRummyClientGameState>(m_state));
     EXPECT_EQ(cell(pool, 0, "total"), Poker::utils::formatFunds(250, 'R', true, true, false).toStdString());
+}
+
+TEST_F(RummyPanelsTest, TheRefusedDeclarationsSeatReadsSoInItsDealOnly)
+{
+    addDeal(4, {{0, 0, 80, 160, 0}, {1, 80, 0, -160, 1}, {2, 80, 0, -160, 1}});
+    CTableRummyResultsPanel& panel = results();
+    panel.markRefusedDeclaration(2, 4);
+    std::map<std::string, std::string> shown;
+    for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        shown[cell(panel, r, "username")] = cell(panel, r, "result");
+    // The other loser of the deal lost; the mark of another deal says nothing.
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{
+                         {m_state.m_seats[0].m_nick.c_str(), "Won"},
+                         {m_state.m_seats[1].m_nick.c_str(), "Lost"},
+                         {m_state.m_seats[2].m_nick.c_str(), "Invalid declaration"}}));
+    panel.markRefusedDeclaration(2, 3);
+    for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        EXPECT_NE(cell(panel, r, "result"), "Invalid declaration");
 }
 
 TEST_F(RummyPanelsTest, ShowingRefillsAndTheCloseButtonHidesKeepingTheRows)
