@@ -450,13 +450,14 @@ bool playToTheDealsEnd(uint32_t tableId, std::string& seen, const std::function<
     return false;
 }
 
-// German chosen in an earlier run: the settings store holds it.
-void chooseGermanInAnEarlierRun()
+// The language chosen in an earlier run (German or English): the settings store holds it, and a
+// case after a German one starts in the language it asks for.
+void chooseLanguageInAnEarlierRun(bool german)
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
     QCoreApplication::setOrganizationDomain(
         QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
-    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    Poker::cc::CAppSettings().setString("Settings/locale", german ? "de" : "en");
 }
 
 // Logs in through the closed form (`loggedIn` says whether that went), sets quick seating on and
@@ -537,6 +538,32 @@ std::string rummyLookFaults(CTableDialogRummy& window)
                 faults += ink.what + " drawn where the skin places nothing\n";
         }
     faults += tablelayout::overlaps(window);
+    // Cards laid on the felt keep off the logo plate.
+    const auto kinds = tablelayout::drawnKinds(window);
+    if (const auto cards = kinds.find("cards"), logo = kinds.find("logo plate");
+        cards != kinds.end() && logo != kinds.end())
+        for (const tablelayout::CInk& card : cards->second)
+            for (const tablelayout::CInk& plate : logo->second)
+                if (tablelayout::sharedPixels(card, plate) > 4)
+                    faults += card.what + " meets the logo plate\n";
+    // Wherever the deal's dealer sits, the button's place at the player's own seat is off the
+    // player's hand.
+    const Poker::CRummyClientGameState& state = stateOf(window);
+    const Poker::gui::CTableGraphicsDataBase& data = *window.graphicsData();
+    if (const int mapped = data.mapSeatIndex(int(state.m_clientIdx));
+        state.m_clientIdx < state.m_seats.size() && mapped >= 0 && size_t(mapped) < data.m_seats.size())
+        for (const Poker::scl::CPosition* button :
+             {&data.m_seats[size_t(mapped)].m_ownLook.m_dealerButtonPos,
+              &data.m_seats[size_t(mapped)].m_ownLook.m_activeDealerButtonPos})
+            for (const auto& card : window.rummyGraphicsData()->m_clientCards)
+                if (QRect(button->x, button->y, button->width, button->height)
+                        .intersects(QRect(card.position.x, card.position.y, card.position.width,
+                                          card.position.height)))
+                {
+                    faults += "the player's dealer button place " + std::to_string(button->x) + "," +
+                              std::to_string(button->y) + " lies on the player's cards\n";
+                    break;
+                }
     if (const std::string cut = programtest::cutLobbyWords(form); !cut.empty())
         faults += "cut: " + cut + "\n";
     return faults;
@@ -1113,8 +1140,7 @@ TEST_P(TableRummyFindFlow, FindAPlayerListsARummyTableWhoseDoubleClickedRowOpens
     const std::string suffix = german ? "-de" : "";
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
-    if (german)
-        chooseGermanInAnEarlierRun();
+    chooseLanguageInAnEarlierRun(german);
     bool loggedIn = false, chosen = false, listed = false, searchShot = false, opened = false;
     bool seated = false, played = false, resultsShown = false, endShot = false;
     std::string rowsSeen, playSeen;
@@ -1266,8 +1292,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     const QString caption = german ? QString::fromUtf8("Rommé") : QString("Rummy");
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
-    if (german)
-        chooseGermanInAnEarlierRun();
+    chooseLanguageInAnEarlierRun(german);
     bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
     std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result, hidden;
@@ -1428,8 +1453,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
     constexpr int kPopupInfoId = 11656;
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
                                         {{kPlayer, kPassword, "", ""}});
-    if (german)
-        chooseGermanInAnEarlierRun();
+    chooseLanguageInAnEarlierRun(german);
     bool seated = false, drew = false, finished = false, declared = false, saidShown = false;
     bool feltShot = false, resultsShown = false, resultsShot = false;
     bool nextDealWithout = false, minimumSaid = false, minimumShot = false;

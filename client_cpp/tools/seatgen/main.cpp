@@ -45,6 +45,10 @@ constexpr int kBetSearch = 160;   // how far from its first place a bet is looke
 constexpr int kSceneW = 800;
 // Thirteen of the others' hidden cards, 10 px apart.
 constexpr int kRummyHandW = 40 + 12 * 10;
+// Thirteen of the others' cards laid open at a deal's end, spread right of the first.
+constexpr int kRummyShownW = kCardsW + 12 * 17;
+// The table's logo plate (the tournament background is the wider one).
+constexpr int kLogoX = 320, kLogoY = 124, kLogoW = 160, kLogoH = 40;
 
 struct CPoint
 {
@@ -257,8 +261,8 @@ std::vector<CObstacle> tableObstacles()
     // A bet on the pot line hides the pot (its amount may reach past the line's picture).
     all.push_back({{308, 222, 204, 32}, 1000, true});
     all.push_back({{280, 164, 240, 58}, 10});
-    // A bet on the logo hides the table's name (the tournament background is the wider one).
-    all.push_back({{320, 124, 160, 40}, 1000, true});
+    // A bet on the logo hides the table's name.
+    all.push_back({{kLogoX, kLogoY, kLogoW, kLogoH}, 1000, true});
     // The dealer's line between the board and the client's cards.
     all.push_back({{288, 350, 224, 32}, 600});
     // A bet on the board hides the cards the hand is played on.
@@ -552,6 +556,10 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         hand.x = std::clamp(hand.x, 2 * kGap, kSceneW - 2 * kGap - kRummyHandW);
         hidden.x = hand.x;
     }
+    // The hidden hand above the logo plate ends where the plate begins.
+    const CRect logo{kLogoX, kLogoY, kLogoW, kLogoH};
+    if (rummy && hidden.y < logo.y && overlap({hidden.x, hidden.y, kRummyHandW, hidden.h}, logo) > 0)
+        hidden.y = logo.y - hidden.h;
     const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
     const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
     const CRect ownChips = ownChipsOf(p, u);
@@ -598,12 +606,25 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                              kButton, kButton};
     if (chinese && upright && overlap(ownButton, ownGrid) > 0)
         ownButton = {ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2, kButton, kButton};
+    // The client's rummy hand spreads over the felt's middle, whatever the seat's cards' place:
+    // the client's button beside its plate as the others' is beside theirs.
+    if (rummy)
+        ownButton = upright ? CRect{ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2,
+                                    kButton, kButton}
+                            : CRect{u.x > 0 ? ownPlate.x + kOwnPlateW - kButton : ownPlate.x,
+                                    ownPlate.y + kOwnPlateH + kGap, kButton, kButton};
+    // A rummy hand laid open over the logo plate is lifted above it when that covers no more than
+    // the edge of the seat's plate.
+    CRect shown = cards;
+    if (rummy && shown.y < logo.y && overlap({shown.x, shown.y, kRummyShownW, kCardsH}, logo) > 0 &&
+        plate.y + kPlateH - (logo.y - kCardsH) <= 2 * kGap)
+        shown.y = logo.y - kCardsH;
     // Poker cards left of their plate spread leftwards from their right edge: a longer hand
     // (stud's up cards, a shown Omaha hand) stays off the plate.
     const bool leftOfPlate = kind.kind == EKind::Poker && cards.x + cards.w <= plate.x;
     put(chinese       ? rect("showncards", rows)
         : leftOfPlate ? rect("showncards", {cards.x + cards.w, cards.y, cards.w, cards.h}, " align=\"right\"")
-                      : rect("showncards", cards));
+                      : rect("showncards", shown));
     put(chinese ? rect("ownshowncards",
                        {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
                 : rect("ownshowncards", ownCards));
