@@ -26,6 +26,7 @@
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/table/rummy/ctablerummyresultspanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
@@ -1295,6 +1296,8 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     chooseLanguageInAnEarlierRun(german);
     bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
+    bool rowButtons = false;
+    std::string buttonsSeen;
     std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result, hidden;
     uint32_t tableId = 0;
     const int status = runAtAPointsTable(
@@ -1345,6 +1348,23 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                 const int32_t kind = lobby.tables().FltAt(i).m_gameType;
                 onlyRummy = onlyRummy && (kind == 'A' || kind == 'V' || kind == 'W');
             }
+            // Each rummy row offers Play and Watch, as the other tables' rows do.
+            const auto rowButtonsMissing = [&]
+            {
+                std::string missing;
+                for (char kind : {'A', 'V', 'W'})
+                    for (const Poker::CTableInfo& t : manager.dataModel()->tablesStore()->getTables(kind))
+                        for (const auto& [id, what] :
+                             {std::pair{Poker::forms::CTablesListItemBuiltInPanel::kPlay, "Play"},
+                              std::pair{Poker::forms::CTablesListItemBuiltInPanel::kWatch, "Watch"}})
+                            if (programtest::tableRowButton(lobby, t.m_tableId, id) == nullptr)
+                                missing += std::string(t.m_name.c_str()) + " " + what + "; ";
+                return missing;
+            };
+            rowButtons =
+                programtest::waitUntil([&] { return rowButtonsMissing().empty(); }, roomtest::kLimit);
+            if (!rowButtons)
+                buttonsSeen = rowButtonsMissing();
             QCoreApplication::processEvents();
             cut = programtest::cutLobbyWords(form);
             lobbyShot = programtest::saveShot(&lobby, ("lobby-rummy-tab" + suffix).c_str());
@@ -1412,6 +1432,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     EXPECT_TRUE(playMoneyClicked);
     EXPECT_TRUE(listed) << "the rummy grid's rows: " << rowsSeen << " the room's rummy tables: " << wanted;
     EXPECT_TRUE(onlyRummy) << "a poker table in the rummy list";
+    EXPECT_TRUE(rowButtons) << "row buttons not shown: " << buttonsSeen;
     EXPECT_EQ(cut, "");
     EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(opened) << "the double-clicked row opened the rummy window of table " << tableId;

@@ -486,8 +486,7 @@ void CMainLobby::gridBeginUpdate(scl::CGrid* grid)
 {
     // The panels of tables that left the list go before their rows (the view would delete a
     // removed row's cell widget).
-    if (isTableGrid(grid) && grid->ctrlID() != 10992 && hasColumn(grid, "control") &&
-        !m_tableItemPanels.empty())
+    if (isTableGrid(grid) && hasColumn(grid, "control") && !m_tableItemPanels.empty())
     {
         const bool listed = grid == visibleGrid(m_activeTabIndex) && isTablesTab(m_activeTabIndex);
         std::vector<uint32_t> gone;
@@ -502,7 +501,7 @@ void CMainLobby::gridBeginUpdate(scl::CGrid* grid)
 void CMainLobby::gridResetting(scl::CGrid* grid)
 {
     // A reset drops every cell widget.
-    if (isTableGrid(grid) && grid->ctrlID() != 10992 && hasColumn(grid, "control"))
+    if (isTableGrid(grid) && hasColumn(grid, "control"))
         closeTableItemPanels();
 }
 
