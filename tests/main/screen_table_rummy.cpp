@@ -648,24 +648,22 @@ std::string resultWordsCut(CTableDialogRummy& window)
     return cut;
 }
 
-// The results panel's rows at a points table whose Total is not the deal's points:
-// "name total/points; " ("" when every row's total is its points).
-std::string totalsOff(CTableDialogRummy& window)
+// The results panel's rows at a points table whose Total is filled (a points deal stands alone,
+// its Total stays empty): "name total; " ("" when every row's Total is empty).
+std::string totalsShown(CTableDialogRummy& window)
 {
     auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
     if (panel == nullptr || panel->gridRowCount(&panel->grid()) == 0)
         return "no results rows";
     Poker::scl::CGrid* grid = &panel->grid();
-    std::string off;
+    std::string shown;
     for (int r = 0; r < panel->gridRowCount(grid); ++r)
     {
         const std::string total = panel->gridRowColData(grid, r, "total").c_str();
-        const std::string points = panel->gridRowColData(grid, r, "points").c_str();
-        if (total.empty() || total != points)
-            off += std::string(panel->gridRowColData(grid, r, "username").c_str()) + " \"" + total + "\"/" +
-                   points + "; ";
+        if (!total.empty())
+            shown += std::string(panel->gridRowColData(grid, r, "username").c_str()) + " \"" + total + "\"; ";
     }
-    return off;
+    return shown;
 }
 
 } // namespace
@@ -1600,7 +1598,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                                 endFaults = rummyLookFaults(w);
                                 chipsLeft = ownChips(w);
                                 wordsCut = resultWordsCut(w);
-                                totals = totalsOff(w);
+                                totals = totalsShown(w);
                                 return true;
                             });
             // The lost deal left the seat fewer chips than the table's minimum buy-in: the next deal
@@ -1652,7 +1650,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
     EXPECT_TRUE(resultsShot);
     EXPECT_EQ(endFaults, "");
     EXPECT_EQ(wordsCut, "");
-    // A points deal's total is its points.
+    // A points deal's Total stays empty.
     EXPECT_EQ(totals, "");
     EXPECT_LT(chipsLeft, 80) << "the seat's chips after the lost deal";
     EXPECT_TRUE(nextDealWithout) << "a deal dealt without the player";

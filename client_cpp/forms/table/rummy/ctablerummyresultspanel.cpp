@@ -144,9 +144,8 @@ CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, c
         return gameType == 'A' ? money(r.funds) : CStringUtf8::fromInt32(r.won);
     if (columnId == "total")
     {
-        // A points deal stands alone: its total is the deal's points.
         if (gameType == 'A')
-            return CStringUtf8::fromInt32(r.score);
+            return CStringUtf8();
         return state.m_batchNumber == state.m_batchCount ? money(r.funds) : CStringUtf8::fromInt32(r.total);
     }
     return CStringUtf8();

@@ -48,8 +48,7 @@ TEST_F(RummyPanelsTest, PointsTablesShowMoneyDealsAndPoolTheScoreUntilTheBatchEn
     setKind('A');
     CTableRummyResultsPanel& points = results();
     EXPECT_EQ(cell(points, 0, "funds"), Poker::utils::formatFunds(250, 'R', true, true, false).toStdString());
-    // A points deal stands alone: its total is the deal's points.
-    EXPECT_EQ(cell(points, 0, "total"), "10");
+    EXPECT_EQ(cell(points, 0, "total"), "");
     setKind('W');
     CTableRummyResultsPanel& pool = results();
     EXPECT_EQ(cell(pool, 0, "funds"), "25");
