@@ -12,6 +12,10 @@
 #include "scl/ui/icombobox.h"
 #include "scl/ui/istatic.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace optionstest;
 using lum::base::CStringUtf8;
 using Poker::forms::CChatSettingsPanel;
@@ -379,4 +383,129 @@ TEST_F(OptionsPages, ValuesShowAgainAfterARestart)
     options.loadGameOptions();
     EXPECT_TRUE(options.values().muckLosingHand);
     EXPECT_FALSE(options.values().sound);
+}
+
+// --- an option on two pages
+
+namespace
+{
+
+// A page's box for an option that another page shows too (null when the page or box is not there).
+using BoxOf = std::function<Poker::scl::ICheckBox*(COptionsDialog&)>;
+template <class TPage> BoxOf boxOf(int tab, std::function<Poker::scl::ICheckBox*(TPage&)> box)
+{
+    return [tab, box](COptionsDialog& dialog) -> Poker::scl::ICheckBox*
+    {
+        auto* page = dynamic_cast<TPage*>(dialog.page(tab));
+        return page != nullptr ? box(*page) : nullptr;
+    };
+}
+BoxOf tableBox(CTableSettingsPanel::EBox which)
+{
+    return boxOf<CTableSettingsPanel>(COptionsDialog::kTabTableSettings,
+                                      [which](CTableSettingsPanel& page) { return page.box(which); });
+}
+BoxOf framesBox(int tab)
+{
+    return [tab](COptionsDialog& dialog) -> Poker::scl::ICheckBox*
+    {
+        auto* page = dynamic_cast<Poker::forms::CTableFramesPage*>(dialog.page(tab));
+        return page != nullptr ? page->frames().box(CTableFramesGroup::kColoredFrames) : nullptr;
+    };
+}
+
+struct CSharedBox
+{
+    const char* name;
+    int tabA;
+    BoxOf boxA;
+    int tabB;
+    BoxOf boxB;
+    std::function<bool(const Poker::cc::CGameOptionValues&)> stored;
+};
+
+std::vector<CSharedBox> sharedBoxes()
+{
+    return {
+        {"Animation", COptionsDialog::kTabTableSettings, tableBox(CTableSettingsPanel::kAnimation),
+         COptionsDialog::kTabSystemSettings,
+         boxOf<CSystemSettingsPanel>(COptionsDialog::kTabSystemSettings,
+                                     [](CSystemSettingsPanel& page) { return page.animationBox(); }),
+         [](const Poker::cc::CGameOptionValues& v) { return v.animation; }},
+        {"dealer chat", COptionsDialog::kTabTableSettings, tableBox(CTableSettingsPanel::kDealerChat),
+         COptionsDialog::kTabChatSettings,
+         boxOf<CChatSettingsPanel>(COptionsDialog::kTabChatSettings,
+                                   [](CChatSettingsPanel& page) { return page.dealerBox(); }),
+         [](const Poker::cc::CGameOptionValues& v) { return v.disableDealerChatMessages; }},
+        {"run it twice", COptionsDialog::kTabTableSettings, tableBox(CTableSettingsPanel::kRunItTwice),
+         COptionsDialog::kTabSpecialCapabilities,
+         boxOf<CSpecialCapabilitiesPanel>(COptionsDialog::kTabSpecialCapabilities,
+                                          [](CSpecialCapabilitiesPanel& page)
+                                          { return page.runItTwiceBox(); }),
+         [](const Poker::cc::CGameOptionValues& v) { return v.runItTwice; }},
+        {"fold without confirming", COptionsDialog::kTabTableSettings,
+         tableBox(CTableSettingsPanel::kDontConfirmFold), COptionsDialog::kTabSpecialCapabilities,
+         boxOf<CSpecialCapabilitiesPanel>(COptionsDialog::kTabSpecialCapabilities,
+                                          [](CSpecialCapabilitiesPanel& page)
+                                          { return page.dontConfirmFoldBox(); }),
+         [](const Poker::cc::CGameOptionValues& v) { return v.dontConfirmFold; }},
+        {"coloured frames", COptionsDialog::kTabTableSettings, framesBox(COptionsDialog::kTabTableSettings),
+         COptionsDialog::kTabSpecialCapabilities, framesBox(COptionsDialog::kTabSpecialCapabilities),
+         [](const Poker::cc::CGameOptionValues& v) { return v.tableHotKeys.useColoredFrames; }},
+    };
+}
+
+} // namespace
+
+// An option shown on two pages is one value in the dialog: a click on either page's box shows on
+// the other page, open or made after the click, and OK stores that value whichever page saves last.
+TEST_F(OptionsPages, AnOptionOnTwoPagesIsOneValueInTheDialog)
+{
+    for (const CSharedBox& shared : sharedBoxes())
+        for (bool fromA : {true, false})
+            for (bool otherMadeFirst : {true, false})
+            {
+                SCOPED_TRACE(std::string(shared.name) +
+                             (fromA ? ", clicked on the first page" : ", clicked on the second") +
+                             (otherMadeFirst ? ", the other page open" : ", the other page made after"));
+                const int fromTab = fromA ? shared.tabA : shared.tabB;
+                const int otherTab = fromA ? shared.tabB : shared.tabA;
+                const BoxOf& from = fromA ? shared.boxA : shared.boxB;
+                const BoxOf& other = fromA ? shared.boxB : shared.boxA;
+                m_dialog = COptionsDialog::openOptions(0);
+                if (otherMadeFirst)
+                    m_dialog->selectTab(otherTab);
+                m_dialog->selectTab(fromTab);
+                ASSERT_NE(from(*m_dialog), nullptr);
+                const bool initial = from(*m_dialog)->checkState();
+                from(*m_dialog)->setCheckState(!initial, true);
+                m_dialog->selectTab(otherTab);
+                ASSERT_NE(other(*m_dialog), nullptr);
+                EXPECT_EQ(other(*m_dialog)->checkState(), !initial) << "the other page's box";
+                ok();
+                EXPECT_EQ(shared.stored(m_options.values()), !initial) << "stored on OK";
+            }
+}
+
+// A colour picked for a table frame on one page is the colour the other page shows and saves.
+TEST_F(OptionsPages, AFrameColourPickedOnOnePageIsTheOtherPagesToo)
+{
+    auto* table = open<CTableSettingsPanel>(COptionsDialog::kTabTableSettings);
+    ASSERT_NE(table, nullptr);
+    table->frames().box(CTableFramesGroup::kColoredFrames)->setCheckState(true, true);
+    m_picker.m_answer = QColor(0, 128, 0);
+    table->frames().colorButton(1)->fireClicked();
+    m_dialog->selectTab(COptionsDialog::kTabSpecialCapabilities);
+    auto* special =
+        dynamic_cast<CSpecialCapabilitiesPanel*>(m_dialog->page(COptionsDialog::kTabSpecialCapabilities));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->hotKeys().nextFrameColor, 0xFF008000u);
+    EXPECT_TRUE(WIN(special->frames().colorButton(1))->isEnabled());
+    // Picked on the special page while the table page is open: the table page shows it too.
+    m_picker.m_answer = QColor(0, 0, 255);
+    special->frames().colorButton(0)->fireClicked();
+    EXPECT_EQ(table->hotKeys().activeFrameColor, 0xFFFF0000u);
+    ok();
+    EXPECT_EQ(m_options.values().tableHotKeys.nextFrameColor, 0xFF008000u);
+    EXPECT_EQ(m_options.values().tableHotKeys.activeFrameColor, 0xFFFF0000u);
 }

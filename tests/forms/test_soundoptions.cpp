@@ -7,6 +7,8 @@
 #include "forms/formskin.h"
 #include "forms/options/ccustomsoundoptionspanel.h"
 #include "forms/options/csoundoptionspanel.h"
+#include "forms/options/csystemsettingspanel.h"
+#include "forms/options/ctablesettingspanel.h"
 #include "forms/scrollable/iscrollablecontentcontainerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
@@ -257,4 +259,43 @@ TEST_F(SoundOptions, AChosenFileShowsTheMarkedButtonAndResetKeepsThePath)
     EXPECT_FALSE(check->entry()->custom);
     EXPECT_EQ(check->entry()->path, "/home/vega/sounds/knock.wav");
     EXPECT_TRUE(visibleNow(WIN(check->browseButton())));
+}
+
+// "Play sounds" is the Sound that the table and system pages show: a click shows on both, open or
+// made after it, and OK stores that one value whichever page saves last; Cancel keeps the stored.
+TEST_F(SoundOptions, PlaySoundsIsTheSoundTheTableAndSystemPagesShow)
+{
+    const auto tableSound = [this]
+    {
+        auto* page = dynamic_cast<Poker::forms::CTableSettingsPanel*>(
+            m_dialog->page(COptionsDialog::kTabTableSettings));
+        return page != nullptr ? page->box(Poker::forms::CTableSettingsPanel::kSound) : nullptr;
+    };
+    const auto systemSound = [this]
+    {
+        auto* page = dynamic_cast<Poker::forms::CSystemSettingsPanel*>(
+            m_dialog->page(COptionsDialog::kTabSystemSettings));
+        return page != nullptr ? page->soundBox() : nullptr;
+    };
+    for (bool accept : {true, false})
+    {
+        SCOPED_TRACE(accept ? "OK" : "Cancel");
+        Poker::cc::CAppSettings().setBool("Sound", true);
+        m_options.setSound(true);
+        CSoundProviderBase::setMuted(false);
+        // The sound page is made after the table page, the system page after the click.
+        CSoundOptionsPanel* page = open();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(tableSound(), nullptr);
+        ASSERT_TRUE(tableSound()->checkState());
+        page->enabledBox()->setCheckState(false, true);
+        EXPECT_FALSE(tableSound()->checkState()) << "the table page's Sound";
+        m_dialog->selectTab(COptionsDialog::kTabSystemSettings);
+        ASSERT_NE(systemSound(), nullptr);
+        EXPECT_FALSE(systemSound()->checkState()) << "the system page made after the click";
+        close(accept);
+        EXPECT_EQ(Poker::cc::CAppSettings().getBool("Sound", !accept), !accept);
+        EXPECT_EQ(m_options.values().sound, !accept);
+        EXPECT_EQ(CSoundProviderBase::isMuted(), accept);
+    }
 }

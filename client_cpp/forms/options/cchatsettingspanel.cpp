@@ -315,8 +315,19 @@ void CChatSettingsPanel::comboBoxSelectionChanged(scl::IComboBox* combo, int ind
     }
 }
 
+void CChatSettingsPanel::showShared(ESharedOption option, bool on)
+{
+    if (option == ESharedOption::kDealerChat && live(m_dealer))
+        m_dealer->setCheckState(on, false);
+}
+
 void CChatSettingsPanel::checkBoxStateChanged(scl::ICheckBox* box)
 {
+    if (box != nullptr && box == m_dealer.get())
+    {
+        shareChoice(ESharedOption::kDealerChat, box->checkState());
+        return;
+    }
     const int id = scl::WIN(box)->ctrlID();
     if (id <= kColorLabelBase || id > kColorLabelBase + 99)
         return;

@@ -37,7 +37,9 @@ public:
     ~CChatSettingsPanel() override;
 
     lum::base::CStringUtf8 captionText() const override;
+    // The dealer messages box also stands on the table page.
     void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void showShared(ESharedOption option, bool on) override;
     void buttonClicked(scl::IButton*) override {}
     void comboBoxSelectionChanged(scl::IComboBox* combo, int index) override;
     void readValues() override;

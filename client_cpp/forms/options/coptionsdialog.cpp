@@ -367,6 +367,7 @@ void COptionsDialog::addPage(int tabId)
     }
     if (!created->isWindow() || created->initFailed())
         return;
+    showChoices(*created);
     m_pages.emplace_back(tabId, std::move(created));
 }
 
@@ -386,6 +387,45 @@ void COptionsDialog::destroyPages()
     std::vector<std::pair<int, std::unique_ptr<COptionsDialogPage>>> pages;
     pages.swap(m_pages);
     pages.clear();
+    m_choices.fill(std::nullopt);
+    m_frames.reset();
+}
+
+bool COptionsDialog::hasPage(const COptionsDialogPage& candidate) const
+{
+    for (const auto& entry : m_pages)
+        if (entry.second.get() == &candidate)
+            return true;
+    return false;
+}
+
+void COptionsDialog::showChoices(COptionsDialogPage& made) const
+{
+    for (size_t i = 0; i < m_choices.size(); ++i)
+        if (m_choices[i].has_value())
+            made.showShared(ESharedOption(i), *m_choices[i]);
+    if (m_frames.has_value())
+        made.showFrames(*m_frames);
+}
+
+void COptionsDialog::shareChoice(const COptionsDialogPage& from, ESharedOption option, bool on)
+{
+    if (!hasPage(from) || option == ESharedOption::kCount)
+        return;
+    m_choices[size_t(option)] = on;
+    for (auto& entry : m_pages)
+        if (entry.second.get() != &from && entry.second->isWindow())
+            entry.second->showShared(option, on);
+}
+
+void COptionsDialog::shareFrames(const COptionsDialogPage& from, const cc::CTableHotKeys& frames)
+{
+    if (!hasPage(from))
+        return;
+    m_frames = frames;
+    for (auto& entry : m_pages)
+        if (entry.second.get() != &from && entry.second->isWindow())
+            entry.second->showFrames(frames);
 }
 
 bool COptionsDialog::formMayClose(int result)
@@ -418,6 +458,8 @@ void COptionsDialog::soundChosen(bool on)
 
 void COptionsDialog::showSound(bool on)
 {
+    // Stored: a page made later reads it.
+    m_choices[size_t(ESharedOption::kSound)].reset();
     if (auto* table = dynamic_cast<CTableSettingsPanel*>(page(kTabTableSettings)))
         if (scl::ICheckBox* box = table->box(CTableSettingsPanel::kSound))
             box->setCheckState(on, false);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "forms/options/coptionsdialogpage.h"
-#include "table/cgameoptionsholder.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/ibutton.h"
+#include "table/cgameoptionsholder.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,11 @@ public:
     void soundChosen(bool on);
     // The open pages' Sound boxes show the value, raising no click.
     void showSound(bool on);
+    // A page's choice for an option that other pages show too, kept until OK stores it: every
+    // other open page shows it, and a page made later opens with it. Nothing for a page that is
+    // not one of the dialog's.
+    void shareChoice(const COptionsDialogPage& from, ESharedOption option, bool on);
+    void shareFrames(const COptionsDialogPage& from, const cc::CTableHotKeys& frames);
 
     // --- the dialog framework
     lum::base::CStringUtf8 skinPath() const override { return "/options"; }
@@ -143,6 +149,8 @@ private:
     void refreshIfWanted();
     void moveTab(bool down);
     void saveAll();
+    bool hasPage(const COptionsDialogPage& candidate) const;
+    void showChoices(COptionsDialogPage& made) const;
 
     // Told of "Sound" set elsewhere (the lobby and table menus) while the window is open.
     class CSoundFollower : public cc::IGameOptionsListener
@@ -166,6 +174,9 @@ private:
     std::array<std::unique_ptr<scl::IButton>, kTabCount> m_tabButtons;
     scl::CButtonsGroup m_tabs;
     std::vector<std::pair<int, std::unique_ptr<COptionsDialogPage>>> m_pages;
+    // The choices the open pages share, until the pages go.
+    std::array<std::optional<bool>, size_t(ESharedOption::kCount)> m_choices;
+    std::optional<cc::CTableHotKeys> m_frames;
 };
 
 } // namespace Poker::forms

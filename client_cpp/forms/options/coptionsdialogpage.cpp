@@ -2,6 +2,7 @@
 
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
+#include "forms/options/coptionsdialog.h"
 #include "forms/options/ioptionsservices.h"
 
 namespace Poker::forms
@@ -54,6 +55,18 @@ void COptionsDialogPage::InitDialog()
 IOptionsServices& COptionsDialogPage::services() const
 {
     return optionsServices();
+}
+
+void COptionsDialogPage::shareChoice(ESharedOption option, bool on)
+{
+    if (COptionsDialog* dialog = COptionsDialog::instance())
+        dialog->shareChoice(*this, option, on);
+}
+
+void COptionsDialogPage::shareFrames(const cc::CTableHotKeys& frames)
+{
+    if (COptionsDialog* dialog = COptionsDialog::instance())
+        dialog->shareFrames(*this, frames);
 }
 
 void COptionsDialogPage::showFailure(const std::exception& e)

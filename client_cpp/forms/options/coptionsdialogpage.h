@@ -7,10 +7,26 @@
 #include <exception>
 #include <memory>
 
+namespace Poker::cc
+{
+struct CTableHotKeys;
+}
+
 namespace Poker::forms
 {
 
 class IOptionsServices;
+
+// An option that more than one page of the options dialog shows.
+enum class ESharedOption
+{
+    kSound,
+    kAnimation,
+    kDealerChat,
+    kRunItTwice,
+    kDontConfirmFold,
+    kCount
+};
 
 // The base of every options page: a panel of the client skin at its own node under "/options",
 // created when its tab is first chosen. On OK the dialog asks every open page to save.
@@ -30,6 +46,11 @@ public:
     // Back to the defaults without the page's own question when asked to skip it (the sound
     // page); the base has nothing to reset.
     virtual void resetToDefaults(bool /*skipQuestion*/) {}
+    // A choice made on another page of the dialog for an option this page shows too: the page's
+    // control shows it, raising no event. The base shows none of them.
+    virtual void showShared(ESharedOption /*option*/, bool /*on*/) {}
+    // The same for the table frames: the frame part of the record.
+    virtual void showFrames(const cc::CTableHotKeys& /*frames*/) {}
 
     lum::base::CStringUtf8 skinPath() const override { return m_skinPath; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -52,6 +73,9 @@ protected:
     // The control's node under the page's own, when the skin has it.
     bool hasControlNode(const char* path) const;
     lum::base::CStringUtf8 controlPath(const char* path) const { return m_skinPath + path; }
+    // A choice on this page for an option other pages show too, told to the dialog.
+    void shareChoice(ESharedOption option, bool on);
+    void shareFrames(const cc::CTableHotKeys& frames);
     // The control exists and has its window.
     template <typename T> static bool live(const std::unique_ptr<T>& control)
     {

@@ -184,6 +184,8 @@ void CSoundOptionsPanel::checkBoxStateChanged(scl::ICheckBox* box)
     EnableControls();
     for (CCustomSoundOptionsPanel* row : m_rows)
         row->EnableControls();
+    // The Sound of the other pages: they show it, and OK stores it with this page's values.
+    shareChoice(ESharedOption::kSound, box->checkState());
 }
 
 void CSoundOptionsPanel::showSound(bool on)

@@ -52,6 +52,24 @@ void CSpecialCapabilitiesPanel::LoadSkin()
     }
 }
 
+void CSpecialCapabilitiesPanel::checkBoxStateChanged(scl::ICheckBox* box)
+{
+    CTableFramesPage::checkBoxStateChanged(box);
+    if (box != nullptr && box == runItTwiceBox())
+        shareChoice(ESharedOption::kRunItTwice, box->checkState());
+    else if (box != nullptr && box == dontConfirmFoldBox())
+        shareChoice(ESharedOption::kDontConfirmFold, box->checkState());
+}
+
+void CSpecialCapabilitiesPanel::showShared(ESharedOption option, bool on)
+{
+    scl::ICheckBox* box = option == ESharedOption::kRunItTwice        ? runItTwiceBox()
+                          : option == ESharedOption::kDontConfirmFold ? dontConfirmFoldBox()
+                                                                      : nullptr;
+    if (box != nullptr)
+        box->setCheckState(on, false);
+}
+
 void CSpecialCapabilitiesPanel::readOptions(const cc::CGameOptionValues& values)
 {
     m_runItTwice->setCheckState(values.runItTwice, false);

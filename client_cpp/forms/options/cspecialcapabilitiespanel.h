@@ -24,6 +24,9 @@ public:
     void EnableControls() override;
     lum::base::CStringUtf8 captionText() const override;
     void destroyWindow() override;
+    // Run it twice and folding without confirmation also stand on the table page.
+    void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void showShared(ESharedOption option, bool on) override;
 
     scl::ICheckBox* runItTwiceBox() const { return live(m_runItTwice) ? m_runItTwice.get() : nullptr; }
     scl::ICheckBox* dontConfirmFoldBox() const

@@ -3,7 +3,6 @@
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/options/coptionsdialog.h"
-#include "forms/options/ctablesettingspanel.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
 
@@ -111,14 +110,18 @@ void CSystemSettingsPanel::checkBoxStateChanged(scl::ICheckBox* box)
         }
         return;
     }
-    // Animation also stands on the table page: that page's box follows this one's.
-    auto* table = dialog != nullptr
-                      ? dynamic_cast<CTableSettingsPanel*>(dialog->page(COptionsDialog::kTabTableSettings))
-                      : nullptr;
-    if (scl::ICheckBox* twin = table != nullptr && box == m_animation.get()
-                                   ? table->box(CTableSettingsPanel::kAnimation)
-                                   : nullptr)
-        twin->setCheckState(box->checkState(), false);
+    // Animation also stands on the table page.
+    if (box == m_animation.get())
+        shareChoice(ESharedOption::kAnimation, box->checkState());
+}
+
+void CSystemSettingsPanel::showShared(ESharedOption option, bool on)
+{
+    scl::ICheckBox* box = option == ESharedOption::kAnimation ? m_animation.get()
+                          : option == ESharedOption::kSound   ? m_sound.get()
+                                                              : nullptr;
+    if (box != nullptr && scl::WIN(box)->isWindow())
+        box->setCheckState(on, false);
 }
 
 void CSystemSettingsPanel::comboBoxSelectionChanged(scl::IComboBox* combo, int index)

@@ -35,6 +35,7 @@ public:
     void EnableControls() override;
     lum::base::CStringUtf8 captionText() const override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void showShared(ESharedOption option, bool on) override;
     void comboBoxSelectionChanged(scl::IComboBox* combo, int index) override;
     void destroyWindow() override;
 

@@ -54,9 +54,23 @@ void CTableFramesPage::EnableControls()
     m_frames.enable(m_hotKeys);
 }
 
-void CTableFramesPage::checkBoxStateChanged(scl::ICheckBox*)
+void CTableFramesPage::checkBoxStateChanged(scl::ICheckBox* box)
 {
     updateData(true);
+    EnableControls();
+    for (int id : {CTableFramesGroup::kMoveCursor, CTableFramesGroup::kActivateOnMouseMove,
+                   CTableFramesGroup::kColoredFrames})
+        if (box != nullptr && box == m_frames.box(id))
+            shareFrames(m_hotKeys);
+}
+
+void CTableFramesPage::showFrames(const cc::CTableHotKeys& frames)
+{
+    CTableFramesGroup::copyFrames(frames, m_hotKeys);
+    if (!isWindow())
+        return;
+    m_frames.exchange(m_hotKeys, false);
+    m_frames.paintSwatches(m_hotKeys);
     EnableControls();
 }
 
@@ -68,14 +82,16 @@ void CTableFramesPage::buttonClicked(scl::IButton* button)
         closeDialog(id);
         return;
     }
-    m_frames.pickFrameColor(id, m_hotKeys, this);
+    if (m_frames.pickFrameColor(id, m_hotKeys, this))
+        shareFrames(m_hotKeys);
 }
 
 void CTableFramesPage::staticClicked(scl::IStatic* control)
 {
     const int id = scl::WIN(control)->ctrlID();
     if (id >= CTableFramesGroup::kActiveSwatch && id <= CTableFramesGroup::kInsistentSwatch)
-        m_frames.pickFrameColor(id, m_hotKeys, this);
+        if (m_frames.pickFrameColor(id, m_hotKeys, this))
+            shareFrames(m_hotKeys);
 }
 
 bool CTableFramesPage::saveOptions()

@@ -31,6 +31,7 @@ public:
     void buttonClicked(scl::IButton* button) override;
     void staticClicked(scl::IStatic* control) override;
     void destroyWindow() override;
+    void showFrames(const cc::CTableHotKeys& frames) override;
 
     const CTableFramesGroup& frames() const { return m_frames; }
     const cc::CTableHotKeys& hotKeys() const { return m_hotKeys; }

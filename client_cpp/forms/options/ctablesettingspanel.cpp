@@ -2,9 +2,10 @@
 
 #include "clientcore/settings/cappsettings.h"
 #include "forms/options/coptionsdialog.h"
-#include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ioptionsservices.h"
 #include "gui/base/cresloader.h"
+
+#include <utility>
 
 namespace Poker::forms
 {
@@ -54,6 +55,13 @@ const char* const kTableBoxKeys[CTableSettingsPanel::kBoxCount] = {"MuckLosingHa
                                                                    "",
                                                                    "DontConfirmFold"};
 
+// The boxes of options that other pages show too, but Sound (stored at once).
+const std::pair<ESharedOption, CTableSettingsPanel::EBox> kSharedBoxes[] = {
+    {ESharedOption::kAnimation, CTableSettingsPanel::kAnimation},
+    {ESharedOption::kDealerChat, CTableSettingsPanel::kDealerChat},
+    {ESharedOption::kRunItTwice, CTableSettingsPanel::kRunItTwice},
+    {ESharedOption::kDontConfirmFold, CTableSettingsPanel::kDontConfirmFold}};
+
 } // namespace
 
 CTableSettingsPanel::CTableSettingsPanel(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
@@ -100,10 +108,19 @@ void CTableSettingsPanel::checkBoxStateChanged(scl::ICheckBox* changed)
         dialog->soundChosen(changed->checkState());
         return;
     }
-    auto* system = dynamic_cast<CSystemSettingsPanel*>(dialog->page(COptionsDialog::kTabSystemSettings));
-    scl::ICheckBox* twin = system != nullptr && changed == box(kAnimation) ? system->animationBox() : nullptr;
-    if (twin != nullptr && scl::WIN(twin)->isWindow())
-        twin->setCheckState(changed->checkState(), false);
+    for (const auto& [option, which] : kSharedBoxes)
+        if (changed == box(which))
+            shareChoice(option, changed->checkState());
+}
+
+void CTableSettingsPanel::showShared(ESharedOption option, bool on)
+{
+    EBox which = option == ESharedOption::kSound ? kSound : kBoxCount;
+    for (const auto& [shared, sharedBox] : kSharedBoxes)
+        if (shared == option)
+            which = sharedBox;
+    if (scl::ICheckBox* b = which != kBoxCount ? box(which) : nullptr)
+        b->setCheckState(on, false);
 }
 
 void CTableSettingsPanel::LoadSkin()

@@ -43,9 +43,11 @@ public:
 
     // The box, when the skin has it.
     scl::ICheckBox* box(EBox which) const;
-    // Animation also stands on the system page: that page's box follows this one's. Sound is
-    // stored at once, as on the system page, and every open page's Sound box shows it.
+    // Animation, dealer messages, run it twice and folding without confirmation stand on other
+    // pages too: their boxes show this page's choice. Sound is stored at once, as on the system
+    // page, and every open page's Sound box shows it.
     void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void showShared(ESharedOption option, bool on) override;
 
 private:
     void readOptions(const cc::CGameOptionValues& values) override;
