@@ -1,6 +1,8 @@
 // The program against the local room opens the table window's menus: a left click on a bot's seat
 // opens that player's menu ("table-player-menu-room.png") and a second click closes it; the menu
-// button opens the table menu, and a second press closes it.
+// button opens the table menu, and a second press closes it. With the options window open behind
+// the table, the table menu's table themes brings it in front on the themes page
+// ("table-menu-themes-in-front.png", the whole screen).
 
 #include "tableflowsupport.h"
 
@@ -10,14 +12,20 @@
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/options/coptionsdialog.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "forms/table/panels/ctableplayermenupanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "scl/ui/ibutton.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/ctablegraphicsdatabase.h"
-#include "scl/ui/ibutton.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -36,6 +44,8 @@ using programtest::topWindow;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+constexpr int kSettingsButton = 12866;
+constexpr int kTableThemesItem = 11716;
 
 // A point of the window over a drawn seat of a bot, off the panels (none: -1, -1); the seat.
 Poker::scl::CPoint otherPlayerPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
@@ -197,6 +207,105 @@ TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
     EXPECT_TRUE(playerMenuClosed);
     EXPECT_TRUE(tableMenu) << "the menu button opened the table menu";
     EXPECT_TRUE(tableMenuClosed);
+}
+
+// The options window opened from the lobby sits behind the table once the player goes back to the
+// table; the table menu's table themes brings it in front, active, on the table themes page.
+TEST(TableMenusFlow, TableThemesBringsTheOptionsWindowBehindTheTableInFront)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool optionsOpen = false, tableActive = false, menuOpen = false, clicked = false;
+    bool inFront = false, shot = false;
+    int tabShown = -1;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            programtest::waitForTableDrawn(tableId, "the table open");
+            // The options window is looked up at each step, never kept across a turn.
+            const auto shownOptions = []() -> QWidget*
+            {
+                Poker::forms::COptionsDialog* open = Poker::forms::COptionsDialog::instance();
+                return open != nullptr && open->isWindow() && open->isVisible() ? programtest::widgetOf(open)
+                                                                                : nullptr;
+            };
+            programtest::click(Poker::scl::WIN(windows.m_window->lobby().button(kSettingsButton)));
+            optionsOpen = programtest::waitUntil([&] { return shownOptions() != nullptr; }, roomtest::kLimit);
+            if (!optionsOpen)
+                return 5;
+            // Back to the table: its window comes over the options.
+            programtest::withTableWindow(tableId,
+                                         [](Poker::forms::CTableDialog& window)
+                                         {
+                                             window.bringToFront();
+                                             return true;
+                                         });
+            tableActive = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* widget = programtest::widgetOf(programtest::tableWindow(tableId));
+                    return widget != nullptr && widget->isActiveWindow();
+                },
+                roomtest::kLimit);
+            const auto menuButton = [&]() -> Poker::scl::IButton*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"))
+                                         : nullptr;
+            };
+            if (menuButton() == nullptr)
+                return 6;
+            programtest::click(Poker::scl::WIN(menuButton()));
+            menuOpen = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return panelOf<Poker::forms::CTableMenuPanel>(window) != nullptr; });
+                },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(tableId, "the table menu come in");
+            clicked = programtest::withTableWindow(
+                tableId,
+                [](Poker::forms::CTableDialog& window)
+                {
+                    auto* menu = panelOf<Poker::forms::CTableMenuPanel>(window);
+                    return menu != nullptr && programtest::click(menu->item(kTableThemesItem));
+                });
+            inFront = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* options = shownOptions();
+                    return options != nullptr && QApplication::activeWindow() == options->window();
+                },
+                roomtest::kLimit);
+            if (Poker::forms::COptionsDialog* open = Poker::forms::COptionsDialog::instance())
+                tabShown = open->currentTab();
+            if (shownOptions() != nullptr)
+            {
+                programtest::waitForPagesDrawn(shownOptions, "the options in front");
+                QScreen* screen = QGuiApplication::primaryScreen();
+                shot = screen != nullptr &&
+                       screen->grabWindow(0).save(programtest::screenshotPath("table-menu-themes-in-front"));
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(optionsOpen) << "the lobby's settings button opened the options";
+    EXPECT_TRUE(tableActive) << "the table came over the options";
+    EXPECT_TRUE(menuOpen) << "the table menu";
+    EXPECT_TRUE(clicked) << "the menu's table themes";
+    EXPECT_TRUE(inFront) << "the options window is not the active window";
+    EXPECT_EQ(tabShown, Poker::forms::COptionsDialog::kTabTableThemes);
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentablemenustest

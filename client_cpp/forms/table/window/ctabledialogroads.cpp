@@ -155,9 +155,10 @@ public:
     }
     void openTableSkins(uint32_t tableId) override
     {
+        // In front of the table, active: the window may already be open behind it.
         if (COptionsDialog* options = COptionsDialog::openOptions(tableId);
             options != nullptr && options->isWindow())
-            options->showWindow(true);
+            options->bringToFront();
     }
     gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t seat) override
     {
