@@ -2,7 +2,8 @@
 // menu and answers the question Yes, in English and in German: the question's buttons read the
 // session's words ("logout-question.png", "logout-question-de.png"), the table window goes, and
 // after a new login through the login form he sits nowhere and his balance is what it was before
-// he sat down.
+// he sat down. Dealt in at a table with bots, he logs out in the hand and in again at once: the
+// hands after it are dealt without him and his chips come back.
 
 #include "lobbyflowsupport.h"
 
@@ -10,10 +11,13 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/window/ctabledialog.h"
+#include "gamestate/cclientgamestate.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "records/table/ctableplayerinfo.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenuitem.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +52,14 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 constexpr uint32_t kTableId = 1;
+
+// A table where bots play hands that last a few seconds each.
+const char* const kBusyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="2" name="Busy Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+</room>
+)";
+constexpr uint32_t kBusyTableId = 2;
 
 QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
 {
@@ -126,10 +138,11 @@ private:
 };
 
 // Whether the account sits at the table, as the room tells a watcher.
-bool seatedInRoom(roomtest::Client& watcher, const roomtest::AccountSpec& account)
+bool seatedInRoom(roomtest::Client& watcher, const roomtest::AccountSpec& account,
+                  uint32_t tableId = kTableId)
 {
     auto ask = watcher.make("GetTableState");
-    ask->set<unsigned int>("tableId", kTableId);
+    ask->set<unsigned int>("tableId", tableId);
     const roomtest::Message state = watcher.waitForReply(watcher.send(ask));
     if (!state || state->type().name() != lum::base::CStringUtf8("TableState"))
         return true;
@@ -267,5 +280,119 @@ INSTANTIATE_TEST_SUITE_P(Languages, LogoutSeatedFlow,
                          ::testing::Values(SLanguageCase{"English", "en", "logout-question", "Yes/No"},
                                            SLanguageCase{"German", "de", "logout-question-de", "Ja/Nein"}),
                          [](const ::testing::TestParamInfo<SLanguageCase>& info) { return info.param.name; });
+
+// Logged out while dealt in and logged in again before that hand is over: the room stands him up
+// as the hand ends, and nothing of the new session takes the seat again.
+TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "400", "--hand-pause-ms", "200"},
+                                        {kPlayer, kWatcher}, kBusyRoomXml);
+    auto watcher = roomtest::loggedInClient(setup.room(), setup.room().gamePort(), false, kWatcher);
+    bool loggedIn = false, seated = false, dealtIn = false, loggedOut = false, loggedInAgain = false;
+    programtest::SSeatBuyIn buyIn;
+    int64_t balanceBefore = -1, balanceAfter = -1;
+    uint32_t playerId = 0, handOfLogout = 0, lastHandSeen = 0;
+    std::vector<uint32_t> handsWithHim;
+    bool seatedAfter = true;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormTyper typer(kPlayer.login.c_str(), kPlayer.password.c_str());
+            loggedIn = programtest::waitUntil(
+                [&] { return model->isAuthorized() && !programtest::loginOpen(); }, roomtest::kLimit);
+            if (!loggedIn)
+                return 3;
+            playerId = model->playerId();
+            const auto balance = [model] { return int64_t(model->account().money('R')); };
+            model->requestBalance(nullptr);
+            programtest::waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
+            balanceBefore = balance();
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kBusyTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            buyIn = programtest::buyInAtFreeSeat(kBusyTableId);
+            seated = programtest::waitUntil([&] { return seatedInRoom(*watcher, kPlayer, kBusyTableId); },
+                                            roomtest::kLimit);
+            if (!seated)
+                return 5;
+            // Dealt in: his seat holds cards of a hand being played.
+            dealtIn = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kBusyTableId,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+                            if (s.m_gameId == 0 || s.m_clientIdx >= s.m_seats.size() ||
+                                !s.m_seats[s.m_clientIdx].isDealt())
+                                return false;
+                            handOfLogout = s.m_gameId;
+                            return true;
+                        });
+                },
+                std::chrono::seconds(60));
+            if (!dealtIn)
+                return 6;
+
+            // Log out from the menu, Yes; at once log in again through the login form.
+            CQuestionAnswerer answerer("logout-question-in-hand");
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
+            clickBarItem(lobby, 40111);
+            loggedOut = programtest::waitUntil([&] { return !model->isAuthorized(); }, roomtest::kLimit);
+            bool clicked = false;
+            loggedInAgain = programtest::waitUntil(
+                [&]
+                {
+                    if (!clicked && !model->isAuthorized() && !programtest::loginOpen())
+                        clicked = programtest::click(Poker::scl::WIN(lobby.button(40101)));
+                    return model->isAuthorized() && !programtest::loginOpen();
+                },
+                roomtest::kLimit);
+            // The hands the room deals after the logout's hand, seen by the watcher: two of them.
+            auto select = watcher->make("SelectTable");
+            select->set<unsigned int>("tableId", kBusyTableId);
+            watcher->send(select);
+            while (lastHandSeen < handOfLogout + 2)
+            {
+                roomtest::Message m = watcher->waitFor(
+                    [](const Poker::CMessage& x)
+                    {
+                        return x.type().name() == "GameState" &&
+                               x.get<Poker::CClientGameState>("gameState").m_tableId == kBusyTableId;
+                    });
+                if (!m)
+                    return 7;
+                const auto& s = m->get<Poker::CClientGameState>("gameState");
+                lastHandSeen = std::max(lastHandSeen, s.m_gameId);
+                if (s.m_gameId <= handOfLogout)
+                    continue;
+                for (const Poker::CClientSeat& seat : s.m_seats)
+                    if (seat.m_playerId == playerId &&
+                        (handsWithHim.empty() || handsWithHim.back() != s.m_gameId))
+                        handsWithHim.push_back(s.m_gameId);
+            }
+            seatedAfter = seatedInRoom(*watcher, kPlayer, kBusyTableId);
+            model->requestBalance(nullptr);
+            programtest::waitUntil([&] { return balance() == balanceBefore; }, roomtest::kLimit);
+            balanceAfter = balance();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(seated) << buyIn.seen;
+    EXPECT_TRUE(dealtIn);
+    EXPECT_TRUE(loggedOut);
+    EXPECT_TRUE(loggedInAgain);
+    EXPECT_TRUE(handsWithHim.empty())
+        << "seated again in hand " << handsWithHim.front() << " after the logout in hand " << handOfLogout;
+    EXPECT_FALSE(seatedAfter);
+    EXPECT_EQ(balanceAfter, balanceBefore);
+}
 
 } // namespace screenlogoutseatedtest
