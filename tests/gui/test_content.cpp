@@ -209,6 +209,49 @@ TEST(Content, EveryFileTheSkinsNameExistsWithItsDoubleDensityTwin)
         EXPECT_TRUE(QFileInfo(contentDir() + "/" + file).isFile()) << file;
 }
 
+// A skin beside a kind's base skin looks as it is named: the pictures it names, drawn for it, are
+// not the base skin's pictures of the same names (a skin without a layout of its own is left out).
+TEST(Content, EverySecondSkinsPicturesDifferFromTheBaseSkins)
+{
+    int compared = 0;
+    for (const char* kind : kKinds)
+    {
+        const QString kindDir = contentDir() + "/skins/" + kind;
+        for (const QString& name : QDir(kindDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        {
+            const QString skin = kindDir + "/" + name;
+            if (name == "base" || !QFileInfo::exists(skin + "/res.xml"))
+                continue;
+            SCOPED_TRACE(std::string(kind) + "/" + name.toStdString());
+            TiXmlDocument doc;
+            ASSERT_TRUE(doc.LoadFile((skin + "/res.xml").toStdString().c_str())) << doc.ErrorDesc();
+            const QString themes =
+                contentDir() + (QString(kind) == "table" ? "/table_backgrounds" : "/client_backgrounds");
+            QStringList files;
+            namedFiles(doc.RootElement(), skin, themes, files);
+            std::vector<std::string> alike;
+            int pictures = 0;
+            for (const QString& file : files)
+            {
+                if (!file.startsWith(skin + "/") || !file.endsWith(".png"))
+                    continue;
+                const QString base = kindDir + "/base/" + file.mid(skin.size() + 1);
+                if (!QFileInfo::exists(base))
+                    continue;
+                ++pictures;
+                if (QImage(file) == QImage(base))
+                    alike.push_back(file.mid(skin.size() + 1).toStdString());
+            }
+            compared += pictures;
+            EXPECT_GT(pictures, 0) << "no picture to compare";
+            EXPECT_TRUE(alike.empty())
+                << alike.size() << " of " << pictures << " pictures as the base's, " << alike.front();
+        }
+    }
+    // The classic card faces at least.
+    EXPECT_GE(compared, 52);
+}
+
 TEST(Content, SoundsAreShortSixteenBitPcmTones)
 {
     const QStringList files = filesBelow(contentDir() + "/skins/client/base/sounds");

@@ -178,10 +178,13 @@ bool CAssetMaker::makeCards() const
     if (!needSize())
         return false;
     const QString folder = e.path.endsWith('/') ? e.path : e.path + "/";
+    // A deck of its own: its paper, and "font=serif" for serif ranks and suits.
+    const QColor paper = colourOf(e, "paper", kPaper);
+    const char* family = e.text("font") == "serif" ? kSerifFamily : kFamily;
     for (const QChar suit : QString("cdhs"))
         for (const QChar rank : cardNames())
             addPng(files, folder + rank + suit + ".png", w, h, density,
-                   [=](QPainter& p, const QSizeF& s) { cardFace(p, s, rank, suit); });
+                   [=](QPainter& p, const QSizeF& s) { cardFace(p, s, rank, suit, paper, family); });
     return true;
 }
 
@@ -644,8 +647,10 @@ bool CAssetMaker::makeLabel() const
     if (!layer.isEmpty())
     {
         // One layer of a table's layered preview, clear where the layers under it show.
+        // The faces layer is drawn on the cards' paper.
+        const QColor colour = layer == "faces" ? colourOf(e, "paper", kPaper) : back;
         addPng(files, e.path, w, h, density,
-               [=](QPainter& p, const QSizeF& s) { previewLayer(p, s, layer, back, text); });
+               [=](QPainter& p, const QSizeF& s) { previewLayer(p, s, layer, colour, text); });
         return true;
     }
     addPng(files, e.path, w, h, density,

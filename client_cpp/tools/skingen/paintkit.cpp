@@ -71,9 +71,9 @@ void addPng(QVector<COutputFile>& files, const QString& path, int w, int h, bool
         files.push_back({withSuffix(path, "@2x", false), encodePng(render(w, h, 2.0, paint))});
 }
 
-QFont font(double pixels, bool bold)
+QFont font(double pixels, bool bold, const char* family)
 {
-    QFont f(kFamily);
+    QFont f(family);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -31,13 +31,14 @@ inline const QColor kRed(0xc8, 0x36, 0x3d);
 inline const QColor kPaper(0xfb, 0xfa, 0xf6);
 inline const QColor kField(0xf4, 0xf6, 0xf8);
 inline const char* const kFamily = "DejaVu Sans";
+inline const char* const kSerifFamily = "DejaVu Serif";
 
 using Painter = std::function<void(QPainter&, const QSizeF&)>;
 
 // The entry's colour under `key`, else `fallback` (also for a colour Qt cannot read).
 QColor colourOf(const CAssetEntry& e, const char* key, const QColor& fallback);
 
-QFont font(double pixels, bool bold = false);
+QFont font(double pixels, bool bold = false, const char* family = kFamily);
 void roundBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
               const QColor& border);
 void drawArrow(QPainter& p, const QPointF& centre, double size, bool down, const QColor& c);

@@ -53,14 +53,15 @@ QColor suitColour(QChar suit)
     return suit == 'h' || suit == 'd' ? QColor(0xc0, 0x1f, 0x2e) : QColor(0x1a, 0x1a, 0x22);
 }
 
-void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit)
+void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit, const QColor& paper, const char* family)
 {
     const QRectF r(0, 0, s.width(), s.height());
-    roundBox(p, r, s.width() / 10, kPaper, QColor(0xee, 0xec, 0xe4), QColor(0x9a, 0x98, 0x90));
+    const QColor bottom = paper == kPaper ? QColor(0xee, 0xec, 0xe4) : paper.darker(106);
+    roundBox(p, r, s.width() / 10, paper, bottom, QColor(0x9a, 0x98, 0x90));
     const QColor c = suitColour(suit);
     p.setPen(c);
     const double corner = s.height() * 0.26;
-    p.setFont(font(corner, true));
+    p.setFont(font(corner, true, family));
     const QRectF rankBox(s.width() * 0.08, s.height() * 0.02, s.width() * 0.5, corner * 1.25);
     // "10" is drawn narrowed to the width of one digit, so that the index column reads whole where
     // the next card of a fanned hand covers the rest of this one.
@@ -74,10 +75,10 @@ void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit)
     p.drawText(QRectF(0, 0, rankBox.width() / narrow, rankBox.height()), Qt::AlignLeft | Qt::AlignTop,
                rankText(rank));
     p.restore();
-    p.setFont(font(corner * 0.8));
+    p.setFont(font(corner * 0.8, false, family));
     p.drawText(QRectF(s.width() * 0.08, s.height() * 0.02 + corner * 1.1, s.width() * 0.5, corner),
                Qt::AlignLeft | Qt::AlignTop, suitGlyph(suit));
-    p.setFont(font(s.height() * 0.5));
+    p.setFont(font(s.height() * 0.5, false, family));
     p.drawText(QRectF(s.width() * 0.2, s.height() * 0.35, s.width() * 0.8, s.height() * 0.62),
                Qt::AlignCenter, suitGlyph(suit));
 }
@@ -188,7 +189,7 @@ void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QCol
         for (int i = 0; i < 2; ++i)
         {
             const QRectF face(s.width() * (0.46 + 0.16 * i), cardTop, card.width(), card.height());
-            roundBox(p, face, card.width() / 10, kPaper, kPaper, QColor(0x9a, 0x98, 0x90));
+            roundBox(p, face, card.width() / 10, colour, colour, QColor(0x9a, 0x98, 0x90));
             p.setPen(i == 0 ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xc8, 0x36, 0x3d));
             p.setFont(font(card.height() * 0.36, true));
             p.drawText(face, Qt::AlignCenter,

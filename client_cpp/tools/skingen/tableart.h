@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cassetlist.h"
+#include "paintkit.h"
 
 #include <QChar>
 #include <QColor>
@@ -26,13 +27,15 @@ QString cardNames();
 QString suitGlyph(QChar suit);
 QColor suitColour(QChar suit);
 
-void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit);
+// A card face on its paper in the font family of its rank and suit.
+void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit, const QColor& paper = kPaper,
+              const char* family = kFamily);
 void cardBack(QPainter& p, const QSizeF& s, const QColor& base);
 void chip(QPainter& p, const QSizeF& s, const QColor& c, const QString& value);
 void felt(QPainter& p, const QSizeF& s, const QColor& base);
 // A layer of a table's layered preview: "background" fills the frame, "felt" is the table's oval,
-// "table" its rail, "back" a card back and "faces" two card faces below the middle band (where
-// the skins' logos go).
+// "table" its rail, "back" a card back and "faces" two card faces (on the paper `colour`) below
+// the middle band (where the skins' logos go).
 void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour,
                   const QString& text);
 void avatar(QPainter& p, const QSizeF& s);
