@@ -252,6 +252,30 @@ TEST(Content, EverySecondSkinsPicturesDifferFromTheBaseSkins)
     EXPECT_GE(compared, 52);
 }
 
+// The tables draw a deck from its folder of card matrices ("cards/face/<deck>", the base one when
+// the deck has none): every deck beside the base one has every file of the base folder, its card
+// matrices drawn from its own faces.
+TEST(Content, EveryDeckHasTheTablesCardMatricesOfItsOwn)
+{
+    const QString faces = contentDir() + "/cards/face";
+    const QStringList baseFiles = QDir(faces + "/base").entryList(QDir::Files);
+    ASSERT_FALSE(baseFiles.isEmpty());
+    int decks = 0;
+    for (const QString& deck :
+         QDir(contentDir() + "/skins/cards").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        if (deck == "base" || !QFileInfo::exists(contentDir() + "/skins/cards/" + deck + "/res.xml"))
+            continue;
+        SCOPED_TRACE(deck.toStdString());
+        ++decks;
+        for (const QString& file : baseFiles)
+            EXPECT_TRUE(QFileInfo::exists(faces + "/" + deck + "/" + file)) << file.toStdString();
+        for (const char* matrix : {"set.png", "second-set.png", "own-second-set.png", "leaved-cards.png"})
+            EXPECT_NE(QImage(faces + "/" + deck + "/" + matrix), QImage(faces + "/base/" + matrix)) << matrix;
+    }
+    EXPECT_GE(decks, 1);
+}
+
 TEST(Content, SoundsAreShortSixteenBitPcmTones)
 {
     const QStringList files = filesBelow(contentDir() + "/skins/client/base/sounds");

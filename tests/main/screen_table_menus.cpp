@@ -2,7 +2,8 @@
 // opens that player's menu ("table-player-menu-room.png") and a second click closes it; the menu
 // button opens the table menu, and a second press closes it. With the options window open behind
 // the table, the table menu's table themes brings it in front on the themes page
-// ("table-menu-themes-in-front.png", the whole screen).
+// ("table-menu-themes-in-front.png", the whole screen). The menu's card-face chooser set to Classic
+// draws the table's cards on the classic deck's cream paper ("table-classic-faces.png").
 
 #include "tableflowsupport.h"
 
@@ -14,16 +15,20 @@
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/options/cselectskinpanel.h"
 #include "forms/table/panels/ctablemenupanel.h"
 #include "forms/table/panels/ctableplayermenupanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "gui/base/cskinsmanagermaps.h"
 #include "scl/ui/ibutton.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/ctablegraphicsdatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -76,6 +81,26 @@ template <class TPanel> TPanel* panelOf(const Poker::forms::CTableDialog& window
         if (auto* found = dynamic_cast<TPanel*>(panel); found != nullptr && !found->isClosing())
             return found;
     return nullptr;
+}
+
+// The table window's pixels of the classic deck's cream paper (the base deck's paper is near white,
+// the felt green, the rail brown).
+int creamPixels(Poker::forms::CTableDialog& window)
+{
+    auto* widget = qobject_cast<QWidget*>(window.qObject());
+    if (widget == nullptr)
+        return 0;
+    const QImage shot = widget->grab().toImage();
+    int cream = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+        {
+            const QRgb pixel = shot.pixel(x, y);
+            if (qRed(pixel) > 225 && qGreen(pixel) > 205 && qRed(pixel) - qBlue(pixel) > 40 &&
+                qRed(pixel) - qGreen(pixel) < 30)
+                ++cream;
+        }
+    return cream;
 }
 
 } // namespace
@@ -305,6 +330,122 @@ TEST(TableMenusFlow, TableThemesBringsTheOptionsWindowBehindTheTableInFront)
     EXPECT_TRUE(clicked) << "the menu's table themes";
     EXPECT_TRUE(inFront) << "the options window is not the active window";
     EXPECT_EQ(tabShown, Poker::forms::COptionsDialog::kTabTableThemes);
+    EXPECT_TRUE(shot);
+}
+
+// Classic chosen in the table menu's card-face chooser: the cards the table shows from then on are
+// the classic deck's, on its cream paper, where the base deck's showed none.
+TEST(TableMenusFlow, ClassicCardFacesChosenInTheMenuAreTheFacesTheTableDraws)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool boardShown = false, menuOpen = false, chosen = false, menuGone = false, classicShown = false;
+    int creamBefore = -1, creamAfter = -1;
+    bool shot = false;
+    std::string faces;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            // A board with cards on it, drawn with the base deck.
+            boardShown = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            if (window.dataHelper()->drawingStateBase().m_desk.m_board.empty())
+                                return false;
+                            creamBefore = creamPixels(window);
+                            return true;
+                        });
+                },
+                std::chrono::seconds(60));
+            if (!boardShown)
+                return 5;
+            const auto menuButton = [&]() -> Poker::scl::IButton*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                return window != nullptr ? dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"))
+                                         : nullptr;
+            };
+            if (menuButton() == nullptr)
+                return 6;
+            programtest::click(Poker::scl::WIN(menuButton()));
+            const auto chooser = [tableId]() -> Poker::forms::CSelectSkinPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                Poker::forms::CTableMenuPanel* menu =
+                    window != nullptr ? panelOf<Poker::forms::CTableMenuPanel>(*window) : nullptr;
+                return menu != nullptr ? menu->cardFacePanel() : nullptr;
+            };
+            menuOpen = programtest::waitUntil(
+                [&] { return chooser() != nullptr && chooser()->boxes().size() >= 2; }, roomtest::kLimit);
+            if (!menuOpen)
+                return 7;
+            programtest::waitForTableDrawn(tableId, "the table menu come in");
+            // A click on the box's mark, as a player picks it.
+            if (QWidget* box = chooser() != nullptr
+                                   ? programtest::widgetOf(Poker::scl::WIN(chooser()->boxes()[1].get()))
+                                   : nullptr;
+                box != nullptr && box->isVisible())
+            {
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+                chosen = true;
+            }
+            menuGone = programtest::waitUntil(
+                [&]
+                {
+                    return !programtest::withTableWindow(
+                        tableId, [](Poker::forms::CTableDialog& window)
+                        { return panelOf<Poker::forms::CTableMenuPanel>(window) != nullptr; });
+                },
+                roomtest::kLimit);
+            // The choice is taken as the menu has left.
+            const auto facesOf = [tableId]
+            {
+                const auto* manager = Poker::gui::CClientCardsSkinsManager::instance().getManager(tableId);
+                return manager != nullptr ? QDir(QString::fromStdString(manager->skinPath().toStdString()))
+                                                .dirName()
+                                                .toStdString()
+                                          : std::string();
+            };
+            programtest::waitUntil([&] { return facesOf() == "classic"; }, roomtest::kLimit);
+            faces = facesOf();
+            classicShown = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(tableId,
+                                                        [&](Poker::forms::CTableDialog& window)
+                                                        {
+                                                            creamAfter = creamPixels(window);
+                                                            return creamAfter > 200;
+                                                        });
+                },
+                roomtest::kLimit);
+            shot = programtest::withTableWindow(
+                tableId, [](Poker::forms::CTableDialog& window)
+                { return programtest::saveShot(&window, "table-classic-faces"); });
+            // The skins managers live for the process.
+            Poker::gui::CClientCardsSkinsManager::instance().removeNonDefaultManagers();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boardShown) << "cards on the board";
+    EXPECT_LT(creamBefore, 50) << "cream pixels with the base deck";
+    EXPECT_TRUE(menuOpen) << "the table menu with its card-face chooser";
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(menuGone);
+    EXPECT_EQ(faces, "classic");
+    EXPECT_TRUE(classicShown) << "cream pixels with the classic deck: " << creamAfter;
     EXPECT_TRUE(shot);
 }
 
