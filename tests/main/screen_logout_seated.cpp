@@ -60,6 +60,7 @@ const char* const kBusyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 constexpr uint32_t kBusyTableId = 2;
+constexpr int64_t kBigBlind = 10;
 
 QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
 {
@@ -283,14 +284,31 @@ INSTANTIATE_TEST_SUITE_P(Languages, LogoutSeatedFlow,
 
 // Logged out while dealt in and logged in again before that hand is over: the room stands him up
 // as the hand ends, and nothing of the new session takes the seat again.
-TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
+// How the player comes back: the login alone, or the login and the table opened again at once.
+struct SReloginCase
+{
+    const char* name;
+    bool opensTheTable;
+};
+
+void PrintTo(const SReloginCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoginAfterLogoutInAHandFlow : public ::testing::TestWithParam<SReloginCase>
+{
+};
+
+TEST_P(LoginAfterLogoutInAHandFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "400", "--hand-pause-ms", "200"},
                                         {kPlayer, kWatcher}, kBusyRoomXml);
     auto watcher = roomtest::loggedInClient(setup.room(), setup.room().gamePort(), false, kWatcher);
     bool loggedIn = false, seated = false, dealtIn = false, loggedOut = false, loggedInAgain = false;
     programtest::SSeatBuyIn buyIn;
-    int64_t balanceBefore = -1, balanceAfter = -1;
+    int64_t balanceBefore = -1, balanceSeated = -1, balanceAfter = -1;
+    bool reopened = false;
     uint32_t playerId = 0, handOfLogout = 0, lastHandSeen = 0;
     std::vector<uint32_t> handsWithHim;
     bool seatedAfter = true;
@@ -319,6 +337,9 @@ TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
                                             roomtest::kLimit);
             if (!seated)
                 return 5;
+            model->requestBalance(nullptr);
+            programtest::waitUntil([&] { return balance() < balanceBefore; }, roomtest::kLimit);
+            balanceSeated = balance();
             // Dealt in: his seat holds cards of a hand being played.
             dealtIn = programtest::waitUntil(
                 [&]
@@ -354,6 +375,9 @@ TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
                     return model->isAuthorized() && !programtest::loginOpen();
                 },
                 roomtest::kLimit);
+            // The player opens the table again while that hand still runs.
+            if (GetParam().opensTheTable)
+                reopened = programtest::openTableWindow(windows, table) != nullptr;
             // The hands the room deals after the logout's hand, seen by the watcher: two of them.
             auto select = watcher->make("SelectTable");
             select->set<unsigned int>("tableId", kBusyTableId);
@@ -378,8 +402,15 @@ TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
                         handsWithHim.push_back(s.m_gameId);
             }
             seatedAfter = seatedInRoom(*watcher, kPlayer, kBusyTableId);
-            model->requestBalance(nullptr);
-            programtest::waitUntil([&] { return balance() == balanceBefore; }, roomtest::kLimit);
+            // His stack comes back, less what he had put into that hand (a blind at most).
+            programtest::waitUntil(
+                [&]
+                {
+                    model->requestBalance(nullptr);
+                    return programtest::waitUntil([&] { return balance() > balanceSeated; },
+                                                  std::chrono::seconds(1));
+                },
+                roomtest::kLimit);
             balanceAfter = balance();
             return 0;
         });
@@ -391,8 +422,16 @@ TEST(LogoutSeatedFlow, ALoginRightAfterALogoutInAHandDoesNotSeatThePlayerAgain)
     EXPECT_TRUE(loggedInAgain);
     EXPECT_TRUE(handsWithHim.empty())
         << "seated again in hand " << handsWithHim.front() << " after the logout in hand " << handOfLogout;
+    EXPECT_EQ(reopened, GetParam().opensTheTable);
     EXPECT_FALSE(seatedAfter);
-    EXPECT_EQ(balanceAfter, balanceBefore);
+    EXPECT_LT(balanceSeated, balanceBefore);
+    EXPECT_LE(balanceAfter, balanceBefore);
+    EXPECT_GE(balanceAfter, balanceBefore - kBigBlind) << "his stack did not come back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Relogins, LoginAfterLogoutInAHandFlow,
+                         ::testing::Values(SReloginCase{"LoginOnly", false},
+                                           SReloginCase{"TableOpenedAgain", true}),
+                         [](const ::testing::TestParamInfo<SReloginCase>& info) { return info.param.name; });
 
 } // namespace screenlogoutseatedtest
