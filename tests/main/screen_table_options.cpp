@@ -10,6 +10,8 @@
 #include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/options/csoundoptionspanel.h"
+#include "forms/options/cspecialcapabilitiespanel.h"
 #include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ctablesettingspanel.h"
 #include "forms/table/panels/ctablemenupanel.h"
@@ -397,6 +399,91 @@ TEST(TableOptionsFlow, SoundIsOneValueInTheOptionsWindowsBoxesAndTheLobbyMenu)
     EXPECT_TRUE(storedAfterMenu) << "the lobby menu's click is not stored";
     EXPECT_EQ(menuShown, "as stored") << "the lobby menu after OK";
     EXPECT_TRUE(shot);
+}
+
+// An option on two pages of the options window is one value: "Play sounds" clicked on the Sounds
+// page and "Coloured table frames" on the multi-tabling page show on the table page as clicked, and
+// OK stores them ("options-shared-values.png": the table page after both clicks).
+TEST(TableOptionsFlow, PlaySoundsAndColouredFramesShowOnTheTablePageAndOkStoresThem)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool pageOpened = false, soundsShown = false, specialShown = false, closed = false, shot = false;
+    bool soundBefore = true, framesBefore = false;
+    std::string tablePageSound, tablePageFrames, storedSound, storedFrames;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::cc::CAppGameOptions* options = windows.m_manager->gameOptions();
+            soundBefore = options->values().sound;
+            framesBefore = options->values().tableHotKeys.useColoredFrames;
+            pageOpened = openTableSettings(windows);
+            const auto chooseTab = [](int tab)
+            {
+                return programtest::withTopWindow<COptionsDialog>(
+                    [tab](COptionsDialog& dialog)
+                    { return programtest::click(Poker::scl::WIN(dialog.tabButton(tab))); });
+            };
+            const auto shownPage = [](int tab) -> Poker::forms::COptionsDialogPage*
+            {
+                COptionsDialog* dialog = topWindow<COptionsDialog>(true);
+                Poker::forms::COptionsDialogPage* page = dialog != nullptr ? dialog->page(tab) : nullptr;
+                return page != nullptr && programtest::shown(page) ? page : nullptr;
+            };
+            // "Play sounds" on the Sounds page.
+            chooseTab(COptionsDialog::kTabSoundSettings);
+            soundsShown = waitUntil([&] { return shownPage(COptionsDialog::kTabSoundSettings) != nullptr; },
+                                    roomtest::kLimit);
+            if (auto* sounds = dynamic_cast<Poker::forms::CSoundOptionsPanel*>(
+                    shownPage(COptionsDialog::kTabSoundSettings)))
+                clickBox(sounds->enabledBox());
+            // "Coloured table frames" on the multi-tabling page.
+            chooseTab(COptionsDialog::kTabSpecialCapabilities);
+            specialShown =
+                waitUntil([&] { return shownPage(COptionsDialog::kTabSpecialCapabilities) != nullptr; },
+                          roomtest::kLimit);
+            if (auto* special = dynamic_cast<Poker::forms::CSpecialCapabilitiesPanel*>(
+                    shownPage(COptionsDialog::kTabSpecialCapabilities)))
+                clickBox(special->frames().box(Poker::forms::CTableFramesGroup::kColoredFrames));
+            // The table page shows both as clicked.
+            chooseTab(COptionsDialog::kTabTableSettings);
+            waitUntil([&] { return shownPage(COptionsDialog::kTabTableSettings) != nullptr; },
+                      roomtest::kLimit);
+            const auto state = [](Poker::scl::ICheckBox* box) {
+                return box == nullptr ? std::string("none") : box->checkState() ? "on" : "off";
+            };
+            if (CTableSettingsPanel* table = tableSettingsPage())
+            {
+                tablePageSound = state(table->box(CTableSettingsPanel::kSound));
+                tablePageFrames = state(table->frames().box(Poker::forms::CTableFramesGroup::kColoredFrames));
+            }
+            shot = programtest::saveTopWindowShot<COptionsDialog>("options-shared-values");
+            programtest::withTopWindow<COptionsDialog>(
+                [](COptionsDialog& dialog)
+                { return programtest::click(Poker::scl::WIN(dialog.okButton())); });
+            closed = waitUntil([] { return topWindow<COptionsDialog>(true) == nullptr; }, roomtest::kLimit);
+            storedSound = options->values().sound ==
+                                  Poker::cc::CAppSettings().getBool("Sound", !options->values().sound)
+                              ? (options->values().sound ? "on" : "off")
+                              : "the key and the option differ";
+            storedFrames = options->values().tableHotKeys.useColoredFrames ? "on" : "off";
+            return 0;
+        });
+    const std::string soundClicked = soundBefore ? "off" : "on";
+    const std::string framesClicked = framesBefore ? "off" : "on";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(pageOpened);
+    EXPECT_TRUE(soundsShown) << "the Sounds page";
+    EXPECT_TRUE(specialShown) << "the multi-tabling page";
+    EXPECT_EQ(tablePageSound, soundClicked) << "the table page's Sound";
+    EXPECT_EQ(tablePageFrames, framesClicked) << "the table page's coloured frames";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(storedSound, soundClicked);
+    EXPECT_EQ(storedFrames, framesClicked);
 }
 
 } // namespace screentableoptionstest
