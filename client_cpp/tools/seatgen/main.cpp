@@ -38,6 +38,7 @@ constexpr int kChipsH = 36;
 constexpr int kButton = 20;
 constexpr int kFourCardsSpread = 12; // how far a hand of four reaches past two cards' place, with a gap
 constexpr int kGap = 4;
+constexpr int kClearButtonW = 84; // a row's clear button, wide enough for "Hinten leeren"
 constexpr int kBetDrawnW = 70;    // two columns of chips as drawn
 constexpr double kSeatMargin = 8; // how much nearer its own seat a bet stands than any other
 constexpr int kBetSearch = 160;   // how far from its first place a bet is looked for
@@ -700,8 +701,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
             // The row's clear button: left of a grid in the middle (the right belongs to the
             // next seat's rows), else beyond the points.
             const bool middle = std::abs(ownGrid.x + ownGrid.w / 2 - kCentreX) < 40;
-            const CRect clear = middle ? CRect{ownGrid.x - 76, ownGrid.y + 23 + i * 44, 72, 18}
-                                       : CRect{ownRow.x + 44, ownRow.y, 72, 18};
+            const CRect clear =
+                middle ? CRect{ownGrid.x - kClearButtonW - 4, ownGrid.y + 23 + i * 44, kClearButtonW, 18}
+                       : CRect{ownRow.x + 44, ownRow.y, kClearButtonW, 18};
             put(rect((std::string("btn-clear-") + hands[i]).c_str(), clear));
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
             put(rect((std::string("own-chinese-") + hands[i] + "-hand-points").c_str(), ownRow));
