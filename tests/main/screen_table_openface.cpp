@@ -12,6 +12,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
@@ -25,6 +28,8 @@
 #include "utils/ttfilter.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTableView>
@@ -33,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +214,90 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const
     return found;
 }
 
+// The program's language for its next start, in the settings of the setup's home.
+void presetLanguage(const char* locale)
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", locale);
+}
+
+std::string rectText(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + ")";
+}
+
+QRect itemRect(const QGraphicsItem* item)
+{
+    return item != nullptr && item->isVisible() ? item->sceneBoundingRect().toRect() : QRect();
+}
+
+// What the table shows while hands run that a player would see as a defect: the shown row
+// buttons whose caption the button cannot hold, the dealer's balloon over any dealt seat's rows or
+// out of the window, the congratulation plate over the grid of cards still to come, and the
+// dealer button over a seat's clock; the balloon also over none of the window's shown buttons.
+void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& faults)
+{
+    auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
+    auto* scene = dynamic_cast<Poker::gui::CTableGraphicsScene*>(window.graphicsScene());
+    QWidget* widget = programtest::widgetOf(&window);
+    QGraphicsView* view = widget ? widget->findChild<QGraphicsView*>() : nullptr;
+    if (data == nullptr || scene == nullptr || view == nullptr || view->scene() == nullptr)
+        return;
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+    {
+        const QString text = button->text();
+        if (!button->isVisibleTo(widget) || text.isEmpty() || qobject_cast<QCheckBox*>(button) != nullptr)
+            continue;
+        const QRect inView(view->mapFrom(widget, button->mapTo(widget, QPoint(0, 0))), button->size());
+        const QRect shown = view->mapToScene(inView).boundingRect().toRect();
+        const QRect over = itemRect(scene->m_dealerPopupItem);
+        if (over.intersects(shown))
+            faults.insert("the dealer's balloon " + rectText(over) + " over the button \"" +
+                          text.toStdString() + "\" " + rectText(shown));
+        const int needed = button->fontMetrics().horizontalAdvance(text);
+        if (needed > button->width() - 8)
+            faults.insert("\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                          std::to_string(button->width() - 8) + " px");
+    }
+    const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper()).drawingState();
+    const QRect sceneRect = view->scene()->sceneRect().toRect();
+    const int own = data->mapSeatIndex(int(s.m_clientIdx));
+    const QRect balloon = itemRect(scene->m_dealerPopupItem);
+    if (!balloon.isEmpty() && !sceneRect.contains(balloon))
+        faults.insert("the dealer's balloon " + rectText(balloon) + " out of the window");
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+    {
+        if (!s.m_seats[i].isDealt())
+            continue;
+        const int at = data->mapSeatIndex(int(i));
+        const Poker::gui::CSeatGraphicsData& seat = data->m_seats.at(size_t(at));
+        const Poker::gui::CSeatLook& look = at == own ? seat.m_ownLook : seat.m_look;
+        const QRect rows = rectOf(at == own ? look.m_gridPos : look.m_shownCardsPos);
+        if (balloon.intersects(rows))
+            faults.insert("the dealer's balloon " + rectText(balloon) + " over the rows of seat " +
+                          std::to_string(at) + " " + rectText(rows));
+        const QRect plate = rectOf(look.m_infoImgPos);
+        if (balloon.intersects(plate))
+            faults.insert("the dealer's balloon " + rectText(balloon) + " over the plate of seat " +
+                          std::to_string(at) + " " + rectText(plate));
+    }
+    const QRect button = itemRect(scene->m_dealerButtonItem);
+    for (const auto& [seat, clock] : scene->m_seatTimeBars)
+        if (button.intersects(itemRect(clock)))
+            faults.insert("the dealer button " + rectText(button) + " over the clock of seat " +
+                          std::to_string(seat) + " " + rectText(itemRect(clock)));
+    const QRect plate = itemRect(scene->m_congratulationItem);
+    QRect grid = itemRect(scene->m_leavedCardsBackgroundItem);
+    for (const auto& [card, face] : scene->m_leavedCardItems)
+        grid |= itemRect(face);
+    if (plate.intersects(grid))
+        faults.insert("the congratulation plate " + rectText(plate) + " over the cards to come " +
+                      rectText(grid));
+}
+
 // The shown welcome box of the window in the table's base coordinates (those of the scene): its
 // place in the area it stands in, scaled from that area's size to the base size; empty while none
 // shows.
@@ -248,8 +338,9 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
     listed = programtest::waitUntil(
         [&]
         {
-            clickCaption(lobby, "Chinese");
-            clickCaption(lobby, "Open face");
+            // The captions in English or German.
+            clickCaption(lobby, "Chinese") || clickCaption(lobby, "Chinesisch");
+            clickCaption(lobby, "Open face") || clickCaption(lobby, "Open Face");
             seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
             for (const auto& t : manager.dataModel()->tablesStore()->getTables('F'))
             {
@@ -261,7 +352,7 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
                     std::to_string(f.m_stakeTypes.size()) + " pots " + std::to_string(f.m_potTypes.size()) +
                     " adv " + std::to_string(f.m_useAdvancedOptions);
             }
-            return seen.rfind("Tables: 1 ", 0) == 0;
+            return seen.rfind("Tables: 1 ", 0) == 0 || seen.rfind("Tische: 1 ", 0) == 0;
         },
         roomtest::kLimit);
     if (!listed)
@@ -584,6 +675,111 @@ TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
     ASSERT_EQ(hands.size(), 4u) << all;
     for (const std::string& h : hands)
         EXPECT_NE(h.find(": 5 face up"), std::string::npos) << all;
+}
+
+class TableOpenFaceGerman : public ::testing::Test
+{
+protected:
+    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
+};
+
+// A German player who lets the first turn of each hand run out, hand after hand: the row buttons
+// hold their German captions; the dealer's balloon that tells him the dealer placed his cards
+// keeps clear of every seat's rows and plates and of the shown buttons; the dealer button keeps
+// clear of the clocks, the plate that congratulates him on a won hand of the cards still to come,
+// and the plate is gone once the next hand is dealt ("table-openface-de.png").
+TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "1500", "--move-seconds", "5"}, {kPlayer}, kRoomXml);
+    presetLanguage("de");
+    bool listed = false, opened = false, shot = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen;
+    std::set<std::string> faults;
+    std::set<uint64_t> hands, congratulated, turns;
+    bool buttonsSeen = false, balloonSeen = false, played = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false); sat != 0)
+                return sat;
+            played = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    auto* scene =
+                        window ? dynamic_cast<Poker::gui::CTableGraphicsScene*>(window->graphicsScene())
+                               : nullptr;
+                    if (scene == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    noteTableFaults(*window, faults);
+                    const uint64_t hand = s.m_gameId;
+                    if (s.m_tableState >= 1 && s.m_tableState < 2 && hand != 0)
+                        hands.insert(hand);
+                    const bool plate = itemRect(scene->m_congratulationItem).isValid();
+                    if (plate && s.m_tableState >= 2)
+                        congratulated.insert(hand);
+                    // A plate of a hand before, still up while this hand is played.
+                    if (plate && s.m_tableState == 1 && !congratulated.empty() &&
+                        congratulated.count(hand) == 0)
+                        faults.insert("the congratulation plate of hand " +
+                                      std::to_string(*congratulated.rbegin()) + " up in hand " +
+                                      std::to_string(hand));
+                    for (QAbstractButton* b : programtest::widgetOf(window)->findChildren<QAbstractButton*>())
+                        buttonsSeen = buttonsSeen || (b->isVisible() && b->text() == "Hinten leeren");
+                    // The first turn of a hand: one card by a click to the back row, and the clock
+                    // places the others. Every later turn: the cards by clicks from the back row
+                    // on, and Play.
+                    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
+                    if (graphics != nullptr && s.m_activeIdx == s.m_clientIdx &&
+                        s.m_availableActions.count(kChinesePlay) != 0)
+                    {
+                        const bool first = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() == 0;
+                        if (graphics->hasUnplacedCards() && (!first || turns.insert(hand).second))
+                        {
+                            int row = 2;
+                            while (row > 0 &&
+                                   graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
+                                --row;
+                            programtest::clickAt(programtest::widgetOf(window), freeRowPoint(*window, row));
+                            window->EnableControls();
+                        }
+                        else if (!first && !graphics->hasUnplacedCards())
+                        {
+                            window->EnableControls();
+                            if (Poker::gui::CWidgetActionButton* play = playButton(*window))
+                                programtest::click(play);
+                        }
+                    }
+                    if (scene->m_dealerPopupItem != nullptr && scene->m_dealerPopupItem->isVisible())
+                    {
+                        if (!balloonSeen)
+                            shot = programtest::saveWithPanels(*window, "table-openface-de");
+                        balloonSeen = true;
+                    }
+                    return hands.size() >= 6 && !congratulated.empty() &&
+                           hands.size() >
+                               size_t(std::distance(hands.begin(), hands.find(*congratulated.rbegin()))) + 1;
+                },
+                std::chrono::seconds(150));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(buttonsSeen) << "no German row button showed";
+    EXPECT_TRUE(balloonSeen) << "the dealer's balloon never showed";
+    EXPECT_TRUE(played) << hands.size() << " hands, " << congratulated.size() << " won";
+    EXPECT_TRUE(shot);
+    std::string all;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << hands.size() << " hands:" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),
