@@ -206,6 +206,10 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
                           s.m_cards.chineseHandCardsTotalCnt() > 0;
     const qreal z = cardsZ();
     const qreal namesZ = z + static_cast<qreal>(params.m_handCards);
+    // A scored hand that fouled reads so on each of its rows instead of the row's combination.
+    const CStringUtf8 foul = state.m_tableState > 1 && fouledHand(set)
+                                 ? skinString("dlg.table.chinese-fouled-row")
+                                 : CStringUtf8();
     CardList& items = m_allCards[seat];
     size_t n = 0;
     for (int r = 2; r >= 0; --r)
@@ -253,7 +257,7 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
         }
         if (!showNames)
             continue;
-        const CStringUtf8 name = state.highCombinationName(seat, r);
+        const CStringUtf8 name = foul.empty() ? state.highCombinationName(seat, r) : foul;
         if (name.empty())
         {
             removeCardItems(m_combinationImageItems, seat, r);

@@ -1,8 +1,9 @@
 // The program at the local room's open-face Chinese table: the lobby's Chinese tab and its open-face
 // tab list the table, a double click on its row opens it, a click on a free seat and the buy-in seat
 // the player. Each turn he clicks the rows for the cards dealt and presses Play, until the hand is
-// scored: the pairwise result shows at the seats, and none of the table's places overlap, at two and
-// three seats ("table-openface-result.png", "table-openface-result-3.png").
+// scored: the pairwise result shows at the seats, a hand the room's scoring judges fouled reads
+// "Foul" on its rows, and none of the table's places overlap, at two and three seats
+// ("table-openface-result.png", "table-openface-result-3.png").
 
 #include "tableflowsupport.h"
 #include "tablelayoutsupport.h"
@@ -10,6 +11,7 @@
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
 
+#include "cchinesescoring.h"
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/csimpleappmanager.h"
@@ -298,6 +300,41 @@ void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& 
                       rectText(grid));
 }
 
+// Each scored seat's rows as drawn: a hand the room's scoring judges fouled reads "Foul" on each
+// of its three rows, no other hand on any; the mismatches, and the seats judged fouled in fouled.
+std::vector<std::string> foulLabelFaults(Poker::forms::CTableDialog& window, int& fouled)
+{
+    std::vector<std::string> found;
+    auto* scene = dynamic_cast<Poker::gui::CTableGraphicsScene*>(window.graphicsScene());
+    if (scene == nullptr)
+        return {"no scene"};
+    const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper()).drawingState();
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+    {
+        const Poker::CCardsSet& cards = s.m_seats[i].m_cards;
+        if (!s.m_seats[i].isDealt() || !cards.hasChineseHands())
+            continue;
+        localroom::CChineseRows rows;
+        for (int r = 0; r < 3; ++r)
+            rows[size_t(r)] = cards.chineseHandCards(r);
+        const bool foul = localroom::chinesescoring::fouled(rows);
+        fouled += foul ? 1 : 0;
+        int labels = 0;
+        if (const auto it = scene->m_combinationTextItems.find(i); it != scene->m_combinationTextItems.end())
+            for (const auto& entry : it->second)
+                if (entry.item != nullptr && entry.item->isVisible() &&
+                    entry.item->type() == Poker::gui::CQtGraphicsCustomTextItem::kType &&
+                    static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(entry.item)
+                            ->graphicsText()
+                            .rawText() == "Foul")
+                    ++labels;
+        if (labels != (foul ? 3 : 0))
+            found.push_back("seat " + std::to_string(i) + (foul ? " fouled" : " did not foul") + ", " +
+                            std::to_string(labels) + " rows read Foul");
+    }
+    return found;
+}
+
 // The shown welcome box of the window in the table's base coordinates (those of the scene): its
 // place in the area it stands in, scaled from that area's size to the base size; empty while none
 // shows.
@@ -439,7 +476,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     bool listed = false, opened = false, scored = false, shot = false;
     programtest::SSeatBuyIn buyIn;
     std::string seen, turns, result;
-    int placedByClicks = 0, plays = 0;
+    int placedByClicks = 0, plays = 0, fouled = 0;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -498,6 +535,8 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                     static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
                 result = std::to_string(s.chineseP2PTotalAt(s.m_clientIdx).m_points);
                 overlapping = tableOverlaps(*window, welcome);
+                for (const std::string& f : foulLabelFaults(*window, fouled))
+                    overlapping.push_back(f);
                 std::istringstream drawn(tablelayout::overlaps(*window));
                 for (std::string line; std::getline(drawn, line);)
                     overlapping.push_back(line);
@@ -519,6 +558,117 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     for (const std::string& o : overlapping)
         all += "\n  " + o;
     EXPECT_TRUE(overlapping.empty()) << seats << " seats, " << overlapping.size() << " overlaps:" << all;
+    std::printf("%d seats: %d fouled hands scored\n", seats, fouled);
+}
+
+// The German runs come first and leave the next start English.
+class TableOpenFaceGerman : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        presetLanguage("en");
+    }
+};
+
+// A German player who lets the first turn of each hand run out, hand after hand: the row buttons
+// hold their German captions; the dealer's balloon that tells him the dealer placed his cards
+// keeps clear of every seat's rows and plates and of the shown buttons; the dealer button keeps
+// clear of the clocks, the plate that congratulates him on a won hand of the cards still to come,
+// and the plate is gone once the next hand is dealt ("table-openface-de.png").
+TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "1500", "--move-seconds", "5"}, {kPlayer}, kRoomXml);
+    presetLanguage("de");
+    bool listed = false, opened = false, shot = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen;
+    std::set<std::string> faults;
+    std::set<uint64_t> hands, congratulated, turns;
+    bool buttonsSeen = false, balloonSeen = false, played = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false); sat != 0)
+                return sat;
+            played = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    auto* scene =
+                        window ? dynamic_cast<Poker::gui::CTableGraphicsScene*>(window->graphicsScene())
+                               : nullptr;
+                    if (scene == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    noteTableFaults(*window, faults);
+                    const uint64_t hand = s.m_gameId;
+                    if (s.m_tableState >= 1 && s.m_tableState < 2 && hand != 0)
+                        hands.insert(hand);
+                    const bool plate = itemRect(scene->m_congratulationItem).isValid();
+                    if (plate && s.m_tableState >= 2)
+                        congratulated.insert(hand);
+                    // A plate of a hand before, still up while this hand is played.
+                    if (plate && s.m_tableState == 1 && !congratulated.empty() &&
+                        congratulated.count(hand) == 0)
+                        faults.insert("the congratulation plate of hand " +
+                                      std::to_string(*congratulated.rbegin()) + " up in hand " +
+                                      std::to_string(hand));
+                    for (QAbstractButton* b : programtest::widgetOf(window)->findChildren<QAbstractButton*>())
+                        buttonsSeen = buttonsSeen || (b->isVisible() && b->text() == "Hinten leeren");
+                    // The first turn of a hand: one card by a click to the back row, and the clock
+                    // places the others. Every later turn: the cards by clicks from the back row
+                    // on, and Play.
+                    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
+                    if (graphics != nullptr && s.m_activeIdx == s.m_clientIdx &&
+                        s.m_availableActions.count(kChinesePlay) != 0)
+                    {
+                        const bool first = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() == 0;
+                        if (graphics->hasUnplacedCards() && (!first || turns.insert(hand).second))
+                        {
+                            int row = 2;
+                            while (row > 0 &&
+                                   graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
+                                --row;
+                            programtest::clickAt(programtest::widgetOf(window), freeRowPoint(*window, row));
+                            window->EnableControls();
+                        }
+                        else if (!first && !graphics->hasUnplacedCards())
+                        {
+                            window->EnableControls();
+                            if (Poker::gui::CWidgetActionButton* play = playButton(*window))
+                                programtest::click(play);
+                        }
+                    }
+                    if (scene->m_dealerPopupItem != nullptr && scene->m_dealerPopupItem->isVisible())
+                    {
+                        if (!balloonSeen)
+                            shot = programtest::saveWithPanels(*window, "table-openface-de");
+                        balloonSeen = true;
+                    }
+                    return hands.size() >= 6 && !congratulated.empty() &&
+                           hands.size() >
+                               size_t(std::distance(hands.begin(), hands.find(*congratulated.rbegin()))) + 1;
+                },
+                std::chrono::seconds(150));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(buttonsSeen) << "no German row button showed";
+    EXPECT_TRUE(balloonSeen) << "the dealer's balloon never showed";
+    EXPECT_TRUE(played) << hands.size() << " hands, " << congratulated.size() << " won";
+    EXPECT_TRUE(shot);
+    std::string all;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << hands.size() << " hands:" << all;
 }
 
 // A player who lets his turn run out: the room places the cards dealt to him, and the dealer's
@@ -675,111 +825,6 @@ TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
     ASSERT_EQ(hands.size(), 4u) << all;
     for (const std::string& h : hands)
         EXPECT_NE(h.find(": 5 face up"), std::string::npos) << all;
-}
-
-class TableOpenFaceGerman : public ::testing::Test
-{
-protected:
-    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
-};
-
-// A German player who lets the first turn of each hand run out, hand after hand: the row buttons
-// hold their German captions; the dealer's balloon that tells him the dealer placed his cards
-// keeps clear of every seat's rows and plates and of the shown buttons; the dealer button keeps
-// clear of the clocks, the plate that congratulates him on a won hand of the cards still to come,
-// and the plate is gone once the next hand is dealt ("table-openface-de.png").
-TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
-{
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "1500", "--move-seconds", "5"}, {kPlayer}, kRoomXml);
-    presetLanguage("de");
-    bool listed = false, opened = false, shot = false;
-    programtest::SSeatBuyIn buyIn;
-    std::string seen;
-    std::set<std::string> faults;
-    std::set<uint64_t> hands, congratulated, turns;
-    bool buttonsSeen = false, balloonSeen = false, played = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
-        {
-            programtest::CLoginFormCloser closer;
-            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false); sat != 0)
-                return sat;
-            played = programtest::waitUntil(
-                [&]
-                {
-                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                    auto* scene =
-                        window ? dynamic_cast<Poker::gui::CTableGraphicsScene*>(window->graphicsScene())
-                               : nullptr;
-                    if (scene == nullptr)
-                        return false;
-                    const auto& s =
-                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
-                    noteTableFaults(*window, faults);
-                    const uint64_t hand = s.m_gameId;
-                    if (s.m_tableState >= 1 && s.m_tableState < 2 && hand != 0)
-                        hands.insert(hand);
-                    const bool plate = itemRect(scene->m_congratulationItem).isValid();
-                    if (plate && s.m_tableState >= 2)
-                        congratulated.insert(hand);
-                    // A plate of a hand before, still up while this hand is played.
-                    if (plate && s.m_tableState == 1 && !congratulated.empty() &&
-                        congratulated.count(hand) == 0)
-                        faults.insert("the congratulation plate of hand " +
-                                      std::to_string(*congratulated.rbegin()) + " up in hand " +
-                                      std::to_string(hand));
-                    for (QAbstractButton* b : programtest::widgetOf(window)->findChildren<QAbstractButton*>())
-                        buttonsSeen = buttonsSeen || (b->isVisible() && b->text() == "Hinten leeren");
-                    // The first turn of a hand: one card by a click to the back row, and the clock
-                    // places the others. Every later turn: the cards by clicks from the back row
-                    // on, and Play.
-                    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
-                    if (graphics != nullptr && s.m_activeIdx == s.m_clientIdx &&
-                        s.m_availableActions.count(kChinesePlay) != 0)
-                    {
-                        const bool first = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() == 0;
-                        if (graphics->hasUnplacedCards() && (!first || turns.insert(hand).second))
-                        {
-                            int row = 2;
-                            while (row > 0 &&
-                                   graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
-                                --row;
-                            programtest::clickAt(programtest::widgetOf(window), freeRowPoint(*window, row));
-                            window->EnableControls();
-                        }
-                        else if (!first && !graphics->hasUnplacedCards())
-                        {
-                            window->EnableControls();
-                            if (Poker::gui::CWidgetActionButton* play = playButton(*window))
-                                programtest::click(play);
-                        }
-                    }
-                    if (scene->m_dealerPopupItem != nullptr && scene->m_dealerPopupItem->isVisible())
-                    {
-                        if (!balloonSeen)
-                            shot = programtest::saveWithPanels(*window, "table-openface-de");
-                        balloonSeen = true;
-                    }
-                    return hands.size() >= 6 && !congratulated.empty() &&
-                           hands.size() >
-                               size_t(std::distance(hands.begin(), hands.find(*congratulated.rbegin()))) + 1;
-                },
-                std::chrono::seconds(150));
-            return 0;
-        });
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(listed) << seen;
-    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
-    EXPECT_TRUE(buttonsSeen) << "no German row button showed";
-    EXPECT_TRUE(balloonSeen) << "the dealer's balloon never showed";
-    EXPECT_TRUE(played) << hands.size() << " hands, " << congratulated.size() << " won";
-    EXPECT_TRUE(shot);
-    std::string all;
-    for (const std::string& f : faults)
-        all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << hands.size() << " hands:" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),
