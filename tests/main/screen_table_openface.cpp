@@ -287,10 +287,11 @@ void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& 
                           std::to_string(at) + " " + rectText(plate));
     }
     const QRect button = itemRect(scene->m_dealerButtonItem);
-    for (const auto& [seat, clock] : scene->m_seatTimeBars)
-        if (button.intersects(itemRect(clock)))
-            faults.insert("the dealer button " + rectText(button) + " over the clock of seat " +
-                          std::to_string(seat) + " " + rectText(itemRect(clock)));
+    for (const auto* clocks : {&scene->m_seatTimeBars, &scene->m_timeBarTexts})
+        for (const auto& [seat, clock] : *clocks)
+            if (button.intersects(itemRect(clock)))
+                faults.insert("the dealer button " + rectText(button) + " over the clock of seat " +
+                              std::to_string(seat) + " " + rectText(itemRect(clock)));
     const QRect plate = itemRect(scene->m_congratulationItem);
     QRect grid = itemRect(scene->m_leavedCardsBackgroundItem);
     for (const auto& [card, face] : scene->m_leavedCardItems)
