@@ -494,6 +494,156 @@ TEST_F(GermanFlow, TheCashierCornerKeepsItsStateOverALanguageChange)
 namespace
 {
 
+// The shown table list of the lobby: its grid and its view.
+struct CShownList
+{
+    Poker::scl::CGrid* grid = nullptr;
+    QTableView* view = nullptr;
+};
+
+CShownList shownTableList(Poker::forms::CMainLobby& lobby)
+{
+    CShownList list;
+    if (!lobby.isTablesTab(lobby.activeTabIndex()))
+        return list;
+    list.grid = lobby.visibleGrid(lobby.activeTabIndex());
+    list.view = list.grid ? qobject_cast<QTableView*>(widgetOf(list.grid)) : nullptr;
+    if (list.view == nullptr || !list.view->isVisible() || list.view->model() == nullptr)
+        list = CShownList();
+    return list;
+}
+
+// A player's click on the title of the list's column.
+bool clickColumnTitle(const CShownList& list, const char* column)
+{
+    const int index = list.grid ? list.grid->findColumn(column) : -1;
+    if (index < 0)
+        return false;
+    QHeaderView* header = list.view->horizontalHeader();
+    const QPoint point(header->sectionViewportPosition(index) + header->sectionSize(index) / 2,
+                       header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// What the list shows: its sort (column title's indicator), its tables in order and the selected one.
+struct CListSeen
+{
+    int sortSection = -1;
+    int sortOrder = -1;
+    std::vector<uint32_t> tables;
+    uint32_t selected = 0;
+};
+
+CListSeen listSeen(Poker::forms::CMainLobby& lobby, const CShownList& list)
+{
+    CListSeen seen;
+    if (list.view == nullptr)
+        return seen;
+    QHeaderView* header = list.view->horizontalHeader();
+    if (header->isSortIndicatorShown())
+    {
+        seen.sortSection = header->sortIndicatorSection();
+        seen.sortOrder = int(header->sortIndicatorOrder());
+    }
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        seen.tables.push_back(lobby.tables().FltAt(i).m_tableId);
+    const QModelIndexList rows =
+        list.view->selectionModel() ? list.view->selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.size() == 1 && size_t(rows.front().row()) < seen.tables.size())
+        seen.selected = seen.tables[size_t(rows.front().row())];
+    return seen;
+}
+
+// Whether the lobby's tables are listed by name in the order.
+bool namesInOrder(Poker::forms::CMainLobby& lobby, int order)
+{
+    QStringList names;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        names << QString::fromUtf8(lobby.tables().FltAt(i).m_name.c_str());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [order](const QString& a, const QString& b) {
+                  return order == Qt::AscendingOrder ? a.localeAwareCompare(b) < 0
+                                                     : b.localeAwareCompare(a) < 0;
+              });
+    return names.size() > 1 && names == sorted;
+}
+
+} // namespace
+
+// The player sorts the lobby's table list by name with a click on the column's title and clicks a
+// table's row; German chosen with the lobby's language button: the list is still sorted by name
+// the same way, in the same order, the same table selected.
+TEST_F(GermanFlow, TheTableListKeepsItsSortAndSelectedRowOverALanguageChange)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen first;
+    CListSeen english;
+    CListSeen german;
+    int nameSection = -1;
+    EXPECT_EQ(
+        0, runLoggedInNoting(
+               setup, first,
+               [&](CTableWindows& windows)
+               {
+                   Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                   if (!waitUntil(
+                           [&]
+                           {
+                               const CShownList list = shownTableList(lobby);
+                               return list.view && list.view->model()->rowCount() >= 3 &&
+                                      list.view->model()->rowCount() == int(lobby.tables().FltCount());
+                           },
+                           roomtest::kLimit))
+                       return 5;
+                   CShownList list = shownTableList(lobby);
+                   nameSection = list.grid->findColumn("name");
+                   if (!clickColumnTitle(list, "name") ||
+                       !waitUntil([&] { return listSeen(lobby, list).sortSection == nameSection; },
+                                  roomtest::kLimit))
+                       return 6;
+                   const QRect second = list.view->visualRect(list.view->model()->index(1, 0));
+                   QTest::mouseClick(list.view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+                   // The pointer goes to the language button: the list no longer held, its rows
+                   // take the new order.
+                   QTest::mouseMove(widgetOf(Poker::scl::WIN(lobbyLanguageRow(windows)->languageButton())));
+                   if (!waitUntil(
+                           [&]
+                           {
+                               english = listSeen(lobby, list);
+                               return english.selected != 0 && namesInOrder(lobby, english.sortOrder);
+                           },
+                           roomtest::kLimit))
+                       return 7;
+                   if (!chooseLanguage([&] { return lobbyLanguageRow(windows); }, "de") ||
+                       !waitUntil([&] { return rowOf(lobbyLanguageRow(windows)) == "Sprache Deutsch"; },
+                                  roomtest::kLimit))
+                       return 8;
+                   waitUntil(
+                       [&]
+                       {
+                           const CShownList now = shownTableList(lobby);
+                           german = listSeen(lobby, now);
+                           return now.view && now.view->model()->rowCount() == int(english.tables.size()) &&
+                                  german.selected != 0;
+                       },
+                       roomtest::kLimit);
+                   return 0;
+               }));
+    EXPECT_TRUE(first.loggedIn);
+    EXPECT_GE(nameSection, 0);
+    EXPECT_EQ(english.sortSection, nameSection);
+    EXPECT_NE(english.selected, 0u);
+    EXPECT_EQ(german.sortSection, english.sortSection);
+    EXPECT_EQ(german.sortOrder, english.sortOrder);
+    EXPECT_EQ(german.tables, english.tables);
+    EXPECT_EQ(german.selected, english.selected);
+}
+
+namespace
+{
+
 // English words a German window must not show (names of games, players and tables aside).
 const char* const kEnglishWords[] = {"Language",       "Registering", "FEATURED", "Member",   "Freeze-out",
                                      "Rake",           "Call",        "Raise",    "Check",    "Big Blind",

@@ -253,9 +253,24 @@ void CMainLobby::ReloadSkin(bool reloadResources)
     for (scl::IButton* b : {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
                             m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get()})
         moneyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
+    // The load sets the skin's default sorts: the player's sorts and selected row outlive it.
+    struct CKeptSort
+    {
+        scl::CGrid* grid;
+        CStringUtf8 column;
+        bool ascending;
+    };
+    std::vector<CKeptSort> sorts;
+    for (auto& grid : m_grids)
+        if (grid->isWindow())
+            sorts.push_back({grid.get(), grid->sortColumnId(), grid->sortAscending()});
+    const uint32_t selectedId = selectedListId();
     closeTableItemPanels();
     destroyPanel(m_moreMenuPanel);
     gui::CWidgetPokerDialog::ReloadSkin(reloadResources);
+    for (const CKeptSort& kept : sorts)
+        if (kept.grid->isWindow() && kept.grid->findColumn(kept.column) >= 0)
+            kept.grid->setSortColumn(kept.column, kept.ascending);
     for (const auto& [b, shown] : moneyTypeShown)
         if (lobbyHasWindow(scl::WIN(b)))
             scl::WIN(b)->showWindow(shown);
@@ -282,6 +297,7 @@ void CMainLobby::ReloadSkin(bool reloadResources)
     if (m_gameTypeTabs.getPushedIdx() >= 0 || !isPokerLobby())
         pressGameTypeButton(m_gameTypeTabs.getPushedID(), 0);
     updateGameTypeView();
+    selectListEntry(selectedId);
     changeGameTypeBanner(!resLoader().isScaled());
     if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)) && !scl::WIN(m_casinoPanel)->isHidden())
     {
@@ -303,6 +319,32 @@ void CMainLobby::ReloadSkin(bool reloadResources)
     // An open pop-up stays above them.
     if (m_moreMenuPanel && lobbyHasWindow(scl::WIN(m_moreMenuPanel)))
         scl::WIN(m_moreMenuPanel)->raise();
+}
+
+uint32_t CMainLobby::selectedListId() const
+{
+    scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
+    const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
+    if (row < 0)
+        return 0;
+    const auto at = static_cast<size_t>(row);
+    if (isTournamentsTab(m_activeTabIndex))
+        return at < m_tournaments.FltCount() ? m_tournaments.FltAt(at).m_id : 0;
+    return at < m_tables.FltCount() ? m_tables.FltAt(at).m_tableId : 0;
+}
+
+void CMainLobby::selectListEntry(uint32_t id)
+{
+    scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
+    if (id == 0 || !grid || !grid->isWindow())
+        return;
+    applyVisibleSort();
+    const int row =
+        isTournamentsTab(m_activeTabIndex) ? m_tournaments.GetIdxById(id) : m_tables.GetIdxById(id);
+    if (row < 0)
+        return;
+    grid->selectRow(row);
+    grid->scrollToRow(row);
 }
 
 void CMainLobby::ApplyBorderless(bool borderless)

@@ -593,6 +593,10 @@ private:
     void loadServerStateControls();
     void loadGridColors();
     void applyDefaultSorts();
+    // The id of the shown list's selected table or tournament; 0 with none.
+    uint32_t selectedListId() const;
+    // Selects the shown list's row of the table or tournament, when it lists it.
+    void selectListEntry(uint32_t id);
     void loadBanners();
     void loadStatusBar();
     void closeLanguageList();

@@ -623,19 +623,16 @@ void CGrid::applySortIndicator()
         m_eventProcessor->gridIsSortable(this))
     {
         const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
-        if (h->isSortIndicatorShown())
+        // An indicator already there reports no change: the rows are still re-sorted. One on
+        // another column (a sort set by the program) moves to the sort's column.
+        const bool unchanged = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == order;
+        if (!unchanged || !h->isSortIndicatorShown())
         {
-            m_model->sort(column, order);
-        }
-        else
-        {
-            // An indicator already there reports no change: the rows are still re-sorted.
-            const bool unchanged = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == order;
             h->setSortIndicator(column, order);
             h->setSortIndicatorShown(true);
-            if (unchanged)
-                m_model->sort(column, order);
         }
+        if (unchanged)
+            m_model->sort(column, order);
         return;
     }
     m_model->refresh();
