@@ -294,6 +294,79 @@ protected:
 
 } // namespace
 
+// The login form's language list opened, Escape pressed: the list closes, the form stays open and
+// the player logs in from it.
+TEST_F(GermanFlow, EscapeWithTheLoginFormsLanguageListOpenClosesOnlyTheList)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool listShown = false;
+    bool listClosed = false;
+    bool formLost = false;
+    bool loggedIn = false;
+    EXPECT_EQ(
+        0, runProgram(
+               setup,
+               [&](CTableWindows& windows)
+               {
+                   int step = 0;
+                   bool clicked = false;
+                   QTimer driver;
+                   driver.setInterval(20);
+                   QObject::connect(
+                       &driver, &QTimer::timeout,
+                       [&]
+                       {
+                           Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                           if (step == 1 && !loginOpen())
+                           {
+                               formLost = true;
+                               step = 3;
+                           }
+                           if (step == 3 || !loginOpen() || !shown(Poker::scl::WIN(dialog->loginButton())) ||
+                               !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                               return;
+                           Poker::forms::ILanguageButtonPanel* row = dialog->languagePanel();
+                           auto* list =
+                               row ? dynamic_cast<Poker::scl::IWindow*>(row->selectionPanel()) : nullptr;
+                           QWidget* shownList = list ? widgetOf(list) : nullptr;
+                           const bool open = shownList && shownList->isVisible();
+                           if (step == 0)
+                           {
+                               if (!open)
+                               {
+                                   if (!clicked)
+                                       clicked = click(Poker::scl::WIN(row->languageButton()));
+                                   return;
+                               }
+                               listShown = true;
+                               QWidget* target = QApplication::focusWidget();
+                               QTest::keyClick(target ? target : widgetOf(dialog), Qt::Key_Escape);
+                               step = 1;
+                               return;
+                           }
+                           if (step == 1 && !open)
+                           {
+                               listClosed = true;
+                               step = 2;
+                               typeInto(Poker::scl::WIN(dialog->loginEdit()), kPlayer);
+                               typeInto(Poker::scl::WIN(dialog->passwordEdit()), kPassword);
+                               click(Poker::scl::WIN(dialog->loginButton()));
+                           }
+                       });
+                   driver.start();
+                   loggedIn =
+                       waitUntil([&] { return formLost || (windows.m_window->isLoggedIn() && !loginOpen()); },
+                                 roomtest::kLimit) &&
+                       !formLost;
+                   driver.stop();
+                   return 0;
+               }));
+    EXPECT_TRUE(listShown);
+    EXPECT_FALSE(formLost) << "Escape closed the login form";
+    EXPECT_TRUE(listClosed);
+    EXPECT_TRUE(loggedIn);
+}
+
 // German chosen in the login form, a login, Exit: the next start's login form and lobby are German
 // and both language rows read "Deutsch".
 TEST_F(GermanFlow, GermanChosenInTheLoginFormIsKeptForTheNextStart)

@@ -381,6 +381,10 @@ bool CLoginDialog::handleKey(int key, int modifiers, const CStringUtf8& text)
             clicked(kLoginButtonId);
         return true;
     }
+    // Escape with the language list open closes the list only.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && m_languagePanel &&
+        m_languagePanel->closeSelectionPanel())
+        return true;
     return gui::CWidgetPokerDialog::handleKey(key, modifiers, text);
 }
 
