@@ -28,6 +28,8 @@ CExtendedLobbyWindow::CExtendedLobbyWindow(cc::CAppManager& manager)
     m_extended = std::make_unique<forms::CMainLobbyExtended>(manager.dataModel(), manager.notificationPump());
     m_lobbyRequester = m_extended.get();
     m_extended->createTopLevelForm(nullptr);
+    // The forms the player opens from the lobby stay above a table that raises itself at his turn.
+    m_extended->setOwnedDialogsKeptAboveRaisedForms(true);
     if (m_extended->isWindow())
         forms::setMainLobbyDialog(m_extended.get());
 }
@@ -48,9 +50,11 @@ void CExtendedLobbyWindow::showWindow(bool show)
 {
     if (!m_extended->isWindow())
         return;
-    m_extended->showWindow(show);
+    // Shown for the player (a table's View lobby): in front of the other windows, with the keyboard.
     if (show)
-        m_extended->activate();
+        m_extended->bringToFront();
+    else
+        m_extended->showWindow(false);
 }
 
 void CExtendedLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)

@@ -78,6 +78,8 @@ CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby)
         m_window = std::move(main);
     }
     m_window->createTopLevelForm(nullptr);
+    // The forms the player opens from the lobby stay above a table that raises itself at his turn.
+    m_window->setOwnedDialogsKeptAboveRaisedForms(true);
     if (m_window->isWindow())
         forms::setMainLobbyDialog(m_window.get());
 }
@@ -117,9 +119,11 @@ void CMainLobbyWindow::showWindow(bool show)
 {
     if (!m_window->isWindow())
         return;
-    m_window->showWindow(show);
+    // Shown for the player (a table's View lobby): in front of the other windows, with the keyboard.
     if (show)
-        m_window->activate();
+        m_window->bringToFront();
+    else
+        m_window->showWindow(false);
 }
 
 void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)

@@ -22,6 +22,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "forms/account/centerpersonalinfodialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
@@ -1637,6 +1638,90 @@ TEST(TableRaiseFlow, TheOptionsWindowStaysAboveTheTableRaisedAtTheTurnAndTakesTh
     EXPECT_TRUE(opened) << "the options window did not open";
     EXPECT_TRUE(cameForward) << why;
     expectTheClickTaken(click, "options window", "OK");
+}
+
+// The personal information window opened through the lobby's bar, the table under it and the
+// lobby: the table raised at the player's turn comes in front of the lobby, the window stays above
+// it with the keyboard ("flow-personal-info-over-raised-table.png").
+TEST(TableRaiseFlow, ThePersonalInformationWindowStaysAboveTheTableRaisedAtTheTurn)
+{
+    using Poker::forms::CEnterPersonalInfoDialog;
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "600", "--hand-pause-ms", "300", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    bool opened = false, cameForward = false, onTop = false, hasKeyboard = false, shot = false;
+    std::string why;
+    std::string atMiddle;
+    const int status = runWithTheBarCommand(
+        setup, 40124, "Personal information command", why,
+        [&](programtest::CTableWindows&, CBarCommand& command) -> int
+        {
+            QWidget* lobbyWidget = command.bar->window();
+            QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable))->window();
+            const auto infoWindow = []() -> QWidget*
+            {
+                CEnterPersonalInfoDialog* info = CEnterPersonalInfoDialog::instance();
+                QWidget* widget = info != nullptr && info->isWindow() ? programtest::widgetOf(info) : nullptr;
+                return widget != nullptr && widget->isVisible() ? widget->window() : nullptr;
+            };
+            QPoint middle;
+            // The player opens the window through the bar; the table lies under the lobby and the
+            // window's middle.
+            const auto openInfo = [&]
+            {
+                if (chooseOnTheBar(command, why) != 0)
+                    return false;
+                opened = programtest::waitUntil(
+                    [&]
+                    {
+                        QWidget* info = infoWindow();
+                        return info != nullptr && QApplication::activeWindow() == info;
+                    },
+                    roomtest::kLimit);
+                if (!opened)
+                    return why = "the personal information window did not open with the keyboard", false;
+                middle = infoWindow()->frameGeometry().center();
+                centreOn(table, middle);
+                return true;
+            };
+            std::set<std::string> pressed;
+            if (!beforeTheNextTurn(
+                    lobbyWidget, table->pos(), pressed, openInfo,
+                    [&]
+                    {
+                        if (infoWindow() != nullptr)
+                            CEnterPersonalInfoDialog::instance()->closeDialog(0);
+                    },
+                    why))
+                return 6;
+            QWidget* info = infoWindow();
+            if (info == nullptr)
+                return why = "the personal information window closed before the turn", 7;
+            const QPoint onTable = tableCornerBeside(table, lobbyWidget, info);
+            if (onTable.isNull())
+                return why = "the window covers the table's part under the lobby", 7;
+            cameForward = programtest::waitUntil(
+                [&] { return tableToAct() && QApplication::topLevelAt(onTable) == table; }, roomtest::kLimit);
+            if (!cameForward)
+                return why = "the table never came in front at the turn; at its corner: " +
+                             programtest::whatIsAt(onTable),
+                       8;
+            QApplication::processEvents();
+            onTop = QApplication::topLevelAt(middle) == info;
+            hasKeyboard = QApplication::activeWindow() == info;
+            atMiddle = programtest::whatIsAt(middle);
+            const QRect seen = table->frameGeometry() | info->frameGeometry();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                       .save(programtest::screenshotPath("flow-personal-info-over-raised-table"));
+            CEnterPersonalInfoDialog::instance()->closeDialog(0);
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(opened) << "the personal information window did not open";
+    EXPECT_TRUE(cameForward) << why;
+    EXPECT_TRUE(onTop) << "the table came over the personal information window: " << atMiddle;
+    EXPECT_TRUE(hasKeyboard) << "the table took the keyboard from the personal information window";
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screenhhviewertest

@@ -14,9 +14,9 @@
 #include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
-#include "table/cgamedatahelperbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -236,6 +236,84 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
     }
     EXPECT_TRUE(freed) << "the room freed the seat: " << leaveLines << " / " << standUpState;
     EXPECT_TRUE(exitPanel);
+}
+
+// The table window opened over the lobby: its View lobby button, then the exit panel's lobby
+// button, bring the lobby in front of the table with the keyboard.
+TEST(TableRoadsFlow, ViewLobbyBringsTheLobbyInFrontOfTheTable)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool tableOnTop = false;
+    bool exitPanel = false;
+    bool lobbyOnTop = false;
+    bool lobbyActive = false;
+    std::string atPoint;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->getTables('H').size() >= 2; },
+                                        roomtest::kLimit))
+                return 5;
+            manager.tableDialogs().requestTableDlgShow(
+                model->tablesStore()->getTableInfoPermanent(kOpenTable), 0, nullptr, true);
+            auto* lobby = qobject_cast<QWidget*>(windows.m_window->lobby().qObject());
+            QWidget* table = nullptr;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        table = tableWindow(kOpenTable) ? widgetOf(tableWindow(kOpenTable)) : nullptr;
+                        return table != nullptr && table->isVisible() && lobby->isVisible();
+                    },
+                    roomtest::kLimit))
+                return 6;
+            // The player has the table over the lobby's middle.
+            const QPoint middle = lobby->frameGeometry().center();
+            table->move(middle - QPoint(table->width() / 2, table->height() / 2));
+            tableOnTop = programtest::waitUntil([&] { return QApplication::topLevelAt(middle) == table; },
+                                                roomtest::kLimit);
+            if (!programtest::click(tableWindow(kOpenTable)->controlAt("/btngoto")))
+                return 7;
+            Poker::forms::CTableExitPanel* panel = nullptr;
+            exitPanel = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = tableWindow(kOpenTable);
+                    if (window == nullptr)
+                        return false;
+                    for (Poker::gui::IPokerPanel* p : window->panels())
+                        if ((panel = dynamic_cast<Poker::forms::CTableExitPanel*>(p)) != nullptr &&
+                            shown(Poker::scl::WIN(&panel->lobbyButton())))
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!exitPanel || !programtest::click(Poker::scl::WIN(&panel->lobbyButton())))
+                return 8;
+            programtest::waitUntil(
+                [&]
+                {
+                    QWidget* at = QApplication::topLevelAt(middle);
+                    lobbyOnTop = at == lobby;
+                    lobbyActive = QApplication::activeWindow() == lobby;
+                    atPoint = at ? at->metaObject()->className() : "nothing";
+                    return lobbyOnTop && lobbyActive;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(tableOnTop);
+    EXPECT_TRUE(exitPanel);
+    EXPECT_TRUE(lobbyOnTop) << "on top at the lobby's middle: " << atPoint;
+    EXPECT_TRUE(lobbyActive);
 }
 
 } // namespace screentableroadstest

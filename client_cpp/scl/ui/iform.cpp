@@ -527,6 +527,10 @@ std::vector<QWidget*> keptAboveRaised(IWindow* raised)
         const auto* form = dynamic_cast<const IForm*>(IWindow::windowFromQObject(top));
         if (form != nullptr && form->isKeptAboveRaisedForms())
             kept.push_back(top);
+        else if (form != nullptr && form->areOwnedDialogsKeptAboveRaisedForms())
+            for (QWidget* dialog : ownedDialogs(top))
+                if (own == nullptr || !belongsTo(dialog, own->window()))
+                    kept.push_back(dialog);
     }
     return kept;
 }

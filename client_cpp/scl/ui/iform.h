@@ -137,6 +137,10 @@ public:
     // forms the program raises by itself and keeps the keyboard it holds.
     void setKeptAboveRaisedForms(bool kept) { m_keptAboveRaisedForms = kept; }
     bool isKeptAboveRaisedForms() const { return m_keptAboveRaisedForms; }
+    // A window whose shown dialogs (the forms the player opens from it, modal or not) stay above
+    // the forms the program raises, as kept windows do; the window itself does not.
+    void setOwnedDialogsKeptAboveRaisedForms(bool kept) { m_ownedDialogsKeptAboveRaisedForms = kept; }
+    bool areOwnedDialogsKeptAboveRaisedForms() const { return m_ownedDialogsKeptAboveRaisedForms; }
     virtual void setBorderless();
     virtual void applyFixedWindowFlags();
     virtual void centerOnScreen();
@@ -259,6 +263,7 @@ protected:
     bool m_liveResize = false;
     bool m_constrainOnResize = true;
     bool m_keptAboveRaisedForms = false;
+    bool m_ownedDialogsKeptAboveRaisedForms = false;
 
     struct CBoxEntry
     {
