@@ -209,4 +209,61 @@ TEST(TableOpenFlow, ASecondTableOpenedWhileSeatedLandsBesideTheFirst)
     EXPECT_TRUE(shot);
 }
 
+// The open-face table of the room (Taransay) opened to watch: its hands results
+// and combinations panels hear the room's notifications as the window does.
+TEST(TableOpenFlow, AnOpenFaceTablesPanelsHearTheNotificationsOfTheWindow)
+{
+    constexpr uint32_t kOpenFace = 19;
+    programtest::CRoomWithContent setup;
+    bool watched = false;
+    bool opened = false;
+    std::string deaf = "no window";
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            programtest::waitUntil(
+                [&] { return windows.m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('F', true, manager.requester());
+            watched = programtest::waitUntil(
+                [&] { return model->tablesStore()->getTableInfoPermanent(kOpenFace).m_tableId == kOpenFace; },
+                roomtest::kLimit);
+            if (!watched)
+                return 3;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kOpenFace),
+                                                       0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kOpenFace);
+                    return window != nullptr && window->chineseCombinationsPanel() != nullptr &&
+                           window->chineseHandsResultsPanel() != nullptr;
+                },
+                roomtest::kLimit);
+            if (!opened)
+                return 4;
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kOpenFace);
+            deaf.clear();
+            const std::pair<const char*, Poker::gui::IPokerPanel*> panels[] = {
+                {"combinations", window->chineseCombinationsPanel()},
+                {"hands results", window->chineseHandsResultsPanel()}};
+            for (const auto& [name, panel] : panels)
+            {
+                auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(panel);
+                if (dialog == nullptr || !dialog->notificationSink().isAttached() ||
+                    dialog->notificationPump() != window->notificationPump())
+                    deaf += std::string(name) + " ";
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(watched);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(deaf, "") << "panels without the window's notifications";
+}
+
 } // namespace screentableopentest

@@ -257,7 +257,7 @@ gui::IPokerPanel* makeChineseCombinationsPanel(CTableDialog& window)
     if (helper == nullptr || graphics == nullptr)
         return nullptr;
     return new CTableChineseCombinationsPanel(
-        window.notificationSink().dataModelPtr(), nullptr, window, *helper, *graphics,
+        window.notificationSink().dataModelPtr(), window.notificationPump(), window, *helper, *graphics,
         dynamic_cast<gui::CTableGraphicsScene*>(window.graphicsScene()));
 }
 

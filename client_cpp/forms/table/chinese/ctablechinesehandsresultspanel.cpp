@@ -247,8 +247,8 @@ void registerChinesePanels(CTableWindowFactory& factory)
         auto* helper = dynamic_cast<gui::CGameDataHelper*>(window.dataHelper());
         if (helper == nullptr)
             return nullptr;
-        return new CTableChineseHandsResultsPanel(window.notificationSink().dataModelPtr(), nullptr, window,
-                                                  *helper);
+        return new CTableChineseHandsResultsPanel(window.notificationSink().dataModelPtr(),
+                                                  window.notificationPump(), window, *helper);
     };
     factory.chineseCombinations = makeChineseCombinationsPanel;
 }
