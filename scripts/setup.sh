@@ -12,7 +12,7 @@ packages=(
   qml-module-qtquick-templates2 qml-module-qtquick-window2 qml-module-qtwebengine
   qtwebengine5-dev libgl1-mesa-dri
   fonts-dejavu-core fonts-liberation xvfb xauth libxtst6 xdotool
-  libqt5multimedia5-plugins gstreamer1.0-plugins-good
+  libqt5multimedia5-plugins gstreamer1.0-plugins-good qttranslations5-l10n
   gdb
 )
 

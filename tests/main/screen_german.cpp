@@ -40,6 +40,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -365,6 +367,62 @@ TEST_F(GermanFlow, EscapeWithTheLoginFormsLanguageListOpenClosesOnlyTheList)
     EXPECT_FALSE(formLost) << "Escape closed the login form";
     EXPECT_TRUE(listClosed);
     EXPECT_TRUE(loggedIn);
+}
+
+// The words of the program's file chooser (Qt's own, as the avatar upload opens it) once the
+// language was chosen with the lobby's language button: German, and English again after English.
+TEST_F(GermanFlow, TheFileChooserSpeaksTheChosenLanguage)
+{
+    CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CStartSeen first;
+    std::map<std::string, QString> words;
+    EXPECT_EQ(
+        0,
+        runLoggedInNoting(
+            setup, first,
+            [&](CTableWindows& windows)
+            {
+                auto* lobby = qobject_cast<QWidget*>(windows.m_window->lobby().qObject());
+                for (const auto& [code, row] :
+                     {std::pair<const char*, const char*>{"de", "Sprache Deutsch"}, {"", "Language English"}})
+                {
+                    if (!chooseLanguage([&] { return lobbyLanguageRow(windows); }, code) ||
+                        !waitUntil([&, row = row] { return rowOf(lobbyLanguageRow(windows)) == row; },
+                                   roomtest::kLimit))
+                        return 5;
+                    // The chooser runs its own loop: a timer reads its words and cancels it.
+                    QString& seen = words[code];
+                    QTimer reader;
+                    reader.setInterval(20);
+                    QObject::connect(&reader, &QTimer::timeout,
+                                     [&]
+                                     {
+                                         auto* chooser =
+                                             qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                                         if (chooser == nullptr || !chooser->isVisible())
+                                             return;
+                                         QStringList texts;
+                                         for (QAbstractButton* b : chooser->findChildren<QAbstractButton*>())
+                                             if (b->isVisible() && !b->text().isEmpty())
+                                                 texts << b->text().remove('&');
+                                         for (QLabel* l : chooser->findChildren<QLabel*>())
+                                             if (l->isVisible() && !l->text().isEmpty())
+                                                 texts << l->text().remove('&');
+                                         seen = texts.join(" | ");
+                                         chooser->reject();
+                                     });
+                    reader.start();
+                    QFileDialog::getOpenFileName(lobby, "Avatar", QDir::tempPath(), "*.png", nullptr,
+                                                 QFileDialog::DontUseNativeDialog);
+                    reader.stop();
+                }
+                return 0;
+            }));
+    EXPECT_TRUE(first.loggedIn);
+    EXPECT_TRUE(words["de"].contains("Abbrechen")) << words["de"].toStdString();
+    EXPECT_TRUE(words["de"].contains("Dateiname")) << words["de"].toStdString();
+    EXPECT_FALSE(words["de"].contains("Cancel")) << words["de"].toStdString();
+    EXPECT_TRUE(words[""].contains("Cancel")) << words[""].toStdString();
 }
 
 // German chosen in the login form, a login, Exit: the next start's login form and lobby are German

@@ -25,8 +25,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 
 #include <tinyxml.h>
 #include <utime.h>
@@ -64,6 +67,35 @@ QString clientIniPath()
 
 // Dates and times the forms write follow the chosen language (the skin's codes "ge" and "cz" are
 // Georgian and Czech); English keeps the system's.
+// Qt's own texts (its file chooser's, its standard buttons') in the language, from the translations
+// installed with Qt; English without them. The translator goes with the application.
+void applyQtTranslations(const QString& name)
+{
+    static QPointer<QTranslator> s_qtTexts;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr)
+        return;
+    if (s_qtTexts != nullptr)
+    {
+        QCoreApplication::removeTranslator(s_qtTexts);
+        delete s_qtTexts;
+    }
+    if (name.isEmpty() || name == QLatin1String("en"))
+        return;
+    auto* translator = new QTranslator(application);
+    if (translator->load(QStringLiteral("qtbase_") + name,
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    {
+        QCoreApplication::installTranslator(translator);
+        s_qtTexts = translator;
+    }
+    else
+    {
+        LUM_LOG_INFO(s_simpleAppManagerLogger, "No Qt translations for the language " + fromQt(name));
+        delete translator;
+    }
+}
+
 void applyLanguageLocale(const CStringUtf8& code)
 {
     QString name = Poker::scl::toQString(code);
@@ -72,6 +104,7 @@ void applyLanguageLocale(const CStringUtf8& code)
     else if (name == QLatin1String("cz"))
         name = QStringLiteral("cs");
     QLocale::setDefault(name.isEmpty() ? QLocale::system() : QLocale(name));
+    applyQtTranslations(name);
 }
 
 void makeFolder(const CStringUtf8& folder)
