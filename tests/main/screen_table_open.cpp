@@ -14,12 +14,14 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
 #include "forms/login/clogindialog.h"
+#include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/window/ctabledialog.h"
 #include "scl/ui/iform.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -264,6 +266,134 @@ TEST(TableOpenFlow, AnOpenFaceTablesPanelsHearTheNotificationsOfTheWindow)
     EXPECT_TRUE(watched);
     EXPECT_TRUE(opened);
     EXPECT_EQ(deaf, "") << "panels without the window's notifications";
+}
+
+namespace
+{
+
+// The players cell of the table's row in the lobby's shown list, as the player reads it.
+std::string lobbyPlayersCell(CTableWindows& windows, uint32_t tableId)
+{
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(programtest::widgetOf(grid)) : nullptr;
+    const int row = lobby.tables().GetIdxById(tableId);
+    const int column = grid ? grid->findColumn("players") : -1;
+    if (view == nullptr || view->model() == nullptr || row < 0 || column < 0 ||
+        row >= view->model()->rowCount())
+        return std::string();
+    return view->model()->data(view->model()->index(row, column)).toString().toStdString();
+}
+
+size_t countOf(const std::string& text, const std::string& word)
+{
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// The player sits down at a table he watches from the lobby: the lobby's row counts him before the
+// lobby asks the room for its list again, and so it does once he left the table.
+TEST(TableOpenFlow, TheLobbysRowCountsThePlayerAsHeSitsDownAndLeaves)
+{
+    const roomtest::AccountSpec player{"player", "pa55word", "", ""};
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--move-seconds", "600"}, {player},
+                                        R"(<room>
+  <table id="1" name="First" game="H" pot="U" money="R" sb="1" bb="2" seats="6" players="2"/>
+</room>)");
+    programtest::SSeatBuyIn buyIn;
+    bool seated = false;
+    bool left = false;
+    std::string before, sitting, sittingBy, standing, standingBy;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, player.login.c_str(), player.password.c_str()))
+                return 3;
+            windows.m_manager->gameOptions()->setAnimation(false);
+            if (programtest::waitForTable(
+                    windows, 'H',
+                    [](const Poker::CTableInfo& t) {
+                        return t.m_tableId == 1;
+                    }).m_tableId == 0 ||
+                !programtest::waitUntil([&] { return !lobbyPlayersCell(windows, 1).empty(); },
+                                        roomtest::kLimit))
+                return 4;
+            before = lobbyPlayersCell(windows, 1);
+            if (!watchFromLobby(windows, 1) ||
+                !programtest::waitUntil([] { return programtest::tableWindow(1) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            buyIn = programtest::buyInAtFreeSeat(1);
+            seated = programtest::waitUntil(
+                [] {
+                    return programtest::tableWindow(1) != nullptr &&
+                           programtest::tableWindow(1)->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+            // The lobby's next request for the list would bring the count anyway: it must come first.
+            const size_t requests = countOf(setup.room().conversation(), "\"GetTablesList\"");
+            programtest::waitUntil(
+                [&]
+                {
+                    sitting = lobbyPlayersCell(windows, 1);
+                    sittingBy = countOf(setup.room().conversation(), "\"GetTablesList\"") > requests
+                                    ? "the list asked again"
+                                    : "";
+                    return sitting != before || !sittingBy.empty();
+                },
+                roomtest::kLimit);
+            // He leaves through the View lobby button's panel: its Leave table closes the window.
+            programtest::closeTablePopUp(1);
+            if (!programtest::click(programtest::tableWindow(1)->controlAt("/btngoto")))
+                return 7;
+            Poker::forms::CTableExitPanel* panel = nullptr;
+            if (!programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CTableDialog* window = programtest::tableWindow(1);
+                        if (window == nullptr)
+                            return false;
+                        for (Poker::gui::IPokerPanel* p : window->panels())
+                            if ((panel = dynamic_cast<Poker::forms::CTableExitPanel*>(p)) != nullptr &&
+                                programtest::shown(Poker::scl::WIN(&panel->leaveButton())))
+                                return true;
+                        return false;
+                    },
+                    roomtest::kLimit) ||
+                !programtest::click(Poker::scl::WIN(&panel->leaveButton())))
+                return 8;
+            left = programtest::waitUntil([] { return programtest::tableWindow(1) == nullptr; },
+                                          roomtest::kLimit);
+            const size_t afterLeave = countOf(setup.room().conversation(), "\"GetTablesList\"");
+            programtest::waitUntil(
+                [&]
+                {
+                    standing = lobbyPlayersCell(windows, 1);
+                    standingBy = countOf(setup.room().conversation(), "\"GetTablesList\"") > afterLeave
+                                     ? "the list asked again"
+                                     : "";
+                    return standing == before || !standingBy.empty();
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(seated);
+    EXPECT_NE(before, "");
+    EXPECT_NE(sitting, before) << "the lobby's row still counts " << before;
+    EXPECT_EQ(sittingBy, "") << "the row changed only with the room's list";
+    EXPECT_TRUE(left);
+    EXPECT_EQ(standing, before) << "the lobby's row after the leave";
+    EXPECT_EQ(standingBy, "") << "the row changed only with the room's list";
 }
 
 } // namespace screentableopentest
