@@ -50,11 +50,15 @@ void CExtendedLobbyWindow::showWindow(bool show)
 {
     if (!m_extended->isWindow())
         return;
-    // Shown for the player (a table's View lobby): in front of the other windows, with the keyboard.
+    m_extended->showWindow(show);
     if (show)
+        m_extended->activate();
+}
+
+void CExtendedLobbyWindow::bringToFront()
+{
+    if (m_extended->isWindow())
         m_extended->bringToFront();
-    else
-        m_extended->showWindow(false);
 }
 
 void CExtendedLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)

@@ -24,6 +24,7 @@ public:
 
     bool isWindow() const override;
     void showWindow(bool show) override;
+    void bringToFront() override;
     void setStatusText(const lum::base::CStringUtf8& text) override;
     lum::base::CStringUtf8 statusText() const override;
     void closeWindow() override;

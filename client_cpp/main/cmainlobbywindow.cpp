@@ -119,11 +119,15 @@ void CMainLobbyWindow::showWindow(bool show)
 {
     if (!m_window->isWindow())
         return;
-    // Shown for the player (a table's View lobby): in front of the other windows, with the keyboard.
+    m_window->showWindow(show);
     if (show)
+        m_window->activate();
+}
+
+void CMainLobbyWindow::bringToFront()
+{
+    if (m_window->isWindow())
         m_window->bringToFront();
-    else
-        m_window->showWindow(false);
 }
 
 void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)

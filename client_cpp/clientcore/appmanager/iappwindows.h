@@ -18,6 +18,8 @@ public:
     // Whether the window exists (it could be created).
     virtual bool isWindow() const = 0;
     virtual void showWindow(bool show) = 0;
+    // Shown in front of the program's other windows with the keyboard: the player asked for it.
+    virtual void bringToFront() { showWindow(true); }
     // The start-up state shown to the player (connecting, connected, ready).
     virtual void setStatusText(const lum::base::CStringUtf8& text) = 0;
     virtual lum::base::CStringUtf8 statusText() const = 0;

@@ -55,7 +55,7 @@ public:
     {
         cc::CAppManager* manager = cc::CAppManager::instance();
         if (manager != nullptr && manager->mainDialog() != nullptr && manager->mainDialog()->isWindow())
-            manager->mainDialog()->showWindow(true);
+            manager->mainDialog()->bringToFront();
     }
     void showTournamentLobby(uint32_t tournamentId, bool /*seated*/) override
     {
