@@ -40,11 +40,19 @@ int compareRows(const std::vector<int>& a, const std::vector<int>& b)
     return Poker::CCombination::compare(combinationOf(a), combinationOf(b));
 }
 
-bool fouled(const CChineseRows& rows)
+bool fouled(const CChineseRows& rows, int gameType)
 {
     for (std::size_t r = 0; r < 3; ++r)
         if (rows[r].size() != kChineseRowSize[r])
             return true;
+    if (gameType == 'L')
+    {
+        constexpr int kTenRank = 8;
+        int highest = 0;
+        for (const int c : rows[1])
+            highest = std::max(highest, Poker::cardRank(c));
+        return compareRows(rows[2], rows[0]) <= 0 || combinationOf(rows[1]).kind() != 0 || highest > kTenRank;
+    }
     return compareRows(rows[0], rows[1]) > 0 || compareRows(rows[1], rows[2]) > 0;
 }
 
@@ -74,11 +82,12 @@ int royalty(int row, const std::vector<int>& cards)
     return row == 1 ? kMiddle[kind] : kBack[kind];
 }
 
-CChinesePairScore scorePair(const CChineseRows& player, const CChineseRows& opponent)
+CChinesePairScore scorePair(const CChineseRows& player, const CChineseRows& opponent, int gameType)
 {
     CChinesePairScore score;
-    const bool playerFouled = fouled(player);
-    const bool opponentFouled = fouled(opponent);
+    const bool playerFouled = fouled(player, gameType);
+    const bool opponentFouled = fouled(opponent, gameType);
+    const bool lowMiddle = gameType == 'L';
     if (playerFouled && opponentFouled)
         return score;
     int won = 0;
@@ -92,16 +101,35 @@ CChinesePairScore scorePair(const CChineseRows& player, const CChineseRows& oppo
             result = 1;
         else
         {
-            const int c = compareRows(player[i], opponent[i]);
+            const int c = lowMiddle && r == 1 ? compareRows(opponent[i], player[i])
+                                              : compareRows(player[i], opponent[i]);
             result = c > 0 ? 1 : c < 0 ? -1 : 0;
         }
         score.rows[i] = result;
         won += result;
-        score.royalties[i] =
-            (playerFouled ? 0 : royalty(r, player[i])) - (opponentFouled ? 0 : royalty(r, opponent[i]));
+        auto earned = [&](bool foul, const std::vector<int>& cards)
+        { return foul || (lowMiddle && r == 1) ? 0 : royalty(r, cards); };
+        score.royalties[i] = earned(playerFouled, player[i]) - earned(opponentFouled, opponent[i]);
     }
     score.scoop = won == 3 ? 3 : won == -3 ? -3 : 0;
     return score;
+}
+
+std::size_t fantasyCards(int gameType, const CChineseRows& rows)
+{
+    if ((gameType != 'I' && gameType != 'L' && gameType != 'M') || fouled(rows, gameType))
+        return 0;
+    // The front royalties: queens 7, kings 8, aces 9, trips 10 and up.
+    constexpr int kQueens = 7;
+    constexpr int kFrontTrips = 10;
+    const int front = royalty(0, rows[0]);
+    if (front < kQueens)
+        return 0;
+    if (gameType == 'I')
+        return 14;
+    if (gameType == 'L')
+        return 15;
+    return front >= kFrontTrips ? 17 : static_cast<std::size_t>(14 + front - kQueens);
 }
 
 } // namespace chinesescoring

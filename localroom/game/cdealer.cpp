@@ -182,7 +182,7 @@ void CDealer::applyRules()
     m_family = Poker::CGameParameters::isStudFamilyGame(m_rules.gameType) ? EFamily::Stud
                : Poker::CGameParameters::isDrawGameType(m_rules.gameType) ? EFamily::Draw
                                                                           : EFamily::Board;
-    if (m_rules.gameType == 'F')
+    if (Poker::CGameParameters::isChineseFamilyGame(m_rules.gameType))
         m_family = EFamily::Chinese;
     Poker::CGameParameters params(m_rules.gameType, m_rules.potType, m_rules.smallBlind, m_rules.bigBlind,
                                   m_rules.ante);
@@ -269,7 +269,13 @@ void CDealer::beginHand(std::uint32_t gameId)
         s.drawn = false;
         s.rows = CChineseRows();
         s.pending.clear();
+        s.discards.clear();
+        s.chineseTurn = 0;
         s.inHand = eligibleForHand(i);
+        // A fantasy hand earned is dealt to the seat that plays the next hand.
+        s.fantasyCards =
+            s.inHand && Poker::CGameParameters::isChineseFamilyGame(m_rules.gameType) ? s.fantasyEarned : 0;
+        s.fantasyEarned = 0;
     }
     m_board.clear();
     m_muck.clear();
@@ -1148,9 +1154,13 @@ void CDealer::finishHand()
 {
     if (m_family == EFamily::Chinese)
     {
-        // The rows lie open: every hand scored is a shown one.
+        // Every hand scored is a shown one; the hands placed face down turn up.
         for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            if (contender(i) && chineseHandHidden(m_seats[i]))
+                emit(CAnimationEvent::playerShowCards(i));
             m_seats[i].shown = contender(i);
+        }
         scoreChinese();
         m_active = kNoSeat;
         m_phase = tpFinished;
@@ -1390,15 +1400,20 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
         // In a draw, a seat that has drawn is marked as one that has bet.
         if (x.bet > 0 || (m_drawing && x.drawn && x.inHand))
             c.m_stateFlags |= Poker::CBaseSeat::kHasBet;
+        // A fantasy hand: the level bits tell the seat's client to arrange the whole hand at once.
+        if (m_family == EFamily::Chinese && x.fantasyCards > 0 && m_phase == tpPlaying)
+            c.m_stateFlags |= Poker::CBaseSeat::kLevelMask & (~Poker::CBaseSeat::kLevelMask + 1);
         if (m_family == EFamily::Chinese && !x.cards.empty())
         {
             // The rows, then the cards dealt and not yet placed: open face up as the game's
-            // open cards say.
+            // open cards say; a hand placed face down shows nothing to the others.
+            const bool hidden = i != viewer && chineseHandHidden(x);
             std::vector<int> seen;
             for (const std::vector<int>& row : x.rows)
-                seen.insert(seen.end(), row.begin(), row.end());
+                for (const int card : row)
+                    seen.push_back(hidden ? -1 : card);
             for (const int card : x.pending)
-                seen.push_back(i == viewer || cardOpenFace(seen.size()) ? card : -1);
+                seen.push_back(i == viewer || (!hidden && cardOpenFace(seen.size())) ? card : -1);
             c.m_cards = Poker::CCardsSet(seen);
             for (int r = 0; r < 3; ++r)
                 c.m_cards.setChineseHandSize(r, x.rows[static_cast<std::size_t>(r)].size());

@@ -45,7 +45,10 @@ struct CDealerRules
 {
     // 'H' Hold'em, '6' six-plus Hold'em, 'O' Omaha, 'P' Omaha high-low, 'X' Omaha 5; 'S' stud and
     // 'R' razz (antes, bring-in, up cards); 'D' 2-7 triple draw and 'B' badugi (blinds, three draws);
-    // 'F' open-face Chinese (no blinds: five cards, then one a turn; the small blind is a point's value)
+    // The Chinese family (no blinds; the small blind is a point's value): 'N' classic, all thirteen
+    // cards at once; 'F' open face, five cards, then one a turn; 'U' five, then four and four;
+    // 'I' Pineapple, 'L' its 2-7 kind with a low middle row and 'M' its progressive kind, five,
+    // then four turns of three cards of which one is discarded
     int gameType = 'H';
     int potType = 'U'; // 'U' no limit, 'P' pot limit, 'F' fixed limit
     long long smallBlind = 1;
@@ -222,6 +225,11 @@ public:
     // Per hand: the points each seat scored against each other (player first), and in all.
     const std::vector<Poker::CChineseP2PResult>& chineseResults() const { return m_chineseP2P; }
     const std::vector<int>& chinesePoints() const { return m_chinesePoints; }
+    // The cards a seat dealt in a Pineapple kind discarded this hand.
+    const std::vector<int>& chineseDiscardsAt(std::size_t seat) const { return m_seats.at(seat).discards; }
+    // The cards of the seat's fantasy hand: this hand's while it runs, else the one it earned
+    // for the next hand (0 for none).
+    std::size_t fantasyCardsAt(std::size_t seat) const;
     // Test seam: the next hand deals these cards from the top of the deck first.
     void stackDeck(const std::vector<int>& topCards) { m_stacked = topCards; }
 
@@ -254,9 +262,13 @@ private:
         bool autoBlinds = true;
         bool voluntary = false;
         bool raisedPreflop = false;
-        bool drawn = false;       // in the running draw
-        CChineseRows rows;        // open-face rows placed
-        std::vector<int> pending; // open-face cards dealt, not yet placed
+        bool drawn = false;            // in the running draw
+        CChineseRows rows;             // open-face rows placed
+        std::vector<int> pending;      // open-face cards dealt, not yet placed
+        std::vector<int> discards;     // Pineapple cards dealt and not placed
+        std::size_t chineseTurn = 0;   // turns placed this hand
+        std::size_t fantasyCards = 0;  // this hand is a fantasy hand of so many cards
+        std::size_t fantasyEarned = 0; // the next hand's fantasy cards
     };
 
     struct CStakes
@@ -309,6 +321,10 @@ private:
                       bool byClock = false);
     void scoreChinese();
     void syncChineseCards(CSeat& s) const;
+    // The cards dealt and placed in each of the seat's turns this hand.
+    std::vector<CChineseTurn> chineseTurnsOf(const CSeat& s) const;
+    // Classic Chinese and fantasy hands are placed face down until the showdown.
+    bool chineseHandHidden(const CSeat& s) const;
     void emit(const Poker::CAnimationEvent& event);
     int drawCard();
     std::vector<long long> potAmounts() const;

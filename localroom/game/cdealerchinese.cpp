@@ -1,11 +1,14 @@
-// The open-face Chinese part of the dealer: five cards to each seat in turn, then one card a
-// turn until every row is full; the placements checked; the hands scored pairwise and the
-// points paid in chips at the showdown.
+// The Chinese part of the dealer: each kind's cards dealt seat by seat in its turns, the
+// placements checked, the Pineapple discards set aside, the hands scored pairwise and the points
+// paid in chips at the showdown; a Pineapple hand that qualifies earns a fantasy hand next.
 #include "cdealer.h"
 
+#include "gamestate/cbaseseat.h"
 #include "logic/cardutils.h"
+#include "logic/cgameparameters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace localroom
@@ -16,8 +19,19 @@ using Poker::CAnimationEvent;
 namespace
 {
 
-constexpr std::size_t kFirstDeal = 5;
-constexpr int kTurns = 9; // the first five cards, then eight single cards
+// The turns of a hand by game type: the first deal, then a number of equal later deals.
+struct CChineseSchedule
+{
+    int gameType;
+    CChineseTurn first;
+    CChineseTurn later;
+    std::size_t laterTurns;
+};
+
+constexpr CChineseSchedule kSchedules[] = {
+    {'N', {13, 13}, {}, 0},   {'F', {5, 5}, {1, 1}, 8}, {'U', {5, 5}, {4, 4}, 2},
+    {'I', {5, 5}, {3, 2}, 4}, {'L', {5, 5}, {3, 2}, 4}, {'M', {5, 5}, {3, 2}, 4},
+};
 
 std::size_t placedCount(const CChineseRows& rows)
 {
@@ -25,6 +39,32 @@ std::size_t placedCount(const CChineseRows& rows)
 }
 
 } // namespace
+
+std::vector<CChineseTurn> CDealer::chineseTurnsOf(const CSeat& s) const
+{
+    if (s.fantasyCards > 0)
+        return {CChineseTurn{s.fantasyCards, 13}};
+    for (const CChineseSchedule& k : kSchedules)
+    {
+        if (k.gameType != m_rules.gameType)
+            continue;
+        std::vector<CChineseTurn> turns{k.first};
+        turns.insert(turns.end(), k.laterTurns, k.later);
+        return turns;
+    }
+    return {};
+}
+
+bool CDealer::chineseHandHidden(const CSeat& s) const
+{
+    return m_phase == tpPlaying && (m_rules.gameType == 'N' || s.fantasyCards > 0);
+}
+
+std::size_t CDealer::fantasyCardsAt(std::size_t seat) const
+{
+    const CSeat& s = m_seats.at(seat);
+    return m_phase == tpPlaying ? s.fantasyCards : s.fantasyEarned;
+}
 
 void CDealer::syncChineseCards(CSeat& s) const
 {
@@ -36,18 +76,24 @@ void CDealer::syncChineseCards(CSeat& s) const
 
 void CDealer::nextChineseTurn()
 {
+    // Round r deals every seat its turn r in order from the button; a fantasy hand has one turn.
     const std::size_t n = m_seats.size();
+    std::size_t rounds = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (contender(i))
+            rounds = std::max(rounds, chineseTurnsOf(m_seats[i]).size());
     for (;;)
     {
-        const std::size_t target = kFirstDeal + static_cast<std::size_t>(m_round);
+        const auto round = static_cast<std::size_t>(m_round);
         const std::size_t from = m_lastActor == kNoSeat ? m_button : m_lastActor;
         for (std::size_t k = 1; k <= n; ++k)
         {
             const std::size_t i = (from + k) % n;
             CSeat& s = m_seats[i];
-            if (!contender(i) || placedCount(s.rows) >= target)
+            const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
+            if (!contender(i) || s.chineseTurn != round || round >= turns.size())
                 continue;
-            while (placedCount(s.rows) + s.pending.size() < target)
+            while (s.pending.size() < turns[round].dealt)
             {
                 s.pending.push_back(drawCard());
                 syncChineseCards(s);
@@ -59,9 +105,9 @@ void CDealer::nextChineseTurn()
         }
         ++m_round;
         m_lastActor = m_button;
-        if (m_round >= kTurns)
+        if (static_cast<std::size_t>(m_round) >= rounds)
         {
-            m_round = kTurns - 1;
+            m_round = std::max(0, static_cast<int>(rounds) - 1);
             finishHand();
             return;
         }
@@ -99,16 +145,25 @@ bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, 
             return false;
         }
     }
-    if (used.size() != s.pending.size())
+    const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
+    const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
+    if (used.size() != wanted)
     {
-        reason = "place every card dealt";
+        reason = wanted == s.pending.size()
+                     ? std::string("place every card dealt")
+                     : "place " + std::to_string(wanted) + " of the " + std::to_string(s.pending.size()) +
+                           " cards dealt and discard the rest";
         return false;
     }
+    for (std::size_t k = 0; k < s.pending.size(); ++k)
+        if (used.count(static_cast<int>(placed + k)) == 0)
+            s.discards.push_back(s.pending[k]);
     for (std::vector<int>& r : rows)
         std::sort(r.begin(), r.end(), [](int a, int b) { return a > b; });
     s.rows = rows;
     s.pending.clear();
     syncChineseCards(s);
+    ++s.chineseTurn;
     s.acted = true;
     emit(CAnimationEvent::playerAction(seat, paChinesePlay, 0, byClock));
     m_lastActor = seat;
@@ -119,13 +174,35 @@ bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, 
 
 std::vector<int> CDealer::chinesePlacementFor(std::size_t seat) const
 {
-    // A card joins a row that holds its rank; else high cards go to the back, low ones to the
-    // front and the rest to the middle, each into the next row with room when that one is full.
+    // The discards first: the lowest cards that pair nothing held. Then a card joins a row that
+    // holds its rank; else high cards go to the back, low ones to the front and the rest to the
+    // middle, each into the next row with room when that one is full. In 2-7 the middle takes
+    // the low cards and never a pair.
     const CSeat& s = m_seats.at(seat);
+    const bool lowMiddle = m_rules.gameType == 'L';
     CChineseRows rows = s.rows;
+    const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
+    const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
     std::vector<int> order(s.pending.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = static_cast<int>(k);
+    auto held = [&s](int card)
+    {
+        int same = 0;
+        for (const int c : s.cards)
+            same += Poker::cardRank(c) == Poker::cardRank(card) ? 1 : 0;
+        return same > 1;
+    };
+    // Lowest first, the cards that pair something behind the others.
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b)
+              {
+                  const int x = s.pending[static_cast<std::size_t>(a)];
+                  const int y = s.pending[static_cast<std::size_t>(b)];
+                  return held(x) != held(y) ? !held(x) : x < y;
+              });
+    order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(
+                                                   s.pending.size() - std::min(wanted, s.pending.size())));
     std::sort(order.begin(), order.end(),
               [&s](int a, int b)
               { return s.pending[static_cast<std::size_t>(a)] > s.pending[static_cast<std::size_t>(b)]; });
@@ -138,11 +215,24 @@ std::vector<int> CDealer::chinesePlacementFor(std::size_t seat) const
         std::vector<int> prefer;
         for (int r = 2; r >= 0; --r)
             for (const int c : rows[static_cast<std::size_t>(r)])
-                if (Poker::cardRank(c) == rank && std::find(prefer.begin(), prefer.end(), r) == prefer.end())
+                if (Poker::cardRank(c) == rank && !(lowMiddle && r == 1) &&
+                    std::find(prefer.begin(), prefer.end(), r) == prefer.end())
                     prefer.push_back(r);
-        const std::vector<int> byRank = rank >= 10  ? std::vector<int>{2, 1, 0}
-                                        : rank <= 5 ? std::vector<int>{0, 1, 2}
-                                                    : std::vector<int>{1, 2, 0};
+        constexpr int kTen = 8;
+        std::vector<int> byRank;
+        if (lowMiddle)
+            byRank = rank <= kTen ? std::vector<int>{1, 0, 2} : std::vector<int>{2, 0, 1};
+        else
+            byRank = rank >= 10  ? std::vector<int>{2, 1, 0}
+                     : rank <= 5 ? std::vector<int>{0, 1, 2}
+                                 : std::vector<int>{1, 2, 0};
+        if (lowMiddle)
+        {
+            // A rank the middle holds goes elsewhere first.
+            for (const int c : rows[1])
+                if (Poker::cardRank(c) == rank)
+                    byRank = {2, 0, 1};
+        }
         prefer.insert(prefer.end(), byRank.begin(), byRank.end());
         for (const int r : prefer)
         {
@@ -185,8 +275,8 @@ void CDealer::scoreChinese()
     {
         for (std::size_t b = a + 1; b < players.size(); ++b)
         {
-            const CChinesePairScore score =
-                chinesescoring::scorePair(m_seats[players[a]].rows, m_seats[players[b]].rows);
+            const CChinesePairScore score = chinesescoring::scorePair(
+                m_seats[players[a]].rows, m_seats[players[b]].rows, m_rules.gameType);
             const int points = score.total();
             m_chineseP2P.emplace_back(m_seats[players[a]].playerId, m_seats[players[b]].playerId, points);
             m_chinesePoints[players[a]] += points;
@@ -203,6 +293,8 @@ void CDealer::scoreChinese()
         }
     }
     m_chinesePlayerResults = results;
+    for (const std::size_t i : players)
+        m_seats[i].fantasyEarned = chinesescoring::fantasyCards(m_rules.gameType, m_seats[i].rows);
 
     // The losers pay their points at the table's point value, at most their stacks; the winners
     // share what was paid by their points.

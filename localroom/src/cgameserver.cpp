@@ -3,6 +3,7 @@
 #include "cgameservercodes.h"
 #include "croom.h"
 
+#include "logic/cgameparameters.h"
 #include "records/table/ctableevent.h"
 
 #include "lum/base/datetime.h"
@@ -53,9 +54,11 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
         CGameTableSettings s = base;
         s.info = info;
         s.rules.gameType = info.m_gameType;
-        // An open-face table's pot type names its scoring.
-        s.rules.potType =
-            info.m_potType == 'F' || info.m_potType == 'P' || info.m_gameType == 'F' ? info.m_potType : 'U';
+        // A Chinese table's pot type names its scoring.
+        s.rules.potType = info.m_potType == 'F' || info.m_potType == 'P' ||
+                                  Poker::CGameParameters::isChineseFamilyGame(info.m_gameType)
+                              ? info.m_potType
+                              : 'U';
         s.rules.smallBlind = std::max(1LL, info.m_smallBlind);
         s.rules.bigBlind = std::max(s.rules.smallBlind, info.m_bigBlind);
         s.rules.ante = std::max(0LL, info.m_ante);

@@ -125,11 +125,12 @@ std::vector<std::uint32_t> idList(const CElementReader& r, const char* name,
 
 const char* const kGameTypes = "HOPXGSTRDBJ6";
 
-// Stud, draw and open-face games run out of cards at larger tables.
+// Stud, draw and Chinese games run out of cards at larger tables.
 void checkSeats(const CElementReader& r, int gameType, std::uint64_t seats)
 {
     if (!Poker::CGameParameters::isStudFamilyGame(gameType) &&
-        !Poker::CGameParameters::isDrawGameType(gameType) && gameType != 'F')
+        !Poker::CGameParameters::isDrawGameType(gameType) &&
+        !Poker::CGameParameters::isChineseFamilyGame(gameType))
         return;
     const std::uint64_t most = Poker::CGameParameters(gameType).maxPlayers();
     if (seats > most)

@@ -96,16 +96,24 @@ public:
             const std::string mismatch =
                 replayMismatch(m_last[v].get(), *state, m_last[v] ? events : decltype(events){});
             ASSERT_EQ(mismatch, "") << "viewer " << v << " game " << state->m_gameId;
-            // While the hand runs, nobody sees another seat's cards but its stud up cards.
+            // While the hand runs, nobody sees another seat's cards but its stud up cards and its
+            // open-face rows; a classic Chinese or fantasy hand shows nothing.
             const Poker::CGameParameters params(state->m_gameType);
+            const bool chinese = Poker::CGameParameters::isChineseFamilyGame(state->m_gameType);
             for (std::size_t i = 0; i < state->m_seats.size() && state->m_tableState == tpPlaying; ++i)
             {
                 if (i == viewer)
                     continue;
-                const std::vector<int>& cards = state->m_seats[i].m_cards.cards();
+                const Poker::CCardsSet& set = state->m_seats[i].m_cards;
+                const std::vector<int>& cards = set.cards();
+                const bool faceDown =
+                    chinese && (state->m_gameType == 'N' ||
+                                (state->m_seats[i].m_stateFlags & Poker::CBaseSeat::kLevelMask) != 0);
+                const std::size_t placed = chinese ? set.chineseHandCardsTotalCnt() : 0;
                 for (std::size_t p = 0; p < cards.size(); ++p)
                 {
-                    const bool open = p < params.m_openCards.size() && params.m_openCards[p];
+                    const bool open =
+                        !faceDown && (p < placed || (p < params.m_openCards.size() && params.m_openCards[p]));
                     if (open)
                     {
                         ASSERT_EQ(cards[p], m_dealer.cardsAt(i).at(p)) << "viewer " << v << " seat " << i;
@@ -1438,4 +1446,314 @@ TEST(DealerChinese, TimedOutAndBotPlacementsFillTheRowsAndConserveChips)
         EXPECT_EQ(dealer.chipsInPlay(), chips);
     }
     EXPECT_LT(fouls, 45u) << "the placement keeps most hands sound";
+}
+
+// Every Chinese kind deals by its own turns: the cards dealt and placed in each turn, the
+// discards set aside, as many turns as the game's rounds; a placement of the wrong count is
+// refused. The bots' hands fill the rows, score to zero and keep the chips; classic Chinese
+// hands stay face down until the showdown.
+TEST(DealerChinese, EachKindDealsItsOwnTurns)
+{
+    using Turn = std::pair<std::size_t, std::size_t>; // cards dealt, cards placed
+    using Turns = std::vector<Turn>;
+    auto repeated = [](Turn first, Turn later, std::size_t n)
+    {
+        Turns turns{first};
+        turns.insert(turns.end(), n, later);
+        return turns;
+    };
+    struct KindCase
+    {
+        int gameType;
+        std::size_t seats;
+        Turns turns;
+    };
+    const KindCase cases[] = {
+        {'N', 4, {{13, 13}}},
+        {'F', 2, repeated({5, 5}, {1, 1}, 8)},
+        {'U', 4, repeated({5, 5}, {4, 4}, 2)},
+        {'I', 3, repeated({5, 5}, {3, 2}, 4)},
+        {'L', 3, repeated({5, 5}, {3, 2}, 4)},
+        {'M', 3, repeated({5, 5}, {3, 2}, 4)},
+    };
+    for (const KindCase& c : cases)
+    {
+        SCOPED_TRACE(std::string("game ") + static_cast<char>(c.gameType));
+        const Poker::CGameParameters params(c.gameType);
+        ASSERT_EQ(c.turns.size(), params.m_showdownRound) << "one turn a round of the game";
+        ASSERT_LE(c.seats, params.maxPlayers());
+        CSeededRandom random(static_cast<std::uint32_t>(c.gameType));
+        CDealerRules rules;
+        rules.gameType = c.gameType;
+        rules.potType = 'O';
+        rules.smallBlind = 2;
+        rules.bigBlind = 2;
+        CDealer dealer(rules, c.seats, random);
+        for (std::size_t i = 0; i < c.seats; ++i)
+            dealer.seatPlayer(i, 90 + static_cast<std::uint32_t>(i), "p" + std::to_string(i), 400);
+        Viewers viewers(dealer);
+        viewers.publish();
+        const long long chips = dealer.chipsInPlay();
+        for (std::uint32_t hand = 1; hand <= 3; ++hand)
+        {
+            dealer.beginHand(hand);
+            viewers.publish();
+            dealer.dealHand();
+            viewers.publish();
+            std::map<std::size_t, Turns> seen;
+            for (int moves = 0; dealer.handRunning(); ++moves)
+            {
+                ASSERT_LT(moves, 60);
+                const std::size_t seat = dealer.activeSeat();
+                ASSERT_NE(seat, CDealer::kNoSeat);
+                EXPECT_EQ(dealer.options().actions, (std::set<int>{paChinesePlay}));
+                const CChineseRows& rows = dealer.chineseRowsAt(seat);
+                const std::size_t placed = rows[0].size() + rows[1].size() + rows[2].size();
+                const std::size_t dealt = dealer.cardsAt(seat).size() - placed;
+                const std::vector<int> plan = dealer.chinesePlacementFor(seat);
+                const auto toPlace = static_cast<std::size_t>(
+                    std::count_if(plan.begin(), plan.end(), [](int p) { return p != -1; }));
+                seen[seat].push_back({dealt, toPlace});
+                std::string reason;
+                if (toPlace < dealt)
+                {
+                    // Every card dealt, or one too few, is refused: one card is discarded. The
+                    // discard goes to a row with room (the last turn has none: the row is full).
+                    int extra = -1;
+                    for (std::size_t p = placed; p < placed + dealt; ++p)
+                        if (std::find(plan.begin(), plan.end(), static_cast<int>(p)) == plan.end())
+                            extra = static_cast<int>(p);
+                    std::vector<int> all;
+                    std::size_t row = 0;
+                    std::size_t inRow = rows[0].size();
+                    bool added = false;
+                    for (const int p : plan)
+                    {
+                        if (p == -1)
+                        {
+                            if (!added && inRow < kChineseRowSize[row])
+                            {
+                                all.push_back(extra);
+                                added = true;
+                            }
+                            inRow = rows[++row].size();
+                        }
+                        else
+                            ++inRow;
+                        all.push_back(p);
+                    }
+                    if (!added)
+                        all.push_back(extra);
+                    EXPECT_FALSE(dealer.act(seat, paChinesePlay, 0, reason, all)) << "no discard";
+                    if (placed + dealt <= 13)
+                        EXPECT_NE(reason.find("discard"), std::string::npos) << reason;
+                    std::vector<int> fewer = plan;
+                    fewer.erase(std::find_if(fewer.begin(), fewer.end(), [](int p) { return p != -1; }));
+                    EXPECT_FALSE(dealer.act(seat, paChinesePlay, 0, reason, fewer)) << "two discards";
+                    EXPECT_EQ(dealer.activeSeat(), seat);
+                }
+                ASSERT_TRUE(dealer.act(seat, paChinesePlay, 0, reason, plan)) << reason;
+                viewers.publish();
+            }
+            int sum = 0;
+            for (std::size_t i = 0; i < c.seats; ++i)
+            {
+                EXPECT_EQ(seen[i], c.turns) << "seat " << i << " hand " << hand;
+                const CChineseRows& rows = dealer.chineseRowsAt(i);
+                for (std::size_t r = 0; r < 3; ++r)
+                    ASSERT_EQ(rows[r].size(), kChineseRowSize[r]);
+                std::size_t discards = 0;
+                for (const Turn& t : c.turns)
+                    discards += t.first - t.second;
+                EXPECT_EQ(dealer.chineseDiscardsAt(i).size(), discards);
+                EXPECT_EQ(dealer.cardsAt(i).size(), 13u) << "the discards leave the seat's cards";
+                sum += dealer.chinesePoints()[i];
+                // Every hand lies open at the showdown.
+                const std::vector<int>& shown = dealer.stateFor(CDealer::kNoSeat).m_seats[i].m_cards.cards();
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), -1), 0);
+                EXPECT_EQ(shown.size(), 13u);
+            }
+            EXPECT_EQ(sum, 0);
+            EXPECT_EQ(dealer.chipsInPlay(), chips);
+        }
+    }
+}
+
+// In 2-7 Pineapple the middle is a low row: no pair, straight or flush, ten-high or lower, and
+// the lower middle wins; the back has to beat the front only. The front and back earn their
+// royalties, the middle none.
+TEST(ChineseScoring, TwoSevenMiddleIsALowRow)
+{
+    struct FoulCase
+    {
+        const char* name;
+        CChineseRows rows;
+        bool openFace; // fouls in 'F'
+        bool twoSeven; // fouls in 'L'
+    };
+    const FoulCase fouls[] = {
+        {"low middle", rowsOf("Qs Qd 2c", "10s 8d 5c 4d 2h", "As Ad Ac 7d 8h"), true, false},
+        {"jack-high middle", rowsOf("Qs Qd 2c", "Js 8d 5c 4d 2h", "As Ad Ac 7d 8h"), true, true},
+        {"paired middle", rowsOf("Qs Qd 2c", "8s 8d 5c 4d 2h", "As Ad Ac 7d 9h"), true, true},
+        {"straight middle", rowsOf("Qs Qd 2c", "6s 5d 4c 3d 2h", "As Ad Ac 7d 8h"), true, true},
+        {"flush middle", rowsOf("Qs Qd 2c", "9h 7h 5h 4h 2h", "As Ad Ac 7d 8s"), true, true},
+        {"back below front", rowsOf("Ks Kd 3c", "9s 7d 5c 4d 2h", "Qs Qh 10c 8d 6s"), true, true},
+        {"high middle of open face", rowsOf("Js 3d 2c", "Ac Qd 9s 7h 4c", "Kc Kd 6h 5s 3h"), false, true},
+        {"short middle", rowsOf("Qs Qd 2c", "9s 7d 5c 4d", "As Ad Ac 7d 8h"), true, true},
+    };
+    for (const FoulCase& c : fouls)
+    {
+        EXPECT_EQ(chinesescoring::fouled(c.rows, 'F'), c.openFace) << c.name;
+        EXPECT_EQ(chinesescoring::fouled(c.rows, 'L'), c.twoSeven) << c.name;
+        EXPECT_EQ(chinesescoring::fouled(c.rows, 'I'), c.openFace)
+            << c.name << ": Pineapple scores as open face";
+    }
+
+    // Seven-five low beats ten-eight low; the fronts and backs as in open face.
+    const CChineseRows sevenLow = rowsOf("Js 3d 2c", "7s 5d 4c 3h 2h", "Kc Kd 6h 6s 9h");
+    const CChineseRows tenLow = rowsOf("10h 4d 2d", "10s 8d 6c 4h 2s", "Qc Qd 5h 5s 9c");
+    const CChinesePairScore low = chinesescoring::scorePair(sevenLow, tenLow, 'L');
+    EXPECT_EQ(low.rows, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(low.scoop, 3);
+    EXPECT_EQ(low.royalties, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(chinesescoring::scorePair(tenLow, sevenLow, 'L').total(), -low.total());
+    const CChineseRows otherSevenLow = rowsOf("10h 4d 2d", "7d 5c 4s 3c 2c", "Qc Qd 5h 5s 9c");
+    EXPECT_EQ(chinesescoring::scorePair(sevenLow, otherSevenLow, 'L').rows[1], 0) << "equal lows tie";
+    // The front's queens earn 7 and the back's straight 2, as in open face.
+    const CChineseRows royal = rowsOf("Qs Qd 2c", "9s 7d 5c 4d 2h", "As Kd Qc Jc 10h");
+    const CChinesePairScore paid = chinesescoring::scorePair(royal, tenLow, 'L');
+    EXPECT_EQ(paid.royalties, (std::array<int, 3>{7, 0, 2}));
+    EXPECT_EQ(paid.rows, (std::array<int, 3>{1, 1, 1}));
+    // A fouled 2-7 hand loses every row to a sound one.
+    const CChinesePairScore foul =
+        chinesescoring::scorePair(rowsOf("Qs Qd 2c", "Js 8d 5c 4d 2h", "As Ad Ac 7d 8h"), tenLow, 'L');
+    EXPECT_EQ(foul.rows, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(foul.total(), -6);
+}
+
+// A sound Pineapple hand with queens or better in front earns a fantasy hand: fourteen cards,
+// fifteen in 2-7, and in the progressive kind more for a better front.
+TEST(ChineseScoring, FantasyHandsByFrontRow)
+{
+    const char* middle = "Ah Kh 9h 5h 2h";
+    const char* back = "8s 8d 8c 4s 4d";
+    struct FantasyCase
+    {
+        const char* front;
+        std::size_t pineapple, twoSeven, progressive, openFace;
+    };
+    const FantasyCase cases[] = {
+        {"Js Jd 3c", 0, 0, 0, 0},    {"Qs Qd 3c", 14, 15, 14, 0}, {"Ks Kd 3c", 14, 15, 15, 0},
+        {"As Ad 3c", 14, 15, 16, 0}, {"3s 3d 3c", 14, 15, 17, 0}, {"Ks Qd 3c", 0, 0, 0, 0},
+    };
+    for (const FantasyCase& c : cases)
+    {
+        const CChineseRows rows = rowsOf(c.front, middle, back);
+        EXPECT_EQ(chinesescoring::fantasyCards('I', rows), c.pineapple) << c.front;
+        EXPECT_EQ(chinesescoring::fantasyCards('M', rows), c.progressive) << c.front;
+        EXPECT_EQ(chinesescoring::fantasyCards('F', rows), c.openFace) << c.front;
+        // 2-7: the same fronts over a low middle.
+        EXPECT_EQ(chinesescoring::fantasyCards('L', rowsOf(c.front, "9s 7d 5c 4d 2h", "6c 6d 6h 7c 8h")),
+                  c.twoSeven)
+            << c.front;
+    }
+    // Kings over a middle that beats the back foul: no fantasy.
+    EXPECT_EQ(chinesescoring::fantasyCards('I', rowsOf("Ks Kd 3c", back, middle)), 0u);
+}
+
+// The fantasy hand: dealt at once the next hand, face down to the others, the seat's level bits
+// set so its client arranges the whole hand; thirteen placed in one turn, the rest discarded.
+TEST(DealerChinese, AFantasyHandIsDealtAtOnceAndPlacedFaceDown)
+{
+    CSeededRandom random(77);
+    CDealerRules rules;
+    rules.gameType = 'I';
+    rules.potType = 'O';
+    rules.smallBlind = 1;
+    rules.bigBlind = 1;
+    CDealer dealer(rules, 2, random);
+    dealer.seatPlayer(0, 60, "plain", 1000);
+    dealer.seatPlayer(1, 61, "queens", 1000);
+    // Seat 1 (left of the button) is dealt first: five each, then three a turn.
+    const CChineseRows queens = rowsOf("Qs Qd 3c", "Ah Kh 9h 5h 2h", "8s 8d 8c 4s 4d");
+    const std::vector<int> first = cardsOf("Qs Qd 3c Ah Kh 9h 5h 2c 2h 8s 2d 8d 8c 3s 4s 4d 5d");
+    const std::vector<int> second = cardsOf("Js Jd 10s 10d 9s 9d 7s 7d 6s 6d 3d 3h 5s 5c 4c 4h 2s");
+    std::vector<int> deck(first.begin(), first.begin() + 5);
+    deck.insert(deck.end(), second.begin(), second.begin() + 5);
+    for (std::size_t k = 5; k < 17; k += 3)
+    {
+        deck.insert(deck.end(), first.begin() + static_cast<std::ptrdiff_t>(k),
+                    first.begin() + static_cast<std::ptrdiff_t>(k + 3));
+        deck.insert(deck.end(), second.begin() + static_cast<std::ptrdiff_t>(k),
+                    second.begin() + static_cast<std::ptrdiff_t>(k + 3));
+    }
+    dealer.stackDeck(deck);
+    Viewers viewers(dealer);
+    viewers.publish();
+    const long long chips = dealer.chipsInPlay();
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    while (dealer.handRunning())
+    {
+        const std::size_t seat = dealer.activeSeat();
+        const std::vector<int> plan =
+            seat == 1 ? withRows(dealer, seat, queens) : dealer.chinesePlacementFor(seat);
+        ASSERT_TRUE(dealer.act(seat, paChinesePlay, 0, reason, plan)) << reason;
+        viewers.publish();
+    }
+    ASSERT_FALSE(chinesescoring::fouled(dealer.chineseRowsAt(1), 'I'));
+    EXPECT_EQ(dealer.chineseDiscardsAt(1), cardsOf("2c 2d 3s 5d"));
+    EXPECT_EQ(dealer.fantasyCardsAt(1), 14u);
+    EXPECT_EQ(dealer.fantasyCardsAt(0), 0u);
+
+    dealer.beginHand(2);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    auto level = [](const Poker::CClientGameState& s, std::size_t seat)
+    { return s.m_seats[seat].m_stateFlags & Poker::CBaseSeat::kLevelMask; };
+    EXPECT_NE(level(dealer.stateFor(1), 1), 0u) << "the seat's client arranges the whole hand";
+    EXPECT_EQ(level(dealer.stateFor(0), 0), 0u);
+    int fantasyTurns = 0;
+    int plainTurns = 0;
+    while (dealer.handRunning())
+    {
+        const std::size_t seat = dealer.activeSeat();
+        ASSERT_NE(seat, CDealer::kNoSeat);
+        if (seat == 1)
+        {
+            ++fantasyTurns;
+            ASSERT_EQ(dealer.cardsAt(1).size(), 14u) << "fourteen cards at once";
+            EXPECT_EQ(dealer.stateFor(1).m_seats[1].m_cards.cards(), dealer.cardsAt(1));
+            const std::vector<int> others = dealer.stateFor(0).m_seats[1].m_cards.cards();
+            EXPECT_EQ(others, std::vector<int>(14, -1)) << "face down to the others";
+            std::vector<int> plan = dealer.chinesePlacementFor(1);
+            EXPECT_EQ(std::count_if(plan.begin(), plan.end(), [](int p) { return p != -1; }), 13);
+            std::vector<int> fewer = plan;
+            fewer.erase(std::find_if(fewer.begin(), fewer.end(), [](int p) { return p != -1; }));
+            EXPECT_FALSE(dealer.act(1, paChinesePlay, 0, reason, fewer)) << "twelve of fourteen";
+            EXPECT_NE(reason.find("13"), std::string::npos) << reason;
+            ASSERT_TRUE(dealer.act(1, paChinesePlay, 0, reason, plan)) << reason;
+        }
+        else
+        {
+            ++plainTurns;
+            ASSERT_TRUE(dealer.act(seat, paChinesePlay, 0, reason, dealer.chinesePlacementFor(seat)))
+                << reason;
+        }
+        viewers.publish();
+    }
+    EXPECT_EQ(fantasyTurns, 1);
+    EXPECT_EQ(plainTurns, 5);
+    EXPECT_EQ(dealer.chineseDiscardsAt(1).size(), 1u);
+    const Poker::CClientGameState shown = dealer.stateFor(0);
+    EXPECT_EQ(level(shown, 1), 0u);
+    EXPECT_EQ(shown.m_seats[1].m_cards.cards().size(), 13u);
+    EXPECT_EQ(
+        std::count(shown.m_seats[1].m_cards.cards().begin(), shown.m_seats[1].m_cards.cards().end(), -1), 0)
+        << "the fantasy hand turns up at the showdown";
+    EXPECT_EQ(dealer.chipsInPlay(), chips);
 }

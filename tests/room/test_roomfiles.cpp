@@ -229,6 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "<room><table id=\"1\" name=\"a\" game=\"D\" seats=\"9\"/></room>",
                  {"--room", "@"},
                  "at most 6 seats"},
+        // Every Chinese kind holds as many seats as its deck deals.
+        BadStart{"RoomPineappleTableTooLarge",
+                 "room.xml",
+                 "<room><table id=\"1\" name=\"a\" game=\"I\" seats=\"4\"/></room>",
+                 {"--room", "@"},
+                 "at most 3 seats"},
+        BadStart{"RoomClassicChineseTableTooLarge",
+                 "room.xml",
+                 "<room><table id=\"1\" name=\"a\" game=\"N\" seats=\"5\"/></room>",
+                 {"--room", "@"},
+                 "at most 4 seats"},
         BadStart{
             "RoomClubUnknownTable",
             "room.xml",
