@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/cgameparameters.h"
+
 #include <cstdint>
 
 // The wire codes and kinds of game the game server's parts share.
@@ -15,7 +17,8 @@ inline constexpr int kGoToNoSeat = 255;
 inline bool dealtByTheRoom(int gameType)
 {
     return gameType == 'H' || gameType == '6' || gameType == 'O' || gameType == 'P' || gameType == 'X' ||
-           gameType == 'S' || gameType == 'R' || gameType == 'D' || gameType == 'B' || gameType == 'F';
+           gameType == 'S' || gameType == 'R' || gameType == 'D' || gameType == 'B' ||
+           Poker::CGameParameters::isChineseFamilyGame(gameType);
 }
 
 } // namespace localroom

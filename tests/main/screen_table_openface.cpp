@@ -3,7 +3,8 @@
 // the player. Each turn he clicks the rows for the cards dealt and presses Play, until the hand is
 // scored: the pairwise result shows at the seats, a hand the room's scoring judges fouled reads
 // "Foul" on its rows, and none of the table's places overlap, at two and three seats
-// ("table-openface-result.png", "table-openface-result-3.png").
+// ("table-openface-result.png", "table-openface-result-3.png"). The Pineapple and classic tables
+// of their tabs likewise, with a discard a turn and in one turn.
 
 #include "tableflowsupport.h"
 #include "tablelayoutsupport.h"
@@ -181,9 +182,11 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const
             found.push_back("the welcome box (" + std::to_string(welcome.x()) + "," +
                             std::to_string(welcome.y()) + " " + std::to_string(welcome.width()) + "x" +
                             std::to_string(welcome.height()) + ") and " + describe(p));
+    // Classic Chinese deals the whole hand at once: no cards are to come.
     for (const char* what : {"cards to come", "congratulation"})
         if (std::find_if(placed.begin(), placed.end(), [&](const CPlaced& p) { return p.what == what; })
-                ->at.isEmpty())
+                ->at.isEmpty() &&
+            (s.m_gameType != 'N' || std::string(what) != "cards to come"))
             found.push_back(std::string(what) + " without a place");
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j)
@@ -361,26 +364,39 @@ QRect welcomePlace(Poker::forms::CTableDialog& window)
     return QRect();
 }
 
-// Logs in, finds the table on the Chinese tab's open-face tab, opens it from its row and takes a
-// free seat; 0, or the step that failed (3 to 6).
-int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
-               std::string& seen, bool shot, QRect* welcome = nullptr, bool animated = false)
+// A Chinese table of the room and the Chinese tab's tab that lists it.
+struct CChineseTable
 {
+    uint32_t id;
+    int gameType;
+    const char* tab;
+    const char* shotPrefix; // of the lobby's and the welcome's shots
+};
+
+const CChineseTable kOpenFace{kTable, 'F', "Open face", "openface"};
+
+// Logs in, finds the table on the Chinese tab's tab of its kind, opens it from its row and takes
+// a free seat; 0, or the step that failed (3 to 6).
+int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
+               std::string& seen, bool shot, QRect* welcome = nullptr, bool animated = false,
+               const CChineseTable& table = kOpenFace)
+{
+    const uint32_t kTable = table.id;
     Poker::cc::CAppManager& manager = *windows.m_manager;
     if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
         return 3;
     if (!animated)
         manager.gameOptions()->setAnimation(false);
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-    // The Chinese tab, then its open-face tab: the list counts the room's open-face table.
+    // The Chinese tab, then the tab of the table's kind: the list counts the room's table.
     listed = programtest::waitUntil(
         [&]
         {
             // The captions in English or German.
             clickCaption(lobby, "Chinese") || clickCaption(lobby, "Chinesisch");
-            clickCaption(lobby, "Open face") || clickCaption(lobby, "Open Face");
+            clickCaption(lobby, table.tab) || (table.gameType == 'F' && clickCaption(lobby, "Open Face"));
             seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
-            for (const auto& t : manager.dataModel()->tablesStore()->getTables('F'))
+            for (const auto& t : manager.dataModel()->tablesStore()->getTables(table.gameType))
             {
                 const auto& f = Poker::utils::chineseOFTablesFilter();
                 seen +=
@@ -395,9 +411,9 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
         roomtest::kLimit);
     if (!listed)
         return 4;
-    programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the open-face list");
+    programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the Chinese list");
     if (shot)
-        programtest::saveShot(&lobby, "lobby-openface-tab");
+        programtest::saveShot(&lobby, (std::string("lobby-") + table.shotPrefix + "-tab").c_str());
     opened = programtest::waitUntil(
         [&]
         {
@@ -418,7 +434,7 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
         return 5;
     buyIn = programtest::buyInAtFreeSeat(kTable);
     if (!programtest::waitUntil(
-            [] {
+            [kTable] {
                 return programtest::tableWindow(kTable) && programtest::tableWindow(kTable)->isPlayerSeated();
             },
             roomtest::kLimit))
@@ -433,7 +449,8 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
             },
             roomtest::kLimit);
     if (welcome != nullptr && shot && !welcome->isEmpty())
-        programtest::saveWithPanels(*programtest::tableWindow(kTable), "table-openface-welcome");
+        programtest::saveWithPanels(*programtest::tableWindow(kTable),
+                                    (std::string("table-") + table.shotPrefix + "-welcome").c_str());
     programtest::closeTablePopUp(kTable);
     return 0;
 }
@@ -827,6 +844,145 @@ TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
     for (const std::string& h : hands)
         EXPECT_NE(h.find(": 5 face up"), std::string::npos) << all;
 }
+
+// The Pineapple and classic tables of the Chinese tab: the player opens the table from its tab,
+// and each turn clicks the cards dealt into the rows until a click places no more (a Pineapple
+// turn keeps one card back: it is discarded) and presses Play. Pineapple: five turns, four cards
+// left unplaced; classic: the thirteen cards in one turn. The hand is scored at the showdown,
+// with nothing on the table window covering another ("table-pineapple-result.png",
+// "table-classic-result.png").
+struct CKindCase
+{
+    CChineseTable table;
+    const char* name;
+    int plays;
+    int discards;
+};
+
+class TableChineseKindFlow : public ::testing::TestWithParam<CKindCase>
+{
+};
+
+TEST_P(TableChineseKindFlow, TheTableOfTheKindIsArrangedByClicksAndScored)
+{
+    const CKindCase& kind = GetParam();
+    const uint32_t table = kind.table.id;
+    const std::string roomXml = std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
+  <table id=")") + std::to_string(table) +
+                                "\" name=\"" + kind.name + "\" game=\"" +
+                                static_cast<char>(kind.table.gameType) +
+                                R"(" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
+</room>
+)";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, roomXml);
+    std::vector<std::string> overlapping{"not measured"};
+    QRect welcome;
+    bool listed = false, opened = false, scored = false, shot = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen, turns, result;
+    int placedByClicks = 0, plays = 0, leftUnplaced = 0;
+    std::size_t finalCards = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat =
+                    sitAtTable(windows, listed, opened, buyIn, seen, true, &welcome, false, kind.table);
+                sat != 0)
+                return sat;
+            bool full = false; // the turn's last click placed nothing
+            scored = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(table);
+                    if (window == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    if (s.m_tableState >= 2 && s.m_clientIdx < s.m_seats.size() &&
+                        !s.m_chineseP2PResults.empty() &&
+                        (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kDealt) != 0)
+                        return true;
+                    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
+                    if (graphics == nullptr || s.m_activeIdx != s.m_clientIdx ||
+                        s.m_availableActions.count(kChinesePlay) == 0)
+                    {
+                        full = false;
+                        return false;
+                    }
+                    if (graphics->hasUnplacedCards() && !full)
+                    {
+                        int row = 2;
+                        while (row >= 0 &&
+                               graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
+                            --row;
+                        const QPoint at = freeRowPoint(*window, row);
+                        const size_t before = graphics->placedCount();
+                        programtest::clickAt(programtest::widgetOf(window), at);
+                        if (graphics->placedCount() > before)
+                            ++placedByClicks;
+                        else
+                            full = true;
+                        return false;
+                    }
+                    window->EnableControls();
+                    Poker::gui::CWidgetActionButton* play = playButton(*window);
+                    const size_t unplaced = graphics->m_unplacedCards.size();
+                    if (play != nullptr && programtest::click(play))
+                    {
+                        ++plays;
+                        leftUnplaced += int(unplaced);
+                        turns +=
+                            std::to_string(graphics->placedCount()) + "+" + std::to_string(unplaced) + " ";
+                        full = false;
+                    }
+                    return false;
+                },
+                std::chrono::seconds(150));
+            if (!scored)
+                return 7;
+            programtest::waitForTableDrawn(table, "the scored hand", true);
+            if (Poker::forms::CTableDialog* window = programtest::tableWindow(table))
+            {
+                const auto& s =
+                    static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                result = std::to_string(s.chineseP2PTotalAt(s.m_clientIdx).m_points);
+                finalCards = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt();
+                overlapping = tableOverlaps(*window, welcome);
+                std::istringstream drawn(tablelayout::overlaps(*window));
+                for (std::string line; std::getline(drawn, line);)
+                    overlapping.push_back(line);
+                shot = programtest::saveWithPanels(
+                    *window, (std::string("table-") + kind.table.shotPrefix + "-result").c_str());
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << "the list: " << seen;
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(scored) << "placed by clicks " << placedByClicks << ", plays " << plays << " at " << turns;
+    EXPECT_EQ(placedByClicks, 13) << turns;
+    EXPECT_EQ(plays, kind.plays) << turns;
+    EXPECT_EQ(leftUnplaced, kind.discards) << turns;
+    EXPECT_EQ(finalCards, 13u) << "the scored rows";
+    EXPECT_FALSE(result.empty());
+    EXPECT_TRUE(shot);
+    std::string all;
+    for (const std::string& o : overlapping)
+        all += "\n  " + o;
+    EXPECT_TRUE(overlapping.empty()) << overlapping.size() << " overlaps:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(TableChineseKinds, TableChineseKindFlow,
+                         ::testing::Values(CKindCase{{20, 'I', "OFC Pineapple", "pineapple"}, "Ulva", 5, 4},
+                                           CKindCase{{23, 'N', "Chinese poker", "classic"}, "Yell", 1, 0}),
+                         [](const ::testing::TestParamInfo<CKindCase>& info)
+                         { return std::string(info.param.table.shotPrefix); });
 
 INSTANTIATE_TEST_SUITE_P(TableOpenFace, TableOpenFaceFlow, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& info)

@@ -5,8 +5,8 @@
 // of draw games.
 #include "chinesecontrolsfixture.h"
 
-#include "table/cforegroundqueue.h"
 #include "scl/ui/ibutton.h"
+#include "table/cforegroundqueue.h"
 
 #include <algorithm>
 #include <set>
@@ -407,6 +407,52 @@ TEST_F(ChineseControlsTest, FivePlacedInTheFirstOpenFaceRoundStopPlacing)
     m_window->formMouseReleased(rowPoint(0), true, false);
     EXPECT_EQ(d.placedCount(), 5u);
     EXPECT_EQ(d.m_unplacedCards.size(), 2u);
+}
+
+// A fantasy hand: the room deals a Pineapple seat its whole hand at once (14 cards, 15 in 2-7, up to
+// 17 progressive) with the seat's level bits set. Row clicks place the first cards left until the
+// rows hold thirteen; the rest stay unplaced as the discards, Play is allowed and the arrangement
+// sent names the thirteen. Without the bits the same cards are an open-face first deal of five.
+TEST_F(ChineseControlsTest, AFantasyHandIsPlacedByRowClicksUpToThirteenCards)
+{
+    const struct
+    {
+        int32_t game;
+        size_t dealt;
+        uint32_t level;
+        size_t placed;
+    } cases[] = {
+        {'I', 14, 0x400000, 13}, {'L', 15, 0x400000, 13}, {'M', 17, 0x400000, 13},
+        {'M', 14, 0x800000, 13}, {'I', 14, 0, 5},
+    };
+    for (const auto& c : cases)
+    {
+        open(c.game);
+        std::vector<int> dealt;
+        for (size_t i = 0; i < c.dealt; ++i)
+            dealt.push_back(card(int(i % 13), int(i / 13)));
+        CClientGameState s = arranging(c.game, rows({}, {}, {}, dealt));
+        s.m_seats[0].m_stateFlags |= c.level;
+        show(s);
+        Poker::gui::CTableGraphicsData& d = data();
+        ASSERT_EQ(d.m_unplacedCards.size(), c.dealt);
+        sent();
+        for (int row : {0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1, 0})
+            m_window->formMouseReleased(rowPoint(row), true, false);
+        const std::string what = std::string(1, char(c.game)) + " dealt " + std::to_string(c.dealt) +
+                                 " level " + std::to_string(c.level);
+        EXPECT_EQ(d.placedCount(), c.placed) << what;
+        EXPECT_EQ(d.m_unplacedCards.size(), c.dealt - c.placed) << what;
+        if (c.placed == 13)
+        {
+            EXPECT_TRUE(m_window->chinesePlayAllowed()) << what;
+            const std::vector<int64_t> indexes = d.arrangementIndexes();
+            EXPECT_EQ(std::count_if(indexes.begin(), indexes.end(), [](int64_t i) { return i >= 0; }), 13)
+                << what;
+            EXPECT_FALSE(sent().empty()) << what << ": the arrangement goes to the room";
+        }
+        m_host.closeAll();
+    }
 }
 
 // --- draw games ----------------------------------------------------------------------------------------
