@@ -8,7 +8,6 @@
 #include "logic/cgameparameters.h"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 
 namespace localroom
@@ -33,6 +32,9 @@ constexpr CChineseSchedule kSchedules[] = {
     {'I', {5, 5}, {3, 2}, 4}, {'L', {5, 5}, {3, 2}, 4}, {'M', {5, 5}, {3, 2}, 4},
 };
 
+// A hand's rows hold thirteen cards.
+constexpr std::size_t kHandCards = kChineseRowSize[0] + kChineseRowSize[1] + kChineseRowSize[2];
+
 std::size_t placedCount(const CChineseRows& rows)
 {
     return rows[0].size() + rows[1].size() + rows[2].size();
@@ -43,7 +45,7 @@ std::size_t placedCount(const CChineseRows& rows)
 std::vector<CChineseTurn> CDealer::chineseTurnsOf(const CSeat& s) const
 {
     if (s.fantasyCards > 0)
-        return {CChineseTurn{s.fantasyCards, 13}};
+        return {CChineseTurn{s.fantasyCards, kHandCards}};
     for (const CChineseSchedule& k : kSchedules)
     {
         if (k.gameType != m_rules.gameType)
