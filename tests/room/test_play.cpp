@@ -6,7 +6,9 @@
 
 #include "creplaycheck.h"
 
+#include "gamestate/cbaseseat.h"
 #include "gamestate/cclientgamestate.h"
+#include "logic/cgameparameters.h"
 #include "records/room/cchatmessageinfo.h"
 #include "records/table/ctableevent.h"
 #include "records/table/ctableinfo.h"
@@ -44,6 +46,8 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="9" name="TripleDraw" game="D" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="10" name="Badugi" game="B" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="11" name="OpenFace" game="F" pot="O" money="P" sb="10" bb="10" seats="3" players="2"/>
+  <table id="12" name="Pineapple" game="I" pot="O" money="P" sb="10" bb="10" seats="3" players="2"/>
+  <table id="13" name="Classic" game="N" pot="O" money="P" sb="10" bb="10" seats="3" players="2"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -189,13 +193,20 @@ public:
         std::vector<int> discards;
         if (can.count(21))
         {
-            // Open face: the cards dealt go to the back, the middle and the front, in that order.
-            const Poker::CCardsSet& set = state.m_seats[state.m_clientIdx].m_cards;
+            // Chinese: the cards dealt go to the back, the middle and the front, in that order; a
+            // Pineapple turn after the first leaves its discard, a fantasy hand what the rows
+            // cannot hold.
+            const Poker::CClientSeat& own = state.m_seats[state.m_clientIdx];
+            const Poker::CCardsSet& set = own.m_cards;
             std::size_t p = set.chineseHandCardsTotalCnt();
+            const bool fantasy = (own.m_stateFlags & Poker::CBaseSeat::kLevelMask) != 0;
+            const std::size_t discard =
+                p > 0 && !fantasy ? Poker::CGameParameters(state.m_gameType).m_discardCards : 0;
+            const std::size_t end = set.cardsCount() - std::min<std::size_t>(discard, set.cardsCount());
             const std::size_t sizes[3] = {3, 5, 5};
             std::vector<int> rows[3];
             for (int r = 2; r >= 0; --r)
-                for (std::size_t k = set.chineseHandSize(r); k < sizes[r] && p < set.cardsCount(); ++k)
+                for (std::size_t k = set.chineseHandSize(r); k < sizes[r] && p < end; ++k)
                     rows[r].push_back(static_cast<int>(p++));
             for (int r = 0; r < 3; ++r)
             {
@@ -205,6 +216,7 @@ public:
             }
             action = 21;
             ++m_placements;
+            m_fantasyPlacements += fantasy ? 1 : 0;
         }
         else if (can.count(18))
         {
@@ -265,6 +277,7 @@ public:
     int blindsPosted() const { return m_blindsPosted; }
     int draws() const { return m_draws; }
     int placements() const { return m_placements; }
+    int fantasyPlacements() const { return m_fantasyPlacements; }
     void setPointValue(long long value) { m_pointValue = value; }
     int handsPaid() const { return m_handsPaid; }
     // The points of the player's last scored hand.
@@ -286,6 +299,7 @@ private:
     int m_blindsPosted = 0;
     int m_draws = 0;
     int m_placements = 0;
+    int m_fantasyPlacements = 0;
     int m_lastPoints = 0;
     int m_handsPaid = 0;
     long long m_pointValue = 0;
@@ -309,6 +323,7 @@ struct TableCase
     char family = 'b'; // 'b' blinds and a board, 's' stud, 'd' draws, 'c' open-face Chinese
     int money = 'R';   // the table's money: 'R' real, 'P' play
     std::size_t bots = 5;
+    int gameType = 0; // a Chinese table's game
 };
 
 void PrintTo(const TableCase& c, std::ostream* os)
@@ -375,12 +390,17 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
             follower.take(*m);
         ASSERT_EQ(follower.failures(), 0);
     }
-    EXPECT_GT(follower.moves(), kHands);
+    // A classic Chinese hand is one move; the placements are counted below.
+    if (c.family != 'c')
+        EXPECT_GT(follower.moves(), kHands);
     if (c.family == 'c')
     {
-        // Open face: no blinds; five cards, then one a turn, each placed: nine placements a hand.
+        // Chinese: no blinds; a placement each turn of the game (open face nine, Pineapple five,
+        // classic one), a fantasy hand placed in one.
+        const int turns = static_cast<int>(Poker::CGameParameters(c.gameType).m_showdownRound);
         EXPECT_EQ(follower.blindsPosted(), 0);
-        EXPECT_GE(follower.placements(), 9 * (kHands - 1));
+        EXPECT_GE(follower.placements() - follower.fantasyPlacements(),
+                  turns * (kHands - 1 - follower.fantasyPlacements()));
         EXPECT_GE(follower.handsPaid(), kHands / 2);
     }
     else if (c.family == 's')
@@ -457,7 +477,9 @@ const TableCase kTables[] = {
     {"RazzFixedLimit", 8, 's'},
     {"TripleDrawFixedLimit", 9, 'd'},
     {"BadugiFixedLimit", 10, 'd'},
-    {"OpenFaceChinese", 11, 'c', 'P', 2},
+    {"OpenFaceChinese", 11, 'c', 'P', 2, 'F'},
+    {"PineappleChinese", 12, 'c', 'P', 2, 'I'},
+    {"ClassicChinese", 13, 'c', 'P', 2, 'N'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, PlayTable, ::testing::ValuesIn(kTables),
