@@ -37,6 +37,51 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
+// Seats the player with 400 and at each of his turns goes all in (or calls, or checks) until
+// `panelOpen` finds the table's insurance panel: 0 when it showed, 6 when none came, 5 without the
+// table's state; `seated` says whether the seat was taken.
+template <class PanelOpen>
+int sitAndPushUntilOffered(Poker::cdm::CClientDataModel* model, PanelOpen panelOpen, bool& seated)
+{
+    const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
+    model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+    seated = programtest::waitUntil(
+        [&]
+        { return withWindow([](Poker::forms::CTableDialog& window) { return window.isPlayerSeated(); }); },
+        roomtest::kLimit);
+    std::unique_ptr<Poker::CClientGameStateBase> state;
+    withWindow(
+        [&](Poker::forms::CTableDialog& window)
+        {
+            state = window.dataHelper()->drawingStateBase().clone();
+            return true;
+        });
+    if (!state)
+        return 5;
+    uint64_t actedAt = ~uint64_t(0);
+    const bool shown = programtest::waitUntil(
+        [&]
+        {
+            if (panelOpen() != nullptr)
+                return true;
+            if (!withWindow([&](Poker::forms::CTableDialog& window)
+                            { return window.dataHelper()->latestGameState(*state); }))
+                return false;
+            const Poker::CClientGameStateBase& s = *state;
+            // One request per turn: the hand, its board and the actions offered.
+            const uint64_t key = (uint64_t(s.m_gameId) << 16) ^ (uint64_t(s.m_desk.cards(0).size()) << 8) ^
+                                 s.m_availableActions.size();
+            if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
+                return false;
+            const auto& can = s.m_availableActions;
+            model->requestPlayAction(kTable, 0, can.count(7) ? 7 : can.count(6) ? 6 : 28, 0, {}, nullptr);
+            actedAt = key;
+            return false;
+        },
+        std::chrono::seconds(60));
+    return shown ? 0 : 6;
+}
+
 } // namespace
 
 TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
@@ -105,50 +150,11 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
                 if (CInsuranceMiniPanel* panel = offerPanel())
                     panel->buttonClicked(&panel->button(id));
             };
-            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil(
-                [&] {
-                    return withWindow([](Poker::forms::CTableDialog& window)
-                                      { return window.isPlayerSeated(); });
-                },
-                roomtest::kLimit);
-
             // The blind, then all in; the bot calls and the run-out stops after the flop.
-            std::unique_ptr<Poker::CClientGameStateBase> state;
-            withWindow(
-                [&](Poker::forms::CTableDialog& window)
-                {
-                    state = window.dataHelper()->drawingStateBase().clone();
-                    return true;
-                });
-            if (!state)
+            const int pushed = sitAndPushUntilOffered(model, offerPanel, seated);
+            if (pushed == 5)
                 return 5;
-            uint64_t actedAt = ~uint64_t(0);
-            offered = programtest::waitUntil(
-                [&]
-                {
-                    if (offerPanel() != nullptr)
-                        return true;
-                    if (!withWindow([&](Poker::forms::CTableDialog& window)
-                                    { return window.dataHelper()->latestGameState(*state); }))
-                        return false;
-                    const Poker::CClientGameStateBase& s = *state;
-                    // One request per turn: the hand, its board and the actions offered.
-                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
-                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
-                                         s.m_availableActions.size();
-                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
-                        return false;
-                    const auto& can = s.m_availableActions;
-                    model->requestPlayAction(kTable, 0,
-                                             can.count(7)   ? 7
-                                             : can.count(6) ? 6
-                                                            : 28,
-                                             0, {}, nullptr);
-                    actedAt = key;
-                    return false;
-                },
-                std::chrono::seconds(60));
+            offered = pushed == 0;
             CInsuranceMiniPanel* panel = offerPanel();
             if (panel == nullptr)
                 return 0;
@@ -299,47 +305,10 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
                     window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
                 return panel != nullptr && !panel->isClosing() ? panel : nullptr;
             };
-            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = programtest::waitUntil(
-                [&] {
-                    return withWindow([](Poker::forms::CTableDialog& window)
-                                      { return window.isPlayerSeated(); });
-                },
-                roomtest::kLimit);
-            std::unique_ptr<Poker::CClientGameStateBase> state;
-            withWindow(
-                [&](Poker::forms::CTableDialog& window)
-                {
-                    state = window.dataHelper()->drawingStateBase().clone();
-                    return true;
-                });
-            if (!state)
+            const int pushed = sitAndPushUntilOffered(model, openPanel, seated);
+            if (pushed == 5)
                 return 5;
-            uint64_t actedAt = ~uint64_t(0);
-            firstShown = programtest::waitUntil(
-                [&]
-                {
-                    if (openPanel() != nullptr)
-                        return true;
-                    if (!withWindow([&](Poker::forms::CTableDialog& window)
-                                    { return window.dataHelper()->latestGameState(*state); }))
-                        return false;
-                    const Poker::CClientGameStateBase& s = *state;
-                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
-                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
-                                         s.m_availableActions.size();
-                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
-                        return false;
-                    const auto& can = s.m_availableActions;
-                    model->requestPlayAction(kTable, 0,
-                                             can.count(7)   ? 7
-                                             : can.count(6) ? 6
-                                                            : 28,
-                                             0, {}, nullptr);
-                    actedAt = key;
-                    return false;
-                },
-                std::chrono::seconds(60));
+            firstShown = pushed == 0;
             if (!firstShown)
                 return 0;
 

@@ -88,6 +88,22 @@ std::string staticText(Poker::forms::CMainLobby& lobby, const char* path)
     return text.toStdString();
 }
 
+// The back-most row with room for a card; -1 when every row is full.
+int backmostRowWithRoom(const Poker::gui::CTableGraphicsData& graphics)
+{
+    int row = 2;
+    while (row >= 0 && graphics.m_chineseRows[size_t(row)].size() >= graphics.rowCapacity(row))
+        --row;
+    return row;
+}
+
+// The hand is scored, the player dealt in.
+bool ownHandScored(const Poker::CClientGameState& s)
+{
+    return s.m_tableState >= 2 && s.m_clientIdx < s.m_seats.size() && !s.m_chineseP2PResults.empty() &&
+           (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kDealt) != 0;
+}
+
 // A point of the table window on the row, right of the cards it holds; none: (-1, -1).
 QPoint freeRowPoint(Poker::forms::CTableDialog& window, int row)
 {
@@ -513,9 +529,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                         return false;
                     const auto& s =
                         static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
-                    if (s.m_tableState >= 2 && s.m_clientIdx < s.m_seats.size() &&
-                        !s.m_chineseP2PResults.empty() &&
-                        (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kDealt) != 0)
+                    if (ownHandScored(s))
                         return true;
                     auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
                     if (graphics == nullptr || s.m_activeIdx != s.m_clientIdx ||
@@ -523,10 +537,7 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
                         return false;
                     if (graphics->hasUnplacedCards())
                     {
-                        int row = 2;
-                        while (row >= 0 &&
-                               graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
-                            --row;
+                        const int row = backmostRowWithRoom(*graphics);
                         const QPoint at = freeRowPoint(*window, row);
                         const size_t before = graphics->placedCount();
                         programtest::clickAt(programtest::widgetOf(window), at);
@@ -649,10 +660,7 @@ TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
                         const bool first = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() == 0;
                         if (graphics->hasUnplacedCards() && (!first || turns.insert(hand).second))
                         {
-                            int row = 2;
-                            while (row > 0 &&
-                                   graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
-                                --row;
+                            const int row = std::max(0, backmostRowWithRoom(*graphics));
                             programtest::clickAt(programtest::widgetOf(window), freeRowPoint(*window, row));
                             window->EnableControls();
                         }
@@ -794,10 +802,7 @@ TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
                                 return s.m_seats[s.m_clientIdx].m_cards.cardsCount() == 5;
                             if (graphics->hasUnplacedCards())
                             {
-                                int row = 2;
-                                while (row >= 0 && graphics->m_chineseRows[size_t(row)].size() >=
-                                                       graphics->rowCapacity(row))
-                                    --row;
+                                const int row = backmostRowWithRoom(*graphics);
                                 programtest::clickAt(programtest::widgetOf(window),
                                                      freeRowPoint(*window, row));
                                 return false;
@@ -903,9 +908,7 @@ TEST_P(TableChineseKindFlow, TheTableOfTheKindIsArrangedByClicksAndScored)
                         return false;
                     const auto& s =
                         static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
-                    if (s.m_tableState >= 2 && s.m_clientIdx < s.m_seats.size() &&
-                        !s.m_chineseP2PResults.empty() &&
-                        (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kDealt) != 0)
+                    if (ownHandScored(s))
                         return true;
                     auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
                     if (graphics == nullptr || s.m_activeIdx != s.m_clientIdx ||
@@ -916,10 +919,7 @@ TEST_P(TableChineseKindFlow, TheTableOfTheKindIsArrangedByClicksAndScored)
                     }
                     if (graphics->hasUnplacedCards() && !full)
                     {
-                        int row = 2;
-                        while (row >= 0 &&
-                               graphics->m_chineseRows[size_t(row)].size() >= graphics->rowCapacity(row))
-                            --row;
+                        const int row = backmostRowWithRoom(*graphics);
                         const QPoint at = freeRowPoint(*window, row);
                         const size_t before = graphics->placedCount();
                         programtest::clickAt(programtest::widgetOf(window), at);
