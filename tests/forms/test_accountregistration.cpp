@@ -706,6 +706,54 @@ TEST_F(PersonalInfo, BackspaceToTheStartNeverBringsAnErasedPartBack)
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
+// Typed from "not set", a date shows only what the player typed: the sections not typed yet stay
+// empty (never the values of a starting date), no date is taken until the last section is typed,
+// and OK with a half typed date says the date is missing. Backspace over a typed date shows the
+// same half typed text again.
+TEST_F(PersonalInfo, UntypedDateSectionsStayEmpty)
+{
+    account.info.country = "Austria";
+    account.info.dob = "";
+    const struct
+    {
+        const char* language;
+        const char* shown[8];
+    } cases[] = {
+        {"", {"1//", "15//", "15/0/", "15/03/", "15/03/1", "15/03/19", "15/03/199", "15/03/1990"}},
+        {"de", {"1..", "15..", "15.0.", "15.03.", "15.03.1", "15.03.19", "15.03.199", "15.03.1990"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* editor =
+            qobject_cast<QDateTimeEdit*>(dialog.control(CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        const std::string typed = "15031990";
+        for (size_t i = 0; i < typed.size(); ++i)
+        {
+            QTest::keyClick(editor, typed[i]);
+            EXPECT_EQ(c.shown[i], editor->text().toStdString());
+            EXPECT_EQ(i + 1 < typed.size() ? "" : "1990-03-15 00:00:00", str(dialog.m_dateOfBirth));
+        }
+        for (size_t left = typed.size() - 1; left > 2; --left)
+        {
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            EXPECT_EQ(c.shown[left - 1], editor->text().toStdString());
+            EXPECT_EQ("", str(dialog.m_dateOfBirth));
+        }
+        EXPECT_NE("", accept(dialog).toStdString());
+        EXPECT_TRUE(account.updated.empty());
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
 // The kept form shows what is stored each time it opens: a cancelled choice is dropped, a date
 // the room took stays.
 TEST_F(PersonalInfo, AReopenedFormShowsWhatIsStored)
