@@ -266,6 +266,35 @@ TEST_F(AccountScreen, ThePersonalInformationCalendar)
     }
 }
 
+// A date of birth half typed from "not set" ("personal-info-dob-typing.png", also "-de"): only the
+// typed digits show, the sections still to type empty.
+TEST_F(AccountScreen, ThePersonalInformationWithAHalfTypedDate)
+{
+    account.countryList = {{"Austria", "", 0}, {"Germany", "", 0}, {"Malta", "", 21}};
+    account.info.country = "Austria";
+    account.info.dob = "";
+    for (const CLanguageShot& language : kLanguages)
+    {
+        SCOPED_TRACE(language.suffix);
+        CLanguageScope scope(language.suffix);
+        Poker::forms::CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        auto* editor = qobject_cast<QDateTimeEdit*>(
+            dialog.control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject());
+        ASSERT_NE(editor, nullptr);
+        auto* window = qobject_cast<QWidget*>(dialog.qObject());
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        editor->setFocus();
+        QTest::keyClicks(editor, "150");
+        EXPECT_EQ(language.suffix[0] ? QString("15.0.") : QString("15/0/"), editor->text());
+        EXPECT_FALSE(formstest::saveWindowShot(
+                         &dialog, (std::string("personal-info-dob-typing") + language.shotSuffix).c_str())
+                         .isEmpty());
+    }
+}
+
 TEST_F(AccountScreen, ThePersonalStatistics)
 {
     Poker::cdm::CGameStatistics holdem;
