@@ -749,6 +749,11 @@ TEST_F(PersonalInfo, UntypedDateSectionsStayEmpty)
         }
         EXPECT_NE("", accept(dialog).toStdString());
         EXPECT_TRUE(account.updated.empty());
+        // Return drops the half typed date; typing begins anew.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, '1');
+        EXPECT_EQ(c.shown[0], editor->text().toStdString());
+        EXPECT_EQ("", str(dialog.m_dateOfBirth));
     }
     Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");

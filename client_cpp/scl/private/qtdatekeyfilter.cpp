@@ -119,6 +119,7 @@ void QtDateKeyFilter::showComposed()
     line->setText(text);
     line->setCursorPosition(cursor);
     line->setValidator(validator);
+    m_shown = text;
 }
 
 bool QtDateKeyFilter::onComposingKey(QKeyEvent* event)
@@ -227,9 +228,15 @@ bool QtDateKeyFilter::onKeyPress(QKeyEvent* event)
     if (m_edit->isReadOnly() || m_edit->specialValueText().isEmpty() ||
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
         return false;
+    QLineEdit* line = lineEditOf(m_edit);
+    // The edit showed its value again (Return, a new skin): the half typed digits are gone.
+    if (!m_parts.isEmpty() && (line == nullptr || line->text() != m_shown))
+    {
+        m_parts.clear();
+        m_movedOn = false;
+    }
     if (!m_parts.isEmpty())
         return onComposingKey(event);
-    QLineEdit* line = lineEditOf(m_edit);
     const QString text = event->text();
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
     {

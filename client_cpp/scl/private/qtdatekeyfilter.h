@@ -53,6 +53,8 @@ private:
     QStringList m_parts;
     // The last section was left by itself when full: a separator typed now is already passed.
     bool m_movedOn = false;
+    // The text shown for the typed digits.
+    QString m_shown;
 };
 
 } // namespace Poker::scl
