@@ -493,6 +493,7 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     double listContrast = 0;
     std::string dobShown;
     std::string dobHeld = "(none)";
+    std::string dobHalfTyped;
     bool loggedIn = false;
     std::vector<std::string> notOpened;
     std::vector<std::string> texts;
@@ -569,6 +570,17 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                             shot = top->grab().save(programtest::screenshotPath(
                                 (std::string(account.shot) + (german ? "-de" : "")).c_str()));
                             look.stop();
+                            // Half typed by the player: only the typed digits show.
+                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
+                                if (auto* editor = qobject_cast<QDateTimeEdit*>(
+                                        info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)
+                                            ->qObject()))
+                                {
+                                    editor->setFocus();
+                                    QTest::keyClicks(editor, "150");
+                                    dobHalfTyped =
+                                        editor->text().toStdString() + " " + info->m_dateOfBirth.c_str();
+                                }
                             if (dynamic_cast<Poker::forms::CChangeAddressDialog*>(window))
                                 listContrast = openCountryList<Poker::forms::CChangeAddressDialog>(
                                     window,
@@ -616,6 +628,7 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
     // No date of birth stored: the picker says so and the form holds none.
     EXPECT_EQ(dobShown, german ? "Nicht angegeben" : "Not set");
     EXPECT_EQ(dobHeld, "");
+    EXPECT_EQ(dobHalfTyped, german ? "15.0. " : "15/0/ ");
     for (const CAccountWindow& account : accountWindows)
         if (account.countries)
         {
