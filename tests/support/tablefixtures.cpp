@@ -283,16 +283,17 @@ CClientGameState CTableFixtures::pineappleShowdown()
 {
     CClientGameState s = tableState('I', 'F', 3, kCashTableId, 9502);
     s.m_tableState = 3;
+    // The client's hand stands in order: the full house in the middle, the straight flush behind.
     s.m_seats[0].m_cards = chineseRows({card(12, 0), card(12, 1), card(0, 2)},
-                                       {card(9, 0), card(8, 0), card(7, 0), card(6, 0), card(5, 0)},
-                                       {card(10, 1), card(10, 2), card(10, 3), card(4, 1), card(4, 2)});
+                                       {card(10, 1), card(10, 2), card(10, 3), card(4, 1), card(4, 2)},
+                                       {card(9, 0), card(8, 0), card(7, 0), card(6, 0), card(5, 0)});
     s.m_seats[1].m_cards = chineseRows({card(11, 3), card(3, 1), card(2, 0)},
                                        {card(9, 1), card(9, 2), card(6, 3), card(6, 2), card(1, 0)},
                                        {card(11, 0), card(11, 1), card(3, 3), card(3, 2), card(0, 0)});
     s.m_seats[2].m_cards = chineseRows({card(8, 3), card(7, 3), card(2, 2)},
                                        {card(10, 0), card(9, 3), card(8, 1), card(7, 1), card(5, 1)},
                                        {card(12, 2), card(12, 3), card(5, 3), card(5, 2), card(1, 1)});
-    s.m_highCName = "Pair of Aces\tStraight Flush\tFull House\n"
+    s.m_highCName = "Pair of Aces\tFull House\tStraight Flush\n"
                     "King High\tTwo Pair\tTwo Pair\n"
                     "Ten High\tStraight\tTwo Pair";
     const uint32_t a = kClientPlayerId;

@@ -94,11 +94,11 @@ TEST_F(ChineseSceneTest, CombinationNamesAfterTheHandOrWithTheirFlag)
     }
     // An empty name: no picture and no text for that row.
     CClientGameState s = CTableFixtures::pineappleShowdown();
-    s.m_highCName = "Pair of Aces\t\tFull House\nKing High\tTwo Pair\tTwo Pair\nTen High\tStraight\tTwo Pair";
+    s.m_highCName = "Pair of Aces\t\tStraight Flush\nKing High\tTwo Pair\tTwo Pair\nTen High\tStraight\tTwo Pair";
     CPokerTestScene& scene = drawn(s);
     EXPECT_EQ(scene.m_combinationTextItems.at(0).size(), 2u);
     EXPECT_EQ(slotOf(scene.m_combinationImageItems.at(0), 1), nullptr);
-    EXPECT_EQ(itemText(slotOf(scene.m_combinationTextItems.at(0), 2)->item), "Full House");
+    EXPECT_EQ(itemText(slotOf(scene.m_combinationTextItems.at(0), 2)->item), "Straight Flush");
 }
 
 TEST_F(ChineseSceneTest, PointsPerRowStackedAboveTheNamesAndTheirZeroes)
