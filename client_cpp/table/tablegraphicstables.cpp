@@ -1,5 +1,6 @@
 // The tables-and-seats section of the table-graphics description: the table set of the table's
 // seat count, the client's seat and the places of every seat for both looks.
+#include "table/ctablegraphicsdata.h"
 #include "table/private/tablegraphicsloading.h"
 #include "table/tablegraphicsloader.h"
 
@@ -214,6 +215,27 @@ int attributeInt(const CXmlElem& element, const char* name, int otherwise)
     return element.hasAttribute(name) ? element.attribute(name).value().toInt32() : otherwise;
 }
 
+// The grid of cards still to come, with its backgrounds, moved to the table size's own place
+// (x, y: the grid's top left) when the table names one.
+void moveLeavedCards(const CXmlElem& place, CTableGraphicsDataBase& data)
+{
+    auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
+    if (poker == nullptr || place.isNull() || !place.hasAttribute("x") || !place.hasAttribute("y"))
+        return;
+    const int dx = attributeInt(place, "x", 0) - poker->m_leavedCardsPos.x;
+    const int dy = attributeInt(place, "y", 0) - poker->m_leavedCardsPos.y;
+    for (scl::CPosition* pos : {&poker->m_leavedCardsPos, &poker->m_leavedCardsBackgroundPos})
+    {
+        pos->x += dx;
+        pos->y += dy;
+    }
+    for (scl::CImageWithPoint* image : {&poker->m_leavedCardsBackground, &poker->m_leavedCardsSuitBackground})
+    {
+        image->x += dx;
+        image->y += dy;
+    }
+}
+
 } // namespace
 
 void loadTableGraphicsTables(CSkinsManagerBase& tableSkins, CTableGraphicsDataBase& data, int seats,
@@ -240,6 +262,7 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkins, CTableGraphicsDataBa
         clientSeatId = attributeInt(set, "client-seat-id", -1);
 
     tgload::imageWithPoint(loader, tableSet + "/chairs", data.m_chairsImage);
+    moveLeavedCards(set.child("leaved-cards"), data);
 
     const CStringUtf8 avatars = descriptionPath + "/" + gameVariantName(context, descriptionPath, "avatars");
     scl::CPosition avatar;

@@ -151,10 +151,16 @@ QRect rectOf(const Poker::scl::CPosition& p)
     return QRect(p.left(), p.top(), p.width, p.height);
 }
 
+std::string rectText(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + ")";
+}
+
 // Every pair of things placed on the table window that overlap: the grid of cards still to come
-// (inside the scene), the congratulation plate, each playing seat's plate, rows, row points, extra
-// points and dealer button, in scene coordinates; the grid, the plate and the buttons also against
-// the window's shown buttons and labels.
+// (which must lie inside the window), the congratulation plate, each playing seat's plate, rows, row points,
+// extra points and dealer button, in scene coordinates; the grid, the plate and the buttons also against the
+// window's shown buttons and labels.
 std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const QRect& welcome)
 {
     std::vector<std::string> found;
@@ -167,7 +173,11 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const
     const QRect scene = view->scene()->sceneRect().toRect();
     std::vector<CPlaced> placed;
     const Poker::scl::CImageWithPoint& back = data->m_leavedCardsBackground;
-    placed.push_back({"cards to come", -1, QRect(back.x, back.y, back.width(), back.height()) & scene});
+    const QRect grid(back.x, back.y, back.width(), back.height());
+    placed.push_back({"cards to come", -1, grid});
+    // Wholly inside the window: a part past its edge is cut off.
+    if (!grid.isEmpty() && !scene.contains(grid))
+        found.push_back(describe(placed.back()) + " out of the window " + rectText(scene));
     const Poker::scl::CImageWithPoint& plate = data->m_congratulationImage;
     placed.push_back({"congratulation", -1, QRect(plate.x, plate.y, plate.width(), plate.height())});
     const int own = data->mapSeatIndex(int(s.m_clientIdx));
@@ -242,12 +252,6 @@ void presetLanguage(const char* locale)
     QCoreApplication::setOrganizationDomain(
         QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
     Poker::cc::CAppSettings().setString("Settings/locale", locale);
-}
-
-std::string rectText(const QRect& r)
-{
-    return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height()) + ")";
 }
 
 QRect itemRect(const QGraphicsItem* item)

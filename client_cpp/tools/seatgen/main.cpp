@@ -730,6 +730,11 @@ std::string block(const CKindDesc& kind)
             << seatId(seats, 0) << "\" rapid-client-seat-id=\"" << seatId(seats, 0) << "\">\n";
         out << "          <chairs><img src=\"" << kind.chairs << seats
             << ".png\"/><pos x=\"0\" y=\"0\" w=\"800\" h=\"600\"/></chairs>\n";
+        // The grid of cards still to come (hidden at four seats): at two seats left of the own
+        // rows between the two results panels, at three seats over the top between the side seats.
+        if (kind.kind == EKind::Chinese && seats < 4)
+            out << "          <leaved-cards x=\"" << (seats == 2 ? 12 : 260) << "\" y=\""
+                << (seats == 2 ? 224 : 8) << "\"/>\n";
         out << "          <seats>";
         for (int k = 0; k < seats; ++k)
             out << "<seat id=\"" << seatId(seats, k) << "\"/>";
