@@ -262,7 +262,7 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkins, CTableGraphicsDataBa
         clientSeatId = attributeInt(set, "client-seat-id", -1);
 
     tgload::imageWithPoint(loader, tableSet + "/chairs", data.m_chairsImage);
-    moveLeavedCards(set.child("leaved-cards"), data);
+    moveLeavedCards(set.findChild("leaved-cards"), data);
 
     const CStringUtf8 avatars = descriptionPath + "/" + gameVariantName(context, descriptionPath, "avatars");
     scl::CPosition avatar;
