@@ -298,13 +298,19 @@ TEST(TableMenusFlow, TableThemesBringsTheOptionsWindowBehindTheTableInFront)
                 },
                 roomtest::kLimit);
             programtest::waitForTableDrawn(tableId, "the table menu come in");
-            clicked = programtest::withTableWindow(
-                tableId,
-                [](Poker::forms::CTableDialog& window)
+            // The item takes the click once the menu shows it.
+            clicked = programtest::waitUntil(
+                [&]
                 {
-                    auto* menu = panelOf<Poker::forms::CTableMenuPanel>(window);
-                    return menu != nullptr && programtest::click(menu->item(kTableThemesItem));
-                });
+                    return programtest::withTableWindow(
+                        tableId,
+                        [](Poker::forms::CTableDialog& window)
+                        {
+                            auto* menu = panelOf<Poker::forms::CTableMenuPanel>(window);
+                            return menu != nullptr && programtest::click(menu->item(kTableThemesItem));
+                        });
+                },
+                roomtest::kLimit);
             inFront = programtest::waitUntil(
                 [&]
                 {

@@ -408,12 +408,16 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
     if (!animated)
         manager.gameOptions()->setAnimation(false);
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-    // The Chinese tab, then the tab of the table's kind: the list counts the room's table.
+    // The Chinese tab once (in German the classic kind's tab shares its caption "Chinesisch"), then
+    // the tab of the table's kind: the list counts the room's table.
+    if (!programtest::waitUntil(
+            [&] { return clickCaption(lobby, "Chinese") || clickCaption(lobby, "Chinesisch"); },
+            roomtest::kLimit))
+        return 4;
     listed = programtest::waitUntil(
         [&]
         {
             // The captions in English or German.
-            clickCaption(lobby, "Chinese") || clickCaption(lobby, "Chinesisch");
             clickCaption(lobby, table.tab) || (table.gameType == 'F' && clickCaption(lobby, "Open Face"));
             seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
             for (const auto& t : manager.dataModel()->tablesStore()->getTables(table.gameType))
