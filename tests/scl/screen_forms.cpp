@@ -202,9 +202,16 @@ TEST(ScreenForms, AFormLargerThanTheScreenKeepsItsTopLeftOnIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.qWidget()));
     const QRect area = form.qWidget()->screen()->availableGeometry();
     form.setFormRect(CPosition(0, 0, area.width() + 200, area.height() + 160));
-    QTest::qWait(100);
+    QTest::qWaitFor([&] { return form.qWidget()->frameGeometry().height() > area.height(); });
     form.centerOnScreen();
-    QTest::qWait(100);
+    // The move is answered by the window system; its place is read once it stands on the screen
+    // (a form placed off it fails below once the wait has run out).
+    QTest::qWaitFor(
+        [&]
+        {
+            const QRect frame = form.qWidget()->frameGeometry();
+            return frame.top() >= area.top() && frame.left() >= area.left();
+        });
     const QRect frame = form.qWidget()->frameGeometry();
     EXPECT_GT(frame.height(), area.height());
     EXPECT_GE(frame.top(), area.top()) << "the form's top is above the screen";
