@@ -1080,9 +1080,20 @@ Poker::scl::IBanner* openRouletteOnRed(Poker::forms::CMainLobby& lobby, QWidget*
     if (casino == nullptr)
         return nullptr;
     QTest::mouseClick(casino, Qt::LeftButton);
-    Poker::scl::IBanner* list = waitForPage("/casino/view");
-    run(list, "document.getElementById('roulette').click();");
-    Poker::scl::IBanner* game = waitForPage("casinoGameId=roulette", &window, &view);
+    // Each server's ready reloads the lobby's pages (the app server's may follow the login): a
+    // click that a reload swallowed, seen by the page's lost mark, is given again.
+    Poker::scl::IBanner* game = nullptr;
+    programtest::waitUntil(
+        [&]
+        {
+            if ((game = shownPage("casinoGameId=roulette", &window, &view)) != nullptr)
+                return true;
+            Poker::scl::IBanner* list = shownPage("/casino/view");
+            if (list != nullptr && run(list, "window.kavRouletteClicked ? 'yes' : ''").empty())
+                run(list, "window.kavRouletteClicked = true; document.getElementById('roulette').click();");
+            return false;
+        },
+        roomtest::kLimit);
     if (game == nullptr)
         return nullptr;
     programtest::waitUntil([&] { return run(game, "document.getElementById('balance').textContent") != "-"; },
