@@ -4,8 +4,10 @@
 // scored: the pairwise result shows at the seats, a hand the room's scoring judges fouled reads
 // "Foul" on its rows, and none of the table's places overlap, at two and three seats
 // ("table-openface-result.png", "table-openface-result-3.png"). The Pineapple and classic tables
-// of their tabs likewise, with a discard a turn and in one turn.
+// of their tabs likewise, with a discard a turn and in one turn. Play on a Chinese row opens its
+// table for a seat, in English and German ("lobby-classic-rows.png", "lobby-openface-rows-de.png").
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 #include "tablelayoutsupport.h"
 
@@ -19,6 +21,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cwidgetactionbutton.h"
@@ -395,13 +398,11 @@ struct CChineseTable
 
 const CChineseTable kOpenFace{kTable, 'F', "Open face", "openface"};
 
-// Logs in, finds the table on the Chinese tab's tab of its kind, opens it from its row and takes
-// a free seat; 0, or the step that failed (3 to 6).
-int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
-               std::string& seen, bool shot, QRect* welcome = nullptr, bool animated = false,
-               const CChineseTable& table = kOpenFace)
+// Logs in and finds the table, the list's one row, on the Chinese tab's tab of its kind; 0, or
+// the step that failed (3 or 4).
+int listOnItsTab(CTableWindows& windows, bool& listed, std::string& seen, bool animated,
+                 const CChineseTable& table)
 {
-    const uint32_t kTable = table.id;
     Poker::cc::CAppManager& manager = *windows.m_manager;
     if (!programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
         return 3;
@@ -433,8 +434,19 @@ int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::
             return seen.rfind("Tables: 1 ", 0) == 0 || seen.rfind("Tische: 1 ", 0) == 0;
         },
         roomtest::kLimit);
-    if (!listed)
-        return 4;
+    return listed ? 0 : 4;
+}
+
+// Logs in, finds the table on the Chinese tab's tab of its kind, opens it from its row and takes
+// a free seat; 0, or the step that failed (3 to 6).
+int sitAtTable(CTableWindows& windows, bool& listed, bool& opened, programtest::SSeatBuyIn& buyIn,
+               std::string& seen, bool shot, QRect* welcome = nullptr, bool animated = false,
+               const CChineseTable& table = kOpenFace)
+{
+    const uint32_t kTable = table.id;
+    if (const int status = listOnItsTab(windows, listed, seen, animated, table); status != 0)
+        return status;
+    Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
     programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the Chinese list");
     if (shot)
         programtest::saveShot(&lobby, (std::string("lobby-") + table.shotPrefix + "-tab").c_str());
@@ -985,6 +997,93 @@ TEST_P(TableChineseKindFlow, TheTableOfTheKindIsArrangedByClicksAndScored)
         all += "\n  " + o;
     EXPECT_TRUE(overlapping.empty()) << overlapping.size() << " overlaps:" << all;
 }
+
+// The Chinese tab's rows carry Play and Watch as the other tables' rows do. Play on the row of a
+// classic table (in English) or an open-face one (in German) opens the table and offers the player
+// its seat: the seat-cash dialog shows ("lobby-classic-rows.png", "lobby-openface-rows-de.png").
+struct CRowCase
+{
+    CChineseTable table;
+    const char* name;
+    const char* locale;
+};
+
+class ChineseRowPlayFlow : public ::testing::TestWithParam<CRowCase>
+{
+protected:
+    void TearDown() override
+    {
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        presetLanguage("en");
+    }
+};
+
+TEST_P(ChineseRowPlayFlow, PlayOnTheRowOpensTheTableForASeat)
+{
+    using Row = Poker::forms::CTablesListItemBuiltInPanel;
+    const CRowCase& row = GetParam();
+    const uint32_t table = row.table.id;
+    const std::string roomXml = std::string(R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
+  <table id=")") + std::to_string(table) +
+                                "\" name=\"" + row.name + "\" game=\"" +
+                                static_cast<char>(row.table.gameType) +
+                                R"(" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
+</room>
+)";
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "60000"}, {kPlayer},
+                                        roomXml);
+    presetLanguage(row.locale);
+    const std::string suffix = std::string(row.locale) == "en" ? "" : std::string("-") + row.locale;
+    bool listed = false, buttons = false, shot = false, played = false, opened = false, offered = false;
+    std::string seen, cut;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int found = listOnItsTab(windows, listed, seen, false, row.table); found != 0)
+                return found;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            buttons = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::tableRowButton(lobby, table, Row::kPlay) != nullptr &&
+                           programtest::tableRowButton(lobby, table, Row::kWatch) != nullptr;
+                },
+                roomtest::kLimit);
+            if (!buttons)
+                return 5;
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the Chinese rows");
+            cut = programtest::cutLobbyWords(qobject_cast<QWidget*>(lobby.qObject()));
+            shot = programtest::saveShot(
+                &lobby, (std::string("lobby-") + row.table.shotPrefix + "-rows" + suffix).c_str());
+            played = programtest::waitUntil(
+                [&] { return programtest::clickTableRowButton(lobby, table, Row::kPlay); }, roomtest::kLimit);
+            if (!played)
+                return 6;
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(table) != nullptr; },
+                                            roomtest::kLimit);
+            offered = programtest::waitUntil(
+                [&] { return programtest::shownSeatCashDialog(table) != nullptr; }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << "the list: " << seen;
+    EXPECT_TRUE(buttons) << "Play and Watch on the row of table " << table;
+    EXPECT_EQ(cut, "");
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(played);
+    EXPECT_TRUE(opened) << "Play opened the window of table " << table;
+    EXPECT_TRUE(offered) << "Play offered the seat";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChineseRows, ChineseRowPlayFlow,
+                         ::testing::Values(CRowCase{{23, 'N', "Chinese poker", "classic"}, "Yell", "en"},
+                                           CRowCase{kOpenFace, "Taransay", "de"}),
+                         [](const ::testing::TestParamInfo<CRowCase>& info)
+                         { return std::string(info.param.table.shotPrefix) + "_" + info.param.locale; });
 
 INSTANTIATE_TEST_SUITE_P(TableChineseKinds, TableChineseKindFlow,
                          ::testing::Values(CKindCase{{20, 'I', "OFC Pineapple", "pineapple"}, "Ulva", 5, 4},
