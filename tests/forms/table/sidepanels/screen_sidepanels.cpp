@@ -1,5 +1,6 @@
 // The table's side panels in real windows under Xvfb, each over its table window:
-// "table-info.png", "tournament-info-panel.png", "exit-panel.png", "welcome-panel.png",
+// "table-info.png", "tournament-info-panel.png", "exit-panel.png" (and "exit-panel-en.png",
+// "exit-panel-de.png", its buttons' words whole), "welcome-panel.png",
 // "layout-menu.png" (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their
 // texts whole), "insurance-mini.png" and
 // "insurance-full.png" (board, outs with their boxes, the seat rows and the slider).
@@ -10,9 +11,11 @@
 #include "config/clocalizedstringbundle.h"
 #include "forms/table/panels/cantibotcodedialog.h"
 #include "forms/table/panels/cinsuranceminipanel.h"
+#include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/panels/ctablelayoutmenucontainer.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
 #include "gamestate/cclientgamestate.h"
+#include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/widgets/cwidgetform.h"
@@ -149,6 +152,53 @@ TEST_F(SidePanelsScreen, ExitAndWelcome)
     ASSERT_NE(Poker::forms::tableWindowFactory().welcomePanel(*window), nullptr);
     shot(window, "welcome-panel");
 }
+
+// The leave question's buttons hold their words whole in English and German ("exit-panel-en.png",
+// "exit-panel-de.png"): a caption wider than its button loses letters at both ends.
+class ExitPanelScreen : public SidePanelsScreen, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void TearDown() override
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+        Poker::gui::CClientTableSkinsManager::instance().setLanguage("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        SidePanelsScreen::TearDown();
+    }
+};
+
+TEST_P(ExitPanelScreen, TheButtonsHoldTheirWords)
+{
+    const std::string language = GetParam();
+    const char* suffix = language == "en" ? "" : GetParam();
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(suffix);
+    Poker::gui::CClientTableSkinsManager::instance().setLanguage(suffix);
+    Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    auto* panel =
+        dynamic_cast<Poker::forms::CTableExitPanel*>(Poker::forms::tableWindowFactory().exitPanel(*window));
+    ASSERT_NE(panel, nullptr);
+    shot(window, ("exit-panel-" + language).c_str());
+    std::string cut;
+    for (Poker::scl::IButton* button : {&panel->lobbyButton(), &panel->leaveButton(), &panel->cancelButton()})
+    {
+        auto* widget = qobject_cast<QWidget*>(Poker::scl::WIN(button)->qObject());
+        ASSERT_NE(widget, nullptr);
+        lum::base::CStringUtf8 text;
+        Poker::scl::WIN(button)->getText(text);
+        const QString words = QString::fromUtf8(text.c_str());
+        // A few pixels of the button's edge on each side stay clear of the letters.
+        const int needed = widget->fontMetrics().horizontalAdvance(words) + 8;
+        if (words.isEmpty() || needed > widget->width())
+            cut += "\"" + words.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                   std::to_string(widget->width()) + " px; ";
+    }
+    EXPECT_EQ(cut, "");
+    EXPECT_EQ(formstest::cutTexts(panel), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExitPanelScreen, ::testing::Values("en", "de"));
 
 TEST_F(SidePanelsScreen, LayoutMenuUnderItsButton)
 {
