@@ -3,6 +3,11 @@
 // the lobby's tabs write.
 #include "mainlobbymodel.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagers.h"
+
+#include <map>
+
 using namespace lobbytest;
 using Poker::forms::CMainLobby;
 using Poker::scl::WIN;
@@ -251,6 +256,39 @@ TEST_F(MainLobbyLists, TheTournamentGridsColumnsShowTheRecordsTexts)
         }
         EXPECT_EQ(lobby.gridRowColData(grid, 0, "tournament").toStdString(), name);
     }
+}
+
+// The rummy grid names each rummy kind in the player's language, as the skin's words have them.
+TEST_F(MainLobbyLists, TheRummyRowsNameTheirKindInThePlayersLanguage)
+{
+    struct CCase
+    {
+        const char* suffix;
+        std::map<uint32_t, std::string> games; // by table id
+    };
+    const CCase cases[] = {
+        {"", {{6, "Rummy Points"}, {9, "Rummy Deals"}, {10, "Rummy Pool"}}},
+        {"de", {{6, "Punkte-Rommé"}, {9, "Runden-Rommé"}, {10, "Pool-Rommé"}}},
+    };
+    CMainLobby& lobby = start();
+    fillTables(m_model);
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    for (const CCase& c : cases)
+    {
+        skin.setSuffix(c.suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.suffix);
+        showTab(lobby, 32);
+        showTab(lobby, 29);
+        lobby.queueNotification(tablesReply(0).get());
+        Poker::scl::CGrid* grid = lobby.visibleGrid(29);
+        std::map<uint32_t, std::string> games;
+        for (size_t r = 0; r < lobby.tables().FltCount(); ++r)
+            games[lobby.tables().FltAt(r).m_tableId] =
+                lobby.gridRowColData(grid, int(r), "game").toStdString();
+        EXPECT_EQ(games, c.games) << "language \"" << c.suffix << "\"";
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 // A double click on a table row opens that table through the manager once the click is handled;
