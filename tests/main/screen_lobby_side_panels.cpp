@@ -2,12 +2,15 @@
 // on with its forward arrow and follows a changed amount; the cashier corner opens out at login
 // with the balance ("flow-lobby-side-panels.png"); the player's avatar, downloaded from the room,
 // lies where the forms read avatars; a jackpot table's window shows its carousel
-// ("flow-table-jackpots.png").
+// ("flow-table-jackpots.png"). In German every jackpot's words show whole in the lobby's carousel
+// and a jackpot table's ("flow-lobby-jackpots-de.png", "flow-table-jackpots-de.png").
 
 #include "tableflowsupport.h"
 
 #include "../support/timerdriver.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/lobbypanels/ijackpotcontainerpanel.h"
 #include "forms/lobbypanels/ijackpotinfopanel.h"
@@ -17,12 +20,16 @@
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace screenlobbysidepanelstest
@@ -194,6 +201,114 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
     EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(avatarCached) << avatarFile;
     EXPECT_TRUE(tableShown) << tableJackpot;
+    EXPECT_TRUE(tableShot);
+}
+
+// The jackpot's words of a shown panel its label cannot hold whole: the text with "…" in it or wider
+// than the label; empty when it shows whole.
+std::string cutJackpotWords(Poker::gui::IPokerPanel* carousel)
+{
+    Poker::forms::IJackPotInfoPanel* top = topJackpot(carousel);
+    auto* label =
+        top ? qobject_cast<QLabel*>(programtest::widgetOf(Poker::scl::WIN(top->m_jackpotValue.get())))
+            : nullptr;
+    if (label == nullptr)
+        return "no jackpot shown";
+    const QString words = label->text();
+    const int needed = label->fontMetrics().horizontalAdvance(words);
+    if (words.contains(QChar(0x2026)) || needed > label->contentsRect().width())
+        return "\"" + words.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+               std::to_string(label->contentsRect().width()) + " px";
+    return {};
+}
+
+// A German player: every jackpot of the lobby's carousel, and of a jackpot table's, shows its
+// amount and words whole ("flow-lobby-jackpots-de.png", "flow-table-jackpots-de.png").
+TEST(LobbySidePanelsFlow, InGermanEachJackpotsWordsShowWhole)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    std::map<std::string, std::string> lobbyCut, tableCut;
+    bool lobbyShot = false, tableShot = false;
+    // Shows each jackpot of the carousel in turn by its forward arrow, noting the words cut; the
+    // shot is taken while the Monte Carlo board jackpot, the one with words, shows.
+    const auto walk = [](Poker::gui::IPokerPanel* panel, std::map<std::string, std::string>& cut,
+                         const std::function<bool()>& shoot)
+    {
+        auto* carousel = dynamic_cast<Poker::forms::IJackPotContainerPanel*>(panel);
+        bool shot = false;
+        std::string last;
+        for (int turn = 0; carousel != nullptr && turn < 8; ++turn)
+        {
+            programtest::waitUntil(
+                [&]
+                {
+                    const std::string shown = shownJackpot(panel);
+                    return shown.size() > 2 && shown.back() != ':' && shown.substr(0, 2) != last &&
+                           !carousel->navigation()->stackController()->isAnimating();
+                },
+                roomtest::kLimit);
+            last = shownJackpot(panel).substr(0, 2);
+            if (cut.count(last) != 0)
+                break;
+            cut[last] = cutJackpotWords(panel);
+            if (last == "1:")
+                shot = shoot();
+            programtest::click(Poker::scl::WIN(carousel->m_forwardButton.get()));
+        }
+        return shot;
+    };
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            lobbyShot = walk(lobby.jackpotPanel(), lobbyCut,
+                             [&]
+                             {
+                                 programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                                                "the lobby's jackpots");
+                                 return programtest::saveShot(&lobby, "flow-lobby-jackpots-de");
+                             });
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H',
+                [](const Poker::CTableInfo& t)
+                { return (t.m_flags & Poker::CTableInfoPermanent::kJackpotFlags) != 0; });
+            if (programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(table.m_tableId);
+                    return window != nullptr &&
+                           programtest::shown(Poker::scl::WIN(window->jackpotContainerPanel()));
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CTableDialog* window = programtest::tableWindow(table.m_tableId))
+                tableShot = walk(window->jackpotContainerPanel(), tableCut,
+                                 [&]
+                                 {
+                                     programtest::waitForTableDrawn(table.m_tableId, "the jackpot table");
+                                     return programtest::saveShot(programtest::tableWindow(table.m_tableId),
+                                                                  "flow-table-jackpots-de");
+                                 });
+            return 0;
+        });
+    Poker::cc::CAppSettings().setString("Settings/locale", "en");
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(lobbyCut.empty());
+    for (const auto& [jackpot, cut] : lobbyCut)
+        EXPECT_EQ(cut, "") << "the lobby's jackpot " << jackpot;
+    EXPECT_FALSE(tableCut.empty());
+    for (const auto& [jackpot, cut] : tableCut)
+        EXPECT_EQ(cut, "") << "the table's jackpot " << jackpot;
+    EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(tableShot);
 }
 
