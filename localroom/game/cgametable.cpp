@@ -2,6 +2,7 @@
 
 #include "cbot.h"
 #include "creplaycheck.h"
+#include "logic/cgameparameters.h"
 
 #include <algorithm>
 
@@ -836,6 +837,9 @@ void CGameTable::schedule()
     std::int64_t pause = m_settings.handPauseUs;
     if (!m_settings.tournament && m_hands > 0 && !m_personDealtIn)
         pause = std::max(pause, m_settings.botHandPauseUs);
+    // A scored Chinese hand stays on the table long enough to be read.
+    if (m_hands > 0 && Poker::CGameParameters::isChineseFamilyGame(m_dealer.rules().gameType))
+        pause = std::max(pause, m_settings.scoringPauseUs);
     m_dueUs = now() + pause;
 }
 

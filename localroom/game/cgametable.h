@@ -62,6 +62,9 @@ struct CGameTableSettings
     std::int64_t botDelayUs = 0;
     std::uint32_t secPerMove = 20;
     std::int64_t handPauseUs = 0;
+    // After a Chinese hand's scoring the next hand waits at least this long, so that the players
+    // read the rows' points, the fouls and the winner before the table is cleared.
+    std::int64_t scoringPauseUs = 0;
     std::uint32_t reserveSec = 30; // a seat the player reserved
     std::uint32_t offerSec = 30;   // a seat offered to a waiting player
     bool tournament = false;       // no bot rebuys, no wait list

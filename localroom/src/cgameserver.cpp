@@ -49,6 +49,7 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
     base.botDelayUs = m_settings.botDelayMs * 1000;
     base.secPerMove = m_settings.secPerMove;
     base.handPauseUs = m_settings.handPauseMs * 1000;
+    base.scoringPauseUs = m_settings.scoringPauseMs * 1000;
     base.offerSec = m_settings.offerSeconds;
     {
         CGameTableSettings s = base;

@@ -37,6 +37,7 @@ struct CGameServerSettings
     std::int64_t botDelayMs = 700;
     std::uint32_t secPerMove = 20;
     std::int64_t handPauseMs = 2000;
+    std::int64_t scoringPauseMs = 6000; // a scored Chinese hand stays up this long
     long long sitAndGoChips = 1500;
     std::uint32_t handsPerLevel = 6;
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long

@@ -180,6 +180,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.botDelayMs = m_settings.botDelayMs;
     game.secPerMove = m_settings.moveSeconds;
     game.handPauseMs = m_settings.handPauseMs;
+    game.scoringPauseMs = m_settings.scoringPauseMs;
     game.handsPerLevel = m_settings.handsPerLevel;
     game.offerSeconds = m_settings.offerSeconds;
     game.quickBots = m_settings.quickBots;

@@ -56,14 +56,15 @@ struct CRoomSettings
     int lobbyPort = 0;             // 0: a free port
     int appPort = 0;
     int gamePort = 0;
-    std::int64_t botDelayMs = 700;     // how long a bot thinks
-    std::uint32_t moveSeconds = 20;    // a player's time to act
-    std::int64_t handPauseMs = 2000;   // between two hands
-    std::uint32_t handsPerLevel = 6;   // sit-and-go blind levels
-    std::uint32_t offerSeconds = 30;   // a seat offered to a waiting player is kept this long
-    std::uint32_t antibotPrompts = 1;  // anti-bot prompts a run of the client shows (0: switched off)
-    std::uint32_t antibotSeconds = 60; // seconds in play before a table asks
-    bool quickBots = false;            // bots never wait out a time meant for people (tests)
+    std::int64_t botDelayMs = 700;      // how long a bot thinks
+    std::uint32_t moveSeconds = 20;     // a player's time to act
+    std::int64_t handPauseMs = 2000;    // between two hands
+    std::int64_t scoringPauseMs = 6000; // after a Chinese hand's scoring, before the next
+    std::uint32_t handsPerLevel = 6;    // sit-and-go blind levels
+    std::uint32_t offerSeconds = 30;    // a seat offered to a waiting player is kept this long
+    std::uint32_t antibotPrompts = 1;   // anti-bot prompts a run of the client shows (0: switched off)
+    std::uint32_t antibotSeconds = 60;  // seconds in play before a table asks
+    bool quickBots = false;             // bots never wait out a time meant for people (tests)
     CFaultKnobs faults;
     std::string controlFile;                         // fault lines, re-read when the file changes
     bool echo = false;                               // conversation also on standard output

@@ -185,6 +185,7 @@ void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
     base.botDelayUs = m_settings.botDelayMs * 1000;
     base.secPerMove = m_settings.secPerMove;
     base.handPauseUs = m_settings.handPauseMs * 1000;
+    base.scoringPauseUs = m_settings.scoringPauseMs * 1000;
     base.offerSec = m_settings.offerSeconds;
     const std::uint32_t tableId = m_nextTournamentTable++;
     auto table = std::make_unique<CGameTable>(sng.tableSettings(tableId, base), m_random,

@@ -60,6 +60,8 @@ const char* const kUsage =
     "  --bot-delay-ms N     how long bots think (default 700)\n"
     "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
+    "  --scoring-pause-ms N how long a scored Chinese hand stays up before the next is dealt, at\n"
+    "                       least the pause between hands (default 6000)\n"
     "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --offer-seconds N    how long a seat offered to a waiting player is kept (default 30)\n"
     "  --antibot-prompts N  \"Are you there?\" prompts a run of the client shows at most (default 1;\n"
@@ -409,10 +411,11 @@ bool takesNumber(const std::string& arg)
     return arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
            arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
            arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-           arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance" ||
-           arg == "--antibot-prompts" || arg == "--antibot-seconds" || arg == "--log-roll-kib" ||
-           arg == "--login-free-tries" || arg == "--upload-mib" || arg == "--upload-account-mib" ||
-           arg == "--http-per-address" || arg == "--http-connections" || arg == "--http-wait-ms";
+           arg == "--scoring-pause-ms" || arg == "--offer-seconds" || arg == "--backlog-seconds" ||
+           arg == "--fixed-chance" || arg == "--antibot-prompts" || arg == "--antibot-seconds" ||
+           arg == "--log-roll-kib" || arg == "--login-free-tries" || arg == "--upload-mib" ||
+           arg == "--upload-account-mib" || arg == "--http-per-address" || arg == "--http-connections" ||
+           arg == "--http-wait-ms";
 }
 
 // The number given to the option, bounded where the setting has bounds.
@@ -468,6 +471,8 @@ void setNumber(const std::string& arg, unsigned long long number, CCommandLine& 
         line.settings.logRollBytes = std::max(1ULL, number) * 1024;
     else if (arg == "--hands-per-level")
         line.settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
+    else if (arg == "--scoring-pause-ms")
+        line.settings.scoringPauseMs = static_cast<std::int64_t>(std::min(number, 3600000ULL));
     else
         line.settings.handPauseMs = static_cast<std::int64_t>(number);
 }

@@ -1088,6 +1088,67 @@ TEST(GameTable, HandsOfBotsAloneArePacedForWatchers)
     EXPECT_TRUE(sink.failures.empty());
 }
 
+// A scored Chinese hand stays on the table for the scoring pause before the next one is dealt,
+// also when the pause between hands is shorter; other games keep the pause between hands.
+TEST(GameTable, AScoredChineseHandStaysUpForTheScoringPause)
+{
+    struct PauseCase
+    {
+        int gameType;
+        char potType;
+        std::int64_t handPauseUs;
+        std::int64_t scoringPauseUs;
+        std::int64_t expectedUs;
+    };
+    for (const PauseCase& c :
+         {PauseCase{'F', 'O', 2000000, 8000000, 8000000}, PauseCase{'I', 'O', 0, 8000000, 8000000},
+          PauseCase{'L', 'O', 0, 8000000, 8000000}, PauseCase{'M', 'O', 0, 8000000, 8000000},
+          PauseCase{'N', 'O', 2000000, 8000000, 8000000}, PauseCase{'F', 'O', 9000000, 8000000, 9000000},
+          PauseCase{'H', 'U', 2000000, 8000000, 2000000}})
+    {
+        SCOPED_TRACE(std::string("game ") + static_cast<char>(c.gameType));
+        CSeededRandom random(12);
+        FakeClock clock;
+        RecordingSink sink;
+        std::uint32_t games = 0;
+        CGameTableSettings settings = tableSettings(3);
+        settings.rules.gameType = c.gameType;
+        settings.rules.potType = c.potType;
+        settings.handPauseUs = c.handPauseUs;
+        settings.scoringPauseUs = c.scoringPauseUs;
+        CGameTable table(settings, random, clock, sink, games);
+        std::string reason;
+        ASSERT_TRUE(table.sitDown(42, "me", 0, 1000, reason)) << reason;
+        table.addBots(2, 1000);
+        table.tick();
+        clock.m_now += c.handPauseUs; // the first hand also waits the pause between hands
+        table.tick();
+        ASSERT_EQ(table.handsDealt(), 1u);
+        for (int moves = 0; table.dealer().handRunning() && moves < 100; ++moves)
+        {
+            if (table.dealer().activeSeat() == 0)
+            {
+                const bool chinese = table.dealer().options().actions.count(paChinesePlay) != 0;
+                ASSERT_TRUE(table.act(42, chinese ? paChinesePlay : paFold, 0, reason,
+                                      chinese ? table.dealer().chinesePlacementFor(0) : std::vector<int>{}))
+                    << reason;
+            }
+            table.tick(1);
+        }
+        ASSERT_FALSE(table.dealer().handRunning());
+        ASSERT_EQ(table.handsDealt(), 1u);
+        const std::int64_t ended = clock.m_now;
+        EXPECT_EQ(table.nextDueUs(), ended + c.expectedUs);
+        clock.m_now = ended + c.expectedUs - 1;
+        table.tick();
+        EXPECT_EQ(table.handsDealt(), 1u) << "dealt before the pause ran out";
+        clock.m_now = ended + c.expectedUs;
+        table.tick();
+        EXPECT_EQ(table.handsDealt(), 2u);
+        EXPECT_TRUE(sink.failures.empty());
+    }
+}
+
 } // namespace
 
 namespace

@@ -67,7 +67,7 @@ long long purse(Client& lobby, int money)
 std::vector<std::string> roomArgs(const std::string& roomFile)
 {
     return {"--room", roomFile, "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
-            "--hands-per-level", "2",
+            "--scoring-pause-ms", "0", "--hands-per-level", "2",
             // The scripted player answers every turn; on a loaded machine its answer may take long, and a
             // fold by the room's timer would change the hand under the test.
             "--move-seconds", "600"};
