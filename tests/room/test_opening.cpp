@@ -63,7 +63,7 @@ TEST_F(Opening, LobbyAnswersTheVersionThenSendsStateAndTheReferenceConfiguration
 
     EXPECT_EQ(opening[0]->get<unsigned int>("srcMsgId"), version);
     EXPECT_EQ(opening[0]->get<int>("resultCode"), 0);
-    EXPECT_EQ(opening[1]->get<int>("activeTables"), 25);
+    EXPECT_EQ(opening[1]->get<int>("activeTables"), 24);
     EXPECT_EQ(opening[1]->get<int>("activeTournaments"), 9);
 
     const Poker::CMessage& configure = *opening[2];

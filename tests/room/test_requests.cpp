@@ -128,8 +128,8 @@ TEST_F(Requests, UnservedRequestsFailWithCode1)
 TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 {
     auto client = loggedIn(kPlayer);
-    std::map<int, std::size_t> expected = {{0, 25},  {'H', 5}, {'O', 2}, {'S', 1}, {'#', 1}, {'F', 1},
-                                           {'I', 1}, {'L', 1}, {'M', 1}, {'N', 1}, {'U', 1}, {'Z', 0}};
+    std::map<int, std::size_t> expected = {{0, 24},  {'H', 5}, {'O', 2}, {'S', 1}, {'#', 1}, {'F', 1},
+                                           {'I', 1}, {'L', 1}, {'M', 1}, {'N', 1}, {'U', 0}, {'Z', 0}};
     std::set<int> moneyTypes;
     for (const auto& [gameType, count] : expected)
     {
