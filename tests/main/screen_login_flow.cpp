@@ -516,6 +516,153 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLoginInGerman)
         true, "Der Anmeldecode ist falsch. Prüfen Sie den erhaltenen Code und geben Sie ihn erneut ein.");
 }
 
+// Five wrong codes typed into the code dialog of a mailed second factor: four are told wrong, the
+// fifth locks the second step. Its box is titled as a locked login, not as the server, says the
+// wait in minutes, and the code dialog closes with it: no further code can be typed until the
+// player logs in again ("flow-login-tfacode-locked.png", "flow-login-tfacode-locked-de.png").
+void runLockedSecondStepFlow(bool german, const char* wrongCodeSentence, const char* lockedCaption,
+                             const char* lockedSentence)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"lockcode", "second-Step-7", "tfa=E", "482913"}});
+    appmanagertest::CManagerHome home;
+    if (german)
+    {
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    CShotWindows* windows = nullptr;
+    enum EStep
+    {
+        sLogIn,
+        sDelivery,
+        sTypeCode,
+        sAnswer,
+        sClosed,
+        sDone
+    };
+    EStep step = sLogIn;
+    std::vector<QString> answers;
+    QString lockTitle;
+    bool panelBehindTheLock = false;
+    bool panelAfterTheLock = true;
+    bool lockShot = false;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* panelTop =
+            panel ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window() : nullptr;
+        switch (step)
+        {
+        case sLogIn:
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            step = sDelivery;
+            logIn(dialog, "lockcode", "second-Step-7");
+            return false;
+        case sDelivery:
+            if (!dialog || !(modal = boxOver(widgetOf(dialog))))
+                return false;
+            step = sTypeCode;
+            answer(modal);
+            return false;
+        case sTypeCode:
+        {
+            if (!panel || !panelTop->isVisible() || boxOver(panelTop))
+                return false;
+            QWidget* edit = widgetOf(Poker::scl::WIN(panel->codeEdit()));
+            auto* line = qobject_cast<QLineEdit*>(edit);
+            if (line == nullptr && edit != nullptr)
+                line = edit->findChild<QLineEdit*>();
+            if (line == nullptr || !line->isVisible())
+                return false;
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, QString("00000%1").arg(answers.size()));
+            QWidget* button = widgetOf(Poker::scl::WIN(panel->loginButton()));
+            // A click while the button is still off is lost: the next turn types again.
+            if (!button->isEnabled())
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            step = sAnswer;
+            return false;
+        }
+        case sAnswer:
+        {
+            if (!modal || !modal->isVisible() || modal == panelTop || (dialog && modal == widgetOf(dialog)))
+                return false;
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            answers.push_back(textsOf(modal));
+            if (answers.size() == 5)
+            {
+                lockTitle = modal->windowTitle();
+                panelBehindTheLock = panel != nullptr;
+                lockShot = modal->grab().save(
+                    shotPath(german ? "flow-login-tfacode-locked-de" : "flow-login-tfacode-locked"));
+            }
+            answer(modal);
+            step = answers.size() < 5 ? sTypeCode : sClosed;
+            return false;
+        }
+        case sClosed:
+            // The code dialog goes with the lock's box; a code dialog still open after the box
+            // would take codes the room refuses for ten minutes.
+            if (modal && modal->isVisible() && modal != panelTop && !(dialog && modal == widgetOf(dialog)))
+                return false;
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+            panelTop =
+                panel ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window() : nullptr;
+            panelAfterTheLock = panel != nullptr && panelTop->isVisible();
+            // Left open: the case ends with its Cancel.
+            if (panelAfterTheLock)
+                QTest::mouseClick(widgetOf(Poker::scl::WIN(panel->cancelButton())), Qt::LeftButton);
+            step = sDone;
+            return false;
+        case sDone:
+            if (panel != nullptr && panelTop->isVisible())
+                return false;
+            // The program offers its login form again; closed, it ends the case.
+            if (dialog == nullptr || !dialog->isWindow())
+                return false;
+            dialog->closeDialog(0);
+            return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(0, runProgram(room, docs.path(), home, windows, drive));
+    ASSERT_EQ(5u, answers.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(answers[i].contains(QString::fromUtf8(wrongCodeSentence))) << answers[i].toStdString();
+    EXPECT_TRUE(answers[4].contains(QString::fromUtf8(lockedSentence))) << answers[4].toStdString();
+    EXPECT_FALSE(answers[4].contains(QRegularExpression("\\d+ s\\b"))) << answers[4].toStdString();
+    EXPECT_EQ(std::string(lockedCaption), lockTitle.toStdString());
+    EXPECT_TRUE(panelBehindTheLock);
+    EXPECT_FALSE(panelAfterTheLock) << "the code dialog stays open after the lock";
+    EXPECT_TRUE(lockShot);
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST(LoginFlow, FiveWrongCodesLockTheSecondStepAndCloseTheCodeDialog)
+{
+    runLockedSecondStepFlow(false, "The login code is wrong.", "Login locked",
+                            "Too many wrong login codes. Please log in again in 10 min.");
+}
+
+TEST(LoginFlow, FiveWrongCodesLockTheSecondStepAndCloseTheCodeDialogInGerman)
+{
+    runLockedSecondStepFlow(true, "Der Anmeldecode ist falsch.", "Anmeldung gesperrt",
+                            "Zu viele falsche Anmeldecodes. Bitte melden Sie sich in 10 min erneut an.");
+}
+
 // An account waiting for its activation: the activation dialog opens over the login, the
 // e-mailed code activates it and the player is logged in with the login's name and password.
 TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)

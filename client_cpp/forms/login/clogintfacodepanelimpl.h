@@ -57,14 +57,21 @@ public:
         if (!guard.isNull() && this->isWindow())
             T::queueNotification(notification);
     }
-    // A refused login with the code shows the room's text.
+    // A refused login with the code shows the room's text; a second step locked by wrong codes
+    // takes no code until the wait is over, so the panel's form closes with the box.
     int getSinkCode() override
     {
         return T::getSinkCode() | cc::IQueuedNotificationSink::scOnServerErrorMessage;
     }
     void onServerErrorMessage(const cdm::CNotification* notification) override
     {
-        showServerError(*this, notification);
+        QPointer<QObject> guard(this->qObject());
+        showServerError(*this, notification,
+                        [this, guard]
+                        {
+                            if (!guard.isNull() && this->isWindow())
+                                this->finish(0);
+                        });
     }
 };
 
