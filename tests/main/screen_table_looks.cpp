@@ -11,6 +11,9 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/platform/platformhelpers.h"
+#include "clientcore/settings/cappsettings.h"
+#include "forms/mainlobby/cmainlobby.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/options/cskinsmanagerdialog.h"
 #include "forms/table/panels/ctablemenupanel.h"
@@ -18,12 +21,15 @@
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cskinsmanagermaps.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/ctablegraphicsdatabase.h"
+#include "lum/logging/cfileappender.h"
+#include "lum/logging/cloggingmanager.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -294,6 +300,152 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
     EXPECT_EQ(feltsBefore, "green/green");
     EXPECT_EQ(feltsAfter, "blue/green") << "this table's window shows the blue felt, the other the base one";
     EXPECT_TRUE(otherKept) << "the other table window did not reload";
+}
+
+// The program's log as written so far.
+QByteArray flushedLog()
+{
+    if (auto* log = dynamic_cast<lum::base::logging::CFileAppender*>(
+            lum::base::logging::CLoggingManager::instance().findAppender("main")))
+        log->flush();
+    QFile file(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/log.txt");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string cardsFolder(uint32_t key)
+{
+    const auto* manager = Poker::gui::CClientCardsSkinsManager::instance().getManager(key);
+    return manager ? QDir(QString::fromStdString(manager->skinPath().toStdString())).dirName().toStdString()
+                   : "";
+}
+
+// The paper of the table's card faces: "classic" for the cream one, "base" for the white one, ""
+// when neither leads.
+std::string facesPaper(const Poker::gui::CTableGraphicsDataBase& look)
+{
+    const QImage faces = look.m_cardSetImage.source().qPixmap().toImage();
+    int cream = 0, white = 0;
+    for (int y = 0; y < faces.height(); y += 2)
+        for (int x = 0; x < faces.width(); x += 2)
+        {
+            const QRgb pixel = faces.pixel(x, y);
+            if (qAlpha(pixel) < 200 || qRed(pixel) < 220)
+                continue;
+            if (qRed(pixel) - qBlue(pixel) > 35)
+                ++cream;
+            else if (qRed(pixel) - qBlue(pixel) < 12)
+                ++white;
+        }
+    if (cream > 2 * white)
+        return "classic";
+    if (white > 2 * cream)
+        return "base";
+    return "";
+}
+
+// In the lobby's options the player picks the classic card faces on the table themes page by
+// clicks and OKs: the choice is stored, the next table opens with the classic faces, and the page
+// logged no missing picture ("flow-table-classic-cards.png").
+TEST(TableLooksFlow, ClassicCardFacesChosenInTheLobbysOptionsOpenWithTheNextTable)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", kBotDelayMs, "--hand-pause-ms", "0"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool picked = false;
+    bool saved = false;
+    std::string stored;
+    std::string tableFaces;
+    std::string tableFolder;
+    bool shot = false;
+    QByteArray pageLog;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            const int logBefore = flushedLog().size();
+            // The lobby's settings button, then the table themes tab.
+            if (!programtest::click(Poker::scl::WIN(lobby.button(12866))))
+                return 5;
+            const auto shownOptions = []() -> Poker::forms::COptionsDialog*
+            {
+                Poker::forms::COptionsDialog* open = Poker::forms::COptionsDialog::instance();
+                return open != nullptr && open->isWindow() && open->isVisible() ? open : nullptr;
+            };
+            if (!programtest::waitUntil([&] { return shownOptions() != nullptr; }, roomtest::kLimit))
+                return 6;
+            if (!programtest::click(Poker::scl::WIN(
+                    shownOptions()->tabButton(Poker::forms::COptionsDialog::kTabTableThemes))))
+                return 7;
+            const auto themesPage = [&]() -> Poker::forms::CSkinsManagerDialog*
+            {
+                Poker::forms::COptionsDialog* options = shownOptions();
+                return options != nullptr &&
+                               options->currentTab() == Poker::forms::COptionsDialog::kTabTableThemes
+                           ? dynamic_cast<Poker::forms::CSkinsManagerDialog*>(
+                                 options->page(Poker::forms::COptionsDialog::kTabTableThemes))
+                           : nullptr;
+            };
+            if (!programtest::waitUntil([&] { return themesPage() != nullptr; }, roomtest::kLimit))
+                return 8;
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(shownOptions()); },
+                                           "the table themes page");
+            // The card faces' picture button opens the chooser; its second box is the classic faces.
+            const auto& faceButtons = themesPage()->kindButtons(Poker::forms::CSelectSkinPanel::stCardFace);
+            if (faceButtons.empty() || !programtest::click(Poker::scl::WIN(faceButtons[0].get())))
+                return 9;
+            const auto chooser = [&]() -> Poker::forms::CSelectSkinPanel*
+            {
+                Poker::forms::CSkinsManagerDialog* page = themesPage();
+                Poker::forms::CSelectSkinPanel* popup = page ? page->popupPanel() : nullptr;
+                return popup != nullptr && popup->boxes().size() >= 2 &&
+                               programtest::shown(Poker::scl::WIN(popup->boxes()[1].get()))
+                           ? popup
+                           : nullptr;
+            };
+            if (!programtest::waitUntil([&] { return chooser() != nullptr; }, roomtest::kLimit))
+                return 10;
+            picked = programtest::click(Poker::scl::WIN(chooser()->boxes()[1].get()));
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CSkinsManagerDialog* page = themesPage();
+                    return page != nullptr &&
+                           page->selectedIndex(Poker::forms::CSelectSkinPanel::stCardFace) == 1;
+                },
+                roomtest::kLimit);
+            saved = programtest::click(Poker::scl::WIN(shownOptions()->okButton()));
+            programtest::waitUntil([&] { return shownOptions() == nullptr; }, roomtest::kLimit);
+            pageLog = flushedLog().mid(logBefore);
+            stored = Poker::cc::CAppSettings().getString("SelectedCardsSkin").toStdString();
+
+            // The next table the player opens.
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 11;
+            const uint32_t tableId = table.m_tableId;
+            programtest::waitForTableDrawn(tableId, "the table with the classic faces");
+            tableFolder = cardsFolder(tableId);
+            programtest::withTableWindow(tableId,
+                                         [&](Poker::forms::CTableDialog& w)
+                                         {
+                                             tableFaces = facesPaper(*w.graphicsData());
+                                             shot = programtest::saveShot(&w, "flow-table-classic-cards");
+                                             return true;
+                                         });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(stored, "skins/cards/classic");
+    EXPECT_EQ(tableFolder, "classic");
+    EXPECT_EQ(tableFaces, "classic");
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(pageLog.contains("not found")) << pageLog.toStdString();
 }
 
 TEST(TableLooksFlow, ABotsPlayerMenuShowsTheRoomsStatistics)

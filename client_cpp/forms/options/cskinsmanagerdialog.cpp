@@ -4,6 +4,7 @@
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/options/ioptionsservices.h"
+#include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
@@ -578,9 +579,13 @@ void CSkinsManagerDialog::drawLayer(ELayer layer, const CStringUtf8& folder)
     scl::CImage preview;
     if (!folder.empty() && preview.load(gui::CSkinsHolder::skinPreviewPath(folder)))
     {
+        // A skin without a logo of its own shows its kind's: only a file that is there is loaded,
+        // so a missing one is no failure to log.
+        CStringUtf8 logoPath = gui::CSkinsHolder::skinLogoPath(folder);
+        if (!gui::CResFSDataProvider::fileExists(logoPath))
+            logoPath = gui::CSkinsHolder::skinParentLogoPath(folder);
         scl::CImage logo;
-        if (logo.load(gui::CSkinsHolder::skinLogoPath(folder)) ||
-            logo.load(gui::CSkinsHolder::skinParentLogoPath(folder)))
+        if (gui::CResFSDataProvider::fileExists(logoPath) && logo.load(logoPath))
         {
             QPixmap& canvas = preview.qPixmap();
             QPainter painter(&canvas);
