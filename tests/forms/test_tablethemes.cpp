@@ -244,6 +244,40 @@ TEST_F(TableThemesTest, TheClientSkinsListShowsWhichSkinIsInUseAndWhichIsNoSkin)
     EXPECT_EQ(page->skinsList().currentRow(), 0);
 }
 
+// The names the page shows for the skins come from the skins' own texts in the player's language:
+// the client skins' list and the picture buttons of the background and the card faces.
+TEST_F(TableThemesTest, TheSkinsNamesAreShownInThePlayersLanguage)
+{
+    struct CCase
+    {
+        const char* language;
+        const char* base;
+        const char* classic;
+    };
+    for (const CCase& c : {CCase{"", "Base", "Classic"}, CCase{"de", "Basis", "Klassisch"}})
+    {
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+        CSkinsManagerDialog* page = openThemes(0);
+        ASSERT_NE(page, nullptr);
+        std::vector<std::string> rows;
+        for (int row = 0; row < page->skinsList().count(); ++row)
+            rows.push_back(page->skinsList().itemText(row).toStdString());
+        EXPECT_EQ(rows, (std::vector<std::string>{c.base, c.classic})) << c.language;
+        const auto& faces = page->kindButtons(CSelectSkinPanel::stCardFace);
+        ASSERT_EQ(faces.size(), 2u);
+        EXPECT_EQ(scl::WIN(faces[0].get())->text().toStdString(), c.base) << c.language;
+        EXPECT_EQ(scl::WIN(faces[1].get())->text().toStdString(), c.classic) << c.language;
+        const auto& backgrounds = page->kindButtons(CSelectSkinPanel::stBackground);
+        ASSERT_FALSE(backgrounds.empty());
+        EXPECT_EQ(scl::WIN(backgrounds[0].get())->text().toStdString(), c.base) << c.language;
+        COptionsDialog::destroyInstance();
+        settle();
+    }
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+}
+
 TEST_F(TableThemesTest, WithoutClientSkinsNoPreviewIsDrawnAndOnlyTheCommonSettingsAreSaved)
 {
     QTemporaryDir empty;

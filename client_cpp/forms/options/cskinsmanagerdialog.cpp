@@ -235,9 +235,13 @@ void CSkinsManagerDialog::loadKindButtons(CSelectSkinPanel::SkinType kind, const
         const CStringUtf8 path = controlPath(node) + CStringUtf8::fromInt32(n);
         if (!loader.hasNode(path))
             break;
+        // The button's picture holds the skin's sample; its name comes from the skin's texts.
+        const auto& skins = themesHolder(kind).skins();
+        const CStringUtf8 name = static_cast<size_t>(n - 1) < skins.size()
+                                     ? gui::CSkinsHolder::shownTitle(skins[static_cast<size_t>(n - 1)])
+                                     : CStringUtf8();
         buttons.emplace_back(scl::IButton::createInstance(0, this));
-        loader.loadButton(this, firstId + n - 1, path, kSkinsManagerButtonFlags, CStringUtf8(),
-                          *buttons.back());
+        loader.loadButton(this, firstId + n - 1, path, kSkinsManagerButtonFlags, name, *buttons.back());
         buttons.back()->setCheckable(true);
         scl::WIN(buttons.back().get())->showWindow(n - 1 == current);
     }
