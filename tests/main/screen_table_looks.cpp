@@ -439,6 +439,34 @@ TEST(TableLooksFlow, ClassicCardFacesChosenInTheLobbysOptionsOpenWithTheNextTabl
             return 0;
         });
     EXPECT_EQ(status, 0);
+    // The program's next start in the same home opens its tables with the stored faces too.
+    std::string restartFolder;
+    std::string restartFaces;
+    const int restartStatus = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 11;
+            const uint32_t tableId = table.m_tableId;
+            programtest::waitForTableDrawn(tableId, "the table after the restart");
+            restartFolder = cardsFolder(tableId);
+            programtest::withTableWindow(tableId,
+                                         [&](Poker::forms::CTableDialog& w)
+                                         {
+                                             restartFaces = facesPaper(*w.graphicsData());
+                                             return true;
+                                         });
+            return 0;
+        });
+    EXPECT_EQ(restartStatus, 0);
+    EXPECT_EQ(restartFolder, "classic");
+    EXPECT_EQ(restartFaces, "classic");
     EXPECT_TRUE(picked);
     EXPECT_TRUE(saved);
     EXPECT_EQ(stored, "skins/cards/classic");
