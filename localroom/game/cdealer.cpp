@@ -271,6 +271,7 @@ void CDealer::beginHand(std::uint32_t gameId)
         s.pending.clear();
         s.discards.clear();
         s.chineseTurn = 0;
+        s.heldPositions = CChineseRows();
         s.inHand = eligibleForHand(i);
         // A fantasy hand earned is dealt to the seat that plays the next hand.
         s.fantasyCards =

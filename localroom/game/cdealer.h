@@ -222,6 +222,9 @@ public:
     // the cards it holds unplaced (in the form the seat sends: positions, -1 between rows).
     const CChineseRows& chineseRowsAt(std::size_t seat) const { return m_seats.at(seat).rows; }
     std::vector<int> chinesePlacementFor(std::size_t seat) const;
+    // The arrangement a seat made so far of the cards it is to place (positions as above, any
+    // number up to the turn's count): the timer's placement keeps it and places the rest.
+    bool holdChinesePlacement(std::size_t seat, const std::vector<int>& positions, std::string& reason);
     // Per hand: the points each seat scored against each other (player first), and in all.
     const std::vector<Poker::CChineseP2PResult>& chineseResults() const { return m_chineseP2P; }
     const std::vector<int>& chinesePoints() const { return m_chinesePoints; }
@@ -267,6 +270,7 @@ private:
         std::vector<int> pending;      // open-face cards dealt, not yet placed
         std::vector<int> discards;     // Pineapple cards dealt and not placed
         std::size_t chineseTurn = 0;   // turns placed this hand
+        CChineseRows heldPositions;    // this turn's arrangement so far, positions per row
         std::size_t fantasyCards = 0;  // this hand is a fantasy hand of so many cards
         std::size_t fantasyEarned = 0; // the next hand's fantasy cards
     };

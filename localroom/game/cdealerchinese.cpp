@@ -164,6 +164,7 @@ bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, 
         std::sort(r.begin(), r.end(), [](int a, int b) { return a > b; });
     s.rows = rows;
     s.pending.clear();
+    s.heldPositions = CChineseRows();
     syncChineseCards(s);
     ++s.chineseTurn;
     s.acted = true;
@@ -180,14 +181,26 @@ std::vector<int> CDealer::chinesePlacementFor(std::size_t seat) const
     // holds its rank; else high cards go to the back, low ones to the front and the rest to the
     // middle, each into the next row with room when that one is full. In 2-7 the middle takes
     // the low cards and never a pair.
+    // The cards the seat arranged itself this turn keep their rows.
     const CSeat& s = m_seats.at(seat);
     const bool lowMiddle = m_rules.gameType == 'L';
     CChineseRows rows = s.rows;
     const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
-    const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
-    std::vector<int> order(s.pending.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = static_cast<int>(k);
+    const std::size_t placed = placedCount(s.rows);
+    std::array<std::vector<int>, 3> chosen = s.heldPositions;
+    std::set<int> arranged;
+    for (std::size_t r = 0; r < 3; ++r)
+        for (const int p : chosen[r])
+        {
+            rows[r].push_back(s.cards.at(static_cast<std::size_t>(p)));
+            arranged.insert(p - static_cast<int>(placed));
+        }
+    const std::size_t wanted =
+        (s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size()) - arranged.size();
+    std::vector<int> order;
+    for (std::size_t k = 0; k < s.pending.size(); ++k)
+        if (arranged.count(static_cast<int>(k)) == 0)
+            order.push_back(static_cast<int>(k));
     auto held = [&s](int card)
     {
         int same = 0;
@@ -203,13 +216,11 @@ std::vector<int> CDealer::chinesePlacementFor(std::size_t seat) const
                   const int y = s.pending[static_cast<std::size_t>(b)];
                   return held(x) != held(y) ? !held(x) : x < y;
               });
-    order.erase(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(
-                                                   s.pending.size() - std::min(wanted, s.pending.size())));
+    order.erase(order.begin(),
+                order.begin() + static_cast<std::ptrdiff_t>(order.size() - std::min(wanted, order.size())));
     std::sort(order.begin(), order.end(),
               [&s](int a, int b)
               { return s.pending[static_cast<std::size_t>(a)] > s.pending[static_cast<std::size_t>(b)]; });
-    const std::size_t placed = placedCount(s.rows);
-    std::array<std::vector<int>, 3> chosen;
     for (const int k : order)
     {
         const int card = s.pending[static_cast<std::size_t>(k)];
@@ -255,6 +266,53 @@ std::vector<int> CDealer::chinesePlacementFor(std::size_t seat) const
             positions.push_back(-1);
     }
     return positions;
+}
+
+bool CDealer::holdChinesePlacement(std::size_t seat, const std::vector<int>& positions, std::string& reason)
+{
+    if (m_phase != tpPlaying || m_family != EFamily::Chinese || seat >= m_seats.size() ||
+        m_seats[seat].pending.empty())
+    {
+        reason = "no cards to place";
+        return false;
+    }
+    CSeat& s = m_seats[seat];
+    const std::size_t placed = placedCount(s.rows);
+    const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
+    const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
+    CChineseRows held;
+    std::set<int> used;
+    std::size_t row = 0;
+    for (const int p : positions)
+    {
+        if (p == -1)
+        {
+            if (++row > 2)
+            {
+                reason = "more than three rows";
+                return false;
+            }
+            continue;
+        }
+        if (p < static_cast<int>(placed) || p >= static_cast<int>(s.cards.size()) || !used.insert(p).second)
+        {
+            reason = "not a card to place";
+            return false;
+        }
+        held[row].push_back(p);
+        if (s.rows[row].size() + held[row].size() > kChineseRowSize[row])
+        {
+            reason = "the row is full";
+            return false;
+        }
+    }
+    if (used.size() > wanted)
+    {
+        reason = "more cards than the turn places";
+        return false;
+    }
+    s.heldPositions = held;
+    return true;
 }
 
 void CDealer::scoreChinese()

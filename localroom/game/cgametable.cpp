@@ -389,6 +389,18 @@ bool CGameTable::setAway(std::uint32_t playerId, bool away)
     return true;
 }
 
+bool CGameTable::holdChinesePlacement(std::uint32_t playerId, const std::vector<int>& positions,
+                                      std::string& reason)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CDealer::kNoSeat)
+    {
+        reason = "not seated";
+        return false;
+    }
+    return m_dealer.holdChinesePlacement(seat, positions, reason);
+}
+
 bool CGameTable::joinWaitList(std::uint32_t playerId, const std::string& nick, std::string& reason)
 {
     if (m_settings.tournament)

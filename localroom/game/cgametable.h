@@ -119,6 +119,8 @@ public:
     // Stands the player up (after the hand when the player is in it); the chips go back.
     void standUp(std::uint32_t playerId);
     bool setAway(std::uint32_t playerId, bool away);
+    // A Chinese seat's arrangement so far; the clock's placement keeps it (see CDealer).
+    bool holdChinesePlacement(std::uint32_t playerId, const std::vector<int>& positions, std::string& reason);
     bool joinWaitList(std::uint32_t playerId, const std::string& nick, std::string& reason);
     void leaveWaitList(std::uint32_t playerId);
     bool reserveSeat(std::uint32_t playerId, int seat, std::string& reason);

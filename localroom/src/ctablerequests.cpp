@@ -18,6 +18,7 @@ constexpr std::size_t kMaxChatBytes = 512;
 constexpr int kCommandDeclineAddOn = 6;
 constexpr int kCommandAutoBlindsOn = 10;
 constexpr int kCommandAutoBlindsOff = 11;
+constexpr int kCommandChineseArrangement = 34;
 
 } // namespace
 
@@ -234,6 +235,18 @@ void CGameServer::onPlayerCommand(CRoomConnection& c, const Poker::CMessage& m)
         const auto of = m_tournamentOfTable.find(table->id());
         if (of != m_tournamentOfTable.end())
             m_sitAndGos.at(of->second)->declineAddOn(player);
+        break;
+    }
+    case kCommandChineseArrangement:
+    {
+        const std::vector<int> cardIndexes =
+            m.type().hasField("cardIndexes") ? m.elements<int>("cardIndexes").values() : std::vector<int>();
+        std::string reason;
+        if (!table->holdChinesePlacement(player, cardIndexes, reason))
+        {
+            m_room.sendResult(c, m, 1, reason);
+            return;
+        }
         break;
     }
     default:

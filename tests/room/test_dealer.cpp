@@ -1509,6 +1509,63 @@ TEST(DealerChinese, TimedOutAndBotPlacementsFillTheRowsAndConserveChips)
     EXPECT_LT(fouls, 45u) << "the placement keeps most hands sound";
 }
 
+// A seat that arranged cards of its turn and let the clock run out keeps that arrangement: the
+// clock places only the rest. An arrangement the turn cannot hold is refused and the last good
+// one stays.
+TEST(DealerChinese, TheClockKeepsTheSeatsArrangementAndPlacesTheRest)
+{
+    struct HoldCase
+    {
+        int gameType;
+        const char* what;
+        std::vector<int> held; // positions of the seat's cards, -1 between rows
+        std::size_t placed;    // the cards the turn places
+    };
+    const HoldCase cases[] = {
+        {'F', "two of five", {0, -1, -1, 1}, 5},
+        {'F', "all five, low cards in front", {0, 1, 2, -1, 3, 4, -1}, 5},
+        {'N', "four of thirteen", {12, -1, 0, -1, 1, 2}, 13},
+        {'N', "all thirteen", {10, 11, 12, -1, 0, 1, 2, 3, 4, -1, 5, 6, 7, 8, 9}, 13},
+    };
+    for (const HoldCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSeededRandom random(7);
+        CDealerRules rules;
+        rules.gameType = c.gameType;
+        rules.potType = 'O';
+        rules.smallBlind = 10;
+        rules.bigBlind = 10;
+        CDealer dealer(rules, 2, random);
+        dealer.seatPlayer(0, 70, "a", 1000);
+        dealer.seatPlayer(1, 71, "b", 1000);
+        dealer.beginHand(1);
+        dealer.dealHand();
+        const std::size_t seat = dealer.activeSeat();
+        ASSERT_NE(seat, CDealer::kNoSeat);
+        const std::vector<int> cards = dealer.cardsAt(seat);
+        ASSERT_EQ(cards.size(), c.placed);
+        std::string reason;
+        ASSERT_TRUE(dealer.holdChinesePlacement(seat, c.held, reason)) << reason;
+        for (const std::vector<int>& refused :
+             {std::vector<int>{0, 1, 2, 3, -1}, std::vector<int>{0, 0}, std::vector<int>{-1, -1, -1, 0},
+              std::vector<int>{static_cast<int>(c.placed)}})
+            EXPECT_FALSE(dealer.holdChinesePlacement(seat, refused, reason)) << refused.size();
+        dealer.timeOut(seat);
+        ASSERT_NE(dealer.activeSeat(), seat) << "the clock placed the seat's cards";
+        const CChineseRows& rows = dealer.chineseRowsAt(seat);
+        EXPECT_EQ(rows[0].size() + rows[1].size() + rows[2].size(), c.placed);
+        int row = 0;
+        for (const int p : c.held)
+        {
+            if (p == -1)
+                ++row;
+            else
+                EXPECT_EQ(rowOfCard(rows, cards[static_cast<std::size_t>(p)]), row) << "position " << p;
+        }
+    }
+}
+
 // Every Chinese kind deals by its own turns: the cards dealt and placed in each turn, the
 // discards set aside, as many turns as the game's rounds; a placement of the wrong count is
 // refused. The bots' hands fill the rows, score to zero and keep the chips; classic Chinese
