@@ -725,6 +725,7 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
         {"--bot-delay-ms", "50", "--hand-pause-ms", "3000", "--move-seconds", "2"}, {kPlayer}, kRoomXml);
     const std::string kClockLine = "Your time ran out: the dealer placed your cards.";
     bool listed = false, opened = false, placed = false, told = false, kept = false, shot = false;
+    bool nextDealt = false, staleBalloon = true;
     programtest::SSeatBuyIn buyIn;
     std::string seen, chat;
     const int status = programtest::runProgram(
@@ -768,6 +769,29 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
             if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
                 for (const Poker::CChatMessageInfo& line : window->chatMessages())
                     kept = kept || line.m_message.toStdString().find(kClockLine) != std::string::npos;
+            // The line is about that hand: the next hand is dealt without it.
+            auto handOnTable = [](Poker::forms::CTableDialog* window)
+            {
+                return window == nullptr
+                           ? nullptr
+                           : &static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper())
+                                  .drawingState();
+            };
+            const Poker::CClientGameState* shown = handOnTable(programtest::tableWindow(kTable));
+            const uint32_t toldHand = shown != nullptr ? shown->m_gameId : 0;
+            nextDealt = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    const Poker::CClientGameState* s = handOnTable(window);
+                    if (s == nullptr || s->m_gameId == toldHand || s->m_tableState != 1)
+                        return false;
+                    Poker::gui::CTableGraphicsSceneBase* scene = window->graphicsScene();
+                    QGraphicsItem* balloon = scene ? scene->m_dealerPopupTextItem : nullptr;
+                    staleBalloon = balloon != nullptr && balloon->isVisible();
+                    return true;
+                },
+                roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -777,6 +801,8 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
     EXPECT_TRUE(told) << "the dealer's balloon: " << chat;
     EXPECT_TRUE(kept) << "the line is not in the table's chat";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(nextDealt) << "no next hand";
+    EXPECT_FALSE(staleBalloon) << "the dealer's balloon of the last hand stays on the next";
 }
 
 // With the program's animations on, at each hand's start the player sees the five cards dealt to

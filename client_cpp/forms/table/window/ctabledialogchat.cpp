@@ -105,6 +105,8 @@ void CTableDialogCommon::showSeatBalloon(const Poker::CChatMessageInfo& record, 
         graphics->setDealerChatPopupText(text);
         if (scene != nullptr)
             scene->updateDealerChatPopup();
+        m_dealerBalloonShown = true;
+        m_dealerBalloonGameId = drawingState().m_gameId;
         setTimer(kDealerBalloonTimer, kBalloonMs, false);
         return;
     }
@@ -134,6 +136,7 @@ void CTableDialogCommon::clearSeatBalloon(int sceneSeat)
 void CTableDialogCommon::clearDealerBalloon()
 {
     killTimer(kDealerBalloonTimer);
+    m_dealerBalloonShown = false;
     gui::CTableGraphicsDataBase* graphics = graphicsData();
     if (graphics == nullptr)
         return;

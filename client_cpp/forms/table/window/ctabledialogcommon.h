@@ -828,6 +828,9 @@ protected:
 
     std::unique_ptr<scl::IMenu> m_contextMenu;
     bool m_chatIndicatorLit = false;
+    // The dealer's balloon speaks of the hand it came in: the next hand is dealt without it.
+    bool m_dealerBalloonShown = false;
+    uint32_t m_dealerBalloonGameId = 0;
     // The player whose note the note window shows; a pending edit is saved under him.
     uint32_t m_notePlayerId = 0;
     lum::base::CStringUtf8 m_notePlayerNick;
