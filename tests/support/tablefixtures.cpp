@@ -279,6 +279,43 @@ CClientGameState CTableFixtures::classicChineseDeal()
     return s;
 }
 
+CClientGameState CTableFixtures::classicChineseHand(size_t seats, int32_t state)
+{
+    CClientGameState s = tableState('N', 'F', seats, kCashTableId, 9510);
+    s.m_tableState = state;
+    s.m_activeIdx = state == 1 ? 0 : 255;
+    std::string names;
+    for (size_t i = 0; i < seats; ++i)
+    {
+        const int suit = int(i);
+        std::vector<int> cards;
+        for (int rank = 0; rank < 13; ++rank)
+            cards.push_back(card(rank, suit));
+        if (state == 1)
+        {
+            s.m_seats[i].m_cards = i == 0 ? CCardsSet(cards) : CCardsSet(std::vector<int>(13, -1));
+            continue;
+        }
+        s.m_seats[i].m_cards =
+            chineseRows({cards[0], cards[1], cards[2]}, {cards[3], cards[4], cards[5], cards[6], cards[7]},
+                        {cards[8], cards[9], cards[10], cards[11], cards[12]});
+        names += std::string(i == 0 ? "" : "\n") + "Four High\tNine High\tStraight Flush";
+        CChinesePlayerHandResults results(uint32_t(kClientPlayerId + i));
+        results.m_extraPoints = int(i) - 1;
+        for (size_t row = 0; row < 3; ++row)
+        {
+            results.m_handResults.at(row).m_points = int(i + row) % 2 == 0 ? 1 : -1;
+            results.m_handResults.at(row).m_bonusPoints = int(row);
+        }
+        s.m_chinesePlayerHandResults.push_back(results);
+        for (size_t j = i + 1; j < seats; ++j)
+            s.m_chineseP2PResults.push_back(CChineseP2PResult(
+                uint32_t(kClientPlayerId + i), uint32_t(kClientPlayerId + j), int(j) - int(i)));
+    }
+    s.m_highCName = names.c_str();
+    return s;
+}
+
 CClientGameState CTableFixtures::pineappleShowdown()
 {
     CClientGameState s = tableState('I', 'F', 3, kCashTableId, 9502);

@@ -68,6 +68,10 @@ public:
     // Classic Chinese poker ('N', three seats): thirteen cards dealt at once, the client (seat 0)
     // sees its own and arranges them, the other seats hold backs; seat 1 acts first.
     static CClientGameState classicChineseDeal();
+    // Classic Chinese at a table of the given seats, every seat dealt: at state 1 the client
+    // acts with its thirteen cards unplaced and the others hold thirteen backs; at 3 every seat's
+    // rows are shown and scored (row points, bonuses, extra points and the pairwise results).
+    static CClientGameState classicChineseHand(size_t seats, int32_t state);
     // Pineapple ('I', three seats) after the showdown: every seat's three rows with names,
     // row, bonus and extra points and the pairwise results; the client discarded two cards.
     static CClientGameState pineappleShowdown();

@@ -2,7 +2,8 @@
 // "poker-two-boards.png" (a hand run twice, the combination marked), "poker-multipot-insurance.png"
 // (composed side pots and an insurance offer), "chinese-arranging.png" (rows, the unplaced line,
 // the selector on the new cards and a card mid-drag), "chinese-showdown.png" (names, points and
-// pairwise panels) and "chinese-remaining.png" (the grid of cards still to come).
+// pairwise panels), "chinese-remaining.png" (the grid of cards still to come) and the classic
+// table of four ("chinese-classic-arranging.png", "chinese-classic-showdown.png").
 #include "pokerscenefixture.h"
 
 #include "hostwindow.h"
@@ -139,6 +140,26 @@ TEST_F(PokerSceneScreen, ChineseShowdown)
     CPokerTestScene& scene = shown(data, "Pineapple Chinese poker");
     EXPECT_EQ(scene.m_p2pResultItems.size(), 3u);
     save("chinese-showdown");
+}
+
+// Classic Chinese at four seats: the client arranges its thirteen cards between the others' rows
+// ("chinese-classic-arranging.png"), and every seat's rows, points and results panel at the
+// showdown ("chinese-classic-showdown.png").
+TEST_F(PokerSceneScreen, ChineseClassicAtFourSeats)
+{
+    CClientGameState s = CTableFixtures::classicChineseHand(4, 1);
+    s.m_availableActions = {21};
+    CTableGraphicsData& arranging = table(s);
+    arranging.onClientCardsChanged();
+    CPokerTestScene& dealt = shown(arranging, "Classic Chinese poker");
+    dealt.updateOwnChineseCards();
+    EXPECT_EQ(dealt.m_allCards.at(0).size(), 13u);
+    save("chinese-classic-arranging");
+
+    CTableGraphicsData& scored = table(CTableFixtures::classicChineseHand(4, 3));
+    CPokerTestScene& shownDown = shown(scored, "Classic Chinese poker");
+    EXPECT_EQ(shownDown.m_p2pResultItems.size(), 4u);
+    save("chinese-classic-showdown");
 }
 
 TEST_F(PokerSceneScreen, ChineseRemainingCards)

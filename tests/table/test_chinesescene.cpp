@@ -94,7 +94,8 @@ TEST_F(ChineseSceneTest, CombinationNamesAfterTheHandOrWithTheirFlag)
     }
     // An empty name: no picture and no text for that row.
     CClientGameState s = CTableFixtures::pineappleShowdown();
-    s.m_highCName = "Pair of Aces\t\tStraight Flush\nKing High\tTwo Pair\tTwo Pair\nTen High\tStraight\tTwo Pair";
+    s.m_highCName =
+        "Pair of Aces\t\tStraight Flush\nKing High\tTwo Pair\tTwo Pair\nTen High\tStraight\tTwo Pair";
     CPokerTestScene& scene = drawn(s);
     EXPECT_EQ(scene.m_combinationTextItems.at(0).size(), 2u);
     EXPECT_EQ(slotOf(scene.m_combinationImageItems.at(0), 1), nullptr);
@@ -268,6 +269,112 @@ TEST_F(ChineseSceneTest, PointsTextOfASeatUnlessFlaggedR)
     s.m_seats[1].m_stateFlags |= CBaseSeat::kReserved;
     redraw(scene, s);
     EXPECT_EQ(scene.m_pointsTextItems.count(1), 0u);
+}
+
+// --- classic Chinese at every seat count ---
+
+namespace
+{
+
+// The plate of a seat (the client's is seat 0).
+QRectF plateOf(const CTableGraphicsData& d, uint64_t seat)
+{
+    const Poker::gui::CSeatGraphicsData& data = d.m_seats.at(size_t(d.mapSeatIndex(int(seat))));
+    const Poker::scl::CPosition& p = seat == 0 ? data.m_ownLook.m_infoImgPos : data.m_look.m_infoImgPos;
+    return QRectF(p.left(), p.top(), p.width, p.height);
+}
+
+std::vector<QRectF> rectsOf(const CTableGraphicsSceneBase::CardList& list)
+{
+    std::vector<QRectF> out;
+    for (const auto& entry : list)
+        if (entry.item->isVisible() && !entry.item->boundingRect().isEmpty())
+            out.push_back(entry.item->sceneBoundingRect());
+    return out;
+}
+
+} // namespace
+
+// Another seat's rows lie inside its frame; its scored hand's points stand apart from every other
+// seat's points and from every card; its results panel stands nearer its own plate than any other.
+TEST_F(ChineseSceneTest, ClassicShowdownKeepsEachSeatsRowsPointsAndResultsToItself)
+{
+    for (size_t seats = 2; seats <= 4; ++seats)
+    {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        CPokerTestScene& scene = drawn(CTableFixtures::classicChineseHand(seats, 3));
+        std::vector<std::pair<uint64_t, QRectF>> points;
+        std::vector<std::pair<uint64_t, QRectF>> cards;
+        for (uint64_t seat = 0; seat < seats; ++seat)
+        {
+            for (const QRectF& r : rectsOf(scene.m_allCards.at(seat)))
+                cards.emplace_back(seat, r);
+            for (const auto* map : {&scene.m_handPointsImageItems, &scene.m_bonusPointsImageItems})
+                if (map->count(seat) != 0)
+                    for (const QRectF& r : rectsOf(map->at(seat)))
+                        points.emplace_back(seat, r);
+            if (scene.m_extraPointsImageItems.count(seat) != 0)
+                points.emplace_back(seat, scene.m_extraPointsImageItems.at(seat)->sceneBoundingRect());
+        }
+        for (uint64_t seat = 1; seat < seats; ++seat)
+        {
+            ASSERT_EQ(scene.m_gridItems.count(seat), 1u) << seat;
+            const QRectF frame = scene.m_gridItems.at(seat)->sceneBoundingRect();
+            for (const QRectF& r : rectsOf(scene.m_allCards.at(seat)))
+                EXPECT_TRUE(frame.contains(r))
+                    << "seat " << seat << ": a card at " << r.x() << "," << r.y() << " outside its frame "
+                    << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            for (size_t j = i + 1; j < points.size(); ++j)
+                EXPECT_FALSE(points[i].second.intersects(points[j].second))
+                    << "points of seats " << points[i].first << " and " << points[j].first << " at "
+                    << points[i].second.x() << "," << points[i].second.y() << " and " << points[j].second.x()
+                    << "," << points[j].second.y();
+            for (const auto& card : cards)
+                EXPECT_FALSE(points[i].second.intersects(card.second))
+                    << "points of seat " << points[i].first << " on a card of seat " << card.first;
+        }
+        for (uint64_t seat = 0; seat < seats; ++seat)
+        {
+            ASSERT_EQ(scene.m_p2pResultItems.count(seat), 1u) << seat;
+            const QPointF centre = scene.m_p2pResultItems.at(seat)->sceneBoundingRect().center();
+            const auto distance = [&](uint64_t other)
+            {
+                const QPointF d = plateOf(*m_d, other).center() - centre;
+                return std::hypot(d.x(), d.y());
+            };
+            for (uint64_t other = 0; other < seats; ++other)
+                if (other != seat)
+                    EXPECT_LT(distance(seat), distance(other))
+                        << "the panel of seat " << seat << " stands nearer seat " << other;
+        }
+    }
+}
+
+// While the client arranges its thirteen cards, no other seat's backs lie on them.
+TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
+{
+    for (size_t seats = 2; seats <= 4; ++seats)
+    {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        CClientGameState s = CTableFixtures::classicChineseHand(seats, 1);
+        s.m_availableActions = {21}; // the Chinese play: the client is to act
+        CTableGraphicsData& data = table(s);
+        data.onClientCardsChanged();
+        CPokerTestScene& scene = pokerScene(data);
+        scene.refresh(true);
+        scene.updateOwnChineseCards();
+        const std::vector<QRectF> own = rectsOf(scene.m_allCards.at(0));
+        ASSERT_EQ(own.size(), 13u);
+        for (uint64_t seat = 1; seat < seats; ++seat)
+            for (const QRectF& back : rectsOf(scene.m_allCards.at(seat)))
+                for (const QRectF& mine : own)
+                    EXPECT_FALSE(back.intersects(mine))
+                        << "a back of seat " << seat << " at " << back.x() << "," << back.y()
+                        << " on the client's card at " << mine.x() << "," << mine.y();
+    }
 }
 
 // --- pairwise results ---

@@ -405,9 +405,8 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart
     return best;
 }
 
-// The Chinese seats' grids: the others' open-face grid towards the middle, the rows of their
-// 32 x 44 cards (160 x 132) growing from the grid's side next to the plate, and the client's
-// larger grid.
+// The Chinese seats' grids: the others' open-face grid towards the middle holding the rows of
+// their 24 x 32 cards (120 x 96), and the client's larger grid.
 CRect chineseGridOf(const CPoint& p, const CPoint& u)
 {
     return centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
@@ -423,18 +422,16 @@ bool isUpright(const CPoint& u)
     return std::fabs(u.y) >= std::fabs(u.x);
 }
 
-CRect chineseRowsOf(const CPoint& u, const CRect& grid)
+CRect chineseRowsOf(const CPoint& /*u*/, const CRect& grid)
 {
-    const bool upright = isUpright(u);
-    return {upright ? grid.x + grid.w / 2 - 80 : (u.x > 0 ? grid.x : grid.x + grid.w - 160),
-            upright ? (u.y > 0 ? grid.y : grid.y + grid.h - 132) : grid.y + grid.h / 2 - 66, 160, 132};
+    return {grid.x + (grid.w - 120) / 2, grid.y + (grid.h - 96) / 2, 120, 96};
 }
 
 // The rows' points beside each row, on the side away from the plate of a right-hand seat.
 CRect chineseRowPointsOf(const CPoint& u, const CRect& rows, int i)
 {
     const bool rightSeat = !isUpright(u) && u.x < 0;
-    return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
+    return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + i * 32, 40, 18};
 }
 
 // The hand's extra points beyond the rows, on the side away from the plate (below the rows of
@@ -445,30 +442,52 @@ CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
     return {x, isUpright(u) && u.y < 0 ? rows.y - 20 : rows.y + rows.h + 2, 120, 18};
 }
 
+// A Chinese seat's dealer button, never on its rows or grid: then left of an upright seat's
+// plate, level with it, or above a side seat's plate at its end towards the middle.
+CRect chineseDealerButtonOf(int seats, const CPoint& p, const CPoint& u)
+{
+    const CRect plate = centred(p, kPlateW, kPlateH);
+    const CRect grid = chineseGridOf(p, u);
+    const CRect rows = chineseRowsOf(u, grid);
+    const CRect button = dealerButtonOf(seats, p, u);
+    if (overlap(button, rows) == 0 && overlap(button, grid) == 0)
+        return button;
+    return isUpright(u) ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
+                        : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y - kGap - kButton,
+                                kButton, kButton};
+}
+
 // The grid of cards still to come (its background picture, reaching past the scene's right edge)
 // in the lower right corner, clear of the seats of two and three, the client's dealt cards and
 // its row points.
 constexpr CRect kLeavedCards{531, 312, 296, 120};
 
-// The pairwise results panels (assets.list): 176 wide, one line per opponent and the total.
+// The pairwise results panels (assets.list): 176 wide, one line per opponent and the total; the
+// panel of three opponents in lines of 22, so that it fits the felt's middle between the rows.
 constexpr int kResultsW = 176;
 
 int resultsHeight(int opponents)
 {
-    return 24 + 24 * (opponents + 1);
+    return opponents >= 3 ? 24 + 22 * (opponents + 1) : 24 + 24 * (opponents + 1);
 }
 
-// The client's panel beside its own grid, clear of its rows.
+// The client's panel beside its own grid, clear of its rows; with a seat on either side it
+// stands lower, level with its plate, nearer its own seat than the side seat's.
 CRect ownChineseResultsOf(int seats)
 {
     const CPoint p = seatPoint(seats, 0);
     const CRect ownGrid = ownChineseGridOf(p, towardsMiddle(p));
     const int h = resultsHeight(seats - 1);
+    if (seats >= 4)
+    {
+        const CRect ownPlate = centred(p, kOwnPlateW, kOwnPlateH);
+        return {std::min(ownGrid.x, ownPlate.x) - 4 - kResultsW, ownPlate.y + kOwnPlateH - h, kResultsW, h};
+    }
     return {ownGrid.x - 4 - kResultsW, ownGrid.y + ownGrid.h - h, kResultsW, h};
 }
 
 // An opponent's results panel: the place nearest its plate that covers the least of the seats
-// (plates, rows, points, grids), the client's panel, the panels placed before and the table's
+// (plates, dealer buttons, rows, points, grids), the client's panel, the panels placed before and the table's
 // own pictures and texts.
 CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
 {
@@ -500,6 +519,7 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
         const CRect grid = chineseGridOf(q, v);
         const CRect rows = chineseRowsOf(v, grid);
         obstacles.push_back(centred(q, kPlateW, kPlateH));
+        obstacles.push_back(chineseDealerButtonOf(seats, q, v));
         obstacles.push_back(grid);
         obstacles.push_back(rows);
         for (int i = 0; i < 3; ++i)
@@ -591,13 +611,8 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const bool upright = isUpright(u);
     const CRect rows = chineseRowsOf(u, grid);
     const char* middle = " align=\"center\" valign=\"middle\"";
-    // A Chinese seat's button never on its rows or grid: then left of an upright seat's plate,
-    // level with it, or above a side seat's plate at its end towards the middle.
-    if (chinese && (overlap(button, rows) > 0 || overlap(button, grid) > 0))
-        button = upright
-                     ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
-                     : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y - kGap - kButton,
-                             kButton, kButton};
+    if (chinese)
+        button = chineseDealerButtonOf(seats, p, u);
     // A rummy seat's button never on its hand: left of an upright seat's plate, level with it, or
     // below a side seat's plate at its end towards the middle.
     if (rummy && overlap(button, hand) > 0)
