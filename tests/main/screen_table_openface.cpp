@@ -805,6 +805,84 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
     EXPECT_FALSE(staleBalloon) << "the dealer's balloon of the last hand stays on the next";
 }
 
+// A player who clicks cards into his front row and lets his turn run out before Play: the room
+// keeps the cards where he put them and places only the rest.
+TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "8"}, {kPlayer}, kRoomXml);
+    bool listed = false, opened = false, arranged = false, placed = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen, rows;
+    std::vector<int> front;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false); sat != 0)
+                return sat;
+            // His turn: three clicks on the front row, and no Play.
+            arranged = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData());
+                    if (graphics == nullptr || s.m_activeIdx != s.m_clientIdx ||
+                        s.m_availableActions.count(kChinesePlay) == 0 || !graphics->hasUnplacedCards())
+                        return false;
+                    if (graphics->m_chineseRows[0].size() < 3)
+                        programtest::clickAt(programtest::widgetOf(window), freeRowPoint(*window, 0));
+                    front = graphics->m_chineseRows[0];
+                    return front.size() == 3;
+                },
+                roomtest::kLimit);
+            if (!arranged)
+                return 5;
+            placed = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr)
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    if (s.m_clientIdx >= s.m_seats.size() ||
+                        s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt() < 5)
+                        return false;
+                    const Poker::CCardsSet& set = s.m_seats[s.m_clientIdx].m_cards;
+                    rows.clear();
+                    for (int r = 0; r < 3; ++r)
+                    {
+                        for (const int card : set.chineseHandCards(r))
+                            rows += std::to_string(card) + " ";
+                        rows += "| ";
+                    }
+                    return true;
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable))
+            {
+                const auto& s =
+                    static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                std::vector<int> kept = s.m_seats[s.m_clientIdx].m_cards.chineseHandCards(0);
+                std::sort(kept.begin(), kept.end());
+                std::sort(front.begin(), front.end());
+                EXPECT_EQ(kept, front) << "rows " << rows;
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(arranged) << "three cards clicked into the front row";
+    EXPECT_TRUE(placed) << "the room placed no cards of the player";
+}
+
 // With the program's animations on, at each hand's start the player sees the five cards dealt to
 // him face up while his clock runs; each turn he places the cards dealt by clicks and presses Play.
 TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
