@@ -628,8 +628,9 @@ protected:
 // and the plate is gone once the next hand is dealt ("table-openface-de.png").
 TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
 {
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "1500", "--move-seconds", "5"}, {kPlayer}, kRoomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "1500", "--move-seconds", "5"},
+                                        {kPlayer}, kRoomXml);
     presetLanguage("de");
     bool listed = false, opened = false, shot = false;
     programtest::SSeatBuyIn buyIn;
@@ -721,8 +722,9 @@ TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
 // balloon on the table and the table's chat tell him so ("table-openface-clock.png").
 TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOut)
 {
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "3000", "--move-seconds", "2"}, {kPlayer}, kRoomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "3000",
+                                         "--scoring-pause-ms", "3000", "--move-seconds", "2"},
+                                        {kPlayer}, kRoomXml);
     const std::string kClockLine = "Your time ran out: the dealer placed your cards.";
     bool listed = false, opened = false, placed = false, told = false, kept = false, shot = false;
     bool nextDealt = false, staleBalloon = true;
@@ -887,8 +889,9 @@ TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
 // him face up while his clock runs; each turn he places the cards dealt by clicks and presses Play.
 TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)
 {
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "0", "--hand-pause-ms", "1500", "--move-seconds", "20"}, {kPlayer}, kRoomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "1500", "--move-seconds", "20"},
+                                        {kPlayer}, kRoomXml);
     bool listed = false, opened = false;
     programtest::SSeatBuyIn buyIn;
     std::string seen;
