@@ -11,7 +11,9 @@
 // the half he typed, the seconds it had left ("table-antibot-half.png"); the wrong code's box open as
 // the turn comes goes with the prompt and his click reaches the room ("table-antibot-wrong.png"); a
 // prompt never answered counts down across his turns until it runs out, and the table's next prompt
-// is its second check ("table-antibot-unanswered.png").
+// is its second check ("table-antibot-unanswered.png"). At an open-face table, whose turns come
+// quicker than a person types, the prompt yielding to each runs out on the time it was shown in all
+// and counts against the room's prompts a session.
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -781,6 +783,138 @@ TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheS
         << "the first prompt did not count down across the turns" << describe(seen.showings);
     EXPECT_FALSE(seen.answered);
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
+}
+
+} // namespace screentableantibottest
+
+namespace screentableantibottest
+{
+
+namespace
+{
+
+constexpr uint32_t kPineappleTable = 20;
+
+const char* const kPineappleXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="20" name="Ulva" game="I" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
+</room>
+)";
+
+} // namespace
+
+// At an open-face table the turns come quicker than the prompt's last second: the bot places its
+// cards in a fraction of a second and the player's turn comes again. The player never answers and
+// lets each of his turns run out (the room places his cards). The prompt yields to each turn and
+// comes again, but the time it was shown adds up: it runs out and counts, and the room's one prompt
+// a session is all there is.
+TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptRunsOutAcrossTheQuickTurnsAndTheCapHolds)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "400", "--hand-pause-ms", "500", "--move-seconds",
+                                         "1", "--antibot-prompts", "1", "--antibot-seconds", "1"},
+                                        {{kPlayer, kPassword, "", ""}}, kPineappleXml);
+    std::vector<CShowing> showings;
+    int ranOut = 0;
+    int handsAfterCap = 0;
+    int shownAfterCap = 0;
+    int counted = -1;
+    bool seated = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('I', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kPineappleTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(
+                model->tablesStore()->getTableInfoPermanent(kPineappleTable), 0, nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kPineappleTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            model->requestSitDown(kPineappleTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kPineappleTable);
+                    return window != nullptr && window->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            const auto promptOf = [](QObject& object)
+            { return dynamic_cast<CAntiBotCodeDialog*>(Poker::scl::IWindow::windowFromQObject(&object)); };
+            programtest::CEventWatch showWatch(
+                QEvent::Show,
+                [&](QObject& object)
+                {
+                    CAntiBotCodeDialog* dialog = promptOf(object);
+                    if (dialog == nullptr)
+                        return;
+                    CShowing showing;
+                    showing.code = dialog->code();
+                    showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                    showing.elapsedMs = dialog->elapsedMs();
+                    showings.push_back(showing);
+                    if (ranOut >= 1)
+                        ++shownAfterCap;
+                });
+            programtest::CEventWatch closeWatch(
+                QEvent::DynamicPropertyChange,
+                [&](QObject& object)
+                {
+                    CAntiBotCodeDialog* closing = promptOf(object);
+                    if (closing == nullptr || showings.empty() || showings.back().closedWith != -2)
+                        return;
+                    const int result = object.property("sclDlgModalResult").toInt();
+                    if (result != 0 && result != CAntiBotCodeDialog::kPassed &&
+                        result != CAntiBotCodeDialog::kYielded)
+                        return;
+                    showings.back().closedWith = result;
+                    showings.back().elapsedAtClose = closing->elapsedMs();
+                    if (result == 0)
+                        ++ranOut;
+                });
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            uint32_t lastGame = 0;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kPineappleTable);
+                    if (window == nullptr)
+                        return false;
+                    if (!state)
+                        state = window->dataHelper()->drawingStateBase().clone();
+                    if (!window->dataHelper()->latestGameState(*state))
+                        return false;
+                    if (state->m_gameId != 0 && state->m_gameId != lastGame)
+                    {
+                        lastGame = state->m_gameId;
+                        if (ranOut >= 1)
+                            ++handsAfterCap;
+                    }
+                    return handsAfterCap > 1;
+                },
+                std::chrono::seconds(100));
+            counted = manager.antiBotPromptsShown();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_EQ(ranOut, 1) << "the prompt did not run out across the turns" << describe(showings);
+    EXPECT_EQ(counted, 1) << "the prompt that ran out was not counted";
+    EXPECT_EQ(shownAfterCap, 0) << "a prompt came past the room's one a session" << describe(showings);
+    EXPECT_GT(handsAfterCap, 1);
+    // One prompt, the table's first check, shown again after the turns it yielded to.
+    EXPECT_GE(showings.size(), 2u) << "the prompt did not yield to a turn" << describe(showings);
+    for (size_t i = 0; i < showings.size(); ++i)
+    {
+        EXPECT_EQ(showings[i].code, showings[0].code) << i << describe(showings);
+        EXPECT_NE(showings[i].info.find("check 1 of 3"), std::string::npos) << i << describe(showings);
+    }
 }
 
 } // namespace screentableantibottest

@@ -54,8 +54,10 @@ void CAntiBotCodeDialog::yieldToTurn(uint32_t tableId, int entryIdx)
         return;
     shown->killTimer(kCountdownTimer);
     shown->killTimer(kCheckTimer);
-    // Its time ran out before the countdown's tick said so: a failed prompt, not one put off.
-    const int64_t used = tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime;
+    // Its time ran out before the countdown's tick said so: a failed prompt, not one put off. The
+    // time counts every showing in full, the last second granted at the start included.
+    const int64_t used =
+        tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime + shown->m_unshownMicros;
     if (used >= int64_t(kTimeLimitMs) * 1000)
     {
         shown->closeForm(0);
@@ -151,6 +153,7 @@ void CAntiBotCodeDialog::InitDialog()
         m_edtCode->deselect();
         // At least its last second is shown: the prompt does not close while it starts.
         const int64_t used = std::clamp<int64_t>(m_carry.usedMicros, 0, int64_t(kTimeLimitMs - 1000) * 1000);
+        m_unshownMicros = std::max<int64_t>(m_carry.usedMicros - used, 0);
         m_startTime = tableSidePanelServices().monotonicMicroseconds() - used;
         m_carry = {};
         setTimer(kCountdownTimer, 1000, true);

@@ -81,6 +81,8 @@ private:
     int m_attemptIdx;
     int m_entryIdx;
     int64_t m_startTime = 0;
+    // Carried time beyond the countdown's start (its last second is shown however much was used).
+    int64_t m_unshownMicros = 0;
     int m_closedWith = -2;
     CAntiBotPromptCarry m_carry;
     // OK was pressed and the code is checked a moment later: the answer is not put off.

@@ -396,4 +396,41 @@ TEST_F(AntiBotTest, APromptWhoseTimeRanOutAsTheTurnCameFailsRatherThanYields)
     EXPECT_EQ(again.closedWith(), 0);
 }
 
+// Turns that come quicker than the prompt's last second (a fast open-face table's) close each
+// showing early: the time carried from one to the next is the whole time shown, so the prompt runs
+// out after fifteen seconds on screen in all and fails, however short each showing was.
+TEST_F(AntiBotTest, APromptYieldingAgainAndAgainRunsOutOnTheTimeItWasShownInAll)
+{
+    struct CCase
+    {
+        int64_t carriedMicros;
+        int64_t shownMicros;
+        int closedWith;
+        int64_t carriedOn; // the time carried to the next showing (when it yielded)
+    };
+    const CCase cases[] = {
+        {13000000, 700000, CAntiBotCodeDialog::kYielded, 13700000},
+        {14100000, 300000, CAntiBotCodeDialog::kYielded, 14400000},
+        {14400000, 700000, 0, 0},
+        {14900000, 200000, 0, 0},
+        {int64_t(CAntiBotCodeDialog::kTimeLimitMs) * 1000, 100000, 0, 0},
+        {20000000, 100000, 0, 0},
+    };
+    for (const CCase& c : cases)
+    {
+        Poker::forms::CAntiBotPromptCarry carried;
+        carried.code = 4027;
+        carried.usedMicros = c.carriedMicros;
+        CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 0, 1, carried);
+        dialog.createTopLevelForm(nullptr);
+        dialog.showWindowImmediately(true);
+        ASSERT_TRUE(dialog.isWindow()) << c.carriedMicros;
+        m_services.m_monotonic += c.shownMicros;
+        CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1);
+        EXPECT_EQ(dialog.closedWith(), c.closedWith) << c.carriedMicros << " + " << c.shownMicros;
+        if (c.closedWith == CAntiBotCodeDialog::kYielded)
+            EXPECT_EQ(dialog.carry().usedMicros, c.carriedOn) << c.carriedMicros << " + " << c.shownMicros;
+    }
+}
+
 } // namespace sidepanelstest
