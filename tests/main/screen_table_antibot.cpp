@@ -15,22 +15,32 @@
 // quicker than a person types, the prompt yielding to each runs out on the time it was shown in all
 // and counts against the room's prompts a session.
 
+#include "lobbyflowsupport.h"
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
 
+#include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
+
+#include "forms/account/centerpersonalinfodialog.h"
+#include "forms/mainlobby/cmainlobby.h"
 
 #include "forms/table/panels/cantibotcodedialog.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "lum/base/datetime.h"
+#include "scl/ui/imenuitem.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -157,14 +167,46 @@ struct CSeen
     bool boxAtYield = false;
     // The player let a turn run out before the first prompt.
     bool ranOut = false;
+    // Where the keyboard was while the first prompt waited for it (empty when it came).
+    std::string keyboardAt;
 };
 
-// The player types the keys on the keyboard, with Return after them when asked; true once the
-// prompt's field shows the text expected (false when the prompt went first, or the keys went
-// elsewhere: the prompt then runs out).
-bool typeOnKeyboard(CAntiBotCodeDialog& dialog, const QString& keys, const QString& expected, bool thenReturn)
+// Where the keyboard is: the focused widget and its window's title.
+std::string keyboardAt()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* active = QApplication::activeWindow();
+    return std::string("focus ") +
+           (focus != nullptr ? std::string(focus->metaObject()->className()) + " in \"" +
+                                   focus->window()->windowTitle().toStdString() + "\""
+                             : "nowhere") +
+           ", active window " +
+           (active != nullptr ? "\"" + active->windowTitle().toStdString() + "\"" : "none");
+}
+
+// The player types the keys on the keyboard, with Return after them when asked, once he sees the
+// prompt in front with the cursor in its code's field; true once the field shows the text expected
+// (false when the prompt went first, or the keys went elsewhere: the prompt then runs out). `where`
+// tells where the keyboard was when the keyboard did not come to the field.
+bool typeOnKeyboard(CAntiBotCodeDialog& dialog, const QString& keys, const QString& expected, bool thenReturn,
+                    std::string* where = nullptr)
 {
     QPointer<QObject> form(Poker::scl::WIN(&dialog)->qObject());
+    QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog.codeEdit()));
+    const bool focused = programtest::waitUntil(
+                             [&]
+                             {
+                                 return form.isNull() || (QApplication::activeWindow() == form.data() &&
+                                                          QApplication::focusWidget() == edit);
+                             },
+                             roomtest::kLimit) &&
+                         !form.isNull();
+    if (!focused)
+    {
+        if (where != nullptr && !form.isNull())
+            *where = keyboardAt();
+        return false;
+    }
     if (!programtest::realType(keys))
         return false;
     const auto fieldText = [&]
@@ -472,7 +514,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         // code and Return, or only its first half.
                         const QString code = QString::number(dialog->code());
                         if (answer == EAnswer::kAnswer)
-                            seen.typedThere = typeOnKeyboard(*dialog, code, code, true);
+                            seen.typedThere = typeOnKeyboard(*dialog, code, code, true, &seen.keyboardAt);
                         else if (answer == EAnswer::kHalf)
                             seen.typedThere = typeOnKeyboard(*dialog, code.left(2), code.left(2), false);
                         else if (answer == EAnswer::kWrong)
@@ -652,7 +694,7 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_TRUE(seen.inFront) << "the prompt is not the active window";
     EXPECT_TRUE(seen.overTable) << "the prompt is not over its table";
     EXPECT_TRUE(seen.keyboard) << "the keyboard is not on the code's field";
-    EXPECT_TRUE(seen.typedThere) << "the keys typed did not reach the code's field";
+    EXPECT_TRUE(seen.typedThere) << "the keys typed did not reach the code's field" << seen.keyboardAt;
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
@@ -915,6 +957,198 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptRunsOutAcrossTheQuickTurnsAndTh
         EXPECT_EQ(showings[i].code, showings[0].code) << i << describe(showings);
         EXPECT_NE(showings[i].info.find("check 1 of 3"), std::string::npos) << i << describe(showings);
     }
+}
+
+// The player works in the personal information dialog he opened from the lobby's Account menu,
+// typing into its first-name field, when the prompt comes over his table: the prompt takes the
+// keyboard, its code's field the focus, and keeps them when the window system hands the dialog an
+// activation late: the keys he types go into the code's field, not into the dialog behind
+// ("table-antibot-over-dialog.png").
+TEST(TableAntiBotFlow, ThePromptTakesTheKeyboardFromAnotherDialogThePlayerTypesIn)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "3000", "--hand-pause-ms", "500", "--move-seconds",
+                                         "600", "--fixed-chance", "20", "--antibot-prompts", "1",
+                                         "--antibot-seconds", "1"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool seated = false, infoOpen = false, infoTyping = false, prompted = false, focused = false;
+    bool lateActivation = false, typedThere = false, answered = false, shot = false;
+    std::string infoBefore, infoAfter, focusAt;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    return window != nullptr && window->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            // Account ▸ Personal information, clicked in the lobby's menu bar.
+            Poker::forms::CMainLobby& lobby = program.m_window->lobby();
+            lobby.bringToFront();
+            auto* lobbyWindow = qobject_cast<QMainWindow*>(lobby.qObject());
+            QMenuBar* bar = lobbyWindow != nullptr ? lobbyWindow->menuBar() : nullptr;
+            const auto& menus = lobby.mainMenu()->items();
+            for (size_t i = 0; bar != nullptr && i < menus.size() && i < size_t(bar->actions().size()); ++i)
+                if (menus[i]->subMenu() && menus[i]->subMenu()->findItem(40124) &&
+                    programtest::openBarMenu(*bar, *bar->actions().at(int(i))))
+                    programtest::clickMenuItem(lobby, bar->actions().at(int(i))->menu(), 40124);
+            const auto firstName = []() -> QWidget*
+            {
+                Poker::forms::CEnterPersonalInfoDialog* info =
+                    Poker::forms::CEnterPersonalInfoDialog::instance();
+                return info != nullptr && info->isWindow() && info->isVisible()
+                           ? programtest::widgetOf(
+                                 info->control(Poker::forms::CEnterPersonalInfoDialog::kFirstNameId))
+                           : nullptr;
+            };
+            const auto firstNameText = [&]
+            {
+                QWidget* field = firstName();
+                Poker::scl::IWindow* window =
+                    field != nullptr ? Poker::scl::IWindow::windowFromQObject(field) : nullptr;
+                return window != nullptr ? window->text().toStdString() : std::string("(none)");
+            };
+            infoOpen = programtest::waitUntil([&] { return firstName() != nullptr; }, roomtest::kLimit);
+            if (!infoOpen)
+                return 6;
+            // He clicks into the first name and types in it until the prompt comes.
+            infoTyping = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* field = firstName();
+                    if (field == nullptr)
+                        return false;
+                    if (QApplication::focusWidget() != field)
+                        programtest::realClick(field);
+                    return QApplication::focusWidget() == field;
+                },
+                roomtest::kLimit);
+            QElapsedTimer sinceKey;
+            sinceKey.start();
+            int keys = 0;
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(
+                &watch, &QTimer::timeout,
+                [&]
+                {
+                    auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
+                    if (dialog == nullptr || prompted)
+                        return;
+                    prompted = true;
+                    infoBefore = firstNameText();
+                    QPointer<QObject> form(Poker::scl::WIN(dialog)->qObject());
+                    QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog->codeEdit()));
+                    focused = programtest::waitUntil(
+                                  [&]
+                                  {
+                                      return form.isNull() ||
+                                             (QApplication::focusWidget() == edit &&
+                                              QApplication::activeWindow() == programtest::widgetOf(dialog));
+                                  },
+                                  roomtest::kLimit) &&
+                              !form.isNull();
+                    QWidget* focus = QApplication::focusWidget();
+                    focusAt = focus != nullptr ? std::string(focus->metaObject()->className()) + " in " +
+                                                     focus->window()->windowTitle().toStdString()
+                                               : "nothing";
+                    if (form.isNull())
+                        return;
+                    shot = QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        programtest::screenshotPath("table-antibot-over-dialog"));
+                    // The window system hands the dialog an activation late (asked for before the
+                    // prompt came): the prompt keeps the keyboard.
+                    QPointer<QWidget> infoWindow(firstName() != nullptr ? firstName()->window() : nullptr);
+                    int infoActivations = 0;
+                    programtest::CEventWatch activations(QEvent::WindowActivate,
+                                                         [&](QObject& object)
+                                                         {
+                                                             if (&object == infoWindow.data())
+                                                                 ++infoActivations;
+                                                         });
+                    if (!infoWindow.isNull())
+                        infoWindow->activateWindow();
+                    lateActivation = programtest::waitUntil(
+                        [&] { return form.isNull() || infoActivations > 0; }, roomtest::kLimit);
+                    if (form.isNull())
+                        return;
+                    const QString code = QString::number(dialog->code());
+                    typedThere = typeOnKeyboard(*dialog, code, code, true, &focusAt);
+                    infoAfter = firstNameText();
+                });
+            watch.start();
+            std::unique_ptr<Poker::CClientGameStateBase> state;
+            uint64_t actedAt = ~uint64_t(0);
+            programtest::waitUntil(
+                [&]
+                {
+                    if (manager.antiBotAnswered() || (prompted && !CAntiBotCodeDialog::isShown()))
+                        return true;
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                    if (window == nullptr || CAntiBotCodeDialog::isShown())
+                        return false;
+                    // Busy in the dialog: a letter every few tenths of a second.
+                    if (!prompted && infoTyping && keys < 40 && sinceKey.elapsed() > 300)
+                    {
+                        programtest::realType("k");
+                        ++keys;
+                        sinceKey.restart();
+                    }
+                    if (!state)
+                        state = window->dataHelper()->drawingStateBase().clone();
+                    if (!window->dataHelper()->latestGameState(*state))
+                        return false;
+                    const Poker::CClientGameStateBase& s = *state;
+                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
+                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
+                                         s.m_availableActions.size();
+                    if (!playerToAct(s) || key == actedAt)
+                        return false;
+                    int action = 1;
+                    for (int preferred : {2, 7, 6, 3})
+                        if (s.m_availableActions.count(preferred) != 0)
+                        {
+                            action = preferred;
+                            break;
+                        }
+                    model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
+                    actedAt = key;
+                    return false;
+                },
+                std::chrono::seconds(90));
+            watch.stop();
+            answered = manager.antiBotAnswered();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(infoOpen) << "the personal information dialog did not open from the lobby's menu";
+    EXPECT_TRUE(infoTyping) << "the click did not put the keyboard in the dialog's first name";
+    ASSERT_TRUE(prompted) << "no anti-bot prompt";
+    EXPECT_TRUE(focused) << "the prompt's code field did not get the keyboard; it is at " << focusAt;
+    EXPECT_TRUE(lateActivation) << "the dialog was not activated behind the prompt";
+    EXPECT_TRUE(typedThere) << "the keys typed did not reach the code's field; " << focusAt;
+    EXPECT_EQ(infoAfter, infoBefore) << "the keys typed went into the dialog behind the prompt";
+    EXPECT_TRUE(answered) << "the typed code did not answer the prompt";
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentableantibottest

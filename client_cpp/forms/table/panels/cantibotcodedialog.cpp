@@ -12,10 +12,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace Poker::forms
 {
@@ -23,6 +28,78 @@ namespace Poker::forms
 using lum::base::CStringUtf8;
 
 CAntiBotCodeDialog* CAntiBotCodeDialog::sm_shown = nullptr;
+
+namespace
+{
+
+// While the prompt is open, another window of the program that becomes active with no press of
+// the player's on it (a window coming forward by the program's doing, an activation the window
+// system hands on late) gives the keyboard back to the prompt: the player types the code, not into
+// the window behind it.
+class CPromptKeyboardKeeper : public QObject
+{
+public:
+    static constexpr qint64 kPressMs = 1000;
+
+    CPromptKeyboardKeeper(QWidget* prompt, std::function<void()> takeBack)
+        : m_prompt(prompt), m_takeBack(std::move(takeBack))
+    {
+        m_sincePress.start();
+        qApp->installEventFilter(this);
+    }
+    ~CPromptKeyboardKeeper() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+            type == QEvent::TouchBegin)
+        {
+            if (auto* window = qobject_cast<QWindow*>(watched))
+            {
+                m_pressed = window;
+                m_sincePress.restart();
+            }
+            return false;
+        }
+        if (type != QEvent::WindowActivate || m_prompt.isNull() || !m_prompt->isVisible())
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || !widget->isWindow() || ownedByPrompt(widget))
+            return false;
+        if (!m_pressed.isNull() && m_pressed == widget->windowHandle() && m_sincePress.elapsed() < kPressMs)
+            return false;
+        // An application-modal window blocks the prompt too: it keeps the keyboard.
+        if (widget->windowModality() == Qt::ApplicationModal)
+            return false;
+        // After the activation is done: taking it back inside its delivery would be undone.
+        QTimer::singleShot(0, this,
+                           [this]
+                           {
+                               if (!m_prompt.isNull() && m_prompt->isVisible() &&
+                                   QApplication::activeWindow() != m_prompt.data() &&
+                                   !ownedByPrompt(QApplication::activeWindow()))
+                                   m_takeBack();
+                           });
+        return false;
+    }
+
+private:
+    bool ownedByPrompt(const QWidget* widget) const
+    {
+        for (const QObject* at = widget; at != nullptr; at = at->parent())
+            if (at == m_prompt.data())
+                return true;
+        return false;
+    }
+
+    QPointer<QWidget> m_prompt;
+    std::function<void()> m_takeBack;
+    QPointer<QWindow> m_pressed;
+    QElapsedTimer m_sincePress;
+};
+
+} // namespace
 
 CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                        uint32_t tableId, int attemptIdx, int entryIdx,
@@ -133,15 +210,15 @@ void CAntiBotCodeDialog::InitDialog()
                            // is not shown again.
                            if (m_closedWith != -2)
                                return;
-                           bringToFront();
-                           if (scl::WIN(m_edtCode.get())->isWindow())
-                           {
-                               scl::WIN(m_edtCode.get())->setFocus();
-                               // The typing carried from before the turn goes on after its last
-                               // digit, not replaced by the next key.
-                               m_edtCode->deselect();
-                           }
+                           takeKeyboard();
                        });
+    if (auto* form = qobject_cast<QWidget*>(scl::WIN(this)->qObject()))
+        m_keyboardKeeper = std::make_unique<CPromptKeyboardKeeper>(form,
+                                                                   [this]
+                                                                   {
+                                                                       if (m_closedWith == -2)
+                                                                           takeKeyboard();
+                                                                   });
     scl::WIN(m_edtCode.get())->setFocus();
     m_lblCode->m_noise = true;
     if (m_carry.code != 0)
@@ -164,6 +241,17 @@ void CAntiBotCodeDialog::InitDialog()
     countdown();
     generateCode();
     m_startTime = tableSidePanelServices().monotonicMicroseconds();
+}
+
+void CAntiBotCodeDialog::takeKeyboard()
+{
+    bringToFront();
+    if (!scl::WIN(m_edtCode.get())->isWindow())
+        return;
+    scl::WIN(m_edtCode.get())->setFocus();
+    // The typing carried from before the turn goes on after its last digit, not replaced by the
+    // next key.
+    m_edtCode->deselect();
 }
 
 void CAntiBotCodeDialog::generateCode()
@@ -257,6 +345,7 @@ void CAntiBotCodeDialog::onTimerFired(scl::CTimer* timer)
 void CAntiBotCodeDialog::formClosed(int result)
 {
     m_closedWith = result;
+    m_keyboardKeeper.reset();
     if (result != kPassed && result != kYielded && m_attemptIdx > 1)
     {
         m_attemptIdx = 0;

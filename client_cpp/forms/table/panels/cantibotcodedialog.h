@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace Poker::forms
 {
 
@@ -72,6 +74,8 @@ private:
     void countdown();
     void checkCode();
     void drawCode();
+    // Brings the prompt in front with the keyboard on the code's field.
+    void takeKeyboard();
 
     static CAntiBotCodeDialog* sm_shown;
 
@@ -91,6 +95,8 @@ private:
     std::unique_ptr<scl::IEdit> m_edtCode;
     std::unique_ptr<scl::IButton> m_btnOk, m_btnCancel, m_btnRefresh;
     std::unique_ptr<scl::CWidgetNoisyGraphicsText> m_lblCode;
+    // Takes the keyboard back when another window of the program took it without the player's press.
+    std::unique_ptr<QObject> m_keyboardKeeper;
 };
 
 } // namespace Poker::forms
