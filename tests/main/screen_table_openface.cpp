@@ -523,8 +523,9 @@ TEST_P(TableOpenFaceFlow, TheChineseTabsTableIsArrangedByClicksAndScored)
     const int seats = GetParam();
     std::string roomXml = kRoomXml;
     roomXml.replace(roomXml.find("seats=\"2\""), 9, "seats=\"" + std::to_string(seats) + "\"");
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, roomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "60000", "--move-seconds", "600"},
+                                        {kPlayer}, roomXml);
     std::vector<std::string> overlapping{"not measured"};
     QRect welcome;
     bool listed = false, opened = false, scored = false, shot = false;
@@ -811,8 +812,9 @@ TEST(TableOpenFaceClock, TheChatTellsThatTheDealerPlacedTheCardsWhenTheTimeRanOu
 // keeps the cards where he put them and places only the rest.
 TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
 {
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "8"}, {kPlayer}, kRoomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "60000", "--move-seconds", "8"},
+                                        {kPlayer}, kRoomXml);
     bool listed = false, opened = false, arranged = false, placed = false;
     programtest::SSeatBuyIn buyIn;
     std::string seen, rows;
@@ -1008,8 +1010,9 @@ TEST_P(TableChineseKindFlow, TheTableOfTheKindIsArrangedByClicksAndScored)
                                 R"(" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
 </room>
 )";
-    programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "60000", "--move-seconds", "600"}, {kPlayer}, roomXml);
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "60000", "--move-seconds", "600"},
+                                        {kPlayer}, roomXml);
     std::vector<std::string> overlapping{"not measured"};
     QRect welcome;
     bool listed = false, opened = false, scored = false, shot = false;
