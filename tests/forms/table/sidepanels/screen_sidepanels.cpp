@@ -20,8 +20,11 @@
 #include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsdata.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -333,6 +336,100 @@ TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
     settle();
     ASSERT_NE(Poker::forms::openInsurancePanel(*window, offer(), true), nullptr);
     shot(window, "insurance-full");
+}
+
+// The offer's panels and the felt's insured amount in German ("insurance-mini-de.png",
+// "insurance-full-de.png"): every word and amount shows whole, the buttons' texts within their
+// text room, the labels without a cut.
+TEST_F(SidePanelsScreen, InsuranceTextsShowWholeInGerman)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    struct CEnglishAgain
+    {
+        Poker::CLocalizedStringBundle& skin;
+        ~CEnglishAgain()
+        {
+            skin.setSuffix("");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        }
+    } english{skin};
+    m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4.5f, 4};
+    Poker::cc::CClubPurchasingProduct product;
+    product.id = 9;
+    product.type = "I";
+    product.price = "200";
+    product.time = "30";
+    m_services.m_products = {product};
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    drawHand(*window);
+    // The buttons' texts that their room between the margins does not hold.
+    const auto cutButtons = [](Poker::forms::CInsuranceMiniPanel& panel)
+    {
+        std::vector<std::string> cut;
+        for (int id = Poker::forms::CInsuranceMiniPanel::kPassId;
+             id <= Poker::forms::CInsuranceMiniPanel::kProlongId; ++id)
+        {
+            Poker::scl::IButton& button = panel.button(id);
+            Poker::scl::IWindow* w = Poker::scl::WIN(&button);
+            if (!w->isWindow() || w->isHidden() || w->text().empty())
+                continue;
+            const QString text = QString::fromUtf8(w->text().c_str());
+            const int needs = QFontMetrics(w->font().qFont()).horizontalAdvance(text);
+            const int room = button.textRect().width;
+            if (needs > room)
+                cut.push_back(text.toStdString() + " needs " + std::to_string(needs) + " of " +
+                              std::to_string(room) + " px");
+        }
+        return cut;
+    };
+    // Amounts of three digits and cents, as a deep stack's all-in offers.
+    Poker::CInsuranceOffer deep = offer();
+    deep.m_pot = 987650;
+    deep.m_secure = 12345;
+    deep.m_max = 98765;
+    deep.m_mandatory = 15025;
+    for (bool full : {false, true})
+    {
+        SCOPED_TRACE(full ? "full" : "mini");
+        auto* panel = dynamic_cast<Poker::forms::CInsuranceMiniPanel*>(
+            Poker::forms::openInsurancePanel(*window, deep, full));
+        ASSERT_NE(panel, nullptr);
+        shot(window, full ? "insurance-full-de" : "insurance-mini-de");
+        EXPECT_EQ(cutButtons(*panel), std::vector<std::string>{});
+        // The labels by their whole texts (the tap label's own words end in "…").
+        std::vector<std::string> cutLabels;
+        for (QLabel* label :
+             qobject_cast<QWidget*>(Poker::scl::WIN(panel)->qObject())->findChildren<QLabel*>())
+        {
+            Poker::scl::IWindow* w = Poker::scl::IWindow::windowFromQObject(label);
+            if (w == nullptr || !label->isVisible() || w->text().empty())
+                continue;
+            const QString text = QString::fromUtf8(w->text().c_str());
+            if (QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width())
+                cutLabels.push_back(text.toStdString());
+        }
+        EXPECT_EQ(cutLabels, std::vector<std::string>{});
+        panel->ClosePanel(0);
+        settle();
+    }
+    // The felt's label before the amount insured in the hand.
+    const Poker::gui::CTableGraphicsDataBase* data = window->graphicsData();
+    ASSERT_NE(data, nullptr);
+    const auto* poker = dynamic_cast<const Poker::gui::CTableGraphicsData*>(data);
+    ASSERT_NE(poker, nullptr);
+    for (const Poker::scl::CGraphicsText* line : {&poker->m_insuranceLabelText, &poker->m_insuranceValueText})
+    {
+        const QString text = QString::fromUtf8(line == &poker->m_insuranceLabelText
+                                                   ? line->rawText().c_str()
+                                                   : window->dataHelper()->formatFunds(98765).c_str());
+        const int needs = QFontMetrics(line->font().qFont()).horizontalAdvance(text);
+        EXPECT_LE(needs, line->position().width) << text.toStdString();
+    }
+    EXPECT_EQ(poker->m_insuranceLabelText.rawText().toStdString(), "Versicherung:");
 }
 
 } // namespace sidepanelstest
