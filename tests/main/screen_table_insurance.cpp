@@ -12,7 +12,12 @@
 #include "forms/table/window/ctablewindowfactory.h"
 #include "gamestate/cclientgamestatebase.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 #include <string>
@@ -82,6 +87,76 @@ int sitAndPushUntilOffered(Poker::cdm::CClientDataModel* model, PanelOpen panelO
     return shown ? 0 : 6;
 }
 
+// The window moved on the screen by the step, as the player's drag of its title bar moves it: true
+// once the window system has put it there and the window has heard of it.
+// The window moved by the X server, not by the program; false without a display.
+bool moveNativeWindow(WId window, const QPoint& to)
+{
+    using OpenDisplay = void* (*)(const char*);
+    using MoveWindow = int (*)(void*, unsigned long, int, int);
+    using Flush = int (*)(void*);
+    static void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (x11 == nullptr)
+        return false;
+    static void* display = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"))(nullptr);
+    auto* moveWindow = reinterpret_cast<MoveWindow>(dlsym(x11, "XMoveWindow"));
+    auto* flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    if (display == nullptr || moveWindow == nullptr || flush == nullptr)
+        return false;
+    moveWindow(display, static_cast<unsigned long>(window), to.x(), to.y());
+    flush(display);
+    return true;
+}
+
+// The window moved on the screen by the distance in small steps, each seen by the window before
+// the next: the window system moves it, as a window manager does for a drag of its title bar, and
+// the program hears of it afterwards.
+bool moveTableWindow(const QPoint& distance)
+{
+    constexpr int kSteps = 8;
+    const auto top = []() -> QWidget*
+    {
+        QWidget* widget = programtest::widgetOf(programtest::tableWindow(kTable));
+        return widget != nullptr ? widget->window() : nullptr;
+    };
+    if (top() == nullptr)
+        return false;
+    const QPoint start = top()->pos();
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        const QPoint to = start + QPoint(distance.x() * i / kSteps, distance.y() * i / kSteps);
+        if (top() == nullptr || !moveNativeWindow(top()->winId(), to) ||
+            !programtest::waitUntil([&] { return top() != nullptr && top()->pos() == to; }, roomtest::kLimit))
+            return false;
+    }
+    return true;
+}
+
+// What keeps the open insurance panel from showing over the table window: empty when it shows
+// whole inside the window's client area and a click in its middle reaches it.
+std::string panelOverTable()
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+    CInsuranceMiniPanel* panel = window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+    QWidget* widget = panel != nullptr ? programtest::widgetOf(panel) : nullptr;
+    if (widget == nullptr)
+        return "no panel";
+    if (!widget->isVisible())
+        return "the panel is hidden";
+    QWidget* top = programtest::widgetOf(window)->window();
+    const QRect table(top->mapToGlobal(QPoint(0, 0)), top->size());
+    const QRect at(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    if (widget->window() != top)
+        return "the panel is a window of its own";
+    if (!table.contains(at))
+        return "the panel at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+               " outside the table at " + std::to_string(table.x()) + "," + std::to_string(table.y());
+    QWidget* hit = QApplication::widgetAt(at.center());
+    if (hit == nullptr || (hit != widget && !widget->isAncestorOf(hit)))
+        return std::string("a click on the panel meets ") +
+               (hit != nullptr ? hit->metaObject()->className() : "nothing");
+    return std::string();
+}
 } // namespace
 
 TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
@@ -354,6 +429,114 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
         EXPECT_EQ(shown[1].outs, 2u);
     }
     EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shot);
+}
+
+// The player moves the table window before the offer comes and again while it shows: the flop's
+// offer and, after it is secured, the river's come up over the table where it now stands
+// ("table-insurance-moved.png").
+TEST(TableInsuranceFlow, TheOfferShowsOverTheTableAfterTheWindowMoved)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
+                                         "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault",
+                                         "insurance@5", "--fault",
+                                         "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,3c,Kd"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    bool movedBefore = false;
+    bool seated = false;
+    bool offered = false;
+    std::string flopSeen = "not looked";
+    bool movedWhileShown = false;
+    std::string flopAfterMove = "not looked";
+    bool secured = false;
+    bool riverOffered = false;
+    std::string riverSeen = "not looked";
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            programtest::waitForTableDrawn(kTable, "the table before the move");
+            movedBefore = moveTableWindow(QPoint(40, 32));
+            const auto openPanel = []() -> CInsuranceMiniPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                CInsuranceMiniPanel* panel =
+                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
+            };
+            const int pushed = sitAndPushUntilOffered(model, openPanel, seated);
+            if (pushed == 5)
+                return 5;
+            offered = pushed == 0;
+            if (!offered)
+                return 0;
+            const auto seenWhole = [](std::string& seen)
+            {
+                // The panel slides in: it is looked at once it stands still.
+                programtest::waitUntil([&] { return (seen = panelOverTable()).empty(); }, roomtest::kLimit);
+            };
+            // Dragged while the panel comes in and again once it stands.
+            movedWhileShown = moveTableWindow(QPoint(-64, 24));
+            seenWhole(flopSeen);
+            movedWhileShown = moveTableWindow(QPoint(48, -16)) && movedWhileShown;
+            seenWhole(flopAfterMove);
+
+            CInsuranceMiniPanel* first = openPanel();
+            if (first == nullptr)
+                return 0;
+            const long long secure = first->offer().m_secure;
+            if (!programtest::click(Poker::scl::WIN(&first->button(CInsuranceMiniPanel::kSecureId))))
+                first->buttonClicked(&first->button(CInsuranceMiniPanel::kSecureId));
+            const std::string insured = "insured " + std::to_string(secure) + " to win";
+            secured = programtest::waitUntil(
+                [&] { return room.conversation().find(insured) != std::string::npos; }, roomtest::kLimit);
+            riverOffered = programtest::waitUntil(
+                [&]
+                {
+                    // The river's offer stands over the turn.
+                    return openPanel() != nullptr &&
+                           programtest::withTableWindow(
+                               kTable,
+                               [](Poker::forms::CTableDialog& window) {
+                                   return window.dataHelper()->drawingStateBase().m_desk.cards(0).size() == 4;
+                               });
+                },
+                roomtest::kLimit);
+            if (!riverOffered)
+                return 0;
+            seenWhole(riverSeen);
+            programtest::waitForTableDrawn(kTable, "the turn under the river's offer", true);
+            programtest::withTableWindow(
+                kTable, [&](Poker::forms::CTableDialog& window)
+                { return shot = programtest::saveWithPanels(window, "table-insurance-moved"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(movedBefore) << "the window did not move before the offer";
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(offered) << "no insurance panel after the window moved";
+    EXPECT_EQ(flopSeen, "") << "the flop's offer";
+    EXPECT_TRUE(movedWhileShown) << "the window did not move under the offer";
+    EXPECT_EQ(flopAfterMove, "") << "the flop's offer after the window moved under it";
+    EXPECT_TRUE(secured);
+    EXPECT_TRUE(riverOffered) << "no panel for the river's offer after the moves";
+    EXPECT_EQ(riverSeen, "") << "the river's offer";
     EXPECT_TRUE(shot);
 }
 
