@@ -2,7 +2,8 @@
 // and goes all in with the better hand; the held run-out offers insurance and the table window
 // shows the offer ("table-insurance.png"); the room's time product, bought at the table, comes back
 // as a further offer that restarts the countdown; "max" sends the offer's largest amount, the
-// room's "Result" 0 closes the panel.
+// room's "Result" 0 closes the panel; moved on the screen, the table window still shows each
+// later offer over it.
 
 #include "tableflowsupport.h"
 

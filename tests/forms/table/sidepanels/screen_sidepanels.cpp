@@ -3,7 +3,8 @@
 // "exit-panel-de.png", its buttons' words whole), "welcome-panel.png",
 // "layout-menu.png" (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their
 // texts whole), "insurance-mini.png" and
-// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider).
+// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider),
+// "insurance-mini-de.png" and "insurance-full-de.png" (their German texts whole).
 #include "sidepanelsfixture.h"
 
 #include "../../windowshot.h"
