@@ -527,6 +527,18 @@ CStringUtf8 CTableDialogBase::baseWindowCaption() const
     return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name, kind);
 }
 
+// The felt's first line: an open-face kind by its short name, its full one running under the grid of
+// the cards still to come.
+CStringUtf8 CTableDialogBase::feltBaseCaption() const
+{
+    const int32_t g = m_tableInfo.m_gameType;
+    if (m_tableInfo.m_tour != 0 || g == 'N' || !CGameParameters::isChineseFamilyGame(g))
+        return baseWindowCaption();
+    const CValueTextItem game = gameTypeConverter().findByValue(g);
+    return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name,
+                              shortEnumText(game.key, game.text));
+}
+
 void CTableDialogBase::updateWindowCaption()
 {
     if (!m_dataHelper)
@@ -546,7 +558,7 @@ void CTableDialogBase::updateWindowCaption()
     }
     else if (cash && !rummy && hasText("dlg.table.window-caption.base.stakes"))
     {
-        feltCaption = caption;
+        feltCaption = feltBaseCaption();
         caption = joinLines(caption, formatPlaceholders(getText("dlg.table.window-caption.base.stakes"),
                                                         m_dataHelper->stakesText(*this)));
         if (table.m_ante > 0)

@@ -9,6 +9,7 @@
 // ("table-progressive-fantasy-result.png").
 
 #include "tableflowsupport.h"
+#include "tablelayoutsupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -384,8 +385,33 @@ bool playHandByDrags(uint32_t tableId, uint32_t after, const CPlan* plan, CHandP
         std::chrono::seconds(150));
 }
 
+// The felt's texts that run under the grid of the cards still to come, which is drawn over them.
+std::string textsUnderTheGrid(Poker::forms::CTableDialog& window)
+{
+    Poker::gui::CTableGraphicsData* graphics = graphicsOf(window);
+    if (graphics == nullptr)
+        return "no table graphics";
+    const Poker::scl::CImageWithPoint& back = graphics->m_leavedCardsBackground;
+    QImage whole(1, 1, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::black);
+    const tablelayout::CInk grid{"cards to come", QRectF(back.x, back.y, back.width(), back.height()), whole};
+    if (grid.rect.isEmpty())
+        return "no grid of the cards to come";
+    std::string found;
+    const std::map<std::string, std::vector<tablelayout::CInk>> kinds = tablelayout::drawnKinds(window);
+    const auto texts = kinds.find("texts");
+    if (texts == kinds.end())
+        return "no texts drawn";
+    for (const tablelayout::CInk& text : texts->second)
+        if (tablelayout::sharedPixels(text, grid) > 4)
+            found += text.what + " under the grid; ";
+    return found;
+}
+
 // The scored hand still shows once the window is at rest: the table has not moved on to the next.
-bool scoredHandShows(uint32_t tableId, uint32_t gameId, const char* shot, std::string& seen)
+// Its felt's texts clear of the grid of the cards to come go in under.
+bool scoredHandShows(uint32_t tableId, uint32_t gameId, const char* shot, std::string& seen,
+                     std::string& under)
 {
     programtest::waitForTableDrawn(tableId, "the scored hand", true);
     Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
@@ -395,6 +421,7 @@ bool scoredHandShows(uint32_t tableId, uint32_t gameId, const char* shot, std::s
     seen = "hand " + std::to_string(s.m_gameId) + " state " + std::to_string(s.m_tableState);
     if (s.m_gameId != gameId || !ownHandScored(s))
         return false;
+    under += textsUnderTheGrid(*window);
     return programtest::saveWithPanels(*window, shot);
 }
 
@@ -424,7 +451,7 @@ TEST(TablePineappleKinds, TheTwoSevenTableIsReachedAndItsHandArrangedByDragsAndS
         {"--bot-delay-ms", "50", "--hand-pause-ms", "500", "--move-seconds", "600"}, {kPlayer});
     const CKindTable table{kVaila, 'L', "OFC 2-7 Pineapple", "27pineapple"};
     programtest::SSeatBuyIn buyIn;
-    std::string seen, shown;
+    std::string seen, shown, under;
     CHandPlay play;
     bool scored = false, shot = false;
     const int status = programtest::runProgram(
@@ -437,7 +464,7 @@ TEST(TablePineappleKinds, TheTwoSevenTableIsReachedAndItsHandArrangedByDragsAndS
             scored = playHandByDrags(table.id, 0, nullptr, play);
             if (!scored || !play.fault.empty())
                 return 7;
-            shot = scoredHandShows(table.id, play.gameId, "table-27pineapple-result", shown);
+            shot = scoredHandShows(table.id, play.gameId, "table-27pineapple-result", shown, under);
             return 0;
         });
     EXPECT_EQ(status, 0) << "the list: " << seen;
@@ -449,6 +476,7 @@ TEST(TablePineappleKinds, TheTwoSevenTableIsReachedAndItsHandArrangedByDragsAndS
     EXPECT_EQ(play.turns, "5+0 7+1 9+1 11+1 13+1 ");
     EXPECT_EQ(play.scoredCards, 13u);
     EXPECT_TRUE(shot) << "the scored hand did not stay up: " << shown;
+    EXPECT_EQ("", under);
 }
 
 // The progressive table of the default room: the first hand's cards are stacked (the player's
@@ -471,7 +499,7 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
                                         {kPlayer});
     const CKindTable table{kWestray, 'M', "OFC Progressive", "progressive"};
     programtest::SSeatBuyIn buyIn;
-    std::string seen, shown, fantasyShown;
+    std::string seen, shown, fantasyShown, under;
     CHandPlay first;
     bool scored = false, shot = false, fantasyDealt = false, fantasyShot = false, fantasyScored = false,
          fantasyResultShot = false;
@@ -489,7 +517,7 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
             scored = playHandByDrags(table.id, 0, &plan, first);
             if (!scored || !first.fault.empty())
                 return 7;
-            shot = scoredHandShows(table.id, first.gameId, "table-progressive-result", shown);
+            shot = scoredHandShows(table.id, first.gameId, "table-progressive-result", shown, under);
             // The next hand: the whole fantasy hand to arrange at once.
             fantasyDealt = programtest::waitUntil(
                 [&]
@@ -542,8 +570,8 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
                 },
                 std::chrono::seconds(150));
             if (fantasyScored)
-                fantasyResultShot =
-                    scoredHandShows(table.id, fantasyHand, "table-progressive-fantasy-result", fantasyShown);
+                fantasyResultShot = scoredHandShows(table.id, fantasyHand, "table-progressive-fantasy-result",
+                                                    fantasyShown, under);
             return 0;
         });
     EXPECT_EQ(status, 0) << "the list: " << seen;
@@ -562,6 +590,7 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
     EXPECT_EQ(fantasyPlays, 1) << "the fantasy hand is arranged in one turn";
     EXPECT_EQ(fantasyScoredCards, 13u);
     EXPECT_TRUE(fantasyResultShot) << "the scored fantasy hand did not stay up: " << fantasyShown;
+    EXPECT_EQ("", under);
 }
 
 } // namespace screentablepineapplekindstest
