@@ -408,6 +408,9 @@ protected:
     bool m_antiBotPromptOpen = false;
     uint32_t m_antiBotPromptHand = 0;
     CAntiBotPromptCarry m_antiBotCarry;
+    // The hands (the drawn one and the room's newest) in which the prompt yielded to the player's
+    // turn: it comes again only in another hand (both 0: it did not yield).
+    uint32_t m_antiBotYieldHands[2] = {0, 0};
     bool m_rebuyTimerShown = false;
     bool m_statisticsTimerStarted = false;
     bool m_seatDoubleClicked = false;
@@ -755,6 +758,8 @@ public:
     int antiBotAttemptsLeft() const { return m_antiBotAttemptsLeft; }
     // The prompt that yielded to the player's turn, carried to its next showing.
     CAntiBotPromptCarry& antiBotCarry() { return m_antiBotCarry; }
+    // Whether a prompt that yielded to a turn waits for another hand than the one drawn.
+    bool antiBotPutOffInHand(uint32_t drawnHand) const;
     // One item of the seat context menu as the point leaves it: its text id, enabled and ticked
     // states and the data it carries (a game seat; -1: none).
     struct CContextMenuItemState

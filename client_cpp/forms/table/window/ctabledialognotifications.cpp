@@ -828,7 +828,14 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
     s = &drawingState();
     // The prompt never holds the table through the player's turn.
     if (m_antiBotPromptOpen && m_dataHelper->isClientToActNow())
+    {
+        // The turn may be the room's newest hand while an earlier one is drawn: the prompt waits
+        // for a hand that is neither.
+        std::unique_ptr<CClientGameStateBase> latest = s->clone();
+        m_antiBotYieldHands[0] = s->m_gameId;
+        m_antiBotYieldHands[1] = latest && m_dataHelper->latestGameState(*latest) ? latest->m_gameId : 0;
         CAntiBotCodeDialog::yieldToTurn(m_tableInfo.m_tableId, playerEntryIdx());
+    }
     if (m_dataHelper->isClientInHand(false))
     {
         const int64_t now = wallClockMicroseconds();
@@ -837,7 +844,7 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         else if (ITableWindowServices* services = this->services();
                  services != nullptr && m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
                  now - m_antiBotStartTime >= services->antiBotWaitSeconds() * 1000000 &&
-                 !m_dataHelper->isClientToActNow())
+                 !m_dataHelper->isClientToActNow() && !antiBotPutOffInHand(s->m_gameId))
         {
             if (!services->antiBotPassed())
             {
