@@ -4,16 +4,17 @@
 // the X server, no click into the field first) and Return close it, and no table asks again in the
 // run. A prompt left open while the player's turn comes yields to the turn: it closes without
 // counting, the player's click on the table's button reaches the room, and the prompt comes again
-// after his action, within the room's default of one prompt a session. The player's turn arriving
-// after the table decided to ask and before the prompt came puts the prompt off: he acts, and the
-// prompt comes at the next state in which he is not to act, in front of the table with the keyboard
-// ("table-antibot-between-turns.png"). A prompt that yields comes again as he left it: the same code,
-// the half he typed, the seconds it had left ("table-antibot-half.png"); the wrong code's box open as
-// the turn comes goes with the prompt and his click reaches the room ("table-antibot-wrong.png"); a
-// prompt never answered counts down across his turns until it runs out, and the table's next prompt
-// is its second check ("table-antibot-unanswered.png"). At an open-face table, whose turns come
-// quicker than a person types, the prompt yielding to each runs out on the time it was shown in all
-// and counts against the room's prompts a session.
+// at the next hand while he is not to act ("table-antibot-yield-next-hand.png"), within the room's
+// default of one prompt a session. The player's turn arriving after the table decided to ask and
+// before the prompt came puts the prompt off: he acts, and the prompt comes at the next state in
+// which he is not to act, in front of the table with the keyboard
+// ("table-antibot-between-turns.png"). A prompt that yields comes again as he left it: the same
+// code, the half he typed, the seconds it had left ("table-antibot-half.png"); the wrong code's box
+// open as the turn comes goes with the prompt and his click reaches the room
+// ("table-antibot-wrong.png"); a prompt never answered counts down across his turns until it runs
+// out, and the table's next prompt is its second check ("table-antibot-unanswered.png"). At an
+// open-face table, whose turns come quicker than a person types, the prompt yielding to them comes
+// again once a hand, uncounted.
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
@@ -101,18 +102,60 @@ bool isBoxOfPrompt(QObject& object)
     return false;
 }
 
-// One showing of a prompt: its code, the text in its field and its countdown as it showed; how it
-// closed, with the text in its field and its countdown then.
+// One showing of a prompt: its code, the text in its field, its countdown and the hand drawn as it
+// showed; how it closed, with the text in its field, its countdown and the hands (drawn and the
+// room's newest) then.
 struct CShowing
 {
     int code = 0;
     std::string typed;
     std::string info;
     int elapsedMs = 0;
+    uint32_t hand = 0;
     int closedWith = -2;
     std::string typedAtClose;
     int elapsedAtClose = 0;
+    uint32_t handAtClose = 0;
+    uint32_t newestAtClose = 0;
 };
+
+// The hand drawn at the table and the room's newest.
+void handsAt(uint32_t table, uint32_t& drawn, uint32_t& newest)
+{
+    drawn = newest = 0;
+    Poker::forms::CTableDialog* window = programtest::tableWindow(table);
+    if (window == nullptr)
+        return;
+    drawn = window->dataHelper()->drawingStateBase().m_gameId;
+    std::unique_ptr<Poker::CClientGameStateBase> latest = window->dataHelper()->drawingStateBase().clone();
+    newest = window->dataHelper()->latestGameState(*latest) ? latest->m_gameId : 0;
+}
+
+std::string describe(const std::vector<CShowing>& showings)
+{
+    std::string text;
+    for (const CShowing& s : showings)
+        text += "\n  code " + std::to_string(s.code) + " typed \"" + s.typed + "\" at " +
+                std::to_string(s.elapsedMs) + " ms in hand " + std::to_string(s.hand) + ", closed " +
+                std::to_string(s.closedWith) + " in hand " + std::to_string(s.handAtClose) + " (newest " +
+                std::to_string(s.newestAtClose) + "): " + s.info;
+    return text;
+}
+
+// Every showing after one that yielded to a turn came in another hand than the one it yielded in
+// (empty), else which did not.
+std::string sameHandShowings(const std::vector<CShowing>& showings)
+{
+    std::string wrong;
+    for (size_t i = 1; i < showings.size(); ++i)
+    {
+        const CShowing& before = showings[i - 1];
+        if (before.closedWith == CAntiBotCodeDialog::kYielded &&
+            (showings[i].hand == before.handAtClose || showings[i].hand == before.newestAtClose))
+            wrong += " " + std::to_string(i) + " (hand " + std::to_string(showings[i].hand) + ")";
+    }
+    return wrong;
+}
 
 // What the flow saw of the prompts.
 struct CSeen
@@ -141,11 +184,17 @@ struct CSeen
     uint32_t turnGame = 0;
     bool turnWhileOpen = false;
     int handsAfter = 0;
+    // The hands past the first prompt when a showing had run out (-1: none ran out), and the
+    // prompts the program counted in the session.
+    int handsAtRunOut = -1;
+    int counted = -1;
     std::string info;
     // The room's newest state as the prompt's window was made.
     std::string atPrompt;
     std::string chat;
     bool shot = false;
+    // The shot of the first prompt that came again after yielding to a turn.
+    bool againShot = false;
     // The table decided to ask, and the program was held before the prompt came until the room
     // gave the player his turn (held); whether it did (heldToAct) and in which game.
     bool held = false;
@@ -308,6 +357,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         last.closedWith = result;
                         last.typedAtClose = Poker::scl::WIN(&closing->codeEdit())->text().toStdString();
                         last.elapsedAtClose = closing->elapsedMs();
+                        handsAt(kTable, last.handAtClose, last.newestAtClose);
                     }
                     // A prompt's close for the turn; for the first, whether the table had the player to act.
                     if (firstMade &&
@@ -352,6 +402,8 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                     showing.typed = Poker::scl::WIN(&dialog->codeEdit())->text().toStdString();
                     showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                     showing.elapsedMs = dialog->elapsedMs();
+                    uint32_t newest = 0;
+                    handsAt(kTable, showing.hand, newest);
                     if (showing.info.find("check 2 of 3") != std::string::npos)
                         seen.secondCheck = true;
                     seen.showings.push_back(showing);
@@ -399,6 +451,24 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
             };
             programtest::CEventWatch callWatch(QEvent::MetaCall, holdForTurn);
             programtest::CEventWatch timerWatch(QEvent::Timer, holdForTurn);
+            // The table as the player sees it, the prompt drawn where it stands; whether the prompt
+            // is over the table (overTable, when given).
+            const auto shoot = [&](CAntiBotCodeDialog& dialog, const std::string& name, bool* overTable)
+            {
+                QWidget* form = programtest::widgetOf(&dialog);
+                QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
+                if (table == nullptr || form == nullptr)
+                    return false;
+                const QRect tableArea(table->mapToGlobal(QPoint(0, 0)), table->size());
+                const QRect promptArea(form->mapToGlobal(QPoint(0, 0)), form->size());
+                if (overTable != nullptr)
+                    *overTable = tableArea.contains(promptArea.center());
+                QPixmap picture = table->grab();
+                QPainter painter(&picture);
+                painter.drawPixmap(promptArea.topLeft() - tableArea.topLeft(), form->grab());
+                painter.end();
+                return picture.save(programtest::screenshotPath(name.c_str()));
+            };
             // The prompt runs modally: a timer meets it from inside its loop, as the player would.
             QTimer watch;
             watch.setInterval(50);
@@ -468,6 +538,9 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                                 roomtest::kLimit);
                             if (programtest::topWindow<CAntiBotCodeDialog>(true) != dialog)
                                 return;
+                            if (!seen.againShot)
+                                seen.againShot =
+                                    shoot(*dialog, std::string(shotName) + "-next-hand", nullptr);
                             if (!code.startsWith(there))
                                 programtest::realChord(
                                     {programtest::realinput::kControlKey, static_cast<unsigned long>('a')});
@@ -497,19 +570,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             form != nullptr && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                         QWidget* focus = QApplication::focusWidget();
                         seen.keyboard = focus != nullptr && (focus == edit || edit->isAncestorOf(focus));
-                        // The table as the player sees it, the prompt drawn where it stands.
-                        if (QWidget* table = programtest::widgetOf(programtest::tableWindow(kTable));
-                            table != nullptr && form != nullptr)
-                        {
-                            const QRect tableArea(table->mapToGlobal(QPoint(0, 0)), table->size());
-                            const QRect promptArea(form->mapToGlobal(QPoint(0, 0)), form->size());
-                            seen.overTable = tableArea.contains(promptArea.center());
-                            QPixmap picture = table->grab();
-                            QPainter painter(&picture);
-                            painter.drawPixmap(promptArea.topLeft() - tableArea.topLeft(), form->grab());
-                            painter.end();
-                            seen.shot = picture.save(programtest::screenshotPath(shotName));
-                        }
+                        seen.shot = shoot(*dialog, shotName, &seen.overTable);
                         // The player types on the keyboard, without a click into the field first, the
                         // code and Return, or only its first half.
                         const QString code = QString::number(dialog->code());
@@ -574,11 +635,18 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             ++seen.handsAfter;
                             s_clockAhead += int64_t(61) * 1000000;
                         }
+                        for (const CShowing& shown : seen.showings)
+                            if (seen.handsAtRunOut < 0 && shown.closedWith == 0)
+                                seen.handsAtRunOut = seen.handsAfter;
                     }
                     // The retyping ends with the prompt it answered.
                     if (answer == EAnswer::kWrongThenRight && seen.retyping == 3)
                         return true;
-                    if (answer == EAnswer::kNever ? seen.secondCheck : seen.handsAfter > 3)
+                    // Unanswered: until the next check, or two hands past a run-out with no check.
+                    if (answer == EAnswer::kNever
+                            ? seen.secondCheck ||
+                                  (seen.handsAtRunOut >= 0 && seen.handsAfter > seen.handsAtRunOut + 2)
+                            : seen.handsAfter > 3)
                         return true;
                     const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
                                          (uint64_t(s.m_desk.cards(0).size()) << 8) ^
@@ -624,6 +692,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                 std::chrono::seconds(150));
             watch.stop();
             seen.answered = manager.antiBotAnswered();
+            seen.counted = manager.antiBotPromptsShown();
             seen.chat = chatText(programtest::tableWindow(kTable));
             return 0;
         });
@@ -651,11 +720,11 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    // A turn that came before the code was typed puts the prompt off to after the player's action.
+    // A turn that came before the code was typed puts the prompt off to the next hand.
     EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAfterTheAction)
+TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAtTheNextHand)
 {
     // The bot acts a fifth of a second after each move and the next hand follows at once: the
     // player's turn comes well within the prompt's fifteen seconds. The player has time to think;
@@ -672,8 +741,11 @@ TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAfterTheA
     EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
     EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
-    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "the prompt did not come again after the player's action";
-    EXPECT_GE(seen.prompts, 2) << "the prompt did not come again after the player's action";
+    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "the prompt did not come again at the next hand";
+    EXPECT_GE(seen.prompts, 2) << "the prompt did not come again at the next hand";
+    EXPECT_EQ(sameHandShowings(seen.showings), "")
+        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
+    EXPECT_TRUE(seen.againShot);
     EXPECT_TRUE(seen.answered) << "the prompt that came again was not answered";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
 }
@@ -702,19 +774,10 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-std::string describe(const std::vector<CShowing>& showings)
-{
-    std::string text;
-    for (const CShowing& s : showings)
-        text += "\n  code " + std::to_string(s.code) + " typed \"" + s.typed + "\" at " +
-                std::to_string(s.elapsedMs) + " ms, closed " + std::to_string(s.closedWith) + ": " + s.info;
-    return text;
-}
-
 TEST(TableAntiBotFlow, APromptThatYieldedComesAgainWithItsCodeTheTypingAndTheTimeItHadLeft)
 {
     // The bot takes a second and a half for each move: the player types half the code, his turn
-    // comes, he acts, and the same prompt comes again for the rest.
+    // comes, he acts, and the same prompt comes again at the next hand for the rest.
     CSeen seen;
     playThrough({"--bot-delay-ms", "1500", "--hand-pause-ms", "300", "--move-seconds", "600",
                  "--fixed-chance", "20", "--antibot-prompts", "5"},
@@ -732,6 +795,8 @@ TEST(TableAntiBotFlow, APromptThatYieldedComesAgainWithItsCodeTheTypingAndTheTim
     EXPECT_GE(again.elapsedMs, first.elapsedAtClose)
         << "the countdown started again" << describe(seen.showings);
     EXPECT_NE(again.info.find("check 1 of 3"), std::string::npos) << again.info;
+    EXPECT_EQ(sameHandShowings(seen.showings), "")
+        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
     EXPECT_TRUE(seen.answered) << "the rest of the code typed did not answer the prompt"
                                << describe(seen.showings);
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
@@ -742,7 +807,7 @@ TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesClosesWithThePromptAndT
 {
     // The bot takes two seconds for each move: the player types a wrong code, the error box comes
     // over the prompt and stays while his turn comes; box and prompt give way to the turn, his
-    // click reaches the room, and the prompt comes again for the right code.
+    // click reaches the room, and the prompt comes again at the next hand for the right code.
     CSeen seen;
     playThrough({"--bot-delay-ms", "2000", "--hand-pause-ms", "300", "--move-seconds", "600",
                  "--fixed-chance", "20", "--antibot-prompts", "5"},
@@ -827,6 +892,27 @@ TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheS
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
 
+// The room allows one prompt a session: the prompt never answered runs out across the turns (its
+// showings one a hand), is counted, and no table asks again in the hands after it.
+TEST(TableAntiBotFlow, APromptThatRanOutIsCountedAndTheRoomsOnePromptASessionHolds)
+{
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "1000", "--hand-pause-ms", "300", "--move-seconds", "600",
+                 "--fixed-chance", "20", "--antibot-prompts", "1"},
+                EAnswer::kNever, seen, false, "table-antibot-cap");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.handsAtRunOut, 0) << "the prompt did not run out across the turns"
+                                     << describe(seen.showings);
+    EXPECT_GT(seen.handsAfter, seen.handsAtRunOut + 2) << "the play did not go on after the prompt ran out";
+    EXPECT_FALSE(seen.secondCheck) << "a prompt came past the room's one a session"
+                                   << describe(seen.showings);
+    EXPECT_EQ(seen.showings.back().closedWith, 0) << describe(seen.showings);
+    EXPECT_EQ(seen.counted, 1) << "the prompt that ran out was not counted";
+    EXPECT_EQ(sameHandShowings(seen.showings), "")
+        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
+    EXPECT_FALSE(seen.answered);
+}
+
 } // namespace screentableantibottest
 
 namespace screentableantibottest
@@ -845,20 +931,17 @@ const char* const kPineappleXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-// At an open-face table the turns come quicker than the prompt's last second: the bot places its
-// cards in a fraction of a second and the player's turn comes again. The player never answers and
-// lets each of his turns run out (the room places his cards). The prompt yields to each turn and
-// comes again, but the time it was shown adds up: it runs out and counts, and the room's one prompt
-// a session is all there is.
-TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptRunsOutAcrossTheQuickTurnsAndTheCapHolds)
+// At an open-face table the turns come quicker than a person types: the bot places its cards in a
+// fraction of a second and the player's turn comes again. The player never answers and lets each of
+// his turns run out (the room places his cards). The prompt yields to his turn and comes again only
+// at the next hand, once a hand however quickly his turns come: the same code and check, the time
+// it was shown adding up, neither counted nor asked anew while it is put off.
+TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptPutOffByTheQuickTurnsComesAgainOnlyAtTheNextHand)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "400", "--hand-pause-ms", "500", "--move-seconds",
                                          "1", "--antibot-prompts", "1", "--antibot-seconds", "1"},
                                         {{kPlayer, kPassword, "", ""}}, kPineappleXml);
     std::vector<CShowing> showings;
-    int ranOut = 0;
-    int handsAfterCap = 0;
-    int shownAfterCap = 0;
     int counted = -1;
     bool seated = false;
     const int status = programtest::runProgram(
@@ -900,9 +983,9 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptRunsOutAcrossTheQuickTurnsAndTh
                     showing.code = dialog->code();
                     showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                     showing.elapsedMs = dialog->elapsedMs();
+                    uint32_t newest = 0;
+                    handsAt(kPineappleTable, showing.hand, newest);
                     showings.push_back(showing);
-                    if (ranOut >= 1)
-                        ++shownAfterCap;
                 });
             programtest::CEventWatch closeWatch(
                 QEvent::DynamicPropertyChange,
@@ -915,47 +998,36 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptRunsOutAcrossTheQuickTurnsAndTh
                     if (result != 0 && result != CAntiBotCodeDialog::kPassed &&
                         result != CAntiBotCodeDialog::kYielded)
                         return;
-                    showings.back().closedWith = result;
-                    showings.back().elapsedAtClose = closing->elapsedMs();
-                    if (result == 0)
-                        ++ranOut;
+                    CShowing& last = showings.back();
+                    last.closedWith = result;
+                    last.elapsedAtClose = closing->elapsedMs();
+                    handsAt(kPineappleTable, last.handAtClose, last.newestAtClose);
                 });
-            std::unique_ptr<Poker::CClientGameStateBase> state;
-            uint32_t lastGame = 0;
+            // Three showings, each closed: two hands past the one the prompt first yielded in.
             programtest::waitUntil(
-                [&]
-                {
-                    Poker::forms::CTableDialog* window = programtest::tableWindow(kPineappleTable);
-                    if (window == nullptr)
-                        return false;
-                    if (!state)
-                        state = window->dataHelper()->drawingStateBase().clone();
-                    if (!window->dataHelper()->latestGameState(*state))
-                        return false;
-                    if (state->m_gameId != 0 && state->m_gameId != lastGame)
-                    {
-                        lastGame = state->m_gameId;
-                        if (ranOut >= 1)
-                            ++handsAfterCap;
-                    }
-                    return handsAfterCap > 1;
+                [&] {
+                    return showings.size() >= 3 && showings.back().closedWith != -2 &&
+                           !CAntiBotCodeDialog::isShown();
                 },
-                std::chrono::seconds(100));
+                std::chrono::seconds(150));
             counted = manager.antiBotPromptsShown();
             return 0;
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
-    ASSERT_EQ(ranOut, 1) << "the prompt did not run out across the turns" << describe(showings);
-    EXPECT_EQ(counted, 1) << "the prompt that ran out was not counted";
-    EXPECT_EQ(shownAfterCap, 0) << "a prompt came past the room's one a session" << describe(showings);
-    EXPECT_GT(handsAfterCap, 1);
-    // One prompt, the table's first check, shown again after the turns it yielded to.
-    EXPECT_GE(showings.size(), 2u) << "the prompt did not yield to a turn" << describe(showings);
+    ASSERT_GE(showings.size(), 3u) << "the prompt did not come again at the next hands" << describe(showings);
+    EXPECT_EQ(sameHandShowings(showings), "")
+        << "the prompt came again in the hand it yielded in" << describe(showings);
+    EXPECT_EQ(counted, 0) << "a prompt put off by the turns was counted" << describe(showings);
+    // One prompt, the table's first check, shown again after the turns it yielded to, its time
+    // adding up.
     for (size_t i = 0; i < showings.size(); ++i)
     {
         EXPECT_EQ(showings[i].code, showings[0].code) << i << describe(showings);
         EXPECT_NE(showings[i].info.find("check 1 of 3"), std::string::npos) << i << describe(showings);
+        EXPECT_EQ(showings[i].closedWith, CAntiBotCodeDialog::kYielded) << i << describe(showings);
+        if (i > 0)
+            EXPECT_GE(showings[i].elapsedMs, showings[i - 1].elapsedAtClose) << i << describe(showings);
     }
 }
 
