@@ -117,16 +117,20 @@ struct CShowing
     int elapsedAtClose = 0;
     uint32_t handAtClose = 0;
     uint32_t newestAtClose = 0;
+    // The hand it showed in was played out (scored, before the next deal).
+    bool handOver = false;
 };
 
-// The hand drawn at the table and the room's newest.
-void handsAt(uint32_t table, uint32_t& drawn, uint32_t& newest)
+// The hand drawn at the table and the room's newest; whether the drawn one is played out.
+void handsAt(uint32_t table, uint32_t& drawn, uint32_t& newest, bool* over = nullptr)
 {
     drawn = newest = 0;
     Poker::forms::CTableDialog* window = programtest::tableWindow(table);
     if (window == nullptr)
         return;
     drawn = window->dataHelper()->drawingStateBase().m_gameId;
+    if (over != nullptr)
+        *over = window->dataHelper()->drawingStateBase().m_tableState == 3;
     std::unique_ptr<Poker::CClientGameStateBase> latest = window->dataHelper()->drawingStateBase().clone();
     newest = window->dataHelper()->latestGameState(*latest) ? latest->m_gameId : 0;
 }
@@ -138,19 +142,20 @@ std::string describe(const std::vector<CShowing>& showings)
         text += "\n  code " + std::to_string(s.code) + " typed \"" + s.typed + "\" at " +
                 std::to_string(s.elapsedMs) + " ms in hand " + std::to_string(s.hand) + ", closed " +
                 std::to_string(s.closedWith) + " in hand " + std::to_string(s.handAtClose) + " (newest " +
-                std::to_string(s.newestAtClose) + "): " + s.info;
+                std::to_string(s.newestAtClose) + ")" +
+                (s.handOver ? ", shown with its hand played out" : "") + ": " + s.info;
     return text;
 }
 
-// Every showing after one that yielded to a turn came in another hand than the one it yielded in
-// (empty), else which did not.
+// Every showing after one that yielded to a turn came in another hand than the one it yielded in,
+// or once that hand was played out (empty), else which did not.
 std::string sameHandShowings(const std::vector<CShowing>& showings)
 {
     std::string wrong;
     for (size_t i = 1; i < showings.size(); ++i)
     {
         const CShowing& before = showings[i - 1];
-        if (before.closedWith == CAntiBotCodeDialog::kYielded &&
+        if (before.closedWith == CAntiBotCodeDialog::kYielded && !showings[i].handOver &&
             (showings[i].hand == before.handAtClose || showings[i].hand == before.newestAtClose))
             wrong += " " + std::to_string(i) + " (hand " + std::to_string(showings[i].hand) + ")";
     }
@@ -403,7 +408,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                     showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                     showing.elapsedMs = dialog->elapsedMs();
                     uint32_t newest = 0;
-                    handsAt(kTable, showing.hand, newest);
+                    handsAt(kTable, showing.hand, newest, &showing.handOver);
                     if (showing.info.find("check 2 of 3") != std::string::npos)
                         seen.secondCheck = true;
                     seen.showings.push_back(showing);
@@ -984,7 +989,7 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptPutOffByTheQuickTurnsComesAgain
                     showing.info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
                     showing.elapsedMs = dialog->elapsedMs();
                     uint32_t newest = 0;
-                    handsAt(kPineappleTable, showing.hand, newest);
+                    handsAt(kPineappleTable, showing.hand, newest, &showing.handOver);
                     showings.push_back(showing);
                 });
             programtest::CEventWatch closeWatch(

@@ -758,8 +758,9 @@ public:
     int antiBotAttemptsLeft() const { return m_antiBotAttemptsLeft; }
     // The prompt that yielded to the player's turn, carried to its next showing.
     CAntiBotPromptCarry& antiBotCarry() { return m_antiBotCarry; }
-    // Whether a prompt that yielded to a turn waits for another hand than the one drawn.
-    bool antiBotPutOffInHand(uint32_t drawnHand) const;
+    // Whether a prompt that yielded to a turn waits for another hand than the one drawn, or for the
+    // drawn one to be played out.
+    bool antiBotPutOffInHand(uint32_t drawnHand, bool handOver) const;
     // One item of the seat context menu as the point leaves it: its text id, enabled and ticked
     // states and the data it carries (a game seat; -1: none).
     struct CContextMenuItemState

@@ -688,9 +688,11 @@ bool CTableDialogCommon::isInRange(int64_t value, int64_t minimum, int64_t maxim
 
 // --- the anti-bot prompt -----------------------------------------------------------------------
 
-bool CTableDialogCommon::antiBotPutOffInHand(uint32_t drawnHand) const
+bool CTableDialogCommon::antiBotPutOffInHand(uint32_t drawnHand, bool handOver) const
 {
-    if (m_antiBotYieldHands[0] == 0 && m_antiBotYieldHands[1] == 0)
+    // A hand played out (scored, its pots awarded) holds no more turns until the next deal: the
+    // pause before it is the player's time to type.
+    if ((m_antiBotYieldHands[0] == 0 && m_antiBotYieldHands[1] == 0) || (handOver && drawnHand != 0))
         return false;
     return drawnHand == 0 || drawnHand == m_antiBotYieldHands[0] || drawnHand == m_antiBotYieldHands[1];
 }

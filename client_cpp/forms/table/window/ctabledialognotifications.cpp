@@ -51,6 +51,9 @@ extern lum::base::logging::CLogger s_tableCommonLogger;
 namespace
 {
 
+// The table state of a hand played out: scored, its pots awarded, no turn left before the next deal.
+constexpr int32_t kTableHandOver = 3;
+
 std::function<int64_t()>& wallClockSource()
 {
     static std::function<int64_t()> source;
@@ -844,7 +847,8 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         else if (ITableWindowServices* services = this->services();
                  services != nullptr && m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
                  now - m_antiBotStartTime >= services->antiBotWaitSeconds() * 1000000 &&
-                 !m_dataHelper->isClientToActNow() && !antiBotPutOffInHand(s->m_gameId))
+                 !m_dataHelper->isClientToActNow() &&
+                 !antiBotPutOffInHand(s->m_gameId, s->m_tableState == kTableHandOver))
         {
             if (!services->antiBotPassed())
             {

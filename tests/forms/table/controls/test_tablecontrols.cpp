@@ -594,18 +594,19 @@ TEST_F(TableControlsTest, APromptThatYieldedToTheTurnCountsNoTryAndComesAgain)
     EXPECT_EQ(attempts, (std::vector<int>{0, 0})) << "the same prompt again";
 }
 
-// The prompt closed for the player's turn comes again only once the next hand is dealt and he is
-// not to act: within the hand it yielded in, his turns may follow too quickly to type a code.
+// The prompt closed for the player's turn comes again only once its hand is played out or the next
+// hand is dealt, and he is not to act: within the hand it yielded in, his turns may follow too
+// quickly to type a code.
 TEST_F(TableControlsTest, APromptThatYieldedToTheTurnComesAgainOnlyInTheNextHand)
 {
     int64_t now = int64_t(1000) * 1000000;
     CTableDialogCommon::setWallClockSource([&now] { return now; });
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
-    // The drawn hand, the player to act in it or not, as the window draws it.
-    const auto draw = [this](uint32_t hand, bool toAct)
+    // The drawn hand, in play or played out, the player to act in it or not, as the window draws it.
+    const auto draw = [this](uint32_t hand, bool toAct, bool over = false)
     {
-        seat(Poker::CBaseSeat::kDealt, 2, toAct ? std::set<int32_t>{2, 3} : std::set<int32_t>{}).m_gameId =
-            hand;
+        seat(Poker::CBaseSeat::kDealt, over ? 3 : 2, toAct ? std::set<int32_t>{2, 3} : std::set<int32_t>{})
+            .m_gameId = hand;
         m_window->updateWithDrawingGameState(false, false);
     };
     std::vector<uint32_t> shownIn;
@@ -630,21 +631,25 @@ TEST_F(TableControlsTest, APromptThatYieldedToTheTurnComesAgainOnlyInTheNextHand
     {
         uint32_t hand;
         bool toAct;
+        bool over;
         bool shown;
     } steps[] = {
-        {10, false, false},                                        // he acted: still the hand it yielded in
-        {10, true, false},  {10, false, false}, {0, false, false}, // between hands
-        {11, true, false},                                         // the next hand, his turn first
-        {11, false, true},                                         // he acted in the next hand
-        {11, false, false}, {11, true, false},  {11, false, false},
-        {12, false, true}, // the next hand while others act
+        {10, false, false, false}, // he acted: still the hand it yielded in
+        {10, true, false, false},  {10, false, false, false},
+        {10, false, true, true},  // the hand played out: the pause before the next deal
+        {0, false, false, false}, // between hands
+        {11, true, false, false}, // the next hand, his turn first
+        {11, false, false, true}, // he acted in the next hand
+        {11, false, false, false}, {11, true, false, false},
+        {11, false, false, false}, {12, false, false, true}, // the next hand while others act
     };
     size_t expected = shownIn.size();
     for (const auto& step : steps)
     {
-        SCOPED_TRACE("hand " + std::to_string(step.hand) + (step.toAct ? " to act" : " not to act"));
+        SCOPED_TRACE("hand " + std::to_string(step.hand) + (step.toAct ? " to act" : " not to act") +
+                     (step.over ? ", played out" : ""));
         now += int64_t(1) * 1000000;
-        draw(step.hand, step.toAct);
+        draw(step.hand, step.toAct, step.over);
         QApplication::processEvents();
         expected += step.shown ? 1 : 0;
         ASSERT_EQ(shownIn.size(), expected);
