@@ -91,27 +91,8 @@ bool clickLobby(Poker::forms::CMainLobby& lobby, int ctrlId)
 }
 
 // A player's click on the lobby's shown button with that caption; false when there is none.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-std::string staticText(Poker::forms::CMainLobby& lobby, const char* path)
-{
-    Poker::scl::IStatic* label = lobby.staticAt(path);
-    lum::base::CStringUtf8 text;
-    if (label == nullptr || !Poker::scl::WIN(label)->isWindow())
-        return "(none)";
-    Poker::scl::WIN(label)->getText(text);
-    return text.toStdString();
-}
+using programtest::clickLobbyCaption;
+using programtest::lobbyStaticText;
 
 } // namespace
 
@@ -146,7 +127,7 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
                 .save(programtest::screenshotPath("lobby-money-login"));
             // The tournaments list after login holds real-money tournaments only; the play-money
             // button on screen brings the play-chip freeroll and the play-money sit-and-go back.
-            clickCaption(lobby, "Tournaments");
+            clickLobbyCaption(lobby, "Tournaments");
             programtest::waitUntil([&] { return lobby.tournaments().FltCount() > 0; }, roomtest::kLimit);
             atLogin += "| tournaments: " + std::to_string(playMoneyTournaments(lobby)) + " of " +
                        std::to_string(lobby.tournaments().FltCount());
@@ -161,15 +142,15 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
             afterSecond = std::to_string(playMoneyTournaments(lobby));
             // The sit-and-go list follows the same choice.
             clickLobby(lobby, 10957);
-            clickCaption(lobby, "Sit & Go");
+            clickLobbyCaption(lobby, "Sit & Go");
             tournamentsBack =
                 programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; }, roomtest::kLimit);
             // Back to the cash tables: the footer counts the rows listed.
-            clickCaption(lobby, "Cash games");
+            clickLobbyCaption(lobby, "Cash games");
             counted = programtest::waitUntil(
                 [&]
                 {
-                    caption = staticText(lobby, "/lbltableslist");
+                    caption = lobbyStaticText(lobby, "/lbltableslist");
                     return lobby.tables().FltCount() > 0 &&
                            caption == "Tables: " + std::to_string(lobby.tables().FltCount());
                 },

@@ -69,27 +69,8 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // Clicks the lobby's shown, enabled button with the caption; whether there was one.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-std::string staticText(Poker::forms::CMainLobby& lobby, const char* path)
-{
-    Poker::scl::IStatic* label = lobby.staticAt(path);
-    lum::base::CStringUtf8 text;
-    if (label == nullptr || !Poker::scl::WIN(label)->isWindow())
-        return "(none)";
-    Poker::scl::WIN(label)->getText(text);
-    return text.toStdString();
-}
+using programtest::clickLobbyCaption;
+using programtest::lobbyStaticText;
 
 // The back-most row with room for a card; -1 when every row is full.
 int backmostRowWithRoom(const Poker::gui::CTableGraphicsData& graphics)
@@ -412,15 +393,17 @@ int listOnItsTab(CTableWindows& windows, bool& listed, std::string& seen, bool a
     // The Chinese tab once (in German the classic kind's tab shares its caption "Chinesisch"), then
     // the tab of the table's kind: the list counts the room's table.
     if (!programtest::waitUntil(
-            [&] { return clickCaption(lobby, "Chinese") || clickCaption(lobby, "Chinesisch"); },
+            [&] { return clickLobbyCaption(lobby, "Chinese") || clickLobbyCaption(lobby, "Chinesisch"); },
             roomtest::kLimit))
         return 4;
     listed = programtest::waitUntil(
         [&]
         {
             // The captions in English or German.
-            clickCaption(lobby, table.tab) || (table.gameType == 'F' && clickCaption(lobby, "Open Face"));
-            seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
+            clickLobbyCaption(lobby, table.tab) ||
+                (table.gameType == 'F' && clickLobbyCaption(lobby, "Open Face"));
+            seen =
+                lobbyStaticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
             for (const auto& t : manager.dataModel()->tablesStore()->getTables(table.gameType))
             {
                 const auto& f = Poker::utils::chineseOFTablesFilter();

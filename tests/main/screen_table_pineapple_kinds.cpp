@@ -53,27 +53,8 @@ constexpr uint32_t kVaila = 21;
 constexpr uint32_t kWestray = 22;
 
 // Clicks the lobby's shown, enabled button with the caption; whether there was one.
-bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
-{
-    auto* form = qobject_cast<QWidget*>(lobby.qObject());
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().trimmed() == caption)
-        {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-std::string staticText(Poker::forms::CMainLobby& lobby, const char* path)
-{
-    Poker::scl::IStatic* label = lobby.staticAt(path);
-    lum::base::CStringUtf8 text;
-    if (label == nullptr || !Poker::scl::WIN(label)->isWindow())
-        return "(none)";
-    Poker::scl::WIN(label)->getText(text);
-    return text.toStdString();
-}
+using programtest::clickLobbyCaption;
+using programtest::lobbyStaticText;
 
 const Poker::CClientGameState& drawn(Poker::forms::CTableDialog& window)
 {
@@ -243,13 +224,14 @@ int sitAtTable(CTableWindows& windows, const CKindTable& table, std::string& see
         return 3;
     manager.gameOptions()->setAnimation(false);
     Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-    if (!programtest::waitUntil([&] { return clickCaption(lobby, "Chinese"); }, roomtest::kLimit))
+    if (!programtest::waitUntil([&] { return clickLobbyCaption(lobby, "Chinese"); }, roomtest::kLimit))
         return 4;
     const bool listed = programtest::waitUntil(
         [&]
         {
-            clickCaption(lobby, table.tab);
-            seen = staticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
+            clickLobbyCaption(lobby, table.tab);
+            seen =
+                lobbyStaticText(lobby, "/lbltableslist") + " tab " + std::to_string(lobby.activeTabIndex());
             return seen.rfind("Tables: 1 ", 0) == 0;
         },
         roomtest::kLimit);

@@ -32,6 +32,7 @@
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 #include "table/cgamedatahelperbase.h"
 #include "table/ctablegraphicsdatabase.h"
@@ -178,6 +179,30 @@ inline bool click(Poker::scl::IWindow* control)
         return false;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     return true;
+}
+
+// A player's click on the lobby's shown, enabled button of the caption; whether there was one.
+inline bool clickLobbyCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+// The text of the lobby's label at the skin path; "(none)" without a shown one.
+inline std::string lobbyStaticText(Poker::forms::CMainLobby& lobby, const char* path)
+{
+    Poker::scl::IStatic* label = lobby.staticAt(path);
+    lum::base::CStringUtf8 text;
+    if (label == nullptr || !Poker::scl::WIN(label)->isWindow())
+        return "(none)";
+    Poker::scl::WIN(label)->getText(text);
+    return text.toStdString();
 }
 
 // The main lobby's Spin & Go tab in its game-type bar.
