@@ -403,7 +403,7 @@ TEST_F(ChineseSceneTest, TwoPlayersGetTwoRowsWithTheRemainderPixelFirst)
     ASSERT_EQ(byText.count("+9"), 1u) << "won 9 against seat 1";
     const auto centre = [](const QGraphicsItem* t) { return t->pos().y() + t->boundingRect().height() / 2; };
     EXPECT_NEAR(centre(byText["+9"]), my + first / 2, 1.0);
-    const std::string total = "You " + skin("dlg.table.chinese-win-text");
+    const std::string total = skin("dlg.table.chinese-win-text");
     ASSERT_EQ(byText.count(total), 1u);
     EXPECT_NEAR(centre(byText[total]), my + first + second / 2, 1.0);
     EXPECT_EQ(byText[total]->pos().x(), m_d->m_chineseResultsMargin.width);
@@ -421,7 +421,9 @@ TEST_F(ChineseSceneTest, SignsTotalsAndTheirFonts)
         seat1[itemText(t)] = t;
     EXPECT_EQ(seat1.count("-9"), 1u);
     EXPECT_EQ(seat1.count("+2"), 1u);
-    const std::string lose = "You " + skin("dlg.table.chinese-lose-text");
+    // Each seat's box tells that seat's total, addressing nobody.
+    const std::string lose = skin("dlg.table.chinese-lose-text");
+    EXPECT_EQ(lose, "Lost");
     ASSERT_EQ(seat1.count(lose), 1u) << "total -7";
     EXPECT_EQ(seat1.count("7 points"), 1u);
     const auto* text = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(seat1[lose]);
@@ -464,13 +466,13 @@ TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
         const char* rightDe;
     };
     const Case cases[] = {
-        {"a win", {sound, sound}, 7, 0, "You win", "7 points", "Gewinn", "7 Punkte"},
-        {"a loss", {sound, sound}, -4, 0, "You lose", "4 points", "Verlust", "4 Punkte"},
-        {"one point", {sound, sound}, 1, 0, "You win", "1 point", "Gewinn", "1 Punkt"},
-        {"a scoop", {sound, sound}, 6, 0, "You win", "6 points", "Gewinn", "6 Punkte"},
+        {"a win", {sound, sound}, 7, 0, "Won", "7 points", "Gewinn", "7 Punkte"},
+        {"a loss", {sound, sound}, -4, 0, "Lost", "4 points", "Verlust", "4 Punkte"},
+        {"one point", {sound, sound}, 1, 0, "Won", "1 point", "Gewinn", "1 Punkt"},
+        {"a scoop", {sound, sound}, 6, 0, "Won", "6 points", "Gewinn", "6 Punkte"},
         {"points that cancel out", {sound, sound}, 0, 0, "Even", "0 points", "Remis", "0 Punkte"},
-        {"the own foul", {fouled, sound}, -6, 0, "You lose", "6 points", "Verlust", "6 Punkte"},
-        {"the opponent's foul", {sound, fouled}, 6, 0, "You win", "6 points", "Gewinn", "6 Punkte"},
+        {"the own foul", {fouled, sound}, -6, 0, "Lost", "6 points", "Verlust", "6 Punkte"},
+        {"the opponent's foul", {sound, fouled}, 6, 0, "Won", "6 points", "Gewinn", "6 Punkte"},
         {"both fouled", {fouled, fouledToo}, 0, 0, "Both fouled", "0 points", "Beide Foul", "0 Punkte"},
         {"all three fouled",
          {fouled, fouledToo, fouled},
@@ -484,7 +486,7 @@ TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
          {fouled, fouledToo, sound},
          0,
          -6,
-         "You lose",
+         "Lost",
          "6 points",
          "Verlust",
          "6 Punkte"},
