@@ -8,6 +8,7 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientseat.h"
+#include "logic/cardutils.h"
 #include "logic/ccombination.h"
 #include "logic/cgameparameters.h"
 
@@ -39,20 +40,31 @@ bool hasKnownCard(const CCardsSet& set)
     return std::any_of(cards.begin(), cards.end(), [](int c) { return c != -1; });
 }
 
-// A hand of three full rows fouls when a row ranks above the row behind it; a hand not shown in
-// full is not judged.
-bool fouledHand(const CCardsSet& set)
+// A hand of three full rows fouls when a row ranks above the row behind it; at 2-7 ('L') when the
+// back does not beat the front or the middle is no low row (a pair, straight or flush, or above
+// ten-high). A hand not shown in full is not judged.
+bool fouledHand(const CCardsSet& set, int32_t gameType)
 {
     if (!set.hasChineseHands())
         return false;
     constexpr std::array<size_t, 3> kRowSize{3, 5, 5};
     std::array<CCombination, 3> rows;
+    std::vector<int> middle;
     for (int r = 0; r < 3; ++r)
     {
         const std::vector<int> cards = set.chineseHandCards(r);
         if (cards.size() != kRowSize[size_t(r)] || std::count(cards.begin(), cards.end(), -1) != 0)
             return false;
         rows[size_t(r)] = CCombination('H', 0, cards, true);
+        if (r == 1)
+            middle = cards;
+    }
+    if (gameType == 'L')
+    {
+        constexpr int kTenRank = 8;
+        const bool aboveTen =
+            std::any_of(middle.begin(), middle.end(), [](int c) { return cardRank(c) > kTenRank; });
+        return CCombination::compare(rows[2], rows[0]) <= 0 || rows[1].kind() != 0 || aboveTen;
     }
     return CCombination::compare(rows[0], rows[1]) > 0 || CCombination::compare(rows[1], rows[2]) > 0;
 }
@@ -207,7 +219,7 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
     const qreal z = cardsZ();
     const qreal namesZ = z + static_cast<qreal>(params.m_handCards);
     // A scored hand that fouled reads so on each of its rows instead of the row's combination.
-    const CStringUtf8 foul = state.m_tableState > 1 && fouledHand(set)
+    const CStringUtf8 foul = state.m_tableState > 1 && fouledHand(set, params.m_gameType)
                                  ? skinString("dlg.table.chinese-fouled-row")
                                  : CStringUtf8();
     CardList& items = m_allCards[seat];
@@ -516,10 +528,11 @@ void CTableGraphicsScene::updateSeatChineseP2PResults(uint64_t seat)
     CStringUtf8 totalRight;
     if (total == 0)
     {
+        const int32_t gameType = gameDataHelper().gameParams().m_gameType;
         const bool allFouled =
-            fouledHand(s.m_cards) &&
+            fouledHand(s.m_cards, gameType) &&
             std::all_of(opponents.begin(), opponents.end(),
-                        [&](uint64_t other) { return fouledHand(state.m_seats[other].m_cards); });
+                        [&](uint64_t other) { return fouledHand(state.m_seats[other].m_cards, gameType); });
         totalLeft = skinString(!allFouled              ? "dlg.table.chinese-even-text"
                                : opponents.size() == 1 ? "dlg.table.chinese-both-fouled-text"
                                                        : "dlg.table.chinese-all-fouled-text");

@@ -534,6 +534,91 @@ TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
     m_skinTexts.stringBundle().setSuffix("");
 }
 
+TEST_F(ChineseSceneTest, A27HandFoulsByItsLowMiddleRow)
+{
+    using Poker::makeCard;
+    // At 2-7 the middle row must be low: no pair, straight or flush, ten-high or lower, and the
+    // back must beat the front. The opponent's middle holds a pair of sixes.
+    const CCardsSet opponent =
+        rows({makeCard(9, 0), makeCard(6, 1), makeCard(1, 2), makeCard(4, 0), makeCard(4, 1), makeCard(7, 3),
+              makeCard(5, 2), makeCard(0, 0), makeCard(11, 0), makeCard(11, 2), makeCard(10, 1),
+              makeCard(8, 0), makeCard(3, 3)},
+             3, 5, 5);
+    // Queens in front and aces behind around the given middle.
+    const auto behindQueens = [](std::vector<int> middle)
+    {
+        std::vector<int> codes{makeCard(10, 2), makeCard(10, 3), makeCard(1, 1)};
+        codes.insert(codes.end(), middle.begin(), middle.end());
+        for (const int c :
+             {makeCard(12, 0), makeCard(12, 1), makeCard(12, 2), makeCard(6, 3), makeCard(5, 3)})
+            codes.push_back(c);
+        return rows(codes, 3, 5, 5);
+    };
+    const CCardsSet aceHighMiddle =
+        rows({makeCard(3, 1), makeCard(2, 2), makeCard(0, 3), makeCard(12, 0), makeCard(11, 1),
+              makeCard(10, 0), makeCard(8, 2), makeCard(5, 0), makeCard(7, 0), makeCard(7, 1), makeCard(7, 2),
+              makeCard(9, 3), makeCard(1, 0)},
+             3, 5, 5);
+    const struct
+    {
+        const char* what;
+        CCardsSet own;
+        int points;
+        const char* total;
+        bool ownFouled;
+    } cases[] = {
+        {"an ace-high middle", aceHighMiddle, 0, "Both fouled", true},
+        {"an eight-high middle behind queens",
+         behindQueens({makeCard(6, 0), makeCard(4, 2), makeCard(2, 0), makeCard(1, 3), makeCard(0, 1)}), 6,
+         "You win", false},
+        {"a ten-high middle",
+         behindQueens({makeCard(8, 3), makeCard(6, 2), makeCard(3, 2), makeCard(1, 3), makeCard(0, 1)}), 6,
+         "You win", false},
+        {"a jack-high middle",
+         behindQueens({makeCard(9, 2), makeCard(6, 2), makeCard(3, 2), makeCard(1, 3), makeCard(0, 1)}), 0,
+         "Both fouled", true},
+        {"a straight in the middle",
+         behindQueens({makeCard(4, 2), makeCard(3, 0), makeCard(2, 1), makeCard(1, 3), makeCard(0, 1)}), 0,
+         "Both fouled", true},
+        {"a paired middle",
+         behindQueens({makeCard(6, 0), makeCard(6, 2), makeCard(2, 0), makeCard(1, 3), makeCard(0, 1)}), 0,
+         "Both fouled", true},
+    };
+    const uint32_t a = CTableFixtures::kClientPlayerId;
+    for (const auto& c : cases)
+    {
+        CClientGameState s = CTableFixtures::pineappleShowdown();
+        s.m_gameType = 'L';
+        s.m_seats[0].m_cards = c.own;
+        s.m_seats[1].m_cards = opponent;
+        s.m_seats[2].m_stateFlags |= CBaseSeat::kFolded;
+        s.m_chineseP2PResults = {Poker::CChineseP2PResult(a, a + 1, c.points),
+                                 Poker::CChineseP2PResult(a, a + 2, 0),
+                                 Poker::CChineseP2PResult(a + 1, a + 2, 0)};
+        CPokerTestScene& scene = drawn(s);
+        for (const auto& [seat, fouled] : {std::pair<uint64_t, bool>{0, c.ownFouled}, {1, true}})
+        {
+            ASSERT_EQ(scene.m_combinationTextItems.count(seat), 1u) << c.what;
+            for (int r = 0; r < 3; ++r)
+            {
+                const auto* name = slotOf(scene.m_combinationTextItems.at(seat), r);
+                ASSERT_NE(name, nullptr) << c.what << " seat " << seat << " row " << r;
+                EXPECT_EQ(itemText(name->item) == "Foul", fouled)
+                    << c.what << " seat " << seat << " row " << r;
+            }
+        }
+        ASSERT_EQ(scene.m_p2pResultItems.count(0), 1u) << c.what;
+        // The total row is the lowest; its leftmost text.
+        const QGraphicsItem* left = nullptr;
+        for (const QGraphicsItem* t : scene.m_p2pResultItems.at(0)->childItems())
+            if (left == nullptr || t->pos().y() > left->pos().y() ||
+                (t->pos().y() == left->pos().y() && t->pos().x() < left->pos().x()))
+                left = t;
+        ASSERT_NE(left, nullptr) << c.what;
+        EXPECT_EQ(itemText(left), c.total) << c.what;
+    }
+}
+
 TEST_F(ChineseSceneTest, ALongNameEndsFourPixelsBeforeTheSuffix)
 {
     CClientGameState s = CTableFixtures::pineappleShowdown();
