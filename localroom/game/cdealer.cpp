@@ -1467,8 +1467,8 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     }
     if (m_active != kNoSeat)
     {
-        s.m_secPerMove = m_secPerMove;
-        s.m_secRemains = m_secRemains;
+        s.m_secPerMove = m_secPerMove * moveTimeFactor(m_active);
+        s.m_secRemains = m_secRemains * moveTimeFactor(m_active);
     }
     if (viewer == m_active && m_active != kNoSeat)
     {

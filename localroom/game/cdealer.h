@@ -130,6 +130,9 @@ public:
         m_secPerMove = secPerMove;
         m_secRemains = secRemains;
     }
+    // How many times the move seconds the seat's turn gets: one for every three cards, begun,
+    // that a Chinese turn deals (thirteen at once get five), else one.
+    std::uint32_t moveTimeFactor(std::size_t seat) const;
 
     // Two or more seats with chips that are dealt in (not sitting out, unless those are dealt).
     bool canStartHand() const;

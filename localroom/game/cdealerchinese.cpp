@@ -62,6 +62,15 @@ bool CDealer::chineseHandHidden(const CSeat& s) const
     return m_phase == tpPlaying && (m_rules.gameType == 'N' || s.fantasyCards > 0);
 }
 
+std::uint32_t CDealer::moveTimeFactor(std::size_t seat) const
+{
+    if (m_family != EFamily::Chinese || seat >= m_seats.size())
+        return 1;
+    constexpr std::size_t kCardsPerMove = 3;
+    const std::size_t dealt = m_seats[seat].pending.size();
+    return static_cast<std::uint32_t>(std::max<std::size_t>(1, (dealt + kCardsPerMove - 1) / kCardsPerMove));
+}
+
 std::size_t CDealer::fantasyCardsAt(std::size_t seat) const
 {
     const CSeat& s = m_seats.at(seat);

@@ -833,8 +833,9 @@ void CGameTable::schedule()
             isBot(m_dealer.playerAt(active)) ||
             std::find(m_leaving.begin(), m_leaving.end(), m_dealer.playerAt(active)) != m_leaving.end() ||
             (m_settings.tournament && m_dealer.sittingOut(active));
-        m_dueUs =
-            now() + (bot ? m_settings.botDelayUs : static_cast<std::int64_t>(m_settings.secPerMove) * kMicro);
+        const std::int64_t moveUs =
+            static_cast<std::int64_t>(m_settings.secPerMove) * m_dealer.moveTimeFactor(active) * kMicro;
+        m_dueUs = now() + (bot ? m_settings.botDelayUs : moveUs);
         return;
     }
     if (!wantsHands())

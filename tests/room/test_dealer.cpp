@@ -1149,6 +1149,68 @@ TEST(GameTable, AScoredChineseHandStaysUpForTheScoringPause)
     }
 }
 
+// A Chinese turn that deals many cards gets the move seconds for every three cards, begun: five
+// get twice the time, thirteen at once five times; a turn of one to three cards the plain time.
+// The clock then places the hand only when that time has run out.
+TEST(GameTable, AChineseTurnOfManyCardsGetsMoreTime)
+{
+    const struct
+    {
+        int gameType;
+        std::vector<std::uint32_t> factors; // the person's turns in order
+    } cases[] = {
+        {'N', {5}},
+        {'I', {2, 1, 1, 1, 1}},
+        {'L', {2, 1, 1, 1, 1}},
+        {'F', {2, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    constexpr std::int64_t kMicro = 1000000;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string("game ") + static_cast<char>(c.gameType));
+        CSeededRandom random(21);
+        FakeClock clock;
+        RecordingSink sink;
+        std::uint32_t games = 0;
+        CGameTableSettings settings = tableSettings(3);
+        settings.rules.gameType = c.gameType;
+        settings.rules.potType = 'O';
+        CGameTable table(settings, random, clock, sink, games);
+        table.subscribe(1, 42);
+        std::string reason;
+        ASSERT_TRUE(table.sitDown(42, "me", 0, 1000, reason)) << reason;
+        table.addBots(2, 1000);
+        table.tick();
+        ASSERT_EQ(table.handsDealt(), 1u);
+        std::vector<std::uint32_t> factors;
+        for (int moves = 0; table.dealer().handRunning() && moves < 100; ++moves)
+        {
+            if (table.dealer().activeSeat() != 0)
+            {
+                table.tick(1);
+                continue;
+            }
+            const std::int64_t seconds = (table.nextDueUs() - clock.m_now) / kMicro;
+            factors.push_back(static_cast<std::uint32_t>(seconds / settings.secPerMove));
+            EXPECT_EQ(seconds % settings.secPerMove, 0) << "turn " << factors.size();
+            EXPECT_EQ(sink.states.back().second.m_secPerMove, seconds)
+                << "the client's clock, turn " << factors.size();
+            // Just before the time runs out the turn is still the person's; then the clock places it.
+            const int timeouts = sink.timeouts;
+            clock.m_now = table.nextDueUs() - 1;
+            table.tick();
+            EXPECT_EQ(table.dealer().activeSeat(), 0u) << "turn " << factors.size();
+            EXPECT_EQ(sink.timeouts, timeouts) << "turn " << factors.size();
+            clock.m_now += 1;
+            table.tick(1);
+            EXPECT_EQ(sink.timeouts, timeouts + 1) << "turn " << factors.size();
+        }
+        EXPECT_FALSE(table.dealer().handRunning());
+        EXPECT_EQ(factors, c.factors);
+        EXPECT_TRUE(sink.failures.empty());
+    }
+}
+
 } // namespace
 
 namespace
@@ -1845,6 +1907,7 @@ TEST(DealerChinese, AFantasyHandIsDealtAtOnceAndPlacedFaceDown)
         {
             ++fantasyTurns;
             ASSERT_EQ(dealer.cardsAt(1).size(), 14u) << "fourteen cards at once";
+            EXPECT_EQ(dealer.moveTimeFactor(1), 5u) << "fourteen cards get five times the move seconds";
             EXPECT_EQ(dealer.stateFor(1).m_seats[1].m_cards.cards(), dealer.cardsAt(1));
             const std::vector<int> others = dealer.stateFor(0).m_seats[1].m_cards.cards();
             EXPECT_EQ(others, std::vector<int>(14, -1)) << "face down to the others";
