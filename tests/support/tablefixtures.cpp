@@ -352,6 +352,33 @@ CClientGameState CTableFixtures::pineappleShowdown()
     return s;
 }
 
+CClientGameState CTableFixtures::lowPineappleBothFouled()
+{
+    CClientGameState s = pineappleShowdown();
+    s.m_gameType = 'L';
+    s.m_seats[0].m_cards = chineseRows({card(3, 1), card(2, 2), card(0, 3)},
+                                       {card(12, 0), card(11, 1), card(10, 0), card(8, 2), card(5, 0)},
+                                       {card(7, 0), card(7, 1), card(7, 2), card(9, 3), card(1, 0)});
+    s.m_seats[1].m_cards = chineseRows({card(9, 0), card(6, 1), card(1, 2)},
+                                       {card(4, 0), card(4, 1), card(7, 3), card(5, 2), card(0, 0)},
+                                       {card(11, 0), card(11, 2), card(10, 1), card(8, 0), card(3, 3)});
+    s.m_seats[2].m_stateFlags |= CBaseSeat::kFolded;
+    s.m_highCName = "Five High\tAce High\tThree of a Kind\n"
+                    "Jack High\tPair of Sixes\tPair of Kings\n"
+                    "\t\t";
+    const uint32_t a = kClientPlayerId;
+    s.m_chineseP2PResults = {CChineseP2PResult(a, a + 1, 0), CChineseP2PResult(a, a + 2, 0),
+                             CChineseP2PResult(a + 1, a + 2, 0)};
+    // Fouled hands win no row and earn no royalty.
+    for (CChinesePlayerHandResults& results : s.m_chinesePlayerHandResults)
+    {
+        results.m_extraPoints = 0;
+        for (auto& row : results.m_handResults)
+            row.m_points = row.m_bonusPoints = 0;
+    }
+    return s;
+}
+
 std::vector<int> CTableFixtures::pineappleDiscards()
 {
     return {card(1, 3), card(3, 0)};

@@ -77,6 +77,9 @@ public:
     static CClientGameState pineappleShowdown();
     // The two cards the client discarded in pineappleShowdown().
     static std::vector<int> pineappleDiscards();
+    // pineappleShowdown() at a 2-7 table, the third seat folded: the client's middle is ace-high,
+    // the opponent's holds a pair of sixes, so both hands foul and score 0.
+    static CClientGameState lowPineappleBothFouled();
     // An open-face table ('F') of four seats in its third deal: seat 2 acts, every seat shows
     // placed rows and the client holds unplaced cards.
     static CClientGameState fourSeatOpenFace();

@@ -142,6 +142,21 @@ TEST_F(PokerSceneScreen, ChineseShowdown)
     save("chinese-showdown");
 }
 
+// Both hands of a 2-7 table fouled by their middle rows: each row of both reads "Foul" and the
+// client's panel "Both fouled" ("chinese-27-both-fouled.png").
+TEST_F(PokerSceneScreen, Chinese27BothFouled)
+{
+    CTableGraphicsData& data = table(CTableFixtures::lowPineappleBothFouled());
+    CPokerTestScene& scene = shown(data, "2-7 Pineapple Chinese poker");
+    ASSERT_EQ(scene.m_combinationTextItems.count(0), 1u);
+    ASSERT_EQ(scene.m_combinationTextItems.count(1), 1u);
+    for (uint64_t seat : {0u, 1u})
+        for (const auto& entry : scene.m_combinationTextItems.at(seat))
+            EXPECT_EQ(itemText(entry.item), "Foul") << "seat " << seat << " row " << entry.slot;
+    EXPECT_EQ(scene.m_p2pResultItems.count(0), 1u);
+    save("chinese-27-both-fouled");
+}
+
 // Classic Chinese at four seats: the client arranges its thirteen cards between the others' rows
 // ("chinese-classic-arranging.png"), and every seat's rows, points and results panel at the
 // showdown ("chinese-classic-showdown.png").
