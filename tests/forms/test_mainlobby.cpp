@@ -179,8 +179,11 @@ TEST_F(MainLobby, OnlyALastControlColumnStopsTheStretch)
 {
     {
         CMainLobby& lobby = start();
+        // The table grids end with their rows' control column (the Chinese one too); the tournaments'
+        // grid ends with its players.
         EXPECT_FALSE(lobby.grid(10933)->tableView()->horizontalHeader()->stretchLastSection());
-        EXPECT_TRUE(lobby.grid(10934)->tableView()->horizontalHeader()->stretchLastSection());
+        EXPECT_FALSE(lobby.grid(10934)->tableView()->horizontalHeader()->stretchLastSection());
+        EXPECT_TRUE(lobby.grid(10937)->tableView()->horizontalHeader()->stretchLastSection());
         m_lobby.reset();
     }
     const CEditedSkin skin(
