@@ -40,6 +40,42 @@ std::size_t placedCount(const CChineseRows& rows)
     return rows[0].size() + rows[1].size() + rows[2].size();
 }
 
+// Reads a seat's placement (card positions, -1 between rows) into positions per row, refusing
+// more than three rows, a card that is placed already, dealt to no one or named twice, and a
+// row the placed cards and the new ones overfill.
+bool readChinesePositions(const CChineseRows& rows, std::size_t cardCount, const std::vector<int>& positions,
+                          CChineseRows& held, std::string& reason)
+{
+    const std::size_t placed = placedCount(rows);
+    std::set<int> used;
+    std::size_t row = 0;
+    held = CChineseRows();
+    for (const int p : positions)
+    {
+        if (p == -1)
+        {
+            if (++row > 2)
+            {
+                reason = "more than three rows";
+                return false;
+            }
+            continue;
+        }
+        if (p < static_cast<int>(placed) || p >= static_cast<int>(cardCount) || !used.insert(p).second)
+        {
+            reason = "not a card to place";
+            return false;
+        }
+        held[row].push_back(p);
+        if (rows[row].size() + held[row].size() > kChineseRowSize[row])
+        {
+            reason = "the row is full";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<CChineseTurn> CDealer::chineseTurnsOf(const CSeat& s) const
@@ -130,32 +166,17 @@ bool CDealer::placeChinese(std::size_t seat, const std::vector<int>& positions, 
 {
     CSeat& s = m_seats[seat];
     const std::size_t placed = placedCount(s.rows);
+    CChineseRows held;
+    if (!readChinesePositions(s.rows, s.cards.size(), positions, held, reason))
+        return false;
     CChineseRows rows = s.rows;
     std::set<int> used;
-    std::size_t row = 0;
-    for (const int p : positions)
-    {
-        if (p == -1)
+    for (std::size_t r = 0; r < 3; ++r)
+        for (const int p : held[r])
         {
-            if (++row > 2)
-            {
-                reason = "more than three rows";
-                return false;
-            }
-            continue;
+            rows[r].push_back(s.cards[static_cast<std::size_t>(p)]);
+            used.insert(p);
         }
-        if (p < static_cast<int>(placed) || p >= static_cast<int>(s.cards.size()) || !used.insert(p).second)
-        {
-            reason = "not a card to place";
-            return false;
-        }
-        rows[row].push_back(s.cards[static_cast<std::size_t>(p)]);
-        if (rows[row].size() > kChineseRowSize[row])
-        {
-            reason = "the row is full";
-            return false;
-        }
-    }
     const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
     const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
     if (used.size() != wanted)
@@ -286,36 +307,12 @@ bool CDealer::holdChinesePlacement(std::size_t seat, const std::vector<int>& pos
         return false;
     }
     CSeat& s = m_seats[seat];
-    const std::size_t placed = placedCount(s.rows);
     const std::vector<CChineseTurn> turns = chineseTurnsOf(s);
     const std::size_t wanted = s.chineseTurn < turns.size() ? turns[s.chineseTurn].placed : s.pending.size();
     CChineseRows held;
-    std::set<int> used;
-    std::size_t row = 0;
-    for (const int p : positions)
-    {
-        if (p == -1)
-        {
-            if (++row > 2)
-            {
-                reason = "more than three rows";
-                return false;
-            }
-            continue;
-        }
-        if (p < static_cast<int>(placed) || p >= static_cast<int>(s.cards.size()) || !used.insert(p).second)
-        {
-            reason = "not a card to place";
-            return false;
-        }
-        held[row].push_back(p);
-        if (s.rows[row].size() + held[row].size() > kChineseRowSize[row])
-        {
-            reason = "the row is full";
-            return false;
-        }
-    }
-    if (used.size() > wanted)
+    if (!readChinesePositions(s.rows, s.cards.size(), positions, held, reason))
+        return false;
+    if (placedCount(held) > wanted)
     {
         reason = "more cards than the turn places";
         return false;
