@@ -1,5 +1,6 @@
 // The table themes page and the table skin switcher in real windows under Xvfb:
-// "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png",
+// "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png" (in
+// German with the background popup open),
 // "themes-alone.png" (the page run alone), "skin-switcher.png" (over the test host) and the card faces
 // grid "skin-selection.png".
 #include "hostwindow.h"
@@ -36,12 +37,11 @@ TEST_F(TableThemesScreen, ATablesThemesWithTheCardFacePopup)
         auto* page = dynamic_cast<CSkinsManagerDialog*>(dialog->page(COptionsDialog::kTabTableThemes));
         ASSERT_NE(page, nullptr);
         page->feltBoxes()[1]->click();
-        if (*language == 0)
-        {
-            page->kindButtons(CSelectSkinPanel::stCardFace)[0]->fireClicked();
-            ASSERT_NE(page->popupPanel(), nullptr);
-            QTest::qWait(400);
-        }
+        // English with the card-face chooser open, German with the background chooser open.
+        page->kindButtons(*language == 0 ? CSelectSkinPanel::stCardFace : CSelectSkinPanel::stBackground)[0]
+            ->fireClicked();
+        ASSERT_NE(page->popupPanel(), nullptr);
+        QTest::qWait(400);
         const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog),
                                                        *language ? "options-themes-de" : "options-themes");
         EXPECT_FALSE(QImage(path).isNull());

@@ -324,6 +324,48 @@ TEST_F(TableThemesTest, TheSkinsLogoSitsInTheMiddleOfItsPreview)
     EXPECT_EQ(drawn.pixel(0, 0), preview.pixel(0, 0));
 }
 
+// The bottom layer of the preview is the table background itself, a ground that runs evenly across
+// each row; only the kind's logo sits on it. A name written into the picture (it would stay in one
+// language whatever the player's) breaks the rows it crosses.
+TEST_F(TableThemesTest, ThePreviewsBackgroundLayerCarriesNoNameOverTheGround)
+{
+    CSkinsManagerDialog* page = openThemes(0);
+    ASSERT_NE(page, nullptr);
+    const scl::CImageMatrix& ground = page->previewLayer(CSkinsManagerDialog::layerBackground).images();
+    ASSERT_FALSE(ground.isEmpty());
+    const QImage drawn = ground.cell(0, 0).qPixmap().toImage();
+    const lum::base::CStringUtf8 folder = CSkinsHolder::tableBackgroundSkins().skins()[0].m_path;
+    const QImage logo(QString::fromStdString(CSkinsHolder::skinParentLogoPath(folder).toStdString()));
+    ASSERT_FALSE(logo.isNull());
+    const int logoTop = (drawn.height() - logo.height()) / 2;
+    // Clear of the rounded corners and the border.
+    const int left = drawn.width() / 10;
+    const int right = drawn.width() - left;
+    const auto near = [](QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 6;
+    };
+    int rows = 0;
+    int broken = 0;
+    for (int y = drawn.height() / 20; y < drawn.height() - drawn.height() / 20; ++y)
+    {
+        if (y >= logoTop && y < logoTop + logo.height())
+            continue;
+        ++rows;
+        const QRgb first = drawn.pixel(left, y);
+        for (int x = left; x < right; ++x)
+            if (!near(drawn.pixel(x, y), first))
+            {
+                if (broken++ == 0)
+                    ADD_FAILURE() << "row " << y << " changes at x " << x;
+                break;
+            }
+    }
+    EXPECT_GT(rows, drawn.height() / 3);
+    EXPECT_EQ(broken, 0);
+}
+
 TEST_F(TableThemesTest, TheFeltBoxesShowTheSkinsNamesAndTheProgressControlsStayHidden)
 {
     CSkinsManagerDialog* page = openThemes(0);

@@ -650,7 +650,7 @@ bool CAssetMaker::makeLabel() const
         // The faces layer is drawn on the cards' paper.
         const QColor colour = layer == "faces" ? colourOf(e, "paper", kPaper) : back;
         addPng(files, e.path, w, h, density,
-               [=](QPainter& p, const QSizeF& s) { previewLayer(p, s, layer, colour, text); });
+               [=](QPainter& p, const QSizeF& s) { previewLayer(p, s, layer, colour); });
         return true;
     }
     addPng(files, e.path, w, h, density,

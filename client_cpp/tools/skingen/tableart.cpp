@@ -151,8 +151,7 @@ void felt(QPainter& p, const QSizeF& s, const QColor& base)
     p.drawEllipse(rail);
 }
 
-void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour,
-                  const QString& text)
+void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour)
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF oval(s.width() * 0.1, s.height() * 0.2, s.width() * 0.8, s.height() * 0.68);
@@ -161,9 +160,6 @@ void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QCol
     if (layer == "background")
     {
         roundBox(p, QRectF(0, 0, s.width(), s.height()), 6, colour.lighter(120), colour.darker(140), kLine);
-        p.setPen(kText);
-        p.setFont(font(s.height() / 10, true));
-        p.drawText(QRectF(0, 0, s.width(), s.height() / 6), Qt::AlignCenter, text);
     }
     else if (layer == "felt")
     {

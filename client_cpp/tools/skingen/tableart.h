@@ -36,8 +36,8 @@ void felt(QPainter& p, const QSizeF& s, const QColor& base);
 // A layer of a table's layered preview: "background" fills the frame, "felt" is the table's oval,
 // "table" its rail, "back" a card back and "faces" two card faces (on the paper `colour`) below
 // the middle band (where the skins' logos go).
-void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour,
-                  const QString& text);
+// No layer carries a name: the page shows the skins' names in the player's language.
+void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour);
 void avatar(QPainter& p, const QSizeF& s);
 // A table seen from above with its seats: one row per seat count from 2 to 10.
 void tableThumb(QPainter& p, const QRectF& cell, int seats);
