@@ -278,6 +278,56 @@ TEST_F(TableThemesTest, TheSkinsNamesAreShownInThePlayersLanguage)
     gui::CClientSkinsManager::instance().m_strings.setSuffix("");
 }
 
+// Each kind offers the skins installed for it, each once, and no choice beyond them: the page's
+// boxes and buttons, the embedded chooser and the popup a kind's button opens.
+TEST_F(TableThemesTest, EachKindOffersItsInstalledSkinsAndNoOtherChoice)
+{
+    CSkinsManagerDialog* page = openThemes(0);
+    ASSERT_NE(page, nullptr);
+    m_dialog->showWindow(true);
+    EXPECT_EQ(page->tableSkinBoxes().size(), CSkinsHolder::tableSkins().skins().size());
+    EXPECT_EQ(page->feltBoxes().size(), CSkinsHolder::feltSkins().skins().size());
+    struct CKind
+    {
+        CSelectSkinPanel::SkinType kind;
+        const CSkinsHolder& installed;
+        const char* name;
+    };
+    for (const CKind& k :
+         {CKind{CSelectSkinPanel::stBackground, CSkinsHolder::tableBackgroundSkins(), "background"},
+          CKind{CSelectSkinPanel::stCardFace, CSkinsHolder::cardsSkins(), "card faces"},
+          CKind{CSelectSkinPanel::stCardBack, CSkinsHolder::cardBackSkins(), "card back"}})
+    {
+        const auto& skins = k.installed.skins();
+        const auto& buttons = page->kindButtons(k.kind);
+        const CSelectSkinPanel* chooser = page->embeddedPanel(k.kind);
+        if (buttons.empty())
+        {
+            ASSERT_NE(chooser, nullptr) << k.name;
+        }
+        else
+        {
+            EXPECT_EQ(buttons.size(), skins.size()) << k.name;
+            for (size_t i = 0; i < buttons.size() && i < skins.size(); ++i)
+                EXPECT_EQ(scl::WIN(buttons[i].get())->text(), CSkinsHolder::shownTitle(skins[i])) << k.name;
+            const int shown = page->selectedIndex(k.kind);
+            ASSERT_GE(shown, 0) << k.name;
+            buttons[static_cast<size_t>(shown)]->fireClicked();
+            chooser = page->popupPanel();
+            ASSERT_NE(chooser, nullptr) << k.name;
+        }
+        EXPECT_EQ(chooser->boxes().size(), skins.size()) << k.name;
+        // A box beyond the installed skins would show its bare text id.
+        for (const auto& label : chooser->labels())
+            EXPECT_FALSE(scl::WIN(label.get())->text().startsWith("dlg.")) << k.name;
+        if (chooser == page->popupPanel())
+        {
+            page->mousePressed(scl::CPoint(4, 4), true, false);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->popupPanel() == nullptr; }, 5000)) << k.name;
+        }
+    }
+}
+
 TEST_F(TableThemesTest, WithoutClientSkinsNoPreviewIsDrawnAndOnlyTheCommonSettingsAreSaved)
 {
     QTemporaryDir empty;
