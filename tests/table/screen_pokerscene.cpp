@@ -3,10 +3,14 @@
 // (composed side pots and an insurance offer), "chinese-arranging.png" (rows, the unplaced line,
 // the selector on the new cards and a card mid-drag), "chinese-showdown.png" (names, points and
 // pairwise panels), "chinese-remaining.png" (the grid of cards still to come) and the classic
-// table of four ("chinese-classic-arranging.png", "chinese-classic-showdown.png").
+// table of four ("chinese-classic-arranging.png", "chinese-classic-showdown.png",
+// "chinese-classic-pot-won.png").
 #include "pokerscenefixture.h"
 
 #include "hostwindow.h"
+
+#include "gamestate/canimationevent.h"
+#include "table/cqtcustomanimationgroup.h"
 
 #include <QApplication>
 #include <QTest>
@@ -175,6 +179,23 @@ TEST_F(PokerSceneScreen, ChineseClassicAtFourSeats)
     CPokerTestScene& shownDown = shown(scored, "Classic Chinese poker");
     EXPECT_EQ(shownDown.m_p2pResultItems.size(), 4u);
     save("chinese-classic-showdown");
+}
+
+// The pot of a classic table of four won by the seat on the left: its chips a moment before they
+// land and the winner's plate over its plate, both beside its rows ("chinese-classic-pot-won.png").
+TEST_F(PokerSceneScreen, ChineseClassicPotWon)
+{
+    CTableGraphicsData& data = table(CTableFixtures::classicChineseHand(4, 3));
+    CPokerTestScene& scene = shown(data, "Classic Chinese poker");
+    Poker::CAnimationEvent win(7);
+    win.m_seatIdx = 1;
+    win.m_funds = 4750;
+    scene.animateEvent(win);
+    ASSERT_NE(scene.animationGroup(), nullptr);
+    scene.holdAt(scene.animationGroup()->totalDuration() - 1);
+    EXPECT_EQ(scene.temporaryItems().size(), 1u);
+    EXPECT_EQ(scene.m_winnerPopups.count(1), 1u);
+    save("chinese-classic-pot-won");
 }
 
 TEST_F(PokerSceneScreen, ChineseRemainingCards)

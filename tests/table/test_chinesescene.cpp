@@ -3,12 +3,15 @@
 // line, discards, grids, the points text, the pairwise results panels and the remaining cards.
 #include "pokerscenefixture.h"
 
+#include "gamestate/canimationevent.h"
 #include "gui/base/cskinls.h"
 #include "logic/cardutils.h"
+#include "table/cqtcustomanimationgroup.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -374,6 +377,57 @@ TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
                     EXPECT_FALSE(back.intersects(mine))
                         << "a back of seat " << seat << " at " << back.x() << "," << back.y()
                         << " on the client's card at " << mine.x() << "," << mine.y();
+    }
+}
+
+// The pot won at the showdown: its chips and the winner's plate end beside the winner, clear of
+// every seat's rows and frame (the client's included), at every seat count.
+TEST_F(ChineseSceneTest, ThePotAndTheWinnerPlateLandClearOfEveryRow)
+{
+    for (size_t seats = 2; seats <= 4; ++seats)
+    {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        for (uint64_t winner = 0; winner < seats; ++winner)
+        {
+            SCOPED_TRACE("winner " + std::to_string(winner));
+            CPokerTestScene& scene = drawn(CTableFixtures::classicChineseHand(seats, 3));
+            ASSERT_FALSE(m_d->m_potPositions.empty());
+            ASSERT_FALSE(m_d->m_winnerPopupImage.isEmpty());
+            std::vector<std::pair<uint64_t, QRectF>> rows;
+            for (uint64_t seat = 0; seat < seats; ++seat)
+            {
+                for (const QRectF& r : rectsOf(scene.m_allCards.at(seat)))
+                    rows.emplace_back(seat, r);
+                ASSERT_EQ(scene.m_gridItems.count(seat), 1u) << seat;
+                rows.emplace_back(seat, scene.m_gridItems.at(seat)->sceneBoundingRect());
+            }
+            Poker::CAnimationEvent win(7);
+            win.m_seatIdx = winner;
+            win.m_funds = 4750;
+            scene.animateEvent(win);
+            ASSERT_TRUE(scene.isAnimating());
+            ASSERT_NE(scene.animationGroup(), nullptr);
+            scene.holdAt(scene.animationGroup()->totalDuration() - 1);
+            std::vector<QRectF> landed;
+            // A millisecond before the end: a fraction of a pixel before the chips' place.
+            for (const auto& item : scene.temporaryItems())
+            {
+                const QRectF r = item.first->sceneBoundingRect();
+                landed.emplace_back(QPointF(std::round(r.x()), std::round(r.y())), r.size());
+            }
+            ASSERT_EQ(landed.size(), 1u) << "the pot's chips";
+            scene.finish();
+            ASSERT_EQ(scene.m_winnerPopups.count(winner), 1u);
+            landed.push_back(scene.m_winnerPopups.at(winner)->sceneBoundingRect());
+            // Four pixels apart at least.
+            for (const QRectF& r : landed)
+                for (const auto& [seat, row] : rows)
+                    EXPECT_FALSE(r.adjusted(-4, -4, 4, 4).intersects(row))
+                        << (&r == &landed.front() ? "the chips" : "the plate") << " at " << r.x() << ","
+                        << r.y() << " " << r.width() << "x" << r.height() << " on seat " << seat
+                        << "'s rows at " << row.x() << "," << row.y() << " " << row.width() << "x"
+                        << row.height();
+        }
     }
 }
 

@@ -549,6 +549,87 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
     return best;
 }
 
+// A Chinese seat's chips (the pot it wins lands there, its antes leave from there) as drawn,
+// with the amount below them.
+CRect chineseChipsFootprint(const CRect& chips)
+{
+    return betFootprint(chips);
+}
+
+// A Chinese seat's chips: the place nearest its plate, nearer it than any other plate, a gap off
+// every seat's rows, grid, points, cards still to place, plate, dealer button and results panel,
+// the pot, the logo, the table's texts and pictures and the chips placed before.
+CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, const std::vector<CRect>& taken)
+{
+    std::vector<CRect> obstacles = {{0, 0, 168, 104},    {600, 0, 200, 64},  {344, 124, 112, 40},
+                                    {320, 210, 160, 24}, {376, 176, 72, 76}, {672, 568, 120, 32},
+                                    {752, 520, 40, 40},  {8, 568, 24, 24}};
+    if (seats < 4)
+    {
+        obstacles.push_back(kLeavedCards);
+        obstacles.push_back({8, 470, 380, 124});
+        obstacles.push_back({580, 438, 160, 24});
+        obstacles.push_back({484, 548, 308, 44});
+    }
+    obstacles.insert(obstacles.end(), panels.begin(), panels.end());
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        const CPoint v = towardsMiddle(q);
+        const CRect grid = chineseGridOf(q, v);
+        const CRect rows = chineseRowsOf(v, grid);
+        obstacles.push_back(centred(q, kPlateW + 2 * kGap, kPlateH + 2 * kGap));
+        obstacles.push_back(chineseDealerButtonOf(seats, q, v));
+        obstacles.push_back(turnMarkOf(q, j == 0));
+        // The rows of a seat the client does not hold, with their points and the cards still to
+        // place beside them (the bottom seat's too: an observer sees it so).
+        obstacles.push_back(grid);
+        for (int i = 0; i < 3; ++i)
+        {
+            const CRect points = chineseRowPointsOf(v, rows, i);
+            obstacles.push_back({points.x, points.y, points.w, 32});
+        }
+        obstacles.push_back(chineseExtraPointsOf(v, rows));
+        obstacles.push_back(
+            {rows.x, isUpright(v) && v.y < 0 ? rows.y - 34 : rows.y + rows.h + 2, rows.w, 32});
+        if (j == 0)
+        {
+            // The client's plate, rows with their points and the cards it has still to place.
+            const CRect ownGrid = ownChineseGridOf(q, v);
+            obstacles.push_back(centred(q, kOwnPlateW + 2 * kGap, kOwnPlateH + 2 * kGap));
+            obstacles.push_back({ownGrid.x, ownGrid.y, ownGrid.w + 90, ownGrid.h});
+            obstacles.push_back({ownGrid.x - 8, ownGrid.y - 48, ownGrid.w + 16, 46});
+        }
+    }
+    const CPoint p = seatPoint(seats, k);
+    const CRect ownPlate = plateOf(p, k == 0);
+    CRect best{};
+    double bestCost = -1;
+    for (int y = 4; y + kChipsH + 40 <= 596; y += 2)
+        for (int x = 4; x + kChipsW + 24 <= 796; x += 2)
+        {
+            const CRect chips{x, y, kChipsW, kChipsH};
+            const CRect drawn = chineseChipsFootprint(chips);
+            const CRect clear{drawn.x - kGap, drawn.y - kGap, drawn.w + 2 * kGap, drawn.h + 2 * kGap};
+            const CPoint at{drawn.x + drawn.w / 2.0, drawn.y + drawn.h / 2.0};
+            double cost = gapTo(at, ownPlate);
+            for (const CRect& o : obstacles)
+                cost += overlap(clear, o) * 1000.0;
+            for (const CRect& o : taken)
+                cost += overlap(drawn, o) * 1000.0;
+            for (int j = 0; j < seats; ++j)
+                if (j != k &&
+                    gapTo(at, plateOf(seatPoint(seats, j), j == 0)) < gapTo(at, ownPlate) + kSeatMargin)
+                    cost += 10000000.0;
+            if (bestCost < 0 || cost < bestCost)
+            {
+                best = chips;
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
 // One seat layout: its places, from its point p and the unit vector u towards the middle.
 void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips,
                const CRect& results)
@@ -645,9 +726,10 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                        {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
                 : rect("ownshowncards", ownCards));
     put(rect("chips", chips));
-    put(rect("ownchips", ownChips));
+    // A Chinese seat's chips stand at one place whoever holds the seat: clear of both its rows.
+    put(rect("ownchips", chinese ? chips : ownChips));
     put(rect("chips-ante", ante));
-    put(rect("ownchips-ante", ownAnte));
+    put(rect("ownchips-ante", chinese ? chips : ownAnte));
     put(rect("dealerbutton", button));
     put(rect("owndealerbutton", ownButton));
     put(rect("dealerbutton-active", button));
@@ -658,8 +740,11 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("ownturnmark",
              k == 0 ? turnMarkOf(p, true) : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
-    put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - 76, plate.y + 22, 152, 40}));
-    put(rect("own-winner-popup", {static_cast<int>(std::lround(p.x)) - 76, ownPlate.y + 24, 152, 40}));
+    // The Chinese table's narrower plate stays within the seat's plate, off the rows beside it.
+    const int popupW = chinese ? kPlateW : 152;
+    put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - popupW / 2, plate.y + 22, popupW, 40}));
+    put(rect("own-winner-popup",
+             {static_cast<int>(std::lround(p.x)) - popupW / 2, ownPlate.y + 24, popupW, 40}));
     put(rect("emptyseatimg", plate));
     put(rect("emptyseatimgalt", plate));
     put(rect("emptyseat-avatarbgimg", avatar));
@@ -815,6 +900,15 @@ std::string block(const CKindDesc& kind)
                 apart = apart && overlap(betFootprint(chips[size_t(k)]), betFootprint(chips[size_t(j)])) == 0;
         if (!apart)
             settle(true);
+        if (kind.kind == EKind::Chinese)
+        {
+            std::vector<CRect> taken;
+            for (int k = 0; k < seats; ++k)
+            {
+                chips[size_t(k)] = placeChineseChips(seats, k, panels, taken);
+                taken.push_back(chineseChipsFootprint(chips[size_t(k)]));
+            }
+        }
         for (int k = 0; k < seats; ++k)
             writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)]);
     }
