@@ -356,6 +356,34 @@ TEST_F(ChineseSceneTest, ClassicShowdownKeepsEachSeatsRowsPointsAndResultsToItse
     }
 }
 
+// The points of two seats never meet: four pixels at least between any of one seat's row, bonus
+// and extra points and any of another's, at every seat count.
+TEST_F(ChineseSceneTest, ClassicShowdownKeepsTheSeatsPointsApart)
+{
+    for (size_t seats = 2; seats <= 4; ++seats)
+    {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        CPokerTestScene& scene = drawn(CTableFixtures::classicChineseHand(seats, 3));
+        std::vector<std::pair<uint64_t, QRectF>> points;
+        for (uint64_t seat = 0; seat < seats; ++seat)
+        {
+            for (const auto* map : {&scene.m_handPointsImageItems, &scene.m_bonusPointsImageItems})
+                if (map->count(seat) != 0)
+                    for (const QRectF& r : rectsOf(map->at(seat)))
+                        points.emplace_back(seat, r);
+            if (scene.m_extraPointsImageItems.count(seat) != 0)
+                points.emplace_back(seat, scene.m_extraPointsImageItems.at(seat)->sceneBoundingRect());
+        }
+        ASSERT_GE(points.size(), 6 * seats) << "every seat's row and bonus points";
+        for (const auto& [seat, r] : points)
+            for (const auto& [other, o] : points)
+                if (other != seat)
+                    EXPECT_FALSE(r.adjusted(-4, -4, 4, 4).intersects(o))
+                        << "points of seats " << seat << " and " << other << " at " << r.x() << "," << r.y()
+                        << " and " << o.x() << "," << o.y();
+    }
+}
+
 // While the client arranges its thirteen cards, no other seat's backs lie on them.
 TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
 {

@@ -434,12 +434,14 @@ CRect chineseRowPointsOf(const CPoint& u, const CRect& rows, int i)
     return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + i * 32, 40, 18};
 }
 
-// The hand's extra points beyond the rows, on the side away from the plate (below the rows of
-// an upper or side seat, above those of a lower one).
+// The hand's extra points (a picture of 40 x 18) beyond the rows, on the side away from the plate
+// (below the rows of an upper or side seat, above those of a lower one), at the rows' outer end:
+// a right-hand seat's under its last card, clear of the row points of the seat below.
 CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
 {
-    const int x = rows.x + (rows.w - 120) / 2;
-    return {x, isUpright(u) && u.y < 0 ? rows.y - 20 : rows.y + rows.h + 2, 120, 18};
+    const bool rightSeat = !isUpright(u) && u.x < 0;
+    return {rightSeat ? rows.x + rows.w - 40 : rows.x,
+            isUpright(u) && u.y < 0 ? rows.y - 20 : rows.y + rows.h + 2, 40, 18};
 }
 
 // A Chinese seat's dealer button, never on its rows or grid: then left of an upright seat's
@@ -797,7 +799,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         for (int i = 0; i < 3; ++i)
         {
             const CRect row = chineseRowPointsOf(u, rows, i);
-            const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
+            const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 16 + i * 50, 40, 18};
             // The row's clear button: left of a grid in the middle (the right belongs to the
             // next seat's rows), else beyond the points.
             const bool middle = std::abs(ownGrid.x + ownGrid.w / 2 - kCentreX) < 40;
