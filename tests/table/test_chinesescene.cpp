@@ -384,6 +384,38 @@ TEST_F(ChineseSceneTest, ClassicShowdownKeepsTheSeatsPointsApart)
     }
 }
 
+// Another seat's frame is drawn around its rows: each of its cards lies within the frame's
+// border line or clear of the frame (the cards still to place), and so do its extra points.
+TEST_F(ChineseSceneTest, TheOthersRowsLieWithinTheirFramesBorder)
+{
+    std::vector<std::pair<std::string, CClientGameState>> hands;
+    for (size_t seats = 2; seats <= 4; ++seats)
+        hands.emplace_back("classic, " + std::to_string(seats) + " seats",
+                           CTableFixtures::classicChineseHand(seats, 3));
+    hands.emplace_back("open face, 4 seats", CTableFixtures::fourSeatOpenFace());
+    hands.emplace_back("pineapple, 3 seats", CTableFixtures::pineappleShowdown());
+    for (const auto& [name, state] : hands)
+    {
+        SCOPED_TRACE(name);
+        CPokerTestScene& scene = drawn(state);
+        for (uint64_t seat = 1; seat < state.m_seats.size(); ++seat)
+        {
+            ASSERT_EQ(scene.m_gridItems.count(seat), 1u) << seat;
+            const QRectF frame = scene.m_gridItems.at(seat)->sceneBoundingRect();
+            const QRectF inside = frame.adjusted(1, 1, -1, -1);
+            std::vector<QRectF> items = rectsOf(scene.m_allCards.at(seat));
+            ASSERT_FALSE(items.empty()) << seat;
+            if (scene.m_extraPointsImageItems.count(seat) != 0)
+                items.push_back(scene.m_extraPointsImageItems.at(seat)->sceneBoundingRect());
+            for (const QRectF& r : items)
+                EXPECT_TRUE(inside.contains(r) || !frame.intersects(r))
+                    << "seat " << seat << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                    << " on the border of its frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                    << "x" << frame.height();
+        }
+    }
+}
+
 // While the client arranges its thirteen cards, no other seat's backs lie on them.
 TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
 {
@@ -408,8 +440,9 @@ TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
     }
 }
 
-// The pot won at the showdown: its chips and the winner's plate end beside the winner, clear of
-// every seat's rows and frame (the client's included), at every seat count.
+// The pot won at the showdown: its chips end four pixels clear of every seat's rows and frame
+// (the client's included), the winner's plate over the winner's own plate and on no row, at
+// every seat count.
 TEST_F(ChineseSceneTest, ThePotAndTheWinnerPlateLandClearOfEveryRow)
 {
     for (size_t seats = 2; seats <= 4; ++seats)
@@ -436,25 +469,24 @@ TEST_F(ChineseSceneTest, ThePotAndTheWinnerPlateLandClearOfEveryRow)
             ASSERT_TRUE(scene.isAnimating());
             ASSERT_NE(scene.animationGroup(), nullptr);
             scene.holdAt(scene.animationGroup()->totalDuration() - 1);
-            std::vector<QRectF> landed;
             // A millisecond before the end: a fraction of a pixel before the chips' place.
-            for (const auto& item : scene.temporaryItems())
-            {
-                const QRectF r = item.first->sceneBoundingRect();
-                landed.emplace_back(QPointF(std::round(r.x()), std::round(r.y())), r.size());
-            }
-            ASSERT_EQ(landed.size(), 1u) << "the pot's chips";
+            ASSERT_EQ(scene.temporaryItems().size(), 1u) << "the pot's chips";
+            QRectF chips = scene.temporaryItems().front().first->sceneBoundingRect();
+            chips.moveTo(std::round(chips.x()), std::round(chips.y()));
             scene.finish();
             ASSERT_EQ(scene.m_winnerPopups.count(winner), 1u);
-            landed.push_back(scene.m_winnerPopups.at(winner)->sceneBoundingRect());
-            // Four pixels apart at least.
-            for (const QRectF& r : landed)
-                for (const auto& [seat, row] : rows)
-                    EXPECT_FALSE(r.adjusted(-4, -4, 4, 4).intersects(row))
-                        << (&r == &landed.front() ? "the chips" : "the plate") << " at " << r.x() << ","
-                        << r.y() << " " << r.width() << "x" << r.height() << " on seat " << seat
-                        << "'s rows at " << row.x() << "," << row.y() << " " << row.width() << "x"
-                        << row.height();
+            const QRectF plate = scene.m_winnerPopups.at(winner)->sceneBoundingRect();
+            EXPECT_TRUE(plateOf(*m_d, winner).contains(plate))
+                << "the winner plate at " << plate.x() << "," << plate.y() << " " << plate.width() << "x"
+                << plate.height();
+            for (const auto& [seat, row] : rows)
+            {
+                EXPECT_FALSE(chips.adjusted(-4, -4, 4, 4).intersects(row))
+                    << "the chips at " << chips.x() << "," << chips.y() << " " << chips.width() << "x"
+                    << chips.height() << " by seat " << seat << "'s rows at " << row.x() << "," << row.y()
+                    << " " << row.width() << "x" << row.height();
+                EXPECT_FALSE(plate.intersects(row)) << "the winner plate on seat " << seat << "'s rows";
+            }
         }
     }
 }

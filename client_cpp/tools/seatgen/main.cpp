@@ -406,11 +406,15 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart
 }
 
 // The Chinese seats' grids: the others' open-face grid towards the middle holding the rows of
-// their 24 x 32 cards (120 x 96), and the client's larger grid.
+// their 24 x 32 cards (120 x 96) two pixels inside its border line, and the client's larger grid.
 CRect chineseGridOf(const CPoint& p, const CPoint& u)
 {
-    return centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
+    return centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 124, 104);
 }
+
+// How far beyond another seat's rows its extra points and the cards it has still to place
+// begin: past its grid's border.
+constexpr int kBeyondRows = 6;
 
 CRect ownChineseGridOf(const CPoint& p, const CPoint& u)
 {
@@ -441,7 +445,7 @@ CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
 {
     const bool rightSeat = !isUpright(u) && u.x < 0;
     return {rightSeat ? rows.x + rows.w - 40 : rows.x,
-            isUpright(u) && u.y < 0 ? rows.y - 20 : rows.y + rows.h + 2, 40, 18};
+            isUpright(u) && u.y < 0 ? rows.y - kBeyondRows - 18 : rows.y + rows.h + kBeyondRows, 40, 18};
 }
 
 // A Chinese seat's dealer button, never on its rows or grid: then left of an upright seat's
@@ -593,7 +597,8 @@ CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, cons
         }
         obstacles.push_back(chineseExtraPointsOf(v, rows));
         obstacles.push_back(
-            {rows.x, isUpright(v) && v.y < 0 ? rows.y - 34 : rows.y + rows.h + 2, rows.w, 32});
+            {rows.x, isUpright(v) && v.y < 0 ? rows.y - kBeyondRows - 32 : rows.y + rows.h + kBeyondRows,
+             rows.w, 32});
         if (j == 0)
         {
             // The client's plate, rows with their points and the cards it has still to place.
@@ -786,9 +791,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         if (k == 0)
             put(anchored("cards-open-face", lineX, ownGrid.y - 2, "center", "bottom"));
         else if (upright && u.y < 0)
-            put(anchored("cards-open-face", lineX, rows.y - 2, "center", "bottom"));
+            put(anchored("cards-open-face", lineX, rows.y - kBeyondRows, "center", "bottom"));
         else
-            put(anchored("cards-open-face", lineX, rows.y + rows.h + 2, "center", "top"));
+            put(anchored("cards-open-face", lineX, rows.y + rows.h + kBeyondRows, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
         // The results panel anchored by its top left corner (fewer opponents make it shorter).
