@@ -416,6 +416,35 @@ TEST_F(ChineseSceneTest, TheOthersRowsLieWithinTheirFramesBorder)
     }
 }
 
+// The bar of another seat's row name ("Foul" for a fouled hand) leaves the upper five eighths of
+// the row's small cards free, so that their ranks and suits still read.
+TEST_F(ChineseSceneTest, TheOthersRowNamesLeaveTheirCardsReadable)
+{
+    const std::pair<const char*, CClientGameState> hands[] = {
+        {"2-7, both fouled", CTableFixtures::lowPineappleBothFouled()},
+        {"classic, 4 seats", CTableFixtures::classicChineseHand(4, 3)}};
+    for (const auto& [name, state] : hands)
+    {
+        SCOPED_TRACE(name);
+        CPokerTestScene& scene = drawn(state);
+        size_t bars = 0;
+        for (uint64_t seat = 1; seat < state.m_seats.size(); ++seat)
+        {
+            if (scene.m_combinationImageItems.count(seat) == 0)
+                continue;
+            for (const QRectF& bar : rectsOf(scene.m_combinationImageItems.at(seat)))
+            {
+                ++bars;
+                for (const QRectF& c : rectsOf(scene.m_allCards.at(seat)))
+                    EXPECT_LE(bar.intersected(c).height(), c.height() * 3 / 8)
+                        << "seat " << seat << ": the bar at " << bar.x() << "," << bar.y() << " "
+                        << bar.width() << "x" << bar.height() << " over the card at " << c.x() << "," << c.y();
+            }
+        }
+        EXPECT_GE(bars, 3u) << "a bar on each row of another seat";
+    }
+}
+
 // While the client arranges its thirteen cards, no other seat's backs lie on them.
 TEST_F(ChineseSceneTest, ClassicDealKeepsTheOthersBacksOffTheClientsCards)
 {
