@@ -555,14 +555,8 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
     return best;
 }
 
-// A Chinese seat's chips (the pot it wins lands there, its antes leave from there) as drawn,
-// with the amount below them.
-CRect chineseChipsFootprint(const CRect& chips)
-{
-    return betFootprint(chips);
-}
-
-// A Chinese seat's chips: the place nearest its plate, nearer it than any other plate, a gap off
+// A Chinese seat's chips (the pot it wins lands there, its antes leave from there), drawn with
+// their amount below them: the place nearest its plate, nearer it than any other plate, a gap off
 // every seat's rows, grid, points, cards still to place, plate, dealer button and results panel,
 // the pot, the logo, the table's texts and pictures and the chips placed before.
 CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, const std::vector<CRect>& taken)
@@ -616,7 +610,7 @@ CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, cons
         for (int x = 4; x + kChipsW + 24 <= 796; x += 2)
         {
             const CRect chips{x, y, kChipsW, kChipsH};
-            const CRect drawn = chineseChipsFootprint(chips);
+            const CRect drawn = betFootprint(chips);
             const CRect clear{drawn.x - kGap, drawn.y - kGap, drawn.w + 2 * kGap, drawn.h + 2 * kGap};
             const CPoint at{drawn.x + drawn.w / 2.0, drawn.y + drawn.h / 2.0};
             double cost = gapTo(at, ownPlate);
@@ -913,7 +907,7 @@ std::string block(const CKindDesc& kind)
             for (int k = 0; k < seats; ++k)
             {
                 chips[size_t(k)] = placeChineseChips(seats, k, panels, taken);
-                taken.push_back(chineseChipsFootprint(chips[size_t(k)]));
+                taken.push_back(betFootprint(chips[size_t(k)]));
             }
         }
         for (int k = 0; k < seats; ++k)
