@@ -409,9 +409,9 @@ TEST_F(ChineseSceneTest, TheOthersRowsLieWithinTheirFramesBorder)
                 items.push_back(scene.m_extraPointsImageItems.at(seat)->sceneBoundingRect());
             for (const QRectF& r : items)
                 EXPECT_TRUE(inside.contains(r) || !frame.intersects(r))
-                    << "seat " << seat << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
-                    << " on the border of its frame " << frame.x() << "," << frame.y() << " " << frame.width()
-                    << "x" << frame.height();
+                    << "seat " << seat << ": " << r.x() << "," << r.y() << " " << r.width() << "x"
+                    << r.height() << " on the border of its frame " << frame.x() << "," << frame.y() << " "
+                    << frame.width() << "x" << frame.height();
         }
     }
 }
@@ -438,7 +438,8 @@ TEST_F(ChineseSceneTest, TheOthersRowNamesLeaveTheirCardsReadable)
                 for (const QRectF& c : rectsOf(scene.m_allCards.at(seat)))
                     EXPECT_LE(bar.intersected(c).height(), c.height() * 3 / 8)
                         << "seat " << seat << ": the bar at " << bar.x() << "," << bar.y() << " "
-                        << bar.width() << "x" << bar.height() << " over the card at " << c.x() << "," << c.y();
+                        << bar.width() << "x" << bar.height() << " over the card at " << c.x() << ","
+                        << c.y();
             }
         }
         EXPECT_GE(bars, 3u) << "a bar on each row of another seat";
@@ -579,6 +580,29 @@ TEST_F(ChineseSceneTest, SignsTotalsAndTheirFonts)
     EXPECT_EQ(seat2.count("-2"), 1u);
 }
 
+// A seat's box lists its points against each opponent: the opponent's name is told as the one
+// the seat played against, so that the box beside a bot naming the player is not read as his own.
+TEST_F(ChineseSceneTest, EachOpponentRowNamesTheOpponentAsTheOneTheSeatPlayedAgainst)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    const uint32_t a = CTableFixtures::kClientPlayerId;
+    s.m_chineseP2PResults = {Poker::CChineseP2PResult(a, a + 1, 5), Poker::CChineseP2PResult(a + 1, a + 2, 2),
+                             Poker::CChineseP2PResult(a, a + 2, 1)};
+    const std::string client = s.m_seats[0].m_nick.toStdString();
+    for (const auto& [suffix, word] : {std::pair<const char*, const char*>{"", "vs "}, {"de", "gegen "}})
+    {
+        m_skinTexts.stringBundle().setSuffix(suffix);
+        CPokerTestScene& scene = drawn(s);
+        std::set<std::string> texts;
+        for (const QGraphicsItem* t : scene.m_p2pResultItems.at(1)->childItems())
+            texts.insert(itemText(t));
+        EXPECT_EQ(texts.count(word + client), 1u) << suffix << ": the bot's box beside its seat";
+        EXPECT_EQ(texts.count(client), 0u) << suffix;
+        EXPECT_EQ(texts.count("-5"), 1u) << suffix;
+    }
+    m_skinTexts.stringBundle().setSuffix("");
+}
+
 // The total row of the client's panel after hands of every outcome, in English and German: the
 // words fit the row without meeting, a total of 0 is never told as a win.
 TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
@@ -625,14 +649,7 @@ TEST_F(ChineseSceneTest, TheTotalRowTellsWinsLossesDrawsAndFouls)
          "0 points",
          "Alle Foul",
          "0 Punkte"},
-        {"two of three fouled",
-         {fouled, fouledToo, sound},
-         0,
-         -6,
-         "Lost",
-         "6 points",
-         "Verlust",
-         "6 Punkte"},
+        {"two of three fouled", {fouled, fouledToo, sound}, 0, -6, "Lost", "6 points", "Verlust", "6 Punkte"},
     };
     const uint32_t a = CTableFixtures::kClientPlayerId;
     for (const Case& c : cases)
@@ -775,7 +792,9 @@ TEST_F(ChineseSceneTest, ALongNameEndsFourPixelsBeforeTheSuffix)
     for (const QGraphicsItem* t : texts)
     {
         const std::string text = itemText(t);
-        if (text == s.m_seats[1].m_nick.toStdString())
+        if (text == QString::fromStdString(skin("dlg.table.chinese-p2p-result-left"))
+                        .arg(QString::fromStdString(s.m_seats[1].m_nick.toStdString()))
+                        .toStdString())
             name = t;
         else if (text == skin("dlg.table.chinese-p2p-result-left-suffix"))
             suffix = t;
