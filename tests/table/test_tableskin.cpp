@@ -483,6 +483,47 @@ TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
 }
 
 // The top right buttons (replay, table and tournament information) lie clear of every plate.
+// The Chinese window's two badges lie clear of the grid of the cards still to come, of the table's
+// caption lines and of every seat's places at each seat count.
+TEST_F(TableSkin, TheChineseBadgesStayClearOfTheCardsToComeTheCaptionsAndEverySeat)
+{
+    const CKind& chinese = kinds()[1];
+    const TiXmlElement* window = tableElement(m_doc, chinese);
+    const TiXmlElement* d = description(m_doc, chinese);
+    std::vector<std::pair<std::string, QRect>> fixed;
+    for (const char* name : {"table-info", "table-stakes", "table-name", "table-game-type",
+                             "table-restriction", "rake-label-chinese", "rake-value-chinese"})
+        fixed.emplace_back(name, rectOf(child(child(d, name), "pos")));
+    const TiXmlElement* leaved = child(child(d, "cards"), "chinese-leaved-cards");
+    ASSERT_NE(leaved, nullptr);
+    const QRect grid = rectOf(child(leaved, "pos"));
+    const QRect ground = rectOf(child(child(leaved, "background"), "pos"));
+    for (const char* name : {"banner_one", "banner_two"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        for (const auto& [what, at] : fixed)
+            EXPECT_FALSE(box.intersects(at)) << name << " covers " << what;
+        for (int n = chinese.from; n <= chinese.to; ++n)
+        {
+            const TiXmlElement* set = child(child(d, "tables"), chinese.tableSet, "seats", std::to_string(n));
+            ASSERT_NE(set, nullptr) << n;
+            if (const TiXmlElement* at = child(set, "leaved-cards"))
+            {
+                const QPoint origin(number(at, "x"), number(at, "y"));
+                const QRect cards = QRect(origin, grid.size()) | ground.translated(origin);
+                EXPECT_FALSE(box.intersects(cards))
+                    << name << " covers the cards to come at " << n << " seats";
+            }
+            for (const CSeat& seat : tableSet(m_doc, chinese, n).seats)
+                for (const auto& [place, at] : seat.places)
+                    EXPECT_FALSE(box.intersects(at))
+                        << name << " covers " << place << " of seat " << seat.id << " at " << n << " seats";
+        }
+    }
+}
+
 TEST_F(TableSkin, TheTopRightButtonsStayClearOfEveryPlate)
 {
     const CKind& poker = kinds()[0];
