@@ -831,7 +831,7 @@ void CDealer::advance()
     nextStage();
 }
 
-void CDealer::nextStage()
+void CDealer::nextStage(bool resumed)
 {
     if (m_round >= lastRound())
     {
@@ -841,6 +841,15 @@ void CDealer::nextStage()
     std::size_t able = 0;
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         able += canAct(i) ? 1 : 0;
+    // Nobody left to bet against: the cards come out to the showdown. A heads-up all-in with
+    // insurance offered stops once the flop is out before each card still to come (the turn and
+    // the river), however late the all-in was called.
+    if (able <= 1 && !resumed && m_holdRunOut && m_family == EFamily::Board && m_round >= 1 &&
+        contenders().size() == 2)
+    {
+        m_runOutHeld = true;
+        return;
+    }
     ++m_round;
     switch (m_family)
     {
@@ -857,13 +866,6 @@ void CDealer::nextStage()
     }
     if (able <= 1)
     {
-        // Nobody left to bet against: the cards come out to the showdown, with a stop before the
-        // turn and the river of a heads-up all-in when insurance is offered.
-        if (m_holdRunOut && m_family == EFamily::Board && m_round < lastRound() && contenders().size() == 2)
-        {
-            m_runOutHeld = true;
-            return;
-        }
         nextStage();
         return;
     }
@@ -875,7 +877,7 @@ void CDealer::continueRunOut()
     if (!runOutHeld())
         return;
     m_runOutHeld = false;
-    nextStage();
+    nextStage(true);
 }
 
 std::vector<std::size_t> CDealer::contenders() const

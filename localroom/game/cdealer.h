@@ -306,7 +306,8 @@ private:
     bool roundComplete() const;
     void endRound();
     // After a betting round: the next street, draw or the showdown.
-    void nextStage();
+    // The next street; `resumed` deals it even where a held run-out would stop before it.
+    void nextStage(bool resumed = false);
     void startBetting(std::size_t firstToAct);
     void dealBoard(std::size_t count);
     void dealStreet();

@@ -181,7 +181,8 @@ TEST(Insurance, TheOfferCountsTheEvaluatorsOutsAndABoughtOfferPaysAsInsured)
 }
 
 // A room with the insurance knob whose player sits at the heads-up table with the deck given (the
-// bot takes seat 0, the button); the player plays each turn all in, or calls, or checks.
+// bot takes seat 0, the button); the player posts his blind, then checks or calls until the board
+// holds `pushAt` cards and plays all in from there.
 struct CSeatedPlayer
 {
     explicit CSeatedPlayer(const std::string& deck, const char* handPauseMs = "0")
@@ -223,9 +224,14 @@ struct CSeatedPlayer
             if (s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty())
             {
                 const auto& can = s.m_availableActions;
+                const bool push = s.m_desk.m_board.size() >= pushAt;
                 auto play = c->make("PlayEx");
                 play->set<unsigned int>("tableId", kTable);
-                play->set<int>("action", can.count(7) ? 7 : can.count(6) ? 6 : 28);
+                play->set<int>("action", can.count(7)   ? 7
+                                         : can.count(6) ? 6
+                                         : push         ? 28
+                                         : can.count(2) ? 2
+                                                        : 3);
                 play->set<long long>("funds", 0);
                 c->send(play);
             }
@@ -246,6 +252,7 @@ struct CSeatedPlayer
     Room room;
     std::unique_ptr<Client> c;
     std::vector<Poker::CClientGameState> states;
+    std::size_t pushAt = 0;
 };
 
 bool isOffer(const Poker::CMessage& m)
@@ -337,6 +344,48 @@ TEST(Insurance, TheTablePausesForInsuranceOnlyWhileAnOfferIsOpen)
             paused += s.m_tablePauseType == 'I' ? 1 : 0;
         // Each offer's street is shown paused once: the state the offer came with.
         EXPECT_EQ(paused, offers);
+    }
+}
+
+// Wherever the heads-up all-in is called, the run-out stops before each card still to come once the
+// flop is out, with an offer to the player ahead: an all-in on the flop is offered against the turn
+// and the river, one on the turn against the river.
+TEST(Insurance, AnAllInCalledOnALaterStreetIsOfferedBeforeEachCardStillToCome)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t pushAt;
+        std::vector<std::size_t> offeredOn; // the board's size at each offer
+    };
+    const Case cases[] = {
+        {"all in before the flop", 0, {3, 4}},
+        {"all in on the flop", 3, {3, 4}},
+        {"all in on the turn", 4, {4}},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        CSeatedPlayer p("Ks,Ac,Kh,Ad,2c,7d,9h,3c,4d");
+        p.pushAt = k.pushAt;
+        std::vector<std::size_t> offeredOn;
+        for (;;)
+        {
+            const Message m = p.playUntil([](const Poker::CMessage& x) { return isOffer(x) || handOver(x); });
+            ASSERT_TRUE(m) << "the hand did not end";
+            if (!isOffer(*m))
+                break;
+            ASSERT_FALSE(p.states.empty());
+            const Poker::CClientGameState& held = p.states.back();
+            offeredOn.push_back(held.m_desk.m_board.size());
+            EXPECT_EQ(held.m_tablePauseType, 'I') << "the offer's street is shown paused";
+            const auto& o = m->get<Poker::CInsuranceOffer>("offer");
+            EXPECT_EQ(o.m_favSeatIdx, 1u);
+            EXPECT_EQ(o.m_outs.size(), 2u) << "the two kings left";
+            EXPECT_EQ(o.m_pot, 800) << "the whole stacks are in the pot";
+            p.decide(0);
+        }
+        EXPECT_EQ(offeredOn, k.offeredOn);
     }
 }
 
