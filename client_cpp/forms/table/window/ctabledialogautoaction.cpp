@@ -696,7 +696,11 @@ void CTableDialog::checkSeatCashTopUp()
                               own != nullptr && own->m_cash < m_tableInfo.m_minBuyinAmount;
     if (mayAdd && (stack <= 0 || chineseShort))
     {
-        if (betweenHands && m_emptyStackGameId == 0 && !m_forceBuyInDialog && !asked)
+        // The newest state may be a hand's end whose run-out the table still draws: the prompt
+        // waits until the drawn table is between hands too (each drawn state checks again).
+        const int32_t drawn = m_dataHelper->drawingStateBase().m_tableState;
+        const bool drawnBetweenHands = drawn == 0 || drawn == 3;
+        if (betweenHands && drawnBetweenHands && m_emptyStackGameId == 0 && !m_forceBuyInDialog && !asked)
         {
             m_emptyStackGameId = int(s.m_gameId);
             requestUserAttention(true);

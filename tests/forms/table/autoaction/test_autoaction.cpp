@@ -4,12 +4,12 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
-#include "table/cgamedatahelper.h"
-#include "table/cseatgraphicsdata.h"
-#include "table/ctablegraphicsdatabase.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
 #include "serializer/cprotocol.h"
+#include "table/cgamedatahelper.h"
+#include "table/cseatgraphicsdata.h"
+#include "table/ctablegraphicsdatabase.h"
 
 #include <QApplication>
 #include <QTest>
@@ -616,6 +616,36 @@ TEST_F(AutoActionTest, AnEmptyStackAsksForChipsOncePerGame)
     window.checkSeatCashTopUp();
     QApplication::processEvents();
     EXPECT_EQ(window.m_calls.size(), 2u);
+}
+
+// A stack lost all in asks for chips once the hand is over as the table draws it: not while the
+// hand runs, nor while its run-out is still being drawn although the newest state says it is lost.
+TEST_F(AutoActionTest, AStackLostAllInAsksForChipsOnlyOnceTheTableShowsTheHandOver)
+{
+    CRecordingTable& window = openCash();
+    CClientGameState allIn = handState();
+    allIn.m_gameId = 70;
+    allIn.m_seats[0].m_cash = 0;
+    CClientGameState lost = seatedBetweenHands();
+    lost.m_tableState = 3;
+    lost.m_gameId = 70;
+    lost.m_seats[0].m_cash = 0;
+    const auto check = [&]
+    {
+        window.checkSeatCashTopUp();
+        QApplication::processEvents();
+        return window.m_calls;
+    };
+
+    store(window, allIn);
+    EXPECT_TRUE(check().empty()) << "the whole stack in the pot of a running hand";
+    store(window, lost);
+    window.show(allIn);
+    EXPECT_TRUE(check().empty()) << "the run-out is still being drawn";
+    EXPECT_EQ(window.emptyStackGameId(), 0);
+    window.show(lost);
+    EXPECT_EQ(check(), std::vector<std::string>{"add chips"});
+    EXPECT_EQ(window.emptyStackGameId(), 70);
 }
 
 } // namespace autoactiontest
