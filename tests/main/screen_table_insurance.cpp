@@ -43,11 +43,13 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
-// Seats the player with 400 and at each of his turns goes all in (or calls, or checks) until
-// `panelOpen` finds the table's insurance panel: 0 when it showed, 6 when none came, 5 without the
-// table's state; `seated` says whether the seat was taken.
+// Seats the player with 400 and at each of his turns posts his blind, checks or calls while the
+// board holds fewer than `pushAt` cards and goes all in from there, until `panelOpen` finds the
+// table's insurance panel: 0 when it showed, 6 when none came, 5 without the table's state;
+// `seated` says whether the seat was taken.
 template <class PanelOpen>
-int sitAndPushUntilOffered(Poker::cdm::CClientDataModel* model, PanelOpen panelOpen, bool& seated)
+int sitAndPushUntilOffered(Poker::cdm::CClientDataModel* model, PanelOpen panelOpen, bool& seated,
+                           std::size_t pushAt = 0)
 {
     const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
     model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
@@ -80,7 +82,9 @@ int sitAndPushUntilOffered(Poker::cdm::CClientDataModel* model, PanelOpen panelO
             if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
                 return false;
             const auto& can = s.m_availableActions;
-            model->requestPlayAction(kTable, 0, can.count(7) ? 7 : can.count(6) ? 6 : 28, 0, {}, nullptr);
+            const bool push = s.m_desk.cards(0).size() >= pushAt;
+            const int action = can.count(7) ? 7 : can.count(6) ? 6 : push ? 28 : can.count(2) ? 2 : 3;
+            model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
             actedAt = key;
             return false;
         },
@@ -431,6 +435,104 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
     }
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shot);
+}
+
+// The player checks to the turn and goes all in there; the bot calls: the room stops before the
+// river and the offer's panel opens over the turn as drawn, paused for insurance
+// ("table-insurance-turn.png"); passing it lets the river come.
+TEST(TableInsuranceFlow, AnAllInCalledOnTheTurnIsOfferedOverTheTurn)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
+                                         "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault",
+                                         "insurance@5", "--fault",
+                                         "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,3c,4d"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    bool seated = false;
+    bool offered = false;
+    std::size_t board = 0;
+    int pause = 0;
+    std::size_t outs = 0;
+    long long pot = 0;
+    bool shot = false;
+    bool passed = false;
+    bool river = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
+            const auto openPanel = []() -> CInsuranceMiniPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                CInsuranceMiniPanel* panel =
+                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
+            };
+            const int pushed = sitAndPushUntilOffered(model, openPanel, seated, 4);
+            if (pushed == 5)
+                return 5;
+            offered = pushed == 0;
+            if (!offered)
+                return 0;
+            CInsuranceMiniPanel* panel = openPanel();
+            outs = panel->offer().m_outs.size();
+            pot = panel->offer().m_pot;
+            withWindow(
+                [&](Poker::forms::CTableDialog& window)
+                {
+                    const Poker::CClientGameStateBase& drawn = window.dataHelper()->drawingStateBase();
+                    board = drawn.m_desk.cards(0).size();
+                    pause = drawn.m_tablePauseType;
+                    return true;
+                });
+            programtest::waitForTableDrawn(kTable, "the turn's all-in under the offer", true);
+            withWindow([&](Poker::forms::CTableDialog& window)
+                       { return shot = programtest::saveWithPanels(window, "table-insurance-turn"); });
+            // Passing sends no amount; the room deals the river.
+            panel = openPanel();
+            if (panel == nullptr)
+                return 6;
+            Poker::scl::IWindow* pass = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kPassId));
+            if (!programtest::click(pass))
+                if (CInsuranceMiniPanel* open = openPanel())
+                    open->buttonClicked(&open->button(CInsuranceMiniPanel::kPassId));
+            passed = programtest::waitUntil([&] { return openPanel() == nullptr; }, roomtest::kLimit);
+            river = programtest::waitUntil(
+                [&]
+                {
+                    return withWindow(
+                        [](Poker::forms::CTableDialog& window)
+                        { return window.dataHelper()->drawingStateBase().m_desk.cards(0).size() == 5; });
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(offered) << "no insurance panel for the all-in called on the turn";
+    EXPECT_EQ(board, 4u) << "the panel over the turn as drawn";
+    EXPECT_EQ(pause, 'I');
+    EXPECT_EQ(outs, 2u) << "the two kings left for the river";
+    EXPECT_EQ(pot, 800);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(passed) << "the accepted pass closes the panel";
+    EXPECT_TRUE(river) << "the river came after the pass";
+    EXPECT_NE(room.conversation().find("offered to player"), std::string::npos);
 }
 
 // The player moves the table window before the offer comes and again while it shows: the flop's
