@@ -520,6 +520,13 @@ void CDealer::dealCards()
     m_currentBet = 0;
     for (const CSeat& s : m_seats)
         m_currentBet = std::max(m_currentBet, s.bet);
+    // A big blind all in for less than the blind leaves the full blind to call while two players
+    // can still bet against each other.
+    std::size_t able = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        able += canAct(i) ? 1 : 0;
+    if (m_family != EFamily::Stud && m_bb != kNoSeat && contender(m_bb) && m_seats[m_bb].bet > 0 && able >= 2)
+        m_currentBet = std::max(m_currentBet, m_stakes.bigBlind);
     m_lastRaise = betUnit();
     m_raises = 1;
 
@@ -775,11 +782,16 @@ bool CDealer::roundComplete() const
     }
     if (able == 1)
     {
-        // The last player with chips need not act once the others are all in.
+        // The last player with chips need not act once the others are all in and his bet matches
+        // theirs (the bet to call may be a full blind nobody put in).
         for (std::size_t i = 0; i < m_seats.size(); ++i)
         {
-            if (canAct(i))
-                return m_seats[i].bet >= m_currentBet;
+            if (!canAct(i))
+                continue;
+            long long others = 0;
+            for (std::size_t j = 0; j < m_seats.size(); ++j)
+                others = j == i ? others : std::max(others, m_seats[j].bet);
+            return m_seats[i].bet >= others;
         }
     }
     for (std::size_t i = 0; i < m_seats.size(); ++i)

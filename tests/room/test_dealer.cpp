@@ -630,6 +630,56 @@ TEST(DealerBlinds, HeadsUpADeclinedBlindEndsTheHandAndReturnsThePostedOne)
     EXPECT_TRUE(announcedWinners(viewers).empty()) << "a blind given back is no win";
 }
 
+// A big blind all in for less than the blind: while two players can still bet, the bet to call
+// stays the full blind, so the small blind calls up to it rather than checking; heads-up the small
+// blind only matches what the short blind put in.
+TEST(DealerBlinds, ABigBlindAllInForLessLeavesTheFullBlindToCall)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t seats;
+        long long bigBlindCash;
+        std::vector<std::pair<int, long long>> moves; // each action and its amount, in turn
+    };
+    const Case cases[] = {
+        // Button 0, small blind 1, big blind 2 all in.
+        {"three seats, blind of 4", 3, 4, {{paCall, 10}, {paCall, 5}}},
+        {"three seats, blind of 8", 3, 8, {{paCall, 10}, {paCall, 5}}},
+        // Button and small blind 0, big blind 1 all in.
+        {"heads-up, blind of 4", 2, 4, {}},
+        {"heads-up, blind of 8", 2, 8, {{paCall, 3}}},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        CSeededRandom random(6);
+        CDealer dealer(holdem(), k.seats, random);
+        const std::size_t big = k.seats - 1;
+        for (std::size_t seat = 0; seat < k.seats; ++seat)
+            dealer.seatPlayer(seat, static_cast<std::uint32_t>(seat + 1), "p",
+                              seat == big ? k.bigBlindCash : 500);
+        Viewers viewers(dealer);
+        dealer.beginHand(1);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+        std::vector<std::pair<int, long long>> moves;
+        while (dealer.handRunning() && dealer.board().empty() && dealer.activeSeat() != CDealer::kNoSeat)
+        {
+            const CActionOptions o = dealer.options();
+            ASSERT_EQ(o.actions.count(paCheck), 0u) << "a check against the short blind's all-in";
+            const int action = o.actions.count(paCall) ? paCall : paFold;
+            moves.emplace_back(action, o.call);
+            std::string reason;
+            ASSERT_TRUE(dealer.act(dealer.activeSeat(), action, 0, reason)) << reason;
+            viewers.publish();
+        }
+        EXPECT_EQ(moves, k.moves);
+        EXPECT_EQ(dealer.chipsInPlay(), 500 * static_cast<long long>(k.seats - 1) + k.bigBlindCash);
+    }
+}
+
 // Three seats; the first hand's button is seat 0, so the deal starts at seat 1 and goes round.
 CDealer threeSeats(int gameType, CSeededRandom& random)
 {
