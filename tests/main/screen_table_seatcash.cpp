@@ -4,6 +4,7 @@
 // player sits out with the table's sit-out box (asked for a blind meanwhile, he posts it and folds
 // with the table's buttons), adds chips between hands through the seat-cash dialog (the stack grows
 // by the amount) and comes back with the back button; the room's state shows the seat away and back.
+// A stack lost all in brings the seat-cash dialog once the table has drawn the hand's end.
 
 #include "tableflowsupport.h"
 
@@ -619,6 +620,96 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNex
 TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAnAnimatedHandKeepsThePlayerOutOfTheNextHand)
 {
     sitOutNextHandTickedDuringAHand(true, "1000", "table-sit-out-next-hand-animated");
+}
+
+// Heads-up with the table's animations on, the player goes all in with the kings against the bot's
+// aces and loses his whole stack: the room's state of the hand's end comes at once, while the table
+// still draws the call and the run-out. The seat-cash dialog opens only over the hand's end as
+// drawn, with the whole board out ("seat-cash-after-all-in.png").
+TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
+{
+    const char* const kHeadsUpXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)";
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "2000", "--move-seconds",
+                                         "600", "--fixed-chance", "20", "--fault",
+                                         "stack-table@1:Ac,Ks,Ad,Kh,2c,7d,9h,3c,4d"},
+                                        {{kPlayer, kPassword, "", ""}}, kHeadsUpXml);
+    bool seated = false;
+    bool pushed = false;
+    bool dialogShown = false;
+    int drawnTableState = -1;
+    std::size_t drawnBoard = 0;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(true);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTableId, act); };
+            model->requestSitDown(kTableId, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            if (!seated)
+                return 6;
+            // The blind, then all in at the player's turn; from the push on, each look notes what
+            // the table draws when the seat-cash dialog comes up.
+            uint64_t actedAt = ~uint64_t(0);
+            dialogShown = waitUntil(
+                [&]
+                {
+                    if (programtest::shownSeatCashDialog(kTableId) != nullptr)
+                    {
+                        withWindow(
+                            [&](CTableDialog& window)
+                            {
+                                const Poker::CClientGameStateBase& drawn =
+                                    window.dataHelper()->drawingStateBase();
+                                drawnTableState = drawn.m_tableState;
+                                drawnBoard = drawn.m_desk.cards(0).size();
+                                return true;
+                            });
+                        return true;
+                    }
+                    return withWindow(
+                        [&](CTableDialog& window)
+                        {
+                            const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+                            const uint64_t key = (uint64_t(s.m_gameId) << 8) ^ s.m_availableActions.size();
+                            if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() ||
+                                key == actedAt)
+                                return false;
+                            const auto& can = s.m_availableActions;
+                            const int action = can.count(7) ? 7 : can.count(6) ? 6 : 28;
+                            pushed = pushed || action == 28;
+                            model->requestPlayAction(kTableId, 0, action, 0, {}, nullptr);
+                            actedAt = key;
+                            return false;
+                        });
+                },
+                roomtest::kLimit);
+            if (dialogShown)
+                shot = programtest::saveTopWindowShot<CSeatCashDialog>("seat-cash-after-all-in");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(pushed);
+    ASSERT_TRUE(dialogShown) << "no seat-cash dialog after the lost all-in";
+    EXPECT_TRUE(drawnTableState == 0 || drawnTableState == 3)
+        << "the dialog opened over a hand still drawn as running (table state " << drawnTableState << ")";
+    EXPECT_EQ(drawnBoard, 5u) << "the dialog opened before the run-out was drawn";
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screentableseatcashtest
