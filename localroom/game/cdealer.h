@@ -305,8 +305,8 @@ private:
     void advance();
     bool roundComplete() const;
     void endRound();
-    // After a betting round: the next street, draw or the showdown.
-    // The next street; `resumed` deals it even where a held run-out would stop before it.
+    // After a betting round: the next street, draw or the showdown; `resumed` deals the street a
+    // held run-out stopped before.
     void nextStage(bool resumed = false);
     void startBetting(std::size_t firstToAct);
     void dealBoard(std::size_t count);
