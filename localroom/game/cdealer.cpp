@@ -93,7 +93,7 @@ long long CDealer::removePlayer(std::size_t seat)
                     left += contender(i) ? 1 : 0;
                 if (left < 2)
                 {
-                    m_active = kNoSeat;
+                    takeTurnAway();
                     advance();
                 }
             }
@@ -486,6 +486,8 @@ void CDealer::dropBeforeCards(std::size_t seat)
         // Nobody to play against: what was posted goes back.
         m_awaitingBlind = 0;
         m_blindStage = 2;
+        if (m_active != seat)
+            takeTurnAway();
         m_active = kNoSeat;
         advance();
         return;
@@ -512,6 +514,13 @@ void CDealer::dropBeforeCards(std::size_t seat)
         m_active = kNoSeat;
         continueBlinds();
     }
+}
+
+void CDealer::takeTurnAway()
+{
+    if (m_active != kNoSeat)
+        emit(CAnimationEvent::playerAction(m_active, paNone, 0));
+    m_active = kNoSeat;
 }
 
 void CDealer::dealCards()

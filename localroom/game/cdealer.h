@@ -17,6 +17,7 @@ namespace localroom
 // Player action codes the dealer takes and reports.
 enum EPlayerAction : int
 {
+    paNone = 0,
     paFold = 1,
     paCheck = 2,
     paCall = 3,
@@ -294,6 +295,9 @@ private:
     void postBlind(std::size_t seat, bool small);
     // The seat declines its blind or leaves before the cards: it is out of this hand.
     void dropBeforeCards(std::size_t seat);
+    // The active seat loses its turn without a move of its own (another seat's leave ended the
+    // hand): an action of none by it takes the turn away in the clients' states too.
+    void takeTurnAway();
     void dealCards();
     bool contender(std::size_t seat) const;
     bool canAct(std::size_t seat) const;

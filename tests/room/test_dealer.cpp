@@ -1068,6 +1068,116 @@ TEST(GameTable, APlayerWhoLeavesOnHisTurnPassesItOnAtOnce)
     EXPECT_TRUE(sink.failures.empty());
 }
 
+// A player who leaves as the next hand is dealt, out of his turn, ends the hand when his fold
+// leaves one seat in it: the seat whose turn it was loses the turn by an event the clients replay,
+// so every watcher gets the finished hand; the leaver's chips come back once, as he leaves.
+TEST(GameTable, ALeaveAsTheHandIsDealtEndsItInStatesThatReplay)
+{
+    enum ELeave
+    {
+        botToAct,           // heads-up, blinds posted: the bot has the turn
+        otherAskedForBlind, // heads-up, the other person is asked for the big blind
+        handOver,           // the hand is over, the next one not yet dealt
+    };
+    struct CCase
+    {
+        const char* name;
+        ELeave when;
+        // To the leaver: his 500 less what the other seat matched; a blind posted before the
+        // cards goes back when nobody is left to play against.
+        long long returned;
+    };
+    const CCase cases[] = {
+        {"the bot to act", botToAct, 495},
+        {"the other asked for the big blind", otherAskedForBlind, 500},
+        {"between two hands", handOver, -1},
+    };
+    constexpr std::uint32_t kLeaver = 42;
+    constexpr std::uint32_t kOther = 43;
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSeededRandom random(5);
+        FakeClock clock;
+        RecordingSink sink;
+        std::uint32_t games = 0;
+        CGameTableSettings settings = tableSettings(2);
+        settings.botDelayUs = 5 * 1000000;
+        settings.handPauseUs = 2 * 1000000;
+        CGameTable table(settings, random, clock, sink, games);
+        table.subscribe(1, kLeaver);
+        table.subscribe(2, 0); // a watcher
+        std::string reason;
+        if (c.when == otherAskedForBlind)
+        {
+            // The leaver has the button and posts the small blind; the other decides on his big one.
+            ASSERT_TRUE(table.sitDown(kLeaver, "leaver", 0, 500, reason)) << reason;
+            ASSERT_TRUE(table.sitDown(kOther, "other", 1, 500, reason)) << reason;
+            table.setAutoBlinds(kLeaver, true);
+        }
+        else
+        {
+            // The bot has the button and the small blind; the leaver's big blind is posted for him.
+            ASSERT_TRUE(table.sitDown(kLeaver, "leaver", 1, 500, reason)) << reason;
+            table.setAutoBlinds(kLeaver, true);
+            table.addBots(1, 500);
+        }
+        clock.m_now += settings.handPauseUs;
+        table.tick();
+        ASSERT_EQ(table.handsDealt(), 1u);
+        ASSERT_TRUE(table.dealer().handRunning());
+        const std::size_t turn = c.when == otherAskedForBlind ? 1u : 0u;
+        ASSERT_EQ(table.dealer().activeSeat(), turn);
+        if (c.when == otherAskedForBlind)
+            ASSERT_EQ(table.dealer().awaitingBlind(), paBigBlind);
+        long long expected = c.returned;
+        if (c.when == handOver)
+        {
+            // The bot moves; the leaver folds or checks until the hand is over.
+            for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+            {
+                if (table.dealer().activeSeat() == 1u)
+                {
+                    const auto o = table.dealer().options();
+                    ASSERT_TRUE(table.act(kLeaver, o.actions.count(paCheck) ? paCheck : paFold, 0, reason))
+                        << reason;
+                    continue;
+                }
+                clock.m_now += settings.botDelayUs;
+                table.tick(1);
+            }
+            ASSERT_FALSE(table.dealer().handRunning());
+            ASSERT_EQ(table.handsDealt(), 1u) << "the pause before the next hand is still running";
+            expected = table.dealer().cashAt(1);
+        }
+        const std::size_t stateCount = sink.states.size();
+        table.standUp(kLeaver);
+        EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{kLeaver, expected}}))
+            << "the chips come back once, as he leaves";
+        EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
+        EXPECT_EQ(sink.states.size(), stateCount + 2) << "both subscribers are told";
+        for (std::size_t k = std::max(sink.states.size() - 2, stateCount); k < sink.states.size(); ++k)
+        {
+            const Poker::CClientGameState& state = sink.states[k].second;
+            EXPECT_EQ(state.m_activeIdx, CDealer::kNoSeat) << "subscriber " << sink.states[k].first;
+            EXPECT_EQ(state.m_tableState, static_cast<int>(tpFinished));
+            EXPECT_EQ(state.m_seats[c.when == otherAskedForBlind ? 0 : 1].m_playerId, 0u)
+                << "the seat is free at once";
+        }
+        // No chip is lost or made: the seat that stayed holds the rest.
+        const std::size_t stayed = c.when == otherAskedForBlind ? 1u : 0u;
+        EXPECT_EQ(table.dealer().cashAt(stayed) + expected, 1000);
+        // Nothing more comes back later.
+        for (int step = 0; step < 5; ++step)
+        {
+            clock.m_now += settings.handPauseUs + settings.botDelayUs;
+            table.tick();
+        }
+        EXPECT_EQ(sink.returned.size(), 1u);
+        EXPECT_TRUE(sink.failures.empty());
+    }
+}
+
 TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
 {
     CSeededRandom random(6);
