@@ -95,7 +95,8 @@ std::vector<CChineseTurn> CDealer::chineseTurnsOf(const CSeat& s) const
 
 bool CDealer::chineseHandHidden(const CSeat& s) const
 {
-    return m_phase == tpPlaying && (m_rules.gameType == 'N' || s.fantasyCards > 0);
+    // Scored hands turn up at the end; a hand folded as its player left stays down.
+    return (m_phase == tpPlaying || !s.shown) && (m_rules.gameType == 'N' || s.fantasyCards > 0);
 }
 
 std::uint32_t CDealer::moveTimeFactor(std::size_t seat) const

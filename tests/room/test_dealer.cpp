@@ -1178,6 +1178,66 @@ TEST(GameTable, ALeaveAsTheHandIsDealtEndsItInStatesThatReplay)
     }
 }
 
+// A Chinese hand goes on without a player who places his cards as it is dealt and leaves: his
+// seat is not scored, the others see of his cards what they saw as he left (a classic hand
+// stays face down), the states replay, and his whole stack comes back once.
+TEST(GameTable, AChineseHandLeftAfterThePlacementKeepsTheLeaversCardsAsTheyWereSeen)
+{
+    for (const int gameType : {'N', 'F'})
+    {
+        SCOPED_TRACE(std::string("game ") + static_cast<char>(gameType));
+        CSeededRandom random(3);
+        FakeClock clock;
+        RecordingSink sink;
+        std::uint32_t games = 0;
+        CGameTableSettings settings = tableSettings(3);
+        settings.rules.gameType = gameType;
+        settings.rules.potType = 'O';
+        settings.botDelayUs = 1000000;
+        settings.handPauseUs = 2000000;
+        CGameTable table(settings, random, clock, sink, games);
+        table.subscribe(1, 42);
+        table.subscribe(2, 0); // a watcher
+        auto watched = [&sink]() -> const Poker::CClientGameState&
+        {
+            const auto it = std::find_if(sink.states.rbegin(), sink.states.rend(),
+                                         [](const auto& s) { return s.first == 2; });
+            return it->second;
+        };
+        std::string reason;
+        // Left of the button he is dealt first.
+        ASSERT_TRUE(table.sitDown(42, "leaver", 1, 1000, reason)) << reason;
+        table.addBots(2, 1000);
+        clock.m_now += settings.handPauseUs;
+        table.tick();
+        ASSERT_EQ(table.handsDealt(), 1u);
+        ASSERT_EQ(table.dealer().activeSeat(), 1u);
+        ASSERT_TRUE(table.act(42, paChinesePlay, 0, reason, table.dealer().chinesePlacementFor(1))) << reason;
+        ASSERT_TRUE(table.dealer().handRunning());
+        table.standUp(42);
+        const std::vector<int> seenAsHeLeft = watched().m_seats[1].m_cards.cards();
+        ASSERT_FALSE(seenAsHeLeft.empty());
+        if (gameType == 'N')
+            ASSERT_EQ(std::count(seenAsHeLeft.begin(), seenAsHeLeft.end(), -1),
+                      static_cast<long>(seenAsHeLeft.size()));
+        for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+        {
+            clock.m_now += settings.botDelayUs;
+            table.tick(1);
+        }
+        ASSERT_FALSE(table.dealer().handRunning());
+        EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
+        const Poker::CClientGameState& finished = watched();
+        ASSERT_EQ(finished.m_tableState, static_cast<int>(tpFinished));
+        ASSERT_EQ(finished.m_seats[1].m_playerId, 42u) << "the seat is freed with the next hand";
+        EXPECT_EQ(finished.m_seats[1].m_cards.cards(), seenAsHeLeft);
+        clock.m_now += settings.handPauseUs;
+        table.tick();
+        EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 1000}}));
+        EXPECT_TRUE(sink.failures.empty());
+    }
+}
+
 TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
 {
     CSeededRandom random(6);
