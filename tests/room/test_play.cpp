@@ -880,3 +880,119 @@ TEST_F(Play, TableChatReachesWatchersAndAwayTakesThePlayerOutOfTheDeal)
 }
 
 } // namespace
+
+namespace
+{
+
+// A heads-up table whose bot thinks for minutes: the player's leave meets the hand just dealt,
+// with the bot to act.
+class PlayLeave : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new nettest::TempDir();
+        const std::string file = s_dir->file("room.xml");
+        std::ofstream(file) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="HeadsUp" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)";
+        s_room = new Room({"--room", file, "--seed", "7", "--bot-delay-ms", "600000", "--hand-pause-ms", "0",
+                           "--move-seconds", "600"},
+                          {kPlayer});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static nettest::TempDir* s_dir;
+    static Room* s_room;
+};
+
+nettest::TempDir* PlayLeave::s_dir = nullptr;
+Room* PlayLeave::s_room = nullptr;
+
+// He leaves out of his turn as the hand starts: his fold ends it, the bot wins what he put in
+// beyond its own blind, the finished hand reaches him in states that replay, and the rest of his
+// chips are back in his purse as the leave is answered.
+TEST_F(PlayLeave, ALeaveAsTheHandIsDealtEndsItInStatesThatReplayAndReturnsTheChipsOnce)
+{
+    constexpr std::uint32_t kTable = 1;
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlayer);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kPlayer);
+    const long long before = purse(*lobby, 'R');
+
+    // Every state of the table replays from the one before with the client's code.
+    std::unique_ptr<Poker::CClientGameState> last;
+    auto take = [&](const Poker::CMessage& m)
+    {
+        if (m.type().name() != "GameState")
+            return false;
+        const auto& state = m.get<Poker::CClientGameState>("gameState");
+        std::vector<Poker::CAnimationEvent> events;
+        const auto& list = m.elements<Poker::CAnimationEvent>("events");
+        for (std::size_t i = 0; i < list.count(); ++i)
+            events.push_back(list.at(i));
+        EXPECT_EQ(localroom::replayMismatch(last.get(), state, events), "") << "game " << state.m_gameId;
+        last = std::make_unique<Poker::CClientGameState>(state);
+        return true;
+    };
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", kTable);
+    game->send(select);
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    game->send(sit);
+    // He posts the big blind he is asked for; then the bot, on the button, has the turn.
+    std::uint64_t me = 255;
+    for (bool dealt = false; !dealt;)
+    {
+        const Message m = next(*game);
+        ASSERT_TRUE(m) << "no hand dealt with the bot to act";
+        if (m->type().name() == "Result")
+            ASSERT_EQ(m->get<int>("resultCode"), 0) << m->get<lum::base::CStringUtf8>("text").c_str();
+        if (!take(*m))
+            continue;
+        me = last->m_clientIdx;
+        if (last->m_tableState != 1 || me >= last->m_seats.size())
+            continue;
+        if (last->m_activeIdx == me && last->m_availableActions.count(7) != 0)
+        {
+            auto post = game->make("PlayEx");
+            post->set<unsigned int>("tableId", kTable);
+            post->set<int>("action", 7);
+            post->set<long long>("funds", 0);
+            game->send(post);
+        }
+        dealt = last->m_seats[me].m_bet == 10 && last->m_activeIdx != me && last->m_activeIdx < 2;
+    }
+    const std::uint32_t gameId = last->m_gameId;
+
+    auto leave = game->make("LeaveTableWithoutUnsubsribe");
+    leave->set<unsigned int>("tableId", kTable);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    // The bot matched 5 of his 10: that much is lost, the rest is back at once.
+    EXPECT_EQ(purse(*lobby, 'R'), before - 5);
+    for (const Message& m : game->drainWithFence())
+        take(*m);
+    EXPECT_EQ(last->m_gameId, gameId);
+    EXPECT_EQ(last->m_tableState, 3) << "the hand he left is not seen to end";
+    EXPECT_EQ(last->m_activeIdx, 255u);
+    EXPECT_EQ(last->m_seats[me].m_playerId, 0u) << "his seat is still held";
+    const std::string log = s_room->conversation();
+    const std::size_t at = log.find("replay-mismatch");
+    EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
+    // Nothing comes back a second time.
+    EXPECT_EQ(purse(*lobby, 'R'), before - 5);
+}
+
+} // namespace
