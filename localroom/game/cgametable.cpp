@@ -716,6 +716,41 @@ void CGameTable::publish()
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);
     schedule();
+    if (!m_leaving.empty() && !m_dealer.handRunning())
+        releaseLeavers();
+}
+
+void CGameTable::releaseLeavers()
+{
+    // People who left a hand stand up as soon as it is over, its states sent and recorded: their
+    // chips go back then, not with the next hand. Bots giving up their seats wait for it.
+    if (m_settings.tournament || m_closed)
+        return;
+    bool released = false;
+    for (auto it = m_leaving.begin(); it != m_leaving.end();)
+    {
+        const std::uint32_t p = *it;
+        if (isBot(p))
+        {
+            ++it;
+            continue;
+        }
+        it = m_leaving.erase(it);
+        const std::size_t seat = m_dealer.seatOf(p);
+        if (seat == CDealer::kNoSeat)
+            continue;
+        settleInsurance(p);
+        m_sink.chipsReturned(*this, p, m_dealer.removePlayer(seat));
+        const auto topUp = m_topUps.find(p);
+        if (topUp != m_topUps.end())
+        {
+            m_sink.chipsReturned(*this, p, topUp->second);
+            m_topUps.erase(topUp);
+        }
+        released = true;
+    }
+    if (released)
+        publish();
 }
 
 void CGameTable::record(const std::vector<Poker::CAnimationEvent>& events)

@@ -206,6 +206,8 @@ private:
 
     std::int64_t now() const { return m_clock.nowMicroseconds(); }
     void publish();
+    // Stands up the people who left the hand just over.
+    void releaseLeavers();
     void record(const std::vector<Poker::CAnimationEvent>& events);
     void finishRecording();
     void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);

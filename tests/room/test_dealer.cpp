@@ -1178,9 +1178,52 @@ TEST(GameTable, ALeaveAsTheHandIsDealtEndsItInStatesThatReplay)
     }
 }
 
+// A player who leaves a hand that goes on without him gets his chips back as soon as it is over,
+// once, not after the pause before the next one; his seat is free in the state that follows.
+TEST(GameTable, ALeaverStillInTheHandGetsHisChipsBackAsItEnds)
+{
+    CSeededRandom random(5);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTableSettings settings = tableSettings(3);
+    settings.botDelayUs = 1000000;
+    settings.handPauseUs = 5000000;
+    CGameTable table(settings, random, clock, sink, games);
+    table.subscribe(1, 42);
+    table.subscribe(2, 0); // a watcher
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(42, "leaver", 0, 500, reason)) << reason;
+    table.setAutoBlinds(42, true);
+    table.addBots(2, 500);
+    clock.m_now += settings.handPauseUs;
+    table.tick();
+    ASSERT_EQ(table.handsDealt(), 1u);
+    ASSERT_EQ(table.dealer().activeSeat(), 0u) << "on the button he acts first";
+    table.standUp(42);
+    EXPECT_TRUE(sink.returned.empty()) << "his cards are still in the hand";
+    for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+    {
+        clock.m_now += settings.botDelayUs;
+        table.tick(1);
+    }
+    ASSERT_FALSE(table.dealer().handRunning());
+    ASSERT_EQ(table.handsDealt(), 1u);
+    EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 500}}));
+    EXPECT_EQ(table.dealer().seatOf(42), CDealer::kNoSeat);
+    const auto watched =
+        std::find_if(sink.states.rbegin(), sink.states.rend(), [](const auto& s) { return s.first == 2; });
+    ASSERT_NE(watched, sink.states.rend());
+    EXPECT_EQ(watched->second.m_seats[0].m_playerId, 0u);
+    clock.m_now += settings.handPauseUs;
+    table.tick();
+    EXPECT_EQ(sink.returned.size(), 1u);
+    EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
+}
+
 // A Chinese hand goes on without a player who places his cards as it is dealt and leaves: his
 // seat is not scored, the others see of his cards what they saw as he left (a classic hand
-// stays face down), the states replay, and his whole stack comes back once.
+// stays face down), the states replay, and his whole stack comes back once as the hand ends.
 TEST(GameTable, AChineseHandLeftAfterThePlacementKeepsTheLeaversCardsAsTheyWereSeen)
 {
     for (const int gameType : {'N', 'F'})
@@ -1227,13 +1270,18 @@ TEST(GameTable, AChineseHandLeftAfterThePlacementKeepsTheLeaversCardsAsTheyWereS
         }
         ASSERT_FALSE(table.dealer().handRunning());
         EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
-        const Poker::CClientGameState& finished = watched();
-        ASSERT_EQ(finished.m_tableState, static_cast<int>(tpFinished));
-        ASSERT_EQ(finished.m_seats[1].m_playerId, 42u) << "the seat is freed with the next hand";
-        EXPECT_EQ(finished.m_seats[1].m_cards.cards(), seenAsHeLeft);
+        // The scored state still shows his seat; then it is free and his chips are back.
+        const auto scored =
+            std::find_if(sink.states.begin(), sink.states.end(),
+                         [](const auto& s) { return s.first == 2 && s.second.m_tableState == tpFinished; });
+        ASSERT_NE(scored, sink.states.end());
+        ASSERT_EQ(scored->second.m_seats[1].m_playerId, 42u);
+        EXPECT_EQ(scored->second.m_seats[1].m_cards.cards(), seenAsHeLeft);
+        EXPECT_EQ(watched().m_seats[1].m_playerId, 0u);
+        EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 1000}}));
         clock.m_now += settings.handPauseUs;
         table.tick();
-        EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 1000}}));
+        EXPECT_EQ(sink.returned.size(), 1u);
         EXPECT_TRUE(sink.failures.empty());
     }
 }
