@@ -16,8 +16,11 @@
 #include "forms/login/clogindialog.h"
 #include "forms/table/panels/ctableexitpanel.h"
 #include "forms/table/window/ctabledialog.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -394,6 +397,119 @@ TEST(TableOpenFlow, TheLobbysRowCountsThePlayerAsHeSitsDownAndLeaves)
     EXPECT_TRUE(left);
     EXPECT_EQ(standing, before) << "the lobby's row after the leave";
     EXPECT_EQ(standingBy, "") << "the row changed only with the room's list";
+}
+
+// Leave clicked and confirmed as a heads-up hand is dealt, the bot (on the button) thinking: the
+// player's fold ends the hand, the room logs no state it held back, and his chips are back in his
+// account at once, less the 5 of his big blind the bot's small one matched.
+TEST(TableOpenFlow, ALeaveConfirmedAsAHeadsUpHandIsDealtEndsItAndReturnsTheChips)
+{
+    const roomtest::AccountSpec player{"player", "pa55word", "", ""};
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "600000", "--move-seconds", "600"}, {player},
+                                        R"(<room>
+  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>)");
+    roomtest::Room& room = setup.room();
+    programtest::SSeatBuyIn buyIn;
+    bool dealt = false, left = false, closed = false;
+    long long before = -1, after = -1;
+    QStringList answered;
+    auto balance = [](roomtest::Client& session)
+    {
+        auto ask = session.make("GetPlayerBalanceWithTableStacks");
+        ask->set<int>("moneyType", 'R');
+        const roomtest::Message reply = session.waitForReply(session.send(ask));
+        return reply ? reply->get<long long>("balance") : -1;
+    };
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, player.login.c_str(), player.password.c_str()))
+                return 3;
+            windows.m_manager->gameOptions()->setAnimation(false);
+            windows.m_manager->gameOptions()->setAutoPostBlinds(true);
+            auto session = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+            before = balance(*session);
+            if (programtest::waitForTable(
+                    windows, 'H',
+                    [](const Poker::CTableInfo& t) {
+                        return t.m_tableId == 1;
+                    }).m_tableId == 0 ||
+                !watchFromLobby(windows, 1) ||
+                !programtest::waitUntil([] { return programtest::tableWindow(1) != nullptr; },
+                                        roomtest::kLimit))
+                return 4;
+            buyIn = programtest::buyInAtFreeSeat(1);
+            // Dealt in, his big blind posted, and the bot to act.
+            dealt = programtest::waitUntil(
+                []
+                {
+                    return programtest::withTableWindow(
+                        1,
+                        [](Poker::forms::CTableDialog& window)
+                        {
+                            Poker::CClientGameStateBase s;
+                            return window.dataHelper()->latestGameState(s) && s.m_tableState == 1 &&
+                                   s.m_clientIdx < s.m_seats.size() &&
+                                   (s.m_seats[s.m_clientIdx].m_stateFlags & 0x2) != 0 &&
+                                   s.m_seats[s.m_clientIdx].m_bet == 10 && s.m_activeIdx < s.m_seats.size() &&
+                                   s.m_activeIdx != s.m_clientIdx;
+                        });
+                },
+                roomtest::kLimit);
+            if (!dealt)
+                return 5;
+            const long long seated = balance(*session);
+            programtest::closeTablePopUp(1);
+            // The leave question's loop runs inside the click: a timer answers it Yes.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&answered]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = modal != nullptr && modal->isVisible()
+                                                 ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                                       Poker::scl::IWindow::windowFromQObject(modal))
+                                                 : nullptr;
+                                 if (box == nullptr)
+                                     return;
+                                 auto* button =
+                                     qobject_cast<QAbstractButton*>(programtest::widgetOf(Poker::scl::WIN(
+                                         box->m_yesNo != 0 ? &box->yesButton() : &box->okButton())));
+                                 if (button == nullptr || !button->isVisible())
+                                     return;
+                                 answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                                 button->click();
+                             });
+            answer.start();
+            left = programtest::actOnTableWindow(
+                1, "the Leave click",
+                [](Poker::forms::CTableDialog& window)
+                { return programtest::click(Poker::scl::WIN(window.leaveButton())); });
+            closed = programtest::waitUntil([] { return programtest::tableWindow(1) == nullptr; },
+                                            roomtest::kLimit);
+            programtest::waitUntil(
+                [&]
+                {
+                    after = balance(*session);
+                    return after != seated;
+                },
+                roomtest::kLimit);
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    EXPECT_TRUE(dealt) << "never dealt in with the bot to act";
+    EXPECT_TRUE(left) << "the Leave button is on screen";
+    EXPECT_TRUE(closed) << "the table window stayed; boxes: " << answered.join(" | ").toStdString();
+    EXPECT_EQ(after, before - 5) << "before " << before;
+    const std::string log = room.conversation();
+    const size_t at = log.find("replay-mismatch");
+    EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
 }
 
 } // namespace screentableopentest
