@@ -2,8 +2,10 @@
 // the play-money button and the lists it governs, the footer's count after a tab change
 // ("lobby-footer-count.png"), and the balance the lobby shows after leaving a table.
 
-#include "tableflowsupport.h"
+#include "lobbyflowsupport.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
@@ -330,5 +332,87 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
     EXPECT_TRUE(shown) << "the lobby shows " << label << ", the room holds " << expected << " (before "
                        << before << "; boxes: " << boxes << ")";
 }
+
+// With play money hidden (a real-money room's default) the Rummy tab lists none of the room's
+// rummy tables, which are play-money tables: the list's caption says that play money is hidden
+// ("lobby-rummy-play-money-hidden.png"), and the play-money button lists the three tables. In
+// English and in German.
+class LobbyRummyMoneyFlow : public ::testing::TestWithParam<bool>
+{
+protected:
+    void TearDown() override { presetLanguage("en"); }
+    static void presetLanguage(const char* locale)
+    {
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", locale);
+    }
+};
+
+TEST_P(LobbyRummyMoneyFlow, TheEmptyRummyListSaysPlayMoneyIsHiddenAndThePlayMoneyButtonListsItsTables)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetLanguage(german ? "de" : "en");
+    const std::string hidden =
+        german ? "Tische: 0 (Spielgeld ausgeblendet)" : "Tables: 0 (play money hidden)";
+    const std::string three = german ? "Tische: 3" : "Tables: 3";
+    bool loggedIn = false, tabClicked = false, told = false, pressed = false, shownAll = false, shot = false;
+    std::string caption, rows, cut;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            tabClicked = clickLobbyCaption(lobby, german ? QString::fromUtf8("Rommé") : QString("Rummy"));
+            if (!tabClicked)
+                return 3;
+            // Play money hidden (a real-money room hides it unless the player chose otherwise).
+            programtest::waitUntil([&] { return lobby.tables().AllCount() == 3; }, roomtest::kLimit);
+            if (lobby.tables().FltCount() != 0)
+                clickLobby(lobby, 10957);
+            // The caption says why the list is empty.
+            told = programtest::waitUntil(
+                [&]
+                {
+                    caption = lobbyStaticText(lobby, "/lbltableslist");
+                    return lobby.tables().AllCount() == 3 && lobby.tables().FltCount() == 0 &&
+                           caption == hidden;
+                },
+                roomtest::kLimit);
+            rows = std::to_string(lobby.tables().AllCount()) + " taken, shown: " + listed(lobby);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the rummy tab");
+            cut = programtest::cutLobbyWords(qobject_cast<QWidget*>(lobby.qObject()));
+            shot = programtest::saveShot(&lobby, german ? "lobby-rummy-play-money-hidden-de"
+                                                        : "lobby-rummy-play-money-hidden");
+            pressed = clickLobby(lobby, 10957);
+            shownAll = programtest::waitUntil(
+                [&]
+                {
+                    caption = lobbyStaticText(lobby, "/lbltableslist");
+                    return lobby.tables().FltCount() == 3 && caption == three;
+                },
+                roomtest::kLimit);
+            rows = listed(lobby);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(tabClicked);
+    EXPECT_TRUE(told) << "the caption: " << caption << "; the rows: " << rows;
+    EXPECT_EQ(cut, "");
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(pressed) << "the play-money button is on screen";
+    EXPECT_TRUE(shownAll) << "the caption: " << caption << "; the rows: " << rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyRummyMoneyFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
 
 } // namespace screenlobbymoneytest

@@ -788,6 +788,8 @@ private:
     int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
+    // The last refilter left the tables list empty only because play money is hidden.
+    bool m_playMoneyHidesTables = false;
     // The tables filter the stakes tabs last wrote and the classes they wrote: classes that differ
     // were chosen elsewhere since (the menu), and the tabs follow them before they write again.
     const utils::TTFilterTables* m_stakesTabsFilter = nullptr;

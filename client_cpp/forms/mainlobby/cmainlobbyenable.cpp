@@ -290,9 +290,13 @@ void CMainLobby::updateListCaption()
     else if (isTablesTab(t))
     {
         showListTableCounts();
+        const bool playMoneyHides =
+            m_playMoneyHidesTables && m_tables.FltCount() == 0 && m_tables.AllCount() > 0;
         enText(scl::WIN(m_lblTablesList.get()),
-               lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltableslist"),
-                                             CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));
+               lum::base::formatPlaceholders(
+                   gui::CSkinLS::getText(playMoneyHides ? "dlg.mainlobby.lbltableslist.play-money-hidden"
+                                                        : "dlg.mainlobby.lbltableslist"),
+                   CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));
     }
 }
 

@@ -311,10 +311,21 @@ utils::TTFilter::EPlayMoney CMainLobby::playMoneyChoice(const utils::TTFilter& f
 
 void CMainLobby::refilterTables()
 {
+    m_playMoneyHidesTables = false;
     if (utils::TTFilter* f = viewFilter())
     {
         f->m_playMoney = playMoneyChoice(*f);
         m_tables.ApplyFilter(*f);
+        // An empty list whose play-money tables would pass with play money shown: the caption
+        // tells the player why it is empty.
+        if (m_tables.FltCount() == 0 && f->m_playMoney == utils::TTFilter::EPlayMoney::hidden)
+        {
+            f->m_playMoney = utils::TTFilter::EPlayMoney::shown;
+            for (size_t i = 0; i < m_tables.AllCount() && !m_playMoneyHidesTables; ++i)
+                m_playMoneyHidesTables =
+                    m_tables.AllAt(i).m_moneyType == 'P' && f->matchTable(m_tables.AllAt(i));
+            f->m_playMoney = utils::TTFilter::EPlayMoney::hidden;
+        }
     }
     updateListCaption();
 }
