@@ -25,6 +25,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/view_filters_extended/filterpanel.h"
+#include "forms/view_filters_extended/plainfilterpanels.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
@@ -523,6 +524,75 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
     EXPECT_EQ(backIndex, 1);
     // The next start opens on the view left: its tab is what the settings store keeps.
     EXPECT_EQ(Poker::cc::CAppSettings().getInt("Lobby/GameType", 0), 10845);
+}
+
+// On the Chinese tab the filter panel shows folded under its "More filters" button, as the cash
+// tables' panel does ("lobby-chinese-filter-folded.png"); its options show once the player clicks
+// that button ("lobby-chinese-filter-open.png"), the list below giving them room, and fold again
+// with "Fewer filters".
+TEST(LobbyFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
+{
+    roomtest::registerCatalogueOnce();
+    CLobbyProgram program;
+    bool tab = false, foldedAtFirst = false, opened = false, foldedAgain = false, shots = false;
+    int gridFolded = 0, gridOpen = 0;
+    std::string seen;
+    int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            QTimer driver;
+            closeLoginsWith(driver, [] {});
+            programtest::waitUntil([&] { return widget->isVisible() && !loginOpen(); }, roomtest::kLimit);
+            tab = programtest::waitUntil([&] { return programtest::clickLobbyCaption(lobby, "Chinese"); },
+                                         roomtest::kLimit);
+            programtest::waitUntil([&]
+                                   { return lobby.activeTabIndex() == 13 && lobby.tables().FltCount() > 0; },
+                                   roomtest::kLimit);
+            auto* panel = dynamic_cast<Poker::forms::CPlainFilterPanelBase*>(lobby.filterPanel(2));
+            if (panel == nullptr)
+                return 4;
+            const auto optionsShown = [&]
+            {
+                Poker::scl::IButton* blinds = panel->optionButton("/btn_blinds");
+                return blinds != nullptr && Poker::scl::WIN(blinds)->isVisible();
+            };
+            const auto gridHeight = [&]
+            { return Poker::scl::WIN(lobby.visibleGrid(13))->windowRect().height; };
+            const auto state = [&]
+            {
+                return std::string("panel shown ") + std::to_string(Poker::scl::WIN(panel)->isVisible()) +
+                       ", options shown " + std::to_string(optionsShown()) + ", grid height " +
+                       std::to_string(gridHeight());
+            };
+            programtest::waitForPagesDrawn([&] { return widget; }, "the Chinese tab");
+            seen = "at the tab: " + state();
+            foldedAtFirst = Poker::scl::WIN(panel)->isVisible() && !optionsShown();
+            gridFolded = gridHeight();
+            shots = widget->grab().save(programtest::screenshotPath("lobby-chinese-filter-folded"));
+            if (!programtest::clickLobbyCaption(lobby, "More filters"))
+                return 5;
+            opened = programtest::waitUntil([&] { return optionsShown() && gridHeight() < gridFolded; },
+                                            roomtest::kLimit);
+            gridOpen = gridHeight();
+            seen += "; opened: " + state();
+            programtest::waitForPagesDrawn([&] { return widget; }, "the Chinese filter open");
+            shots = widget->grab().save(programtest::screenshotPath("lobby-chinese-filter-open")) && shots;
+            if (!programtest::clickLobbyCaption(lobby, "Fewer filters"))
+                return 6;
+            foldedAgain = programtest::waitUntil(
+                [&] { return !optionsShown() && gridHeight() == gridFolded; }, roomtest::kLimit);
+            seen += "; folded: " + state();
+            return 0;
+        });
+    EXPECT_EQ(code, 0) << seen;
+    EXPECT_TRUE(tab);
+    EXPECT_TRUE(foldedAtFirst) << seen;
+    EXPECT_TRUE(opened) << seen;
+    EXPECT_LT(gridOpen, gridFolded) << seen;
+    EXPECT_TRUE(foldedAgain) << seen;
+    EXPECT_TRUE(shots);
 }
 
 // A player logs in, chooses Hold'em and double-clicks a table row: the manager opens that table's

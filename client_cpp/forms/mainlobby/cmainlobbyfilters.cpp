@@ -64,24 +64,33 @@ gui::IPokerPanel* IMainLobbyFactory::createFilterPanel(ILobbyWindow& lobby, EFil
 {
     cdm::IClientSessionState* session = lobby.lobbySession();
     cc::CNotificationPump* pump = lobby.lobbyPump();
+    CPlainFilterPanelBase* plain = nullptr;
     switch (kind)
     {
     case filterTablesCombined:
         return createTablesFilterCombinedPanel(0, session, pump, changed, layout);
     case filterTables:
-        return new CTablesFilterPanel(session, pump, changed);
+        plain = new CTablesFilterPanel(session, pump, changed);
+        break;
     case filterTournamentsCombined:
         return createTournamentsFilterCombinedPanel(0, session, pump, changed, layout);
     case filterTournaments:
-        return new CTournamentsFilterPanel(session, pump, changed);
+        plain = new CTournamentsFilterPanel(session, pump, changed);
+        break;
     case filterChineseTables:
-        return new CChineseTablesFilterPanel(session, pump, changed);
+        plain = new CChineseTablesFilterPanel(session, pump, changed);
+        break;
     case filterSitAndGo:
-        return new CSitAndGoTournamentsFilterPanel(session, pump, changed);
+        plain = new CSitAndGoTournamentsFilterPanel(session, pump, changed);
+        break;
     case filterRapidTables:
-        return new CRapidTableFilterPanel(session, pump, changed);
+        plain = new CRapidTableFilterPanel(session, pump, changed);
+        break;
     }
-    return nullptr;
+    // A foldable plain panel grows and shrinks as well.
+    if (plain)
+        plain->setLayoutChanged(layout);
+    return plain;
 }
 
 int IMainLobbyFactory::runFilterDialog(ILobbyWindow& lobby, EFilterDialog kind, utils::TTFilter* filter,
@@ -197,7 +206,12 @@ void CMainLobby::createFilterPanel(gui::IPokerPanel*& slot,
         if (auto* combined = dynamic_cast<CFilterCombinedPanelBase*>(slot))
             remembered = !combined->loadFiltersVisibility();
     if (!slot)
+    {
         place(classic());
+        auto* plain = dynamic_cast<CPlainFilterPanelBase*>(slot);
+        if (plain && !remembered && plain->isFoldable())
+            remembered = !plain->loadFolded();
+    }
     if (!slot)
         return;
     scl::IWindow* panel = scl::WIN(slot);

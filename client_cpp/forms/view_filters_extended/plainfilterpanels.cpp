@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/inotificationqueue.h"
+#include "clientcore/settings/cappsettings.h"
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
 #include "forms/formskin.h"
@@ -12,6 +13,8 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 #include "utils/qtpokerutils.h"
@@ -93,7 +96,10 @@ CPlainFilterPanelBase::CPlainFilterPanelBase(cdm::IClientSessionState* session, 
     : IFilterPanel(std::move(onFilterChanged)), gui::CWidgetPokerPanel(session, pump, nullptr, false),
       m_session(session), m_pump(pump), m_currencyListKind(currencyListKind),
       m_btnCurrencies(scl::IButton::createInstance(0, this)),
-      m_lblCurrencies(scl::IStatic::createInstance(0, nullptr))
+      m_lblCurrencies(scl::IStatic::createInstance(0, nullptr)),
+      m_btnExpand(scl::IButton::createInstance(0, this)),
+      m_btnCollapse(scl::IButton::createInstance(0, this)),
+      m_bottomAnchor(scl::IStatic::createInstance(0, nullptr))
 {
     m_deleteOnClose = false;
 }
@@ -231,6 +237,8 @@ void CPlainFilterPanelBase::InitDialog()
 
 void CPlainFilterPanelBase::LoadSkin()
 {
+    m_expandingControls.clear();
+    SetExpandingBoundaryControl(nullptr);
     gui::CWidgetPokerPanel::LoadSkin();
     gui::IPokerDialog::destroyPanel(m_currencyPanel);
     gui::CResLoader& loader = resLoader();
@@ -253,6 +261,7 @@ void CPlainFilterPanelBase::LoadSkin()
             openPanelCurrency(createCurrencyFilterPanel(0, m_session, m_pump, m_onFilterChanged, path));
     }
     loadControls();
+    loadFoldControls();
     // A pop-up open over the old skin goes; it has edited the filter already.
     if (m_openPanel)
     {
@@ -280,8 +289,95 @@ void CPlainFilterPanelBase::loadControls()
             loader.loadButton(this, -1, path + b.path, kPlainButtonStyle, CStringUtf8(), *b.button);
 }
 
+void CPlainFilterPanelBase::loadFoldControls()
+{
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 path = skinPath();
+    if (checkControlNode("/btn-expand", scl::WIN(m_btnExpand.get())))
+        loader.loadButton(this, -1, path + "/btn-expand", kPlainButtonStyle,
+                          getText("dlg.tables-filter-panel.btn-expand"), *m_btnExpand);
+    if (checkControlNode("/btn-collapse", scl::WIN(m_btnCollapse.get())))
+        loader.loadButton(this, -1, path + "/btn-collapse", kPlainButtonStyle,
+                          getText("dlg.tables-filter-panel.btn-collapse"), *m_btnCollapse);
+    if (checkControlNode("/lbl-bottom-anchor", scl::WIN(m_bottomAnchor.get())))
+        loader.loadStatic(this, -1, path + "/lbl-bottom-anchor", 0, CStringUtf8(), *m_bottomAnchor);
+    if (!isFoldable())
+        return;
+    // Every control below the buttons folds with the band.
+    const int line = scl::WIN(m_btnCollapse.get())->windowRect().bottom();
+    const auto join = [this, line](scl::IWindow* w)
+    {
+        if (windowExists(w) && w->windowRect().top() >= line)
+            AddExpandingControl(w);
+    };
+    for (CLabel& l : m_labels)
+        join(scl::WIN(l.label.get()));
+    for (CHideBox& b : m_hideBoxes)
+        join(scl::WIN(b.box.get()));
+    for (COptionButton& b : m_buttons)
+        join(scl::WIN(b.button.get()));
+    join(scl::WIN(m_lblCurrencies.get()));
+    join(scl::WIN(m_btnCurrencies.get()));
+    join(dynamic_cast<scl::IWindow*>(m_currencyPanel));
+    if (!m_expandingControls.empty())
+        SetExpandingBoundaryControl(scl::WIN(m_bottomAnchor.get()));
+    updateFoldButtons();
+}
+
+bool CPlainFilterPanelBase::isFoldable() const
+{
+    return windowExists(scl::WIN(m_btnExpand.get())) && windowExists(scl::WIN(m_btnCollapse.get())) &&
+           windowExists(scl::WIN(m_bottomAnchor.get()));
+}
+
+bool CPlainFilterPanelBase::isFolded() const
+{
+    return isFoldable() && !m_expandingControls.empty() && !isBandShown();
+}
+
+bool CPlainFilterPanelBase::loadFolded() const
+{
+    return cc::CAppSettings().getBool(CFilterCombinedPanelBase::visibilityKey(skinPath()), true);
+}
+
+void CPlainFilterPanelBase::updateFoldButtons()
+{
+    if (!isFoldable())
+        return;
+    const bool folded = isFolded();
+    scl::WIN(m_btnExpand.get())->showWindowImmediately(!folded);
+    scl::WIN(m_btnCollapse.get())->showWindowImmediately(folded);
+}
+
+void CPlainFilterPanelBase::StretchBackground(bool folded)
+{
+    gui::CWidgetPokerPanel::StretchBackground(folded);
+    // The folded picture is drawn at its own size and cut by the panel, not squeezed into the
+    // shorter panel; unfolded, the whole picture shows again.
+    scl::IForm* form = isFoldable() ? dialogForm() : nullptr;
+    auto* background = dynamic_cast<scl::IStatic*>(form ? form->backgroundControl() : nullptr);
+    if (background && scl::WIN(background)->isWindow() && !background->images().isEmpty())
+    {
+        scl::CPosition place = scl::CTRL(background)->position();
+        const int height = background->images().cellHeight();
+        if (place.height != height)
+        {
+            place.height = height;
+            place.fixedHeight = true;
+            scl::CTRL(background)->setPosition(place);
+        }
+    }
+    updateFoldButtons();
+    if (m_onLayoutChanged)
+        m_onLayoutChanged(this);
+}
+
 void CPlainFilterPanelBase::destroyControls()
 {
+    for (scl::IWindow* w :
+         {scl::WIN(m_btnExpand.get()), scl::WIN(m_btnCollapse.get()), scl::WIN(m_bottomAnchor.get())})
+        if (windowExists(w))
+            w->destroyWindow();
     for (scl::IWindow* w : {scl::WIN(m_btnCurrencies.get()), scl::WIN(m_lblCurrencies.get())})
         if (windowExists(w))
             w->destroyWindow();
@@ -335,9 +431,14 @@ void CPlainFilterPanelBase::EnableControls()
     auto* row = dynamic_cast<scl::IWindow*>(m_currencyPanel);
     if (!windowExists(row) || !isWindow())
         return;
-    // A panel not shown yet is no hidden panel: only an explicit hide hides the row.
+    // A panel not shown yet is no hidden panel: only an explicit hide hides the row. A folded
+    // band keeps it hidden.
     auto* self = qobject_cast<QWidget*>(qObject());
-    const bool shown = !(self && self->isHidden() && self->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    const bool folded =
+        std::find(m_expandingControls.begin(), m_expandingControls.end(), row) != m_expandingControls.end() &&
+        !isBandShown();
+    const bool shown =
+        !folded && !(self && self->isHidden() && self->testAttribute(Qt::WA_WState_ExplicitShowHide));
     if (row->isHidden() == shown)
         row->showWindow(shown);
 }
@@ -381,6 +482,13 @@ void CPlainFilterPanelBase::applyFilter()
 
 void CPlainFilterPanelBase::buttonClicked(scl::IButton* button)
 {
+    if (button && isFoldable() && (button == m_btnExpand.get() || button == m_btnCollapse.get()))
+    {
+        const bool wasFolded = isFolded();
+        ResizeControls();
+        cc::CAppSettings().setBool(CFilterCombinedPanelBase::visibilityKey(skinPath()), !wasFolded);
+        return;
+    }
     if (!m_filter || !button)
         return;
     if (button == m_btnCurrencies.get())

@@ -65,6 +65,21 @@ public:
     // Losing activation to another window of the client (no modal up) closes the pop-up.
     void activationLost();
 
+    // A skin with "/btn-expand" and "/btn-collapse" folds the controls below them away (down to
+    // "/lbl-bottom-anchor"); the collapse button unfolds them, the expand button folds them.
+    bool isFoldable() const;
+    bool isFolded() const;
+    // The stored folded flag of this panel kind (true when never stored).
+    bool loadFolded() const;
+    // Called after the panel folded or unfolded (its height changed).
+    void setLayoutChanged(std::function<void(IFilterPanel*)> onLayoutChanged)
+    {
+        m_onLayoutChanged = std::move(onLayoutChanged);
+    }
+    void StretchBackground(bool folded) override;
+    scl::IButton* expandButton() const { return m_btnExpand.get(); }
+    scl::IButton* collapseButton() const { return m_btnCollapse.get(); }
+
     gui::IPokerPanel* openedPanel() const { return m_openPanel; }
     // Whether a closed pop-up still waits for its deletion.
     bool hasClosedPopups();
@@ -126,6 +141,10 @@ protected:
     void applyFilter();
     void updateButtonTexts();
     void destroyControls();
+    // The fold buttons and the anchor, and the band of the controls below the buttons.
+    void loadFoldControls();
+    // The button of the other state shows.
+    void updateFoldButtons();
     // Joins the texts of the values with ", " into the format's "%1".
     lum::base::CStringUtf8 formatCaption(const char* formatId, const lum::base::CStringUtf8& values) const;
 
@@ -139,6 +158,10 @@ protected:
     gui::IPokerPanel* m_currencyPanel = nullptr;
     std::vector<CLabel> m_labels;
     std::unique_ptr<scl::IStatic> m_lblCurrencies;
+    std::unique_ptr<scl::IButton> m_btnExpand;
+    std::unique_ptr<scl::IButton> m_btnCollapse;
+    std::unique_ptr<scl::IStatic> m_bottomAnchor;
+    std::function<void(IFilterPanel*)> m_onLayoutChanged;
     QObject* m_activationWatch = nullptr;
     // Closed pop-ups delete themselves on a later turn; the panel's end deletes those left.
     std::vector<gui::IPokerDialog*> m_closedPopups;
