@@ -19,6 +19,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/clogindialog.h"
@@ -529,11 +530,28 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
 // On the Chinese tab the filter panel shows folded under its "More filters" button, as the cash
 // tables' panel does ("lobby-chinese-filter-folded.png"); its options show once the player clicks
 // that button ("lobby-chinese-filter-open.png"), the list below giving them room, and fold again
-// with "Fewer filters".
-TEST(LobbyFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
+// with "Fewer filters". In English and in German.
+class LobbyChineseFilterFlow : public ::testing::TestWithParam<bool>
 {
+protected:
+    void TearDown() override { presetLanguage("en"); }
+    // The program's language for its next start, in the settings of the run's home.
+    static void presetLanguage(const char* locale)
+    {
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", locale);
+    }
+};
+
+TEST_P(LobbyChineseFilterFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
+{
+    const bool german = GetParam();
+    const std::string suffix = german ? "-de" : "";
     roomtest::registerCatalogueOnce();
     CLobbyProgram program;
+    presetLanguage(german ? "de" : "en");
     bool tab = false, foldedAtFirst = false, opened = false, foldedAgain = false, shots = false;
     int gridFolded = 0, gridOpen = 0;
     std::string seen;
@@ -545,8 +563,9 @@ TEST(LobbyFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
             QTimer driver;
             closeLoginsWith(driver, [] {});
             programtest::waitUntil([&] { return widget->isVisible() && !loginOpen(); }, roomtest::kLimit);
-            tab = programtest::waitUntil([&] { return programtest::clickLobbyCaption(lobby, "Chinese"); },
-                                         roomtest::kLimit);
+            tab = programtest::waitUntil(
+                [&] { return programtest::clickLobbyCaption(lobby, german ? "Chinesisch" : "Chinese"); },
+                roomtest::kLimit);
             programtest::waitUntil([&]
                                    { return lobby.activeTabIndex() == 13 && lobby.tables().FltCount() > 0; },
                                    roomtest::kLimit);
@@ -570,16 +589,19 @@ TEST(LobbyFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
             seen = "at the tab: " + state();
             foldedAtFirst = Poker::scl::WIN(panel)->isVisible() && !optionsShown();
             gridFolded = gridHeight();
-            shots = widget->grab().save(programtest::screenshotPath("lobby-chinese-filter-folded"));
-            if (!programtest::clickLobbyCaption(lobby, "More filters"))
+            shots = widget->grab().save(
+                programtest::screenshotPath(("lobby-chinese-filter-folded" + suffix).c_str()));
+            if (!programtest::clickLobbyCaption(lobby, german ? "Mehr Filter" : "More filters"))
                 return 5;
             opened = programtest::waitUntil([&] { return optionsShown() && gridHeight() < gridFolded; },
                                             roomtest::kLimit);
             gridOpen = gridHeight();
             seen += "; opened: " + state();
             programtest::waitForPagesDrawn([&] { return widget; }, "the Chinese filter open");
-            shots = widget->grab().save(programtest::screenshotPath("lobby-chinese-filter-open")) && shots;
-            if (!programtest::clickLobbyCaption(lobby, "Fewer filters"))
+            shots = widget->grab().save(
+                        programtest::screenshotPath(("lobby-chinese-filter-open" + suffix).c_str())) &&
+                    shots;
+            if (!programtest::clickLobbyCaption(lobby, german ? "Weniger Filter" : "Fewer filters"))
                 return 6;
             foldedAgain = programtest::waitUntil(
                 [&] { return !optionsShown() && gridHeight() == gridFolded; }, roomtest::kLimit);
@@ -594,6 +616,10 @@ TEST(LobbyFlow, TheChineseTabsFilterPanelOpensOnlyWhenThePlayerClicksItsOpener)
     EXPECT_TRUE(foldedAgain) << seen;
     EXPECT_TRUE(shots);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyChineseFilterFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
 
 // A player logs in, chooses Hold'em and double-clicks a table row: the manager opens that table's
 // window.
