@@ -974,6 +974,164 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
 }
 
+// A drag carries the card pressed, whatever the first move: at the player's turn with the drawn
+// card in hand, each card is pressed on the strip of it that shows under the next one and moved
+// off by a long first step (sideways onto the next card, up off the hand); the dragged card is
+// the pressed one, and the drop back on its strip leaves the hand as it was. Then a card from the
+// middle, dragged with a long first step onto the open deck, is the card discarded.
+TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
+{
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool opened = false;
+    bool seated = false;
+    bool drawn = false;
+    std::string drawSeen;
+    std::vector<std::string> wrong;
+    int pressed = 0;
+    int discardedCode = -1;
+    std::vector<int> handBefore;
+    std::vector<int> handAfter;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(program, 'A', false);
+            opened = tableId != 0;
+            if (!opened)
+                return 5;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 6;
+            const auto canDraw = [&]
+            {
+                return withRummyWindow(tableId,
+                                       [](CTableDialogRummy& w)
+                                       {
+                                           return w.dataHelper()->isClientToAct() &&
+                                                  stateOf(w).m_availableActions.count(
+                                                      CTableDialogRummy::kDrawFromClosed) != 0;
+                                       });
+            };
+            const auto canDiscard = [&]
+            {
+                return withRummyWindow(
+                    tableId,
+                    [&](CTableDialogRummy& w)
+                    {
+                        const Poker::CRummyClientGameState& s = stateOf(w);
+                        drawSeen = "table state " + std::to_string(s.m_rummyTableState) + ", to act " +
+                                   std::to_string(w.dataHelper()->isClientToAct()) + ", hand " +
+                                   std::to_string(w.rummyGraphicsData()->m_clientCards.size());
+                        return w.dataHelper()->isClientToAct() &&
+                               s.m_availableActions.count(CTableDialogRummy::kDiscard) != 0 &&
+                               w.rummyGraphicsData()->m_clientCards.size() ==
+                                   size_t(w.dataHelper()->gameParams().m_initialCards) + 1;
+                    });
+            };
+            if (!programtest::waitUntil(canDraw, std::chrono::minutes(2) * roomtest::timeScale()))
+                return 7;
+            CTableDialogRummy* window = rummyWindowFor(tableId, "the draw");
+            if (window == nullptr)
+                return 7;
+            clickAt(programtest::widgetOf(window), centre(window->rummyGraphicsData()->m_closedDeckPos));
+            drawn = programtest::waitUntil(canDiscard, std::chrono::seconds(10));
+            if (!drawn)
+                return 8;
+
+            const auto codes = [](const Poker::gui::CTableGraphicsDataRummy& d)
+            {
+                std::vector<int> out;
+                for (const Poker::gui::CRummyClientCard& c : d.m_clientCards)
+                    out.push_back(c.card);
+                return out;
+            };
+            // The point on the card's strip that the next card leaves uncovered, near its top.
+            const auto stripPoint = [](const Poker::gui::CTableGraphicsDataRummy& d, size_t i)
+            {
+                const Poker::scl::CPosition& at = d.m_clientCards[i].position;
+                int right = at.x + at.width;
+                if (i + 1 < d.m_clientCards.size())
+                    right = std::min(right, d.m_clientCards[i + 1].position.x);
+                return QPoint((at.x + right) / 2, at.y + 12);
+            };
+            // First moves: onto the next card's strip, in a hand's small steps past the threshold,
+            // up off the hand.
+            const std::vector<QPoint> firstMoves = {{20, 0}, {7, 0}, {25, -30}, {0, -40}};
+            window = rummyWindowFor(tableId, "the drags");
+            if (window == nullptr)
+                return 9;
+            handBefore = codes(*window->rummyGraphicsData());
+            QWidget* widget = programtest::widgetOf(window);
+            for (size_t i = 0; i < handBefore.size(); ++i)
+            {
+                const QPoint from = stripPoint(*window->rummyGraphicsData(), i);
+                const QPoint step = firstMoves[i % firstMoves.size()];
+                QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+                moveHeld(tableId, from + step);
+                moveHeld(tableId, from + step * 2);
+                window = rummyWindowFor(tableId, "a card's drag");
+                if (window == nullptr)
+                    return 9;
+                const Poker::gui::CTableGraphicsDataRummy& d = *window->rummyGraphicsData();
+                const int64_t dragged = d.m_draggedClientCard;
+                if (dragged < 0 || size_t(dragged) >= d.m_clientCards.size() ||
+                    d.m_clientCards[size_t(dragged)].card != handBefore[i])
+                    wrong.push_back("card " + std::to_string(i) + " pressed, first move (" +
+                                    std::to_string(step.x()) + "," + std::to_string(step.y()) +
+                                    "): dragged " +
+                                    (dragged < 0 ? std::string("none") : "card " + std::to_string(dragged)));
+                moveHeld(tableId, from);
+                QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from);
+                ++pressed;
+                window = rummyWindowFor(tableId, "a card's drop");
+                if (window == nullptr)
+                    return 9;
+                if (codes(*window->rummyGraphicsData()) != handBefore)
+                    wrong.push_back("card " + std::to_string(i) +
+                                    " dropped back on its strip moved the hand");
+            }
+
+            // A card from the middle onto the open deck, the first move long.
+            const Poker::gui::CTableGraphicsDataRummy& d = *window->rummyGraphicsData();
+            const size_t middle = d.m_clientCards.size() / 2 - 1;
+            discardedCode = d.m_clientCards[middle].card;
+            const QPoint from = stripPoint(d, middle);
+            const QPoint deck = centre(d.m_openedDeckImage);
+            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+            moveHeld(tableId, from + QPoint(25, -25));
+            const int steps = 6;
+            for (int k = 1; k <= steps; ++k)
+                moveHeld(tableId, from + QPoint(25, -25) + (deck - from - QPoint(25, -25)) * k / steps);
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, deck);
+            programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               handAfter = codes(*w.rummyGraphicsData());
+                                               return handAfter.size() < handBefore.size();
+                                           });
+                },
+                std::chrono::seconds(10));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(drawn) << drawSeen;
+    EXPECT_EQ(size_t(pressed), handBefore.size());
+    EXPECT_THAT(wrong, ::testing::IsEmpty());
+    std::vector<int> expected = handBefore;
+    if (auto it = std::find(expected.begin(), expected.end(), discardedCode); it != expected.end())
+        expected.erase(it);
+    std::sort(expected.begin(), expected.end());
+    std::sort(handAfter.begin(), handAfter.end());
+    EXPECT_EQ(handAfter, expected) << "the card pressed (" << discardedCode << ") is the one discarded";
+}
+
 TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
 {
     // The bots play at the pace of the points table's flow and start their pool among themselves at

@@ -387,11 +387,13 @@ std::vector<int32_t> CTableDialogRummy::declaredCards() const
     return cards;
 }
 
-void CTableDialogRummy::tableClicked(const scl::CPoint& point)
+void CTableDialogRummy::tableClicked(const scl::CPoint& windowPoint)
 {
     gui::CTableGraphicsDataRummy* data = rummyGraphicsData();
     if (data == nullptr)
         return;
+    // The hand and the decks are placed in the table's coordinates.
+    const scl::CPoint point = scenePoint(windowPoint);
     if (data->m_draggedClientCard >= 0)
     {
         if (data->isInFinishSlot(point))
@@ -434,11 +436,14 @@ void CTableDialogRummy::sceneMouseDragged(const scl::CPoint& point)
     }
     if (!hasMovedFromLeftPress(point))
         return;
+    // The card pressed is the one dragged: the mouse has left it by now when the first move was
+    // long or the card shows only a narrow strip under the next one.
+    const scl::CPoint press = scenePoint(m_leftPressPoint);
     size_t card = 0;
     scl::CPosition rect;
-    if (!data->clientCardAt(point, card, &rect))
+    if (!data->clientCardAt(press, card, &rect))
         return;
-    data->startClientCardDrag(card, scl::CPoint(m_leftPressPoint.x - rect.x, m_leftPressPoint.y - rect.y));
+    data->startClientCardDrag(card, scl::CPoint(press.x - rect.x, press.y - rect.y));
     redrawHand();
 }
 
