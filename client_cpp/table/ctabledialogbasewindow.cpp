@@ -522,8 +522,11 @@ CStringUtf8 CTableDialogBase::baseWindowCaption() const
     // Mixed, open-face and rummy tables play no betting limit: their game names them.
     const bool gameOnly = g == '#' || g == 'F' || g == 'I' || g == 'L' || g == 'M' || g == 'U' || g == 'A' ||
                           g == 'V' || g == 'W';
+    // A rummy game by the skin's name in the player's language, as the felt names it.
+    const bool rummy = g == 'A' || g == 'V' || g == 'W';
+    const CStringUtf8 gameName = rummy ? shortEnumText(game.key, game.text) : CStringUtf8(game.text);
     const CStringUtf8 kind =
-        gameOnly ? game.text : formatPlaceholders(CStringUtf8("%1 %2"), game.text, pot.text);
+        gameOnly ? gameName : formatPlaceholders(CStringUtf8("%1 %2"), game.text, pot.text);
     return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name, kind);
 }
 

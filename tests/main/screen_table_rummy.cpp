@@ -245,10 +245,11 @@ bool sitByQuickSeating(uint32_t tableId, std::chrono::milliseconds limit = roomt
 // Logs in with quick seating on and opens a table of the game with a free seat beside the bots;
 // the table's id once its rummy window shows (none: 0). The login reads the player's options, so
 // the animation switch is set after it.
-uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool animation = true)
+uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool animation = true,
+                        const char* player = kPlayer)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
-    programtest::loginThroughModel(windows, kPlayer, kPassword);
+    programtest::loginThroughModel(windows, player, kPassword);
     if (manager.gameOptions() != nullptr)
     {
         manager.gameOptions()->setQuickSeatingEnabled(true);
@@ -1437,6 +1438,80 @@ INSTANTIATE_TEST_SUITE_P(Languages, TableRummyFindFlow, ::testing::Bool(),
 // where the player sits by quick seating and plays the deal to its end. At the first draw and at
 // the deal's end no poker word shows (no pot, no stakes as limits, no big blinds), every text fits its
 // control, nothing drawn overlaps or leaves the window, and the deal's end shows who won and the chips.
+// The rummy window speaks the player's language and holds its words whole: its caption and the
+// felt name the game as the lobby does ("Punkte-Rommé" in German, no English game name), and no
+// label or button cuts its text, the account button with a ten-letter nick among them
+// ("flow-rummy-words.png", "flow-rummy-words-de.png").
+class TableRummyWordsFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
+{
+    const bool german = GetParam();
+    const char* const nick = "longnicker";
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{nick, kPassword, "", ""}});
+    chooseLanguageInAnEarlierRun(german);
+    const auto english = qScopeGuard([] { chooseLanguageInAnEarlierRun(false); });
+    bool opened = false, seated = false, shot = false;
+    std::string caption, englishWords, cut, drawnSeen;
+    std::vector<std::string> feltTexts;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(program, 'A', false, nick);
+            opened = tableId != 0;
+            if (!opened)
+                return 5;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 6;
+            if (!programtest::waitUntil([&] { return rummyDrawn(tableId, drawnSeen); }, roomtest::kLimit))
+                return 7;
+            QCoreApplication::processEvents();
+            return withRummyWindow(tableId,
+                                   [&](CTableDialogRummy& window)
+                                   {
+                                       caption = window.text().c_str();
+                                       for (const auto& [kind, inks] : tablelayout::drawnKinds(window))
+                                           if (kind == "texts")
+                                               for (const tablelayout::CInk& ink : inks)
+                                                   feltTexts.push_back(ink.what);
+                                       cut = programtest::cutLobbyWords(programtest::widgetOf(&window));
+                                       shot = programtest::saveShot(&window, german ? "flow-rummy-words-de"
+                                                                                    : "flow-rummy-words");
+                                       return true;
+                                   })
+                       ? 0
+                       : 8;
+        });
+    EXPECT_EQ(status, 0) << drawnSeen;
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(shot);
+    const std::string game = german ? "Punkte-Rommé" : "Rummy Points";
+    EXPECT_THAT(caption, ::testing::HasSubstr(game));
+    bool feltNamesGame = false;
+    for (const std::string& text : feltTexts)
+    {
+        feltNamesGame = feltNamesGame || text.find(game) != std::string::npos;
+        if (german && text.find("Rummy") != std::string::npos)
+            englishWords += text + "; ";
+    }
+    if (german && caption.find("Rummy") != std::string::npos)
+        englishWords += "the caption \"" + caption + "\"; ";
+    EXPECT_TRUE(feltNamesGame) << ::testing::PrintToString(feltTexts);
+    EXPECT_EQ(englishWords, "");
+    EXPECT_EQ(cut, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyWordsFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
 // In English and in German.
 class TableRummyLobbyFlow : public ::testing::TestWithParam<bool>
 {
