@@ -306,6 +306,10 @@ protected:
                                         QEasingCurve::Type easing);
     void animateDealCards(const CAnimationEvent& event);
     void animateDiscards(const CAnimationEvent& event);
+    // Where dealt cards come from and discarded ones go: the top middle of the card backs'
+    // flight (the widow here).
+    virtual scl::CPoint dealOrigin() const;
+    virtual scl::CPoint discardTarget() const;
     void animateDealerButton(const CAnimationEvent& event);
     void animateTurnMark(const CAnimationEvent& event);
     void animateBetsToPot(const CAnimationEvent& event);

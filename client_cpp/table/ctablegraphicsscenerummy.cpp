@@ -78,6 +78,18 @@ scl::CPoint CTableGraphicsSceneRummy::dragMousePosition() const
     return scl::CPoint(qRound(at.x()), qRound(at.y()));
 }
 
+scl::CPoint CTableGraphicsSceneRummy::dealOrigin() const
+{
+    const scl::CPosition& deck = m_rummyData.m_closedDeckPos;
+    return scl::CPoint(deck.x + deck.width / 2, deck.y);
+}
+
+scl::CPoint CTableGraphicsSceneRummy::discardTarget() const
+{
+    const scl::CImageWithPoint& deck = m_rummyData.m_openedDeckImage;
+    return scl::CPoint(deck.x + deck.width() / 2, deck.y);
+}
+
 const scl::CImage& CTableGraphicsSceneRummy::cardImage(int code, scl::CImage& scratch) const
 {
     static const scl::CImage none;

@@ -53,6 +53,10 @@ public:
 protected:
     // Where the mouse is over the scene while a card is dragged.
     virtual scl::CPoint dragMousePosition() const;
+    // Drawn cards leave the closed deck, discarded ones land on the open deck (the widow lies
+    // over the client's hand).
+    scl::CPoint dealOrigin() const override;
+    scl::CPoint discardTarget() const override;
 
 private:
     const CRummyClientGameState* rummyState() const;

@@ -330,7 +330,7 @@ void CTableGraphicsSceneBase::animateDealCards(const CAnimationEvent& event)
         const uint64_t k = static_cast<uint64_t>(std::count(entries.begin(), entries.begin() + i, s));
         const scl::CPoint origin = m_graphicsData.seatCardsOrigin(s, k);
         const scl::CPosition to = positionAt(origin, back.size(), 0, 0);
-        scl::CPosition from = positionAt(m_graphicsData.m_widowPos, back.size(), 1, 0);
+        scl::CPosition from = positionAt(dealOrigin(), back.size(), 1, 0);
         if (k > 0)
             from.x += origin.x - m_graphicsData.seatCardsOrigin(s, 0).x;
         int duration = 300;
@@ -359,11 +359,21 @@ void CTableGraphicsSceneBase::animateDiscards(const CAnimationEvent& event)
         const uint64_t k = static_cast<uint64_t>(std::count(seats.begin(), seats.begin() + i, s));
         const scl::CPoint origin = m_graphicsData.seatCardsOrigin(s, k);
         const scl::CPosition from = positionAt(origin, back.size(), 0, 0);
-        scl::CPosition to = positionAt(m_graphicsData.m_widowPos, back.size(), 1, 0);
+        scl::CPosition to = positionAt(discardTarget(), back.size(), 1, 0);
         if (k > 0)
             to.x += origin.x - m_graphicsData.seatCardsOrigin(s, 0).x;
         animateNewItem(back, from, to, 300, QEasingCurve::OutSine, offset);
     }
+}
+
+scl::CPoint CTableGraphicsSceneBase::dealOrigin() const
+{
+    return m_graphicsData.m_widowPos;
+}
+
+scl::CPoint CTableGraphicsSceneBase::discardTarget() const
+{
+    return m_graphicsData.m_widowPos;
 }
 
 void CTableGraphicsSceneBase::animateDealerButton(const CAnimationEvent& event)

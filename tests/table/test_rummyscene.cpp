@@ -2,8 +2,12 @@
 // under the real cursor, the new-group slot, the joker mask, the decks and slots, fast dealing.
 #include "rummyscenefixture.h"
 
+#include "gamestate/canimationevent.h"
+#include "table/cqtcustomanimationgroup.h"
+
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QTest>
 
 namespace rummyscene_test
@@ -352,6 +356,52 @@ TEST_F(RummySceneItemsTest, FastDealingHoldsOnlyForRummyGames)
         const bool rummy = type == 'A' || type == 'V' || type == 'W';
         EXPECT_EQ(scene.useFastDealing(), rummy) << char(type);
         EXPECT_EQ(scene.isQuickDeal(), rummy) << char(type);
+    }
+}
+
+// Another seat's draw flies a card back from the closed deck to the seat and its discard from the
+// seat to the open deck; neither flight starts or ends over the client's hand.
+TEST_F(RummySceneItemsTest, AnotherSeatsDrawAndDiscardFlyBetweenItsSeatAndTheDecksOffTheHand)
+{
+    table(3);
+    CTableGraphicsSceneRummy& scene = this->scene(state(3, handOf(13)));
+    ASSERT_FALSE(m_d->m_clientCards.empty());
+    QRect handArea;
+    for (const auto& card : m_d->m_clientCards)
+        handArea |= QRect(card.position.x, card.position.y, card.position.width, card.position.height);
+    const QRect closedDeck(m_d->m_closedDeckPos.x, m_d->m_closedDeckPos.y, m_d->m_closedDeckPos.width,
+                           m_d->m_closedDeckPos.height);
+    const QRect openedDeck(m_d->m_openedDeckImage.x, m_d->m_openedDeckImage.y, m_d->m_openedDeckImage.width(),
+                           m_d->m_openedDeckImage.height());
+    struct Case
+    {
+        const char* what;
+        Poker::CAnimationEvent event;
+        bool fromDeck;
+    };
+    for (const Case& c : {Case{"draw", Poker::CAnimationEvent::cardToPlayer(1), true},
+                          Case{"discard", Poker::CAnimationEvent::cardToWidow(1, 3), false}})
+    {
+        SCOPED_TRACE(c.what);
+        scene.animateEvent(c.event);
+        ASSERT_EQ(scene.temporaryItems().size(), 1u);
+        QGraphicsItem* back = scene.temporaryItems().front().first;
+        ASSERT_NE(scene.animationGroup(), nullptr);
+        const QPropertyAnimation* flight = nullptr;
+        for (int i = 0; i < scene.animationGroup()->animationCount(); ++i)
+            if (auto* a = qobject_cast<QPropertyAnimation*>(scene.animationGroup()->animationAt(i));
+                a != nullptr && a->targetObject() == dynamic_cast<QObject*>(back))
+                flight = a;
+        ASSERT_NE(flight, nullptr);
+        const QSize size = back->boundingRect().size().toSize();
+        const QRect start(flight->startValue().toPointF().toPoint(), size);
+        const QRect end(flight->endValue().toPointF().toPoint(), size);
+        EXPECT_TRUE((c.fromDeck ? closedDeck : openedDeck).contains((c.fromDeck ? start : end).center()))
+            << "start " << start.x() << "," << start.y() << " end " << end.x() << "," << end.y();
+        EXPECT_FALSE(start.intersects(handArea)) << start.x() << "," << start.y();
+        EXPECT_FALSE(end.intersects(handArea)) << end.x() << "," << end.y();
+        scene.stopAnimation();
+        EXPECT_TRUE(scene.temporaryItems().empty());
     }
 }
 
