@@ -44,6 +44,10 @@ void CRummyTable::infoInto(Poker::CTableInfo& info) const
     info = m_settings.info;
     const std::size_t players = playerCount();
     info.m_plrs = players;
+    // The range the seats are taken and dealt by, not a lower one the table was described with:
+    // the client tells a player below it why the deals go on without them.
+    info.m_minBuyinAmount = info.m_minCash = minBuyIn();
+    info.m_maxBuyinAmount = info.m_maxCash = maxBuyIn();
 }
 
 long long CRummyTable::minBuyIn() const

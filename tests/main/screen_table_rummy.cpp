@@ -1133,6 +1133,116 @@ TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
     EXPECT_EQ(handAfter, expected) << "the card pressed (" << discardedCode << ") is the one discarded";
 }
 
+// A drop after the draw costs 40 points at 2 a point: the seat keeps fewer chips than the 160 a
+// points seat must cover (a full loss of 80 points). The next deal goes on without the player and the felt
+// says why, naming the minimum the table deals by ("flow-rummy-drop-below-minimum.png").
+TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNotDealt)
+{
+    constexpr int kPopupInfoId = 11656;
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool seated = false, drew = false, dropped = false, leftOut = false, said = false, shot = false;
+    long long chips = -1;
+    std::string popupSeen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(windows, 'A', false);
+            if (tableId == 0)
+                return 3;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 4;
+            const auto toDraw = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                return w.dataHelper()->isClientToAct() && s.m_rummyTableState == 2 &&
+                       s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0;
+            };
+            if (!programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
+                                        std::chrono::minutes(3) * roomtest::timeScale()))
+                return 5;
+            withRummyWindow(tableId,
+                            [](CTableDialogRummy& w)
+                            {
+                                clickAt(programtest::widgetOf(&w),
+                                        centre(w.rummyGraphicsData()->m_closedDeckPos));
+                                return true;
+                            });
+            // The Drop button once the drawn card is in hand.
+            const auto dropButton = [](CTableDialogRummy& w) -> Poker::scl::IWindow*
+            {
+                if (stateOf(w).m_availableActions.count(CTableDialogRummy::kDiscard) == 0)
+                    return nullptr;
+                for (const auto& button : w.actionButtons())
+                    if (button && button->action() == CTableDialogRummy::kDrop)
+                        if (QWidget* widget = programtest::widgetOf(button.get());
+                            widget != nullptr && widget->isVisible() && widget->isEnabled())
+                            return button.get();
+                return nullptr;
+            };
+            drew = programtest::waitUntil(
+                [&] {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w) { return dropButton(w) != nullptr; });
+                },
+                roomtest::kLimit);
+            if (!drew)
+                return 6;
+            dropped = withRummyWindow(tableId, [&](CTableDialogRummy& w)
+                                      { return programtest::click(dropButton(w)); });
+            if (!dropped)
+                return 7;
+            // A later deal in play without the player.
+            const auto outOfTheDeal = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                if (s.m_clientIdx >= s.m_seats.size())
+                    return false;
+                const Poker::CClientSeat& own = s.m_seats[s.m_clientIdx];
+                chips = own.m_cash;
+                return s.m_rummyTableState == 2 && (own.m_stateFlags & CTableDialogRummy::kSeatInDeal) == 0;
+            };
+            leftOut = programtest::waitUntil([&] { return withRummyWindow(tableId, outOfTheDeal); },
+                                             std::chrono::minutes(2) * roomtest::timeScale());
+            if (!leftOut)
+                return 8;
+            said = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               Poker::scl::IWindow* popup = w.findChildWindow(kPopupInfoId);
+                                               QWidget* line =
+                                                   popup != nullptr ? programtest::widgetOf(popup) : nullptr;
+                                               popupSeen = line == nullptr ? "no popup line"
+                                                           : !line->isVisible()
+                                                               ? "the popup line hidden"
+                                                               : std::string(popup->text().c_str());
+                                               return popupSeen.find("minimum of 160") != std::string::npos;
+                                           });
+                },
+                roomtest::kLimit);
+            if (said)
+                shot = withRummyWindow(
+                    tableId, [](CTableDialogRummy& w)
+                    { return programtest::saveWithPanels(w, "flow-rummy-drop-below-minimum"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(drew) << "the Drop button after the draw";
+    EXPECT_TRUE(dropped);
+    EXPECT_GT(chips, 0) << "the seat's chips after the drop";
+    EXPECT_LT(chips, 160) << "the seat's chips after the drop";
+    EXPECT_TRUE(leftOut) << "a deal dealt without the player";
+    EXPECT_TRUE(said) << "the felt's line: " << popupSeen;
+    EXPECT_TRUE(shot);
+}
+
 TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
 {
     // The bots play at the pace of the points table's flow and start their pool among themselves at
@@ -1711,8 +1821,8 @@ TEST_P(TableRummyInvalidDeclarationFlow,
     bool nextDealWithout = false, minimumSaid = false, minimumShot = false;
     long long chipsLeft = -1;
     std::string seen, popupSeen, feltCut, result, endFaults, minimumCut, wordsCut, totals;
-    // Orkney's minimum buy-in as the felt writes it.
-    const std::string minimum = german ? "Tischminimum von 80" : "minimum of 80";
+    // Orkney's minimum buy-in (a full loss of 80 points at 2 a point) as the felt writes it.
+    const std::string minimum = german ? "Tischminimum von 160" : "minimum of 160";
     const auto ownChips = [](CTableDialogRummy& w)
     {
         const Poker::CRummyClientGameState& s = stateOf(w);

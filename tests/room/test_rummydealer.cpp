@@ -676,6 +676,43 @@ TEST_F(RummyTableTest, APoolOfBotsAloneWaitsOutTheConfirmationTimeUnlessTheBotsA
     }
 }
 
+// The table's listed buy-in range is the one it deals by: a points seat must cover a full loss
+// (eighty points) whatever lower minimum the table was described with; a pool seat its entry.
+TEST_F(RummyTableTest, TheListedBuyInRangeIsTheOneTheTableDealsBy)
+{
+    struct Case
+    {
+        int gameType;
+        long long describedMin, describedMax, listedMin, listedMax;
+    };
+    for (const Case& c :
+         {Case{'A', 80, 200, 160, 200}, Case{'A', 300, 900, 300, 900}, Case{'W', 40, 400, 100, 400}})
+    {
+        SCOPED_TRACE(std::string(1, char(c.gameType)) + " described " + std::to_string(c.describedMin));
+        CRummyTableSettings s;
+        s.info.m_tableId = 16;
+        s.info.m_seats = 6;
+        s.info.m_gameType = c.gameType;
+        s.info.m_minBuyinAmount = c.describedMin;
+        s.info.m_maxBuyinAmount = c.describedMax;
+        s.info.m_minCash = c.describedMin;
+        s.info.m_maxCash = c.describedMax;
+        s.rules.gameType = c.gameType;
+        s.rules.pointValue = 2;
+        s.rules.poolEntry = 100;
+        CRummyTable t(s, m_random, m_clock, m_sink, m_games);
+        Poker::CTableInfo info;
+        t.infoInto(info);
+        EXPECT_EQ(info.m_minCash, c.listedMin);
+        EXPECT_EQ(info.m_maxCash, c.listedMax);
+        EXPECT_EQ(t.minBuyIn(), c.listedMin);
+        std::string reason;
+        EXPECT_FALSE(t.sitDown(kPlayer, "Rosalind", 1, c.listedMin - 1, reason))
+            << "below the listed minimum";
+        EXPECT_TRUE(t.sitDown(kPlayer, "Rosalind", 1, c.listedMin, reason)) << reason;
+    }
+}
+
 TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
 {
     CRummyTable& t = table('A', 3);
