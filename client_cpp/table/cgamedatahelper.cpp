@@ -222,9 +222,9 @@ CStringUtf8 CGameDataHelper::stakesText(const CSkinLS& skin) const
     if (!isChineseGame())
         return CGameDataHelperBase::stakesText(skin);
     const int64_t point = m_tableInfo.m_smallBlind;
-    CStringUtf8 text = formatPlaceholders(
-        CLocalizedStringBundle::instanceGetText("common-string.table-stakes-chinese-fmt-ext"),
-        utils::formatFunds(point, amountMoneyType(m_tableInfo), true, true, false));
+    CStringUtf8 text =
+        formatPlaceholders(skin.getText("common-string.table-stakes-chinese-fmt-ext"),
+                           utils::formatFunds(point, amountMoneyType(m_tableInfo), true, true, false));
     if (point == 0)
     {
         // Nothing to divide the buy-in by: the limit in points is left out.
@@ -235,9 +235,7 @@ CStringUtf8 CGameDataHelper::stakesText(const CSkinLS& skin) const
     }
     const cdm::CTablesStore* store = tables();
     const int64_t minimum = store != nullptr ? store->getBuyInRange(m_tableInfo.m_tableId).min : 0;
-    text += formatPlaceholders(
-        CLocalizedStringBundle::instanceGetText("dlg.table.window-caption.chinese-unit-limit"),
-        minimum / point);
+    text += formatPlaceholders(skin.getText("dlg.table.window-caption.chinese-unit-limit"), minimum / point);
     return text;
 }
 

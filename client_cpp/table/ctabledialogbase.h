@@ -132,7 +132,6 @@ public:
     virtual bool pauseInfoText(const CClientGameStateBase& state, lum::base::CStringUtf8& text);
     virtual bool isAnimationAllowed() const { return isAnimationEnabled(); }
     virtual lum::base::CStringUtf8 baseWindowCaption() const;
-    lum::base::CStringUtf8 feltBaseCaption() const;
     virtual lum::base::CStringUtf8 decorateCaption(const lum::base::CStringUtf8& caption) const
     {
         return caption;

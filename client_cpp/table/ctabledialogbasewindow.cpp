@@ -522,24 +522,13 @@ CStringUtf8 CTableDialogBase::baseWindowCaption() const
     // Mixed, open-face and rummy tables play no betting limit: their game names them.
     const bool gameOnly = g == '#' || g == 'F' || g == 'I' || g == 'L' || g == 'M' || g == 'U' || g == 'A' ||
                           g == 'V' || g == 'W';
-    // A rummy game by the skin's name in the player's language, as the felt names it.
-    const bool rummy = g == 'A' || g == 'V' || g == 'W';
-    const CStringUtf8 gameName = rummy ? shortEnumText(game.key, game.text) : CStringUtf8(game.text);
+    // Rummy and Chinese games by the skin's name in the player's language, as the lobby names them
+    // (an open-face kind's full name would run under the grid of the cards still to come).
+    const bool skinNamed = g == 'A' || g == 'V' || g == 'W' || CGameParameters::isChineseFamilyGame(g);
+    const CStringUtf8 gameName = skinNamed ? shortEnumText(game.key, game.text) : CStringUtf8(game.text);
     const CStringUtf8 kind =
-        gameOnly ? gameName : formatPlaceholders(CStringUtf8("%1 %2"), game.text, pot.text);
+        gameOnly ? gameName : formatPlaceholders(CStringUtf8("%1 %2"), gameName, pot.text);
     return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name, kind);
-}
-
-// The felt's first line: an open-face kind by its short name, its full one running under the grid of
-// the cards still to come.
-CStringUtf8 CTableDialogBase::feltBaseCaption() const
-{
-    const int32_t g = m_tableInfo.m_gameType;
-    if (m_tableInfo.m_tour != 0 || g == 'N' || !CGameParameters::isChineseFamilyGame(g))
-        return baseWindowCaption();
-    const CValueTextItem game = gameTypeConverter().findByValue(g);
-    return formatPlaceholders(getText("dlg.table.window-caption.base"), m_tableInfo.m_name,
-                              shortEnumText(game.key, game.text));
 }
 
 void CTableDialogBase::updateWindowCaption()
@@ -561,7 +550,7 @@ void CTableDialogBase::updateWindowCaption()
     }
     else if (cash && !rummy && hasText("dlg.table.window-caption.base.stakes"))
     {
-        feltCaption = feltBaseCaption();
+        feltCaption = baseWindowCaption();
         caption = joinLines(caption, formatPlaceholders(getText("dlg.table.window-caption.base.stakes"),
                                                         m_dataHelper->stakesText(*this)));
         if (table.m_ante > 0)

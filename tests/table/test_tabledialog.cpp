@@ -813,6 +813,48 @@ TEST_F(DialogTest, TheFeltsCaptionLineShowsWholeAndTheStakesLineNamesTheAnte)
     strings.setSuffix("");
 }
 
+// A Chinese table names its game in the player's language, as the lobby does: on the felt's
+// caption, on its game line and in the window's title.
+TEST_F(DialogTest, AChineseTableNamesItsGameInThePlayersLanguage)
+{
+    struct Case
+    {
+        char game;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {{'N', "Chinese", "Chinesisch"},
+                          {'F', "Open face", "Open Face"},
+                          {'I', "OFC Pineapple", "OFC Pineapple"},
+                          {'M', "OFC Progressive", "OFC Progressiv"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(1, c.game));
+        Poker::CTableInfoPermanent table =
+            m_fixtures.addCashTable(CTableFixtures::kCashTableId + c.game, c.game, 'O', 10, 20, 3);
+        table.m_name = "Noss";
+        m_model.m_tables.setTableInfoPermanent(table);
+        CTestTableDialog& d = open(table);
+        ASSERT_NE(d.graphicsData(), nullptr);
+        Poker::CLocalizedStringBundle& strings = d.stringBundle();
+        for (const char* suffix : {"", "de"})
+        {
+            strings.setSuffix(suffix);
+            d.updateWindowCaption();
+            const std::string name = *suffix ? c.german : c.english;
+            const std::string felt = d.graphicsData()->m_tableInfoText.rawText().toStdString();
+            const std::string line = d.graphicsData()->m_tableGameTypeText.rawText().toStdString();
+            const std::string title = d.windowCaption().toStdString();
+            EXPECT_EQ(felt.rfind("Noss - " + name, 0), 0u) << suffix << ": " << felt;
+            EXPECT_EQ(line.rfind(name, 0), 0u) << suffix << ": " << line;
+            EXPECT_EQ(title.rfind("Noss - " + name, 0), 0u) << suffix << ": " << title;
+            for (const std::string& text : {felt, line, title})
+                EXPECT_EQ(text.find("Openface"), std::string::npos) << suffix << ": " << text;
+        }
+        strings.setSuffix("");
+    }
+}
+
 TEST_F(DialogTest, AFailingLoadShowsABoxAndCloses)
 {
     auto dialog = std::make_unique<CTestTableDialog>(

@@ -332,10 +332,14 @@ void CSeatCashDialog::LoadSkin()
                            gameType == 'L' || gameType == 'M' || isRummyGameType(gameType);
     const CStringUtf8 potText =
         noPotType ? CStringUtf8() : Poker::potTypeConverter().findByValue(table.m_potType).text;
-    // The room names a mix in its own words; the skin names it in the player's language.
+    // The room names a game in its own words; the skin names a mix, a Chinese or a rummy game in the
+    // player's language, as the lobby does.
+    const Poker::CValueTextItem game = Poker::gameTypeConverter().findByValue(gameType);
+    const CStringUtf8 skinGame = "common-string.table-game." + game.key;
     const CStringUtf8 gameText = gameType == '#' && gui::CSkinLS::hasText("dlg.seat-cash.lbl-game-mixed")
                                      ? gui::CSkinLS::getText("dlg.seat-cash.lbl-game-mixed")
-                                     : Poker::gameTypeConverter().findByValue(gameType).text;
+                                 : gui::CSkinLS::hasText(skinGame) ? gui::CSkinLS::getText(skinGame)
+                                                                   : game.text;
     const CStringUtf8 rapid = table.hasFlag(Poker::CTableInfoPermanent::flagFastFold)
                                   ? gui::CSkinLS::getText("dlg.seat-cash.lbl-rapid-game")
                                   : CStringUtf8();

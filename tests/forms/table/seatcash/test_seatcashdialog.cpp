@@ -94,9 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
         CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, "Rummy Pool", "$90", "90", "$150", "150"}),
     [](const ::testing::TestParamInfo<CGameWordsCase>& info) { return std::string(info.param.name); });
 
-// A mixed table's game line names the mix in the skin's language, not the room's English word.
-class SeatCashMixedGameLine : public SeatCashTest,
-                              public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+// The game line names a mix, a Chinese or a rummy game in the skin's language, as the lobby does,
+// not by the room's English word.
+struct CGameLineCase
+{
+    const char* name;
+    const char* language;
+    int32_t gameType;
+    int32_t potType;
+    const char* line;
+};
+
+class SeatCashGameLineInLanguage : public SeatCashTest, public ::testing::WithParamInterface<CGameLineCase>
 {
 protected:
     void TearDown() override
@@ -107,21 +116,27 @@ protected:
     }
 };
 
-TEST_P(SeatCashMixedGameLine, NamesTheMixInTheSkinsLanguage)
+TEST_P(SeatCashGameLineInLanguage, NamesTheGameInTheSkinsLanguage)
 {
-    const auto& [language, line] = GetParam();
-    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(language);
-    Poker::CLocalizedStringBundle::instance().setSuffix(language);
-    m_fixtures.addCashTable(kTableId, '#', 'F', 100, 200, 6, 'R');
+    const CGameLineCase& c = GetParam();
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+    Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+    m_fixtures.addCashTable(kTableId, c.gameType, c.potType, 100, 200, 6, 'R');
     m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
     CSeatCashDialog& d = open(range(0, 0, 0));
-    EXPECT_EQ(text(WIN(d.gameLine())), line);
+    EXPECT_EQ(text(WIN(d.gameLine())), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SeatCashMixedGameLine,
-                         ::testing::Values(std::make_pair("", "Mixed"), std::make_pair("de", "Gemischt")),
-                         [](const auto& info)
-                         { return std::string(info.param.first[0] ? "German" : "English"); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, SeatCashGameLineInLanguage,
+    ::testing::Values(CGameLineCase{"MixedEnglish", "", '#', 'F', "Mixed"},
+                      CGameLineCase{"MixedGerman", "de", '#', 'F', "Gemischt"},
+                      CGameLineCase{"ChineseEnglish", "", 'N', 'O', "1-6 Chinese"},
+                      CGameLineCase{"ChineseGerman", "de", 'N', 'O', "1-6 Chinesisch"},
+                      CGameLineCase{"OpenFaceGerman", "de", 'F', 'O', "Open Face"},
+                      CGameLineCase{"ProgressiveGerman", "de", 'M', 'O', "OFC Progressiv"},
+                      CGameLineCase{"RummyPointsGerman", "de", 'A', 'F', "Punkte-Rommé"}),
+    [](const ::testing::TestParamInfo<CGameLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
 {
