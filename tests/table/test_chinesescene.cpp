@@ -521,6 +521,46 @@ TEST_F(ChineseSceneTest, ThePotAndTheWinnerPlateLandClearOfEveryRow)
     }
 }
 
+// Cards dealt leave the dealer's place before they fly to their seat: a Pineapple turn's three
+// to any seat from a place on no seat's rows, a fantasy hand's sixteen to the client from a place
+// off the client's rows, at every seat count.
+TEST_F(ChineseSceneTest, DealtCardsLeaveFromAPlaceOffTheRows)
+{
+    for (size_t seats = 2; seats <= 4; ++seats)
+    {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        for (uint64_t to = 0; to < seats; ++to)
+            for (const size_t count : {size_t(3), size_t(16)})
+            {
+                if (count == 16 && to != 0)
+                    continue;
+                SCOPED_TRACE(std::to_string(count) + " cards to seat " + std::to_string(to));
+                CPokerTestScene& scene = drawn(CTableFixtures::classicChineseHand(seats, 3));
+                std::vector<std::pair<uint64_t, QRectF>> rows;
+                for (uint64_t seat = 0; seat < seats; ++seat)
+                    if (count == 3 || seat == 0)
+                        for (const QRectF& r : rectsOf(scene.m_allCards.at(seat)))
+                            rows.emplace_back(seat, r);
+                ASSERT_GE(rows.size(), 13u);
+                Poker::CAnimationEvent deal(1);
+                deal.m_seatIdx = to;
+                deal.m_args.assign(count - 1, to);
+                scene.animateEvent(deal);
+                ASSERT_EQ(scene.temporaryItems().size(), count);
+                for (const auto& [item, k] : scene.temporaryItems())
+                {
+                    const QRectF from = item->sceneBoundingRect();
+                    for (const auto& [seat, row] : rows)
+                        EXPECT_FALSE(from.intersects(row))
+                            << "card " << k << " leaves from " << from.x() << "," << from.y() << " "
+                            << from.width() << "x" << from.height() << " over seat " << seat << "'s card at "
+                            << row.x() << "," << row.y();
+                }
+                scene.finish();
+            }
+    }
+}
+
 // --- pairwise results ---
 
 TEST_F(ChineseSceneTest, TwoPlayersGetTwoRowsWithTheRemainderPixelFirst)
