@@ -162,6 +162,9 @@ bool CTableGraphicsData::collectSeenCards(int handKey)
     {
         m_seenCardsHand = handKey;
         m_seenCards.clear();
+        // Discards belong to their hand too: a next hand dealt without a pause at table state 0
+        // does not show the last one's.
+        m_discardedCards.clear();
     }
     bool added = false;
     auto add = [this, &added](int card)

@@ -22,6 +22,7 @@
 #include "logic/cardutils.h"
 #include "table/cgamedatahelper.h"
 #include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 #include "table/ctablegraphicsscenebase.h"
 
 #include <QAbstractButton>
@@ -206,6 +207,44 @@ size_t unplacedShownFaceUp(Poker::forms::CTableDialog& window)
     return shown == unplaced.size() + graphics->placedCount() ? unplaced.size() : 0;
 }
 
+std::string cardsText(const std::vector<int>& cards)
+{
+    std::string text;
+    for (const int c : cards)
+        text += (c < 0 ? std::string("?") : Poker::cardToString(c).toStdString()) + " ";
+    return text;
+}
+
+// What is wrong with the player's discards as the table shows them: the cards left unplaced at
+// each Play, one item each, none over a card of any seat; empty when nothing is.
+std::string discardsFault(Poker::forms::CTableDialog& window, const std::vector<int>& expected)
+{
+    const Poker::gui::CTableGraphicsData* graphics = graphicsOf(window);
+    const auto* scene = dynamic_cast<const Poker::gui::CTableGraphicsScene*>(window.graphicsScene());
+    if (graphics == nullptr || scene == nullptr)
+        return "no table drawn";
+    if (graphics->m_discardedCards != expected)
+        return "discards held: " + cardsText(graphics->m_discardedCards) +
+               "; left unplaced: " + cardsText(expected);
+    if (scene->m_discardItems.size() != expected.size())
+        return std::to_string(scene->m_discardItems.size()) + " discards drawn of " +
+               std::to_string(expected.size()) +
+               (graphics->m_hasDiscardCardsPos ? "" : " (no discard place)");
+    for (const auto& discard : scene->m_discardItems)
+    {
+        if (discard.item == nullptr || !discard.item->isVisible())
+            return "a discard not shown";
+        const QRectF at = discard.item->sceneBoundingRect();
+        for (const auto& [seat, cards] : scene->m_allCards)
+            for (const auto& card : cards)
+                if (card.item != nullptr && card.item->isVisible() &&
+                    at.intersects(card.item->sceneBoundingRect()))
+                    return "discard " + std::to_string(discard.slot) + " lies over card " +
+                           std::to_string(card.slot) + " of seat " + std::to_string(seat);
+    }
+    return std::string();
+}
+
 struct CKindTable
 {
     uint32_t id;
@@ -295,6 +334,8 @@ int plannedRow(const CPlan& plan, int card)
 bool playHandByDrags(uint32_t tableId, uint32_t after, const CPlan* plan, CHandPlay& play)
 {
     bool full = false;
+    bool turnChecked = false;
+    std::vector<int> discarded;
     return programtest::waitUntil(
         [&]
         {
@@ -313,6 +354,8 @@ bool playHandByDrags(uint32_t tableId, uint32_t after, const CPlan* plan, CHandP
             if (ownHandScored(s) && play.gameId != 0)
             {
                 play.scoredCards = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt();
+                if (const std::string fault = discardsFault(*window, discarded); !fault.empty())
+                    play.fault = "scored: " + fault;
                 return true;
             }
             if (!ownTurn(s))
@@ -321,6 +364,15 @@ bool playHandByDrags(uint32_t tableId, uint32_t after, const CPlan* plan, CHandP
                 return false;
             }
             play.gameId = s.m_gameId;
+            if (!turnChecked)
+            {
+                turnChecked = true;
+                if (const std::string fault = discardsFault(*window, discarded); !fault.empty())
+                {
+                    play.fault = "turn " + std::to_string(play.plays + 1) + ": " + fault;
+                    return true;
+                }
+            }
             int card = -1, row = -1;
             if (plan != nullptr)
                 for (const int c : graphics->m_unplacedCards)
@@ -354,11 +406,14 @@ bool playHandByDrags(uint32_t tableId, uint32_t after, const CPlan* plan, CHandP
                 }
                 return false;
             }
-            const size_t unplaced = graphics->m_unplacedCards.size();
+            const std::vector<int> left = graphics->m_unplacedCards;
+            const size_t unplaced = left.size();
             const size_t placed = graphics->placedCount();
             if (pressPlay(*window))
             {
                 ++play.plays;
+                discarded.insert(discarded.end(), left.begin(), left.end());
+                turnChecked = false;
                 play.turns += std::to_string(placed) + "+" + std::to_string(unplaced) + " ";
                 full = false;
             }
@@ -453,6 +508,7 @@ TEST(TablePineappleKinds, TheTwoSevenTableIsReachedAndItsHandArrangedByDragsAndS
     EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
     EXPECT_TRUE(scored) << play.fault << "; placed " << play.placed << ", plays " << play.plays << " at "
                         << play.turns;
+    EXPECT_EQ("", play.fault);
     EXPECT_EQ(play.placed, 13) << play.turns;
     EXPECT_EQ(play.plays, 5) << play.turns;
     EXPECT_EQ(play.turns, "5+0 7+1 9+1 11+1 13+1 ");
@@ -489,6 +545,8 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
     int fantasyPlays = 0, fantasyPlaced = 0;
     uint32_t fantasyHand = 0;
     size_t fantasyScoredCards = 0;
+    std::vector<int> fantasyDiscards;
+    std::string fantasyDiscardsFault;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -535,6 +593,7 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
                     if (ownHandScored(s))
                     {
                         fantasyScoredCards = s.m_seats[s.m_clientIdx].m_cards.chineseHandCardsTotalCnt();
+                        fantasyDiscardsFault = discardsFault(*window, fantasyDiscards);
                         return true;
                     }
                     if (!ownTurn(s))
@@ -547,7 +606,12 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
                         fantasyPlaced += graphics->placedCount() > before ? 1 : 0;
                         return false;
                     }
-                    fantasyPlays += pressPlay(*window) ? 1 : 0;
+                    const std::vector<int> left = graphics->m_unplacedCards;
+                    if (pressPlay(*window))
+                    {
+                        ++fantasyPlays;
+                        fantasyDiscards.insert(fantasyDiscards.end(), left.begin(), left.end());
+                    }
                     return false;
                 },
                 std::chrono::seconds(150));
@@ -560,6 +624,7 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
     EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
     EXPECT_TRUE(scored) << first.fault << "; placed " << first.placed << ", plays " << first.plays << " at "
                         << first.turns;
+    EXPECT_EQ("", first.fault);
     EXPECT_EQ(first.placed, 13) << first.turns;
     EXPECT_EQ(first.turns, "5+0 7+1 9+1 11+1 13+1 ");
     EXPECT_EQ(first.scoredCards, 13u);
@@ -571,6 +636,8 @@ TEST(TablePineappleKinds, TheProgressiveTableGivesQueensInFrontAFantasyHandOfFou
     EXPECT_EQ(fantasyPlaced, 13);
     EXPECT_EQ(fantasyPlays, 1) << "the fantasy hand is arranged in one turn";
     EXPECT_EQ(fantasyScoredCards, 13u);
+    EXPECT_EQ(fantasyDiscards.size(), 1u);
+    EXPECT_EQ(fantasyDiscardsFault, "");
     EXPECT_TRUE(fantasyResultShot) << "the scored fantasy hand did not stay up: " << fantasyShown;
     EXPECT_EQ("", under);
 }

@@ -364,6 +364,10 @@ TEST_F(DrawingDataTest, SeenCardsAreCollectedOncePerHand)
     data.m_unplacedCards = {4, 9, 17};
     data.recordDiscards();
     EXPECT_EQ(data.m_discardedCards, (std::vector<int>{4, 9, 17}));
+    data.collectSeenCards(2);
+    EXPECT_EQ(data.m_discardedCards.size(), 3u) << "kept through the hand";
+    data.collectSeenCards(3);
+    EXPECT_TRUE(data.m_discardedCards.empty()) << "the next hand shows none of the last one's discards";
 }
 
 } // namespace tablegraphicsdata_test

@@ -7,13 +7,14 @@
 #include "clientcore/appmanager/cappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cforegroundqueue.h"
-#include "table/cgamedatahelper.h"
-#include "table/ctablegraphicsdata.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"
+#include "table/cforegroundqueue.h"
+#include "table/cgamedatahelper.h"
+#include "table/ctablegraphicsdata.h"
+#include "table/ctablegraphicsscene.h"
 
 #include <algorithm>
 
@@ -256,8 +257,12 @@ std::vector<int32_t> CTableDialog::actionCardIndexes(int action)
     {
         for (int64_t index : graphics->arrangementIndexes())
             indexes.push_back(int32_t(index));
+        // The cards left unplaced are this turn's discards, shown dimmed until the hand is over.
+        graphics->recordDiscards();
         graphics->clearArrangement();
         m_sentChinesePlacement.clear();
+        if (auto* scene = dynamic_cast<gui::CTableGraphicsScene*>(m_graphicsScene.get()))
+            scene->updateChineseDiscards();
     }
     return indexes;
 }
