@@ -582,9 +582,12 @@ public:
     CGamePosition getGamePosition(uint32_t tableId, uint32_t playerEntryIdx) const;
     // The player's statistics over the table's games, from the given game on (0: all).
     CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId) const;
+    // The same over the table's games dealt as the game type only.
+    CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId, int32_t dealtGameType) const;
     // The sum over the tournament's tables.
     CGameStatistics getTournamentStatistics(uint32_t tournamentId, uint32_t fromGameId) const;
-    // The sum over the known tables of the game type (all their games).
+    // The sum over the known tables of the game type (all their games) and over the games dealt
+    // as that type at the known mixed tables.
     CGameStatistics getGameTypeStatistics(int32_t gameType) const;
     CTournamentTableSummary getTournamentTableSummary(uint32_t tournamentId) const;
     // The entry status of a status notification or its reply, stamped with the local time.

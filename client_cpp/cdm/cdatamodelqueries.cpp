@@ -76,15 +76,30 @@ CGamePosition CClientDataModel::getGamePosition(uint32_t tableId, uint32_t playe
     return m_games.getLastPosition(m_tablesStore.getGameIdForEntry(tableId, playerEntryIdx));
 }
 
-CGameStatistics CClientDataModel::getTableStatistics(uint32_t tableId, uint32_t fromGameId) const
+namespace
+{
+// The table's games in ascending order, each once.
+std::vector<uint32_t> tableGameIds(const CTablesStore& tables, uint32_t tableId)
 {
     std::vector<uint32_t> games;
-    for (const CTableGameRef& ref : m_tablesStore.getTableGames(tableId))
+    for (const CTableGameRef& ref : tables.getTableGames(tableId))
     {
         if (games.empty() || games.back() != ref.gameId)
             games.push_back(ref.gameId);
     }
-    return m_games.sumStatistics(games, fromGameId);
+    return games;
+}
+} // namespace
+
+CGameStatistics CClientDataModel::getTableStatistics(uint32_t tableId, uint32_t fromGameId) const
+{
+    return m_games.sumStatistics(tableGameIds(m_tablesStore, tableId), fromGameId);
+}
+
+CGameStatistics CClientDataModel::getTableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                                     int32_t dealtGameType) const
+{
+    return m_games.sumStatistics(tableGameIds(m_tablesStore, tableId), fromGameId, dealtGameType);
 }
 
 CGameStatistics CClientDataModel::getTournamentStatistics(uint32_t tournamentId, uint32_t fromGameId) const
@@ -103,7 +118,13 @@ CGameStatistics CClientDataModel::getGameTypeStatistics(int32_t gameType) const
     CGameStatistics sum;
     for (uint32_t tableId : m_tablesStore.getAllTableIds())
     {
-        if (tableId != 0 && m_tablesStore.getTableInfoPermanent(tableId).m_gameType == gameType)
+        if (tableId == 0)
+            continue;
+        const Poker::CTableInfoPermanent table = m_tablesStore.getTableInfoPermanent(tableId);
+        // A mixed table's hands count under the game each was dealt as.
+        if (table.m_gameType == '#' || !table.m_mixedGameTypeName.empty())
+            sum += getTableStatistics(tableId, 0, gameType);
+        else if (table.m_gameType == gameType)
             sum += getTableStatistics(tableId, 0);
     }
     return sum;

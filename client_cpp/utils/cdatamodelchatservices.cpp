@@ -94,9 +94,12 @@ uint32_t CDataModelChatServices::playerLevelFlags() const
     return it != levels.end() ? it->second.permissions() : 0;
 }
 
-CTableStatisticsCounters CDataModelChatServices::tableStatistics(uint32_t tableId, uint32_t fromGameId) const
+CTableStatisticsCounters CDataModelChatServices::tableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                                                 int32_t dealtGameType) const
 {
-    return statisticsCounters(m_model.getTableStatistics(tableId, fromGameId));
+    return statisticsCounters(dealtGameType == 0
+                                  ? m_model.getTableStatistics(tableId, fromGameId)
+                                  : m_model.getTableStatistics(tableId, fromGameId, dealtGameType));
 }
 
 CTournamentStatisticsValues CDataModelChatServices::tournamentStatistics(uint32_t tournamentId) const

@@ -31,7 +31,8 @@ public:
     std::vector<Poker::CChatMessageInfo> lobbyChatMessagesFrom(size_t index) const override;
     bool lobbyChatFloodGuardAllows() const override;
     uint32_t playerLevelFlags() const override;
-    CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const override;
+    CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                             int32_t dealtGameType) const override;
     CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const override;
     cc::CAppGameOptions* gameOptions() const override;
     int32_t maxChatStringLength() const override;

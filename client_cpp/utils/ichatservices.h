@@ -52,9 +52,10 @@ public:
     // The permission word of the logged-in player's level (bit 0: may chat).
     virtual uint32_t playerLevelFlags() const = 0;
 
-    // The player's counters over a table's games from a game on (0: all), and the tournament's
-    // standing as the statistics rows show it.
-    virtual CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const = 0;
+    // The player's counters over a table's games from a game on (0: all), only those dealt as
+    // dealtGameType unless it is 0, and the tournament's standing as the statistics rows show it.
+    virtual CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                                     int32_t dealtGameType) const = 0;
     virtual CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const = 0;
 
     // The application's master copy of the player's options; null when there is none.

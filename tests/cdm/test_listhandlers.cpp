@@ -335,6 +335,48 @@ TEST_F(ListHandlers, GameTypeStatisticsSumTheTablesOfTheType)
     EXPECT_EQ(model.getGameTypeStatistics('S'), CGameStatistics());
 }
 
+// A mixed table's hands count under the game each was dealt as, at the table and in the game
+// type's sums; a hand of one game never shows under another.
+TEST_F(ListHandlers, MixedTableHandsCountUnderTheGameDealt)
+{
+    using Poker::cdm::CGameStatistics;
+    model.account().setPlayerId(Poker::cdm::test::kClientPlayerId);
+    constexpr uint32_t kMixedTable = 25;
+    Poker::CTableInfo table;
+    table.m_tableId = kMixedTable;
+    table.m_gameType = '#';
+    table.m_mixedGameTypeName = "HOS";
+    model.tablesStore()->applyTableInfo(table);
+    // The same hand dealt twice as Hold'em, once as Omaha high-low.
+    const std::pair<uint32_t, int32_t> dealt[] = {{101, 'H'}, {102, 'P'}, {103, 'H'}};
+    for (const auto& [gameId, gameType] : dealt)
+    {
+        for (auto message : Poker::cdm::test::holdemHand())
+        {
+            message.state.m_gameId = gameId;
+            message.state.m_tableId = kMixedTable;
+            message.state.m_gameType = gameType;
+            model.games().addGameState(message.events, message.state);
+        }
+        model.tablesStore()->addTableGame(kMixedTable, 0, gameId);
+    }
+    const CGameStatistics one = model.games().getStatistics(101);
+    ASSERT_NE(one, CGameStatistics());
+    CGameStatistics two = one;
+    two += one;
+    CGameStatistics three = two;
+    three += one;
+    EXPECT_EQ(model.getTableStatistics(kMixedTable, 0), three);
+    EXPECT_EQ(model.getTableStatistics(kMixedTable, 0, 'H'), two);
+    EXPECT_EQ(model.getTableStatistics(kMixedTable, 102, 'H'), one);
+    EXPECT_EQ(model.getTableStatistics(kMixedTable, 0, 'P'), one);
+    EXPECT_EQ(model.getTableStatistics(kMixedTable, 0, 'S'), CGameStatistics());
+    EXPECT_EQ(model.getGameTypeStatistics('H'), two);
+    EXPECT_EQ(model.getGameTypeStatistics('P'), one);
+    EXPECT_EQ(model.getGameTypeStatistics('S'), CGameStatistics());
+    EXPECT_EQ(model.getGameTypeStatistics('#'), CGameStatistics());
+}
+
 // The status of an entry is read by field name and stamped with the local time.
 TEST_F(ListHandlers, EntryStatusIsReadByName)
 {

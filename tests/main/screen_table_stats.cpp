@@ -6,7 +6,10 @@
 // ("table-stats.png") and in German ("de-table-stats.png"), every line of the text on one line,
 // the tab open on the top of its text; scrolled down to the flops by the player
 // ("table-stats-flops.png", "de-table-stats-flops.png").
+// At a mixed table the tab counts the hands dealt as the game shown, and Game > Statistics counts
+// the hands of each game there ("mixed-table-stats.png", "mixed-personal-statistics.png").
 
+#include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -19,12 +22,16 @@
 #include "clientcore/appmanager/csimpleappmanager.h"
 #include "clientcore/settings/cappsettings.h"
 #include "config/clocalizedstringbundle.h"
+#include "forms/account/cgamepersonalstatisticsdialog.h"
+#include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
 #include "lum/system/cmutexguard.h"
+#include "main/cmainlobbywindow.h"
 #include "table/cgamedatahelperbase.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -32,6 +39,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -439,5 +447,180 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableStatsFlow, ::testing::Values(&kEnglish, &kGerman),
                          [](const auto& info) { return std::string(info.param->locale); });
+
+namespace
+{
+
+const char* const kMixedRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Mix" game="#" mix="HOS" hands="2" money="P" sb="20" bb="40" ante="5" seats="6" players="3"/>
+</room>
+)";
+
+// The hands of the table dealt as the game that the player had a turn in and that were finished.
+uint64_t finishedHandsDealtAs(Poker::cdm::CClientDataModel& model, uint32_t playerId, int32_t gameType)
+{
+    std::set<uint32_t> games;
+    for (const Poker::cdm::CTableGameRef& ref : model.tablesStore()->getTableGames(kTableId))
+        games.insert(ref.gameId);
+    Poker::cdm::CGames& store = model.games();
+    lum::base::system::CMutexGuard guard(store.mutex());
+    uint64_t hands = 0;
+    for (uint32_t gameId : games)
+    {
+        const Poker::cdm::CStoredGame* game = store.find(gameId);
+        if (game == nullptr || game->m_states.empty() ||
+            game->m_states.front()->m_state->m_gameType != gameType ||
+            game->m_states.back()->m_state->m_tableState != 3)
+            continue;
+        for (const auto& record : game->m_states)
+        {
+            const Poker::CClientGameStateBase& s = *record->m_state;
+            if (s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].m_playerId == playerId &&
+                s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty())
+            {
+                ++hands;
+                break;
+            }
+        }
+    }
+    return hands;
+}
+
+std::string textOf(QTextEdit* edit)
+{
+    return edit != nullptr ? edit->toPlainText().toStdString() : std::string();
+}
+
+} // namespace
+
+// Seated at a mixed table dealing two hands of Hold'em, two of Omaha high-low, then Stud, the
+// player folds or checks; at the first Stud hand the Stats tab has no Stud hand to count, and
+// Game > Statistics counts his Hold'em and Omaha hands.
+TEST(MixedTableStatsFlow, EachHandCountsUnderTheGameItWasDealtAs)
+{
+    nettest::TempDir dir;
+    const std::string roomFile = dir.file("room.xml");
+    std::ofstream(roomFile) << kMixedRoomXml;
+    programtest::CRoomWithContent setup({"--room", roomFile, "--seed", "7", "--bot-delay-ms", "50",
+                                         "--hand-pause-ms", "200", "--move-seconds", "600"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool seated = false;
+    bool studDealt = false;
+    uint64_t blindHands = 0;
+    std::string tabText;
+    bool tabShot = false;
+    std::string statisticsText;
+    bool statisticsShot = false;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel& model = *manager.dataModel();
+            manager.gameOptions()->setQuickSeatingEnabled(true);
+            manager.gameOptions()->setQuickSeatingAmountInBb(50);
+            manager.gameOptions()->setAutoPostBlinds(true);
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, '#', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            seated = programtest::quickSeat(kTableId);
+            if (!seated)
+                return 6;
+            const uint32_t playerId = model.account().playerId();
+            // He checks where he may and folds otherwise until the table deals Stud.
+            std::set<std::pair<uint32_t, int>> pressed;
+            studDealt = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTableId,
+                                                        [&](Poker::forms::CTableDialog& w)
+                                                        {
+                                                            programtest::postOrFoldOwnTurn(w, pressed);
+                                                            const auto& s =
+                                                                w.dataHelper()->drawingStateBase();
+                                                            return s.m_gameId != 0 && s.m_gameType == 'S';
+                                                        });
+                },
+                std::chrono::seconds(300));
+            if (!studDealt)
+                return 7;
+            blindHands =
+                finishedHandsDealtAs(model, playerId, 'H') + finishedHandsDealtAs(model, playerId, 'P');
+            // The Stats tab, clicked, while the first Stud hand runs.
+            programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(kTableId,
+                                                        [&](Poker::forms::CTableDialog& w)
+                                                        {
+                                                            QTextEdit* edit = statText(w);
+                                                            if (edit != nullptr && edit->isVisible())
+                                                            {
+                                                                tabText = textOf(edit);
+                                                                return !tabText.empty();
+                                                            }
+                                                            programtest::click(w.controlAt("/btntabstat"));
+                                                            return false;
+                                                        });
+                },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(kTableId, "the Stats tab");
+            tabShot =
+                programtest::withTableWindow(kTableId, [&](Poker::forms::CTableDialog& w)
+                                             { return programtest::saveShot(&w, "mixed-table-stats"); });
+            // Game > Statistics from the lobby's menu bar: its text as it shows, then closed.
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            lobby.activate();
+            QTimer look;
+            look.setInterval(20);
+            QObject::connect(&look, &QTimer::timeout,
+                             [&]
+                             {
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                 {
+                                     auto* dialog =
+                                         dynamic_cast<Poker::forms::CGamePersonalStatisticsDialog*>(
+                                             Poker::scl::IWindow::windowFromQObject(top));
+                                     if (dialog == nullptr || !top->isVisible())
+                                         continue;
+                                     (void)QTest::qWaitForWindowExposed(top);
+                                     auto* edit = top->findChild<QTextEdit*>();
+                                     statisticsText = textOf(edit);
+                                     statisticsShot = top->grab().save(
+                                         programtest::screenshotPath("mixed-personal-statistics"));
+                                     look.stop();
+                                     dialog->closeForm(0);
+                                     return;
+                                 }
+                             });
+            look.start();
+            const bool clicked = programtest::clickMenuBarItem(lobby, 40122);
+            programtest::waitUntil([&] { return !statisticsText.empty(); }, roomtest::kLimit);
+            look.stop();
+            return clicked ? 0 : 8;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(studDealt);
+    // The hands of Hold'em and Omaha are no Stud hands.
+    EXPECT_EQ(tabText, "Statistics appear after your first hand at this table.");
+    EXPECT_TRUE(tabShot);
+    ASSERT_GT(blindHands, 0u) << "no Hold'em or Omaha hand played";
+    const std::string holdem = "Hold'em and Omaha\n";
+    ASSERT_EQ(statisticsText.rfind(holdem, 0), 0u) << statisticsText;
+    const std::string firstLine =
+        statisticsText.substr(holdem.size(), statisticsText.find('\n', holdem.size()) - holdem.size());
+    EXPECT_NE(firstLine, "No hands recorded yet.") << statisticsText;
+    // Every Hold'em and Omaha hand he played counts, none of them twice.
+    const size_t total = statisticsText.find("Total: ");
+    ASSERT_NE(total, std::string::npos) << statisticsText;
+    const std::string totalLine = statisticsText.substr(total, statisticsText.find('\n', total) - total);
+    EXPECT_NE(totalLine.find(" of " + std::to_string(blindHands)), std::string::npos)
+        << totalLine << " for " << blindHands << " hands";
+    EXPECT_TRUE(statisticsShot);
+}
 
 } // namespace screentablestatstest

@@ -88,10 +88,11 @@ void CRecordingDataModel::requestPostLobbyChat(const lum::base::CStringUtf8& tex
     m_lobbyChat.noteMessageSent();
 }
 
-utils::CTableStatisticsCounters CRecordingDataModel::tableStatistics(uint32_t tableId,
-                                                                     uint32_t fromGameId) const
+utils::CTableStatisticsCounters CRecordingDataModel::tableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                                                     int32_t dealtGameType) const
 {
     m_statisticsFromGames.push_back(fromGameId);
+    m_statisticsGameTypes.push_back(dealtGameType);
     const auto it = m_tableStatistics.find(tableId);
     return it != m_tableStatistics.end() ? it->second : utils::CTableStatisticsCounters();
 }

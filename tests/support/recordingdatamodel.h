@@ -93,7 +93,8 @@ public:
     }
     bool lobbyChatFloodGuardAllows() const override { return m_lobbyChat.canSendMessage(); }
     uint32_t playerLevelFlags() const override { return m_levelPermissions; }
-    utils::CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const override;
+    utils::CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                                    int32_t dealtGameType) const override;
     utils::CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const override;
     cc::CAppGameOptions* gameOptions() const override { return m_gameOptions; }
     uint32_t unreadLobbyChatCount() const override { return m_lobbyChat.unreadCount(); }
@@ -145,6 +146,7 @@ public:
     std::map<uint32_t, utils::CTournamentStatisticsValues> m_tournamentStatistics;
     // The game ids the table statistics were asked from, in order.
     mutable std::vector<uint32_t> m_statisticsFromGames;
+    mutable std::vector<int32_t> m_statisticsGameTypes;
     cc::CAppGameOptions* m_gameOptions = nullptr;
     // The (kind, object id) of every notification pushed through the chat services.
     std::vector<std::pair<int, uint32_t>> m_pushedNotifications;

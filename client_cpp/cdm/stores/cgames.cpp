@@ -533,6 +533,30 @@ CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, u
     return sum;
 }
 
+CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId,
+                                      int32_t dealtGameType) const
+{
+    const uint32_t playerId = m_host.playerId();
+    CGameStatistics sum;
+    auto it = tableGames.begin();
+    if (startGameId != 0)
+    {
+        it = std::find(tableGames.begin(), tableGames.end(), startGameId);
+    }
+    for (; it != tableGames.end(); ++it)
+    {
+        CMutexGuard guard(m_mutex);
+        const auto* game = find(*it);
+        // A hand is dealt as one game from its first state on.
+        if (game != nullptr && !game->m_states.empty() &&
+            game->m_states.front()->m_state->m_gameType == dealtGameType)
+        {
+            sum += CGameStatistics::ofGame(*game, playerId);
+        }
+    }
+    return sum;
+}
+
 size_t CGames::gameCount() const
 {
     CMutexGuard guard(m_mutex);

@@ -98,6 +98,9 @@ public:
     // The sum over a table's games (ascending ids) from the game startGameId on (from the first for
     // 0); all zero when the list does not hold startGameId. Locks once per game.
     CGameStatistics sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId) const;
+    // The same sum over the games dealt as dealtGameType only (a mixed table deals several games).
+    CGameStatistics sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId,
+                                  int32_t dealtGameType) const;
 
     size_t gameCount() const;
     size_t gamesWithStatesCount() const;

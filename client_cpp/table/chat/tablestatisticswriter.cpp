@@ -137,9 +137,13 @@ void CTableStatisticsWriter::writeTournament()
 void CTableStatisticsWriter::writeCashTable()
 {
     const IChatServices* services = chatServices();
+    const auto& table = m_tableData->tableInfo();
+    const int32_t gameType = m_tableData->gameParams().m_gameType;
+    // A mixed table counts the hands dealt as the game shown, under that game's name.
+    const bool mixed = table.m_gameType == '#' || !table.m_mixedGameTypeName.empty();
     const CTableStatisticsCounters counters =
-        services != nullptr ? services->tableStatistics(m_tableData->tableInfo().m_tableId,
-                                                        static_cast<uint32_t>(m_firstGameId))
+        services != nullptr ? services->tableStatistics(table.m_tableId, static_cast<uint32_t>(m_firstGameId),
+                                                        mixed ? gameType : 0)
                             : CTableStatisticsCounters();
     if (counters.handsSmallBlind == 0 && counters.handsBigBlind == 0 && counters.handsOther == 0 &&
         counters.fourthStreets == 0 && counters.fifthStreets == 0 && counters.sixthStreets == 0 &&
@@ -148,7 +152,6 @@ void CTableStatisticsWriter::writeCashTable()
         writeLine(1, false, m_skin->getText("dlg.table.stat.still-collecting"));
         return;
     }
-    const int32_t gameType = m_tableData->gameParams().m_gameType;
     const CStringUtf8 caption = lum::base::formatPlaceholders(
         m_skin->getText("dlg.table.stat.caption"), converterText(Poker::gameTypeConverter(), gameType));
     if (!caption.empty())
