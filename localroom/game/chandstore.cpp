@@ -196,20 +196,26 @@ std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, 
                          [playerId](const CHandRecord::CPlayer& x) { return x.playerId == playerId; });
         if (p == h.players.end())
             continue;
-        Poker::CHandHistoryRec r;
-        r.m_gameId = h.gameId;
-        r.m_tableId = h.tableId;
-        r.m_tableName = lum::base::CStringUtf8(h.tableName);
-        r.m_gameStart = lum::base::CStringUtf8(h.start);
-        r.m_gameEnd = lum::base::CStringUtf8(h.end);
-        r.m_result = lum::base::CStringUtf8(resultText(p->net, h, locale == "de"));
-        r.m_gamePot = h.pot;
-        r.m_replayReady = h.replays.count(playerId) != 0;
-        r.m_tableCards = Poker::CCardsSet(h.board);
-        r.m_handCards = Poker::CCardsSet(p->cards);
-        recs.push_back(r);
+        recs.push_back(historyRow(h, *p, h.replays.count(playerId) != 0, locale));
     }
     return recs;
+}
+
+Poker::CHandHistoryRec CHandStore::historyRow(const CHandRecord& h, const CHandRecord::CPlayer& player,
+                                              bool replayReady, const std::string& locale)
+{
+    Poker::CHandHistoryRec r;
+    r.m_gameId = h.gameId;
+    r.m_tableId = h.tableId;
+    r.m_tableName = lum::base::CStringUtf8(h.tableName);
+    r.m_gameStart = lum::base::CStringUtf8(h.start);
+    r.m_gameEnd = lum::base::CStringUtf8(h.end);
+    r.m_result = lum::base::CStringUtf8(resultText(player.net, h, locale == "de"));
+    r.m_gamePot = h.pot;
+    r.m_replayReady = replayReady;
+    r.m_tableCards = Poker::CCardsSet(h.board);
+    r.m_handCards = Poker::CCardsSet(player.cards);
+    return r;
 }
 
 bool CHandStore::replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out) const

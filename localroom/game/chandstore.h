@@ -76,6 +76,9 @@ public:
     // The result column in the asking connection's language ("de" German, else English).
     std::vector<Poker::CHandHistoryRec> history(std::uint32_t playerId, std::uint32_t tableId,
                                                 const std::string& locale = std::string()) const;
+    // The player's row of the hand in the list (the result in the locale's language).
+    static Poker::CHandHistoryRec historyRow(const CHandRecord& hand, const CHandRecord::CPlayer& player,
+                                             bool replayReady, const std::string& locale);
     // The hand, when the player played it; null otherwise.
     const CHandRecord* handOf(std::uint32_t gameId, std::uint32_t playerId) const;
     // The hand as the player saw it; false when the player did not play it or it is gone.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chandlertable.h"
+#include "csqlite.h"
 
 #include "cgametable.h"
 #include "chandstore.h"
@@ -108,7 +109,13 @@ public:
         std::uint32_t tableId = 0;
         std::string report;
         std::string replay; // the replay record's bytes
+        // The hand with this person's seat alone (no moves, awards or replays): his list row.
+        CHandRecord listed;
     };
+    // Card codes as the records keep them ("12,-1,40"; empty for none) and back; the reading
+    // throws std::runtime_error for a text that is no such list.
+    static std::string cardsText(const std::vector<int>& cards);
+    static std::vector<int> cardsOfText(const std::string& text);
     // The views of the hands finished since the last call.
     std::vector<CHandView> takeHandViews() { return std::move(m_handViews); }
     // Per player (bots aside) and money type, the chips on the seats of open cash tables (what
@@ -346,6 +353,10 @@ private:
     std::vector<CHandView> m_handViews;
     // The replay of a hand an earlier start kept; false when there is none.
     bool keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out);
+    // A row of the records' hand list as a hand with the player's seat alone; false (logged) for a
+    // row that cannot be read.
+    bool keptHandRow(const CSqlRow& row, CHandRecord& hand);
+
     CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
 
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;

@@ -2,7 +2,11 @@
 
 #include "croom.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
+#include <stdexcept>
+#include <variant>
 
 namespace localroom
 {
@@ -36,15 +40,27 @@ bool CGameServer::keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker
 void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
 {
     const std::uint32_t gameId = hand.gameId;
-    std::vector<std::uint32_t> persons;
+    std::vector<CHandRecord::CPlayer> persons;
     for (const CHandRecord::CPlayer& p : hand.players)
     {
         if (!table.isBot(p.playerId))
-            persons.push_back(p.playerId);
+            persons.push_back(p);
     }
+    CHandRecord listed;
+    listed.gameId = hand.gameId;
+    listed.tableId = hand.tableId;
+    listed.tournamentId = hand.tournamentId;
+    listed.moneyType = hand.moneyType;
+    listed.tableName = hand.tableName;
+    listed.gameType = hand.gameType;
+    listed.start = hand.start;
+    listed.end = hand.end;
+    listed.pot = hand.pot;
+    listed.board = hand.board;
     m_hands.add(std::move(hand));
-    for (const std::uint32_t playerId : persons)
+    for (const CHandRecord::CPlayer& person : persons)
     {
+        const std::uint32_t playerId = person.playerId;
         // The kept report reads in the language the player's lobby session has now.
         std::string locale;
         m_room.forEachConnection(ERole::Lobby,
@@ -64,6 +80,8 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
         std::ostringstream bytes;
         replay.write(bytes);
         view.replay = bytes.str();
+        view.listed = listed;
+        view.listed.players.push_back(person);
         m_handViews.push_back(std::move(view));
     }
 }
@@ -80,11 +98,91 @@ void CGameServer::onGetHandsHistory(CRoomConnection& c, const Poker::CMessage& m
 {
     if (!checkLoggedIn(c, m))
         return;
+    const std::uint32_t playerId = c.session().playerId;
+    const std::uint32_t tableId = m.get<unsigned int>("tableId");
+    const std::string& locale = c.session().locale;
+    // The hands this run still holds come first (newest first); the rows kept in the records
+    // add the older ones, among them those of earlier runs of the room.
+    std::vector<Poker::CHandHistoryRec> recs = m_hands.history(playerId, tableId, locale);
+    std::set<std::uint32_t> listed;
+    for (const auto& r : recs)
+        listed.insert(r.m_gameId);
+    for (const CSqlRow& row : m_room.database().handRows(playerId, tableId, CHandStore::kHistoryLength))
+    {
+        if (recs.size() >= CHandStore::kHistoryLength)
+            break;
+        CHandRecord hand;
+        if (!keptHandRow(row, hand) || !listed.insert(hand.gameId).second)
+            continue;
+        recs.push_back(CHandStore::historyRow(hand, hand.players.front(), true, locale));
+    }
     auto reply = m_room.replyTo(m, "HandsHistory");
-    for (const auto& r :
-         m_hands.history(c.session().playerId, m.get<unsigned int>("tableId"), c.session().locale))
+    for (const auto& r : recs)
         reply->append("recs", r);
     deliver(c.id(), std::move(reply));
+}
+
+bool CGameServer::keptHandRow(const CSqlRow& row, CHandRecord& hand)
+{
+    try
+    {
+        if (row.size() != 12)
+            throw std::runtime_error("a row of " + std::to_string(row.size()) + " columns");
+        const auto number = [&row](std::size_t i) { return std::get<long long>(row.at(i)); };
+        const auto text = [&row](std::size_t i) { return std::get<std::string>(row.at(i)); };
+        hand.gameId = static_cast<std::uint32_t>(number(0));
+        CHandRecord::CPlayer player;
+        player.playerId = static_cast<std::uint32_t>(number(1));
+        hand.tableId = static_cast<std::uint32_t>(number(2));
+        hand.tournamentId = static_cast<std::uint32_t>(number(3));
+        hand.moneyType = static_cast<std::int32_t>(number(4));
+        hand.tableName = text(5);
+        hand.start = text(6);
+        hand.end = text(7);
+        hand.pot = number(8);
+        player.net = number(9);
+        hand.board = cardsOfText(text(10));
+        player.cards = cardsOfText(text(11));
+        hand.players.push_back(std::move(player));
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        m_room.log().event(0, "game", "hand-row-unreadable",
+                           (row.empty() || !std::holds_alternative<long long>(row[0])
+                                ? std::string("?")
+                                : std::to_string(std::get<long long>(row[0]))) +
+                               ": " + e.what());
+        return false;
+    }
+}
+
+std::string CGameServer::cardsText(const std::vector<int>& cards)
+{
+    std::string text;
+    for (const int card : cards)
+        text += (text.empty() ? "" : ",") + std::to_string(card);
+    return text;
+}
+
+std::vector<int> CGameServer::cardsOfText(const std::string& text)
+{
+    std::vector<int> cards;
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        std::size_t used = 0;
+        const int card = item.empty() ? 0 : std::stoi(item, &used);
+        if (item.empty() || used != item.size() || card < -1 || card > 55)
+            throw std::runtime_error("a card list that cannot be read: \"" + text + "\"");
+        cards.push_back(card);
+        at = comma + 1;
+        if (comma + 1 == text.size())
+            throw std::runtime_error("a card list that cannot be read: \"" + text + "\"");
+    }
+    return cards;
 }
 
 void CGameServer::onGetGameReplay(CRoomConnection& c, const Poker::CMessage& m)

@@ -59,6 +59,10 @@ const std::vector<CTableShape>& shapes()
          {"first_name", "family_name", "middle_name", "country", "state", "zip_code", "city", "phone_number",
           "e_mail", "address", "dob", "display_name", "notification_lang", "group_activity", "gender",
           "avatar", "send_info", "send_system"}},
+        {"hand_rows",
+         {"game_id", "player_id"},
+         {"table_id", "tournament_id", "money_type", "table_name", "game_start", "game_end", "pot", "net",
+          "board", "cards"}},
     };
     return all;
 }
@@ -91,7 +95,11 @@ bool textColumn(const std::string& column)
                                              "dob",
                                              "display_name",
                                              "notification_lang",
-                                             "group_activity"};
+                                             "group_activity",
+                                             "table_name",
+                                             "game_end",
+                                             "board",
+                                             "cards"};
     const bool start = column.size() > 6 && column.compare(column.size() - 6, 6, "_start") == 0;
     return start || texts.count(column) != 0;
 }
@@ -210,6 +218,22 @@ bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::
     replay = select.text(1);
     select.reset();
     return true;
+}
+
+std::vector<CSqlRow> CRoomDatabase::handRows(std::uint32_t playerId, std::uint32_t tableId,
+                                             std::size_t latest)
+{
+    CSqlStatement& select =
+        statement("SELECT game_id, player_id, table_id, tournament_id, money_type, table_name,"
+                  " game_start, game_end, pot, net, board, cards FROM hand_rows"
+                  " WHERE player_id = ? AND (? = 0 OR table_id = ?)"
+                  " ORDER BY game_id DESC LIMIT ?");
+    select.bindAll({static_cast<long long>(playerId), static_cast<long long>(tableId),
+                    static_cast<long long>(tableId), static_cast<long long>(latest)});
+    std::vector<CSqlRow> out;
+    while (select.step())
+        out.push_back(select.row());
+    return out;
 }
 
 std::vector<std::pair<long long, std::string>> CRoomDatabase::webRecords(std::uint32_t playerId,
@@ -581,6 +605,12 @@ void CRoomDatabase::migrate(int from)
                        " SELECT player_id, transaction_id, stamp,"
                        " sum(amount) OVER (PARTITION BY player_id ORDER BY transaction_id)"
                        " FROM history WHERE type = 68 AND money_type = 82 AND amount > 0");
+        }
+        if (from < 6)
+        {
+            // Version 6: each person's row of the hand list, kept across starts.
+            m_db->exec(schemaOf(tHandRows) +
+                       "CREATE INDEX hand_rows_of_player ON hand_rows(player_id, game_id);\n");
         }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));

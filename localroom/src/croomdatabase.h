@@ -25,7 +25,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -46,6 +46,8 @@ public:
         tAccounts,         // login | player id, flags, password hash, two-factor hash and type,
                            //   activation hash (the hashes as the account store keeps them)
         tProfiles,         // player | every profile field the account forms change
+        tHandRows,         // game, player | table, tournament, money type, table name, start, end,
+                           //   pot, the player's net, board and own cards ("1,50"): his list row
         tTableCount
     };
 
@@ -100,6 +102,8 @@ public:
     std::size_t historyCount();
     // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
     bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
+    // The player's latest rows of tHandRows (of the table; every table for 0), newest first.
+    std::vector<CSqlRow> handRows(std::uint32_t playerId, std::uint32_t tableId, std::size_t latest);
     // The account of the login; false when the records hold none.
     bool account(const std::string& login, CAccount& account);
     // Puts the accounts of the records into the store. Records without accounts take the

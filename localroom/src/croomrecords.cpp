@@ -490,9 +490,20 @@ bool CRoom::stageRecords(bool tournaments)
     std::vector<CGameServer::CHandView> hands = m_gameServer->takeHandViews();
     m_stagedBeyondMoney = m_stagedBeyondMoney || !hands.empty();
     for (CGameServer::CHandView& h : hands)
+    {
         m_db.upsert(DB::tHandViews,
                     {static_cast<long long>(h.gameId), static_cast<long long>(h.playerId),
                      static_cast<long long>(h.tableId), std::move(h.report), std::move(h.replay)});
+        const CHandRecord& listed = h.listed;
+        if (listed.players.size() != 1)
+            continue;
+        m_db.upsert(DB::tHandRows,
+                    {static_cast<long long>(h.gameId), static_cast<long long>(h.playerId),
+                     static_cast<long long>(h.tableId), static_cast<long long>(listed.tournamentId),
+                     static_cast<long long>(listed.moneyType), listed.tableName, listed.start, listed.end,
+                     listed.pot, listed.players.front().net, CGameServer::cardsText(listed.board),
+                     CGameServer::cardsText(listed.players.front().cards)});
+    }
     CStoredMoney counters;
     if (tournaments)
     {

@@ -5,6 +5,7 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "records/game/cgamereplayinfo.h"
+#include "records/game/chandhistoryrec.h"
 #include "records/player/cplayerlimitsinfo.h"
 #include "records/tournament/cgrantticketinfo.h"
 #include "records/tournament/ctournamentinfoex.h"
@@ -1135,9 +1136,10 @@ TEST(RoomRecords, TheWeeklyDepositLimitCountsTheLastSevenDaysOfAMigratedHistory)
             "INSERT INTO history(transaction_id, player_id, stamp, type, sub_type, amount,"
             " notes, money_type, balance_before, balance_after) VALUES(";
         const std::string sql =
-            "DROP TABLE deposit_sums; PRAGMA user_version=4;" + row + std::to_string(last + 1) + ", 1001, '" +
-            daysAgo(8) + "', 68, 0, 100000, 'deposit', 82, 250000, 350000);" + row +
-            std::to_string(last + 2) + ", 1001, '" + daysAgo(2) +
+            "DROP TABLE deposit_sums; DROP TABLE hand_rows; PRAGMA user_version=4;" + row +
+            std::to_string(last + 1) + ", 1001, '" + daysAgo(8) +
+            "', 68, 0, 100000, 'deposit', 82, 250000, 350000);" + row + std::to_string(last + 2) +
+            ", 1001, '" + daysAgo(2) +
             "', 68, 0, 30000, 'deposit', 82, 350000, 380000);"
             " UPDATE purses SET balance = 380000 WHERE player_id = 1001 AND money_type = 82;";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -1162,7 +1164,7 @@ TEST(RoomRecords, TheWeeklyDepositLimitCountsTheLastSevenDaysOfAMigratedHistory)
     EXPECT_NE(deposit(10000).find("deposit-limit"), std::string::npos) << "$450 and $100 are over $500";
     EXPECT_EQ(deposit(5000), "{\"ok\":true}") << "$450 and $50 are $500";
     Records records(file);
-    EXPECT_EQ(records.number("PRAGMA user_version"), 5);
+    EXPECT_EQ(records.number("PRAGMA user_version"), 6);
     EXPECT_EQ(records.query("SELECT total FROM deposit_sums WHERE player_id = 1001 ORDER BY transaction_id"),
               (std::vector<std::vector<std::string>>{{"100000"}, {"130000"}, {"145000"}, {"150000"}}));
     expectHistoryChains(records, "after the deposits");
@@ -1405,6 +1407,125 @@ TEST(RoomRecords, AHandIsFoundByItsNumberAfterARestart)
     EXPECT_EQ(shown->get<Poker::CGameReplayInfo>("replay").m_gameId, gameId);
 }
 
+// Sits the player down at the table and checks and calls until a hand dealt to him is over;
+// that hand's number (0 when none ended).
+std::uint32_t playOneHand(Client& game, std::uint32_t tableId)
+{
+    auto select = game.make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    game.send(select);
+    auto sit = game.make("SitDown");
+    sit->set<unsigned int>("tableId", tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    const Message sat = game.waitForReply(game.send(sit));
+    if (!sat || sat->get<int>("resultCode") != 0)
+        return 0;
+    for (int states = 0; states < 10000; ++states)
+    {
+        const Message m = game.waitForType("GameState");
+        if (!m)
+            return 0;
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        const std::size_t me = s.m_clientIdx;
+        if (s.m_tableState == 3 && me < s.m_seats.size() && s.m_seats[me].isDealt())
+            return s.m_gameId;
+        if (me < s.m_seats.size() && s.m_activeIdx == me && !s.m_availableActions.empty())
+        {
+            const auto& can = s.m_availableActions;
+            auto play = game.make("PlayEx");
+            play->set<unsigned int>("tableId", tableId);
+            play->set<int>("action", can.count(6)   ? 6
+                                     : can.count(7) ? 7
+                                     : can.count(2) ? 2
+                                     : can.count(3) ? 3
+                                                    : 1);
+            play->set<long long>("funds", 0);
+            game.send(play);
+        }
+    }
+    return 0;
+}
+
+// The player's hand list as the room answers it: each row's text, in the answer's order.
+std::vector<std::string> handList(Client& lobby, std::uint32_t tableId)
+{
+    auto history = lobby.make("GetHandsHistory");
+    history->set<unsigned int>("tableId", tableId);
+    const Message hands = lobby.waitForReply(lobby.send(history));
+    std::vector<std::string> rows;
+    if (!hands || std::string(hands->type().name().c_str()) != "HandsHistory")
+    {
+        rows.push_back("(no HandsHistory answer)");
+        return rows;
+    }
+    const auto& recs = hands->elements<Poker::CHandHistoryRec>("recs");
+    for (std::size_t i = 0; i < recs.count(); ++i)
+        rows.push_back(recs.at(i).toString().c_str());
+    return rows;
+}
+
+// Whether the list ends with the rows of the tail (a hand the bots end before the player acts can
+// join the list between a look and a kill).
+bool endsWith(const std::vector<std::string>& list, const std::vector<std::string>& tail)
+{
+    return list.size() >= tail.size() &&
+           std::equal(tail.begin(), tail.end(), list.end() - static_cast<std::ptrdiff_t>(tail.size()));
+}
+
+// The hand list is the player's, not the run's: after the room is killed and started again over
+// the same folder, the hands of the earlier runs are still listed, row for row as they were, the
+// new run's hands before them and none twice.
+TEST(RoomRecords, TheHandListKeepsTheHandsOfEarlierRunsOfTheRoom)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Kept Hands" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    std::vector<std::string> first;
+    {
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        const std::uint32_t gameId = playOneHand(*game, 1);
+        ASSERT_NE(gameId, 0u) << "no hand dealt to the player ended";
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        first = handList(*lobby, 0);
+        ASSERT_FALSE(first.empty());
+        ASSERT_NE(first.front().find(std::to_string(gameId)), std::string::npos) << first.front();
+        room.process().killNow();
+    }
+    room.killAndRestart();
+    std::vector<std::string> kept;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        kept = handList(*lobby, 0);
+        EXPECT_TRUE(endsWith(kept, first)) << "the earlier run's hands after a restart: " << kept.size();
+        EXPECT_EQ(handList(*lobby, 1), kept) << "the table's hands after a restart";
+        EXPECT_TRUE(handList(*lobby, 2).empty()) << "a table the player never sat at";
+    }
+    std::vector<std::string> both;
+    {
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        const std::uint32_t gameId = playOneHand(*game, 1);
+        ASSERT_NE(gameId, 0u) << "no hand dealt to the player ended after the restart";
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        both = handList(*lobby, 0);
+        ASSERT_GT(both.size(), kept.size());
+        EXPECT_NE(both.front().find(std::to_string(gameId)), std::string::npos) << both.front();
+        EXPECT_TRUE(endsWith(both, kept)) << "the earlier run's rows follow this run's";
+        EXPECT_EQ(std::set<std::string>(both.begin(), both.end()).size(), both.size())
+            << "a hand listed twice";
+        room.process().killNow();
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    EXPECT_TRUE(endsWith(handList(*lobby, 0), both)) << "both runs' hands after the second restart";
+}
+
 } // namespace
 
 namespace
@@ -1427,11 +1548,13 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "DROP TABLE hand_views; DROP TABLE web_records; DROP TABLE accounts;"
-                               " DROP TABLE profiles; DROP TABLE deposit_sums; PRAGMA user_version=1",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(
+                db,
+                "DROP TABLE hand_views; DROP TABLE web_records; DROP TABLE accounts;"
+                " DROP TABLE profiles; DROP TABLE deposit_sums; DROP TABLE hand_rows; PRAGMA user_version=1",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     nettest::PeerProcess again(
@@ -1439,8 +1562,9 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
     {
         Records records(file);
-        EXPECT_EQ(records.number("PRAGMA user_version"), 5);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 6);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
+        EXPECT_EQ(records.number("SELECT count(*) FROM hand_rows"), 0);
         EXPECT_EQ(records.number("SELECT count(*) FROM accounts WHERE login = 'player'"), 1);
         EXPECT_EQ(records.number("SELECT count(*) FROM history"), before);
         EXPECT_EQ(records.number("SELECT count(*) FROM deposit_sums"), 0);
