@@ -98,19 +98,25 @@ TEST_F(Screens, Viewer)
     dialog.destroyWindow();
 }
 
-// The cash list in English ("hh-viewer-cash-whole.png") and German ("hh-viewer-cash-de.png"): the
-// titles, the dates and the results the room writes in the player's language show whole, five
-// cards too.
+// The cash list in English ("hh-viewer-cash-whole.png", and with the system's plain locale, whose
+// dates name the month: "hh-viewer-cash-c.png") and German ("hh-viewer-cash-de.png"): the titles,
+// the dates and the results the room writes in the player's language show whole, and the cards of
+// a hand (five, and the thirteen of a Chinese hand) stay within their column.
 TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
 {
     const struct
     {
         const char* language;
+        bool plainLocale;
         const char* shot;
-        const char* results[3];
+        const char* results[4];
     } cases[] = {
-        {"", "hh-viewer-cash-whole", {"even", "lost $0.10", "won $1,234.50"}},
-        {"de", "hh-viewer-cash-de", {"ausgeglichen", "Minus $0,10", "Plus $1.234,50"}},
+        {"", false, "hh-viewer-cash-whole", {"even", "lost $0.10", "won $1,234.50", "lost $1,234.50"}},
+        {"", true, "hh-viewer-cash-c", {"even", "lost $0.10", "won $1,234.50", "lost $1,234.50"}},
+        {"de",
+         false,
+         "hh-viewer-cash-de",
+         {"ausgeglichen", "Minus $0,10", "Plus $1.234,50", "Minus $1.234,50"}},
     };
     addTable(1, "Lisbon", 'R', 0, 'H', 5);
     addTable(2, "Papa Stour", 'R', 0, 'O', 25);
@@ -120,8 +126,9 @@ TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
     {
         skin.setSuffix(c.language);
         Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
-        QLocale::setDefault(c.language[0] ? QLocale(QString(c.language))
-                                          : QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(c.plainLocale   ? QLocale::c()
+                            : c.language[0] ? QLocale(QString(c.language))
+                                            : QLocale(QLocale::English, QLocale::UnitedStates));
         {
             CHandHistoryDialog dialog(&m_model, &m_pump);
             dialog.createTopLevelForm(nullptr);
@@ -131,14 +138,24 @@ TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
                 hand(100231, 1, "Lisbon", a.c_str(), 1250, {48, 49}),
                 hand(100245, 1, "Lisbon", b.c_str(), 400, {-1, -1}),
                 hand(100262, 2, "Papa Stour", d.c_str(), 246900, {36, 29, 22, 15, 8}),
+                hand(100270, 1, "Lisbon", d.c_str(), 4500,
+                     {51, 47, 43, 39, 35, 31, 27, 23, 19, 15, 11, 7, 3}),
             };
             for (std::size_t i = 0; i < hands.size(); ++i)
                 hands[i].m_result = c.results[i];
             dialog.queueNotification(handsAnswer(hands, requester(dialog)).get());
-            ASSERT_EQ(dialog.cashTablesRows().size(), 3u);
+            ASSERT_EQ(dialog.cashTablesRows().size(), hands.size());
             QApplication::processEvents();
             EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), c.shot)).isNull());
             EXPECT_EQ(formstest::cutGridTexts(*dialog.cashGrid()), std::vector<std::string>{}) << c.shot;
+            Poker::scl::CGrid& grid = *dialog.cashGrid();
+            const int room = grid.columnWidth("hand_cards") - 2 * grid.cellTextPadding();
+            for (int row = 0; row < int(hands.size()); ++row)
+            {
+                const QImage cards = dialog.handCardsImage(&grid, row);
+                EXPECT_FALSE(cards.isNull()) << c.shot << " row " << row;
+                EXPECT_LE(cards.width(), room) << c.shot << " row " << row << ": cards beyond their column";
+            }
             dialog.destroyWindow();
         }
     }
@@ -150,13 +167,21 @@ TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
 TEST_F(Screens, HandNumberAndReport)
 {
     Poker::forms::storeLastGameId(100262);
+    // The title and the label show whole in English ("hand-number.png") and German
+    // ("hand-number-de.png").
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    for (const char* language : {"", "de"})
     {
+        skin.setSuffix(language);
         Poker::forms::CHandNumberDialog dialog(&m_model, &m_pump);
         dialog.createTopLevelForm(nullptr);
         ASSERT_TRUE(dialog.isWindow());
-        EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hand-number")).isNull());
+        const std::string shot = std::string("hand-number") + (language[0] ? "-" : "") + language;
+        EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), shot.c_str())).isNull());
+        EXPECT_EQ(formstest::cutTexts(WIN(&dialog)), std::vector<std::string>{}) << shot;
         dialog.destroyWindow();
     }
+    skin.setSuffix("");
     {
         Poker::forms::CHandByNumberDialog dialog(nullptr);
         dialog.show();

@@ -273,6 +273,34 @@ TEST(CardPictures, HiddenCardsTakeTheBackAtColumn13)
     EXPECT_TRUE(Poker::forms::handCardsImage({}, matrix, 30, 2).isNull());
 }
 
+// Cards that would be wider than their room overlap, each showing an equal strip of itself and the
+// last one whole; cards that fit keep their gaps.
+TEST(CardPictures, CardsWiderThanTheirRoomOverlapWithinIt)
+{
+    QImage sheet(140, 40, QImage::Format_ARGB32);
+    QPainter painter(&sheet);
+    for (int col = 0; col < 14; ++col)
+        for (int row = 0; row < 4; ++row)
+            painter.fillRect(col * 10, row * 10, 10, 10, QColor(col * 10, row * 50, 7));
+    painter.end();
+    Poker::scl::CImage image;
+    image.setPixmap(QPixmap::fromImage(sheet));
+    Poker::scl::CImageMatrix matrix;
+    ASSERT_TRUE(matrix.loadImage(image, 14, 4));
+    // Thirteen cards, the twos to the aces of spades (3, 7, ..., 51), in 70 pixels: 5 a card.
+    std::vector<int> spades;
+    for (int rank = 0; rank < 13; ++rank)
+        spades.push_back(rank * 4 + 3);
+    const QImage fanned = Poker::forms::handCardsImage(spades, matrix, 30, 2, 70);
+    ASSERT_EQ(fanned.size(), QSize(12 * 5 + 10, 10));
+    for (int rank = 0; rank < 13; ++rank)
+        EXPECT_EQ(QColor(fanned.pixel(rank * 5 + 2, 5)), QColor(rank * 10, 150, 7)) << rank;
+    EXPECT_EQ(QColor(fanned.pixel(69, 5)), QColor(120, 150, 7)) << "the last card whole";
+    // Three cards in room for them: as without a bound.
+    EXPECT_EQ(Poker::forms::handCardsImage({51, -1, 1}, matrix, 30, 2, 34).size(), QSize(34, 10));
+    EXPECT_EQ(Poker::forms::handCardsImage({51, -1, 1}, matrix, 30, 2, 33).width(), 32);
+}
+
 // ---- the report page and file
 
 TEST(ReportPage, OnlyABareBodyGetsTheWhiteBackground)

@@ -1077,8 +1077,11 @@ QImage CHandHistoryDialog::handCardsImage(scl::CGrid* grid, int row)
     const CHandHistoryRec& hand = (*hands)[size_t(row)];
     if (hand.m_handCards.cards().empty())
         return QImage();
+    // The cards keep within their column (less the padding of its text) rather than cover the
+    // neighbouring cells.
+    const int room = grid->columnWidth("hand_cards") - 2 * grid->cellTextPadding();
     return forms::handCardsImage(hand.m_handCards.cards(), m_cardImages, grid->rowHeight(),
-                                 grid->spaceBetweenIcons());
+                                 grid->spaceBetweenIcons(), std::max(1, room));
 }
 
 std::vector<scl::CGridIconInfo> CHandHistoryDialog::gridRowColIcons(scl::CGrid* grid, int row,

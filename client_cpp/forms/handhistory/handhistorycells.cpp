@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Poker::forms
@@ -95,7 +96,8 @@ QSize handCardSize(const QSize& card, int rowHeight)
     return QSize(int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale)));
 }
 
-QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& matrix, int rowHeight, int gap)
+QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& matrix, int rowHeight, int gap,
+                      int maxWidth)
 {
     if (cards.empty() || matrix.isEmpty() || matrix.cols() < 14 || matrix.rows() < 4)
         return QImage();
@@ -103,7 +105,11 @@ QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& ma
     if (size.isEmpty())
         return QImage();
     const int n = int(cards.size());
-    QImage image(n * size.width() + (n - 1) * gap, size.height(), QImage::Format_ARGB32_Premultiplied);
+    // The distance from one card's left edge to the next one's.
+    int step = size.width() + gap;
+    if (maxWidth > 0 && n > 1 && n * size.width() + (n - 1) * gap > maxWidth)
+        step = std::max(1, (maxWidth - size.width()) / (n - 1));
+    QImage image((n - 1) * step + size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -115,7 +121,7 @@ QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& ma
         const QPixmap& pixmap = cell.qPixmap();
         if (pixmap.isNull())
             continue;
-        const QRect target(i * (size.width() + gap), 0, size.width(), size.height());
+        const QRect target(i * step, 0, size.width(), size.height());
         if (pixmap.height() > size.height())
             painter.drawPixmap(target, pixmap);
         else

@@ -44,9 +44,11 @@ lum::base::CStringUtf8 tournamentCellText(const Poker::CHistoryPlayerInTournamen
 // (rounded) when it is as tall as the row or taller.
 QSize handCardSize(const QSize& card, int rowHeight);
 // The cards side by side (gap pixels between them) on a transparent picture; a hidden card
-// (-1) or a code outside the matrix takes the back at column 13, row 0. Null without cards or
-// without pictures.
-QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& matrix, int rowHeight, int gap);
+// (-1) or a code outside the matrix takes the back at column 13, row 0. When they would be wider
+// than maxWidth (> 0), each card covers the one before it but for an equal strip, so that the
+// picture keeps within maxWidth. Null without cards or without pictures.
+QImage handCardsImage(const std::vector<int>& cards, const scl::CImageMatrix& matrix, int rowHeight, int gap,
+                      int maxWidth = 0);
 
 // A report page as shown and saved: a "<body" tag without "bgcolor" or "style=" (in any case)
 // gets a white background; anything else stays as it is.
