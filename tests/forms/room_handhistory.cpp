@@ -376,4 +376,40 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     QApplication::processEvents();
 }
 
+// The viewer lists the hands of the room's earlier runs: a hand played, the room killed and
+// started again over its folder, another hand played; the viewer then opened lists both, once each
+// ("hh-viewer-room-restarted.png").
+TEST_F(RoomHandHistory, TheCashListShowsTheHandsOfTheRoomsEarlierRunsToo)
+{
+    const std::set<uint32_t> earlier = playCashHands(m_room, 1);
+    ASSERT_EQ(earlier.size(), 1u) << m_room.output();
+    m_room.killAndRestart();
+    const std::set<uint32_t> later = playCashHands(m_room, 1);
+    ASSERT_EQ(later.size(), 1u) << m_room.output();
+    ASSERT_NE(*earlier.begin(), *later.begin());
+
+    m_manager.setSessionUi(&m_sessionUi);
+    ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
+    ASSERT_TRUE(roomapptest::logIn(m_room, m_manager, kPlayer.login.c_str(), kPlayer.password.c_str()));
+    Poker::CLocalizedStringBundle::instance().load(lum::base::CStringUtf8(KAV_CONTENT_DIR "/strings.txt"));
+    Poker::cdm::CClientDataModel& model = *m_manager.dataModel();
+    Poker::utils::CDataModelLobbySources sources(model);
+    Poker::utils::setLobbyDataSources(&sources);
+    CHandHistoryDialog* viewer = CHandHistoryDialog::instance(&model, m_manager.notificationPump());
+    ASSERT_NE(viewer, nullptr);
+    WIN(viewer)->showWindow(true);
+    const auto lists = [&](uint32_t gameId)
+    {
+        const std::vector<uint32_t> shown = ids(viewer->cashTablesRows());
+        return std::count(shown.begin(), shown.end(), gameId);
+    };
+    ASSERT_TRUE(roomapptest::until([&] { return lists(*later.begin()) == 1; })) << m_room.conversation();
+    EXPECT_EQ(lists(*earlier.begin()), 1) << "the hand of the room's earlier run";
+    const std::vector<uint32_t> shown = ids(viewer->cashTablesRows());
+    EXPECT_EQ(std::set<uint32_t>(shown.begin(), shown.end()).size(), shown.size()) << "a hand listed twice";
+    EXPECT_FALSE(formstest::saveWindowShot(WIN(viewer), "hh-viewer-room-restarted").isEmpty());
+    viewer->closeDialog(0);
+    QApplication::processEvents();
+}
+
 } // namespace roomhandhistorytest
