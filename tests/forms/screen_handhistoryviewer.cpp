@@ -120,6 +120,7 @@ TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
     };
     addTable(1, "Lisbon", 'R', 0, 'H', 5);
     addTable(2, "Papa Stour", 'R', 0, 'O', 25);
+    addTable(3, "Holdem One", 'R', 0, 'H', 5);
     const QLocale before;
     Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
     for (const auto& c : cases)
@@ -138,7 +139,7 @@ TEST_F(Screens, TheViewersListShowsWholeInBothLanguages)
                 hand(100231, 1, "Lisbon", a.c_str(), 1250, {48, 49}),
                 hand(100245, 1, "Lisbon", b.c_str(), 400, {-1, -1}),
                 hand(100262, 2, "Papa Stour", d.c_str(), 246900, {36, 29, 22, 15, 8}),
-                hand(100270, 1, "Lisbon", d.c_str(), 4500,
+                hand(100270, 3, "Holdem One", d.c_str(), 4500,
                      {51, 47, 43, 39, 35, 31, 27, 23, 19, 15, 11, 7, 3}),
             };
             for (std::size_t i = 0; i < hands.size(); ++i)
