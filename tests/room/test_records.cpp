@@ -1522,8 +1522,29 @@ TEST(RoomRecords, TheHandListKeepsTheHandsOfEarlierRunsOfTheRoom)
         room.process().killNow();
     }
     room.killAndRestart();
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        EXPECT_TRUE(endsWith(handList(*lobby, 0), both)) << "both runs' hands after the second restart";
+        both = handList(*lobby, 0);
+    }
+    // Rows the room cannot read are left out of the list (and logged); the others still show.
+    room.kill();
+    const std::string file = room.dir() + "/room.db";
+    // Copies of a kept row under new numbers, one column replaced by what the room cannot read.
+    const auto copy = [&](const char* offset, const char* pot, const char* board, const char* cards)
+    {
+        sql(file, std::string("INSERT INTO hand_rows SELECT game_id + ") + offset +
+                      ", player_id, table_id, tournament_id, money_type, table_name, game_start, game_end, " +
+                      pot + ", net, " + board + ", " + cards + " FROM hand_rows ORDER BY game_id LIMIT 1");
+    };
+    copy("1000000000", "pot", "'12,x'", "cards");
+    copy("1100000000", "pot", "board", "'52,53,99'");
+    copy("1200000000", "pot", "board", "'1,'");
+    copy("1300000000", "'lots'", "board", "cards");
+    room.restart();
     auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
-    EXPECT_TRUE(endsWith(handList(*lobby, 0), both)) << "both runs' hands after the second restart";
+    EXPECT_EQ(handList(*lobby, 0), both) << "only the rows that read";
+    EXPECT_TRUE(room.waitForConversation("hand-row-unreadable"));
 }
 
 } // namespace
