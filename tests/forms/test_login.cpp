@@ -288,6 +288,8 @@ TEST_F(LoginDialogTest, TableOwnerTakesTheTableVariantAndPlainLoginsLockTheCode)
     auto plain = open(false);
     EXPECT_EQ("/login", str(plain->skinPath()));
     EXPECT_FALSE(WIN(plain->codeEdit())->isEnabled());
+    // The code has a step of its own: its row is folded away until then.
+    EXPECT_TRUE(WIN(plain->codeEdit())->isHidden());
     EXPECT_TRUE(WIN(plain->loginEdit())->isEnabled());
 }
 

@@ -6,6 +6,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "realclicksupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -514,6 +515,135 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLoginInGerman)
 {
     runSecondFactorFlow(
         true, "Der Anmeldecode ist falsch. Prüfen Sie den erhaltenen Code und geben Sie ihn erneut ein.");
+}
+
+// A player of a two-step account clicks into each field the first login form shows and types on
+// the keyboard, the code too when the form shows a field for it. The first form takes the name and
+// the password only ("flow-login-first-step.png"): the room then asks for the code, which the code
+// dialog takes, and he is logged in. A code typed at the first form never reaches the password.
+TEST(LoginFlow, TheFirstFormTakesNameAndPasswordAndTheCodeItsOwnStep)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    const char* const name = "twostep";
+    const char* const password = "second5step";
+    roomtest::Room room({"--http-root", docs.path()}, {{name, password, "tfa=E", "482913"}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    enum EStep
+    {
+        sFirstForm,
+        sAnswer,
+        sCode,
+        sLoggedIn
+    };
+    EStep step = sFirstForm;
+    bool codeFieldShown = false;
+    bool typedIntoEdits = false;
+    QString typedPassword;
+    QString firstAnswer;
+    bool codeTyped = false;
+    QString status;
+    const auto edit = [](Poker::scl::IWindow* window)
+    {
+        QWidget* widget = widgetOf(window);
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        return line != nullptr || widget == nullptr ? line : widget->findChild<QLineEdit*>();
+    };
+    const auto clickAndType = [](QLineEdit* line, const QString& text)
+    {
+        return programtest::realClick(line) &&
+               programtest::waitUntil([&] { return line->hasFocus(); }, roomtest::kLimit) &&
+               programtest::realType(text) &&
+               programtest::waitUntil(
+                   [&] { return QApplication::focusWidget() != line || line->text().endsWith(text); },
+                   roomtest::kLimit);
+    };
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step)
+        {
+        case sFirstForm:
+        {
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled() ||
+                !widgetOf(dialog)->isVisible() || boxOver(widgetOf(dialog)))
+                return false;
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            widgetOf(dialog)->grab().save(shotPath("flow-login-first-step"));
+            QLineEdit* nameLine = edit(Poker::scl::WIN(dialog->loginEdit()));
+            QLineEdit* passwordLine = edit(Poker::scl::WIN(dialog->passwordEdit()));
+            QLineEdit* codeLine = edit(Poker::scl::WIN(dialog->codeEdit()));
+            typedIntoEdits = nameLine && passwordLine && clickAndType(nameLine, name) &&
+                             clickAndType(passwordLine, password);
+            // The walker's way: the code goes where the form offers a field for it.
+            codeFieldShown = codeLine != nullptr && codeLine->isVisible();
+            if (codeFieldShown)
+            {
+                programtest::realClick(codeLine);
+                programtest::realType("482913");
+                // The click after the keys comes once they are handled, wherever they went.
+                clickAndType(nameLine, QString());
+            }
+            typedPassword = passwordLine ? passwordLine->text() : QString();
+            step = sAnswer;
+            programtest::realClick(widgetOf(Poker::scl::WIN(dialog->loginButton())));
+            return false;
+        }
+        case sAnswer:
+            if (!dialog || !(modal = boxOver(widgetOf(dialog))))
+                return false;
+            firstAnswer = textsOf(modal);
+            answer(modal);
+            if (!firstAnswer.contains("***"))
+            {
+                // Not the room's call for the code: the login went wrong, the case ends.
+                if ((dialog = Poker::forms::CLoginDialog::openDialog()))
+                    dialog->closeDialog(0);
+                return true;
+            }
+            step = sCode;
+            return false;
+        case sCode:
+        {
+            if (!panel)
+                return false;
+            QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
+            QLineEdit* codeLine = edit(Poker::scl::WIN(panel->codeEdit()));
+            if (!top->isVisible() || boxOver(top) || codeLine == nullptr || !codeLine->isVisible())
+                return false;
+            std::string mailed;
+            std::istringstream lines(roomtest::readFile(room.dir() + "/activation-codes.txt"));
+            const std::string key = std::string("two-step:") + name + "\t";
+            for (std::string line; std::getline(lines, line);)
+                if (line.rfind(key, 0) == 0)
+                    mailed = line.substr(key.size());
+            if (mailed.size() != 6)
+                return false;
+            codeTyped = clickAndType(codeLine, QString::fromStdString(mailed));
+            QWidget* button = widgetOf(Poker::scl::WIN(panel->loginButton()));
+            if (!programtest::waitUntil([&] { return button->isEnabled(); }, roomtest::kLimit))
+                return true;
+            programtest::realClick(button);
+            step = sLoggedIn;
+            return false;
+        }
+        case sLoggedIn:
+            return statusNamesThePlayer(windows, status);
+        }
+        return false;
+    };
+    EXPECT_EQ(0, runProgram(room, docs.path(), home, windows, drive));
+    EXPECT_TRUE(typedIntoEdits);
+    EXPECT_FALSE(codeFieldShown) << "the first form shows a field for the code";
+    EXPECT_EQ(std::string(password), typedPassword.toStdString());
+    // The room asks for the code (its masked address), not a wrong password.
+    EXPECT_TRUE(firstAnswer.contains("***")) << firstAnswer.toStdString();
+    EXPECT_TRUE(codeTyped);
+    EXPECT_EQ("Logged in as twostep", status.toStdString());
 }
 
 // Five wrong codes typed into the code dialog of a mailed second factor: four are told wrong, the

@@ -253,6 +253,16 @@ void CLoginDialog::InitDialog()
             scl::WIN(m_edtTfa.get())->setFocus();
         return;
     }
+    // The code is asked for in a step of its own: until then its row is folded away, so no
+    // disabled field stands where a player would type.
+    for (scl::IWindow* control : {scl::WIN(m_stTfa.get()), scl::WIN(m_edtTfa.get())})
+        if (controlExists(control))
+            AddExpandingControl(control);
+    if (!m_expandingControls.empty() && controlExists(scl::WIN(m_chkBox.get())))
+    {
+        SetExpandingBoundaryControl(scl::WIN(m_chkBox.get()));
+        toggleCodeRow();
+    }
     scl::WIN(m_edtUsername.get())->setFocus();
 }
 
@@ -442,6 +452,19 @@ void CLoginDialog::tellCannotConnect()
                          CStringUtf8(), false, [](int, bool) {});
 }
 
+void CLoginDialog::toggleCodeRow()
+{
+    ResizeControls();
+    // After the band's own posted calls: the window keeps the height the band gave it.
+    postCall(
+        [this]
+        {
+            if (scl::IForm* form = dialogForm())
+                form->placeBackground();
+        },
+        true);
+}
+
 void CLoginDialog::signUp()
 {
     ILoginServices& services = loginServices();
@@ -494,13 +517,13 @@ void CLoginDialog::switchToTfaMode()
         return;
     dialog->updateData(false);
     dialog->enableControlsNow();
+    if (!dialog->isBandShown())
+        dialog->toggleCodeRow();
     if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); controlExists(code))
     {
         dialog->m_edtTfa->setPlaceholderText(dialog->getText("dlg.login.tfa-edit-placeholder"));
         code->setFocus();
     }
-    if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); controlExists(code))
-        code->setFocus();
 }
 
 } // namespace Poker::forms
