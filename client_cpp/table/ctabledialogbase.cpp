@@ -288,11 +288,16 @@ bool CTableDialogBase::isCatchingUp() const
         return false;
     if (limit != 0 && ahead > limit)
         return true;
+    CClientGameStateBase latest;
+    if (!m_dataHelper->latestGameState(latest) || latest.m_clientIdx == kNoSeat)
+        return false;
+    // The room seated the player: the steps up to his seat are drawn at once, so that it shows
+    // now and not when the drawing reaches it (which may be past this hand's end).
+    if (drawingState().m_clientIdx == kNoSeat)
+        return true;
     // The room gave the player his turn: the steps before it are drawn at once, so that the
     // buttons come with the turn and not after the animations of the moves before.
-    CClientGameStateBase latest;
-    return m_dataHelper->latestGameState(latest) && latest.m_clientIdx != kNoSeat &&
-           latest.m_clientIdx == latest.m_activeIdx && !latest.m_availableActions.empty();
+    return latest.m_clientIdx == latest.m_activeIdx && !latest.m_availableActions.empty();
 }
 
 void CTableDialogBase::playSound(int soundId)

@@ -394,6 +394,154 @@ INSTANTIATE_TEST_SUITE_P(
                      "Der Spielserver nimmt gerade keine Anmeldungen an."}),
     [](const ::testing::TestParamInfo<SRefusalCase>& info) { return std::string(info.param.name); });
 
+// A player who buys in while the bots play a hand, the drawing behind the room with the moves'
+// animations, is drawn in his seat as soon as the room's state seats him: the drawing draws no
+// further move without him (it would reach his seat late, or not before the next hand). He comes
+// by a click on a free seat of the open table, or by the lobby row's Play
+// ("table-seated-mid-hand.png", "table-seated-mid-hand-play.png").
+struct SSeatWay
+{
+    const char* name;
+    bool lobbyPlay;
+    const char* shot;
+};
+
+class TableSeatMidHand : public ::testing::TestWithParam<SSeatWay>
+{
+};
+
+TEST_P(TableSeatMidHand, TheStateThatSeatsThePlayerIsDrawnAtOnce)
+{
+    const SSeatWay& way = GetParam();
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, R"(<room>
+  <table id="1" name="Triple Draw" game="D" pot="F" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>)");
+    bool opened = false;
+    bool behind = false;
+    programtest::SSeatBuyIn buyIn;
+    bool seatedByRoom = false;
+    bool drawnAtOnce = false;
+    std::string seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 3;
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'D',
+                [](const Poker::CTableInfo& t) { return std::string(t.m_name.c_str()) == "Triple Draw"; });
+            if (table.m_tableId == 0)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            const uint32_t playerId = windows.m_manager->dataModel()->playerId();
+            // The own seat with chips in a state.
+            const auto seats = [playerId](const Poker::CClientGameStateBase& state)
+            {
+                return state.m_clientIdx < state.m_seats.size() &&
+                       state.m_seats[state.m_clientIdx].m_playerId == playerId &&
+                       state.m_seats[state.m_clientIdx].m_cash > 0;
+            };
+            // The drawing two states or more behind the room's newest in a hand.
+            const auto drawnBehind = [&]
+            {
+                return programtest::withTableWindow(tableId,
+                                                    [](Poker::forms::CTableDialog& window)
+                                                    {
+                                                        const auto& helper = *window.dataHelper();
+                                                        return helper.drawingStateBase().m_tableState == 1 &&
+                                                               helper.statesAhead() >= 2;
+                                                    });
+            };
+            if (way.lobbyPlay)
+            {
+                // The row's Play opens the table and asks for the buy-in at once.
+                Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                using Row = Poker::forms::CTablesListItemBuiltInPanel;
+                if (!programtest::waitUntil(
+                        [&]
+                        {
+                            lobby.selectTableRowById(tableId);
+                            return programtest::clickTableRowButton(lobby, tableId, Row::kPlay);
+                        },
+                        roomtest::kLimit))
+                    return 5;
+                opened = programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
+                                                roomtest::kLimit);
+                buyIn.dialogShown = programtest::waitUntil(
+                    [&] { return programtest::shownSeatCashDialog(tableId) != nullptr; }, roomtest::kLimit);
+                // He reads the dialog while the bots play on.
+                behind = programtest::waitUntil(drawnBehind, roomtest::kLimit);
+                buyIn.okPressed = programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::forms::CSeatCashDialog* dialog = programtest::shownSeatCashDialog(tableId);
+                        return dialog != nullptr && programtest::click(Poker::scl::WIN(dialog->button(1)));
+                    },
+                    roomtest::kLimit);
+            }
+            else
+            {
+                opened = programtest::openTableWindow(windows, table) != nullptr;
+                if (!opened)
+                    return 5;
+                behind = programtest::waitUntil(drawnBehind, roomtest::kLimit);
+                buyIn = programtest::buyInAtFreeSeat(tableId);
+            }
+            // The room's newest state seats him; where the drawing stood then.
+            uint64_t drawnAt = 0;
+            seatedByRoom = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(tableId,
+                                                        [&](Poker::forms::CTableDialog& window)
+                                                        {
+                                                            const auto& helper = *window.dataHelper();
+                                                            auto latest = helper.drawingStateBase().clone();
+                                                            drawnAt = helper.position().m_stateIndex;
+                                                            return helper.latestGameState(*latest) &&
+                                                                   seats(*latest);
+                                                        });
+                },
+                roomtest::kLimit);
+            // Drawn in his seat, or two more states drawn without him.
+            programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        tableId,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const auto& helper = *window.dataHelper();
+                            const uint64_t at = helper.position().m_stateIndex;
+                            drawnAtOnce = seats(helper.drawingStateBase());
+                            seen = "drawn at state " + std::to_string(at) + " of game " +
+                                   std::to_string(helper.position().m_gameId) + ", " +
+                                   std::to_string(helper.statesAhead()) +
+                                   " behind, seated by the room at state " + std::to_string(drawnAt);
+                            return drawnAtOnce || at >= drawnAt + 2 || at < drawnAt;
+                        });
+                },
+                roomtest::kLimit);
+            if (drawnAtOnce && programtest::closeTablePopUp(tableId))
+                programtest::saveShot(programtest::tableWindow(tableId), way.shot);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(behind) << "the drawing behind the room in a hand of the bots";
+    EXPECT_TRUE(buyIn.okPressed) << "the seat-cash dialog's OK; saw " << buyIn.seen;
+    EXPECT_TRUE(seatedByRoom) << "the room's state seats the player";
+    EXPECT_TRUE(drawnAtOnce) << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TableSeatMidHand,
+                         ::testing::Values(SSeatWay{"ClickOnAFreeSeat", false, "table-seated-mid-hand"},
+                                           SSeatWay{"LobbyPlay", true, "table-seated-mid-hand-play"}),
+                         [](const ::testing::TestParamInfo<SSeatWay>& info)
+                         { return std::string(info.param.name); });
+
 // At an empty table of each kind the player brings chips alone: his seat shows his name and stack
 // while he waits for a second player ("table-alone.png", "table-alone-holdem.png").
 struct SEmptyTable

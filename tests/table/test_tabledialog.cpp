@@ -175,6 +175,47 @@ TEST_F(DialogTest, FarBehindTheRoomTheWindowCatchesUpWithoutAnimationsThenAnimat
     EXPECT_GT(d.helper().position().m_stateIndex, 1u);
 }
 
+// The player watched a hand and the room seats him in it: the drawing, behind the room with the
+// animations of the moves before, goes to the state that seats him at once, so that his seat shows
+// then and not with the next hand (to which the window would jump past the rest of this one).
+TEST_F(DialogTest, TheStateThatSeatsThePlayerIsDrawnAtOnce)
+{
+    constexpr uint32_t kTable = CTableFixtures::kCashTableId;
+    constexpr uint32_t kGame = CTableFixtures::kHoldemGameId;
+    // The bots' hand as a watcher sees it: no seat is the player's.
+    std::vector<Poker::testsupport::CRecordedMessage> hand =
+        CTableFixtures::dealHoldemHand(kTable, kGame, CTableFixtures::kClientPlayerId + 100);
+    ASSERT_GT(hand.size(), 6u);
+    hand.resize(5);
+    for (auto& message : hand)
+        message.state.m_clientIdx = Poker::CClientGameStateBase::kNoSeat;
+    CTestTableDialog& d = openHoldem(true, true);
+    for (const auto& message : hand)
+        m_model.m_games.addGameState(message.events, message.state);
+    m_model.m_tables.addTableGame(kTable, 0, kGame);
+    d.moveToNextStep(false);
+    ASSERT_TRUE(d.scene()->isAnimating()) << "the watched hand animates";
+    EXPECT_FALSE(d.isCatchingUp());
+
+    // The room's next state of the hand seats the player at seat 5.
+    Poker::testsupport::CRecordedMessage seated = hand.back();
+    seated.events.clear();
+    Poker::CClientSeat& seat = seated.state.m_seats[5];
+    seat = Poker::CClientSeat();
+    seat.m_playerId = CTableFixtures::kClientPlayerId;
+    seat.m_nick = "me";
+    seat.m_cash = 1000;
+    seated.state.m_clientIdx = 5;
+    m_model.m_games.addGameState(seated.events, seated.state);
+
+    // The move being drawn ends; what is left up to the seat goes by at once.
+    d.scene()->finish();
+    EXPECT_TRUE(d.isPlayerSeated()) << "drawn at state " << d.helper().position().m_stateIndex << " of "
+                                    << hand.size() + 1;
+    EXPECT_EQ(d.helper().drawingState().m_clientIdx, 5u);
+    EXPECT_EQ(d.helper().drawingState().m_gameId, kGame);
+}
+
 TEST_F(DialogTest, AnUnknownGameStartsAtTheListedGamesFirstState)
 {
     const auto hand = m_fixtures.recordHoldemHand();
