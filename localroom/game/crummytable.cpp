@@ -212,6 +212,19 @@ std::vector<Poker::CTablePlayerInfo> CRummyTable::seatedPlayers() const
     return players;
 }
 
+void CRummyTable::setAvatarSource(std::function<std::uint32_t(std::uint32_t playerId)> avatarOf)
+{
+    m_avatarOf = std::move(avatarOf);
+}
+
+void CRummyTable::avatarChanged(std::uint32_t playerId)
+{
+    if (playerId == 0 || m_dealer.seatOf(playerId) == CRummyDealer::kNoSeat)
+        return;
+    for (auto& [key, s] : m_subscribers)
+        sendTo(key, s, {});
+}
+
 void CRummyTable::publish()
 {
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
@@ -226,6 +239,10 @@ void CRummyTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker
     if (m_dealer.gameId() == 0 && m_dealer.waitingGameId() == 0)
         m_dealer.setWaitingGameId(++m_gameCounter);
     auto state = std::make_unique<Poker::CRummyClientGameState>(m_dealer.stateFor(seat));
+    if (m_avatarOf)
+        for (Poker::CClientSeat& place : state->m_seats)
+            if (place.m_playerId != 0)
+                place.m_avatarId = m_avatarOf(place.m_playerId);
     const std::vector<Poker::CAnimationEvent> none;
     const std::vector<Poker::CAnimationEvent>& sent = s.last ? events : none;
     const std::string mismatch = rummyReplayMismatch(s.last.get(), *state, sent);

@@ -11,6 +11,7 @@
 #include "lum/base/datetime.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -86,6 +87,10 @@ public:
     // Pool and deals: the player takes part in the next match (player command 14).
     bool confirmParticipation(std::uint32_t playerId, std::string& reason);
     std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;
+    // The avatar id the seats show for a player (0: none).
+    void setAvatarSource(std::function<std::uint32_t(std::uint32_t playerId)> avatarOf);
+    // A seated player's picture changed: the watchers get the table again.
+    void avatarChanged(std::uint32_t playerId);
     long long minBuyIn() const;
     long long maxBuyIn() const;
 
@@ -127,6 +132,7 @@ private:
     CRummyDealer m_dealer;
     std::map<int, CSubscriber> m_subscribers;
     std::map<std::uint32_t, std::string> m_nicks;
+    std::function<std::uint32_t(std::uint32_t playerId)> m_avatarOf;
     std::vector<std::uint32_t> m_leaving;
     std::uint32_t m_nextBot = kFirstBotId;
     EDue m_due = dueNothing;

@@ -320,12 +320,7 @@ void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
 {
     // The seats show the avatars of the room's accounts; bots have none.
     if (table != nullptr)
-        table->setAvatarSource(
-            [this](std::uint32_t playerId)
-            {
-                const bool account = m_room.accounts().findByPlayerId(playerId) != nullptr;
-                return account ? m_room.profile(playerId).avatar : 0u;
-            });
+        table->setAvatarSource(avatarSource());
     if (tableId >= kIndexedIds)
         return;
     if (tableId >= m_tableAt.size())
@@ -337,9 +332,20 @@ void CGameServer::indexTable(std::uint32_t tableId, CGameTable* table)
     m_tableAt[tableId] = table;
 }
 
+std::function<std::uint32_t(std::uint32_t playerId)> CGameServer::avatarSource()
+{
+    return [this](std::uint32_t playerId)
+    {
+        const bool account = m_room.accounts().findByPlayerId(playerId) != nullptr;
+        return account ? m_room.profile(playerId).avatar : 0u;
+    };
+}
+
 void CGameServer::avatarChanged(std::uint32_t playerId)
 {
     for (auto& [id, table] : m_tables)
+        table->avatarChanged(playerId);
+    for (auto& [id, table] : m_rummyTables)
         table->avatarChanged(playerId);
 }
 

@@ -227,6 +227,8 @@ private:
     // A request about a rummy table of this server, handled; false for any other table.
     bool handleRummy(CRoomConnection& c, const Poker::CMessage& m);
     bool openRummyTable(const Poker::CTableInfo& info);
+    // The avatar id a seat shows for a player: the account's picture, none for bots.
+    std::function<std::uint32_t(std::uint32_t playerId)> avatarSource();
     // Notes the table (null: none) under the id in m_tableAt.
     void indexTable(std::uint32_t tableId, CGameTable* table);
     const CGameTable* tableById(std::uint32_t tableId) const;

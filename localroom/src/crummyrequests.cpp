@@ -40,6 +40,7 @@ bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
         static_cast<std::uint32_t>(std::max<std::int64_t>(1, m_settings.handPauseMs / 1000 + 3));
     auto table = std::make_unique<CRummyTable>(s, m_random, lum::base::systemClock(), *this, m_gameCounter);
     const std::size_t bots = std::min<std::size_t>(info.m_plrs, info.m_seats);
+    table->setAvatarSource(avatarSource());
     table->addBots(bots, table->maxBuyIn());
     m_rummyTables.emplace(info.m_tableId, std::move(table));
     return true;

@@ -11,6 +11,7 @@
 // and at the deal's end ("flow-rummy-lobby-deal-end.png", the results with the winner and the chips)
 // the table speaks rummy and is drawn whole. A hand declared as dealt is refused: the felt and the
 // results say so, and the chips left below the minimum buy-in are named at the next deal.
+// The player's own plate shows the player's picture ("flow-rummy-own-avatar.png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -41,9 +42,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QHeaderView>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
@@ -59,6 +62,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -268,6 +272,30 @@ uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool ani
         return 0;
     }
     return tableId;
+}
+
+// Where the shown picture differs from the expected one scaled to its size, at points well inside
+// the avatar's round mask ("" when every point is within a small distance, as scaling leaves them).
+std::string pictureMismatch(const QImage& shown, const QImage& expected)
+{
+    if (shown.isNull() || shown.width() < 8 || shown.height() < 8 || expected.isNull())
+        return "no picture";
+    const QImage want = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::string mismatch;
+    for (const double fx : {0.3, 0.7})
+        for (const double fy : {0.3, 0.7})
+        {
+            const int x = static_cast<int>(shown.width() * fx);
+            const int y = static_cast<int>(shown.height() * fy);
+            const QColor seen = shown.pixelColor(x, y);
+            const QColor w = want.pixelColor(x, y);
+            if (std::abs(seen.red() - w.red()) + std::abs(seen.green() - w.green()) +
+                    std::abs(seen.blue() - w.blue()) >
+                60)
+                mismatch += "at " + std::to_string(x) + "," + std::to_string(y) + " " +
+                            seen.name().toStdString() + " not " + w.name().toStdString() + "; ";
+        }
+    return mismatch;
 }
 
 // The shown, enabled Declare button.
@@ -1240,6 +1268,70 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNot
     EXPECT_LT(chips, 160) << "the seat's chips after the drop";
     EXPECT_TRUE(leftOut) << "a deal dealt without the player";
     EXPECT_TRUE(said) << "the felt's line: " << popupSeen;
+    EXPECT_TRUE(shot);
+}
+
+// The player's own plate at the rummy table shows the player's picture, as the lobby and the
+// poker tables do, not the letter drawn for a player without one.
+TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
+                                        {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    bool seated = false, shows = false, shot = false;
+    uint32_t tableId = 0, avatar = 0, seatAvatar = 0;
+    std::string mismatch = "not looked at";
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            tableId = openRummyTable(windows, 'A', false);
+            if (tableId == 0)
+                return 3;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            if (!programtest::waitUntil([&] { return (avatar = model->account().info().avatar) != 0; },
+                                        roomtest::kLimit))
+                return 4;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 5;
+            const QImage picture(QString::fromStdString(setup.docs()) + "/avatars/" +
+                                 QString::number(avatar % 1000) + "/" + QString::number(avatar) + ".png");
+            if (picture.isNull())
+                return 6;
+            shows = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(
+                        tableId,
+                        [&](CTableDialogRummy& w)
+                        {
+                            const Poker::CRummyClientGameState& s = stateOf(w);
+                            if (s.m_clientIdx >= s.m_seats.size() || w.graphicsData() == nullptr)
+                                return false;
+                            seatAvatar = s.m_seats[s.m_clientIdx].m_avatarId;
+                            const int position = w.graphicsData()->mapSeatIndex(int(s.m_clientIdx));
+                            const QImage drawn = w.graphicsData()
+                                                     ->m_seats.at(size_t(position))
+                                                     .m_ownLook.m_avatarImage.qPixmap()
+                                                     .toImage();
+                            mismatch = pictureMismatch(drawn, picture);
+                            return seatAvatar == avatar && mismatch.empty();
+                        });
+                },
+                roomtest::kLimit);
+            std::string seen;
+            shot = programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit) &&
+                   programtest::saveShot(rummyWindow(tableId), "flow-rummy-own-avatar");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(shows) << "the seat's avatar " << seatAvatar << " of the player's " << avatar << "; "
+                       << mismatch;
     EXPECT_TRUE(shot);
 }
 

@@ -741,3 +741,34 @@ TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
     EXPECT_EQ(m_sink.returned.count(kPlayer), 1u);
     EXPECT_TRUE(m_sink.failures.empty());
 }
+
+TEST_F(RummyTableTest, TheSeatsShowTheirPlayersPicturesAndAChangedPictureIsSentAgain)
+{
+    CRummyTable& t = table('A', 2);
+    std::map<std::uint32_t, std::uint32_t> pictures{{kPlayer, 1003}};
+    t.setAvatarSource(
+        [&](std::uint32_t playerId)
+        {
+            const auto it = pictures.find(playerId);
+            return it != pictures.end() ? it->second : 0u;
+        });
+    std::string reason;
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 400, reason)) << reason;
+    t.subscribe(kPerson, kPlayer);
+    ASSERT_EQ(last().m_clientIdx, 4u);
+    EXPECT_EQ(last().m_seats[4].m_avatarId, 1003u);
+    for (std::size_t seat = 0; seat < last().m_seats.size(); ++seat)
+        if (seat != 4)
+            EXPECT_EQ(last().m_seats[seat].m_avatarId, 0u) << "seat " << seat;
+
+    // A new picture reaches the watchers at once; a player who does not sit here sends nothing.
+    const std::size_t before = m_sink.states.at(kPerson).size();
+    t.avatarChanged(kPlayer + 1);
+    EXPECT_EQ(m_sink.states.at(kPerson).size(), before);
+    pictures[kPlayer] = 1004;
+    t.avatarChanged(kPlayer);
+    ASSERT_EQ(m_sink.states.at(kPerson).size(), before + 1);
+    EXPECT_EQ(last().m_seats[4].m_avatarId, 1004u);
+    EXPECT_EQ(t.mismatches(), 0u);
+    EXPECT_TRUE(m_sink.failures.empty());
+}
