@@ -1,17 +1,21 @@
 // The verification dialog against the room's document services and phone web API on loopback:
 // the documents' state, picture uploads (size limit, parts, answers, progress, closing), and the
-// phone number's confirmation through its four views, with the room's replies and failures.
+// phone number's confirmation through its four views, with the room's replies and failures; the
+// rows' words for a document approved or in review ("verification-words*.png").
 #include "recordingfiledialog.h"
 #include "supportfixture.h"
 #include "timerdriver.h"
 #include "windowshot.h"
 
 #include "clientcore/web/cwebservicesdataitem.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/support/cverificationdialog.h"
+#include "gui/base/cskinsmanagers.h"
 #include "scl/base/qtcustomtimer.h"
 #include "scl/ui/iwindow.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -44,6 +48,32 @@ template <typename T> bool enabled(T& control)
 {
     return scl::WIN(&control)->isWindow() && scl::WIN(&control)->isEnabled();
 }
+
+// The skin's and the program's texts in a language while it lives.
+class CLanguageScope
+{
+public:
+    explicit CLanguageScope(const char* suffix)
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    }
+    ~CLanguageScope()
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+    CLanguageScope(const CLanguageScope&) = delete;
+    CLanguageScope& operator=(const CLanguageScope&) = delete;
+};
+
+struct CLanguage
+{
+    const char* suffix;
+    const char* approved;
+    const char* pending;
+};
+const CLanguage kLanguages[] = {{"", "Approved", "In review"}, {"de", "Freigegeben", "Wird geprüft"}};
 
 class VerificationTest : public ::testing::Test
 {
@@ -353,6 +383,67 @@ TEST_F(VerificationTest, PhoneRepliesOfOthersChangeNothingAndFailuresShowTheFirs
             ASSERT_TRUE(testsupport::fireTimer(*m_dialog, 2));
             EXPECT_TRUE(enabled(m_dialog->codeEdit()));
         }
+    }
+}
+
+// A row whose document the room has, or has approved, says so in words where its upload button
+// was, in the player's language, whole.
+TEST_F(VerificationTest, TheRowsSayInWordsWhatBecameOfEachDocument)
+{
+    for (const CLanguage& language : kLanguages)
+    {
+        SCOPED_TRACE(language.suffix);
+        CLanguageScope scope(language.suffix);
+        answer(kStatePath, "0213");
+        open();
+        EXPECT_EQ(language.approved, formstest::str(scl::WIN(&m_dialog->approvedMark(0))->text()));
+        EXPECT_EQ(language.pending, formstest::str(scl::WIN(&m_dialog->pendingMark(1))->text()));
+        // A picture sent: its row says it too.
+        m_room.side().clearKnobs();
+        upload(picture(64, 48), 2);
+        ASSERT_TRUE(shown(m_dialog->pendingMark(2)));
+        EXPECT_FALSE(shown(m_dialog->uploadButton(2)));
+        EXPECT_EQ(language.pending, formstest::str(scl::WIN(&m_dialog->pendingMark(2))->text()));
+        const std::vector<std::string> cut = formstest::cutTexts(scl::WIN(m_dialog.get()));
+        EXPECT_TRUE(cut.empty()) << cut.front();
+        EXPECT_FALSE(
+            formstest::saveWindowShot(
+                scl::WIN(m_dialog.get()),
+                (std::string("verification-words") + (*language.suffix ? "-" : "") + language.suffix).c_str())
+                .isEmpty());
+        EXPECT_EQ(0, m_boxes.count()) << m_boxes.texts().join("|").toStdString();
+        close();
+    }
+}
+
+// The chooser asks for a picture of the document, not for an avatar; a file that is no picture
+// (a PDF) is refused in words and nothing is sent.
+TEST_F(VerificationTest, TheDocumentsChooserAsksForAPictureAndAFileThatIsNoPictureIsNotSent)
+{
+    const QString pdf = m_dir.filePath("passport.pdf");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+    }
+    for (const CLanguage& language : kLanguages)
+    {
+        SCOPED_TRACE(language.suffix);
+        CLanguageScope scope(language.suffix);
+        open();
+        m_files.calls.clear();
+        m_boxes.clear();
+        const size_t before = m_room.uploads().size();
+        upload(pdf, 0);
+        ASSERT_EQ(1u, m_files.calls.size());
+        const QString caption = QString::fromStdString(m_files.calls[0]).section('|', 0, 0);
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_FALSE(caption.contains("avatar", Qt::CaseInsensitive)) << caption.toStdString();
+        EXPECT_EQ(before, m_room.uploads().size());
+        ASSERT_EQ(1, m_boxes.count());
+        EXPECT_EQ(skinText("dlg.verification.err.wrong-image"), m_boxes.texts()[0]);
+        EXPECT_TRUE(shown(m_dialog->uploadButton(0)));
+        close();
     }
 }
 

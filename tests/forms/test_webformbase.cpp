@@ -152,7 +152,7 @@ TEST_P(WebFormBaseTest, SelectFileIsNotConsumedAndACancelSendsTheQuotedError)
     EXPECT_TRUE(chooser.calls.empty());
     settle();
     ASSERT_EQ(chooser.calls.size(), 1u);
-    EXPECT_EQ(chooser.calls[0].rfind("Choose an avatar picture|", 0), 0u);
+    EXPECT_EQ(chooser.calls[0].rfind("Choose a picture|", 0), 0u);
     ASSERT_EQ(view->scripts.size(), 1u);
     EXPECT_EQ(view->scripts[0], "errorSendImage( 7, 'No picture was chosen.' )");
 }

@@ -151,6 +151,8 @@ void CVerificationDialog::LoadSkin()
     setText(text("dlg.verification.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 root = skinPath();
+    // A document's state in words where its upload button was, when the skin has them.
+    const auto markWords = [this](const char* id) { return hasText(id) ? text(id) : CStringUtf8(); };
     loader.loadStatic(this, -1, root + "/st_documents", kVerificationPlain,
                       text("dlg.verification.st-documents"), *m_stDocuments);
     for (int i = 0; i < kDocuments; ++i)
@@ -201,10 +203,11 @@ void CVerificationDialog::LoadSkin()
                 windowOf(m_progressBackgrounds[i])->destroyWindow();
         }
         loader.loadStatic(this, -1, root + numbered("/st_pending_approval_document", i + 1),
-                          kVerificationHidden, CStringUtf8(), *m_pendingMarks[i]);
+                          kVerificationHidden, markWords("dlg.verification.pending-approval"),
+                          *m_pendingMarks[i]);
         scl::CTRL(m_pendingMarks[i].get())->setToolTip(text("dlg.verification.pending-approval-info"));
         loader.loadStatic(this, -1, root + numbered("/st_approved_document", i + 1), kVerificationHidden,
-                          CStringUtf8(), *m_approvedMarks[i]);
+                          markWords("dlg.verification.approved"), *m_approvedMarks[i]);
         scl::CTRL(m_approvedMarks[i].get())->setToolTip(text("dlg.verification.approved-info"));
     }
     loader.loadButton(this, 0, root + "/btn_cancel", kVerificationCloseStyle,
