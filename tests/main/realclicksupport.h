@@ -144,6 +144,21 @@ inline bool realClickAt(const QPoint& at, std::chrono::milliseconds hold = std::
     return true;
 }
 
+// The player's right click through the X server at the point of the screen: the program makes
+// its context menu of it as of a hand's click; false without the extension or a display.
+inline bool realRightClickAt(const QPoint& at)
+{
+    const realinput::CXTest& x = realinput::xtest();
+    if (x.display == nullptr || !realMoveTo(at))
+        return false;
+    x.button(x.display, 3, 1, 0);
+    x.flush(x.display);
+    waitUntil([] { return QApplication::mouseButtons() != Qt::NoButton; }, std::chrono::seconds(5));
+    x.button(x.display, 3, 0, 0);
+    x.flush(x.display);
+    return true;
+}
+
 // The keys go down and up in turn, each with the ones before it held (a chord such as Control+A
 // with two); false without the extension, a display or a key the keyboard map lacks.
 inline bool realChord(std::initializer_list<unsigned long> keysyms)

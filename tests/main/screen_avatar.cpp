@@ -4,10 +4,12 @@
 // gallery ("flow-avatar-page.png"), and a picture picked there becomes the lobby's
 // ("flow-avatar-gallery-picked.png"); Change avatar in a seated player's table menu opens the page
 // ("flow-avatar-from-table.png"), and a picture picked there shows at his own seat
-// ("flow-avatar-table-seat.png").
+// ("flow-avatar-table-seat.png"); a right click on the own plate opens the table's menu
+// ("flow-avatar-plate-menu.png") whose Change avatar opens the page.
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 
 #include "../support/recordingfiledialog.h"
 
@@ -20,6 +22,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
@@ -458,6 +461,106 @@ TEST(AvatarFlow, ChangeAvatarInTheTableMenuOpensTheAvatarPageAndThePickShowsAtTh
     EXPECT_TRUE(closed);
     EXPECT_TRUE(seatShows) << "seat avatar " << seatAvatar << " of " << chosen << "; " << seatMismatch;
     EXPECT_TRUE(seatShot);
+}
+
+// A click on the own plate with the right button opens the table's menu for the seat; its Change
+// avatar opens the avatar page ("flow-avatar-plate-menu.png").
+TEST(AvatarFlow, ARightClickOnTheOwnPlateOpensTheMenuWhoseChangeAvatarOpensTheAvatarPage)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"}, {kPlayer});
+    programtest::copyRoomSite(setup);
+    bool loggedIn = false, seated = false, menuShown = false, itemEnabled = false, itemClicked = false;
+    bool pageShown = false, closed = false, menuShot = false;
+    std::string why;
+    const int result = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](CTableWindows& windows, Poker::forms::CMainLobby&) -> int
+        {
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 4;
+            const uint32_t tableId = table.m_tableId;
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(tableId);
+            why = buyIn.seen;
+            seated = buyIn.okPressed && programtest::waitUntil(
+                                            [&]
+                                            {
+                                                return programtest::withTableWindow(
+                                                    tableId, [](Poker::forms::CTableDialog& w)
+                                                    { return programtest::ownPlatePoint(w).x() >= 0; });
+                                            },
+                                            roomtest::kLimit);
+            if (!seated)
+                return 5;
+            programtest::waitForTableDrawn(tableId, "the own seat taken");
+            menuShown = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                    QWidget* widget = programtest::widgetOf(window);
+                    if (widget == nullptr)
+                        return false;
+                    window->activate();
+                    const QPoint at = programtest::ownPlatePoint(*window);
+                    if (at.x() < 0 || !programtest::realRightClickAt(widget->mapToGlobal(at)))
+                        return false;
+                    return programtest::waitUntil(
+                        [&]
+                        {
+                            return programtest::withTableWindow(tableId, [](Poker::forms::CTableDialog& w)
+                                                                { return w.contextMenuShown(); });
+                        },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+            Poker::scl::IMenu* menu = window != nullptr ? window->contextMenu() : nullptr;
+            auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+            Poker::scl::IMenuItem* item = menu != nullptr ? menu->findItem(41675) : nullptr;
+            auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            if (!menuShown || qmenu == nullptr || action == nullptr)
+                return 6;
+            itemEnabled = action->isEnabled() && action->isVisible();
+            menuShot = qmenu->grab().save(programtest::screenshotPath("flow-avatar-plate-menu"));
+            // The page runs modally inside the item's click: a timer looks at it and closes it.
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* pageWindow = nullptr;
+                                 QWidget* view = nullptr;
+                                 Poker::scl::IBanner* page =
+                                     programtest::shownPage("/change-avatar", &pageWindow, &view);
+                                 if (page == nullptr || closed)
+                                     return;
+                                 if (!pageShown)
+                                 {
+                                     pageShown = pictureDrawn(pageWindow, view, page, "current");
+                                     return;
+                                 }
+                                 closed = clickOnPage(view, page, "on-close");
+                             });
+            driver.start();
+            itemClicked =
+                programtest::realClickAt(qmenu->mapToGlobal(qmenu->actionGeometry(action).center()));
+            programtest::waitUntil([&]
+                                   { return closed && programtest::shownPage("/change-avatar") == nullptr; },
+                                   roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(result, 0) << why;
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(seated) << why;
+    EXPECT_TRUE(menuShown) << "a right click on the own plate opened no menu";
+    EXPECT_TRUE(itemEnabled) << "Change avatar is not offered on the own plate";
+    EXPECT_TRUE(menuShot);
+    EXPECT_TRUE(itemClicked);
+    EXPECT_TRUE(pageShown) << "Change avatar opened no avatar page";
+    EXPECT_TRUE(closed);
 }
 
 } // namespace screenavatartest

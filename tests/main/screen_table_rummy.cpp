@@ -14,6 +14,7 @@
 // The player's own plate shows the player's picture ("flow-rummy-own-avatar.png").
 
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 #include "tablelayoutsupport.h"
 
@@ -1272,7 +1273,8 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNot
 }
 
 // The player's own plate at the rummy table shows the player's picture, as the lobby and the
-// poker tables do, not the letter drawn for a player without one.
+// poker tables do, not the letter drawn for a player without one; a right click on it opens the
+// table's menu with Change avatar.
 TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
@@ -1280,7 +1282,7 @@ TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
     std::filesystem::copy(
         std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    bool seated = false, shows = false, shot = false;
+    bool seated = false, shows = false, shot = false, menuShown = false, changeOffered = false;
     uint32_t tableId = 0, avatar = 0, seatAvatar = 0;
     std::string mismatch = "not looked at";
     const int status = programtest::runProgram(
@@ -1326,6 +1328,38 @@ TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
             std::string seen;
             shot = programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit) &&
                    programtest::saveShot(rummyWindow(tableId), "flow-rummy-own-avatar");
+            // A right click on the plate opens the table's menu with Change avatar offered.
+            menuShown = programtest::waitUntil(
+                [&]
+                {
+                    CTableDialogRummy* window = rummyWindow(tableId);
+                    QWidget* widget = programtest::widgetOf(window);
+                    if (widget == nullptr)
+                        return false;
+                    const QPoint at = programtest::ownPlatePoint(*window);
+                    if (at.x() < 0 || !programtest::realRightClickAt(widget->mapToGlobal(at)))
+                        return false;
+                    return programtest::waitUntil(
+                        [&] {
+                            return withRummyWindow(tableId,
+                                                   [](CTableDialogRummy& w) { return w.contextMenuShown(); });
+                        },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            withRummyWindow(tableId,
+                            [&](CTableDialogRummy& w)
+                            {
+                                Poker::scl::IMenuItem* item =
+                                    w.contextMenu() != nullptr ? w.contextMenu()->findItem(41675) : nullptr;
+                                auto* action =
+                                    item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+                                changeOffered =
+                                    action != nullptr && action->isEnabled() && action->isVisible();
+                                if (auto* menu = qobject_cast<QWidget*>(w.contextMenu()->qObject()))
+                                    menu->close();
+                                return true;
+                            });
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -1333,6 +1367,8 @@ TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
     EXPECT_TRUE(shows) << "the seat's avatar " << seatAvatar << " of the player's " << avatar << "; "
                        << mismatch;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(menuShown) << "a right click on the own plate opened no menu";
+    EXPECT_TRUE(changeOffered) << "the plate's menu offers no Change avatar";
 }
 
 TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)

@@ -824,6 +824,27 @@ inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window
     return Poker::scl::CPoint(-1, -1);
 }
 
+// The middle of the player's own plate on the table window, off any panel ((-1, -1): none).
+inline QPoint ownPlatePoint(Poker::forms::CTableDialogCommon& window)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = widgetOf(&window);
+    if (widget == nullptr || s.m_clientIdx >= s.m_seats.size())
+        return QPoint(-1, -1);
+    QRect plate;
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || overPanel(window, point))
+                continue;
+            if (window.graphicsData()->unmapSeatIndex(int(position)) == int(s.m_clientIdx))
+                plate = plate.united(QRect(x, y, 1, 1));
+        }
+    return plate.isEmpty() ? QPoint(-1, -1) : plate.center();
+}
+
 // Quick seating: the player clicks a free seat of the table until he sits there; whether he does
 // within the limit.
 inline bool quickSeat(uint32_t tableId)
