@@ -404,6 +404,10 @@ TEST_F(VerificationTest, TheRowsSayInWordsWhatBecameOfEachDocument)
         ASSERT_TRUE(shown(m_dialog->pendingMark(2)));
         EXPECT_FALSE(shown(m_dialog->uploadButton(2)));
         EXPECT_EQ(language.pending, formstest::str(scl::WIN(&m_dialog->pendingMark(2))->text()));
+        // The room hears the player's language code: none for English, the program's default.
+        ASSERT_FALSE(m_room.uploads().empty());
+        ASSERT_EQ(5u, m_room.uploads().back().parts.size());
+        EXPECT_EQ(language.suffix, m_room.uploads().back().parts[2].value);
         const std::vector<std::string> cut = formstest::cutTexts(scl::WIN(m_dialog.get()));
         EXPECT_TRUE(cut.empty()) << cut.front();
         EXPECT_FALSE(
