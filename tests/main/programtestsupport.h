@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QString>
 #include <QTimer>
@@ -66,6 +68,31 @@ public:
 private:
     appmanagertest::CFakeWindows& m_target;
 };
+
+// Where the shown picture differs from the expected one scaled to its size, at points well inside
+// the avatar's round mask ("" when every point is within a small distance, as JPEG and scaling
+// leave them).
+inline std::string pictureMismatch(const QImage& shown, const QImage& expected)
+{
+    if (shown.isNull() || shown.width() < 8 || shown.height() < 8 || expected.isNull())
+        return "no picture";
+    const QImage want = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::string mismatch;
+    for (const double fx : {0.3, 0.7})
+        for (const double fy : {0.3, 0.7})
+        {
+            const int x = static_cast<int>(shown.width() * fx);
+            const int y = static_cast<int>(shown.height() * fy);
+            const QColor seen = shown.pixelColor(x, y);
+            const QColor w = want.pixelColor(x, y);
+            if (std::abs(seen.red() - w.red()) + std::abs(seen.green() - w.green()) +
+                    std::abs(seen.blue() - w.blue()) >
+                60)
+                mismatch += "at " + std::to_string(x) + "," + std::to_string(y) + " " +
+                            seen.name().toStdString() + " not " + w.name().toStdString() + "; ";
+        }
+    return mismatch;
+}
 
 // The manager's instance folder in the home and no closing pause; no skins unless asked for.
 inline std::function<void(Poker::cc::CAppManager&)> prepareOnHome(appmanagertest::CManagerHome& home,

@@ -58,31 +58,6 @@ QImage quartersPicture(int size)
     return picture;
 }
 
-// Where the shown picture differs from the expected one scaled to its size, at points well inside
-// the avatar's round mask ("" when every point is within a small distance, as JPEG and scaling
-// leave them).
-std::string pictureMismatch(const QImage& shown, const QImage& expected)
-{
-    if (shown.isNull() || shown.width() < 8 || shown.height() < 8 || expected.isNull())
-        return "no picture";
-    const QImage want = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::string mismatch;
-    for (const double fx : {0.3, 0.7})
-        for (const double fy : {0.3, 0.7})
-        {
-            const int x = static_cast<int>(shown.width() * fx);
-            const int y = static_cast<int>(shown.height() * fy);
-            const QColor seen = shown.pixelColor(x, y);
-            const QColor w = want.pixelColor(x, y);
-            if (std::abs(seen.red() - w.red()) + std::abs(seen.green() - w.green()) +
-                    std::abs(seen.blue() - w.blue()) >
-                60)
-                mismatch += "at " + std::to_string(x) + "," + std::to_string(y) + " " +
-                            seen.name().toStdString() + " not " + w.name().toStdString() + "; ";
-        }
-    return mismatch;
-}
-
 std::string run(Poker::scl::IBanner* banner, const std::string& script)
 {
     return banner != nullptr
@@ -169,7 +144,8 @@ TEST(AvatarFlow, APictureUploadedThroughTheAvatarPageBecomesTheLobbysPlayerPictu
         {
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             avatarBefore = model->account().info().avatar;
-            defaultFirst = !pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96)).empty();
+            defaultFirst =
+                !programtest::pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96)).empty();
             // The page runs in a modal dialog inside the menu's click: a timer plays the player,
             // who picks the file and, once the page says the picture was saved, closes the page.
             QTimer driver;
@@ -202,7 +178,7 @@ TEST(AvatarFlow, APictureUploadedThroughTheAvatarPageBecomesTheLobbysPlayerPictu
                 [&]
                 {
                     avatarAfter = model->account().info().avatar;
-                    mismatch = pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96));
+                    mismatch = programtest::pictureMismatch(shownLobbyAvatar(lobby), quartersPicture(96));
                     return mismatch.empty();
                 },
                 roomtest::kLimit);
@@ -302,7 +278,7 @@ TEST(AvatarFlow, TheAvatarPageShowsThePlayersPictureAndAGalleryPickBecomesTheLob
                 [&]
                 {
                     avatarAfter = model->account().info().avatar;
-                    mismatch = pictureMismatch(shownLobbyAvatar(lobby), picture);
+                    mismatch = programtest::pictureMismatch(shownLobbyAvatar(lobby), picture);
                     return mismatch.empty();
                 },
                 roomtest::kLimit);
@@ -441,7 +417,7 @@ TEST(AvatarFlow, ChangeAvatarInTheTableMenuOpensTheAvatarPageAndThePickShowsAtTh
                                                      ->m_seats.at(size_t(position))
                                                      .m_ownLook.m_avatarImage.qPixmap()
                                                      .toImage();
-                            seatMismatch = pictureMismatch(shown, picture);
+                            seatMismatch = programtest::pictureMismatch(shown, picture);
                             return seatAvatar == chosen && seatMismatch.empty();
                         });
                 },

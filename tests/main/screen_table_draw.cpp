@@ -336,26 +336,7 @@ TEST(TableDrawFlow, LeaveClosesTheWindowAndTheRoomReturnsTheSeatsChips)
                 roomtest::kLimit);
             // The leave question's loop runs inside the click: a timer answers it Yes.
             QTimer answer;
-            answer.setInterval(20);
-            QObject::connect(&answer, &QTimer::timeout,
-                             [&answered]
-                             {
-                                 QWidget* modal = QApplication::activeModalWidget();
-                                 auto* box = modal != nullptr && modal->isVisible()
-                                                 ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
-                                                       Poker::scl::IWindow::windowFromQObject(modal))
-                                                 : nullptr;
-                                 if (box == nullptr)
-                                     return;
-                                 auto* button =
-                                     qobject_cast<QAbstractButton*>(programtest::widgetOf(Poker::scl::WIN(
-                                         box->m_yesNo != 0 ? &box->yesButton() : &box->okButton())));
-                                 if (button == nullptr || !button->isVisible())
-                                     return;
-                                 answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
-                                 button->click();
-                             });
-            answer.start();
+            programtest::answerBoxesYes(answer, answered);
             left = programtest::actOnTableWindow(
                 kTable, "the Leave click",
                 [](Poker::forms::CTableDialog& window)

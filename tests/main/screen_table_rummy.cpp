@@ -275,30 +275,6 @@ uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool ani
     return tableId;
 }
 
-// Where the shown picture differs from the expected one scaled to its size, at points well inside
-// the avatar's round mask ("" when every point is within a small distance, as scaling leaves them).
-std::string pictureMismatch(const QImage& shown, const QImage& expected)
-{
-    if (shown.isNull() || shown.width() < 8 || shown.height() < 8 || expected.isNull())
-        return "no picture";
-    const QImage want = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::string mismatch;
-    for (const double fx : {0.3, 0.7})
-        for (const double fy : {0.3, 0.7})
-        {
-            const int x = static_cast<int>(shown.width() * fx);
-            const int y = static_cast<int>(shown.height() * fy);
-            const QColor seen = shown.pixelColor(x, y);
-            const QColor w = want.pixelColor(x, y);
-            if (std::abs(seen.red() - w.red()) + std::abs(seen.green() - w.green()) +
-                    std::abs(seen.blue() - w.blue()) >
-                60)
-                mismatch += "at " + std::to_string(x) + "," + std::to_string(y) + " " +
-                            seen.name().toStdString() + " not " + w.name().toStdString() + "; ";
-        }
-    return mismatch;
-}
-
 // The shown, enabled Declare button.
 Poker::scl::IWindow* declareButton(CTableDialogRummy& window)
 {
@@ -1320,7 +1296,7 @@ TEST(TableRummyFlow, TheOwnSeatShowsThePlayersPicture)
                                                      ->m_seats.at(size_t(position))
                                                      .m_ownLook.m_avatarImage.qPixmap()
                                                      .toImage();
-                            mismatch = pictureMismatch(drawn, picture);
+                            mismatch = programtest::pictureMismatch(drawn, picture);
                             return seatAvatar == avatar && mismatch.empty();
                         });
                 },

@@ -23,6 +23,7 @@
 #include "forms/table/window/ctabledialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -52,6 +53,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScroller>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -164,6 +166,31 @@ inline bool logInToLobby(CTableWindows& windows, const roomtest::AccountSpec& pl
 inline QWidget* widgetOf(Poker::scl::IWindow* window)
 {
     return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+// Answers every message box the program shows with its Yes (or OK) button while the timer runs,
+// keeping each box's text: a question whose loop runs inside a click is answered from the timer.
+inline void answerBoxesYes(QTimer& timer, QStringList& answered)
+{
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&answered]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         auto* box = modal != nullptr && modal->isVisible()
+                                         ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                               Poker::scl::IWindow::windowFromQObject(modal))
+                                         : nullptr;
+                         if (box == nullptr)
+                             return;
+                         auto* button = qobject_cast<QAbstractButton*>(widgetOf(
+                             Poker::scl::WIN(box->m_yesNo != 0 ? &box->yesButton() : &box->okButton())));
+                         if (button == nullptr || !button->isVisible())
+                             return;
+                         answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                         button->click();
+                     });
+    timer.start();
 }
 
 inline bool shown(Poker::scl::IWindow* control)
