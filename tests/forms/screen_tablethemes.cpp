@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 using namespace optionstest;
 using Poker::forms::COptionsDialog;
@@ -41,7 +42,10 @@ TEST_F(TableThemesScreen, ATablesThemesWithTheCardFacePopup)
         page->kindButtons(*language == 0 ? CSelectSkinPanel::stCardFace : CSelectSkinPanel::stBackground)[0]
             ->fireClicked();
         ASSERT_NE(page->popupPanel(), nullptr);
-        QTest::qWait(400);
+        // The chooser is built and shown at the click; the shot waits for the window's exposure.
+        auto* popup = qobject_cast<QWidget*>(Poker::scl::WIN(page->popupPanel())->qObject());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isHidden()) << "the chooser shows over the page";
         const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog),
                                                        *language ? "options-themes-de" : "options-themes");
         EXPECT_FALSE(QImage(path).isNull());
