@@ -261,7 +261,7 @@ void CLoginDialog::InitDialog()
     if (!m_expandingControls.empty() && controlExists(scl::WIN(m_chkBox.get())))
     {
         SetExpandingBoundaryControl(scl::WIN(m_chkBox.get()));
-        toggleCodeRow();
+        refoldBand();
     }
     scl::WIN(m_edtUsername.get())->setFocus();
 }
@@ -452,19 +452,6 @@ void CLoginDialog::tellCannotConnect()
                          CStringUtf8(), false, [](int, bool) {});
 }
 
-void CLoginDialog::toggleCodeRow()
-{
-    ResizeControls();
-    // After the band's own posted calls: the window keeps the height the band gave it.
-    postCall(
-        [this]
-        {
-            if (scl::IForm* form = dialogForm())
-                form->placeBackground();
-        },
-        true);
-}
-
 void CLoginDialog::signUp()
 {
     ILoginServices& services = loginServices();
@@ -518,7 +505,7 @@ void CLoginDialog::switchToTfaMode()
     dialog->updateData(false);
     dialog->enableControlsNow();
     if (!dialog->isBandShown())
-        dialog->toggleCodeRow();
+        dialog->refoldBand();
     if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); controlExists(code))
     {
         dialog->m_edtTfa->setPlaceholderText(dialog->getText("dlg.login.tfa-edit-placeholder"));

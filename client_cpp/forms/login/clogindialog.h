@@ -103,8 +103,6 @@ public:
 private:
     void clicked(int id);
     void signUp();
-    // Folds the code's row away, or brings it back; the background follows the new height.
-    void toggleCodeRow();
     void createLanguagePanel();
     void destroyLanguagePanel();
     void closeLanguageList();

@@ -141,6 +141,9 @@ public:
     void UpdateExpandingDelta();
     // Folds the band when any of its controls shows, unfolds it otherwise.
     virtual void ResizeControls();
+    // ResizeControls at a player's fold or unfold, then, once the band's own posted calls ran, the
+    // form's background placed to the height the band left the window.
+    void refoldBand();
     virtual void StretchBackground(bool folded);
     virtual void onViewStackResized(scl::CViewStackController* controller, scl::IWindow* view);
     void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view,

@@ -188,6 +188,18 @@ void IPokerDialog::ResizeControls()
         postCall([this, folding] { StretchBackground(folding); }, true);
 }
 
+void IPokerDialog::refoldBand()
+{
+    ResizeControls();
+    postCall(
+        [this]
+        {
+            if (scl::IForm* form = dialogForm())
+                form->placeBackground();
+        },
+        true);
+}
+
 void IPokerDialog::StretchBackground(bool folded)
 {
     if (!m_resizeWithBand)

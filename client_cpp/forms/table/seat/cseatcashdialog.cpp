@@ -913,16 +913,7 @@ bool CSeatCashDialog::hyperLinkClicked(scl::IHyperLink* sender)
     }
     if (id == kSectionLinkId)
     {
-        ResizeControls();
-        // The background follows the window's new height once the band's own calls ran (the
-        // window keeps the height the band gave it).
-        postCall(
-            [this]
-            {
-                if (scl::IForm* form = dialogForm())
-                    form->placeBackground();
-            },
-            true);
+        refoldBand();
         return true;
     }
     return false;
