@@ -580,10 +580,10 @@ public:
     size_t countMyTournamentEntries(uint32_t tournamentId) const;
     // The last position of the table's game for the entry; the game need not be active.
     CGamePosition getGamePosition(uint32_t tableId, uint32_t playerEntryIdx) const;
-    // The player's statistics over the table's games, from the given game on (0: all).
-    CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId) const;
-    // The same over the table's games dealt as the game type only.
-    CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId, int32_t dealtGameType) const;
+    // The player's statistics over the table's games, from the given game on (0: all), only those
+    // dealt as dealtGameType unless it is 0.
+    CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId,
+                                       int32_t dealtGameType = 0) const;
     // The sum over the tournament's tables.
     CGameStatistics getTournamentStatistics(uint32_t tournamentId, uint32_t fromGameId) const;
     // The sum over the known tables of the game type (all their games) and over the games dealt

@@ -91,11 +91,6 @@ std::vector<uint32_t> tableGameIds(const CTablesStore& tables, uint32_t tableId)
 }
 } // namespace
 
-CGameStatistics CClientDataModel::getTableStatistics(uint32_t tableId, uint32_t fromGameId) const
-{
-    return m_games.sumStatistics(tableGameIds(m_tablesStore, tableId), fromGameId);
-}
-
 CGameStatistics CClientDataModel::getTableStatistics(uint32_t tableId, uint32_t fromGameId,
                                                      int32_t dealtGameType) const
 {

@@ -97,9 +97,7 @@ uint32_t CDataModelChatServices::playerLevelFlags() const
 CTableStatisticsCounters CDataModelChatServices::tableStatistics(uint32_t tableId, uint32_t fromGameId,
                                                                  int32_t dealtGameType) const
 {
-    return statisticsCounters(dealtGameType == 0
-                                  ? m_model.getTableStatistics(tableId, fromGameId)
-                                  : m_model.getTableStatistics(tableId, fromGameId, dealtGameType));
+    return statisticsCounters(m_model.getTableStatistics(tableId, fromGameId, dealtGameType));
 }
 
 CTournamentStatisticsValues CDataModelChatServices::tournamentStatistics(uint32_t tournamentId) const

@@ -518,21 +518,6 @@ CGameStatistics CGames::getStatistics(uint32_t gameId) const
     return game ? CGameStatistics::ofGame(*game, playerId) : CGameStatistics();
 }
 
-CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId) const
-{
-    CGameStatistics sum;
-    auto it = tableGames.begin();
-    if (startGameId != 0)
-    {
-        it = std::find(tableGames.begin(), tableGames.end(), startGameId);
-    }
-    for (; it != tableGames.end(); ++it)
-    {
-        sum += getStatistics(*it);
-    }
-    return sum;
-}
-
 CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId,
                                       int32_t dealtGameType) const
 {
@@ -548,8 +533,9 @@ CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, u
         CMutexGuard guard(m_mutex);
         const auto* game = find(*it);
         // A hand is dealt as one game from its first state on.
-        if (game != nullptr && !game->m_states.empty() &&
-            game->m_states.front()->m_state->m_gameType == dealtGameType)
+        if (game != nullptr &&
+            (dealtGameType == 0 ||
+             (!game->m_states.empty() && game->m_states.front()->m_state->m_gameType == dealtGameType)))
         {
             sum += CGameStatistics::ofGame(*game, playerId);
         }

@@ -96,11 +96,10 @@ public:
     // The logged-in player's counters for one game; all zero for an unknown game.
     CGameStatistics getStatistics(uint32_t gameId) const;
     // The sum over a table's games (ascending ids) from the game startGameId on (from the first for
-    // 0); all zero when the list does not hold startGameId. Locks once per game.
-    CGameStatistics sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId) const;
-    // The same sum over the games dealt as dealtGameType only (a mixed table deals several games).
+    // 0); all zero when the list does not hold startGameId. Only the games dealt as dealtGameType
+    // count unless it is 0 (a mixed table deals several games). Locks once per game.
     CGameStatistics sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId,
-                                  int32_t dealtGameType) const;
+                                  int32_t dealtGameType = 0) const;
 
     size_t gameCount() const;
     size_t gamesWithStatesCount() const;
