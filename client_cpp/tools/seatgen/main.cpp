@@ -492,17 +492,15 @@ CRect ownChineseResultsOf(int seats)
     return {ownGrid.x - 4 - kResultsW, ownGrid.y + ownGrid.h - h, kResultsW, h};
 }
 
-// An opponent's results panel: the place nearest its plate that covers the least of the seats
-// (plates, dealer buttons, rows, points, grids), the client's panel, the panels placed before and the table's
-// own pictures and texts.
-CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
+// The Chinese window's own pictures and texts a seat's panel or chips keep off: the caption lines
+// at the top corners, the logo and the controls of the bottom corners; below four seats also the
+// cards still to come (hidden at four), the window's own controls in the lower left corner
+// (combination button, hand and table labels, leave button, sort boxes, auto-confirm box), the
+// congratulation plate and the action buttons.
+std::vector<CRect> chineseWindowObstacles(int seats)
 {
-    std::vector<CRect> obstacles = {{0, 0, 168, 104},   {600, 0, 200, 64},         {344, 124, 112, 40},
-                                    {600, 466, 96, 80}, {672, 568, 120, 32},       {752, 520, 40, 40},
-                                    {8, 568, 24, 24},   ownChineseResultsOf(seats)};
-    // Below four seats: the cards still to come (hidden at four), the window's own controls in the
-    // lower left corner (combination button, hand and table labels, leave button, sort boxes,
-    // auto-confirm box), the congratulation plate and the action buttons.
+    std::vector<CRect> obstacles = {{0, 0, 168, 104},    {600, 0, 200, 64},  {344, 124, 112, 40},
+                                    {672, 568, 120, 32}, {752, 520, 40, 40}, {8, 568, 24, 24}};
     if (seats < 4)
     {
         obstacles.push_back(kLeavedCards);
@@ -510,6 +508,17 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
         obstacles.push_back({580, 438, 160, 24});
         obstacles.push_back({484, 548, 308, 44});
     }
+    return obstacles;
+}
+
+// An opponent's results panel: the place nearest its plate that covers the least of the seats
+// (plates, dealer buttons, rows, points, grids), the client's panel, the panels placed before and the table's
+// own pictures and texts.
+CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
+{
+    std::vector<CRect> obstacles = chineseWindowObstacles(seats);
+    obstacles.push_back({600, 466, 96, 80});
+    obstacles.push_back(ownChineseResultsOf(seats));
     obstacles.insert(obstacles.end(), taken.begin(), taken.end());
     for (int j = 0; j < seats; ++j)
     {
@@ -561,16 +570,9 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
 // the pot, the logo, the table's texts and pictures and the chips placed before.
 CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, const std::vector<CRect>& taken)
 {
-    std::vector<CRect> obstacles = {{0, 0, 168, 104},    {600, 0, 200, 64},  {344, 124, 112, 40},
-                                    {320, 210, 160, 24}, {376, 176, 72, 76}, {672, 568, 120, 32},
-                                    {752, 520, 40, 40},  {8, 568, 24, 24}};
-    if (seats < 4)
-    {
-        obstacles.push_back(kLeavedCards);
-        obstacles.push_back({8, 470, 380, 124});
-        obstacles.push_back({580, 438, 160, 24});
-        obstacles.push_back({484, 548, 308, 44});
-    }
+    std::vector<CRect> obstacles = chineseWindowObstacles(seats);
+    obstacles.push_back({320, 210, 160, 24});
+    obstacles.push_back({376, 176, 72, 76});
     obstacles.insert(obstacles.end(), panels.begin(), panels.end());
     for (int j = 0; j < seats; ++j)
     {
