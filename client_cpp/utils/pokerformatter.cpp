@@ -809,6 +809,15 @@ void wonPotsStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
                                    c.handsSmallBlind + c.handsBigBlind + c.handsOther, true));
 }
 
+void rummyStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
+                         const CTableStatisticsCounters& c)
+{
+    rows.clear();
+    rows.push_back({skin.getText("dlg.table.stat.rummy.subcaption"), true});
+    rows.push_back(countOfTotalRow(skin, "dlg.table.stat.rummy.won", c.potsWon,
+                                   c.handsSmallBlind + c.handsBigBlind + c.handsOther, true));
+}
+
 void tournamentStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
                               const CTournamentStatisticsValues& st, int32_t moneyType)
 {

@@ -147,6 +147,9 @@ void tableStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows, b
                          bool withoutPositions, const CTableStatisticsCounters& counters);
 void wonPotsStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
                            const CTableStatisticsCounters& counters);
+// A rummy table's rows: the deals won of the deals played.
+void rummyStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
+                         const CTableStatisticsCounters& counters);
 void tournamentStatisticsRows(const gui::CSkinLS& skin, std::vector<StatRow>& rows,
                               const CTournamentStatisticsValues& statistics, int32_t moneyType);
 lum::base::CStringUtf8 formatCountOfTotal(const lum::base::CStringUtf8& pattern, uint64_t count,

@@ -53,6 +53,9 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -1723,6 +1726,131 @@ TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyWordsFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
+// The player plays a deal at the points table to its end, then clicks the window's Stats tab: it
+// counts the deal he was scored in and whether he won it, as the deal's results say, and
+// writes no poker line (streets, showdowns); in English and in German ("flow-rummy-stats.png",
+// "flow-rummy-stats-de.png").
+class TableRummyStatsFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+QTextEdit* statText(CTableDialogRummy& window)
+{
+    QWidget* widget = programtest::widgetOf(window.controlAt("/statwindow"));
+    if (widget == nullptr)
+        return nullptr;
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        return edit;
+    return widget->findChild<QTextEdit*>();
+}
+
+// The text's lines, each trimmed of its leading blanks.
+std::vector<std::string> statLines(QTextEdit* edit)
+{
+    std::vector<std::string> lines;
+    if (edit == nullptr)
+        return lines;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        lines.push_back(block.text().trimmed().toStdString());
+    return lines;
+}
+
+TEST_P(TableRummyStatsFlow, TheStatsTabCountsTheDealsPlayedAndWon)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    chooseLanguageInAnEarlierRun(german);
+    const auto english = qScopeGuard([] { chooseLanguageInAnEarlierRun(false); });
+    bool seated = false, played = false, tabOpened = false, matched = false, shot = false;
+    int deals = 0, won = 0;
+    std::string playSeen;
+    std::vector<std::string> lines, expected;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(program, 'A', false);
+            if (tableId == 0)
+                return 5;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 6;
+            // The table's buy-in covers one deal lost in full: one deal is played.
+            if (!playToTheDealsEnd(tableId, playSeen))
+                return 7;
+            withRummyWindow(tableId,
+                            [&](CTableDialogRummy& w)
+                            {
+                                const Poker::CRummyClientGameState& s = stateOf(w);
+                                if (s.m_handResults.empty() || s.m_clientIdx >= s.m_seats.size())
+                                    return false;
+                                const int32_t type = s.m_handResults.back().seatResult(s.m_clientIdx).m_type;
+                                deals += type != Poker::CRummySeatResult::Playing ? 1 : 0;
+                                won += type == Poker::CRummySeatResult::Won ? 1 : 0;
+                                return true;
+                            });
+            if (deals == 0)
+                return 9;
+            played = true;
+            const std::string percent = std::to_string(won * 100 / deals) + (german ? ",0 %" : ".0%");
+            expected = {german ? "Gespielte Hände:\t" + std::to_string(deals)
+                               : "Hands played:\t" + std::to_string(deals),
+                        (german ? "Gewonnen: " + std::to_string(won) + " von "
+                                : "Won: " + std::to_string(won) + " of ") +
+                            std::to_string(deals) + " (" + percent + ")"};
+            tabOpened = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               QTextEdit* edit = statText(w);
+                                               if (edit != nullptr && edit->isVisible())
+                                                   return true;
+                                               programtest::click(w.controlAt("/btntabstat"));
+                                               return false;
+                                           });
+                },
+                roomtest::kLimit);
+            if (!tabOpened)
+                return 8;
+            matched = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               lines = statLines(statText(w));
+                                               for (const std::string& line : expected)
+                                                   if (std::find(lines.begin(), lines.end(), line) ==
+                                                       lines.end())
+                                                       return false;
+                                               return true;
+                                           });
+                },
+                roomtest::kLimit);
+            shot = shotAtRest(tableId, german ? "flow-rummy-stats-de" : "flow-rummy-stats");
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << playSeen;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(played) << playSeen;
+    EXPECT_EQ(deals, 1) << "the player was scored in the deal he played";
+    EXPECT_TRUE(tabOpened);
+    EXPECT_TRUE(matched) << "shown " << ::testing::PrintToString(lines) << "\nexpected "
+                         << ::testing::PrintToString(expected);
+    for (const std::string& line : lines)
+        for (const char* poker : {"Street", "Straße", "Showdown", "Pot", "blind", "Blind", "River"})
+            EXPECT_EQ(line.find(poker), std::string::npos) << "a poker line: " << line;
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyStatsFlow, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
 

@@ -1,5 +1,7 @@
 #include "gamesstoretest.h"
 
+#include "gamestate/crummyclientgamestate.h"
+
 #include <array>
 #include <set>
 #include <string>
@@ -226,6 +228,118 @@ TEST_F(GamesStoreTest, TableSumsStartAtTheGivenGame)
     EXPECT_EQ(m_games.sumStatistics({kGameId, kGameId}, 0), two);
     EXPECT_EQ(m_games.sumStatistics({kPreviousGameId, kGameId}, 12345), CGameStatistics());
 }
+
+// ---- rummy deals ----
+
+// One state of a rummy deal (number 4) at table 5 seen from seat 0: the client's seat dealt in or
+// not, its turn, and the deals' results the room lists with the state.
+struct CRummyStatRecord
+{
+    bool clientDealt = true;
+    bool clientTurn = false;
+    // Results of deals by number: the client seat's result type in it (none: the seat has none).
+    std::vector<std::pair<int32_t, int32_t>> results;
+};
+
+struct CRummyStatCase
+{
+    const char* name;
+    std::vector<CRummyStatRecord> records;
+    // Deals counted and won.
+    uint64_t hands;
+    uint64_t won;
+    uint32_t loggedIn = kClientPlayerId;
+    uint32_t round = 4;
+};
+
+void PrintTo(const CRummyStatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr int32_t kNoResult = -1;
+
+CRummyClientGameState rummyState(const CRummyStatRecord& record, uint32_t round)
+{
+    CRummyClientGameState state(2);
+    state.m_gameType = 'A';
+    state.m_tableId = kTableId;
+    state.m_gameId = kGameId;
+    state.m_clientIdx = 0;
+    state.m_roundN = round;
+    state.m_tableState = 1;
+    for (size_t i = 0; i < state.m_seats.size(); ++i)
+    {
+        auto& seat = state.m_seats[i];
+        seat.m_playerId = static_cast<uint32_t>(kClientPlayerId + i);
+        seat.m_cash = 1000;
+        if (i == 1 || record.clientDealt)
+        {
+            seat.m_stateFlags |= CBaseSeat::kDealt;
+            seat.m_cards.setCards(std::vector<int>(13, -1));
+        }
+    }
+    if (record.clientTurn)
+    {
+        state.m_activeIdx = 0;
+        state.m_availableActions = {1, 2};
+    }
+    for (const auto& [deal, type] : record.results)
+    {
+        CRummyHandResults results;
+        results.m_handNumber = deal;
+        results.setSeatResult(1, 10, 0, -10, CRummySeatResult::Lost);
+        if (type != kNoResult)
+            results.setSeatResult(0, 0, 10, 10, type);
+        state.m_handResults.push_back(results);
+    }
+    return state;
+}
+
+class RummyDealStatistics : public GamesStoreTest, public ::testing::WithParamInterface<CRummyStatCase>
+{
+};
+
+// A deal counts once the room lists its result for the client's seat; a won one as won with the
+// cards laid down; a poker hand's streets and blinds are no part of it.
+TEST_P(RummyDealStatistics, CountTheDealsTheClientWasScoredIn)
+{
+    m_host.m_playerId = GetParam().loggedIn;
+    for (const auto& record : GetParam().records)
+    {
+        m_games.addGameState({CAnimationEvent::pause(0)}, rummyState(record, GetParam().round));
+        m_clock.advance(1);
+    }
+    CGameStatistics expected;
+    expected.m_handsOther = GetParam().hands;
+    expected.m_potsWon = GetParam().won;
+    expected.m_potsWonShown = GetParam().won;
+    EXPECT_EQ(m_games.getStatistics(kGameId), expected);
+}
+
+const CRummyStatCase kRummyStatCases[] = {
+    {"Won",
+     {{true, true, {{3, CRummySeatResult::Lost}}},
+      {true, false, {{3, CRummySeatResult::Lost}, {4, CRummySeatResult::Won}}}},
+     1,
+     1},
+    {"Lost", {{true, true, {}}, {true, false, {{4, CRummySeatResult::Lost}}}}, 1, 0},
+    {"Dropped", {{true, true, {}}, {true, false, {{4, CRummySeatResult::Dropped}}}}, 1, 0},
+    // The listed results of earlier deals are not this deal's.
+    {"NotScoredYet", {{true, true, {{3, CRummySeatResult::Won}}}}, 0, 0},
+    {"NotDealtIn", {{false, false, {}}, {false, false, {{4, kNoResult}}}}, 0, 0},
+    {"AnotherPlayersSeat", {{true, true, {}}, {true, false, {{4, CRummySeatResult::Won}}}}, 0, 0, 999},
+    // The deal number travels in one byte.
+    {"DealNumberPastOneByte",
+     {{true, true, {}}, {true, false, {{4, CRummySeatResult::Won}}}},
+     1,
+     1,
+     kClientPlayerId,
+     260},
+};
+
+INSTANTIATE_TEST_SUITE_P(Deals, RummyDealStatistics, ::testing::ValuesIn(kRummyStatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Poker::cdm::test

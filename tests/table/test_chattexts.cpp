@@ -166,6 +166,30 @@ TEST_F(StatisticsWriterTest, CashTableRowsAndStillCollecting)
     EXPECT_EQ(text.substr(0, start.size()), start);
 }
 
+// A rummy deal has no blinds, streets or showdown: the tab counts the deals played and won, the
+// game named as the felt names it.
+TEST_F(StatisticsWriterTest, ARummyTableCountsTheDealsPlayedAndWon)
+{
+    std::vector<CStringUtf8> texts = lines(false);
+    texts.push_back("dlg.table.stat.rummy.subcaption:=Deals");
+    texts.push_back("dlg.table.stat.rummy.won:=Won %1/%2");
+    texts.push_back("dlg.table.stat.stud-family.subcaption:=Streets");
+    texts.push_back("dlg.table.stat.stud-family.street.forth:=4th %1");
+    texts.push_back("dlg.table.label-short-enum.gt.rummy.points:=Points rummy");
+    const CTestSkinTexts skin(texts);
+    const Poker::CTableInfoPermanent table = m_fixtures.addCashTable(70, 'A', 'F', 1, 2, 6);
+    Poker::gui::CGameDataHelper data(table, 0, false);
+    ASSERT_TRUE(Poker::utils::CTableStatisticsWriter::isAvailable(&data));
+    EXPECT_EQ(refreshed(skin, data), "Collecting...");
+
+    Poker::utils::CTableStatisticsCounters deals;
+    deals.handsOther = 3;
+    deals.potsWon = 1;
+    deals.potsWonAtShowdown = 1;
+    m_model.m_tableStatistics[70] = deals;
+    EXPECT_EQ(refreshed(skin, data), "Points rummy statistics\nHands:\n3\n\nDeals\nWon 1/3\n");
+}
+
 TEST_F(StatisticsWriterTest, RestartCountsFromTheCurrentGame)
 {
     const CTestSkinTexts skin(lines(false));

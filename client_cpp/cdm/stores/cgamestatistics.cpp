@@ -2,6 +2,8 @@
 
 #include "cdm/stores/cstoredgame.h"
 
+#include "gamestate/crummyclientgamestate.h"
+
 #include <algorithm>
 
 namespace Poker::cdm
@@ -34,10 +36,52 @@ struct CFlags
     bool streets[4] = {false, false, false, false};
 };
 
+// A rummy deal counts once the room lists its result for the player's seat: a deal
+// that seat won is won with its cards laid down. The deal's number travels in one byte.
+CGameStatistics ofRummyDeal(const CStoredGame& game, uint32_t playerId)
+{
+    CGameStatistics result;
+    for (auto it = game.m_states.rbegin(); it != game.m_states.rend(); ++it)
+    {
+        const auto* state = dynamic_cast<const CRummyClientGameState*>((*it)->m_state.get());
+        if (state == nullptr)
+            continue;
+        const uint64_t own = state->m_clientIdx;
+        if (own >= state->m_seats.size() || state->m_seats[own].m_playerId != playerId)
+            continue;
+        for (const CRummyHandResults& deal : state->m_handResults)
+        {
+            if (static_cast<uint8_t>(deal.m_handNumber) != static_cast<uint8_t>(state->m_roundN))
+                continue;
+            const int32_t type = deal.seatResult(own).m_type;
+            if (type == CRummySeatResult::Playing)
+                continue;
+            result.m_handsOther = 1;
+            if (type == CRummySeatResult::Won)
+            {
+                result.m_potsWon = 1;
+                result.m_potsWonShown = 1;
+            }
+            return result;
+        }
+    }
+    return result;
+}
+
+bool isRummyGame(const CStoredGame& game)
+{
+    return !game.m_states.empty() &&
+           dynamic_cast<const CRummyClientGameState*>(game.m_states.front()->m_state.get()) != nullptr;
+}
+
 } // namespace
 
 CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t playerId)
 {
+    if (isRummyGame(game))
+    {
+        return ofRummyDeal(game, playerId);
+    }
     uint64_t t = CClientGameStateBase::kNoSeat;
     CFlags f;
     for (const auto& record : game.m_states)

@@ -84,6 +84,24 @@ bool CTableStatisticsWriter::isBlindGame(int32_t gameType)
     }
 }
 
+bool CTableStatisticsWriter::isRummyGame(int32_t gameType)
+{
+    return gameType == 'A' || gameType == 'V' || gameType == 'W';
+}
+
+// The game as the felt names it: the skin's short name, else the game's own.
+CStringUtf8 CTableStatisticsWriter::gameName(int32_t gameType) const
+{
+    const Poker::CValueTextConverter& games = Poker::gameTypeConverter();
+    if (games.hasValue(gameType))
+    {
+        const CStringUtf8 id = "dlg.table.label-short-enum." + games.findByValue(gameType).key;
+        if (m_skin->hasText(id))
+            return m_skin->getText(id);
+    }
+    return converterText(games, gameType);
+}
+
 bool CTableStatisticsWriter::isAvailable(const gui::CGameDataHelperBase* tableData)
 {
     return tableData != nullptr && hasStatistics(tableData->gameParams().m_gameType);
@@ -152,8 +170,8 @@ void CTableStatisticsWriter::writeCashTable()
         writeLine(1, false, m_skin->getText("dlg.table.stat.still-collecting"));
         return;
     }
-    const CStringUtf8 caption = lum::base::formatPlaceholders(
-        m_skin->getText("dlg.table.stat.caption"), converterText(Poker::gameTypeConverter(), gameType));
+    const CStringUtf8 caption =
+        lum::base::formatPlaceholders(m_skin->getText("dlg.table.stat.caption"), gameName(gameType));
     if (!caption.empty())
         writeLine(0, true, caption + "\n");
     if (m_skin->hasText("dlg.table.stat.total-hands.subcaption"))
@@ -180,6 +198,13 @@ void CTableStatisticsWriter::writeCashTable()
         }
     };
     std::vector<StatRow> rows;
+    if (isRummyGame(gameType))
+    {
+        // A deal has no blinds, streets or showdown of its own.
+        rummyStatisticsRows(*m_skin, rows, counters);
+        writeRows(rows, 2);
+        return;
+    }
     tableStatisticsRows(*m_skin, rows, isBlindGame(gameType),
                         m_tableData->tableInfo().hasFlag(Poker::CTableInfoPermanent::flagAnteOnly), counters);
     writeRows(rows, 1);

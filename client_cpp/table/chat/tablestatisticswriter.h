@@ -31,6 +31,7 @@ public:
     static bool isAvailable(const gui::CGameDataHelperBase* tableData);
     static bool hasStatistics(int32_t gameType);
     static bool isBlindGame(int32_t gameType);
+    static bool isRummyGame(int32_t gameType);
 
     void refresh();
     // Counts from the game being played on.
@@ -41,6 +42,7 @@ public:
 private:
     void writeTournament();
     void writeCashTable();
+    lum::base::CStringUtf8 gameName(int32_t gameType) const;
 
     const gui::CGameDataHelperBase* m_tableData;
     const gui::CSkinLS* m_skin;
