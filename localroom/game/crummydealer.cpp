@@ -54,6 +54,15 @@ long long CRummyDealer::removePlayer(std::size_t seat)
                 s.done = true;
                 s.points = m_phase == rpPlaying ? rummyrules::kMiddleDropPoints : rummyrules::kMaxPoints;
                 s.result = 2;
+                // The one seat left in the deal has won it: the leaver is seen to drop as on a turn
+                // of his own.
+                if (m_phase == rpPlaying && seatsInDeal() <= 1)
+                {
+                    emit(Poker::CAnimationEvent::changeActive(seat));
+                    emit(Poker::CAnimationEvent::playerAction(seat, raDrop, 0));
+                    m_active = kNoSeat;
+                    winDeal(nextInDeal(seat));
+                }
             }
         }
         s.leaving = true;
@@ -62,6 +71,24 @@ long long CRummyDealer::removePlayer(std::size_t seat)
     const long long cash = s.cash;
     s = CSeat();
     return cash;
+}
+
+long long CRummyDealer::takeLeaverSpareChips(std::size_t seat)
+{
+    CSeat& s = m_seats.at(seat);
+    if (!s.leaving || matchGame())
+        return 0;
+    // A deal the leave ended is scored already: all that is left goes.
+    long long owed = 0;
+    if (dealRunning())
+    {
+        if (!s.out || !s.dealt)
+            return 0;
+        owed = std::min(s.cash, static_cast<long long>(s.points) * m_rules.pointValue);
+    }
+    const long long spare = s.cash - owed;
+    s.cash = owed;
+    return spare;
 }
 
 std::size_t CRummyDealer::seatOf(std::uint32_t playerId) const

@@ -70,6 +70,10 @@ public:
     // The stack leaves with the player; -1 while the seat plays a deal (it drops first and is
     // removed again once the deal is over).
     long long removePlayer(std::size_t seat);
+    // The chips of a seat leaving a points deal it dropped out of beyond what the drop loses, or all
+    // of them once the deal is scored, taken from the seat (0 for any other seat): the drop's
+    // points stay for the deal's winner.
+    long long takeLeaverSpareChips(std::size_t seat);
     void setSittingOut(std::size_t seat, bool out) { m_seats.at(seat).away = out; }
     void addCash(std::size_t seat, long long amount) { m_seats.at(seat).cash += amount; }
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }

@@ -137,9 +137,20 @@ void CRummyTable::standUp(std::uint32_t playerId)
     const std::size_t seat = m_dealer.seatOf(playerId);
     if (seat == CRummyDealer::kNoSeat)
         return;
+    const std::size_t active = m_dealer.activeSeat();
     const long long cash = m_dealer.removePlayer(seat);
+    // A drop on the turn hands it on, and a deal left to one seat ends: the clock of the seat that
+    // left stops.
+    if (m_dealer.activeSeat() != active || !m_dealer.dealRunning())
+        m_due = dueNothing;
     if (cash < 0)
+    {
         m_leaving.push_back(playerId);
+        // A drop's loss is known as it is made: the rest goes back at once.
+        const long long spare = m_dealer.takeLeaverSpareChips(seat);
+        if (spare > 0 && !isBot(playerId))
+            m_sink.rummyChipsReturned(*this, playerId, spare);
+    }
     else if (!isBot(playerId))
         m_sink.rummyChipsReturned(*this, playerId, cash);
     publish();
@@ -367,7 +378,8 @@ void CRummyTable::startDeal()
         if (seat != CRummyDealer::kNoSeat)
         {
             const long long cash = m_dealer.removePlayer(seat);
-            if (!isBot(p) && cash >= 0)
+            // A drop that cost the whole stack leaves nothing to give back.
+            if (!isBot(p) && cash > 0)
                 m_sink.rummyChipsReturned(*this, p, cash);
         }
     }

@@ -713,6 +713,53 @@ TEST_F(RummyTableTest, TheListedBuyInRangeIsTheOneTheTableDealsBy)
     }
 }
 
+// A person who leaves on his turn drops and hands the turn on: the next seat's clock starts, not
+// the rest of his. A person who leaves a deal of two while the other seat acts leaves it won by that
+// seat, and his chips come back at once.
+TEST_F(RummyTableTest, ALeaveHandsTheTurnOnAtOnceAndEndsADealLeftToOneSeat)
+{
+    struct Case
+    {
+        std::size_t bots;
+        bool personsTurn;
+    };
+    for (const Case& c : {Case{2, true}, Case{1, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.bots) + " bots, the person's turn " + std::to_string(c.personsTurn));
+        m_sink = CRecordingRummySink();
+        CRummyTable& t = table('A', c.bots);
+        t.subscribe(kPerson, 0);
+        std::string reason;
+        ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 400, reason)) << reason;
+        bool turn = false;
+        for (int guard = 0; guard < 5000; ++guard)
+        {
+            turn = t.dealer().dealRunning() && t.dealer().cardsAt(4).size() >= 13 &&
+                   (t.dealer().activeSeat() == 4) == c.personsTurn &&
+                   t.dealer().activeSeat() != CRummyDealer::kNoSeat;
+            if (turn)
+                break;
+            // One step at a time: a bot's move is due at once.
+            m_clock.now = std::max(m_clock.now, t.nextDueUs());
+            t.tick(1);
+        }
+        ASSERT_TRUE(turn);
+        t.standUp(kPlayer);
+        if (c.personsTurn)
+        {
+            ASSERT_TRUE(t.dealer().dealRunning());
+            EXPECT_NE(t.dealer().activeSeat(), 4u);
+            EXPECT_LE(t.nextDueUs(), m_clock.now) << "the bot's move is due at once, not in 20 s";
+        }
+        else
+        {
+            EXPECT_FALSE(t.dealer().dealRunning()) << "one seat left in the deal wins it";
+            EXPECT_EQ(m_sink.returned[kPlayer], 400 - 2 * rummyrules::kMiddleDropPoints);
+        }
+        EXPECT_TRUE(m_sink.failures.empty()) << ::testing::PrintToString(m_sink.failures);
+    }
+}
+
 TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
 {
     CRummyTable& t = table('A', 3);
@@ -733,12 +780,30 @@ TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
     runUntil(m_clock.now + 10 * 1000000LL);
     EXPECT_EQ(t.dealsStarted(), 2u);
     EXPECT_EQ(t.dealer().cardsAt(4).size(), 13u) << "the person plays the second deal";
-    // Leaving during the deal: the seat drops, the chips come back when the deal is over.
+    // Leaving during the deal: the seat drops and its chips come back at once, but for what the drop
+    // loses, which the deal's winner takes as it is scored.
+    long long atTable = 0;
+    for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
+        atTable += t.dealer().cashAt(i);
     t.standUp(kPlayer);
-    EXPECT_EQ(m_sink.returned.count(kPlayer), 0u);
+    ASSERT_EQ(m_sink.returned.count(kPlayer), 1u) << "the chips the drop cannot lose, at once";
+    const long long back = m_sink.returned[kPlayer];
+    EXPECT_TRUE(back == 400 - 2 * rummyrules::kFirstDropPoints ||
+                back == 400 - 2 * rummyrules::kMiddleDropPoints)
+        << back;
+    EXPECT_EQ(t.dealer().cashAt(4), 400 - back) << "the drop's points stay for the winner";
+    for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_FALSE(t.dealer().dealRunning());
+    long long after = 0;
+    for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
+        after += t.dealer().cashAt(i);
+    EXPECT_EQ(after + back, atTable) << "no chip made or lost by the leave";
+    EXPECT_EQ(t.dealer().cashAt(4), 0) << "the winner took the drop";
     for (int guard = 0; guard < 5000 && t.dealsStarted() < 3; ++guard)
         runUntil(t.nextDueUs());
-    EXPECT_EQ(m_sink.returned.count(kPlayer), 1u);
+    EXPECT_EQ(m_sink.returned[kPlayer], back) << "nothing more comes back after the deal";
+    EXPECT_EQ(t.dealer().seatOf(kPlayer), CRummyDealer::kNoSeat);
     EXPECT_TRUE(m_sink.failures.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "creplaycheck.h"
 #include "crummydealer.h"
+#include "crummyrules.h"
 
 #include "gamestate/crummyclientgamestate.h"
 #include "records/table/ctableinfo.h"
@@ -21,6 +22,7 @@ namespace
 {
 
 const AccountSpec kRummyPlayer{"rummy", "rumm1es", "", ""};
+const AccountSpec kRummyLeaver{"leaver", "le4ver", "", ""};
 constexpr int kRummyLoggedIn = 2;
 
 const char* const kRummyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -41,7 +43,7 @@ protected:
         std::ofstream(file) << kRummyRoomXml;
         s_room = new Room({"--room", file, "--seed", "11", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600"},
-                          {kRummyPlayer});
+                          {kRummyPlayer, kRummyLeaver});
     }
     static void TearDownTestSuite()
     {
@@ -297,4 +299,69 @@ TEST_F(RummyPlay, FindingAPlayerListsTheRummyTablesTheySitAt)
         ASSERT_TRUE(again);
         EXPECT_EQ(tableIds(again), c.tables);
     }
+}
+
+namespace
+{
+
+// The player's play money in his purse, without what lies on tables.
+long long playMoney(Client& lobby)
+{
+    auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+    m->set<int>("moneyType", 'P');
+    const Message reply = lobby.waitForReply(lobby.send(m));
+    if (!reply || reply->type().name() != lum::base::CStringUtf8("PlayerBalanceWithTableStacks"))
+        throw std::runtime_error("no balance");
+    return reply->get<long long>("balance");
+}
+
+} // namespace
+
+// A player who leaves the points table in the middle of a deal drops out of it: the chips beyond
+// what the drop costs are back in his purse at once, and nothing more comes when the deal is scored.
+TEST_F(RummyPlay, ALeaveMidDealPaysBackAllButTheDropAtOnce)
+{
+    constexpr std::uint32_t kTable = 1;
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kRummyLeaver);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kRummyLeaver);
+    const long long before = playMoney(*lobby);
+    CRummyFollower follower(kTable);
+    ASSERT_EQ(sitDown(*game, kTable, 200), "");
+    std::uint32_t dealt = 0;
+    while (dealt == 0)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the room went quiet before the player was dealt in";
+        const Poker::CRummyClientGameState* s = follower.take(*m);
+        if (s != nullptr && s->m_clientIdx < s->m_seats.size() &&
+            s->m_rummyTableState == localroom::rpPlaying &&
+            s->m_seats[s->m_clientIdx].m_cards.cardsCount() >= 13)
+            dealt = s->m_gameId;
+    }
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    const long long lost = before - playMoney(*lobby);
+    EXPECT_TRUE(lost == 2 * localroom::rummyrules::kFirstDropPoints ||
+                lost == 2 * localroom::rummyrules::kMiddleDropPoints)
+        << "the purse lacks " << lost << " after the leave";
+    // The deal goes on without him, is scored, and the next one is dealt: he watches it.
+    auto watch = game->make("SelectTable");
+    watch->set<unsigned int>("tableId", kTable);
+    game->send(watch);
+    std::uint32_t next = 0;
+    for (int guard = 0; next == 0 && guard < 200000; ++guard)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage& message)
+                                        { return message.type().name() == "RummyGameState"; });
+        if (!m)
+            break;
+        const auto& s = m->get<Poker::CRummyClientGameState>("gameState");
+        if (s.m_tableId == kTable && s.m_rummyTableState == localroom::rpPlaying && s.m_gameId != dealt)
+            next = s.m_gameId;
+    }
+    EXPECT_NE(next, 0u) << "no later deal seen";
+    EXPECT_EQ(before - playMoney(*lobby), lost) << "nothing more came back, nothing more was taken";
 }
