@@ -107,8 +107,9 @@ public:
         std::uint32_t gameId = 0;
         std::uint32_t playerId = 0;
         std::uint32_t tableId = 0;
-        std::string report;
-        std::string replay; // the replay record's bytes
+        std::string report;       // in English
+        std::string germanReport; // in German
+        std::string replay;       // the replay record's bytes
         // The hand with this person's seat alone (no moves, awards or replays): his list row.
         CHandRecord listed;
     };

@@ -22,7 +22,7 @@ bool CGameServer::keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker
 {
     std::string report;
     std::string bytes;
-    if (!m_room.database().handView(gameId, playerId, report, bytes))
+    if (!m_room.database().handView(gameId, playerId, std::string(), report, bytes))
         return false;
     try
     {
@@ -61,20 +61,14 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
     for (const CHandRecord::CPlayer& person : persons)
     {
         const std::uint32_t playerId = person.playerId;
-        // The kept report reads in the language the player's lobby session has now.
-        std::string locale;
-        m_room.forEachConnection(ERole::Lobby,
-                                 [playerId, &locale](CRoomConnection& c)
-                                 {
-                                     if (c.session().loggedIn && c.session().playerId == playerId)
-                                         locale = c.session().locale;
-                                 });
         CHandView view;
         view.gameId = gameId;
         view.playerId = playerId;
         view.tableId = table.id();
         Poker::CGameReplayInfo replay;
-        if (!m_hands.report(gameId, playerId, view.report, locale) ||
+        // The kept report in both languages the room writes: a later session may read either.
+        if (!m_hands.report(gameId, playerId, view.report) ||
+            !m_hands.report(gameId, playerId, view.germanReport, "de") ||
             !m_hands.replay(gameId, playerId, replay))
             continue;
         std::ostringstream bytes;
@@ -208,7 +202,8 @@ void CGameServer::onGetGameReport(CRoomConnection& c, const Poker::CMessage& m)
     std::string html;
     std::string replay;
     if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html, c.session().locale) &&
-        !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId, html, replay))
+        !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId, c.session().locale,
+                                    html, replay))
     {
         m_room.sendResult(c, m, 1, "no hand of yours with this game id");
         return;

@@ -49,7 +49,7 @@ const std::vector<CTableShape>& shapes()
           "self_exclude_start", "self_exclude_end", "fixed_limit_active", "fixed_limit_amount",
           "fixed_limit_start", "no_limit_active", "no_limit_amount", "no_limit_start", "tournament_active",
           "tournament_amount", "tournament_start", "sng_active", "sng_amount", "sng_start", "money_type"}},
-        {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay"}},
+        {"hand_views", {"game_id", "player_id"}, {"table_id", "report", "replay", "report_de"}},
         {"web_records", {"player_id", "kind", "record_id"}, {"value"}},
         {"accounts",
          {"login"},
@@ -74,6 +74,7 @@ bool textColumn(const std::string& column)
                                              "name",
                                              "self_exclude_end",
                                              "report",
+                                             "report_de",
                                              "replay",
                                              "kind",
                                              "value",
@@ -206,15 +207,17 @@ std::string CRoomDatabase::schemaOf(ETable table)
     return shapeSchema(shapes()[table]);
 }
 
-bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report,
-                             std::string& replay)
+bool CRoomDatabase::handView(std::uint32_t gameId, std::uint32_t playerId, const std::string& locale,
+                             std::string& report, std::string& replay)
 {
     CSqlStatement& select =
-        statement("SELECT report, replay FROM hand_views WHERE game_id = ? AND player_id = ?");
+        statement("SELECT report, replay, report_de FROM hand_views WHERE game_id = ? AND player_id = ?");
     select.bindAll({static_cast<long long>(gameId), static_cast<long long>(playerId)});
     if (!select.step())
         return false;
-    report = select.text(0);
+    // A row kept before the reports were kept in both languages has the one it was made in.
+    const std::string german = select.text(2);
+    report = locale == "de" && !german.empty() ? german : select.text(0);
     replay = select.text(1);
     select.reset();
     return true;
@@ -582,8 +585,11 @@ void CRoomDatabase::migrate(int from)
         }
         if (from < 2)
         {
-            // Version 2: the hands as each person saw them.
-            m_db->exec(schemaOf(tHandViews));
+            // Version 2: the hands as each person saw them (one report, in the language the
+            // player's lobby had at the hand's end).
+            m_db->exec("CREATE TABLE hand_views(game_id INTEGER NOT NULL, player_id INTEGER NOT NULL,"
+                       " table_id INTEGER NOT NULL, report TEXT NOT NULL, replay TEXT NOT NULL,"
+                       " PRIMARY KEY(game_id, player_id)) WITHOUT ROWID;\n");
         }
         if (from < 3)
         {
@@ -611,6 +617,12 @@ void CRoomDatabase::migrate(int from)
             // Version 6: each person's row of the hand list, kept across starts.
             m_db->exec(schemaOf(tHandRows) +
                        "CREATE INDEX hand_rows_of_player ON hand_rows(player_id, game_id);\n");
+        }
+        if (from < 7)
+        {
+            // Version 7: the hand's report in German beside the English one in report; the rows
+            // kept before have none, their report reads in either language.
+            m_db->exec("ALTER TABLE hand_views ADD COLUMN report_de TEXT NOT NULL DEFAULT ''");
         }
         // Later versions add their steps here, each from the one before.
         m_db->exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));

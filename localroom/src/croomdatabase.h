@@ -25,7 +25,7 @@ namespace localroom
 class CRoomDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
 
     // The tables kept as keyed rows: the key columns first, then the values.
     enum ETable
@@ -40,7 +40,8 @@ public:
         tRunningEntries,   // run, player | listed id, name, money type, paid, ticket (started)
         tUsedRuns,         // run | (a tournament run id that was played and never repeats)
         tLimits,           // player | every field of the responsible-gaming limits
-        tHandViews,        // game, player | table, the hand's report and replay as the player saw it
+        tHandViews,        // game, player | table, the hand's report (English) and replay as the
+                           // player saw it, the report in German
         tWebRecords,       // player, kind, record | value (a JSON text): the player's own things the
                            //   web API serves (purchases, devices, features, ...)
         tAccounts,         // login | player id, flags, password hash, two-factor hash and type,
@@ -100,8 +101,10 @@ public:
     }
     long long counter(const std::string& name, long long fallback);
     std::size_t historyCount();
-    // The hand as the player saw it (the hand-by-number look-up); false when he did not play it.
-    bool handView(std::uint32_t gameId, std::uint32_t playerId, std::string& report, std::string& replay);
+    // The hand as the player saw it (the hand-by-number look-up), the report in the locale's language
+    // ("de" German, else English); false when he did not play it.
+    bool handView(std::uint32_t gameId, std::uint32_t playerId, const std::string& locale,
+                  std::string& report, std::string& replay);
     // The player's latest rows of tHandRows (of the table; every table for 0), newest first.
     std::vector<CSqlRow> handRows(std::uint32_t playerId, std::uint32_t tableId, std::size_t latest);
     // The account of the login; false when the records hold none.

@@ -491,9 +491,9 @@ bool CRoom::stageRecords(bool tournaments)
     m_stagedBeyondMoney = m_stagedBeyondMoney || !hands.empty();
     for (CGameServer::CHandView& h : hands)
     {
-        m_db.upsert(DB::tHandViews,
-                    {static_cast<long long>(h.gameId), static_cast<long long>(h.playerId),
-                     static_cast<long long>(h.tableId), std::move(h.report), std::move(h.replay)});
+        m_db.upsert(DB::tHandViews, {static_cast<long long>(h.gameId), static_cast<long long>(h.playerId),
+                                     static_cast<long long>(h.tableId), std::move(h.report),
+                                     std::move(h.replay), std::move(h.germanReport)});
         const CHandRecord& listed = h.listed;
         if (listed.players.size() != 1)
             continue;

@@ -1136,8 +1136,9 @@ TEST(RoomRecords, TheWeeklyDepositLimitCountsTheLastSevenDaysOfAMigratedHistory)
             "INSERT INTO history(transaction_id, player_id, stamp, type, sub_type, amount,"
             " notes, money_type, balance_before, balance_after) VALUES(";
         const std::string sql =
-            "DROP TABLE deposit_sums; DROP TABLE hand_rows; PRAGMA user_version=4;" + row +
-            std::to_string(last + 1) + ", 1001, '" + daysAgo(8) +
+            "DROP TABLE deposit_sums; DROP TABLE hand_rows; ALTER TABLE hand_views DROP COLUMN report_de;"
+            " PRAGMA user_version=4;" +
+            row + std::to_string(last + 1) + ", 1001, '" + daysAgo(8) +
             "', 68, 0, 100000, 'deposit', 82, 250000, 350000);" + row + std::to_string(last + 2) +
             ", 1001, '" + daysAgo(2) +
             "', 68, 0, 30000, 'deposit', 82, 350000, 380000);"
@@ -1164,7 +1165,7 @@ TEST(RoomRecords, TheWeeklyDepositLimitCountsTheLastSevenDaysOfAMigratedHistory)
     EXPECT_NE(deposit(10000).find("deposit-limit"), std::string::npos) << "$450 and $100 are over $500";
     EXPECT_EQ(deposit(5000), "{\"ok\":true}") << "$450 and $50 are $500";
     Records records(file);
-    EXPECT_EQ(records.number("PRAGMA user_version"), 6);
+    EXPECT_EQ(records.number("PRAGMA user_version"), 7);
     EXPECT_EQ(records.query("SELECT total FROM deposit_sums WHERE player_id = 1001 ORDER BY transaction_id"),
               (std::vector<std::vector<std::string>>{{"100000"}, {"130000"}, {"145000"}, {"150000"}}));
     expectHistoryChains(records, "after the deposits");
@@ -1407,6 +1408,8 @@ TEST(RoomRecords, AHandIsFoundByItsNumberAfterARestart)
     EXPECT_EQ(shown->get<Poker::CGameReplayInfo>("replay").m_gameId, gameId);
 }
 
+std::uint32_t playOnUntilAHandEnds(Client& game, std::uint32_t tableId, std::uint32_t after);
+
 // Sits the player down at the table and checks and calls until a hand dealt to him is over;
 // that hand's number (0 when none ended).
 std::uint32_t playOneHand(Client& game, std::uint32_t tableId)
@@ -1421,6 +1424,13 @@ std::uint32_t playOneHand(Client& game, std::uint32_t tableId)
     const Message sat = game.waitForReply(game.send(sit));
     if (!sat || sat->get<int>("resultCode") != 0)
         return 0;
+    return playOnUntilAHandEnds(game, tableId, 0);
+}
+
+// Checks and calls at the table the player sits at until a hand dealt to him other than the one
+// numbered after is over; that hand's number (0 when none ended).
+std::uint32_t playOnUntilAHandEnds(Client& game, std::uint32_t tableId, std::uint32_t after)
+{
     for (int states = 0; states < 10000; ++states)
     {
         const Message m = game.waitForType("GameState");
@@ -1428,7 +1438,7 @@ std::uint32_t playOneHand(Client& game, std::uint32_t tableId)
             return 0;
         const auto& s = m->get<Poker::CClientGameState>("gameState");
         const std::size_t me = s.m_clientIdx;
-        if (s.m_tableState == 3 && me < s.m_seats.size() && s.m_seats[me].isDealt())
+        if (s.m_tableState == 3 && me < s.m_seats.size() && s.m_seats[me].isDealt() && s.m_gameId != after)
             return s.m_gameId;
         if (me < s.m_seats.size() && s.m_activeIdx == me && !s.m_availableActions.empty())
         {
@@ -1547,6 +1557,105 @@ TEST(RoomRecords, TheHandListKeepsTheHandsOfEarlierRunsOfTheRoom)
     EXPECT_TRUE(room.waitForConversation("hand-row-unreadable"));
 }
 
+// A lobby connection that announced the language and logged the player in.
+std::unique_ptr<Client> lobbyIn(Room& room, const AccountSpec& player, const char* locale)
+{
+    auto lobby = std::make_unique<Client>(room.caPem(), room.lobbyPort());
+    EXPECT_TRUE(lobby->waitConnected());
+    Message version = lobby->make("ClientVersion");
+    version->set("clientVersion", "ZudUzivo");
+    version->set<unsigned int>("protocolVersion", 135);
+    version->set("locale", locale);
+    lobby->waitForReply(lobby->send(version));
+    const Message login = lobby->waitForReply(roomtest::sendLogin(*lobby, player.login, player.password));
+    EXPECT_TRUE(login && login->get<int>("resultCode") == 2);
+    return lobby;
+}
+
+// The hand's report as the room answers a session of the language.
+std::string reportIn(Room& room, const AccountSpec& player, std::uint32_t gameId, const char* locale)
+{
+    auto lobby = lobbyIn(room, player, locale);
+    auto report = lobby->make("GetGameReport");
+    report->set<unsigned int>("gameId", gameId);
+    const Message page = lobby->waitForReply(lobby->send(report));
+    if (!page || std::string(page->type().name().c_str()) != "GameReport")
+        return "(no GameReport answer)";
+    return page->get<lum::base::CStringUtf8>("html").c_str();
+}
+
+// A hand's report reads in the language of the session that asks for it, in the run that dealt the
+// hand and after a restart, whatever language the player's lobby had when the hand ended.
+TEST(RoomRecords, AHandReportReadsInTheLanguageOfTheAskingSessionAlsoAfterARestart)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), R"(<room>
+  <table id="1" name="Kept Hands" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)");
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+               "--move-seconds", "600"},
+              {player});
+    struct CLanguage
+    {
+        const char* locale;
+        std::string heading;  // before the game's number
+        std::string bigBlind; // the big blind's move with its amount
+        std::string foreign;  // what the other language's report says
+    };
+    const CLanguage kLanguages[] = {
+        {"de", "Kept Hands, Spiel ", "setzt den Big Blind $0,10", "posts the big blind"},
+        {"en", "Kept Hands, game ", "posts the big blind $0.10", "setzt den Big Blind"},
+    };
+    const auto check = [&](std::uint32_t gameId, const char* when)
+    {
+        for (const CLanguage& language : kLanguages)
+        {
+            const std::string html = reportIn(room, player, gameId, language.locale);
+            EXPECT_NE(html.find(language.heading + std::to_string(gameId)), std::string::npos)
+                << when << ", " << language.locale << ": " << html;
+            EXPECT_NE(html.find(language.bigBlind), std::string::npos)
+                << when << ", " << language.locale << ": " << html;
+            EXPECT_EQ(html.find(language.foreign), std::string::npos)
+                << when << ", " << language.locale << ": " << html;
+        }
+    };
+    // One hand ends while the player's lobby reads German, one while it reads English.
+    std::vector<std::uint32_t> hands;
+    {
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        for (const CLanguage& language : kLanguages)
+        {
+            auto lobby = lobbyIn(room, player, language.locale);
+            const std::uint32_t gameId =
+                hands.empty() ? playOneHand(*game, 1) : playOnUntilAHandEnds(*game, 1, hands.back());
+            ASSERT_NE(gameId, 0u) << "no hand dealt to the player ended";
+            hands.push_back(gameId);
+        }
+        for (const std::uint32_t gameId : hands)
+            check(gameId, "in the run that dealt it");
+        room.process().killNow();
+    }
+    room.killAndRestart();
+    for (const std::uint32_t gameId : hands)
+        check(gameId, "after a restart");
+    // A row kept in the older form, with the one report of the lobby's language, reads in that.
+    room.kill();
+    const std::string file = room.dir() + "/room.db";
+    sql(file, "UPDATE hand_views SET report = report_de WHERE game_id = " + std::to_string(hands.front()) +
+                  "; ALTER TABLE hand_views DROP COLUMN report_de; PRAGMA user_version=6");
+    room.restart();
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        for (const CLanguage& asking : kLanguages)
+        {
+            const std::string html = reportIn(room, player, hands[i], asking.locale);
+            EXPECT_NE(html.find(kLanguages[i].heading + std::to_string(hands[i])), std::string::npos)
+                << "an older row asked in " << asking.locale << ": " << html;
+        }
+    EXPECT_EQ(Records(file).number("PRAGMA user_version"), 7);
+}
+
 } // namespace
 
 namespace
@@ -1583,7 +1692,7 @@ TEST(RoomRecords, ADatabaseOfTheFirstSchemaIsMigrated)
     ASSERT_FALSE(again.waitForLine("localroom: ready", kLimit).empty()) << again.output();
     {
         Records records(file);
-        EXPECT_EQ(records.number("PRAGMA user_version"), 6);
+        EXPECT_EQ(records.number("PRAGMA user_version"), 7);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_views"), 0);
         EXPECT_EQ(records.number("SELECT count(*) FROM hand_rows"), 0);
         EXPECT_EQ(records.number("SELECT count(*) FROM accounts WHERE login = 'player'"), 1);
