@@ -4,7 +4,10 @@
 // the caption and on the felt's announcements line ("flow-mixed-table-last.png"), then the caption
 // names that game and its first hand of the run ("flow-mixed-table-first.png",
 // "flow-mixed-table-next.png"). At the first hand of Stud nothing the player reads meets another
-// thing and each clock lies inside its ring, over no card ("flow-mixed-table-stud.png").
+// thing and each clock lies inside its ring, over no card ("flow-mixed-table-stud.png"). While the
+// felt's line names the next game with the antes out it is drawn over none of the antes' and pot's
+// chips and texts nor a card ("flow-mixed-table-next-line.png"). The flow runs in English and in
+// German (the same pictures with "-de").
 #include "tablelayoutsupport.h"
 
 #include "main/cprogram.h"
@@ -12,6 +15,9 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/window/ctabledialog.h"
 #include "gamestate/cclientgamestate.h"
@@ -20,6 +26,7 @@
 #include "table/cgamedatahelperbase.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
@@ -31,6 +38,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +50,35 @@ namespace
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+
+// The words of the flow in the player's language.
+struct CMixedWords
+{
+    const char* locale;
+    const char* mixedTab;
+    const char* footer;       // the lobby's count of tables, before the number
+    const char* lastOfHoldem; // the caption's part at Hold'em's last hand
+    const char* firstOfRun;   // the caption's part at a game's first hand
+    const char* lastOfRun;    // the caption's part at a game's last hand
+    const char* nextGame;     // the felt's line, before the game's name
+    const char* shotSuffix;
+};
+
+const CMixedWords kEnglish{"en",          "Mixed",       "Tables: ",   "game 3 of 3, next: Omaha H/L",
+                           "game 1 of 3", "game 3 of 3", "Next game:", ""};
+const CMixedWords kGerman{"de",
+                          "Gemischt",
+                          "Tische: ",
+                          "Spiel 3 von 3, danach: Omaha H/L",
+                          "Spiel 1 von 3",
+                          "Spiel 3 von 3",
+                          "Nächstes Spiel:",
+                          "-de"};
+
+std::string shotName(const CMixedWords& words, const char* name)
+{
+    return std::string(name) + words.shotSuffix;
+}
 
 // The caption of the table's window as the player reads it.
 std::string captionOf(Poker::forms::CTableDialog& window)
@@ -61,15 +98,17 @@ QAbstractButton* shownButton(QWidget* form, const QString& text)
     return nullptr;
 }
 
-// The shown "Tables: n" text under the lobby's list; empty when none shows.
-std::string tablesFooter(QWidget* form)
+// The shown "Tables: n" text under the lobby's list (prefix: its words before the count); empty when
+// none shows.
+std::string tablesFooter(QWidget* form, const QString& prefix)
 {
     if (form == nullptr)
         return std::string();
     for (QWidget* w : form->findChildren<QWidget*>())
     {
         const QString text = w->property("text").toString().trimmed();
-        if (w->isVisible() && QRegularExpression("^Tables: \\d+$").match(text).hasMatch())
+        if (w->isVisible() &&
+            QRegularExpression("^" + QRegularExpression::escape(prefix) + "\\d+$").match(text).hasMatch())
             return text.toStdString();
     }
     return std::string();
@@ -137,6 +176,20 @@ std::string thirdStreetCardsFault(Poker::forms::CTableDialog& w, uint64_t seat, 
     return fault;
 }
 
+// What the shown line naming the next game is drawn over (the antes' and the pot's chips and
+// texts, the cards), one line each; "" for none. line: the text of the line, empty when none shows.
+std::string nextGameLineOverlaps(Poker::forms::CTableDialog& w, const std::string& line)
+{
+    if (line.empty())
+        return std::string();
+    std::istringstream drawn(tablelayout::overlaps(w));
+    std::string found;
+    for (std::string overlap; std::getline(drawn, overlap);)
+        if (overlap.find("\"" + line + "\"") != std::string::npos)
+            found += overlap + "\n";
+    return found;
+}
+
 // The clocks of the seats to act drawn over a seat's or the board's card, one line each; "" for none.
 std::string clocksOverCards(Poker::forms::CTableDialog& w)
 {
@@ -174,13 +227,35 @@ std::string clocksOverCards(Poker::forms::CTableDialog& w)
     return found;
 }
 
+// The program's language for its next start, in the settings of the setup's home.
+void presetLanguage(const char* locale)
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", locale);
+}
+
 } // namespace
 
-TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
+// The flow in English and in German; each run leaves the next start English.
+class MixedTableFlow : public ::testing::TestWithParam<CMixedWords>
 {
+protected:
+    void TearDown() override
+    {
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        presetLanguage("en");
+    }
+};
+
+TEST_P(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlayerSeesTheNextGameNamed)
+{
+    const CMixedWords& words = GetParam();
     programtest::CRoomWithContent setup(
         {"--seed", "7", "--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "600"},
         {{kPlayer, kPassword, "", ""}});
+    presetLanguage(words.locale);
     bool seated = false;
     QRect windowRect;
     QRect screenRect;
@@ -207,6 +282,26 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     bool lobbyShot = false;
     std::string footer;
     std::string mixName;
+    // The felt's line that names the next game, looked at while shown with the antes out, and what
+    // it was drawn over.
+    int nextLineLooks = 0;
+    std::string nextLineOverlaps;
+    bool nextLineShot = false;
+    std::string studLine;
+    const auto lookAtNextLine = [&](Poker::forms::CTableDialog& w)
+    {
+        const auto& s = w.dataHelper()->drawingStateBase();
+        const std::string line = shownTextWith(programtest::widgetOf(&w), QString::fromUtf8(words.nextGame));
+        if (line.empty() || s.m_gameId == 0 || s.m_desk.m_pot == 0)
+            return;
+        ++nextLineLooks;
+        if (s.m_gameType == 'P')
+            studLine = line;
+        if (nextLineOverlaps.empty() && !(nextLineOverlaps = nextGameLineOverlaps(w, line)).empty())
+            nextLineShot = programtest::saveShot(&w, shotName(words, "flow-mixed-table-next-line").c_str());
+        if (!nextLineShot && s.m_gameType == 'P')
+            nextLineShot = programtest::saveShot(&w, shotName(words, "flow-mixed-table-next-line").c_str());
+    };
     const int status = programtest::runLoggedIn(
         setup, kPlayer, kPassword,
         [&](programtest::CTableWindows& windows) -> int
@@ -224,15 +319,17 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                 {
                     if (lobby.tables().FltCount() > 0 && lobby.tables().FltAt(0).m_gameType == '#')
                         return true;
-                    if (QAbstractButton* tab = shownButton(form, "Mixed"))
+                    if (QAbstractButton* tab = shownButton(form, QString::fromUtf8(words.mixedTab)))
                         QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
                     return false;
                 },
                 roomtest::kLimit);
             if (!listed)
                 return 4;
-            programtest::waitUntil([&] { return !(footer = tablesFooter(form)).empty(); }, roomtest::kLimit);
-            lobbyShot = form->grab().save(programtest::screenshotPath("flow-mixed-tab"));
+            programtest::waitUntil([&] { return !(footer = tablesFooter(form, words.footer)).empty(); },
+                                   roomtest::kLimit);
+            lobbyShot =
+                form->grab().save(programtest::screenshotPath(shotName(words, "flow-mixed-tab").c_str()));
             const Poker::CTableInfo row = lobby.tables().FltAt(0);
             mixName = row.m_mixedGameTypeName.c_str();
             tableId = row.m_tableId;
@@ -279,8 +376,11 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                 },
                 roomtest::kLimit);
             programtest::withTableWindow(
-                tableId, [&](Poker::forms::CTableDialog& w)
-                { return firstShot = programtest::saveShot(&w, "flow-mixed-table-first"); });
+                tableId,
+                [&](Poker::forms::CTableDialog& w) {
+                    return firstShot =
+                               programtest::saveShot(&w, shotName(words, "flow-mixed-table-first").c_str());
+                });
             // He checks where he may and folds otherwise until the table deals another game.
             std::set<std::pair<uint32_t, int>> pressed;
             programtest::waitUntil(
@@ -291,31 +391,35 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                         [&](Poker::forms::CTableDialog& w)
                         {
                             programtest::postOrFoldOwnTurn(w, pressed);
+                            lookAtNextLine(w);
                             const auto& s = w.dataHelper()->drawingStateBase();
                             // The run's last hand names the game that follows it.
                             if (s.m_gameId != 0 && s.m_gameType == firstGame && lastCaption.empty())
                             {
                                 const std::string caption = captionOf(w);
-                                const std::string line =
-                                    shownTextWith(programtest::widgetOf(&w), "Next game:");
-                                if (caption.find("game 3 of 3") != std::string::npos && !line.empty())
+                                const std::string line = shownTextWith(programtest::widgetOf(&w),
+                                                                       QString::fromUtf8(words.nextGame));
+                                if (caption.find(words.lastOfRun) != std::string::npos && !line.empty())
                                 {
                                     lastCaption = caption;
                                     announcement = line;
-                                    lastShot = programtest::saveShot(&w, "flow-mixed-table-last");
+                                    lastShot = programtest::saveShot(
+                                        &w, shotName(words, "flow-mixed-table-last").c_str());
                                 }
                             }
                             if (s.m_gameId == 0 || s.m_gameType == '#' || s.m_gameType == firstGame)
                                 return false;
                             nextGame = s.m_gameType;
                             nextCaption = captionOf(w);
-                            return nextCaption.find("game 1 of 3") != std::string::npos;
+                            return nextCaption.find(words.firstOfRun) != std::string::npos;
                         });
                 },
                 std::chrono::seconds(240));
-            programtest::withTableWindow(
-                tableId, [&](Poker::forms::CTableDialog& w)
-                { return nextShot = programtest::saveShot(&w, "flow-mixed-table-next"); });
+            programtest::withTableWindow(tableId,
+                                         [&](Poker::forms::CTableDialog& w) {
+                                             return nextShot = programtest::saveShot(
+                                                        &w, shotName(words, "flow-mixed-table-next").c_str());
+                                         });
             // Three hands of Omaha high-low later the table deals Stud: while its first hand runs,
             // with the antes out, nothing the player reads is drawn over another thing.
             uint32_t studHand = 0;
@@ -327,6 +431,8 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                         [&](Poker::forms::CTableDialog& w)
                         {
                             programtest::postOrFoldOwnTurn(w, pressed);
+                            // Omaha's last hand names Stud while its antes are out.
+                            lookAtNextLine(w);
                             const auto& s = w.dataHelper()->drawingStateBase();
                             if (s.m_gameId == 0 || s.m_gameType != 'S')
                                 return studHand != 0 && s.m_gameId != 0 && s.m_gameId != studHand;
@@ -340,7 +446,8 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                             ++studLooks;
                             // The line that named Stud while the last hand of the run ran is gone.
                             if (studAnnouncement.empty())
-                                studAnnouncement = shownTextWith(programtest::widgetOf(&w), "Next game:");
+                                studAnnouncement = shownTextWith(programtest::widgetOf(&w),
+                                                                 QString::fromUtf8(words.nextGame));
                             // At third street every seat in the hand shows its two down cards
                             // and its up card, an opponent's down cards as backs.
                             bool third = true;
@@ -370,11 +477,14 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
                                 ++clockLooks;
                             if (clocksOverStudCards.empty() &&
                                 !(clocksOverStudCards = clocksOverCards(w)).empty())
-                                programtest::saveShot(&w, "flow-mixed-table-stud-clock");
+                                programtest::saveShot(&w,
+                                                      shotName(words, "flow-mixed-table-stud-clock").c_str());
                             if (studOverlaps.empty() && !(studOverlaps = tablelayout::overlaps(w)).empty())
-                                studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
+                                studShot = programtest::saveShot(
+                                    &w, shotName(words, "flow-mixed-table-stud").c_str());
                             if (!studShot)
-                                studShot = programtest::saveShot(&w, "flow-mixed-table-stud");
+                                studShot = programtest::saveShot(
+                                    &w, shotName(words, "flow-mixed-table-stud").c_str());
                             return false;
                         });
                 },
@@ -383,7 +493,7 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(listed);
-    EXPECT_EQ(footer, "Tables: 1");
+    EXPECT_EQ(footer, std::string(words.footer) + "1");
     EXPECT_EQ(mixName, "HOS");
     EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(seated);
@@ -399,13 +509,13 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_NE(firstCaption.find("Hold'em"), std::string::npos) << firstCaption;
     // The third and last hand of Hold'em names Omaha high-low as the game dealt next.
     EXPECT_NE(lastCaption.find("Hold'em"), std::string::npos) << lastCaption;
-    EXPECT_NE(lastCaption.find("game 3 of 3, next: Omaha H/L"), std::string::npos) << lastCaption;
-    EXPECT_EQ(announcement, "Next game: Omaha H/L");
+    EXPECT_NE(lastCaption.find(words.lastOfHoldem), std::string::npos) << lastCaption;
+    EXPECT_EQ(announcement, std::string(words.nextGame) + " Omaha H/L");
     EXPECT_TRUE(lastShot);
     // Three hands of Hold'em, then Omaha high-low: the caption names it and its first hand.
     EXPECT_EQ(nextGame, 'P') << nextCaption;
     EXPECT_NE(nextCaption.find("Omaha H/L"), std::string::npos) << nextCaption;
-    EXPECT_NE(nextCaption.find("game 1 of 3"), std::string::npos) << nextCaption;
+    EXPECT_NE(nextCaption.find(words.firstOfRun), std::string::npos) << nextCaption;
     EXPECT_TRUE(firstShot);
     EXPECT_TRUE(nextShot);
     EXPECT_TRUE(studSeen);
@@ -417,6 +527,16 @@ TEST(MixedTableFlow, TheMixedTabListsTheTableItsRowOpensItAndSeatedThereThePlaye
     EXPECT_EQ(thirdStreetFault, "");
     EXPECT_EQ(studAnnouncement, "");
     EXPECT_TRUE(studShot);
+    // The line names Stud at Omaha's last hand, drawn over none of the antes' and pot's chips and
+    // texts, nor over a card.
+    EXPECT_GT(nextLineLooks, 0) << "the next game's line never showed with the antes out";
+    EXPECT_EQ(studLine, std::string(words.nextGame) + " Stud");
+    EXPECT_EQ(nextLineOverlaps, "");
+    EXPECT_TRUE(nextLineShot);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MixedTableFlow, ::testing::Values(kEnglish, kGerman),
+                         [](const ::testing::TestParamInfo<CMixedWords>& info)
+                         { return std::string(info.param.locale) == "de" ? "German" : "English"; });
 
 } // namespace screenmixedtabletest
