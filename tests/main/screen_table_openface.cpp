@@ -308,6 +308,42 @@ void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& 
                       rectText(grid));
 }
 
+// The congratulation plate as drawn over a row of cards: each dealt seat's rows (the client's grid),
+// every card the scene draws (rows, discards, cards still to come), one line each.
+void notePlateOverCards(Poker::forms::CTableDialog& window, std::set<std::string>& faults)
+{
+    auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
+    auto* scene = dynamic_cast<Poker::gui::CTableGraphicsScene*>(window.graphicsScene());
+    if (data == nullptr || scene == nullptr)
+        return;
+    const QRect plate = itemRect(scene->m_congratulationItem);
+    if (plate.isEmpty())
+        return;
+    const auto& s = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper()).drawingState();
+    const int own = data->mapSeatIndex(int(s.m_clientIdx));
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+    {
+        if (!s.m_seats[i].isDealt())
+            continue;
+        const int at = data->mapSeatIndex(int(i));
+        const Poker::gui::CSeatGraphicsData& seat = data->m_seats.at(size_t(at));
+        const Poker::gui::CSeatLook& look = at == own ? seat.m_ownLook : seat.m_look;
+        const QRect rows = rectOf(at == own ? look.m_gridPos : look.m_shownCardsPos);
+        if (plate.intersects(rows))
+            faults.insert("the congratulation plate " + rectText(plate) + " over the rows of seat " +
+                          std::to_string(at) + " " + rectText(rows));
+    }
+    std::vector<tablelayout::CInk> cards;
+    for (const auto* map : {&scene->m_hiddenCards, &scene->m_shownCards, &scene->m_allCards})
+        tablelayout::addCards(cards, *map, "seat");
+    tablelayout::addCards(cards, scene->m_discardItems, "discard");
+    tablelayout::addItems(cards, scene->m_leavedCardItems, "card to come");
+    for (const tablelayout::CInk& card : cards)
+        if (plate.intersects(card.rect.toRect()))
+            faults.insert("the congratulation plate " + rectText(plate) + " over " + card.what + " " +
+                          rectText(card.rect.toRect()));
+}
+
 // Each scored seat's rows as drawn: a hand the room's scoring judges fouled reads "Foul" on each
 // of its three rows, no other hand on any; the mismatches, and the seats judged fouled in fouled.
 std::vector<std::string> foulLabelFaults(Poker::forms::CTableDialog& window, int& fouled)
@@ -609,7 +645,8 @@ protected:
 // hold their German captions; the dealer's balloon that tells him the dealer placed his cards
 // keeps clear of every seat's rows and plates and of the shown buttons; the dealer button keeps
 // clear of the clocks, the plate that congratulates him on a won hand of the cards still to come,
-// and the plate is gone once the next hand is dealt ("table-openface-de.png").
+// and the plate is gone once the next hand is dealt ("table-openface-de.png"); the plate lies over
+// no seat's rows, discard or card still to come ("table-openface-won-de.png").
 TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
@@ -621,7 +658,7 @@ TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
     std::string seen;
     std::set<std::string> faults;
     std::set<uint64_t> hands, congratulated, turns;
-    bool buttonsSeen = false, balloonSeen = false, played = false;
+    bool buttonsSeen = false, balloonSeen = false, played = false, plateShot = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -647,6 +684,9 @@ TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
                     const bool plate = itemRect(scene->m_congratulationItem).isValid();
                     if (plate && s.m_tableState >= 2)
                         congratulated.insert(hand);
+                    notePlateOverCards(*window, faults);
+                    if (plate && !plateShot)
+                        plateShot = programtest::saveWithPanels(*window, "table-openface-won-de");
                     // A plate of a hand before, still up while this hand is played.
                     if (plate && s.m_tableState == 1 && !congratulated.empty() &&
                         congratulated.count(hand) == 0)
@@ -696,6 +736,7 @@ TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
     EXPECT_TRUE(balloonSeen) << "the dealer's balloon never showed";
     EXPECT_TRUE(played) << hands.size() << " hands, " << congratulated.size() << " won";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(plateShot);
     std::string all;
     for (const std::string& f : faults)
         all += "\n  " + f;
