@@ -142,9 +142,9 @@ std::string rectText(const QRect& r)
 }
 
 // Every pair of things placed on the table window that overlap: the grid of cards still to come
-// (which must lie inside the window), the congratulation plate, each playing seat's plate, rows, row points,
-// extra points and dealer button, in scene coordinates; the grid, the plate and the buttons also against the
-// window's shown buttons and labels.
+// (which must lie inside the window), the congratulation plate, each playing seat's plate, rows, row
+// points, extra points and dealer button, the client's discards, in scene coordinates; the grid, the
+// plate and the buttons also against the window's shown buttons and labels.
 std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const QRect& welcome)
 {
     std::vector<std::string> found;
@@ -184,6 +184,16 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const
             for (const auto& [seat, panel] : scene->m_p2pResultItems)
                 placed.push_back(
                     {"results", data->mapSeatIndex(int(seat)), panel->sceneBoundingRect().toRect()});
+    // The client's discards, as drawn in their row.
+    if (auto* scene = dynamic_cast<Poker::gui::CTableGraphicsScene*>(window.graphicsScene()))
+    {
+        QRect discards;
+        for (const Poker::gui::CTableGraphicsSceneBase::CCardItem& card : scene->m_discardItems)
+            if (card.item != nullptr && card.item->isVisible())
+                discards |= card.item->sceneBoundingRect().toRect();
+        if (!discards.isEmpty())
+            placed.push_back({"discards", own, discards});
+    }
     // The welcome box that showed when the player sat down: over none of the table's places.
     if (welcome.isEmpty())
         found.push_back("no welcome box showed");
