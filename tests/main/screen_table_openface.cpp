@@ -255,8 +255,9 @@ QRect itemRect(const QGraphicsItem* item)
 
 // What the table shows while hands run that a player would see as a defect: the shown row
 // buttons whose caption the button cannot hold, the dealer's balloon over any dealt seat's rows or
-// out of the window, the congratulation plate over the grid of cards still to come, and the
-// dealer button over a seat's clock; the balloon also over none of the window's shown buttons.
+// out of the window or over a scored hand's results, the congratulation plate over the grid of
+// cards still to come, and the dealer button over a seat's clock; the balloon also over none of the
+// window's shown buttons.
 void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& faults)
 {
     auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
@@ -303,6 +304,10 @@ void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& 
             faults.insert("the dealer's balloon " + rectText(balloon) + " over the plate of seat " +
                           std::to_string(at) + " " + rectText(plate));
     }
+    for (const auto& [seat, panel] : scene->m_p2pResultItems)
+        if (balloon.intersects(itemRect(panel)))
+            faults.insert("the dealer's balloon " + rectText(balloon) + " over the results of seat " +
+                          std::to_string(data->mapSeatIndex(int(seat))) + " " + rectText(itemRect(panel)));
     const QRect button = itemRect(scene->m_dealerButtonItem);
     for (const auto* clocks : {&scene->m_seatTimeBars, &scene->m_timeBarTexts})
         for (const auto& [seat, clock] : *clocks)
@@ -653,7 +658,7 @@ protected:
 
 // A German player who lets the first turn of each hand run out, hand after hand: the row buttons
 // hold their German captions; the dealer's balloon that tells him the dealer placed his cards
-// keeps clear of every seat's rows and plates and of the shown buttons; the dealer button keeps
+// keeps clear of every seat's rows, plates and results and of the shown buttons; the dealer button keeps
 // clear of the clocks, the plate that congratulates him on a won hand of the cards still to come,
 // and the plate is gone once the next hand is dealt ("table-openface-de.png"); the plate lies over
 // no seat's rows, discard or card still to come ("table-openface-won-de.png").

@@ -392,6 +392,7 @@ public:
     // At the last hand of a mixed table's run the announcements line names the game dealt next.
     void announceNextMixedGame();
     void beforeNextStep() override;
+    bool resultsShown() const override;
     void parseGraphicData(bool refreshScene) override;
     // At a cash fast-fold table, the pool's next free entry (below "ffMaxEntries") is opened.
     void requestExtraEntry() override;

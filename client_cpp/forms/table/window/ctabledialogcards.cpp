@@ -12,6 +12,8 @@
 #include "table/ctablegraphicsdata.h"
 #include "table/ctablegraphicsscene.h"
 
+#include <QGraphicsItem>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -299,6 +301,16 @@ bool CTableDialog::isSelectionResetNeeded() const
         return graphics == nullptr || !graphics->hasUnplacedCards();
     }
     return helper->remainingDraws() == 0 && gameType() != 'J';
+}
+
+bool CTableDialog::resultsShown() const
+{
+    const auto* scene = dynamic_cast<const gui::CTableGraphicsScene*>(m_graphicsScene.get());
+    if (scene == nullptr)
+        return false;
+    return std::any_of(scene->m_p2pResultItems.begin(), scene->m_p2pResultItems.end(),
+                       [](const auto& entry)
+                       { return entry.second != nullptr && entry.second->isVisible(); });
 }
 
 void CTableDialog::syncChineseArrangement()

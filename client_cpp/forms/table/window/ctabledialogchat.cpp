@@ -98,9 +98,9 @@ void CTableDialogCommon::showSeatBalloon(const Poker::CChatMessageInfo& record, 
         return;
     if (record.m_authorId == 0)
     {
-        // The announcements line holds the dealer balloon's place while it shows: the line is in the
-        // chat all the same.
-        if (disableDealerChatMessages() || popupTextShown())
+        // The announcements line, or a scored hand's results, hold the dealer balloon's place while
+        // they show: the line is in the chat all the same.
+        if (disableDealerChatMessages() || popupTextShown() || resultsShown())
             return;
         graphics->setDealerChatPopupText(text);
         if (scene != nullptr)

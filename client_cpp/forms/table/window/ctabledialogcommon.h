@@ -808,6 +808,8 @@ public:
     void hidePopupText();
     // Whether the announcements line shows a text (the dealer balloon's place is taken).
     bool popupTextShown() const;
+    // Whether a scored hand's results take the felt, where the dealer balloon would stand over them.
+    virtual bool resultsShown() const { return false; }
     // 11765 (table chat) or 11766 (lobby chat).
     void selectChatSource(int sourceId);
     void savePendingNote();

@@ -917,8 +917,9 @@ void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
     updateWithDrawingGameState(true, redraw);
     if (!isWindow())
         return;
-    if (m_dealerBalloonShown && drawingState().m_tableState == 1 &&
-        drawingState().m_gameId != m_dealerBalloonGameId)
+    if (m_dealerBalloonShown &&
+        ((drawingState().m_tableState == 1 && drawingState().m_gameId != m_dealerBalloonGameId) ||
+         resultsShown()))
         clearDealerBalloon();
     // After the base has cleared the table's message for the new state.
     postCall([this] { updateWaitingForPlayers(); }, true);
