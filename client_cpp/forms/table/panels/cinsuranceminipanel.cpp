@@ -49,6 +49,12 @@ CInsuranceMiniPanel::CInsuranceMiniPanel(cdm::IClientSessionState* dataModel, cc
       m_btnProlong(scl::IButton::createInstance(subsystem(), this))
 {
     m_lblTap->setEventProcessor(this);
+    if (const gui::CGameDataHelperBase* helper = m_table->dataHelper())
+    {
+        const CClientGameStateBase& drawn = helper->drawingStateBase();
+        m_gameId = drawn.m_gameId;
+        m_boardCards = drawn.m_desk.cards(0).size();
+    }
 }
 
 CInsuranceMiniPanel::~CInsuranceMiniPanel()

@@ -2,7 +2,7 @@
 // The all-in insurance offer over a table paused for insurance: pot, outs, odds and the time left,
 // with five choices (pass, secure, max, select the outs in the full panel, buy more time). The
 // decision goes to the server; an accepted one closes the panel, as does the table's next game
-// without the insurance pause.
+// without the insurance pause or the offer of a later street.
 
 #include "forms/table/window/itablewindowservices.h"
 
@@ -12,6 +12,8 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Poker::forms
@@ -63,6 +65,12 @@ public:
     Poker::CInsuranceOffer currentOffer() const;
     // A further offer for the table: only its time limit counts; the countdown starts again.
     void restartCountdown(unsigned seconds);
+    // Whether the offer is about the street of the hand and board size given (the table's as drawn
+    // when the panel opened).
+    bool offersStreet(uint32_t gameId, std::size_t boardCards) const
+    {
+        return gameId == m_gameId && boardCards == m_boardCards;
+    }
     const Poker::CInsuranceOffer& offer() const { return m_offer; }
     bool decisionPending() const { return m_decisionPending; }
 
@@ -91,6 +99,8 @@ protected:
 
     CTableDialogCommon* m_table;
     Poker::CInsuranceOffer m_offer;
+    uint32_t m_gameId = 0;
+    std::size_t m_boardCards = 0;
     int64_t m_startTime = 0;
     cc::CClubPurchasingProductPtr m_prolongProduct;
     std::unique_ptr<scl::IStatic> m_lblPot, m_lblOuts, m_lblOdds, m_lblTap, m_lblTimeout;

@@ -50,15 +50,21 @@ void CTableDialog::onInsuranceOffer(const Poker::CMessage& message)
     if (!m_dataHelper || message.get<unsigned int>("tableId") != m_tableInfo.m_tableId)
         return;
     const Poker::CInsuranceOffer offer = message.get<Poker::CInsuranceOffer>("offer");
-    // A panel on its way out (its decision accepted) is no longer open: a new offer gets its own.
-    if (CInsuranceMiniPanel* open = findInsurancePanel(*this))
-    {
-        open->restartCountdown(offer.m_timeout);
-        return;
-    }
     // The offer is about the street of the latest state; it opens over that street as drawn.
     std::unique_ptr<CClientGameStateBase> latest = m_dataHelper->drawingStateBase().clone();
     m_dataHelper->latestGameState(*latest);
+    // A panel on its way out (its decision accepted) is no longer open: a new offer gets its own.
+    if (CInsuranceMiniPanel* open = findInsurancePanel(*this))
+    {
+        // Again for the open panel's street: bought time, only the countdown starts again.
+        if (open->offersStreet(latest->m_gameId, latest->m_desk.cards(0).size()))
+        {
+            open->restartCountdown(offer.m_timeout);
+            return;
+        }
+        // The table went on to a later street without an answer: that offer is over.
+        open->ClosePanel(0);
+    }
     m_waitingOffer = CWaitingOffer{offer, latest->m_gameId, latest->m_desk.cards(0).size(), steadyNowUs()};
     QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
     openWaitingOffer();

@@ -5,9 +5,9 @@
 #include "forms/table/panels/cinsurancefullpanel.h"
 #include "forms/table/panels/cinsuranceminipanel.h"
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelperbase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"
+#include "table/cgamedatahelperbase.h"
 
 #include <algorithm>
 
@@ -328,6 +328,44 @@ TEST_F(InsuranceTest, TheWindowOpensItsTablesOfferOnceAndRestartsTheCountdownOnT
     EXPECT_EQ(Poker::forms::findInsurancePanel(*m_window), panel);
     EXPECT_EQ(panel->currentOffer().m_timeout, 30u);
     EXPECT_EQ(panel->offer().m_pot, 100000) << "only the time of a further offer counts";
+    size_t insurancePanels = 0;
+    for (Poker::gui::IPokerPanel* p : m_window->panels())
+        insurancePanels += dynamic_cast<CInsuranceMiniPanel*>(p) != nullptr ? 1 : 0;
+    EXPECT_EQ(insurancePanels, 1u);
+}
+
+// The flop's offer left unanswered until the table went on: the turn's offer, with more outs and
+// other amounts, opens its own panel with its own figures, not the countdown of the flop's.
+TEST_F(InsuranceTest, TheNextStreetsOfferShowsItsOwnFiguresOverAnUnansweredPanel)
+{
+    m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4, 3, 2.5f, 2};
+    m_window->handleNotification(offerMessage(kavtest::CTableHost::kTableId, offer()).get());
+    CInsuranceMiniPanel* flop = Poker::forms::findInsurancePanel(*m_window);
+    ASSERT_NE(flop, nullptr);
+    m_services.m_monotonic += 25 * 1000000LL; // the flop's time ran out
+    EXPECT_TRUE(Poker::testsupport::fireTimer(*flop, CInsuranceMiniPanel::kCountdownTimer));
+
+    std::unique_ptr<Poker::CClientGameStateBase> turn = m_window->dataHelper()->drawingStateBase().clone();
+    turn->m_desk.cards(0).push_back(51);
+    m_window->dataHelper()->setDrawingState(
+        std::shared_ptr<const Poker::CClientGameStateBase>(turn.release()));
+    Poker::CInsuranceOffer next = offer();
+    next.m_timeout = 20;
+    next.m_secure = 12500;
+    next.m_max = 50000;
+    next.m_outs = {8, 9, 10, 11, 44, 45, 20, 21};
+    next.m_seats = {{2, 8.0f / 44.0f, 8}};
+    m_window->handleNotification(offerMessage(kavtest::CTableHost::kTableId, next).get());
+
+    CInsuranceMiniPanel* shown = Poker::forms::findInsurancePanel(*m_window);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, flop);
+    EXPECT_EQ(shown->offer().m_outs, next.m_outs);
+    EXPECT_EQ(text(Poker::scl::WIN(&shown->outsLabel())), "Outs: 8");
+    EXPECT_EQ(text(Poker::scl::WIN(&shown->oddsLabel())), "Odds: 2.5");
+    EXPECT_EQ(text(Poker::scl::WIN(&shown->button(CInsuranceMiniPanel::kSecureId))), "Secure $125");
+    EXPECT_EQ(text(Poker::scl::WIN(&shown->button(CInsuranceMiniPanel::kMaxId))), "Max $500");
+    EXPECT_EQ(shown->currentOffer().m_timeout, 20u);
     size_t insurancePanels = 0;
     for (Poker::gui::IPokerPanel* p : m_window->panels())
         insurancePanels += dynamic_cast<CInsuranceMiniPanel*>(p) != nullptr ? 1 : 0;
