@@ -389,6 +389,111 @@ TEST(Insurance, AnAllInCalledOnALaterStreetIsOfferedBeforeEachCardStillToCome)
     }
 }
 
+// Each offer is worked out for the board as it stands, as a player checks it by hand. The bot's
+// K♣ 9♦ against the player's 5♥ 5♣, all in on the flop T♣ 8♦ 4♥: a king or a nine beats the fives,
+// six outs at odds 5. The turn 6♠ adds the four sevens (the bot's straight to the ten, above the
+// player's to the eight), ten outs at odds 2.5. The whole stacks, 800, are in the pot; the player's
+// own 400 is what "secure" covers. The turn's offer follows the flop's passed or left to lapse.
+TEST(Insurance, EachStreetsOfferCountsTheOutsOddsAndAmountsOfItsOwnBoard)
+{
+    struct Street
+    {
+        std::size_t board;
+        std::vector<std::string> outs;
+        long long secure;
+        long long max;
+    };
+    const std::vector<Street> streets = {
+        {3, {"Kd", "Kh", "Ks", "9c", "9h", "9s"}, 400 * 2 / 10, 800 * 2 / 10},
+        {4, {"Kd", "Kh", "Ks", "9c", "9h", "9s", "7c", "7d", "7h", "7s"}, 400 * 10 / 25, 800 * 10 / 25},
+    };
+    struct Case
+    {
+        const char* name;
+        bool lapse; // the flop's offer is left unanswered until its time is up
+    };
+    for (const Case& k : {Case{"passed", false}, Case{"lapsed", true}})
+    {
+        SCOPED_TRACE(k.name);
+        nettest::TempDir dir;
+        const std::string file = dir.file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        Room room({"--room", file, "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600",
+                   "--offer-seconds", k.lapse ? "1" : "600", "--fixed-chance", "20", "--fault", "insurance@5",
+                   "--fault", "stack-table@5:Kc,5h,9d,5c,Tc,8d,4h,6s,2d"},
+                  {kPlayer});
+        auto c = loggedInClient(room, room.gamePort(), false, kPlayer);
+        auto select = c->make("SelectTable");
+        select->set<unsigned int>("tableId", kTable);
+        c->send(select);
+        auto sit = c->make("SitDown");
+        sit->set<unsigned int>("tableId", kTable);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 400);
+        const Message seated = c->waitForReply(c->send(sit));
+        ASSERT_TRUE(seated);
+        ASSERT_EQ(seated->get<int>("resultCode"), 0);
+        std::size_t board = 0;
+        std::size_t street = 0;
+        for (int messages = 0; street < streets.size(); ++messages)
+        {
+            ASSERT_LT(messages, 400) << "no offer on board " << streets[street].board;
+            Message m = c->waitFor([](const Poker::CMessage& x) { return isState(x) || isOffer(x); });
+            ASSERT_TRUE(m);
+            if (isState(*m))
+            {
+                const auto& s = m->get<Poker::CClientGameState>("gameState");
+                board = s.m_desk.m_board.size();
+                // Blind and checks before the flop, all in on it.
+                if (s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty())
+                {
+                    const auto& can = s.m_availableActions;
+                    auto play = c->make("PlayEx");
+                    play->set<unsigned int>("tableId", kTable);
+                    play->set<int>("action", can.count(7)   ? 7
+                                             : can.count(6) ? 6
+                                             : board >= 3   ? 28
+                                             : can.count(2) ? 2
+                                                            : 3);
+                    play->set<long long>("funds", 0);
+                    c->send(play);
+                }
+                continue;
+            }
+            const Street& want = streets[street++];
+            SCOPED_TRACE("board " + std::to_string(want.board));
+            EXPECT_EQ(board, want.board) << "the offer comes with its street's state";
+            const auto& o = m->get<Poker::CInsuranceOffer>("offer");
+            std::vector<int> offered = o.m_outs;
+            std::sort(offered.begin(), offered.end());
+            std::vector<int> expected;
+            for (const std::string& out : want.outs)
+                expected.push_back(card(out));
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(offered, expected);
+            EXPECT_EQ(o.m_favSeatIdx, 1u);
+            EXPECT_EQ(o.m_pot, 800);
+            EXPECT_EQ(o.m_secure, want.secure);
+            EXPECT_EQ(o.m_max, want.max);
+            ASSERT_EQ(o.m_seats.size(), 1u);
+            EXPECT_EQ(o.m_seats[0].m_outs, want.outs.size());
+            // Of the cards unseen by the two hands, the share that are outs.
+            const float unseen = float(52 - 4 - want.board);
+            EXPECT_FLOAT_EQ(o.m_seats[0].m_win, float(want.outs.size()) / unseen);
+            if (!k.lapse)
+                c->send(
+                    [&]
+                    {
+                        auto d = c->make("InsuranceDecision");
+                        d->set<unsigned int>("tableId", kTable);
+                        d->set<unsigned int>("potIdx", 0);
+                        d->set<long long>("insuranceAmount", 0);
+                        return d;
+                    }());
+        }
+    }
+}
+
 // A player who leaves the insured hand takes his table chips with its insurance settled on them:
 // the payout of the turn's king less the premium, not a premium off the account.
 TEST(Insurance, LeavingTheInsuredHandTakesTheChipsWithTheInsuranceSettled)
