@@ -3,8 +3,8 @@
 // "exit-panel-de.png", its buttons' words whole), "welcome-panel.png",
 // "layout-menu.png" (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their
 // texts whole), "insurance-mini.png" and
-// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider),
-// "insurance-mini-de.png" and "insurance-full-de.png" (their German texts whole).
+// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider, the buttons'
+// texts whole), "insurance-mini-de.png" and "insurance-full-de.png" (their German texts whole).
 #include "sidepanelsfixture.h"
 
 #include "../../windowshot.h"
@@ -318,25 +318,57 @@ TEST_F(SidePanelsScreen, ThePromptsTableComesForwardBeneathAWindowTheProgramKeep
     keptWidget->close();
 }
 
+// The panel's button texts that their room between the margins does not hold.
+std::vector<std::string> cutButtons(Poker::forms::CInsuranceMiniPanel& panel)
+{
+    std::vector<std::string> cut;
+    for (int id = Poker::forms::CInsuranceMiniPanel::kPassId;
+         id <= Poker::forms::CInsuranceMiniPanel::kProlongId; ++id)
+    {
+        Poker::scl::IButton& button = panel.button(id);
+        Poker::scl::IWindow* w = Poker::scl::WIN(&button);
+        if (!w->isWindow() || w->isHidden() || w->text().empty())
+            continue;
+        const QString text = QString::fromUtf8(w->text().c_str());
+        const int needs = QFontMetrics(w->font().qFont()).horizontalAdvance(text);
+        const int room = button.textRect().width;
+        if (needs > room)
+            cut.push_back(text.toStdString() + " needs " + std::to_string(needs) + " of " +
+                          std::to_string(room) + " px");
+    }
+    return cut;
+}
+
+// The room's time product: 30 seconds for 50 cents.
+Poker::cc::CClubPurchasingProduct roomTimeProduct()
+{
+    Poker::cc::CClubPurchasingProduct product;
+    product.id = 21;
+    product.type = "I";
+    product.price = "50";
+    product.time = "30";
+    return product;
+}
+
 TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
 {
     m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4.5f, 4};
-    Poker::cc::CClubPurchasingProduct product;
-    product.id = 9;
-    product.type = "I";
-    product.price = "200";
-    product.time = "30";
-    m_services.m_products = {product};
+    m_services.m_products = {roomTimeProduct()};
     CRecordingTableWindow* window = open(m_host.cashTable());
     ASSERT_NE(window, nullptr);
     drawHand(*window);
-    Poker::gui::IPokerPanel* mini = Poker::forms::tableWindowFactory().insuranceOffer(*window, offer());
+    auto* mini = dynamic_cast<Poker::forms::CInsuranceMiniPanel*>(
+        Poker::forms::tableWindowFactory().insuranceOffer(*window, offer()));
     ASSERT_NE(mini, nullptr);
     shot(window, "insurance-mini");
+    EXPECT_EQ(cutButtons(*mini), std::vector<std::string>{});
     mini->ClosePanel(0);
     settle();
-    ASSERT_NE(Poker::forms::openInsurancePanel(*window, offer(), true), nullptr);
+    auto* full = dynamic_cast<Poker::forms::CInsuranceMiniPanel*>(
+        Poker::forms::openInsurancePanel(*window, offer(), true));
+    ASSERT_NE(full, nullptr);
     shot(window, "insurance-full");
+    EXPECT_EQ(cutButtons(*full), std::vector<std::string>{});
 }
 
 // The offer's panels and the felt's insured amount in German ("insurance-mini-de.png",
@@ -358,35 +390,10 @@ TEST_F(SidePanelsScreen, InsuranceTextsShowWholeInGerman)
         }
     } english{skin};
     m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4.5f, 4};
-    Poker::cc::CClubPurchasingProduct product;
-    product.id = 9;
-    product.type = "I";
-    product.price = "200";
-    product.time = "30";
-    m_services.m_products = {product};
+    m_services.m_products = {roomTimeProduct()};
     CRecordingTableWindow* window = open(m_host.cashTable());
     ASSERT_NE(window, nullptr);
     drawHand(*window);
-    // The buttons' texts that their room between the margins does not hold.
-    const auto cutButtons = [](Poker::forms::CInsuranceMiniPanel& panel)
-    {
-        std::vector<std::string> cut;
-        for (int id = Poker::forms::CInsuranceMiniPanel::kPassId;
-             id <= Poker::forms::CInsuranceMiniPanel::kProlongId; ++id)
-        {
-            Poker::scl::IButton& button = panel.button(id);
-            Poker::scl::IWindow* w = Poker::scl::WIN(&button);
-            if (!w->isWindow() || w->isHidden() || w->text().empty())
-                continue;
-            const QString text = QString::fromUtf8(w->text().c_str());
-            const int needs = QFontMetrics(w->font().qFont()).horizontalAdvance(text);
-            const int room = button.textRect().width;
-            if (needs > room)
-                cut.push_back(text.toStdString() + " needs " + std::to_string(needs) + " of " +
-                              std::to_string(room) + " px");
-        }
-        return cut;
-    };
     // Amounts of three digits and cents, as a deep stack's all-in offers.
     Poker::CInsuranceOffer deep = offer();
     deep.m_pot = 987650;
