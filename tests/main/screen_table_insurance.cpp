@@ -2,8 +2,9 @@
 // and goes all in with the better hand; the held run-out offers insurance and the table window
 // shows the offer ("table-insurance.png"); the room's time product, bought at the table, comes back
 // as a further offer that restarts the countdown; "max" sends the offer's largest amount, the
-// room's "Result" 0 closes the panel; moved on the screen, the table window still shows each
-// later offer over it.
+// room's "Result" 0 closes the panel; a flop's offer left to lapse gives way to the turn's with its
+// own figures ("table-insurance-lapsed.png"); moved on the screen, the table window still shows
+// each later offer over it.
 
 #include "tableflowsupport.h"
 
@@ -533,6 +534,109 @@ TEST(TableInsuranceFlow, AnAllInCalledOnTheTurnIsOfferedOverTheTurn)
     EXPECT_TRUE(passed) << "the accepted pass closes the panel";
     EXPECT_TRUE(river) << "the river came after the pass";
     EXPECT_NE(room.conversation().find("offered to player"), std::string::npos);
+}
+
+// The bot's K♣ 9♦ against the player's 5♥ 5♣, all in on the flop T♣ 8♦ 4♥: six outs. The player
+// lets the flop's offer lapse; after the turn 6♠ the panel shows the turn's offer, ten outs (the
+// sevens too) at odds 2.5 with its own amounts, not the flop's figures under a new countdown
+// ("table-insurance-lapsed.png").
+TEST(TableInsuranceFlow, ALapsedOfferGivesWayToTheNextStreetsWithItsOwnFigures)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds",
+                                         "600", "--offer-seconds", "8", "--fixed-chance", "20", "--fault",
+                                         "insurance@5", "--fault",
+                                         "stack-table@5:Kc,5h,9d,5c,Tc,8d,4h,6s,2d"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    // What an open panel showed: its board as drawn, its outs and odds labels and amounts.
+    struct CShown
+    {
+        std::size_t board = 0;
+        std::string outs;
+        std::string odds;
+        long long secure = -1;
+        long long max = -1;
+    };
+    CShown flop;
+    CShown turn;
+    bool seated = false;
+    bool offered = false;
+    bool turnShown = false;
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            Poker::cc::CAppManager& manager = *program.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            const auto openPanel = []() -> CInsuranceMiniPanel*
+            {
+                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                CInsuranceMiniPanel* panel =
+                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
+            };
+            // The open panel, when it is the offer of the street drawn with the board's cards given.
+            const auto read = [&](CShown& into, std::size_t board)
+            {
+                CInsuranceMiniPanel* panel = openPanel();
+                if (panel == nullptr ||
+                    !programtest::withTableWindow(kTable,
+                                                  [&](Poker::forms::CTableDialog& window)
+                                                  {
+                                                      const Poker::CClientGameStateBase& drawn =
+                                                          window.dataHelper()->drawingStateBase();
+                                                      return drawn.m_desk.cards(0).size() == board &&
+                                                             panel->offersStreet(drawn.m_gameId, board);
+                                                  }))
+                    return false;
+                into.board = board;
+                into.outs = Poker::scl::WIN(&panel->outsLabel())->text().toStdString();
+                into.odds = Poker::scl::WIN(&panel->oddsLabel())->text().toStdString();
+                into.secure = panel->offer().m_secure;
+                into.max = panel->offer().m_max;
+                return true;
+            };
+            const int pushed = sitAndPushUntilOffered(model, openPanel, seated, 3);
+            if (pushed == 5)
+                return 5;
+            offered = pushed == 0 && read(flop, 3);
+            if (!offered)
+                return 0;
+            // No answer: the flop's offer lapses and the room deals the turn and offers the river.
+            turnShown = programtest::waitUntil([&] { return read(turn, 4); }, roomtest::kLimit);
+            // The turn under its offer at rest.
+            if (turnShown && programtest::waitForTableDrawn(kTable, "the turn under its offer", true))
+                programtest::withTableWindow(
+                    kTable, [&](Poker::forms::CTableDialog& window)
+                    { return shot = programtest::saveWithPanels(window, "table-insurance-lapsed"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(offered) << "no insurance panel at the all-in on the flop";
+    EXPECT_EQ(flop.board, 3u);
+    EXPECT_EQ(flop.outs, "Outs: 6");
+    EXPECT_EQ(flop.odds, "Odds: 5");
+    EXPECT_EQ(flop.secure, 400 / 5);
+    EXPECT_EQ(flop.max, 800 / 5);
+    ASSERT_TRUE(turnShown) << "no panel over the turn";
+    EXPECT_EQ(turn.outs, "Outs: 10") << "the sevens make the other hand's straight";
+    EXPECT_EQ(turn.odds, "Odds: 2.5");
+    EXPECT_EQ(turn.secure, 400 * 10 / 25);
+    EXPECT_EQ(turn.max, 800 * 10 / 25);
+    EXPECT_TRUE(shot);
 }
 
 // The player moves the table window before the offer comes and again while it shows: the flop's
