@@ -3,11 +3,16 @@
 // switches to Cash games and chooses a table); the Game menu's Find tournament… opens the
 // find-tournament dialog, whose id reaches that tournament's lobby; the Game menu's My
 // tournaments… opens the player's tournaments window ("flow-my-tournaments-menu.png"); a full
-// table's "Join waiting list" in the details sends the request ("flow-lobby-join-wait-list.png").
+// table's "Join waiting list" in the details sends the request ("flow-lobby-join-wait-list.png"); the
+// players beside the lists follow the tab on screen, in English and German
+// ("flow-lobby-side-list-<walk>[-de].png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/findtournament/cfindtournament.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
@@ -23,6 +28,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace lobbydetailsfollowflowtest
@@ -314,5 +320,196 @@ TEST(LobbyDetailsFollowFlow, TheGameMenuFindsATournamentByItsIdAndOpensMyTournam
     EXPECT_TRUE(myClicked) << "Game → My tournaments…";
     EXPECT_TRUE(myShown) << "the my-tournaments window";
 }
+
+namespace
+{
+
+// A tab of the lobby as the player reaches it: its button's caption in English and in German, and
+// whether the player then chooses the busiest table of its list.
+struct CTabStep
+{
+    const char* english;
+    const char* german;
+    bool choose;
+};
+
+// A walk over the tabs; at its end the players beside the lists follow the tab on screen.
+struct CSideListCase
+{
+    const char* name;
+    std::vector<CTabStep> steps;
+};
+
+const CTabStep kHoldemChosen{"Hold'em", "Hold'em", true};
+
+// The tab's list's chosen table as the player sees it: the row shown selected, its table's name
+// and seated players ("" and 0 with no row selected).
+struct CChosenTable
+{
+    std::string name;
+    size_t seated = 0;
+};
+
+CChosenTable chosenInShownList(Poker::forms::CMainLobby& lobby)
+{
+    CChosenTable chosen;
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (view == nullptr || !view->isVisible() || view->selectionModel() == nullptr)
+        return chosen;
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    if (rows.isEmpty() || static_cast<size_t>(rows.front().row()) >= lobby.tables().FltCount())
+        return chosen;
+    const Poker::CTableInfo& table = lobby.tables().FltAt(static_cast<size_t>(rows.front().row()));
+    chosen.name = table.m_name.c_str();
+    chosen.seated = table.m_plrs;
+    return chosen;
+}
+
+// The row of the shown list with the most seated players; -1 when none has any.
+int busiestRow(Poker::forms::CMainLobby& lobby)
+{
+    int best = -1;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        if (lobby.tables().FltAt(i).m_plrs > 0 &&
+            (best < 0 || lobby.tables().FltAt(i).m_plrs > lobby.tables().FltAt(size_t(best)).m_plrs))
+            best = static_cast<int>(i);
+    return best;
+}
+
+std::string describe(const std::string& table, const std::vector<std::string>& players)
+{
+    std::string text = "\"" + table + "\":";
+    for (const std::string& p : players)
+        text += " " + p;
+    return text;
+}
+
+class LobbySideListFlow : public ::testing::TestWithParam<std::tuple<CSideListCase, bool>>
+{
+protected:
+    void TearDown() override
+    {
+        Poker::cc::CAppSettings().remove("Settings/locale");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+};
+
+} // namespace
+
+// The list of players beside the tables shows the table chosen in the tab on screen: after a Hold'em
+// table was chosen, a tab whose list has nothing chosen shows no players (and no table's name), a
+// tab whose list holds a chosen table shows that table's players
+// ("flow-lobby-side-list-<case>[-de].png").
+TEST_P(LobbySideListFlow, ThePlayersBesideTheListsFollowTheTabOnScreen)
+{
+    const CSideListCase& walk = std::get<0>(GetParam());
+    const bool german = std::get<1>(GetParam());
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    // German chosen in an earlier run: the program's settings store holds it.
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", german ? "de" : "en");
+    std::string stuck;
+    CChosenTable expected;
+    std::string shownName = "(not read)";
+    std::vector<std::string> players;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The rummy tables are play-money tables: the player shows play money first.
+            if (!lobby.playMoneyShown() && !programtest::waitUntil(
+                                               [&] {
+                                                   return lobby.playMoneyShown() ||
+                                                          clickCaption(lobby,
+                                                                       german ? "Spielgeld" : "Play money");
+                                               },
+                                               roomtest::kLimit))
+            {
+                stuck = "the play-money button";
+                return 7;
+            }
+            for (const CTabStep& step : walk.steps)
+            {
+                const QString caption = QString::fromUtf8(german ? step.german : step.english);
+                const int before = lobby.activeTabIndex();
+                if (!programtest::waitUntil([&] { return clickCaption(lobby, caption); }, roomtest::kLimit) ||
+                    !programtest::waitUntil(
+                        [&] { return lobby.activeTabIndex() != before && lobby.tables().FltCount() > 0; },
+                        roomtest::kLimit))
+                {
+                    stuck = "the tab " + caption.toStdString() + " and its tables";
+                    return 5;
+                }
+                if (!step.choose)
+                    continue;
+                // The busiest table, chosen as the player clicks its row; its players show beside.
+                std::string name;
+                size_t seated = 0;
+                const bool chosen = programtest::waitUntil(
+                    [&]
+                    {
+                        const int row = busiestRow(lobby);
+                        if (row < 0 || !clickRow(lobby, row))
+                            return false;
+                        name = lobby.tables().FltAt(size_t(row)).m_name.c_str();
+                        seated = lobby.tables().FltAt(size_t(row)).m_plrs;
+                        return labelText(lobby.tableNameLabel()) == name &&
+                               shownTablePlayers(lobby).size() == seated;
+                    },
+                    roomtest::kLimit);
+                if (!chosen)
+                {
+                    stuck = "the players of " + name + " on " + caption.toStdString() + ", saw " +
+                            describe(labelText(lobby.tableNameLabel()), shownTablePlayers(lobby));
+                    return 6;
+                }
+            }
+            // The last tab's list and what it has chosen, then the players beside it.
+            programtest::waitUntil(
+                [&]
+                {
+                    expected = chosenInShownList(lobby);
+                    shownName = labelText(lobby.tableNameLabel());
+                    players = shownTablePlayers(lobby);
+                    return shownName == expected.name && players.size() == expected.seated;
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return widgetOf(lobby.dialogWindow()); }, "the lobby");
+            programtest::saveShot(
+                lobby.dialogWindow(),
+                (std::string("flow-lobby-side-list-") + walk.name + (german ? "-de" : "")).c_str());
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << stuck;
+    EXPECT_EQ(shownName, expected.name) << "the chosen table's name over the players";
+    EXPECT_EQ(players.size(), expected.seated) << describe(shownName, players);
+    EXPECT_EQ(std::count(players.begin(), players.end(), std::string()), 0) << "a player row without a name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, LobbySideListFlow,
+    ::testing::Combine(::testing::Values(CSideListCase{"rummy", {kHoldemChosen, {"Rummy", "Rommé", false}}},
+                                         CSideListCase{"chinese",
+                                                       {kHoldemChosen, {"Chinese", "Chinesisch", false}}},
+                                         CSideListCase{"omaha", {kHoldemChosen, {"Omaha", "Omaha", false}}},
+                                         CSideListCase{"rummy-back",
+                                                       {{"Rummy", "Rommé", true},
+                                                        {"Cash games", "Cash-Games", true},
+                                                        {"Rummy", "Rommé", false}}}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<CSideListCase, bool>>& info)
+    {
+        std::string name = std::get<0>(info.param).name;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name + (std::get<1>(info.param) ? "German" : "English");
+    });
 
 } // namespace lobbydetailsfollowflowtest

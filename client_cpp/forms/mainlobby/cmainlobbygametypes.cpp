@@ -699,6 +699,8 @@ void CMainLobby::updateGameTypeView()
         killTimer(kListTimer);
         m_listTimerRunning = false;
         emptyLists();
+        // The players beside the lists are the chosen table's of the view on screen: none yet.
+        m_selectedTablePlayers.clear();
         for (auto& grid : m_grids)
             if (gtHasWindow(scl::WIN(grid.get())))
                 grid->applySortIndicator();
