@@ -785,6 +785,7 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
                        : isTournamentsTab(index)               ? "mtt"
                        : index == m_gameTypeIndexes[5]         ? "rapid"
                        : index >= 13 && index <= 18            ? "chinese"
+                       : isRummyTab(index)                     ? "rummy"
                                                                : "cash";
     CStringUtf8 path = skinPath() + "/gametype_banner[type=" + type + "]";
     // A typed banner shows its own page; the common one is told the type.
