@@ -1,7 +1,8 @@
 // The extended lobby in a real window under Xvfb, with the treasure chest corner and the main panels
 // placed: "extended-lobby-holdem.png" (Hold'em), "extended-lobby-omaha-bar.png" (the Omaha bar open)
 // and "extended-lobby-tournaments.png" (tournaments, the details box empty); the sit-and-go section in
-// German. Dialogs over the banners turn the banners they cover into still images.
+// German. Dialogs over the banners turn the banners they cover into still images. The captions naming
+// cash games use one word in each language.
 #include "extendedlobbyfixture.h"
 #include "hostwindow.h"
 #include "windowshot.h"
@@ -9,8 +10,15 @@
 #include "gui/base/cskinsmanagers.h"
 #include "scl/ui/ibanner.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace lobbytest;
 using Poker::forms::CMainLobbyExtended;
@@ -77,6 +85,50 @@ TEST_F(ExtendedLobbyScreen, HoldemInGerman)
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(shot.isEmpty());
 }
+
+// The extended lobby's shown captions that name cash games, in English and in German: each uses the
+// one word of its language, the one the main lobby's tab shows ("Cash games", "Cash-Games").
+class ExtendedLobbyCashWords : public ExtendedLobby,
+                               public ::testing::WithParamInterface<std::pair<const char*, const char*>>
+{
+};
+
+TEST_P(ExtendedLobbyCashWords, EveryCaptionNamingCashGamesUsesTheLanguagesWord)
+{
+    const auto [suffix, word] = GetParam();
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix(suffix);
+    Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    CMainLobbyExtended& lobby = start();
+    lobby.selectGameType(CMainLobbyExtended::kHoldemTabId);
+    lobby.onGameTypeChanged();
+    const QRegularExpression cash("\\bcash[- ]?(games?|spiele)\\b",
+                                  QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::string> seen;
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QWidget* widget : form->findChildren<QWidget*>())
+    {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        const QRegularExpressionMatch match = cash.match(text);
+        if (widget->isVisibleTo(form) && match.hasMatch())
+            seen.push_back(match.captured(0).toStdString());
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_FALSE(seen.empty()) << "the Cash games tab";
+    for (const std::string& shown : seen)
+        EXPECT_EQ(shown, word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExtendedLobbyCashWords,
+                         ::testing::Values(std::make_pair("", "Cash games"),
+                                           std::make_pair("de", "Cash-Games")),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, const char*>>& info)
+                         { return std::string(info.param.first).empty() ? "English" : "German"; });
 
 // A banner under a shown dialog is a still image (its live view hidden); it lives again once no shown
 // dialog covers it, and a dialog elsewhere stills nothing.
