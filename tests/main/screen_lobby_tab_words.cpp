@@ -1,5 +1,5 @@
 // The main lobby's words per tab against the local room, in English and German: the game-type
-// banner under the list names what the tab lists (Chinese poker, Rummy's view not one of the cash
+// banner under the list names what the tab lists (Chinese poker, Rummy, not one of the cash
 // games), and every shown caption naming cash games uses the one word of its language
 // ("lobby-tab-words-<tab>[-de].png").
 
@@ -197,12 +197,13 @@ const CLanguageWords kEnglishWords{"en",
                                    "Cash games",
                                    {{"Hold'em", "Cash games", "holdem"},
                                     {"Chinese", "Chinese poker", "chinese"},
-                                    {"Rummy", "Choose your game", "rummy"},
+                                    {"Rummy", "Rummy", "rummy"},
                                     {"Cash games", "Chinese poker", "cash-games"}}};
 const CLanguageWords kGermanWords{"de",
                                   "Cash-Games",
-                                  {{"Chinesisch", "Chinesisches Poker", "chinese"},
-                                   {"Rommé", "Wählen Sie Ihr Spiel", "rummy"},
+                                  {{"Hold'em", "Cash-Games", "holdem"},
+                                   {"Chinesisch", "Chinesisches Poker", "chinese"},
+                                   {"Rommé", "Rommé", "rummy"},
                                    {"Cash-Games", "Chinesisches Poker", "cash-games"}}};
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyTabWordsFlow, ::testing::Values(kEnglishWords, kGermanWords),
