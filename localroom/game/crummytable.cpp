@@ -117,6 +117,47 @@ bool CRummyTable::sitDown(std::uint32_t playerId, const std::string& nick, int s
     return true;
 }
 
+bool CRummyTable::addChips(std::uint32_t playerId, long long cash, std::string& reason)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CRummyDealer::kNoSeat)
+    {
+        reason = "not seated";
+        return false;
+    }
+    const auto held = m_topUps.find(playerId);
+    const long long stack = m_dealer.cashAt(seat) + (held == m_topUps.end() ? 0 : held->second);
+    const long long room = std::max(0LL, maxBuyIn() - stack);
+    if (cash <= 0 || cash > room)
+    {
+        reason = room > 0 ? "at most " + std::to_string(room) + " more chips: the table's maximum is " +
+                                std::to_string(maxBuyIn())
+                          : "the chips are at the table's maximum of " + std::to_string(maxBuyIn());
+        return false;
+    }
+    if (m_dealer.dealtIn(seat))
+        m_topUps[playerId] += cash;
+    else
+        m_dealer.addCash(seat, cash);
+    publish();
+    return true;
+}
+
+void CRummyTable::applyTopUps()
+{
+    if (m_dealer.dealRunning())
+        return;
+    for (const auto& [player, cash] : m_topUps)
+    {
+        const std::size_t seat = m_dealer.seatOf(player);
+        if (seat != CRummyDealer::kNoSeat)
+            m_dealer.addCash(seat, cash);
+        else if (!isBot(player))
+            m_sink.rummyChipsReturned(*this, player, cash);
+    }
+    m_topUps.clear();
+}
+
 void CRummyTable::addBots(std::size_t count, long long cash)
 {
     for (std::size_t k = 0; k < count; ++k)
@@ -238,6 +279,7 @@ void CRummyTable::avatarChanged(std::uint32_t playerId)
 
 void CRummyTable::publish()
 {
+    applyTopUps();
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);

@@ -145,11 +145,14 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
     {
         const long long cash = m.get<long long>("cash");
         auto& balance = m_room.purse(player)[table.settings().info.m_moneyType];
-        if (!m_room.tablePasswordMatches(table.id(), m.get<CStringUtf8>("password").c_str()))
+        // A seated player's SitDown adds chips to the seat; it comes without the password.
+        const bool topUp = table.dealer().seatOf(player) != CRummyDealer::kNoSeat;
+        if (!topUp && !m_room.tablePasswordMatches(table.id(), m.get<CStringUtf8>("password").c_str()))
             ok = false, reason = "wrong password for this table";
         else if (cash < 0 || cash > balance)
             ok = false, reason = "not enough money";
-        else if ((ok = table.sitDown(player, c.session().login, m.get<int>("seatIdx"), cash, reason)))
+        else if ((ok = topUp ? table.addChips(player, cash, reason)
+                             : table.sitDown(player, c.session().login, m.get<int>("seatIdx"), cash, reason)))
             m_room.book(player, table.settings().info.m_moneyType, -cash, CRoom::mvToTable,
                         table.settings().info.m_name.c_str());
     }

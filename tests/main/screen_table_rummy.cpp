@@ -30,6 +30,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/playersearch/cplayersearchdialog.h"
+#include "forms/table/panels/ctablemenupanel.h"
 #include "forms/table/rummy/ctablerummyresultspanel.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialogrummy.h"
@@ -1143,15 +1144,21 @@ TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
 
 // A drop after the draw costs 40 points at 2 a point: the seat keeps fewer chips than the 160 a
 // points seat must cover (a full loss of 80 points). The next deal goes on without the player and the felt
-// says why, naming the minimum the table deals by ("flow-rummy-drop-below-minimum.png").
-TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNotDealt)
+// says why, naming the minimum the table deals by ("flow-rummy-drop-below-minimum.png"). Menu > Rebuy
+// and OK on the seat-cash dialog ("flow-rummy-rebuy-dialog.png") put the chips on the seat from the
+// purse, and the player is dealt in again.
+TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDealsThePlayerIn)
 {
     constexpr int kPopupInfoId = 11656;
+    constexpr int kAddChipsItem = 41673;
+    constexpr long long kMinimum = 160;
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
                                         {{kPlayer, kPassword, "", ""}});
     bool seated = false, drew = false, dropped = false, leftOut = false, said = false, shot = false;
-    long long chips = -1;
-    std::string popupSeen;
+    bool menuShown = false, itemClicked = false, dialogShown = false, typedIn = false, confirmed = false;
+    bool added = false, dealtAgain = false, dialogShot = false;
+    long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
+    std::string popupSeen, refusal;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -1238,6 +1245,114 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNot
                 shot = withRummyWindow(
                     tableId, [](CTableDialogRummy& w)
                     { return programtest::saveWithPanels(w, "flow-rummy-drop-below-minimum"); });
+            if (!said)
+                return 9;
+            // Menu > Rebuy, the amount that brings the seat to the minimum, OK.
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            purseBefore = model->account().money('P');
+            withRummyWindow(tableId,
+                            [](CTableDialogRummy& w)
+                            {
+                                w.activate();
+                                return programtest::click(w.controlAt("/btnmenu"));
+                            });
+            const auto menuPanel = [](CTableDialogRummy& w) -> Poker::forms::CTableMenuPanel*
+            {
+                for (Poker::gui::IPokerPanel* panel : w.panels())
+                    if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel);
+                        menu != nullptr && !menu->isClosing())
+                        return menu;
+                return nullptr;
+            };
+            menuShown = programtest::waitUntil(
+                [&] {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w) { return menuPanel(w) != nullptr; });
+                },
+                roomtest::kLimit);
+            if (!menuShown)
+                return 10;
+            itemClicked =
+                withRummyWindow(tableId,
+                                [&](CTableDialogRummy& w)
+                                {
+                                    Poker::scl::IWindow* item = menuPanel(w)->item(kAddChipsItem);
+                                    return item != nullptr && item->isEnabled() && programtest::click(item);
+                                });
+            if (!itemClicked)
+                return 11;
+            dialogShown = programtest::waitUntil(
+                [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
+            if (!dialogShown)
+                return 12;
+            // The purse's balance comes after the dialog: the amount is typed once it may be.
+            programtest::waitUntil(
+                []
+                {
+                    return programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                        [](Poker::forms::CSeatCashDialog& adding)
+                        {
+                            return Poker::scl::WIN(adding.moneyEdit())->isEnabled() &&
+                                   Poker::scl::WIN(adding.button(1))->isEnabled();
+                        });
+                },
+                roomtest::kLimit);
+            typedIn = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [&](Poker::forms::CSeatCashDialog& adding) {
+                    return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
+                                                 QString::number(kMinimum - chips));
+                });
+            dialogShot = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& adding)
+                { return programtest::saveShot(&adding, "flow-rummy-rebuy-dialog"); });
+            confirmed = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& adding)
+                { return programtest::click(Poker::scl::WIN(adding.button(1))); });
+            if (!confirmed)
+                return 13;
+            // The seat shows the chips, or a box says why not.
+            added = programtest::waitUntil(
+                        [&]
+                        {
+                            for (QDialog* box : questionBoxes(QString()))
+                            {
+                                auto* plain = qobject_cast<QMessageBox*>(box);
+                                auto* skinned = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                    Poker::scl::IWindow::windowFromQObject(box));
+                                refusal = plain != nullptr     ? plain->text().toStdString()
+                                          : skinned != nullptr ? std::string(skinned->m_text.c_str())
+                                                               : "a box";
+                            }
+                            return withRummyWindow(tableId,
+                                                   [&](CTableDialogRummy& w)
+                                                   {
+                                                       const Poker::CRummyClientGameState& s = stateOf(w);
+                                                       if (s.m_clientIdx >= s.m_seats.size())
+                                                           return false;
+                                                       chipsAfter = s.m_seats[s.m_clientIdx].m_cash;
+                                                       return chipsAfter >= kMinimum;
+                                                   }) ||
+                                   !refusal.empty();
+                        },
+                        roomtest::kLimit) &&
+                    refusal.empty();
+            programtest::waitUntil([&] { return (purseAfter = model->account().money('P')) < purseBefore; },
+                                   roomtest::kLimit);
+            dealtAgain = added && programtest::waitUntil(
+                                      [&]
+                                      {
+                                          return withRummyWindow(
+                                              tableId,
+                                              [&](CTableDialogRummy& w)
+                                              {
+                                                  const Poker::CRummyClientGameState& s = stateOf(w);
+                                                  return s.m_clientIdx < s.m_seats.size() &&
+                                                         s.m_rummyTableState == 2 &&
+                                                         (s.m_seats[s.m_clientIdx].m_stateFlags &
+                                                          CTableDialogRummy::kSeatInDeal) != 0;
+                                              });
+                                      },
+                                      std::chrono::minutes(2) * roomtest::timeScale());
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -1245,10 +1360,19 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyThePlayerIsNot
     EXPECT_TRUE(drew) << "the Drop button after the draw";
     EXPECT_TRUE(dropped);
     EXPECT_GT(chips, 0) << "the seat's chips after the drop";
-    EXPECT_LT(chips, 160) << "the seat's chips after the drop";
+    EXPECT_LT(chips, kMinimum) << "the seat's chips after the drop";
     EXPECT_TRUE(leftOut) << "a deal dealt without the player";
     EXPECT_TRUE(said) << "the felt's line: " << popupSeen;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(menuShown) << "the table's menu";
+    EXPECT_TRUE(itemClicked) << "the menu's enabled Rebuy";
+    EXPECT_TRUE(dialogShown) << "the seat-cash dialog";
+    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(dialogShot);
+    EXPECT_TRUE(confirmed) << "OK on the dialog";
+    EXPECT_TRUE(added) << "the seat shows " << chipsAfter << " chips; a box said: \"" << refusal << "\"";
+    EXPECT_EQ(purseBefore - purseAfter, kMinimum - chips) << "the chips came from the purse";
+    EXPECT_TRUE(dealtAgain) << "dealt in after the rebuy";
 }
 
 // The player's own plate at the rummy table shows the player's picture, as the lobby and the

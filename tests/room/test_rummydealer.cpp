@@ -807,6 +807,40 @@ TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
     EXPECT_TRUE(m_sink.failures.empty());
 }
 
+// Chips added by a seat dealt in lie on it once the deal is over, and count towards the table's
+// maximum before that; a seat out of the deal gets them at once.
+TEST_F(RummyTableTest, ChipsAddedDuringADealArriveAfterItAndUpToTheMaximum)
+{
+    CRummyTable& t = table('A', 3);
+    t.subscribe(kPerson, 0);
+    std::string reason;
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 160, reason)) << reason;
+    for (int guard = 0; guard < 5000 && !t.dealer().dealtIn(4); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_TRUE(t.dealer().dealtIn(4));
+    long long atTable = 0;
+    for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
+        atTable += t.dealer().cashAt(i);
+    ASSERT_TRUE(t.addChips(kPlayer, 40, reason)) << reason;
+    EXPECT_EQ(t.dealer().cashAt(4), 160) << "not during the deal";
+    EXPECT_FALSE(t.addChips(kPlayer, t.maxBuyIn() - 200 + 1, reason)) << "the held chips count";
+    EXPECT_NE(reason.find("at most " + std::to_string(t.maxBuyIn() - 200)), std::string::npos) << reason;
+    EXPECT_FALSE(t.addChips(kPlayer + 1, 40, reason)) << "not seated";
+    for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_FALSE(t.dealer().dealRunning());
+    long long after = 0;
+    for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
+        after += t.dealer().cashAt(i);
+    EXPECT_EQ(after, atTable + 40) << "the held chips are on the seat after the deal";
+    EXPECT_EQ(last().m_seats[4].m_cash, t.dealer().cashAt(4)) << "and shown";
+    const long long before = t.dealer().cashAt(4);
+    ASSERT_TRUE(t.addChips(kPlayer, 10, reason)) << reason;
+    EXPECT_EQ(t.dealer().cashAt(4), before + 10) << "between deals at once";
+    EXPECT_EQ(last().m_seats[4].m_cash, before + 10);
+    EXPECT_TRUE(m_sink.failures.empty());
+}
+
 TEST_F(RummyTableTest, TheSeatsShowTheirPlayersPicturesAndAChangedPictureIsSentAgain)
 {
     CRummyTable& t = table('A', 2);

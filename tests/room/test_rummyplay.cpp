@@ -23,6 +23,7 @@ namespace
 
 const AccountSpec kRummyPlayer{"rummy", "rumm1es", "", ""};
 const AccountSpec kRummyLeaver{"leaver", "le4ver", "", ""};
+const AccountSpec kRummyBuyer{"rebuyer", "reb4yer", "", ""};
 constexpr int kRummyLoggedIn = 2;
 
 const char* const kRummyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -43,7 +44,7 @@ protected:
         std::ofstream(file) << kRummyRoomXml;
         s_room = new Room({"--room", file, "--seed", "11", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600"},
-                          {kRummyPlayer, kRummyLeaver});
+                          {kRummyPlayer, kRummyLeaver, kRummyBuyer});
     }
     static void TearDownTestSuite()
     {
@@ -364,4 +365,118 @@ TEST_F(RummyPlay, ALeaveMidDealPaysBackAllButTheDropAtOnce)
     }
     EXPECT_NE(next, 0u) << "no later deal seen";
     EXPECT_EQ(before - playMoney(*lobby), lost) << "nothing more came back, nothing more was taken";
+}
+
+namespace
+{
+
+// The player's seat's chips in the state (-1: not seated).
+long long ownChips(const Poker::CRummyClientGameState& s)
+{
+    return s.m_clientIdx < s.m_seats.size() ? s.m_seats[s.m_clientIdx].m_cash : -1;
+}
+
+// Sends a seated player's SitDown for more chips; the Result's code and text.
+std::pair<int, std::string> addChips(Client& game, std::uint32_t tableId, long long cash)
+{
+    auto sit = game.make("SitDown");
+    sit->set<unsigned int>("tableId", tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", cash);
+    const std::uint32_t sitId = game.send(sit);
+    const Message result =
+        game.waitFor([sitId](const Poker::CMessage& m)
+                     { return m.type().name() == "Result" && m.get<unsigned int>("srcMsgId") == sitId; });
+    if (!result)
+        return {-1, "no answer"};
+    return {result->get<int>("resultCode"), result->get<lum::base::CStringUtf8>("text").c_str()};
+}
+
+} // namespace
+
+// A player who dropped below the points table's minimum (160: a full loss of 80 points at 2) adds
+// chips from the purse: what passes the table's maximum is refused in words, the rest lies on the
+// seat at once and the player is dealt in at the next deal.
+TEST_F(RummyPlay, ARebuyBelowTheMinimumAddsTheChipsAndDealsThePlayerInAgain)
+{
+    constexpr std::uint32_t kTable = 1;
+    constexpr long long kMinimum = 2 * localroom::rummyrules::kMaxPoints;
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kRummyBuyer);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kRummyBuyer);
+    CRummyFollower follower(kTable);
+    ASSERT_EQ(sitDown(*game, kTable, kMinimum), "");
+    // The first turn drops; the deal's end leaves the seat below the minimum.
+    bool dropped = false;
+    long long chips = -1;
+    std::uint32_t droppedDeal = 0;
+    for (int guard = 0; guard < 200000; ++guard)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the room went quiet; dropped " << dropped;
+        const Poker::CRummyClientGameState* s = follower.take(*m);
+        if (s == nullptr || s->m_clientIdx >= s->m_seats.size())
+            continue;
+        const bool playing =
+            s->m_rummyTableState == localroom::rpPlaying || s->m_rummyTableState == localroom::rpDeclaring;
+        if (!dropped && playing && s->m_activeIdx == s->m_clientIdx &&
+            s->m_availableActions.count(localroom::raDrop) != 0)
+        {
+            play(*game, kTable, localroom::raDrop);
+            dropped = true;
+            droppedDeal = s->m_gameId;
+        }
+        if (dropped && !playing && ownChips(*s) < kMinimum)
+        {
+            chips = ownChips(*s);
+            break;
+        }
+    }
+    ASSERT_TRUE(dropped);
+    ASSERT_EQ(chips, kMinimum - 2 * localroom::rummyrules::kFirstDropPoints);
+    const long long purse = playMoney(*lobby);
+    auto range = game->make("TableSitDownBuyInRangeRequest");
+    range->set<unsigned int>("tableId", kTable);
+    const Message listed = game->waitForReply(game->send(range));
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->get<long long>("minAmount"), kMinimum);
+    const long long maximum = listed->get<long long>("maxAmount");
+    const std::string maximumWords = "the table's maximum is " + std::to_string(maximum);
+    struct CCase
+    {
+        long long cash;
+        int code;
+        std::string words;
+    };
+    const CCase cases[] = {
+        {0, 1, "at most"},
+        {maximum - chips + 1, 1, maximumWords},
+        {kMinimum - chips, 0, "OK"},
+    };
+    for (const CCase& c : cases)
+    {
+        const auto [code, text] = addChips(*game, kTable, c.cash);
+        EXPECT_EQ(code, c.code) << c.cash << ": " << text;
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.cash << ": " << text;
+    }
+    EXPECT_EQ(purse - playMoney(*lobby), kMinimum - chips) << "the chips added came from the purse";
+    // The next deal deals the player in with them.
+    long long dealtWith = -1;
+    std::uint32_t dealtIn = 0;
+    for (int guard = 0; dealtIn == 0 && guard < 200000; ++guard)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the room went quiet before the player was dealt in again";
+        const Poker::CRummyClientGameState* s = follower.take(*m);
+        if (s == nullptr || s->m_clientIdx >= s->m_seats.size())
+            continue;
+        if (s->m_rummyTableState == localroom::rpPlaying && s->m_gameId != droppedDeal &&
+            s->m_seats[s->m_clientIdx].m_cards.cardsCount() >= 13)
+        {
+            dealtIn = s->m_gameId;
+            dealtWith = ownChips(*s);
+        }
+    }
+    EXPECT_NE(dealtIn, 0u) << "dealt in after the rebuy";
+    EXPECT_EQ(dealtWith, kMinimum) << "the seat's chips in the deal after the rebuy";
+    EXPECT_EQ(follower.failures, 0);
 }
