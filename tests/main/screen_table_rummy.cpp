@@ -1781,13 +1781,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, TableRummyFindFlow, ::testing::Bool(),
 // control, nothing drawn overlaps or leaves the window, and the deal's end shows who won and the chips.
 // The rummy window speaks the player's language and holds its words whole: its caption and the
 // felt name the game as the lobby does ("Punkte-Rommé" in German, no English game name), and no
-// label or button cuts its text, the account button with a ten-letter nick among them
+// label or button cuts its text, the account button with a ten-letter nick among them. Every plate,
+// the player's own among them, shows its seat's chips clear of the other texts
 // ("flow-rummy-words.png", "flow-rummy-words-de.png").
 class TableRummyWordsFlow : public ::testing::TestWithParam<bool>
 {
 };
 
-TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
+TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyCutsNoWordAndEachPlateShowsItsChips)
 {
     const bool german = GetParam();
     const char* const nick = "longnicker";
@@ -1796,8 +1797,8 @@ TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
     chooseLanguageInAnEarlierRun(german);
     const auto english = qScopeGuard([] { chooseLanguageInAnEarlierRun(false); });
     bool opened = false, seated = false, shot = false;
-    std::string caption, englishWords, cut, drawnSeen;
-    std::vector<std::string> feltTexts;
+    std::string caption, englishWords, cut, drawnSeen, chipsMeet;
+    std::vector<std::string> feltTexts, plateChips;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
@@ -1821,6 +1822,15 @@ TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
                                            if (kind == "texts")
                                                for (const tablelayout::CInk& ink : inks)
                                                    feltTexts.push_back(ink.what);
+                                       // Every plate's chips, as the poker tables show a stack.
+                                       const Poker::CRummyClientGameState& s = stateOf(window);
+                                       for (const Poker::CClientSeat& seat : s.m_seats)
+                                           if (seat.isOccupied())
+                                               plateChips.push_back(
+                                                   std::string("text \"") +
+                                                   window.dataHelper()->formatFunds(seat.m_cash).c_str() +
+                                                   "\"");
+                                       chipsMeet = tablelayout::overlaps(window);
                                        cut = programtest::cutLobbyWords(programtest::widgetOf(&window));
                                        shot = programtest::saveShot(&window, german ? "flow-rummy-words-de"
                                                                                     : "flow-rummy-words");
@@ -1847,6 +1857,12 @@ TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyAndCutsNoWord)
     EXPECT_TRUE(feltNamesGame) << ::testing::PrintToString(feltTexts);
     EXPECT_EQ(englishWords, "");
     EXPECT_EQ(cut, "");
+    EXPECT_GE(plateChips.size(), 2u) << "the player and a bot";
+    for (const std::string& chips : plateChips)
+    {
+        EXPECT_THAT(feltTexts, ::testing::Contains(chips)) << "no plate shows the chips";
+        EXPECT_EQ(chipsMeet.find(chips), std::string::npos) << chipsMeet;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyWordsFlow, ::testing::Bool(),

@@ -5,6 +5,7 @@
 #include "gamestate/canimationevent.h"
 #include "table/cqtcustomanimationgroup.h"
 
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -402,6 +403,54 @@ TEST_F(RummySceneItemsTest, AnotherSeatsDrawAndDiscardFlyBetweenItsSeatAndTheDec
         EXPECT_FALSE(end.intersects(handArea)) << end.x() << "," << end.y();
         scene.stopAnimation();
         EXPECT_TRUE(scene.temporaryItems().empty());
+    }
+}
+
+// Each plate's money line shows its seat's chips, and at a pool or deals table the points after
+// them, whatever the window put there before.
+TEST_F(RummySceneItemsTest, EveryPlateShowsItsChipsAndAPoolsPointsAfterThem)
+{
+    table(4, 0, 'W');
+    CRummyClientGameState s = state(4, handOf(13));
+    s.m_gameType = 'W';
+    struct Case
+    {
+        int64_t cash;
+        int points;
+        const char* afterChips;
+    };
+    const Case cases[] = {{1000, 0, ""}, {1000000, 45, " · 45"}, {60, -3, " · -3"}, {0, 0, ""}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        s.m_seats[i].m_cash = cases[i].cash;
+        s.m_seats[i].m_points = cases[i].points;
+    }
+    show(s);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        m_d->setStackText(i, "window");
+    CTableGraphicsSceneRummy& scene = this->scene(s);
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE("seat " + std::to_string(i));
+        const auto item = scene.m_stackTexts.find(i);
+        ASSERT_NE(item, scene.m_stackTexts.end());
+        EXPECT_EQ(itemText(item->second),
+                  std::string(m_h->formatFunds(cases[i].cash).c_str()) + cases[i].afterChips);
+        EXPECT_NE(itemText(item->second).find(std::to_string(cases[i].cash / 100 % 1000)), std::string::npos);
+        // The whole line within its place, the font made smaller when need be.
+        const auto* text = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(item->second);
+        ASSERT_NE(text, nullptr);
+        const Poker::scl::CPosition& place = text->graphicsText().position();
+        QFont font = text->graphicsText().font().qFont();
+        if (text->graphicsText().isAdjustFont())
+            for (int pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                                   : Poker::scl::CFont::pointsToPixels(font.pointSizeF());
+                 pixels >= 6 &&
+                 QFontMetrics(font).horizontalAdvance(QString::fromStdString(itemText(text))) > place.width;
+                 --pixels)
+                font.setPixelSize(pixels);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(QString::fromStdString(itemText(text))), place.width)
+            << itemText(text);
     }
 }
 
