@@ -3,7 +3,8 @@
 // over the new-group slot, the decks, the empty finish slot with its label and the wild joker) and
 // "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker) and
 // "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area) and
-// "rummy-hand-14.png" (fourteen cards in four groups with every ten: each index reads whole).
+// "rummy-hand-14.png" (fourteen cards in four groups with every ten: each index reads whole) and
+// "rummy-scene-pool-plates.png" (a pool's plates: each seat's chips with its points after them).
 #include "rummyscenefixture.h"
 
 #include "hostwindow.h"
@@ -149,6 +150,23 @@ TEST_F(RummySceneScreen, FourteenCardsWithTheTensShowEveryIndex)
         EXPECT_GE(m_d->m_clientCards[i + 1].position.left() - m_d->m_clientCards[i].position.left(), index)
             << "card " << i;
     save("rummy-hand-14");
+}
+
+TEST_F(RummySceneScreen, APoolsPlatesShowTheChipsAndThePoints)
+{
+    table(4, 0, 'W');
+    CRummyClientGameState s = state(4, handOf(13));
+    s.m_gameType = 'W';
+    const int64_t chips[] = {1000000, 90000, 600, 0};
+    const int points[] = {45, 102, -3, 0};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        s.m_seats[i].m_cash = chips[i];
+        s.m_seats[i].m_points = points[i];
+    }
+    CTableGraphicsSceneRummy& scene = shown(s);
+    EXPECT_EQ(scene.m_stackTexts.size(), 4u);
+    save("rummy-scene-pool-plates");
 }
 
 } // namespace rummyscene_screen
