@@ -143,6 +143,14 @@ bool CRummyTable::addChips(std::uint32_t playerId, long long cash, std::string& 
     return true;
 }
 
+long long CRummyTable::chipsOf(std::uint32_t playerId) const
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    const auto held = m_topUps.find(playerId);
+    return (seat == CRummyDealer::kNoSeat ? 0 : m_dealer.cashAt(seat)) +
+           (held == m_topUps.end() ? 0 : held->second);
+}
+
 void CRummyTable::applyTopUps()
 {
     if (m_dealer.dealRunning())

@@ -81,6 +81,8 @@ public:
     // More chips for a seated player, up to the table's largest buy-in; a seat dealt in the deal
     // being played gets them once the deal is over.
     bool addChips(std::uint32_t playerId, long long cash, std::string& reason);
+    // The person's chips at the table: the seat's and those added to come after the deal.
+    long long chipsOf(std::uint32_t playerId) const;
     void addBots(std::size_t count, long long cash);
     bool isBot(std::uint32_t playerId) const { return playerId >= kFirstBotId; }
     // The chips go back (after the deal when the player is in it).

@@ -409,6 +409,20 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
                 chips[player][table->settings().info.m_moneyType] += stack;
         }
     }
+    // A rummy seat's chips change only as a deal is scored: those on the seat are the player's.
+    for (const auto& [id, table] : m_rummyTables)
+    {
+        const CRummyDealer& dealer = table->dealer();
+        for (std::size_t seat = 0; seat < dealer.seatCount(); ++seat)
+        {
+            const std::uint32_t player = dealer.playerAt(seat);
+            if (player == 0 || table->isBot(player))
+                continue;
+            const long long stack = table->chipsOf(player);
+            if (stack > 0)
+                chips[player][table->settings().info.m_moneyType] += stack;
+        }
+    }
     return chips;
 }
 

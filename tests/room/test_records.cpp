@@ -1753,3 +1753,52 @@ TEST(RoomRestart, AKilledRoomsPortsStayLeasedUntilTheRoomIsGone)
 }
 
 } // namespace
+
+namespace
+{
+
+const char* const kRummyRoom = R"(<room>
+  <table id="1" name="Points" game="A" pot="F" money="P" sb="1" bb="2" seats="6" players="2"/>
+</room>
+)";
+
+long long playMoney(Client& lobby)
+{
+    auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+    m->set<int>("moneyType", 'P');
+    const Message reply = lobby.waitForReply(lobby.send(m));
+    return reply && reply->type().hasField("balance") ? reply->get<long long>("balance") : -1;
+}
+
+} // namespace
+
+// Chips on a rummy seat, those bought before the deal and those added to them, are the player's
+// when the room is killed: the next start gives them back as a cash seat's.
+TEST(RoomRecords, ARummySeatsChipsComeBackAfterTheRoomIsKilled)
+{
+    nettest::TempDir docs;
+    nettest::writeFile(docs.file("room.xml"), kRummyRoom);
+    const AccountSpec player{"player", "pa55word", "", ""};
+    Room room({"--room", docs.file("room.xml"), "--bot-delay-ms", "0", "--move-seconds", "600"}, {player});
+    long long before = 0;
+    {
+        auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+        auto game = roomtest::loggedInClient(room, room.gamePort(), false, player);
+        before = playMoney(*lobby);
+        ASSERT_GT(before, 200);
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", 1);
+        game->send(select);
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", 1);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", 180);
+        const Message seated = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(seated && seated->get<int>("resultCode") == 0)
+            << (seated ? seated->get<lum::base::CStringUtf8>("text").c_str() : "no answer");
+        EXPECT_EQ(playMoney(*lobby), before - 180);
+    }
+    room.killAndRestart();
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, player);
+    EXPECT_EQ(playMoney(*lobby), before) << "the seat's chips are back after the restart";
+}
