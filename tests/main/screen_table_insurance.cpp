@@ -44,6 +44,33 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
+// Logs in, lists the Hold'em tables and opens the insured table's window: 0, 4 when the login or
+// the list failed, 5 without the window.
+int openInsuredTable(programtest::CTableWindows& program)
+{
+    Poker::cc::CAppManager& manager = *program.m_manager;
+    Poker::cdm::CClientDataModel* model = manager.dataModel();
+    if (!programtest::loginThroughModel(program, kPlayer, kPassword))
+        return 4;
+    model->requestTablesList('H', true, manager.requester());
+    if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); }, roomtest::kLimit))
+        return 4;
+    manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                               nullptr, true);
+    return programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                  roomtest::kLimit)
+               ? 0
+               : 5;
+}
+
+// The table's insurance panel that is open, not one on its way out (none: nullptr).
+CInsuranceMiniPanel* openPanel()
+{
+    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+    CInsuranceMiniPanel* panel = window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
+    return panel != nullptr && !panel->isClosing() ? panel : nullptr;
+}
+
 // Seats the player with 400 and at each of his turns posts his blind, checks or calls while the
 // board holds fewer than `pushAt` cards and goes all in from there, until `panelOpen` finds the
 // table's insurance panel: 0 when it showed, 6 when none came, 5 without the table's state;
@@ -366,26 +393,9 @@ TEST(TableInsuranceFlow, EachStreetsOfferOpensItsPanelOverItsDrawnBoard)
             Poker::cc::CAppManager& manager = *program.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
-                return 4;
-            model->requestTablesList('H', true, manager.requester());
-            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
-                                        roomtest::kLimit))
-                return 4;
-            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                       nullptr, true);
-            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit))
-                return 5;
+            if (const int failed = openInsuredTable(program))
+                return failed;
             const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
-            // The panel that is open, not one on its way out.
-            const auto openPanel = []() -> CInsuranceMiniPanel*
-            {
-                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                CInsuranceMiniPanel* panel =
-                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
-                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
-            };
             const int pushed = sitAndPushUntilOffered(model, openPanel, seated);
             if (pushed == 5)
                 return 5;
@@ -465,25 +475,9 @@ TEST(TableInsuranceFlow, AnAllInCalledOnTheTurnIsOfferedOverTheTurn)
             Poker::cc::CAppManager& manager = *program.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
-                return 4;
-            model->requestTablesList('H', true, manager.requester());
-            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
-                                        roomtest::kLimit))
-                return 4;
-            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                       nullptr, true);
-            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit))
-                return 5;
+            if (const int failed = openInsuredTable(program))
+                return failed;
             const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTable, act); };
-            const auto openPanel = []() -> CInsuranceMiniPanel*
-            {
-                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                CInsuranceMiniPanel* panel =
-                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
-                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
-            };
             const int pushed = sitAndPushUntilOffered(model, openPanel, seated, 4);
             if (pushed == 5)
                 return 5;
@@ -569,24 +563,8 @@ TEST(TableInsuranceFlow, ALapsedOfferGivesWayToTheNextStreetsWithItsOwnFigures)
             Poker::cc::CAppManager& manager = *program.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
-                return 4;
-            model->requestTablesList('H', true, manager.requester());
-            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
-                                        roomtest::kLimit))
-                return 4;
-            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                       nullptr, true);
-            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit))
-                return 5;
-            const auto openPanel = []() -> CInsuranceMiniPanel*
-            {
-                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                CInsuranceMiniPanel* panel =
-                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
-                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
-            };
+            if (const int failed = openInsuredTable(program))
+                return failed;
             // The open panel, when it is the offer of the street drawn with the board's cards given.
             const auto read = [&](CShown& into, std::size_t board)
             {
@@ -667,26 +645,10 @@ TEST(TableInsuranceFlow, TheOfferShowsOverTheTableAfterTheWindowMoved)
             Poker::cc::CAppManager& manager = *program.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(program, kPlayer, kPassword))
-                return 4;
-            model->requestTablesList('H', true, manager.requester());
-            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
-                                        roomtest::kLimit))
-                return 4;
-            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                       nullptr, true);
-            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit))
-                return 5;
+            if (const int failed = openInsuredTable(program))
+                return failed;
             programtest::waitForTableDrawn(kTable, "the table before the move");
             movedBefore = moveTableWindow(QPoint(40, 32));
-            const auto openPanel = []() -> CInsuranceMiniPanel*
-            {
-                Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                CInsuranceMiniPanel* panel =
-                    window != nullptr ? Poker::forms::findInsurancePanel(*window) : nullptr;
-                return panel != nullptr && !panel->isClosing() ? panel : nullptr;
-            };
             const int pushed = sitAndPushUntilOffered(model, openPanel, seated);
             if (pushed == 5)
                 return 5;

@@ -1877,16 +1877,6 @@ class TableRummyStatsFlow : public ::testing::TestWithParam<bool>
 {
 };
 
-QTextEdit* statText(CTableDialogRummy& window)
-{
-    QWidget* widget = programtest::widgetOf(window.controlAt("/statwindow"));
-    if (widget == nullptr)
-        return nullptr;
-    if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return edit;
-    return widget->findChild<QTextEdit*>();
-}
-
 // The text's lines, each trimmed of its leading blanks.
 std::vector<std::string> statLines(QTextEdit* edit)
 {
@@ -1949,7 +1939,7 @@ TEST_P(TableRummyStatsFlow, TheStatsTabCountsTheDealsPlayedAndWon)
                     return withRummyWindow(tableId,
                                            [&](CTableDialogRummy& w)
                                            {
-                                               QTextEdit* edit = statText(w);
+                                               QTextEdit* edit = programtest::statisticsText(w);
                                                if (edit != nullptr && edit->isVisible())
                                                    return true;
                                                programtest::click(w.controlAt("/btntabstat"));
@@ -1965,7 +1955,7 @@ TEST_P(TableRummyStatsFlow, TheStatsTabCountsTheDealsPlayedAndWon)
                     return withRummyWindow(tableId,
                                            [&](CTableDialogRummy& w)
                                            {
-                                               lines = statLines(statText(w));
+                                               lines = statLines(programtest::statisticsText(w));
                                                for (const std::string& line : expected)
                                                    if (std::find(lines.begin(), lines.end(), line) ==
                                                        lines.end())

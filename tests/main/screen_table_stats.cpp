@@ -197,16 +197,6 @@ std::vector<std::string> expectedLines(const CWords& words, const CFigures& f)
             countLine(words, words.withoutShowdown, f.won - f.wonShown, f.won)};
 }
 
-QTextEdit* statText(Poker::forms::CTableDialog& window)
-{
-    QWidget* widget = programtest::widgetOf(window.controlAt("/statwindow"));
-    if (widget == nullptr)
-        return nullptr;
-    if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return edit;
-    return widget->findChild<QTextEdit*>();
-}
-
 // The text's lines, each trimmed of its leading blanks; a line the view wraps is named in wrapped.
 std::vector<std::string> shownLines(QTextEdit& edit, std::string& wrapped)
 {
@@ -342,7 +332,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                     return programtest::withTableWindow(kTableId,
                                                         [&](Poker::forms::CTableDialog& w)
                                                         {
-                                                            QTextEdit* edit = statText(w);
+                                                            QTextEdit* edit = programtest::statisticsText(w);
                                                             if (edit != nullptr && edit->isVisible())
                                                                 return true;
                                                             programtest::click(w.controlAt("/btntabstat"));
@@ -359,7 +349,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                         kTableId,
                         [&](Poker::forms::CTableDialog& w)
                         {
-                            QTextEdit* edit = statText(w);
+                            QTextEdit* edit = programtest::statisticsText(w);
                             if (edit == nullptr)
                                 return false;
                             figures = playedFigures(model, playerId);
@@ -375,7 +365,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
             programtest::withTableWindow(kTableId,
                                          [&](Poker::forms::CTableDialog& w)
                                          {
-                                             QTextEdit* edit = statText(w);
+                                             QTextEdit* edit = programtest::statisticsText(w);
                                              scrolledTo =
                                                  edit != nullptr ? edit->verticalScrollBar()->value() : -1;
                                              if (edit != nullptr)
@@ -393,7 +383,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                 kTableId,
                 [&](Poker::forms::CTableDialog& w)
                 {
-                    QTextEdit* edit = statText(w);
+                    QTextEdit* edit = programtest::statisticsText(w);
                     QScrollBar* bar = edit != nullptr ? edit->verticalScrollBar() : nullptr;
                     if (bar == nullptr || !bar->isVisible())
                         return false;
@@ -416,7 +406,7 @@ TEST_P(TableStatsFlow, TheStatsTabCountsTheHandsPlayedFromTheSeat)
                     return programtest::withTableWindow(kTableId,
                                                         [&](Poker::forms::CTableDialog& w)
                                                         {
-                                                            QTextEdit* edit = statText(w);
+                                                            QTextEdit* edit = programtest::statisticsText(w);
                                                             return shown(w, "/chatwindow") &&
                                                                    shown(w, "/btnexpandtablechat") &&
                                                                    shown(w, "/btnexpandlobbychat") &&
@@ -556,7 +546,7 @@ TEST(MixedTableStatsFlow, EachHandCountsUnderTheGameItWasDealtAs)
                     return programtest::withTableWindow(kTableId,
                                                         [&](Poker::forms::CTableDialog& w)
                                                         {
-                                                            QTextEdit* edit = statText(w);
+                                                            QTextEdit* edit = programtest::statisticsText(w);
                                                             if (edit != nullptr && edit->isVisible())
                                                             {
                                                                 tabText = textOf(edit);

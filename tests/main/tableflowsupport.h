@@ -55,6 +55,7 @@
 #include <QScroller>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -166,6 +167,17 @@ inline bool logInToLobby(CTableWindows& windows, const roomtest::AccountSpec& pl
 inline QWidget* widgetOf(Poker::scl::IWindow* window)
 {
     return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+// The text box of the table window's Stats tab (none: nullptr).
+inline QTextEdit* statisticsText(Poker::forms::CTableDialogCommon& window)
+{
+    QWidget* widget = widgetOf(window.controlAt("/statwindow"));
+    if (widget == nullptr)
+        return nullptr;
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        return edit;
+    return widget->findChild<QTextEdit*>();
 }
 
 // Answers every message box the program shows with its Yes (or OK) button while the timer runs,
