@@ -184,8 +184,10 @@ TEST_P(ForegroundScreenBox, ATableWhoseOwnBoxIsOpenComesInFrontWithItsBox)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(onFelt) == table.qWidget(); }))
         << "the table stayed under the other window";
     EXPECT_EQ(QApplication::topLevelAt(onBox), &box) << "the box is not in front of the table";
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &box) << "the box lost the keyboard";
+    // The raise and the box's activation come back from the display server one after the other:
+    // the box holds the keyboard once they are in.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }))
+        << "the box lost the keyboard";
 
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
