@@ -18,6 +18,7 @@
 #include "scl/ui/iedit.h"
 #include "timerdriver.h"
 #include "utils/combolists.h"
+#include "utils/imodelservices.h"
 #include "utils/pokerformatter.h"
 #include "utils/ttfilter.h"
 
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -606,6 +608,38 @@ TEST_F(Viewer, AnUnknownTableFiltersAsHoldemWithAThirdOfThePot)
     m_dialog.applyCashTablesFilter();
     ASSERT_EQ(m_dialog.cashTablesRows().size(), 1u);
     EXPECT_EQ(m_dialog.cashTablesRows()[0].m_gameId, 21u);
+}
+
+// The lobby's filters take real money for their default money.
+class CRealMoneyDefault : public Poker::utils::IModelServices
+{
+public:
+    int32_t defaultMoneyType() const override { return 'R'; }
+    Poker::CTableCashTableConfig tableCashTable() const override { return {}; }
+    int64_t clockDifference() const override { return 0; }
+    int64_t entryCountdown(uint32_t) const override { return 0; }
+    bool useDisplayName() const override { return false; }
+};
+
+// The list holds the player's hands in every money: a play-money table's hands beside the real
+// money ones, whatever money the lobby's filters take for their default.
+TEST_F(Viewer, PlayMoneyHandsAreListedBesideTheRealMoneyOnes)
+{
+    CRealMoneyDefault services;
+    Poker::utils::setModelServices(&services);
+    const auto reset = qScopeGuard([] { Poker::utils::setModelServices(nullptr); });
+    auto* panel = Poker::forms::handHistoryFilterPanel(m_dialog.filterPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->ownFilter().load();
+    addTable(1, "Real table", 'R', 0, 'H', 5);
+    addTable(2, "Play table", 'P', 0, 'H', 5);
+    const std::string t = today();
+    m_dialog.setCashTablesHistory(
+        {hand(30, 1, "Real table", t.c_str(), 30), hand(31, 2, "Play table", t.c_str(), 30)});
+    std::set<uint32_t> listed;
+    for (const Poker::CHandHistoryRec& row : m_dialog.cashTablesRows())
+        listed.insert(row.m_gameId);
+    EXPECT_EQ(listed, (std::set<uint32_t>{30, 31}));
 }
 
 // The Winners column names the winners of a hand the program saw played, else shows the none-value.

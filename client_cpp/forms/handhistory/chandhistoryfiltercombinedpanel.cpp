@@ -27,6 +27,13 @@ public:
 
 } // namespace
 
+void CHandHistoryFilter::load()
+{
+    TTFilterTables::load();
+    m_useMoneyType = false;
+    m_hidePlayMoney = false;
+}
+
 CHandHistoryFilterCombinedPanel::CHandHistoryFilterCombinedPanel(int subsystem, FilterChanged onFilterChanged,
                                                                  LayoutChanged onLayoutChanged)
     : CFilterCombinedPanelBase(subsystem, std::move(onFilterChanged), std::move(onLayoutChanged)),

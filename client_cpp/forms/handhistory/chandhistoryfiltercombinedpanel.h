@@ -15,6 +15,15 @@ class CNotificationPump;
 namespace Poker::forms
 {
 
+// The hand history's filter: the player's hands of every money are his, so it picks no money,
+// whatever the lobby's filters take for their default.
+class CHandHistoryFilter : public utils::TTFilterTables
+{
+public:
+    using TTFilterTables::TTFilterTables;
+    void load() override;
+};
+
 // The expandable filter of the hand history's cash hands: the lobby's combined panel over a
 // filter of its own kind, "HandHistory" (its own saved keys; the lobby's filters stay as they
 // are), offering every game type. Its folded state is kept under
@@ -35,7 +44,7 @@ protected:
                                     LayoutChanged onLayoutChanged);
 
 private:
-    utils::TTFilterTables m_ownFilter;
+    CHandHistoryFilter m_ownFilter;
     lum::base::CStringUtf8 m_skinPath;
 };
 
