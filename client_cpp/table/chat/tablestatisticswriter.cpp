@@ -2,6 +2,7 @@
 
 #include "config/valueconverters.h"
 #include "gui/base/cskinls.h"
+#include "logic/cgameparameters.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/iwindow.h"
 #include "table/cgamedatahelperbase.h"
@@ -82,11 +83,6 @@ bool CTableStatisticsWriter::isBlindGame(int32_t gameType)
     default:
         return false;
     }
-}
-
-bool CTableStatisticsWriter::isRummyGame(int32_t gameType)
-{
-    return gameType == 'A' || gameType == 'V' || gameType == 'W';
 }
 
 // The game as the felt names it: the skin's short name, else the game's own.
@@ -198,7 +194,7 @@ void CTableStatisticsWriter::writeCashTable()
         }
     };
     std::vector<StatRow> rows;
-    if (isRummyGame(gameType))
+    if (Poker::CGameParameters::isRummyFamilyGame(gameType))
     {
         // A deal has no blinds, streets or showdown of its own.
         rummyStatisticsRows(*m_skin, rows, counters);

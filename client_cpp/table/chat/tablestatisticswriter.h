@@ -31,7 +31,6 @@ public:
     static bool isAvailable(const gui::CGameDataHelperBase* tableData);
     static bool hasStatistics(int32_t gameType);
     static bool isBlindGame(int32_t gameType);
-    static bool isRummyGame(int32_t gameType);
 
     void refresh();
     // Counts from the game being played on.
