@@ -77,6 +77,8 @@ public:
     void setSittingOut(std::size_t seat, bool out) { m_seats.at(seat).away = out; }
     void addCash(std::size_t seat, long long amount) { m_seats.at(seat).cash += amount; }
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
+    // The player left during a deal: the seat plays on as dropped until the deal is scored.
+    bool isLeaving(std::size_t seat) const { return m_seats.at(seat).leaving; }
     // The seat holds cards of the deal being played.
     bool dealtIn(std::size_t seat) const { return dealRunning() && m_seats.at(seat).dealt; }
     std::uint32_t playerAt(std::size_t seat) const { return m_seats.at(seat).playerId; }

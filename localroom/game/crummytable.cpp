@@ -35,7 +35,7 @@ std::size_t CRummyTable::playerCount() const
 {
     std::size_t players = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
-        players += m_dealer.isOccupied(i) ? 1 : 0;
+        players += m_dealer.isOccupied(i) && !m_dealer.isLeaving(i) ? 1 : 0;
     return players;
 }
 
@@ -257,7 +257,7 @@ std::vector<Poker::CTablePlayerInfo> CRummyTable::seatedPlayers() const
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
         const std::uint32_t p = m_dealer.playerAt(i);
-        if (p == 0)
+        if (p == 0 || m_dealer.isLeaving(i))
             continue;
         Poker::CTablePlayerInfo info;
         info.m_playerId = p;

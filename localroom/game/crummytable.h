@@ -64,7 +64,7 @@ public:
     Poker::CTableInfo info() const;
     // The same, written over the record (a list's element, filled in place).
     void infoInto(Poker::CTableInfo& info) const;
-    // The seats taken.
+    // The seats taken, but for those left during the deal.
     std::size_t playerCount() const;
     CRummyDealer& dealer() { return m_dealer; }
     const CRummyDealer& dealer() const { return m_dealer; }
@@ -91,6 +91,7 @@ public:
     bool act(std::uint32_t playerId, int action, const std::vector<int>& cardIndexes, std::string& reason);
     // Pool and deals: the player takes part in the next match (player command 14).
     bool confirmParticipation(std::uint32_t playerId, std::string& reason);
+    // The players the table lists (those left during the deal are not).
     std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;
     // The avatar id the seats show for a player (0: none).
     void setAvatarSource(std::function<std::uint32_t(std::uint32_t playerId)> avatarOf);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace localroom;
 
@@ -839,6 +840,40 @@ TEST_F(RummyTableTest, ChipsAddedDuringADealArriveAfterItAndUpToTheMaximum)
     EXPECT_EQ(t.dealer().cashAt(4), before + 10) << "between deals at once";
     EXPECT_EQ(last().m_seats[4].m_cash, before + 10);
     EXPECT_TRUE(m_sink.failures.empty());
+}
+
+// A person who leaves in the middle of a deal drops out of it; his seat stays on the felt until the
+// deal is scored, but the lobby's count and list of the table's players lose him at once.
+TEST_F(RummyTableTest, ALeaverMidDealIsGoneFromTheTablesPlayersAtOnce)
+{
+    CRummyTable& t = table('A', 3);
+    t.subscribe(kPerson, 0);
+    std::string reason;
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 400, reason)) << reason;
+    for (int guard = 0; guard < 5000 && !t.dealer().dealtIn(4); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_TRUE(t.dealer().dealtIn(4));
+    const auto listed = [&t]
+    {
+        std::set<std::uint32_t> ids;
+        for (const Poker::CTablePlayerInfo& p : t.seatedPlayers())
+            ids.insert(p.m_playerId);
+        return ids.count(kPlayer) != 0;
+    };
+    ASSERT_EQ(t.playerCount(), 4u);
+    ASSERT_EQ(t.info().m_plrs, 4u);
+    ASSERT_TRUE(listed());
+    t.standUp(kPlayer);
+    ASSERT_TRUE(t.dealer().dealRunning()) << "three bots play on";
+    EXPECT_NE(t.dealer().seatOf(kPlayer), CRummyDealer::kNoSeat) << "the seat is scored with the deal";
+    EXPECT_EQ(t.playerCount(), 3u);
+    EXPECT_EQ(t.info().m_plrs, 3u);
+    EXPECT_FALSE(listed());
+    for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
+        runUntil(t.nextDueUs());
+    EXPECT_EQ(t.playerCount(), 3u);
+    EXPECT_FALSE(listed());
+    EXPECT_TRUE(m_sink.failures.empty()) << ::testing::PrintToString(m_sink.failures);
 }
 
 TEST_F(RummyTableTest, TheSeatsShowTheirPlayersPicturesAndAChangedPictureIsSentAgain)

@@ -318,8 +318,29 @@ long long playMoney(Client& lobby)
 
 } // namespace
 
+namespace
+{
+
+// Whether the table's players, as the lobby asks for them beside its list, name the login.
+bool listsPlayer(Client& game, std::uint32_t tableId, const std::string& login)
+{
+    auto ask = game.make("GetTableState");
+    ask->set<unsigned int>("tableId", tableId);
+    const Message state = game.waitForReply(game.send(ask));
+    if (!state || state->type().name() != lum::base::CStringUtf8("TableState"))
+        throw std::runtime_error("no table state");
+    const auto& seats = state->elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        if (seats.at(i).m_playerNick.c_str() == login)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // A player who leaves the points table in the middle of a deal drops out of it: the chips beyond
 // what the drop costs are back in his purse at once, and nothing more comes when the deal is scored.
+// The table's players beside the lobby's list lose him at once too.
 TEST_F(RummyPlay, ALeaveMidDealPaysBackAllButTheDropAtOnce)
 {
     constexpr std::uint32_t kTable = 1;
@@ -339,11 +360,13 @@ TEST_F(RummyPlay, ALeaveMidDealPaysBackAllButTheDropAtOnce)
             s->m_seats[s->m_clientIdx].m_cards.cardsCount() >= 13)
             dealt = s->m_gameId;
     }
+    EXPECT_TRUE(listsPlayer(*game, kTable, kRummyLeaver.login)) << "seated and dealt in";
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", kTable);
     const Message left = game->waitForReply(game->send(leave));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->get<int>("resultCode"), 0);
+    EXPECT_FALSE(listsPlayer(*game, kTable, kRummyLeaver.login)) << "gone at once, the deal still played";
     const long long lost = before - playMoney(*lobby);
     EXPECT_TRUE(lost == 2 * localroom::rummyrules::kFirstDropPoints ||
                 lost == 2 * localroom::rummyrules::kMiddleDropPoints)
