@@ -125,9 +125,12 @@ bool CRummyTable::addChips(std::uint32_t playerId, long long cash, std::string& 
         reason = "not seated";
         return false;
     }
-    const auto held = m_topUps.find(playerId);
-    const long long stack = m_dealer.cashAt(seat) + (held == m_topUps.end() ? 0 : held->second);
-    const long long room = std::max(0LL, maxBuyIn() - stack);
+    if (m_dealer.isLeaving(seat))
+    {
+        reason = "the seat was left: it is free again once the deal is over";
+        return false;
+    }
+    const long long room = std::max(0LL, maxBuyIn() - m_dealer.cashAt(seat));
     if (cash <= 0 || cash > room)
     {
         reason = room > 0 ? "at most " + std::to_string(room) + " more chips: the table's maximum is " +
@@ -135,10 +138,7 @@ bool CRummyTable::addChips(std::uint32_t playerId, long long cash, std::string& 
                           : "the chips are at the table's maximum of " + std::to_string(maxBuyIn());
         return false;
     }
-    if (m_dealer.dealtIn(seat))
-        m_topUps[playerId] += cash;
-    else
-        m_dealer.addCash(seat, cash);
+    m_dealer.addCash(seat, cash);
     publish();
     return true;
 }
@@ -146,24 +146,7 @@ bool CRummyTable::addChips(std::uint32_t playerId, long long cash, std::string& 
 long long CRummyTable::chipsOf(std::uint32_t playerId) const
 {
     const std::size_t seat = m_dealer.seatOf(playerId);
-    const auto held = m_topUps.find(playerId);
-    return (seat == CRummyDealer::kNoSeat ? 0 : m_dealer.cashAt(seat)) +
-           (held == m_topUps.end() ? 0 : held->second);
-}
-
-void CRummyTable::applyTopUps()
-{
-    if (m_dealer.dealRunning())
-        return;
-    for (const auto& [player, cash] : m_topUps)
-    {
-        const std::size_t seat = m_dealer.seatOf(player);
-        if (seat != CRummyDealer::kNoSeat)
-            m_dealer.addCash(seat, cash);
-        else if (!isBot(player))
-            m_sink.rummyChipsReturned(*this, player, cash);
-    }
-    m_topUps.clear();
+    return seat == CRummyDealer::kNoSeat ? 0 : m_dealer.cashAt(seat);
 }
 
 void CRummyTable::addBots(std::size_t count, long long cash)
@@ -287,7 +270,6 @@ void CRummyTable::avatarChanged(std::uint32_t playerId)
 
 void CRummyTable::publish()
 {
-    applyTopUps();
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);

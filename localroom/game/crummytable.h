@@ -78,10 +78,10 @@ public:
     // seat < 0: any free seat.
     bool sitDown(std::uint32_t playerId, const std::string& nick, int seat, long long cash,
                  std::string& reason);
-    // More chips for a seated player, up to the table's largest buy-in; a seat dealt in the deal
-    // being played gets them once the deal is over.
+    // More chips for a seated player, up to the table's largest buy-in, on the seat at once: a seat
+    // dealt in covers the deal's full loss already, so they change nothing in the deal.
     bool addChips(std::uint32_t playerId, long long cash, std::string& reason);
-    // The person's chips at the table: the seat's and those added to come after the deal.
+    // The person's chips at the table.
     long long chipsOf(std::uint32_t playerId) const;
     void addBots(std::size_t count, long long cash);
     bool isBot(std::uint32_t playerId) const { return playerId >= kFirstBotId; }
@@ -128,8 +128,6 @@ private:
     // Points bots short of a seat's least buy-in buy in again between deals, pool and deals bots
     // between matches.
     void rebuyBots();
-    // The chips players added while dealt in, onto their seats once no deal is played.
-    void applyTopUps();
     // Pool and deals: the seats are asked to take part in the next match; the bots say yes.
     void askForMatch();
 
@@ -142,7 +140,6 @@ private:
     std::map<std::uint32_t, std::string> m_nicks;
     std::function<std::uint32_t(std::uint32_t playerId)> m_avatarOf;
     std::vector<std::uint32_t> m_leaving;
-    std::map<std::uint32_t, long long> m_topUps;
     std::uint32_t m_nextBot = kFirstBotId;
     EDue m_due = dueNothing;
     std::int64_t m_dueUs = std::numeric_limits<std::int64_t>::max();

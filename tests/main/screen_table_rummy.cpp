@@ -1375,6 +1375,167 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
     EXPECT_TRUE(dealtAgain) << "dealt in after the rebuy";
 }
 
+// In the middle of a deal the player is dealt in, at his turn to draw, Menu > Rebuy and OK on the
+// seat-cash dialog ("flow-rummy-rebuy-mid-deal-dialog.png") take 20 from the purse: the player's plate
+// shows the chips with the 20 at once, in the same deal ("flow-rummy-rebuy-mid-deal.png").
+TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
+{
+    constexpr int kAddChipsItem = 41673;
+    constexpr long long kAdded = 20;
+    programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool seated = false, dealtIn = false, menuShown = false, itemClicked = false, dialogShown = false;
+    bool typedIn = false, dialogShot = false, confirmed = false, shown = false, shot = false;
+    long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
+    uint32_t deal = 0;
+    std::string plateSeen, refusal;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(windows, 'A', false);
+            if (tableId == 0)
+                return 3;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 4;
+            // The player's turn to draw in a deal he is dealt in: the deal waits for him.
+            const auto toDraw = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                if (!w.dataHelper()->isClientToAct() || s.m_rummyTableState != 2 ||
+                    s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) == 0)
+                    return false;
+                chips = s.m_seats[s.m_clientIdx].m_cash;
+                deal = s.m_gameId;
+                return true;
+            };
+            dealtIn = programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
+                                             std::chrono::minutes(3) * roomtest::timeScale());
+            if (!dealtIn)
+                return 5;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            purseBefore = model->account().money('P');
+            withRummyWindow(tableId,
+                            [](CTableDialogRummy& w)
+                            {
+                                w.activate();
+                                return programtest::click(w.controlAt("/btnmenu"));
+                            });
+            const auto menuPanel = [](CTableDialogRummy& w) -> Poker::forms::CTableMenuPanel*
+            {
+                for (Poker::gui::IPokerPanel* panel : w.panels())
+                    if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel);
+                        menu != nullptr && !menu->isClosing())
+                        return menu;
+                return nullptr;
+            };
+            menuShown = programtest::waitUntil(
+                [&] {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w) { return menuPanel(w) != nullptr; });
+                },
+                roomtest::kLimit);
+            if (!menuShown)
+                return 6;
+            itemClicked =
+                withRummyWindow(tableId,
+                                [&](CTableDialogRummy& w)
+                                {
+                                    Poker::scl::IWindow* item = menuPanel(w)->item(kAddChipsItem);
+                                    return item != nullptr && item->isEnabled() && programtest::click(item);
+                                });
+            if (!itemClicked)
+                return 7;
+            dialogShown = programtest::waitUntil(
+                [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
+            if (!dialogShown)
+                return 8;
+            programtest::waitUntil(
+                []
+                {
+                    return programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                        [](Poker::forms::CSeatCashDialog& adding)
+                        {
+                            return Poker::scl::WIN(adding.moneyEdit())->isEnabled() &&
+                                   Poker::scl::WIN(adding.button(1))->isEnabled();
+                        });
+                },
+                roomtest::kLimit);
+            typedIn = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [&](Poker::forms::CSeatCashDialog& adding) {
+                    return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
+                                                 QString::number(kAdded));
+                });
+            dialogShot = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& adding)
+                { return programtest::saveShot(&adding, "flow-rummy-rebuy-mid-deal-dialog"); });
+            confirmed = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& adding)
+                { return programtest::click(Poker::scl::WIN(adding.button(1))); });
+            if (!confirmed)
+                return 9;
+            // The plate shows the chips with the added ones while the same deal is played, or a box
+            // says why not.
+            const auto plateShows = [&](CTableDialogRummy& w)
+            {
+                const Poker::CRummyClientGameState& s = stateOf(w);
+                if (s.m_clientIdx >= s.m_seats.size())
+                    return false;
+                chipsAfter = s.m_seats[s.m_clientIdx].m_cash;
+                const std::string wanted =
+                    std::string("text \"") + w.dataHelper()->formatFunds(chips + kAdded).c_str();
+                plateSeen = "deal " + std::to_string(s.m_gameId) + ", table state " +
+                            std::to_string(s.m_rummyTableState) + ", the seat's chips " +
+                            std::to_string(chipsAfter);
+                if (s.m_gameId != deal || s.m_rummyTableState != 2)
+                    return false;
+                for (const auto& [kind, inks] : tablelayout::drawnKinds(w))
+                    if (kind == "texts")
+                        for (const tablelayout::CInk& ink : inks)
+                            if (ink.what == wanted + "\"" || ink.what.rfind(wanted + " ", 0) == 0)
+                                return true;
+                return false;
+            };
+            shown = programtest::waitUntil(
+                        [&]
+                        {
+                            for (QDialog* box : questionBoxes(QString()))
+                            {
+                                auto* plain = qobject_cast<QMessageBox*>(box);
+                                auto* skinned = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                    Poker::scl::IWindow::windowFromQObject(box));
+                                refusal = plain != nullptr     ? plain->text().toStdString()
+                                          : skinned != nullptr ? std::string(skinned->m_text.c_str())
+                                                               : "a box";
+                            }
+                            return withRummyWindow(tableId, plateShows) || !refusal.empty();
+                        },
+                        roomtest::kLimit) &&
+                    refusal.empty();
+            if (shown)
+                shot = withRummyWindow(tableId, [](CTableDialogRummy& w)
+                                       { return programtest::saveShot(&w, "flow-rummy-rebuy-mid-deal"); });
+            programtest::waitUntil([&] { return (purseAfter = model->account().money('P')) < purseBefore; },
+                                   roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(dealtIn) << "the player's turn to draw";
+    EXPECT_TRUE(menuShown) << "the table's menu";
+    EXPECT_TRUE(itemClicked) << "the menu's enabled Rebuy";
+    EXPECT_TRUE(dialogShown) << "the seat-cash dialog";
+    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(dialogShot);
+    EXPECT_TRUE(confirmed) << "OK on the dialog";
+    EXPECT_TRUE(shown) << "the plate with " << chips << " + " << kAdded << " in deal " << deal << ": "
+                       << plateSeen << "; a box said: \"" << refusal << "\"";
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(purseBefore - purseAfter, kAdded) << "the chips came from the purse";
+}
+
 // The player's own plate at the rummy table shows the player's picture, as the lobby and the
 // poker tables do, not the letter drawn for a player without one; a right click on it opens the
 // table's menu with Change avatar.

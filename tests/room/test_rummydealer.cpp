@@ -808,9 +808,11 @@ TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
     EXPECT_TRUE(m_sink.failures.empty());
 }
 
-// Chips added by a seat dealt in lie on it once the deal is over, and count towards the table's
-// maximum before that; a seat out of the deal gets them at once.
-TEST_F(RummyTableTest, ChipsAddedDuringADealArriveAfterItAndUpToTheMaximum)
+// Chips added by a seat dealt in lie on it at once and its plate shows them: the deal's loss is
+// bounded by the full loss the seat covered as it was dealt in, so they change nothing in the deal.
+// They count towards the table's maximum, stay on the seat through the deal's scoring, and a seat out
+// of a deal gets them at once too.
+TEST_F(RummyTableTest, ChipsAddedDuringADealLieOnTheSeatAtOnceUpToTheMaximum)
 {
     CRummyTable& t = table('A', 3);
     t.subscribe(kPerson, 0);
@@ -823,8 +825,10 @@ TEST_F(RummyTableTest, ChipsAddedDuringADealArriveAfterItAndUpToTheMaximum)
     for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
         atTable += t.dealer().cashAt(i);
     ASSERT_TRUE(t.addChips(kPlayer, 40, reason)) << reason;
-    EXPECT_EQ(t.dealer().cashAt(4), 160) << "not during the deal";
-    EXPECT_FALSE(t.addChips(kPlayer, t.maxBuyIn() - 200 + 1, reason)) << "the held chips count";
+    EXPECT_EQ(t.dealer().cashAt(4), 200) << "during the deal, at once";
+    EXPECT_EQ(last().m_seats[4].m_cash, 200) << "and shown on the plate";
+    EXPECT_EQ(t.chipsOf(kPlayer), 200);
+    EXPECT_FALSE(t.addChips(kPlayer, t.maxBuyIn() - 200 + 1, reason)) << "the added chips count";
     EXPECT_NE(reason.find("at most " + std::to_string(t.maxBuyIn() - 200)), std::string::npos) << reason;
     EXPECT_FALSE(t.addChips(kPlayer + 1, 40, reason)) << "not seated";
     for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
@@ -833,17 +837,18 @@ TEST_F(RummyTableTest, ChipsAddedDuringADealArriveAfterItAndUpToTheMaximum)
     long long after = 0;
     for (std::size_t i = 0; i < t.dealer().seatCount(); ++i)
         after += t.dealer().cashAt(i);
-    EXPECT_EQ(after, atTable + 40) << "the held chips are on the seat after the deal";
+    EXPECT_EQ(after, atTable + 40) << "the deal's scoring moved chips, made or lost none";
     EXPECT_EQ(last().m_seats[4].m_cash, t.dealer().cashAt(4)) << "and shown";
     const long long before = t.dealer().cashAt(4);
     ASSERT_TRUE(t.addChips(kPlayer, 10, reason)) << reason;
     EXPECT_EQ(t.dealer().cashAt(4), before + 10) << "between deals at once";
     EXPECT_EQ(last().m_seats[4].m_cash, before + 10);
-    EXPECT_TRUE(m_sink.failures.empty());
+    EXPECT_TRUE(m_sink.failures.empty()) << ::testing::PrintToString(m_sink.failures);
 }
 
 // A person who leaves in the middle of a deal drops out of it; his seat stays on the felt until the
-// deal is scored, but the lobby's count and list of the table's players lose him at once.
+// deal is scored, but the lobby's count and list of the table's players lose him at once, and the
+// seat takes no more chips.
 TEST_F(RummyTableTest, ALeaverMidDealIsGoneFromTheTablesPlayersAtOnce)
 {
     CRummyTable& t = table('A', 3);
@@ -869,6 +874,8 @@ TEST_F(RummyTableTest, ALeaverMidDealIsGoneFromTheTablesPlayersAtOnce)
     EXPECT_EQ(t.playerCount(), 3u);
     EXPECT_EQ(t.info().m_plrs, 3u);
     EXPECT_FALSE(listed());
+    EXPECT_FALSE(t.addChips(kPlayer, 40, reason)) << "a seat left takes no chips";
+    EXPECT_EQ(t.chipsOf(kPlayer), t.dealer().cashAt(4));
     for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
         runUntil(t.nextDueUs());
     EXPECT_EQ(t.playerCount(), 3u);
