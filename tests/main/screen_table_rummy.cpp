@@ -1376,8 +1376,9 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
 }
 
 // In the middle of a deal the player is dealt in, at his turn to draw, Menu > Rebuy and OK on the
-// seat-cash dialog ("flow-rummy-rebuy-mid-deal-dialog.png") take 20 from the purse: the player's plate
-// shows the chips with the 20 at once, in the same deal ("flow-rummy-rebuy-mid-deal.png").
+// seat-cash dialog ("flow-rummy-rebuy-mid-deal-dialog.png": the point value under the game, the slider
+// at the typed amount) take 20 from the purse: the player's plate shows the chips with the 20 at once,
+// in the same deal ("flow-rummy-rebuy-mid-deal.png").
 TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
 {
     constexpr int kAddChipsItem = 41673;
@@ -1388,7 +1389,8 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
     bool typedIn = false, dialogShot = false, confirmed = false, shown = false, shot = false;
     long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
     uint32_t deal = 0;
-    std::string plateSeen, refusal;
+    int sliderAt = -1;
+    std::string plateSeen, refusal, stakes;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -1468,6 +1470,14 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
                     return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
                                                  QString::number(kAdded));
                 });
+            // The line under the game says what a point is worth; the slider stands at the typed amount.
+            programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [&](Poker::forms::CSeatCashDialog& adding)
+                {
+                    stakes = Poker::scl::WIN(adding.stakesLine())->text().c_str();
+                    sliderAt = adding.slider()->value();
+                    return true;
+                });
             dialogShot = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
                 [](Poker::forms::CSeatCashDialog& adding)
                 { return programtest::saveShot(&adding, "flow-rummy-rebuy-mid-deal-dialog"); });
@@ -1528,6 +1538,8 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
     EXPECT_TRUE(itemClicked) << "the menu's enabled Rebuy";
     EXPECT_TRUE(dialogShown) << "the seat-cash dialog";
     EXPECT_TRUE(typedIn);
+    EXPECT_EQ(stakes, "Point value 2");
+    EXPECT_EQ(sliderAt, kAdded) << "the slider at the typed amount";
     EXPECT_TRUE(dialogShot);
     EXPECT_TRUE(confirmed) << "OK on the dialog";
     EXPECT_TRUE(shown) << "the plate with " << chips << " + " << kAdded << " in deal " << deal << ": "

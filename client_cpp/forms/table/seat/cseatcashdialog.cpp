@@ -356,7 +356,15 @@ void CSeatCashDialog::LoadSkin()
     for (size_t i = 0; i < m_conversion.size(); ++i)
         loader.loadStatic(this, -1, path + kConversionPaths[i], 0, CStringUtf8(), *m_conversion[i]);
     CStringUtf8 stakes;
-    if (isChineseGameType(gameType))
+    // Rummy plays for points or an entry, not blinds: a points table names a point's worth, a pool
+    // or deals table the entry, its least buy-in.
+    if (gameType == 'A')
+        stakes = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-point-value"),
+                                               money(table.m_bigBlind));
+    else if (isRummyGameType(gameType))
+        stakes = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-entry"),
+                                               money(tableRange.min));
+    else if (isChineseGameType(gameType))
         stakes = lum::base::formatPlaceholders(
             "%1/%2", money(table.m_smallBlind),
             CStringUtf8::fromInt64(table.m_smallBlind != 0 ? tableRange.min / table.m_smallBlind : 0));
@@ -538,25 +546,21 @@ void CSeatCashDialog::updateAmounts(bool keepChosen)
     scl::WIN(m_amountButtons[3].get())->setEnabled(minimum < maximum && top != i2);
     const int64_t scale = sliderScale(top);
     m_settingSlider = true;
-    m_slider->setMinimum(int(start / scale));
+    // From the least amount allowed (during a hand any amount is), so that every amount the field
+    // may hold has its place on the slider.
+    m_slider->setMinimum(int(std::min(minimum, start) / scale));
     m_slider->setMaximum(int(top / scale));
     m_slider->setSingleStep(kSliderStep);
     m_slider->setPageStep(kSliderStep);
+    if (!keep)
+        m_slider->setValue(int(start / scale));
     m_settingSlider = false;
     if (keep)
     {
         // The chosen amount stays while it fits; else the nearest allowed one, said in the dialog.
         int64_t chosen = 0;
-        try
-        {
-            chosen = int64_t(roundHalfUp(static_cast<long double>(
-                toMinorUnits(m_tableMoneyType, scl::stringToDouble(scl::WIN(m_edtMoney.get())->text())))));
-        }
-        catch (const std::exception&)
-        {
-            // Not a number: left for the OK check to report.
-            return;
-        }
+        if (!typedAmount(chosen))
+            return; // not a number: left for the OK check to report
         const int64_t fitted = std::clamp(chosen, std::min(minimum, top), top);
         if (fitted != chosen)
         {
@@ -582,6 +586,29 @@ void CSeatCashDialog::editTextChanged(scl::IEdit* sender)
         return;
     m_amountChosen = true;
     m_amountNote = CStringUtf8();
+    // The slider follows the typed amount.
+    int64_t typed = 0;
+    if (!typedAmount(typed))
+        return;
+    const CSeatCashFacts f = facts();
+    m_settingSlider = true;
+    m_slider->setValue(
+        int(typed / sliderScale(std::max(forms::minBuyInAmount(f), forms::maxBuyInAmount(f)))));
+    m_settingSlider = false;
+}
+
+bool CSeatCashDialog::typedAmount(int64_t& amount) const
+{
+    try
+    {
+        amount = int64_t(roundHalfUp(static_cast<long double>(
+            toMinorUnits(m_tableMoneyType, scl::stringToDouble(scl::WIN(m_edtMoney.get())->text())))));
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
 }
 
 void CSeatCashDialog::setAmount(int64_t amount)
@@ -924,13 +951,13 @@ void CSeatCashDialog::trackBarValueChanged(scl::ITrackBar* sender, int value)
     if (m_settingSlider || scl::WIN(sender)->ctrlID() != kSliderId)
         return;
     const CSeatCashFacts f = facts();
-    const int64_t start = startAmount(f);
-    const int64_t top = std::max(forms::minBuyInAmount(f), forms::maxBuyInAmount(f));
+    const int64_t minimum = forms::minBuyInAmount(f);
+    const int64_t top = std::max(minimum, forms::maxBuyInAmount(f));
     const int64_t scale = sliderScale(top);
     int64_t amount = int64_t(value) * scale;
     // The ends are the exact amounts; between them whole hundreds of minor units.
     if (value == sender->minimum())
-        amount = start;
+        amount = std::min(minimum, startAmount(f));
     else if (value == sender->maximum())
         amount = top;
     else if (amount >= kSliderStep)

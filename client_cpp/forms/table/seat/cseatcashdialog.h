@@ -101,6 +101,7 @@ public:
     scl::IEdit* moneyEdit() const { return m_edtMoney.get(); }
     scl::ITrackBar* slider() const { return m_slider.get(); }
     scl::IStatic* gameLine() const { return m_lblGameType.get(); }
+    scl::IStatic* stakesLine() const { return m_lblBlinds.get(); }
     scl::IStatic* warningLine() const { return m_lblNotEnoughMoney.get(); }
     scl::IStatic* balanceLine() const { return m_lblBalanceVal.get(); }
     scl::IStatic* timeoutLine() const { return m_lblTimeout.get(); }
@@ -146,6 +147,8 @@ private:
     void updateStateControls();
     void updateTimeoutLabel();
     void setAmount(int64_t amount);
+    // The amount in the field in minor units; false when it is no number.
+    bool typedAmount(int64_t& amount) const;
     void focusMoneyEdit();
     void initCurrencies();
     void updateExchangeRate();

@@ -6,6 +6,8 @@
 #include "timerdriver.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "gamestate/cbaseseat.h"
+#include "gamestate/cclientgamestate.h"
 #include "gui/base/cskinsmanagers.h"
 #include "records/table/ctableinfopermanent.h"
 
@@ -137,6 +139,118 @@ INSTANTIATE_TEST_SUITE_P(
                       CGameLineCase{"ProgressiveGerman", "de", 'M', 'O', "OFC Progressiv"},
                       CGameLineCase{"RummyPointsGerman", "de", 'A', 'F', "Punkte-Rommé"}),
     [](const ::testing::TestParamInfo<CGameLineCase>& info) { return std::string(info.param.name); });
+
+// The line under the game names the stakes the table plays for: a poker table its blinds, a points
+// rummy table what a point is worth, a pool or deals table the entry a seat pays (its least
+// buy-in, as the lobby's rummy list names it); in the skin's language.
+struct CStakesLineCase
+{
+    const char* name;
+    const char* language;
+    int32_t gameType;
+    int32_t potType;
+    const char* line;
+};
+
+class SeatCashStakesLine : public SeatCashTest, public ::testing::WithParamInterface<CStakesLineCase>
+{
+protected:
+    void TearDown() override
+    {
+        SeatCashTest::TearDown();
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+};
+
+TEST_P(SeatCashStakesLine, NamesWhatTheTablePlaysFor)
+{
+    const CStakesLineCase& c = GetParam();
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
+    Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+    m_fixtures.addCashTable(kTableId, c.gameType, c.potType, 100, 200, 4, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_EQ(text(WIN(d.stakesLine())), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SeatCashStakesLine,
+    ::testing::Values(CStakesLineCase{"HoldemEnglish", "", 'H', 'U', "$1/$2"},
+                      CStakesLineCase{"RummyPointsEnglish", "", 'A', 'F', "Point value $2"},
+                      CStakesLineCase{"RummyPointsGerman", "de", 'A', 'F', "Punktwert $2"},
+                      CStakesLineCase{"RummyPoolEnglish", "", 'W', 'U', "Entry $40"},
+                      CStakesLineCase{"RummyDealsGerman", "de", 'V', 'F', "Einsatz $40"}),
+    [](const ::testing::TestParamInfo<CStakesLineCase>& info) { return std::string(info.param.name); });
+
+// The slider stands at the amount the field shows when the dialog opens, and follows the amount as
+// the player types it key by key, whether sitting down, adding chips to a seat below the minimum or
+// adding them in the middle of a deal (any amount up to the maximum).
+struct CSliderFieldCase
+{
+    const char* name;
+    int32_t gameType;
+    int64_t seatCash; // 0: not seated
+    bool handInPlay;
+    const char* opened;
+    const char* typed;
+};
+
+class SeatCashSliderAndField : public SeatCashTest, public ::testing::WithParamInterface<CSliderFieldCase>
+{
+};
+
+TEST_P(SeatCashSliderAndField, AgreeAtOpeningAndWhileTheAmountIsTyped)
+{
+    const CSliderFieldCase& c = GetParam();
+    m_fixtures.addCashTable(kTableId, c.gameType, 'F', 100, 200, 4, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    if (c.seatCash != 0)
+    {
+        m_model.m_playerId = CTableFixtures::kClientPlayerId;
+        seatPlayer(c.seatCash);
+    }
+    if (c.handInPlay)
+    {
+        Poker::CClientGameState state(4);
+        state.m_tableId = kTableId;
+        state.m_gameId = 9100;
+        state.m_gameType = c.gameType;
+        state.m_tableState = 1;
+        state.m_clientIdx = 0;
+        state.m_seats[0].m_playerId = m_model.m_playerId;
+        state.m_seats[0].m_cash = c.seatCash;
+        state.m_seats[0].m_stateFlags = Poker::CBaseSeat::kDealt;
+        m_model.m_games.addGameState({}, state);
+        m_model.m_tables.addTableGame(kTableId, 0, 9100);
+    }
+    CSeatCashDialog& d = open(range(0, 0, 0), c.seatCash != 0);
+    const auto sliderAmount = [&d]
+    { return lum::base::CStringUtf8::fromInt64(d.slider()->value() / 100).toStdString(); };
+    EXPECT_EQ(edit(), c.opened);
+    EXPECT_EQ(sliderAmount(), c.opened) << "at opening";
+    auto* field = qobject_cast<QLineEdit*>(WIN(d.moneyEdit())->qObject());
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(edit(), c.typed);
+    EXPECT_EQ(sliderAmount(), c.typed) << "after typing";
+    // Back from the slider to the field.
+    d.trackBarValueChanged(d.slider(), d.slider()->maximum());
+    EXPECT_EQ(edit(), lum::base::CStringUtf8::fromInt64(d.maxBuyInAmount() / 100).toStdString());
+    d.slider()->setValue(d.slider()->maximum());
+    field->selectAll();
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(sliderAmount(), c.typed) << "typed again after the slider moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, SeatCashSliderAndField,
+    ::testing::Values(CSliderFieldCase{"HoldemSitDown", 'H', 0, false, "80", "123"},
+                      CSliderFieldCase{"RummySitDown", 'A', 0, false, "80", "40"},
+                      CSliderFieldCase{"RummyAddChipsBelowTheMinimum", 'A', 1200, false, "56", "28"},
+                      CSliderFieldCase{"RummyAddChipsMidDeal", 'A', 16000, true, "40", "20"}),
+    [](const ::testing::TestParamInfo<CSliderFieldCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
 {
