@@ -68,13 +68,8 @@ void CTableGraphicsSceneRummy::updateSeats()
 void CTableGraphicsSceneRummy::updateSeatTexts(uint64_t seat, bool withTooltip)
 {
     const CClientSeat& s = seatOf(seat);
-    if (s.isOccupied())
-    {
-        m_rummyData.setStackText(seat, plateMoneyText(s));
-        m_rummyData.setStackTextColor(seat, lookOf(seat, isOwnOccupiedSeat(seat)).m_moneyFont.color());
-    }
     CTableGraphicsSceneBase::updateSeatTexts(seat, withTooltip);
-    // Chips and points share the line: the font shrinks to hold them both.
+    // Chips and points share the line the window wrote: the font shrinks to hold them both.
     const auto drawn = m_stackTexts.find(seat);
     auto* item =
         drawn != m_stackTexts.end() ? dynamic_cast<CQtGraphicsCustomTextItem*>(drawn->second) : nullptr;
@@ -84,15 +79,6 @@ void CTableGraphicsSceneRummy::updateSeatTexts(uint64_t seat, bool withTooltip)
         text.setAdjustFont(true);
         item->setGraphicsText(text);
     }
-}
-
-CStringUtf8 CTableGraphicsSceneRummy::plateMoneyText(const CClientSeat& seat) const
-{
-    const CStringUtf8 chips = gameDataHelper().formatFunds(seat.m_cash);
-    if (seat.m_points == 0)
-        return chips;
-    return lum::base::formatPlaceholders(skinString("dlg.table.tablegraphics.rummy.chips-and-points"), chips,
-                                         seat.m_points);
 }
 
 const CRummyClientGameState* CTableGraphicsSceneRummy::rummyState() const

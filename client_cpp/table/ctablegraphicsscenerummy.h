@@ -33,9 +33,9 @@ public:
     bool useFastDealing() const;
     bool isQuickDeal() const override { return useFastDealing(); }
     void updateSeats() override;
-    // A plate's money line shows the seat's chips, after them a pool's or deals match's points.
+    // A plate's money line as the window wrote it (chips, then a pool's or deals match's points),
+    // in a font that holds it whole.
     void updateSeatTexts(uint64_t seat, bool withTooltip) override;
-    lum::base::CStringUtf8 plateMoneyText(const CClientSeat& seat) const;
 
     // The client's hand from the drawing data's arrangement and drag; the window calls it when
     // the hand or the drag changes.

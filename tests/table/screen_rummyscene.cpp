@@ -4,7 +4,8 @@
 // "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker) and
 // "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area) and
 // "rummy-hand-14.png" (fourteen cards in four groups with every ten: each index reads whole) and
-// "rummy-scene-pool-plates.png" (a pool's plates: each seat's chips with its points after them).
+// "rummy-scene-pool-plates.png" (a pool's plates: each seat's chips with its points after them, as the
+// window writes the lines).
 #include "rummyscenefixture.h"
 
 #include "hostwindow.h"
@@ -165,6 +166,12 @@ TEST_F(RummySceneScreen, APoolsPlatesShowTheChipsAndThePoints)
         s.m_seats[i].m_points = points[i];
     }
     CTableGraphicsSceneRummy& scene = shown(s);
+    // The money lines as the window writes them.
+    for (size_t i = 0; i < 4; ++i)
+        m_d->setStackText(i,
+                          lum::base::CStringUtf8(std::string(m_h->formatFunds(chips[i]).c_str()) +
+                                                 (points[i] != 0 ? " · " + std::to_string(points[i]) : "")));
+    scene.updateAllSeats();
     EXPECT_EQ(scene.m_stackTexts.size(), 4u);
     save("rummy-scene-pool-plates");
 }

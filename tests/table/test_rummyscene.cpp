@@ -406,9 +406,9 @@ TEST_F(RummySceneItemsTest, AnotherSeatsDrawAndDiscardFlyBetweenItsSeatAndTheDec
     }
 }
 
-// Each plate's money line shows its seat's chips, and at a pool or deals table the points after
-// them, whatever the window put there before.
-TEST_F(RummySceneItemsTest, EveryPlateShowsItsChipsAndAPoolsPointsAfterThem)
+// Each plate's money line, the chips and at a pool or deals table the points after them as the
+// window writes it, is drawn as written and whole within its place.
+TEST_F(RummySceneItemsTest, EveryPlatesMoneyLineIsDrawnAsWrittenWithinItsPlace)
 {
     table(4, 0, 'W');
     CRummyClientGameState s = state(4, handOf(13));
@@ -425,10 +425,11 @@ TEST_F(RummySceneItemsTest, EveryPlateShowsItsChipsAndAPoolsPointsAfterThem)
         s.m_seats[i].m_cash = cases[i].cash;
         s.m_seats[i].m_points = cases[i].points;
     }
-    show(s);
-    for (size_t i = 0; i < std::size(cases); ++i)
-        m_d->setStackText(i, "window");
     CTableGraphicsSceneRummy& scene = this->scene(s);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        m_d->setStackText(i, lum::base::CStringUtf8(std::string(m_h->formatFunds(cases[i].cash).c_str()) +
+                                                    cases[i].afterChips));
+    scene.updateAllSeats();
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         SCOPED_TRACE("seat " + std::to_string(i));

@@ -168,14 +168,15 @@ void CTableDialogRummy::updateSeatStack(uint64_t seat, const CClientSeat& record
         CTableDialogCommon::updateSeatStack(seat, record, isOwnSeat, seatGraphics, playerSeatDesc);
         return;
     }
-    CStringUtf8 text;
-    if (record.m_points != 0)
-    {
-        text = lum::base::formatPlaceholders("%1", record.m_points);
-        m_graphicsData->setStackTextColor(
-            seat, (isOwnSeat ? playerSeatDesc.m_ownLook : playerSeatDesc.m_look).m_moneyFont.color());
-    }
-    m_graphicsData->setStackText(seat, text);
+    // The plate's money line: the seat's chips, after them a pool's or deals match's points.
+    const CStringUtf8 chips = m_dataHelper->formatFunds(record.m_cash);
+    m_graphicsData->setStackText(
+        seat, record.m_points == 0
+                  ? chips
+                  : lum::base::formatPlaceholders(getString("dlg.table.tablegraphics.rummy.chips-and-points"),
+                                                  chips, record.m_points));
+    m_graphicsData->setStackTextColor(
+        seat, (isOwnSeat ? playerSeatDesc.m_ownLook : playerSeatDesc.m_look).m_moneyFont.color());
 }
 
 // --- skin ---------------------------------------------------------------------------------------------

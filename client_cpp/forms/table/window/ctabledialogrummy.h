@@ -65,6 +65,8 @@ public:
     void parseGraphicData(bool refreshScene) override;
     // Bots alone deal rummy faster than its animations run: far behind, the window catches up.
     uint64_t catchUpStates() const override { return kCatchUpStates; }
+    // The plate's money line: the seat's chips, after them a pool's or deals match's points; the
+    // scene draws it as written.
     void updateSeatStack(uint64_t seat, const CClientSeat& record, bool isOwnSeat,
                          gui::CSeatGraphicsData& seatGraphics,
                          const gui::CPlayerSeatDesc& playerSeatDesc) override;

@@ -9,6 +9,8 @@
 #include "gui/ui/iactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
+#include "table/cqtgraphicscustomtextitem.h"
+#include "table/ctablegraphicsscenerummy.h"
 
 namespace rummywindowtest
 {
@@ -433,6 +435,50 @@ TEST_F(RummyWindowTest, TheStandUpAndLeaveTextsFollowTheDeal)
                       ->getText(c.rummyText ? "confirmation-message.table.standup-rummy"
                                             : "confirmation-message.table.standup")
                       .toStdString());
+    }
+}
+
+// The window writes each plate's money line as it reads the seat: its chips, and at a pool or deals
+// table the points after them; the scene draws the line as written.
+TEST_F(RummyWindowTest, EveryPlateShowsItsChipsAndAPoolsPointsAfterThem)
+{
+    open('W');
+    CRummyClientGameState s = deal(kHand, {}, 'W');
+    struct Case
+    {
+        int64_t cash;
+        int points;
+        const char* afterChips;
+    };
+    const Case cases[] = {{1000, 0, ""}, {1000000, 45, " · 45"}, {60, -3, " · -3"}, {0, 0, ""}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        s.m_seats[i].m_cash = cases[i].cash;
+        s.m_seats[i].m_points = cases[i].points;
+    }
+    auto* helper = m_window->rummyDataHelper();
+    helper->setDrawingState(std::shared_ptr<const Poker::CClientGameStateBase>(s.clone()));
+    // The seats as read, before the scene draws them.
+    m_window->parseGraphicData(false);
+    std::vector<std::string> written;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        written.push_back(data().m_stackTexts.at(i).text.toStdString());
+    apply(s);
+    Poker::gui::CTableGraphicsSceneRummy* scene = m_window->rummyScene();
+    ASSERT_NE(scene, nullptr);
+    scene->updateAllSeats();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE("seat " + std::to_string(i));
+        const std::string line =
+            std::string(helper->formatFunds(cases[i].cash).c_str()) + cases[i].afterChips;
+        EXPECT_EQ(written[i], line) << "as the window read the seat";
+        EXPECT_EQ(data().m_stackTexts.at(i).text.toStdString(), line);
+        const auto item = scene->m_stackTexts.find(i);
+        ASSERT_NE(item, scene->m_stackTexts.end());
+        const auto* text = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(item->second);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->graphicsText().rawText().toStdString(), line) << "as drawn";
     }
 }
 
