@@ -256,8 +256,8 @@ QRect itemRect(const QGraphicsItem* item)
 // What the table shows while hands run that a player would see as a defect: the shown row
 // buttons whose caption the button cannot hold, the dealer's balloon over any dealt seat's rows or
 // out of the window or over a scored hand's results, the congratulation plate over the grid of
-// cards still to come, and the dealer button over a seat's clock; the balloon also over none of the
-// window's shown buttons.
+// cards still to come, the dealer button over a seat's clock, and a row button still up once the
+// hand is scored; the balloon also over none of the window's shown buttons.
 void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& faults)
 {
     auto* data = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.graphicsData());
@@ -314,6 +314,23 @@ void noteTableFaults(Poker::forms::CTableDialog& window, std::set<std::string>& 
             if (button.intersects(itemRect(clock)))
                 faults.insert("the dealer button " + rectText(button) + " over the clock of seat " +
                               std::to_string(seat) + " " + rectText(itemRect(clock)));
+    // Once the hand is scored the arranging is over: no row button stays up, none over a result.
+    if (s.m_tableState >= 2 && !s.m_chineseP2PResults.empty())
+        for (Poker::scl::IButton* row : window.chineseTurnButtons())
+        {
+            QWidget* shown = programtest::widgetOf(Poker::scl::WIN(row));
+            if (shown == nullptr || !shown->isVisibleTo(widget))
+                continue;
+            const QRect inView(view->mapFrom(widget, shown->mapTo(widget, QPoint(0, 0))), shown->size());
+            const QRect at = view->mapToScene(inView).boundingRect().toRect();
+            std::string over;
+            for (const auto& [seat, panel] : scene->m_p2pResultItems)
+                if (at.intersects(itemRect(panel)))
+                    over += " over the results of seat " + std::to_string(data->mapSeatIndex(int(seat)));
+            faults.insert("the row button \"" + Poker::scl::WIN(row)->text().toStdString() + "\" " +
+                          rectText(at) + " up at the scoring (active " + std::to_string(s.m_activeIdx) +
+                          ", " + std::to_string(s.m_availableActions.size()) + " actions)" + over);
+        }
     const QRect plate = itemRect(scene->m_congratulationItem);
     QRect grid = itemRect(scene->m_leavedCardsBackgroundItem);
     for (const auto& [card, face] : scene->m_leavedCardItems)

@@ -396,8 +396,15 @@ void CTableDialog::updateSeatOptionControls()
     showBox(scl::WIN(m_chkMuck.get()), canMuck(), false);
     showBox(scl::WIN(m_chkRunItTwice.get()), canRunItTwice(), false);
     showBox(scl::WIN(m_chkAnte.get()), canPostAnte(), false);
-    if (isChineseGame() && m_dataHelper->isClientToAct())
-        showChineseTurnControls();
+    // The arranging controls belong to the drawn turn: a scored hand, another seat's turn or a
+    // turn run out takes them off the table (the action controls' notice may come later).
+    if (isChineseGame())
+    {
+        if (m_dataHelper->isClientToAct())
+            showChineseTurnControls();
+        else
+            hideChineseTurnControls();
+    }
     const bool bankUp = canBankUp();
     showBox(scl::WIN(m_chkBankUp.get()), bankUp, false);
     showBox(scl::WIN(m_btnBankUpInfo.get()), bankUp, false);

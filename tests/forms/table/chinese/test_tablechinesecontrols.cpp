@@ -141,6 +141,58 @@ TEST_F(ChineseRoundTest, AClearButtonIsEnabledOnlyWithCardsPlacedThisRoundAndCle
     EXPECT_EQ(sent(), std::vector<std::string>{command("34 -1 -1")});
 }
 
+// The arranging controls follow the drawn hand: up on the player's turn, gone once the hand is
+// scored (they stood over the seat's result box), up again at the next hand's turn.
+TEST_F(ChineseControlsTest, TheRowButtonsLeaveWhenTheHandIsScoredAndComeBackOnTheNextTurn)
+{
+    constexpr int32_t kChinesePlay = 21;
+    const int front = card(12, 0), middle[] = {card(9, 0), card(9, 1)}, back[] = {card(4, 1), card(4, 2)};
+    const Poker::CCardsSet placed =
+        rows({front, card(12, 1), card(5, 0)}, {middle[0], middle[1], card(7, 0), card(7, 1), card(2, 3)},
+             {back[0], back[1], card(4, 3), card(10, 2), card(10, 3)}, {});
+    const auto turnButtonsShown = [&]
+    {
+        std::string shownNow;
+        for (Poker::scl::IButton* button : m_window->chineseTurnButtons())
+            shownNow += shown(Poker::scl::WIN(button)) ? "1" : "0";
+        return shownNow;
+    };
+    const struct
+    {
+        int32_t tableState;
+        const char* what;
+    } scorings[] = {{2, "the showdown"}, {3, "the results"}};
+    for (const auto& scoring : scorings)
+    {
+        open('F');
+        CClientGameState turn = arranging(
+            'F', rows({front}, {middle[0], middle[1]}, {back[0], back[1]}, {card(11, 3), card(2, 0)}));
+        turn.m_availableActions.insert(kChinesePlay);
+        show(turn);
+        ASSERT_EQ(turnButtonsShown(), "1111") << "the player's turn";
+
+        CClientGameState scored = arranging('F', placed);
+        scored.m_tableState = scoring.tableState;
+        scored.m_activeIdx = Poker::CClientGameStateBase::kNoSeat;
+        for (size_t i = 1; i < scored.m_seats.size(); ++i)
+        {
+            scored.m_seats[i].m_cards = placed;
+            scored.m_chineseP2PResults.emplace_back(scored.m_seats[0].m_playerId,
+                                                    scored.m_seats[i].m_playerId, 3);
+        }
+        show(scored);
+        EXPECT_EQ(turnButtonsShown(), "0000") << scoring.what;
+
+        CClientGameState next =
+            arranging('F', rows({}, {}, {}, {card(11, 3), card(2, 0), card(6, 1), card(8, 2), card(3, 3)}));
+        next.m_gameId = turn.m_gameId + 1;
+        next.m_availableActions.insert(kChinesePlay);
+        show(next);
+        EXPECT_EQ(turnButtonsShown(), "1111") << "the next hand's turn after " << scoring.what;
+        m_host.closeAll();
+    }
+}
+
 TEST_F(ChineseRoundTest, ThePlacementIsSentOnlyWhenItChanged)
 {
     m_window->formMouseReleased(rowPoint(1), true, false);
