@@ -236,6 +236,24 @@ void moveLeavedCards(const CXmlElem& place, CTableGraphicsDataBase& data)
     }
 }
 
+// The table's logo plate moved to the table size's own middle (x, y) when the table names one, or
+// taken off the felt where the table says hide (its seats' rows leave it no room).
+void moveLogo(const CXmlElem& place, CTableGraphicsDataBase& data)
+{
+    scl::CImageWithPoint& logo = data.m_tableLogo;
+    if (place.isNull() || logo.isEmpty())
+        return;
+    if (place.hasAttribute("hide") && place.attribute("hide").value() == CStringUtf8("true"))
+    {
+        logo = scl::CImageWithPoint();
+        return;
+    }
+    if (!place.hasAttribute("x") || !place.hasAttribute("y"))
+        return;
+    logo.x = attributeInt(place, "x", 0) - logo.width() / 2;
+    logo.y = attributeInt(place, "y", 0) - logo.height() / 2;
+}
+
 } // namespace
 
 void loadTableGraphicsTables(CSkinsManagerBase& tableSkins, CTableGraphicsDataBase& data, int seats,
@@ -263,6 +281,7 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkins, CTableGraphicsDataBa
 
     tgload::imageWithPoint(loader, tableSet + "/chairs", data.m_chairsImage);
     moveLeavedCards(set.findChild("leaved-cards"), data);
+    moveLogo(set.findChild("logo"), data);
 
     const CStringUtf8 avatars = descriptionPath + "/" + gameVariantName(context, descriptionPath, "avatars");
     scl::CPosition avatar;

@@ -142,8 +142,8 @@ std::string rectText(const QRect& r)
 }
 
 // Every pair of things placed on the table window that overlap: the grid of cards still to come
-// (which must lie inside the window), the congratulation plate, each playing seat's plate, rows, row
-// points, extra points and dealer button, the client's discards, in scene coordinates; the grid, the
+// (which must lie inside the window), the congratulation plate, the logo, each playing seat's plate, rows,
+// row points, extra points and dealer button, the client's discards, in scene coordinates; the grid, the
 // plate and the buttons also against the window's shown buttons and labels.
 std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const QRect& welcome)
 {
@@ -164,6 +164,9 @@ std::vector<std::string> tableOverlaps(Poker::forms::CTableDialog& window, const
         found.push_back(describe(placed.back()) + " out of the window " + rectText(scene));
     const Poker::scl::CImageWithPoint& plate = data->m_congratulationImage;
     placed.push_back({"congratulation", -1, QRect(plate.x, plate.y, plate.width(), plate.height())});
+    // The felt's logo plate, where the table draws one.
+    if (const Poker::scl::CImageWithPoint& logo = data->m_tableLogo; !logo.isEmpty())
+        placed.push_back({"logo", -1, QRect(logo.x, logo.y, logo.width(), logo.height())});
     const int own = data->mapSeatIndex(int(s.m_clientIdx));
     for (size_t i = 0; i < s.m_seats.size(); ++i)
     {

@@ -2,7 +2,8 @@
 // to 10 seats, Chinese-poker tables of 2 to 4 and rummy tables of 2 to 6, each background name and
 // the game variants load without error; every seat has its player description and its balloon
 // places, the chip strip has its 14 columns, the cards their faces and back, and the seats as
-// loaded keep clear of each other inside the scene with the client at the bottom middle.
+// loaded keep clear of each other inside the scene with the client at the bottom middle; a Chinese
+// table's logo keeps clear of its row frames.
 #include "tablefixture.h"
 #include "tableskin.h"
 
@@ -186,6 +187,48 @@ TEST_F(SkinLoaderTest, ChineseTablesOfTwoToFourSeats)
             expectTable(data, seats);
             EXPECT_TRUE(data.m_playerChineseSeats.count(1));
         }
+}
+
+// The felt's logo plate, as loaded for each Chinese game, seat count and background, lies clear of
+// every seat's row frame, rows, row points, extra points and plate and of the cards still to come.
+TEST_F(SkinLoaderTest, TheChineseTablesLogoLiesClearOfEveryRowFrame)
+{
+    for (const int32_t game : {'F', 'I', 'N'})
+        for (int seats = 2; seats <= 4; ++seats)
+            for (const char* background : {"background", "background_tournament"})
+            {
+                const std::string at =
+                    std::string(1, char(game)) + " " + std::to_string(seats) + " seats " + background;
+                CTableGraphicsData data(helper(game, seats), false);
+                ASSERT_EQ(load(data, "/table_chinese", background), "") << at;
+                const Poker::scl::CImageWithPoint& logo = data.m_tableLogo;
+                if (logo.isEmpty())
+                    continue;
+                const QRect plate(logo.x, logo.y, logo.width(), logo.height());
+                const auto& cards = data.m_leavedCardsBackground;
+                if (!cards.isEmpty() && !(seats == 4 && data.m_hideLeavedCardsOnFourSeats))
+                {
+                    EXPECT_FALSE(plate.intersects(QRect(cards.x, cards.y, cards.width(), cards.height())))
+                        << at << ": the logo on the cards still to come";
+                }
+                for (size_t i = 0; i < data.m_seats.size(); ++i)
+                {
+                    const CSeatGraphicsData& seat = data.m_seats[i];
+                    const CSeatLook& look =
+                        i == size_t(data.m_clientSeatIndex) ? seat.m_ownLook : seat.m_look;
+                    std::vector<std::pair<std::string, QRect>> places = {
+                        {"row frame", rectOfPosition(look.m_gridPos)},
+                        {"rows", rectOfPosition(look.m_shownCardsPos)},
+                        {"extra points", rectOfPosition(look.m_chineseHandExtraPointsPos)},
+                        {"plate", rectOfPosition(look.m_infoImgPos)}};
+                    for (const Poker::scl::CPosition& points : look.m_chineseHandPointsPos)
+                        places.emplace_back("row points", rectOfPosition(points));
+                    for (const auto& [what, place] : places)
+                        EXPECT_FALSE(plate.intersects(place))
+                            << at << ": the logo (" << plate.x() << "," << plate.y() << " " << plate.width()
+                            << "x" << plate.height() << ") on the " << what << " of seat " << seat.m_id;
+                }
+            }
 }
 
 TEST_F(SkinLoaderTest, RummyTablesOfTwoToSixSeats)

@@ -633,6 +633,111 @@ CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, cons
     return best;
 }
 
+// The felt inside the rail (the table picture of assets.list: 682 x 466 at 59, 67, its border 14).
+constexpr CPoint kFeltCentre{400, 300};
+constexpr double kFeltRadiusX = 341 - 14, kFeltRadiusY = 233 - 14;
+
+bool onFelt(const CRect& r)
+{
+    for (const CPoint& c :
+         {CPoint{double(r.x), double(r.y)}, CPoint{double(r.x + r.w), double(r.y)},
+          CPoint{double(r.x), double(r.y + r.h)}, CPoint{double(r.x + r.w), double(r.y + r.h)}})
+    {
+        const double dx = (c.x - kFeltCentre.x) / (kFeltRadiusX - kGap);
+        const double dy = (c.y - kFeltCentre.y) / (kFeltRadiusY - kGap);
+        if (dx * dx + dy * dy > 1.0)
+            return false;
+    }
+    return true;
+}
+
+// The free felt wanted around a Chinese table's logo plate.
+constexpr int kLogoRoom = 16;
+
+// The gap between two rectangles (0 where they touch or overlap).
+int rectGap(const CRect& a, const CRect& b)
+{
+    const int dx = std::max({0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+    const int dy = std::max({0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+    return int(std::hypot(dx, dy));
+}
+
+// The Chinese table's logo plate (the wider tournament one's box): its place at poker tables where
+// that lies a gap off every seat's rows, grids, points, cards still to place, plates, dealer
+// buttons, results panels and chips, the pot and the cards still to come; else the place on the
+// felt so clear with the most room up to kLogoRoom, nearest that place; none (w 0) where the
+// seats' rows leave it no room.
+CRect placeChineseLogo(int seats, const std::vector<CRect>& panels, const std::vector<CRect>& chips)
+{
+    std::vector<CRect> obstacles;
+    for (const CRect& o : chineseWindowObstacles(seats))
+        if (o.x != 344 || o.y != kLogoY)
+            obstacles.push_back(o);
+    obstacles.push_back({320, 210, 160, 24});
+    obstacles.push_back({376, 176, 72, 76});
+    // The cards still to come with their background (8 left of and 4 above their grid), which
+    // the plate may touch.
+    if (seats < 4)
+        obstacles.push_back({(seats == 2 ? 12 : 260) - 8 + kGap, (seats == 2 ? 224 : 8) - 4 + kGap,
+                             kLeavedCards.w - 2 * kGap, kLeavedCards.h - 2 * kGap});
+    obstacles.insert(obstacles.end(), panels.begin(), panels.end());
+    for (const CRect& c : chips)
+        obstacles.push_back(betFootprint(c));
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        const CPoint v = towardsMiddle(q);
+        const CRect grid = chineseGridOf(q, v);
+        const CRect rows = chineseRowsOf(v, grid);
+        obstacles.push_back(centred(q, kOwnPlateW, kOwnPlateH));
+        obstacles.push_back(chineseDealerButtonOf(seats, q, v));
+        obstacles.push_back(grid);
+        for (int i = 0; i < 3; ++i)
+        {
+            const CRect points = chineseRowPointsOf(v, rows, i);
+            obstacles.push_back({points.x, points.y, points.w, 32});
+        }
+        obstacles.push_back(chineseExtraPointsOf(v, rows));
+        obstacles.push_back(
+            {rows.x, isUpright(v) && v.y < 0 ? rows.y - kBeyondRows - 32 : rows.y + rows.h + kBeyondRows,
+             rows.w, 32});
+        if (j == 0)
+        {
+            const CRect ownGrid = ownChineseGridOf(q, v);
+            obstacles.push_back({ownGrid.x, ownGrid.y, ownGrid.w + 90, ownGrid.h});
+            obstacles.push_back({ownGrid.x - 8, ownGrid.y - 48, ownGrid.w + 16, 46});
+        }
+    }
+    const auto clearOf = [&](const CRect& logo)
+    {
+        const CRect clear{logo.x - kGap, logo.y - kGap, logo.w + 2 * kGap, logo.h + 2 * kGap};
+        return std::none_of(obstacles.begin(), obstacles.end(),
+                            [&](const CRect& o) { return overlap(clear, o) > 0; });
+    };
+    if (const CRect usual{kLogoX, kLogoY, kLogoW, kLogoH}; clearOf(usual))
+        return usual;
+    CRect best{0, 0, 0, 0};
+    double bestCost = -1;
+    for (int y = 4; y + kLogoH <= 596; y += 2)
+        for (int x = 4; x + kLogoW <= 796; x += 2)
+        {
+            const CRect logo{x, y, kLogoW, kLogoH};
+            if (!onFelt(logo) || !clearOf(logo))
+                continue;
+            // Room around it first (up to kLogoRoom), then nearness to its usual place.
+            int room = kLogoRoom;
+            for (const CRect& o : obstacles)
+                room = std::min(room, rectGap(logo, o));
+            const double cost = (kLogoRoom - room) * 1000.0 + std::hypot(x - kLogoX, y - kLogoY);
+            if (bestCost < 0 || cost < bestCost)
+            {
+                best = logo;
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
 // One seat layout: its places, from its point p and the unit vector u towards the middle.
 void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips,
                const CRect& results)
@@ -823,8 +928,13 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     out << in << "</" << kind.seatName << ">\n";
 }
 
+std::string seatsOf(const CKindDesc& kind, std::vector<CRect>& logos);
+
 std::string block(const CKindDesc& kind)
 {
+    // The seats first: a Chinese table's logo keeps off their places.
+    std::vector<CRect> logos(size_t(kind.to + 1), CRect{0, 0, 0, 0});
+    const std::string seatsBlock = seatsOf(kind, logos);
     std::ostringstream out;
     out << "      <tables>\n";
     for (int seats = kind.from; seats <= kind.to; ++seats)
@@ -838,6 +948,16 @@ std::string block(const CKindDesc& kind)
         if (kind.kind == EKind::Chinese && seats < 4)
             out << "          <leaved-cards x=\"" << (seats == 2 ? 12 : 260) << "\" y=\""
                 << (seats == 2 ? 224 : 8) << "\"/>\n";
+        // The logo plate's middle, or none where the rows fill the felt.
+        if (kind.kind == EKind::Chinese)
+        {
+            const CRect& logo = logos[size_t(seats)];
+            if (logo.w > 0)
+                out << "          <logo x=\"" << logo.x + logo.w / 2 << "\" y=\"" << logo.y + logo.h / 2
+                    << "\"/>\n";
+            else
+                out << "          <logo hide=\"true\"/>\n";
+        }
         out << "          <seats>";
         for (int k = 0; k < seats; ++k)
             out << "<seat id=\"" << seatId(seats, k) << "\"/>";
@@ -845,6 +965,13 @@ std::string block(const CKindDesc& kind)
         out << "        </" << kind.tableName << ">\n";
     }
     out << "      </tables>\n";
+    return out.str() + seatsBlock;
+}
+
+// The seat layouts of every seat count of the kind; a Chinese table's logo place by its count.
+std::string seatsOf(const CKindDesc& kind, std::vector<CRect>& logos)
+{
+    std::ostringstream out;
     out << "      <seats>\n";
     for (int seats = kind.from; seats <= kind.to; ++seats)
     {
@@ -912,6 +1039,8 @@ std::string block(const CKindDesc& kind)
                 taken.push_back(betFootprint(chips[size_t(k)]));
             }
         }
+        if (kind.kind == EKind::Chinese)
+            logos[size_t(seats)] = placeChineseLogo(seats, panels, chips);
         for (int k = 0; k < seats; ++k)
             writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)]);
     }
