@@ -48,8 +48,9 @@ constexpr int kSceneW = 800;
 constexpr int kRummyHandW = 40 + 12 * 10;
 // Thirteen of the others' cards laid open at a deal's end, spread right of the first.
 constexpr int kRummyShownW = kCardsW + 12 * 17;
-// The table's logo plate (the tournament background is the wider one).
+// The table's logo plate (the tournament background is the wider one) and the plain one in it.
 constexpr int kLogoX = 320, kLogoY = 124, kLogoW = 160, kLogoH = 40;
+constexpr int kPlainLogoX = 344, kPlainLogoW = 112;
 
 struct CPoint
 {
@@ -499,8 +500,9 @@ CRect ownChineseResultsOf(int seats)
 // congratulation plate and the action buttons.
 std::vector<CRect> chineseWindowObstacles(int seats)
 {
-    std::vector<CRect> obstacles = {{0, 0, 168, 104},    {600, 0, 200, 64},  {344, 124, 112, 40},
-                                    {672, 568, 120, 32}, {752, 520, 40, 40}, {8, 568, 24, 24}};
+    std::vector<CRect> obstacles = {
+        {0, 0, 168, 104},    {600, 0, 200, 64},  {kPlainLogoX, kLogoY, kPlainLogoW, kLogoH},
+        {672, 568, 120, 32}, {752, 520, 40, 40}, {8, 568, 24, 24}};
     if (seats < 4)
     {
         obstacles.push_back(kLeavedCards);
@@ -669,9 +671,10 @@ int rectGap(const CRect& a, const CRect& b)
 // seats' rows leave it no room.
 CRect placeChineseLogo(int seats, const std::vector<CRect>& panels, const std::vector<CRect>& chips)
 {
+    // The window's pictures and texts but the logo's poker place.
     std::vector<CRect> obstacles;
     for (const CRect& o : chineseWindowObstacles(seats))
-        if (o.x != 344 || o.y != kLogoY)
+        if (o.x != kPlainLogoX || o.y != kLogoY)
             obstacles.push_back(o);
     obstacles.push_back({320, 210, 160, 24});
     obstacles.push_back({376, 176, 72, 76});
