@@ -44,16 +44,42 @@ std::size_t CDealer::freeSeat() const
 {
     for (std::size_t i = 0; i < m_seats.size(); ++i)
     {
-        if (m_seats[i].playerId == 0 && !m_seats[i].reserved)
+        if (m_seats[i].playerId == 0 && m_seats[i].leftBy == 0 && !m_seats[i].reserved)
             return i;
     }
     return kNoSeat;
 }
 
+std::size_t CDealer::leftSeatOf(std::uint32_t playerId) const
+{
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (playerId != 0 && m_seats[i].leftBy == playerId)
+            return i;
+    }
+    return kNoSeat;
+}
+
+bool CDealer::hasLeftSeats() const
+{
+    return std::any_of(m_seats.begin(), m_seats.end(), [](const CSeat& s) { return s.leftBy != 0; });
+}
+
+void CDealer::freeLeftSeats()
+{
+    if (m_phase == tpPlaying)
+        return;
+    for (CSeat& s : m_seats)
+    {
+        if (s.leftBy != 0)
+            s = CSeat();
+    }
+}
+
 void CDealer::seatPlayer(std::size_t seat, std::uint32_t playerId, const std::string& nick, long long cash)
 {
     CSeat& s = m_seats.at(seat);
-    if (s.playerId != 0)
+    if (s.playerId != 0 || s.leftBy != 0)
         throw std::logic_error("the seat is taken");
     s = CSeat();
     s.playerId = playerId;
@@ -104,6 +130,23 @@ long long CDealer::removePlayer(std::size_t seat)
     const long long cash = s.cash;
     s = CSeat();
     return cash;
+}
+
+long long CDealer::leaveNow(std::size_t seat)
+{
+    const long long cash = removePlayer(seat);
+    CSeat& s = m_seats.at(seat);
+    if (cash >= 0 || m_family == EFamily::Chinese || !s.inHand || !s.folded)
+        return cash;
+    // Folded out of a hand that goes on: the seat keeps his cards, bets and share of the pot
+    // for the hand's end, not his stack, nor him.
+    const long long stack = s.cash;
+    s.leftBy = s.playerId;
+    s.playerId = 0;
+    s.cash = 0;
+    s.sittingOut = false;
+    s.reserved = false;
+    return stack;
 }
 
 void CDealer::setSittingOut(std::size_t seat, bool out)
@@ -259,6 +302,7 @@ void CDealer::beginHand(std::uint32_t gameId)
         throw std::logic_error("a hand is running");
     m_events.clear();
     m_handMoves.clear();
+    freeLeftSeats();
     for (std::size_t i = 0; i < m_seats.size(); ++i)
     {
         CSeat& s = m_seats[i];
@@ -1403,8 +1447,12 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
         Poker::CClientSeat& c = s.m_seats[i];
         if (x.playerId == 0)
         {
-            if (x.reserved)
+            if (x.reserved || x.leftBy != 0)
                 c.m_stateFlags = Poker::CBaseSeat::kReserved | Poker::CBaseSeat::kChanged;
+            // A seat left in the hand: no player, the chips he put in front of it until gathered.
+            c.m_bet = x.bet;
+            c.m_ante = x.ante;
+            maxBet = std::max(maxBet, x.bet);
             continue;
         }
         c.m_playerId = x.playerId;

@@ -84,6 +84,19 @@ public:
     void seatPlayer(std::size_t seat, std::uint32_t playerId, const std::string& nick, long long cash);
     // Folds a player who is in the hand first; the stack leaves with the player.
     long long removePlayer(std::size_t seat);
+    // The player leaves at once, also from a hand that goes on without him: he folds, his stack
+    // (what he has not put in) leaves with him, and the seat, empty, keeps what he put in for the
+    // pot until freeLeftSeats() after the hand. The stack returned; -1 when the player stays
+    // seated until the hand is over, as removePlayer() has it (a Chinese hand scores his rows).
+    long long leaveNow(std::size_t seat);
+    // The player who left the running or last hand from the seat (0: none), and that seat.
+    std::uint32_t leaverAt(std::size_t seat) const { return m_seats.at(seat).leftBy; }
+    std::size_t leftSeatOf(std::uint32_t playerId) const;
+    bool hasLeftSeats() const;
+    // A seat a leaver's hand still holds: not free, not occupied.
+    bool isHeld(std::size_t seat) const { return m_seats.at(seat).leftBy != 0; }
+    // Frees the seats left in a hand that is over.
+    void freeLeftSeats();
     void setSittingOut(std::size_t seat, bool out);
     // A tournament deals the seats that sit out too: they post their blinds and antes and have
     // their turns taken for them. Elsewhere a seat that sits out is left out of the deal.
@@ -254,6 +267,7 @@ private:
     struct CSeat
     {
         std::uint32_t playerId = 0;
+        std::uint32_t leftBy = 0; // the player who left the hand from this seat, now empty
         std::string nick;
         long long cash = 0;
         long long bet = 0;       // this round

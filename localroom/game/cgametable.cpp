@@ -174,7 +174,7 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
         if (target == CDealer::kNoSeat)
             target = m_dealer.freeSeat();
     }
-    if (target == CDealer::kNoSeat || m_dealer.isOccupied(target))
+    if (target == CDealer::kNoSeat || m_dealer.isOccupied(target) || m_dealer.isHeld(target))
     {
         reason = "the seat is taken";
         return false;
@@ -353,7 +353,9 @@ void CGameTable::standUp(std::uint32_t playerId)
     const std::size_t activeBefore = m_dealer.activeSeat();
     if (!m_dealer.handRunning())
         settleInsurance(playerId);
-    const long long cash = m_dealer.removePlayer(seat);
+    // A person leaves a cash table at once, his stack with him; what he put into the hand stays.
+    const bool cashOut = !m_settings.tournament && !isBot(playerId);
+    const long long cash = cashOut ? m_dealer.leaveNow(seat) : m_dealer.removePlayer(seat);
     // The leaver's fold moved the turn on: the next seat gets its own time, not what was left of
     // the leaver's.
     if (m_dealer.activeSeat() != activeBefore)
@@ -367,6 +369,13 @@ void CGameTable::standUp(std::uint32_t playerId)
     else
     {
         m_sink.chipsReturned(*this, playerId, cash);
+        // Chips bought for the next hand go back with him.
+        const auto topUp = m_topUps.find(playerId);
+        if (cashOut && topUp != m_topUps.end())
+        {
+            m_sink.chipsReturned(*this, playerId, topUp->second);
+            m_topUps.erase(topUp);
+        }
     }
     publish();
 }
@@ -446,7 +455,8 @@ bool CGameTable::reserveSeat(std::uint32_t playerId, int seat, std::string& reas
     }
     const std::size_t s = static_cast<std::size_t>(seat);
     const auto it = m_reservations.find(s);
-    if (m_dealer.isOccupied(s) || (it != m_reservations.end() && it->second.playerId != playerId))
+    if (m_dealer.isOccupied(s) || m_dealer.isHeld(s) ||
+        (it != m_reservations.end() && it->second.playerId != playerId))
     {
         reason = "the seat is taken";
         return false;
@@ -462,7 +472,7 @@ void CGameTable::seatWaiters()
     // Bots give their seats to people: one leaves after its hand for every waiting player.
     std::size_t freeSeats = 0;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
-        freeSeats += !m_dealer.isOccupied(i) && !m_dealer.isReserved(i) ? 1 : 0;
+        freeSeats += !m_dealer.isOccupied(i) && !m_dealer.isHeld(i) && !m_dealer.isReserved(i) ? 1 : 0;
     std::size_t waiting = 0;
     for (const auto& w : m_waitList)
     {
@@ -716,7 +726,7 @@ void CGameTable::publish()
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);
     schedule();
-    if (!m_leaving.empty() && !m_dealer.handRunning())
+    if ((!m_leaving.empty() || m_dealer.hasLeftSeats()) && !m_dealer.handRunning())
         releaseLeavers();
 }
 
@@ -726,7 +736,9 @@ void CGameTable::releaseLeavers()
     // chips go back then, not with the next hand. Bots giving up their seats wait for it.
     if (m_settings.tournament || m_closed)
         return;
-    bool released = false;
+    // The seats of those who left during the hand, its states sent and recorded, are free.
+    bool released = m_dealer.hasLeftSeats();
+    m_dealer.freeLeftSeats();
     for (auto it = m_leaving.begin(); it != m_leaving.end();)
     {
         const std::uint32_t p = *it;
@@ -759,7 +771,10 @@ void CGameTable::record(const std::vector<Poker::CAnimationEvent>& events)
         return;
     for (auto& [player, replay] : m_record.replays)
     {
-        const std::size_t seat = m_dealer.seatOf(player);
+        // One who left the hand sees the rest of it as a watcher of his empty seat.
+        std::size_t seat = m_dealer.seatOf(player);
+        if (seat == CDealer::kNoSeat || !m_dealer.dealtIn(seat))
+            seat = m_dealer.leftSeatOf(player) != CDealer::kNoSeat ? m_dealer.leftSeatOf(player) : seat;
         if (seat == CDealer::kNoSeat || (!replay.m_snapshots.empty() && events.empty()))
             continue;
         Poker::CGameReplayInfo::CSnapshot snapshot;
@@ -788,10 +803,11 @@ void CGameTable::finishRecording()
     }
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
-        if (!m_dealer.isOccupied(i) || !m_dealer.dealtIn(i))
+        const std::uint32_t player = m_dealer.isOccupied(i) ? m_dealer.playerAt(i) : m_dealer.leaverAt(i);
+        if (player == 0 || !m_dealer.dealtIn(i))
             continue;
         CHandRecord::CPlayer p;
-        p.playerId = m_dealer.playerAt(i);
+        p.playerId = player;
         p.nick = nickOf(p.playerId);
         p.seat = i;
         p.cards = m_dealer.cardsAt(i);
@@ -1103,6 +1119,10 @@ void CGameTable::close()
         if (p != 0 && !isBot(p) && !m_settings.tournament)
             // A hand cut short gives back what each put into it.
             m_sink.chipsReturned(*this, p, m_dealer.cashAt(i) + m_dealer.committedAt(i));
+        // Also to those who left it: their stacks went with them.
+        const std::uint32_t left = m_dealer.leaverAt(i);
+        if (left != 0 && !isBot(left) && !m_settings.tournament)
+            m_sink.chipsReturned(*this, left, m_dealer.committedAt(i));
     }
     for (const auto& [p, cash] : m_topUps)
         m_sink.chipsReturned(*this, p, cash);

@@ -116,7 +116,8 @@ public:
                  std::string& reason);
     void addBots(std::size_t count, long long cash);
     bool isBot(std::uint32_t playerId) const { return playerId >= kFirstBotId; }
-    // Stands the player up (after the hand when the player is in it); the chips go back.
+    // Stands the player up; the chips go back. A person at a cash table leaves at once, his stack
+    // with him, and what he put into the running hand stays in it; others stand up after the hand.
     void standUp(std::uint32_t playerId);
     bool setAway(std::uint32_t playerId, bool away);
     // A Chinese seat's arrangement so far; the clock's placement keeps it (see CDealer).

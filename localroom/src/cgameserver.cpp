@@ -401,6 +401,14 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
         {
             // Bots hold no money of the room's: their seats are not looked up.
             const std::uint32_t player = dealer.playerAt(seat);
+            const std::uint32_t left = dealer.leaverAt(seat);
+            if (left != 0 && !table->isBot(left) && dealer.committedAt(seat) > 0)
+            {
+                // He left the hand under way with his stack; what he put in is his while it is
+                // not dealt to the end.
+                chips[left][table->settings().info.m_moneyType] += dealer.committedAt(seat);
+                continue;
+            }
             if (player == 0 || table->isBot(player))
                 continue;
             // The hand under way counts as not dealt: the stack it began with.

@@ -1178,47 +1178,103 @@ TEST(GameTable, ALeaveAsTheHandIsDealtEndsItInStatesThatReplay)
     }
 }
 
-// A player who leaves a hand that goes on without him gets his chips back as soon as it is over,
-// once, not after the pause before the next one; his seat is free in the state that follows.
-TEST(GameTable, ALeaverStillInTheHandGetsHisChipsBackAsItEnds)
+// A player who leaves a hand that goes on without him takes his stack with him at once, less what
+// he put in: that stays in the pot for the others. His seat is empty in the states that follow,
+// which replay, and held (no one sits there) until the hand is over; the hand's record keeps him
+// with what he lost, and nothing more comes back later.
+TEST(GameTable, ALeaverStillInTheHandTakesHisStackAtOnceAndLeavesWhatHePutIn)
 {
-    CSeededRandom random(5);
-    FakeClock clock;
-    RecordingSink sink;
-    std::uint32_t games = 0;
-    CGameTableSettings settings = tableSettings(3);
-    settings.botDelayUs = 1000000;
-    settings.handPauseUs = 5000000;
-    CGameTable table(settings, random, clock, sink, games);
-    table.subscribe(1, 42);
-    table.subscribe(2, 0); // a watcher
-    std::string reason;
-    ASSERT_TRUE(table.sitDown(42, "leaver", 0, 500, reason)) << reason;
-    table.setAutoBlinds(42, true);
-    table.addBots(2, 500);
-    clock.m_now += settings.handPauseUs;
-    table.tick();
-    ASSERT_EQ(table.handsDealt(), 1u);
-    ASSERT_EQ(table.dealer().activeSeat(), 0u) << "on the button he acts first";
-    table.standUp(42);
-    EXPECT_TRUE(sink.returned.empty()) << "his cards are still in the hand";
-    for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+    class CHandSink : public RecordingSink
     {
-        clock.m_now += settings.botDelayUs;
-        table.tick(1);
+    public:
+        void handFinished(CGameTable&, CHandRecord&& hand) override { hands.push_back(std::move(hand)); }
+        std::vector<CHandRecord> hands;
+    };
+    struct CCase
+    {
+        const char* name;
+        std::size_t seat; // the bots take the other two; the button is seat 0
+        long long putIn;
+    };
+    const CCase cases[] = {
+        {"on the button, on his turn", 0, 0},
+        {"the small blind", 1, 5},
+        {"the big blind", 2, 10},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSeededRandom random(5);
+        FakeClock clock;
+        CHandSink sink;
+        std::uint32_t games = 0;
+        CGameTableSettings settings = tableSettings(3);
+        settings.botDelayUs = 1000000;
+        settings.handPauseUs = 5000000;
+        CGameTable table(settings, random, clock, sink, games);
+        table.subscribe(1, 42);
+        table.subscribe(2, 0); // a watcher
+        auto watched = [&sink]() -> const Poker::CClientGameState&
+        {
+            const auto it = std::find_if(sink.states.rbegin(), sink.states.rend(),
+                                         [](const auto& s) { return s.first == 2; });
+            return it->second;
+        };
+        std::string reason;
+        ASSERT_TRUE(table.sitDown(42, "leaver", static_cast<int>(c.seat), 500, reason)) << reason;
+        table.setAutoBlinds(42, true);
+        table.addBots(2, 500);
+        clock.m_now += settings.handPauseUs;
+        table.tick();
+        ASSERT_EQ(table.handsDealt(), 1u);
+        ASSERT_TRUE(table.dealer().handRunning());
+        ASSERT_EQ(table.dealer().activeSeat(), 0u) << "the button acts first";
+        ASSERT_EQ(table.dealer().committedAt(c.seat), c.putIn);
+
+        table.standUp(42);
+        EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 500 - c.putIn}}))
+            << "his stack less what he put in, as he leaves";
+        ASSERT_TRUE(table.dealer().handRunning()) << "the bots play the hand on";
+        EXPECT_EQ(table.dealer().seatOf(42), CDealer::kNoSeat);
+        EXPECT_EQ(table.stackOf(42), -1);
+        const Poker::CClientSeat& left = watched().m_seats[c.seat];
+        EXPECT_EQ(left.m_playerId, 0u) << "the seat is empty at once";
+        EXPECT_EQ(left.m_cash, 0);
+        EXPECT_EQ(left.m_bet, c.putIn) << "what he put in lies where it was";
+        EXPECT_NE(left.m_stateFlags & Poker::CBaseSeat::kReserved, 0u) << "the seat is held for the hand";
+        EXPECT_FALSE(table.sitDown(43, "other", static_cast<int>(c.seat), 500, reason));
+        EXPECT_EQ(reason, "the seat is taken");
+
+        for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+        {
+            clock.m_now += settings.botDelayUs;
+            table.tick(1);
+        }
+        ASSERT_FALSE(table.dealer().handRunning());
+        ASSERT_EQ(table.handsDealt(), 1u);
+        EXPECT_EQ(sink.returned.size(), 1u) << "nothing comes back at the hand's end";
+        // No chip is lost or made: the bots hold the rest.
+        long long onTable = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            onTable += table.dealer().cashAt(i);
+        EXPECT_EQ(onTable + sink.returned.front().second, 1500);
+        // The hand's record has him with what he lost.
+        ASSERT_EQ(sink.hands.size(), 1u);
+        const auto& players = sink.hands.front().players;
+        const auto him =
+            std::find_if(players.begin(), players.end(), [](const auto& p) { return p.playerId == 42u; });
+        ASSERT_NE(him, players.end());
+        EXPECT_EQ(him->seat, c.seat);
+        EXPECT_EQ(him->net, -c.putIn);
+        EXPECT_EQ(watched().m_seats[c.seat].m_stateFlags & Poker::CBaseSeat::kReserved, 0u)
+            << "the seat is free once the hand is over";
+        EXPECT_TRUE(table.sitDown(43, "other", static_cast<int>(c.seat), 500, reason)) << reason;
+        clock.m_now += settings.handPauseUs;
+        table.tick();
+        EXPECT_EQ(table.handsDealt(), 2u);
+        EXPECT_EQ(sink.returned.size(), 1u);
+        EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
     }
-    ASSERT_FALSE(table.dealer().handRunning());
-    ASSERT_EQ(table.handsDealt(), 1u);
-    EXPECT_EQ(sink.returned, (std::vector<std::pair<std::uint32_t, long long>>{{42u, 500}}));
-    EXPECT_EQ(table.dealer().seatOf(42), CDealer::kNoSeat);
-    const auto watched =
-        std::find_if(sink.states.rbegin(), sink.states.rend(), [](const auto& s) { return s.first == 2; });
-    ASSERT_NE(watched, sink.states.rend());
-    EXPECT_EQ(watched->second.m_seats[0].m_playerId, 0u);
-    clock.m_now += settings.handPauseUs;
-    table.tick();
-    EXPECT_EQ(sink.returned.size(), 1u);
-    EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
 }
 
 // A Chinese hand goes on without a player who places his cards as it is dealt and leaves: his

@@ -996,3 +996,128 @@ TEST_F(PlayLeave, ALeaveAsTheHandIsDealtEndsItInStatesThatReplayAndReturnsTheChi
 }
 
 } // namespace
+
+namespace
+{
+
+// Three seats, two bots that think for minutes: a hand the player leaves goes on without him.
+const char* const kThreeHandedXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="ThreeHanded" game="H" pot="U" money="R" sb="5" bb="10" seats="3" players="2"/>
+</room>
+)";
+
+// He leaves a hand he has not folded while it goes on between the bots: his stack less what he
+// put in is in his purse as the leave is answered, the others' states replay and show his seat
+// empty, and a kill of the room before the hand ends gives back what he put in, once: the cut
+// hand counts as not dealt, as it does for every seat.
+TEST(PlayLeaveMidHand, TheStackLessWhatWentInComesBackAtOnceAndAKillBeforeTheHandEndsReturnsTheRest)
+{
+    constexpr std::uint32_t kTable = 1;
+    constexpr long long kBuyIn = 1000;
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << kThreeHandedXml;
+    Room room({"--room", file, "--seed", "7", "--bot-delay-ms", "600000", "--hand-pause-ms", "0",
+               "--move-seconds", "600"},
+              {kPlayer, kOther});
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, kPlayer);
+    auto game = loggedInClient(room, room.gamePort(), false, kPlayer);
+    auto watcher = loggedInClient(room, room.gamePort(), false, kOther);
+    const long long before = purse(*lobby, 'R');
+
+    // Every state of the table replays from the one before with the client's code.
+    struct CFollowed
+    {
+        std::unique_ptr<Poker::CClientGameState> last;
+    };
+    auto take = [](CFollowed& f, const Poker::CMessage& m)
+    {
+        if (m.type().name() != "GameState")
+            return false;
+        const auto& state = m.get<Poker::CClientGameState>("gameState");
+        std::vector<Poker::CAnimationEvent> events;
+        const auto& list = m.elements<Poker::CAnimationEvent>("events");
+        for (std::size_t i = 0; i < list.count(); ++i)
+            events.push_back(list.at(i));
+        EXPECT_EQ(localroom::replayMismatch(f.last.get(), state, events), "") << "game " << state.m_gameId;
+        f.last = std::make_unique<Poker::CClientGameState>(state);
+        return true;
+    };
+    CFollowed mine;
+    CFollowed watched;
+    // Seated before anyone watches, so that the bots' first hand deals him in.
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", kBuyIn);
+    game->send(sit);
+    for (Client* c : {game.get(), watcher.get()})
+    {
+        auto select = c->make("SelectTable");
+        select->set<unsigned int>("tableId", kTable);
+        c->send(select);
+    }
+    // He posts a blind he is asked for, until his cards are dealt.
+    std::uint64_t me = 255;
+    for (bool dealt = false; !dealt;)
+    {
+        const Message m = next(*game);
+        ASSERT_TRUE(m) << "no hand dealt to him";
+        if (m->type().name() == "Result")
+            ASSERT_EQ(m->get<int>("resultCode"), 0) << m->get<lum::base::CStringUtf8>("text").c_str();
+        if (!take(mine, *m))
+            continue;
+        const Poker::CClientGameState& s = *mine.last;
+        me = s.m_clientIdx;
+        if (s.m_tableState != 1 || me >= s.m_seats.size())
+            continue;
+        for (const int blind : {6, 7})
+        {
+            if (s.m_activeIdx == me && s.m_availableActions.count(blind) != 0)
+            {
+                auto post = game->make("PlayEx");
+                post->set<unsigned int>("tableId", kTable);
+                post->set<int>("action", blind);
+                post->set<long long>("funds", 0);
+                game->send(post);
+            }
+        }
+        dealt = s.m_seats[me].m_cards.cards().size() == 2;
+    }
+    const std::uint32_t gameId = mine.last->m_gameId;
+    const long long putIn = mine.last->m_seats[me].m_bet;
+    ASSERT_EQ(mine.last->m_seats[me].m_cash + putIn, kBuyIn);
+    for (const Message& m : watcher->drainWithFence())
+        take(watched, *m);
+
+    auto leave = game->make("LeaveTableWithoutUnsubsribe");
+    leave->set<unsigned int>("tableId", kTable);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    EXPECT_EQ(purse(*lobby, 'R'), before - putIn) << "his stack is not back as he leaves";
+    for (const Message& m : watcher->drainWithFence())
+        take(watched, *m);
+    ASSERT_TRUE(watched.last);
+    EXPECT_EQ(watched.last->m_gameId, gameId);
+    EXPECT_EQ(watched.last->m_tableState, 1) << "the hand goes on between the bots";
+    EXPECT_EQ(watched.last->m_seats[me].m_playerId, 0u) << "his seat still shows him";
+    EXPECT_EQ(watched.last->m_seats[me].m_cash, 0);
+    for (const Message& m : game->drainWithFence())
+        take(mine, *m);
+    EXPECT_EQ(mine.last->m_clientIdx, 255u) << "he watches from no seat";
+    const std::string log = room.conversation();
+    const std::size_t at = log.find("replay-mismatch");
+    EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
+
+    // The room dies with the hand unfinished: what he put in comes back at the start, once.
+    lobby.reset();
+    game.reset();
+    watcher.reset();
+    room.killAndRestart();
+    auto again = loggedInClient(room, room.lobbyPort(), true, kPlayer);
+    EXPECT_EQ(purse(*again, 'R'), before);
+}
+
+} // namespace
