@@ -12,13 +12,19 @@
 
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/capptablewindows.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
 #include "forms/table/seat/cseatcashdialog.h"
 #include "gamestate/cbaseseat.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "lum/base/conversions.h"
+#include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -711,5 +717,156 @@ TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
     EXPECT_EQ(drawnBoard, 5u) << "the dialog opened before the run-out was drawn";
     EXPECT_TRUE(shot);
 }
+
+// Seated at a poker cash table while a hand runs (the bots think for minutes), the player adds
+// chips up to the table's maximum with the table's Add chips button; they are to arrive before the
+// next hand. Still in that hand he asks for as many again: the room counts the chips on their way
+// and refuses, and the window says why in the skin's words, in English or in German
+// ("table-add-chips-refused.png", "table-add-chips-refused-de.png").
+class TableAddChipsRefusalFlow : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkinsWords)
+{
+    const bool german = std::string(GetParam()) == "de";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "600000", "--hand-pause-ms", "0", "--move-seconds", "600"},
+        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    if (german)
+    {
+        // German chosen in an earlier run: the program's settings store holds it.
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    constexpr int64_t kBuyIn = 400;
+    bool seated = false;
+    int64_t tableMax = 0;
+    int64_t firstAdded = 0;
+    bool firstTaken = false;
+    int64_t secondAsked = 0;
+    bool secondSent = false;
+    std::vector<std::string> boxes;
+    bool shot = false;
+    std::string expected;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            tableMax = table.m_maxBuyinAmount;
+            const int64_t balanceBefore = model->account().money(table.m_moneyType);
+            model->requestSitDown(kTableId, 1, -1, kBuyIn, lum::base::CStringUtf8(), nullptr);
+            seated = waitUntil(
+                []
+                {
+                    const COwnSeat own = ownSeatNow();
+                    return own.seated && own.tableState == 1;
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+            // Every box the window shows is kept with its text, pictured once and closed.
+            QTimer watcher;
+            watcher.setInterval(20);
+            QObject::connect(
+                &watcher, &QTimer::timeout,
+                [&]
+                {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    auto* box = modal != nullptr && modal->isVisible()
+                                    ? dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                          Poker::scl::IWindow::windowFromQObject(modal))
+                                    : nullptr;
+                    auto* ok = box == nullptr ? nullptr
+                                              : qobject_cast<QAbstractButton*>(
+                                                    programtest::widgetOf(Poker::scl::WIN(&box->okButton())));
+                    if (ok == nullptr || !ok->isVisible())
+                        return;
+                    boxes.push_back(QString::fromUtf8(box->m_text.c_str()).trimmed().toStdString());
+                    if (!shot)
+                        shot = modal->grab().save(programtest::screenshotPath(
+                            german ? "table-add-chips-refused-de" : "table-add-chips-refused"));
+                    ok->click();
+                });
+            watcher.start();
+            // Adding chips twice with the table's button, the most the dialog offers each time.
+            const auto addTheMost = [&](int64_t balance, int64_t& amount)
+            {
+                if (!waitUntil([] { return controlShown("/btn-add-money"); }, roomtest::kLimit) ||
+                    !clickControl("/btn-add-money"))
+                    return false;
+                // The dialog's amounts are counted from the balance: chosen once the account shows it.
+                const bool ready = waitUntil(
+                    [&]
+                    {
+                        CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true);
+                        return adding != nullptr && adding->addChips() &&
+                               model->account().money(table.m_moneyType) == balance &&
+                               !model->hasPendingRequests(1);
+                    },
+                    roomtest::kLimit);
+                amount = tableMax - kBuyIn;
+                return ready && chooseAmount(CSeatCashDialog::kMaxButtonId, amount, table.m_moneyType) &&
+                       programtest::withTopWindow<CSeatCashDialog>(
+                           [](CSeatCashDialog& adding)
+                           { return programtest::click(Poker::scl::WIN(adding.button(1))); });
+            };
+            if (!addTheMost(balanceBefore - kBuyIn, firstAdded))
+                return 7;
+            firstTaken = waitUntil(
+                [&]
+                { return model->account().money(table.m_moneyType) == balanceBefore - kBuyIn - firstAdded; },
+                roomtest::kLimit);
+            if (!firstTaken)
+                return 8;
+            secondSent = addTheMost(balanceBefore - kBuyIn - firstAdded, secondAsked);
+            // The room's answer, then the window's box.
+            waitUntil([&] { return logged(setup.room().conversation(), "SitDown").size() >= 3; },
+                      roomtest::kLimit);
+            waitUntil([&] { return !boxes.empty(); }, roomtest::kLimit);
+            const auto money = [&](int64_t amount)
+            { return Poker::utils::formatFunds(amount, table.m_moneyType, true, true); };
+            lum::base::CStringUtf8 words;
+            programtest::withTableWindow(kTableId,
+                                         [&words](CTableDialog& window)
+                                         {
+                                             words =
+                                                 window.getText("error-message.table.add-chips-at-maximum");
+                                             return true;
+                                         });
+            expected = lum::base::formatPlaceholders(words, money(secondAsked), money(tableMax)).c_str();
+            conversation = setup.room().conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_GT(tableMax, kBuyIn);
+    EXPECT_EQ(firstAdded, tableMax - kBuyIn);
+    EXPECT_TRUE(firstTaken) << "the first chips were not taken from the account";
+    EXPECT_TRUE(secondSent);
+    const std::vector<std::string> sitDowns = logged(conversation, "SitDown");
+    ASSERT_EQ(sitDowns.size(), 3u) << "the buy-in and the chips asked for twice";
+    EXPECT_EQ(fieldOf(sitDowns[2], "cash"), secondAsked) << sitDowns[2];
+    ASSERT_EQ(boxes.size(), 1u) << "the refusal is not told";
+    EXPECT_EQ(boxes.front(), expected);
+    EXPECT_NE(expected.find(german ? "vor der nächsten Hand" : "before the next one"), std::string::npos)
+        << expected;
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableAddChipsRefusalFlow, ::testing::Values("en", "de"));
 
 } // namespace screentableseatcashtest

@@ -390,6 +390,11 @@ protected:
     bool m_hideTabsOnAction = false;
     int m_actionButtonsAlignment = 1;
     bool m_seatCashDialogOpen = false;
+    // Chips the room took for the own seat during the hand of m_chipsOnTheWayGame: they reach the
+    // seat before the next hand.
+    int64_t m_chipsOnTheWay = 0;
+    uint32_t m_chipsOnTheWayGame = 0;
+    std::vector<int64_t> m_topUpsAsked; // not answered yet
     bool m_returnCashDialogShown = false;
     bool m_tournamentEndShown = false;
     bool m_buyInForNewSeat = false;
@@ -650,9 +655,23 @@ public:
     static int64_t quickSeatingAmount(int64_t stakeUnit, int64_t amountInBb, const CTableBuyInRange& range);
     // The seat-cash dialog of a buy-in or of adding chips closed.
     void seatCashDialogClosed(const CSeatCashResult& result);
-    // A "SitDown" of this window refused with code 1 or 6: the text shown and the buy-in asked again
-    // with the dialog; true when it was one.
+    // A "SitDown" of this window refused: chips to add to the own seat refused with any code, told
+    // in the skin's words; a buy-in refused with code 1 or 6, its text shown and the buy-in asked
+    // again with the dialog. True when it was one.
     bool handleSitDownRefused(const cdm::CNotification* notification);
+    // The room's answer to a "SitDown" of this window: chips it took for the own seat are on their
+    // way until the next hand; a refusal the notification sink does not report goes to
+    // handleSitDownRefused.
+    void onSitDownResponse(const cdm::CNotification* notification);
+    // The request adds chips to the player's own seat: one of the window's top-ups (noted as it
+    // goes), not a buy-in.
+    bool isOwnSeatTopUp(const Poker::CMessage* request) const;
+    // Notes a top-up of the amount the window sends, and forgets one when it is answered.
+    void noteTopUpAsked(int64_t amount) { m_topUpsAsked.push_back(amount); }
+    void forgetTopUpAsked(int64_t amount);
+    // Why the room refused to add the amount, in the skin's words: more than the balance, beyond
+    // the table's maximum with the chips on the seat and on their way, else the room's text.
+    lum::base::CStringUtf8 addChipsRefusalText(int64_t amount, const lum::base::CStringUtf8& roomText) const;
     // The requester of the window's "SitDown" requests: the pointer its notification sink routes a
     // refusal by.
     const void* sitDownRequester() const;

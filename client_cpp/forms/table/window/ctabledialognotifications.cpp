@@ -138,6 +138,8 @@ void CTableDialogCommon::dispatchNotification(const cdm::CNotification* n)
             onSpinRegistrationResponse(n);
         else if (isType(request, "PlayEx"))
             onPlayResponse(n);
+        else if (isType(request, "SitDown"))
+            onSitDownResponse(n);
         break;
     }
     case N::ntLobbyStateUpdated:

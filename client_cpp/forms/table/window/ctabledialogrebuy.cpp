@@ -518,8 +518,9 @@ void CTableDialogCommon::topUpSeatCash()
     const int64_t amount = std::min(missing, s->balance(m_tableInfo.m_moneyType));
     if (amount <= 0)
         return;
+    noteTopUpAsked(amount);
     s->addSeatCash(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()), int32_t(current.m_clientIdx), amount,
-                   this);
+                   sitDownRequester());
 }
 
 void CTableDialogCommon::sitOutBoxClicked(scl::ICheckBox* box, bool checked)

@@ -406,24 +406,27 @@ void CTableDialogCommon::addMoney()
     m_seatCashDialogOpen = true;
     m_buyInForNewSeat = false;
     QPointer<QObject> alive(qObject());
-    const bool shown =
-        factory.seatCash(*this, request,
-                         [this, alive](const CSeatCashResult& result)
-                         {
-                             if (alive.isNull())
-                                 return;
-                             m_seatCashDialogOpen = false;
-                             if (result.result != 1)
-                                 return;
-                             m_autoRebuyEnabled = result.autoRebuyEnabled;
-                             m_autoRebuyMinLimit = result.autoRebuyMinLimitInBb;
-                             m_autoRebuyAmount = result.autoRebuyAmountInBb;
-                             const CClientGameStateBase& state = drawingState();
-                             ITableWindowServices* s = services();
-                             if (s != nullptr && canAddChips())
-                                 s->addSeatCash(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()),
-                                                int32_t(state.m_clientIdx), result.amount, this);
-                         });
+    const bool shown = factory.seatCash(
+        *this, request,
+        [this, alive](const CSeatCashResult& result)
+        {
+            if (alive.isNull())
+                return;
+            m_seatCashDialogOpen = false;
+            if (result.result != 1)
+                return;
+            m_autoRebuyEnabled = result.autoRebuyEnabled;
+            m_autoRebuyMinLimit = result.autoRebuyMinLimitInBb;
+            m_autoRebuyAmount = result.autoRebuyAmountInBb;
+            const CClientGameStateBase& state = drawingState();
+            ITableWindowServices* s = services();
+            if (s != nullptr && canAddChips())
+            {
+                noteTopUpAsked(result.amount);
+                s->addSeatCash(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()), int32_t(state.m_clientIdx),
+                               result.amount, sitDownRequester());
+            }
+        });
     if (!shown)
         m_seatCashDialogOpen = false;
 }

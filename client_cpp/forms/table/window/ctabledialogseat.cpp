@@ -49,6 +49,11 @@ constexpr uint32_t kSeatHeld = 0x100;
 constexpr uint32_t kSeatReturnCashTable = 0x400;
 constexpr uint32_t kSeatUnionRunTable = 0x10000;
 
+// The room's result codes of a "SitDown": taken, refused, put off for an answer to come.
+constexpr int kSitDownAccepted = 0;
+constexpr int kSitDownFailed = 1;
+constexpr int kSitDownPending = 8;
+
 bool isSeatMessage(const Poker::CMessage* message, const char* name)
 {
     return message != nullptr && message->type().name() == name;
@@ -441,11 +446,14 @@ void CTableDialogCommon::seatCashDialogClosed(const CSeatCashResult& result)
     else if (ok)
     {
         if (canAddChips() && s != nullptr && m_dataHelper)
+        {
+            noteTopUpAsked(result.amount);
             s->addSeatCashConverted(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()),
                                     int32_t(drawingState().m_clientIdx), result.amount,
                                     conversionOf(result.useCurrencyConversion, result.srcCurrencyId,
                                                  result.acceptedExchangeRate, result.acceptedPrecision),
-                                    this);
+                                    sitDownRequester());
+        }
         else
             showNativeMessageBox(scl::IForm::Warning, getText("error-message.table.maynot-get-money-out"),
                                  captionText(), false, false, CStringUtf8(), false, emptyCallback);
@@ -479,6 +487,18 @@ bool CTableDialogCommon::handleSitDownRefused(const cdm::CNotification* notifica
     if (!isSeatMessage(request, "SitDown") || !isSeatMessage(reply, "Result"))
         return false;
     const int code = reply->get<int>("resultCode");
+    if (code == kSitDownAccepted || code == kSitDownPending)
+        return false;
+    if (isOwnSeatTopUp(request))
+    {
+        forgetTopUpAsked(request->get<long long>("cash"));
+        showNativeMessageBox(
+            scl::IForm::Warning,
+            addChipsRefusalText(request->get<long long>("cash"), reply->get<CStringUtf8>("text")),
+            captionText(), false, false, CStringUtf8(), false, emptyCallback);
+        enableControlsNow();
+        return true;
+    }
     if (code != 6 && code != 1)
         return false;
     m_forceBuyInDialog = true;
@@ -488,6 +508,75 @@ bool CTableDialogCommon::handleSitDownRefused(const cdm::CNotification* notifica
         if (ITableWindowServices* s = services())
             s->sitDownBuyInRange(m_tableInfo.m_tableId, this);
     return true;
+}
+
+void CTableDialogCommon::onSitDownResponse(const cdm::CNotification* notification)
+{
+    const Poker::CMessage* request = notification != nullptr ? notification->secondMessage() : nullptr;
+    const Poker::CMessage* reply = notification != nullptr ? notification->message() : nullptr;
+    if (!isSeatMessage(request, "SitDown") || !isSeatMessage(reply, "Result"))
+        return;
+    const int code = reply->get<int>("resultCode");
+    if (code == kSitDownAccepted)
+    {
+        if (!isOwnSeatTopUp(request) || !m_dataHelper)
+            return;
+        forgetTopUpAsked(request->get<long long>("cash"));
+        CClientGameStateBase state;
+        const uint32_t game = m_dataHelper->latestGameState(state) ? state.m_gameId : 0;
+        if (game != m_chipsOnTheWayGame)
+            m_chipsOnTheWay = 0;
+        m_chipsOnTheWayGame = game;
+        m_chipsOnTheWay += request->get<long long>("cash");
+        return;
+    }
+    // Code 1 reaches onRequestFailed; the others come only here.
+    if (code != kSitDownFailed)
+        handleSitDownRefused(notification);
+}
+
+bool CTableDialogCommon::isOwnSeatTopUp(const Poker::CMessage* request) const
+{
+    if (!isSeatMessage(request, "SitDown") || request->get<long long>("cash") <= 0)
+        return false;
+    return std::find(m_topUpsAsked.begin(), m_topUpsAsked.end(), request->get<long long>("cash")) !=
+           m_topUpsAsked.end();
+}
+
+void CTableDialogCommon::forgetTopUpAsked(int64_t amount)
+{
+    const auto it = std::find(m_topUpsAsked.begin(), m_topUpsAsked.end(), amount);
+    if (it != m_topUpsAsked.end())
+        m_topUpsAsked.erase(it);
+}
+
+CStringUtf8 CTableDialogCommon::addChipsRefusalText(int64_t amount, const CStringUtf8& roomText) const
+{
+    const auto money = [this](int64_t value)
+    { return utils::formatFunds(value, m_tableInfo.m_moneyType, true, true); };
+    ITableWindowServices* s = services();
+    const int64_t balance = s != nullptr ? s->balance(m_tableInfo.m_moneyType) : amount;
+    if (amount > balance)
+        return lum::base::formatPlaceholders(getText("error-message.table.add-chips-over-balance"),
+                                             money(amount), money(balance));
+    CClientGameStateBase state;
+    const int64_t maximum = m_tableInfo.m_maxBuyinAmount;
+    if (maximum > 0 && m_dataHelper && m_dataHelper->latestGameState(state) &&
+        state.m_clientIdx < state.m_seats.size())
+    {
+        const CClientSeat& own = state.m_seats[state.m_clientIdx];
+        // Chips taken in an earlier hand are on the seat by now.
+        const int64_t onTheWay = state.m_gameId == m_chipsOnTheWayGame ? m_chipsOnTheWay : 0;
+        const int64_t held = own.m_cash + own.m_bet + onTheWay;
+        if (held + amount > maximum && onTheWay > 0 && held >= maximum)
+            return lum::base::formatPlaceholders(getText("error-message.table.add-chips-at-maximum"),
+                                                 money(amount), money(maximum));
+        if (held + amount > maximum)
+            return lum::base::formatPlaceholders(getText("error-message.table.add-chips-over-maximum"),
+                                                 money(amount), money(maximum),
+                                                 money(std::max<int64_t>(maximum - held, 0)));
+    }
+    return lum::base::formatPlaceholders(getText("error-message.table.add-chips-refused"), roomText);
 }
 
 void CTableDialogCommon::reclaimSeat()
