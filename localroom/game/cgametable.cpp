@@ -143,10 +143,20 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
     if (own != CDealer::kNoSeat)
     {
         // A top-up, up to the largest buy-in; the chips arrive before the next hand.
-        if (cash <= 0 || m_dealer.cashAt(own) + m_topUps[playerId] + cash > maxBuyIn() ||
-            m_settings.tournament)
+        const long long onTheWay = m_topUps.count(playerId) != 0 ? m_topUps.at(playerId) : 0;
+        std::string refusal;
+        if (m_settings.tournament)
+            refusal = "tournament seats are given by the tournament";
+        else if (cash <= 0)
+            refusal = "add an amount above zero";
+        else if (m_dealer.cashAt(own) + onTheWay + cash > maxBuyIn())
+            refusal =
+                (onTheWay > 0 ? "with the chips added for the next hand (" + std::to_string(onTheWay) + ") "
+                              : std::string()) +
+                "the seat would pass the table's maximum of " + std::to_string(maxBuyIn());
+        if (!refusal.empty())
         {
-            reason = "no top-up now";
+            reason = refusal;
             return false;
         }
         m_topUps[playerId] += cash;

@@ -1277,6 +1277,65 @@ TEST(GameTable, ALeaverStillInTheHandTakesHisStackAtOnceAndLeavesWhatHePutIn)
     }
 }
 
+// Chips a seated player adds during a hand wait for the next one and count toward the table's
+// maximum until then: a second top-up past it is refused with the reason, the chips on their way
+// named; once the hand is over they are on the seat.
+TEST(GameTable, ChipsAddedDuringAHandCountTowardTheMaximumUntilTheNextHand)
+{
+    CSeededRandom random(5);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTableSettings settings = tableSettings(3);
+    settings.botDelayUs = 1000000;
+    settings.handPauseUs = 5000000;
+    CGameTable table(settings, random, clock, sink, games);
+    table.subscribe(1, 42);
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(42, "me", 0, 400, reason)) << reason;
+    table.setAutoBlinds(42, true);
+    table.addBots(2, 500);
+    clock.m_now += settings.handPauseUs;
+    table.tick();
+    ASSERT_TRUE(table.dealer().handRunning());
+    const long long most = table.maxBuyIn() - 400;
+    struct CAsk
+    {
+        long long amount;
+        bool taken;
+        const char* refusal;
+    };
+    const CAsk asks[] = {
+        {0, false, "add an amount above zero"},
+        {most, true, ""},
+        {most, false,
+         "with the chips added for the next hand (600) the seat would pass the table's maximum of 1000"},
+        {1, false,
+         "with the chips added for the next hand (600) the seat would pass the table's maximum of 1000"},
+    };
+    for (const CAsk& ask : asks)
+    {
+        SCOPED_TRACE(ask.amount);
+        reason.clear();
+        EXPECT_EQ(table.sitDown(42, "me", 0, ask.amount, reason), ask.taken);
+        EXPECT_EQ(reason, ask.refusal);
+    }
+    EXPECT_EQ(table.stackOf(42), table.maxBuyIn()) << "the seat with its chips on their way";
+    for (int step = 0; step < 100 && table.dealer().handRunning(); ++step)
+    {
+        clock.m_now += settings.botDelayUs;
+        table.tick(1);
+    }
+    ASSERT_FALSE(table.dealer().handRunning());
+    const long long afterHand = table.stackOf(42);
+    clock.m_now += settings.handPauseUs;
+    table.tick(1);
+    ASSERT_EQ(table.handsDealt(), 2u);
+    EXPECT_EQ(table.stackOf(42), afterHand) << "the chips reached the seat with the next hand";
+    EXPECT_GE(table.dealer().cashAt(0) + table.dealer().betAt(0), most);
+    EXPECT_TRUE(sink.failures.empty()) << sink.failures.front();
+}
+
 // A Chinese hand goes on without a player who places his cards as it is dealt and leaves: his
 // seat is not scored, the others see of his cards what they saw as he left (a classic hand
 // stays face down), the states replay, and his whole stack comes back once as the hand ends.
