@@ -22,6 +22,9 @@
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/appmanager/cappgameoptions.h"
 #include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/account/centerpersonalinfodialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
@@ -943,72 +946,104 @@ TEST(HandHistoryViewerFlow, EveryTurnBringsTheTableHoldingTheKeyboardInFrontOver
 }
 
 // Game, Hand by number: the player types a number the room has no hand of his for and presses
-// Search; the room's refusal comes back as a box with its text.
-TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesShowsTheRoomsText)
+// Search; the skin's own box tells him in his language that the number is not one of his hands
+// ("flow-hand-number-refused.png", "-de"), never the room's words in a plain box.
+TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesIsToldInTheSkinsBoxInThePlayersLanguage)
 {
-    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
-    bool loggedIn = false;
-    bool asked = false;
-    std::string boxes;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
-        {
+    struct CCase
+    {
+        const char* locale;
+        const char* caption;
+        const char* text;
+        const char* shot;
+    };
+    const CCase cases[] = {
+        {"", "Hand by Number", "Hand #987654321 is not one of your hands.", "flow-hand-number-refused"},
+        {"de", "Hand nach Nummer", "Die Hand #987654321 gehört nicht zu Ihren Händen.",
+         "flow-hand-number-refused-de"},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(*c.locale ? c.locale : "en");
+        programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", c.locale);
+        bool loggedIn = false;
+        bool asked = false;
+        bool shot = false;
+        std::string skinned;
+        std::string plain;
+        const int status = programtest::runProgram(
+            setup,
+            [&](programtest::CTableWindows& windows) -> int
             {
-                programtest::CLoginFormCloser closer;
-                loggedIn =
-                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-            }
-            if (!loggedIn)
-                return 3;
-            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            // The player's steps in the modal windows, one per turn of the event loop.
-            QTimer driver;
-            driver.setInterval(50);
-            QObject::connect(
-                &driver, &QTimer::timeout,
-                [&]
                 {
-                    QWidget* modal = QApplication::activeModalWidget();
-                    auto* shown = modal != nullptr ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr;
-                    if (auto* number = dynamic_cast<Poker::forms::CHandNumberDialog*>(shown);
-                        number != nullptr && !asked)
+                    programtest::CLoginFormCloser closer;
+                    loggedIn = programtest::loginThroughModel(windows, kPlayer.login.c_str(),
+                                                              kPlayer.password.c_str());
+                }
+                if (!loggedIn)
+                    return 3;
+                Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+                // The player's steps in the modal windows, one per turn of the event loop.
+                QTimer driver;
+                driver.setInterval(50);
+                QObject::connect(
+                    &driver, &QTimer::timeout,
+                    [&]
                     {
-                        Poker::scl::WIN(number->numberEdit())->setText("987654321");
-                        asked = true;
-                        QTimer::singleShot(0,
-                                           []
-                                           {
-                                               if (auto* open =
-                                                       topWindow<Poker::forms::CHandNumberDialog>(true))
-                                                   click(Poker::scl::WIN(open->searchButton()));
-                                           });
-                    }
-                    else if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(shown))
-                    {
-                        boxes += std::string(box->m_text.c_str()) + " | ";
-                        click(Poker::scl::WIN(&box->okButton()));
-                    }
-                    else if (auto* plain = qobject_cast<QMessageBox*>(modal))
-                    {
-                        boxes += plain->text().toStdString() + " | ";
-                        plain->accept();
-                    }
-                });
-            driver.start();
-            if (!programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40115); },
-                                        roomtest::kLimit))
-                return 4;
-            programtest::waitUntil([&] { return boxes.find("no hand of yours") != std::string::npos; },
-                                   roomtest::kLimit);
-            driver.stop();
-            return 0;
-        });
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(loggedIn);
-    EXPECT_TRUE(asked) << "the hand-number dialog";
-    EXPECT_NE(boxes.find("no hand of yours with this game id"), std::string::npos)
-        << "the boxes shown: " << boxes;
+                        QWidget* modal = QApplication::activeModalWidget();
+                        auto* shown =
+                            modal != nullptr ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr;
+                        if (auto* number = dynamic_cast<Poker::forms::CHandNumberDialog*>(shown);
+                            number != nullptr && !asked)
+                        {
+                            Poker::scl::WIN(number->numberEdit())->setText("987654321");
+                            asked = true;
+                            QTimer::singleShot(0,
+                                               []
+                                               {
+                                                   if (auto* open =
+                                                           topWindow<Poker::forms::CHandNumberDialog>(true))
+                                                       click(Poker::scl::WIN(open->searchButton()));
+                                               });
+                        }
+                        else if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(shown))
+                        {
+                            // Read and shot once it is drawn and has the keyboard.
+                            if (!programtest::shown(Poker::scl::WIN(&box->okButton())) ||
+                                QApplication::activeWindow() != modal)
+                                return;
+                            shot = programtest::saveShot(box, c.shot) || shot;
+                            skinned += modal->windowTitle().toStdString() + ": " +
+                                       QString::fromUtf8(box->m_text.c_str()).trimmed().toStdString() + " | ";
+                            click(Poker::scl::WIN(&box->okButton()));
+                        }
+                        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+                        {
+                            plain += box->text().toStdString() + " | ";
+                            box->accept();
+                        }
+                    });
+                driver.start();
+                if (!programtest::waitUntil([&] { return programtest::clickMenuBarItem(lobby, 40115); },
+                                            roomtest::kLimit))
+                    return 4;
+                programtest::waitUntil([&] { return !skinned.empty() || !plain.empty(); }, roomtest::kLimit);
+                driver.stop();
+                return 0;
+            });
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(asked) << "the hand-number dialog";
+        EXPECT_EQ(skinned, std::string(c.caption) + ": " + c.text + " | ");
+        EXPECT_EQ(plain, "") << "a plain box";
+        EXPECT_TRUE(shot);
+    }
+    Poker::cc::CAppSettings().setString("Settings/locale", "");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 namespace

@@ -7,6 +7,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
+#include "config/clocalizedstringbundle.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 
@@ -304,10 +305,17 @@ void CAppManager::dispatchResponse(const CNotification* n)
             onPlayerLimitsResponse(n);
         break;
     case mtGetGameReport:
-        // Whoever asked (the hand-number dialog is gone by now), the room's refusal is shown.
+        // Whoever asked (the hand-number dialog is gone by now), the skin's sentence is shown; the
+        // room's own words go to the log.
         if (const Poker::CMessage* reply = n->message();
             reply != nullptr && reply->type().name() == "Result" && reply->get<int>("resultCode") != 0)
-            onGameReportRefused(reply->get<CStringUtf8>("text"));
+        {
+            const CStringUtf8 number = CStringUtf8::fromUInt32(request->get<unsigned int>("gameId"));
+            LUM_LOG_INFO(s_dispatchLogger,
+                         "The report of hand " + number + " was refused: " + reply->get<CStringUtf8>("text"));
+            onGameReportRefused(replacePercentOne(
+                CLocalizedStringBundle::instance().getText("dlg.game-history.refused.no-such-hand"), number));
+        }
         break;
     default:
         onResponse(n);

@@ -124,7 +124,8 @@ void CAppManager::showGameReport(const Poker::CMessage& message)
 void CAppManager::onGameReportRefused(const CStringUtf8& text)
 {
     if (!text.empty())
-        showSessionBox(IAppSessionUi::boxWarning, messagesText("common-string.server"), text);
+        showSessionBox(IAppSessionUi::boxWarning, messagesText("dlg.game-history.refused.caption"), text,
+                       nullptr, true);
 }
 
 void CAppManager::onNotifyFromServer(const Poker::CMessage& message)
