@@ -1,6 +1,7 @@
 // Table requests (lists, subscription, seats, play) and the handlers of what the game servers
 // send about tables.
 #include "cdm/cclientdatamodel.h"
+#include "cdm/chandhistorywriter.h"
 
 #include "cdm/messagehelpers.h"
 #include "records/room/cchatmessageinfo.h"
@@ -106,6 +107,8 @@ void CClientDataModel::requestSubscribeTable(uint32_t tableId, uint32_t playerEn
 void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
                                                const void* requester)
 {
+    // No more of the table's hand comes: its saved history ends with the leave.
+    CHandHistoryWriter::tableLeft(*this, tableId, playerEntryIdx, *m_wallClock);
     guarded("requestUnsubscribeTable", tableId,
             [&]
             {

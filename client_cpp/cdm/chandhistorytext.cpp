@@ -297,6 +297,9 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
     if (start)
         return false;
     writeCollections(lines);
+    if (m_leaving && previous.m_tableState != 3 && previous.m_clientIdx != kNoSeat)
+        lines.push_back(
+            formatPlaceholders("%1 leaves the table", playerName(seatAt(previous, previous.m_clientIdx))));
     writeLines(folder, fileName(), lines, false);
     return true;
 }

@@ -248,6 +248,40 @@ void CHandHistoryWriter::processGameState(const CText& folder)
     }
 }
 
+void CHandHistoryWriter::tableLeft(CClientDataModel& model, uint32_t tableId, uint32_t playerEntryIdx,
+                                   const lum::base::IClock& clock)
+{
+    try
+    {
+        if (!model.saveHandHistories())
+            return;
+        const uint32_t gameId = model.tablesStore()->getGameIdForEntry(tableId, playerEntryIdx);
+        if (gameId == 0)
+            return;
+        const CStoredGameSummary summary = model.games().getSummary(gameId);
+        if (!summary.m_handHistoryStarted || summary.m_handHistoryDone)
+            return;
+        const Poker::CTableInfoPermanent table = model.tablesStore()->getTableInfoPermanent(tableId);
+        const Poker::CTournamentInfoEx tournament =
+            table.m_tour != 0 ? model.tournamentsStore()->getTournamentInfo(table.m_tour)
+                              : Poker::CTournamentInfoEx();
+        CHandHistoryWriter writer(model, table, tournament, gameId, clock);
+        writer.m_leaving = true;
+        // Done first: a state of the hand that still comes in writes no second closing block.
+        model.finishHandHistory(gameId);
+        writer.writeHand(summary.m_handHistoryText, false);
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_writerLogger,
+                      CText(" Exception ") + typeid(e).name() + " caught. Message: " + e.what());
+    }
+    catch (...)
+    {
+        LUM_LOG_ERROR(s_writerLogger, " Unknown exception caught.");
+    }
+}
+
 CHandHistoryWriter::CText CHandHistoryWriter::fileName() const
 {
     std::string date = lum::base::utcNowString(m_clock).c_str();

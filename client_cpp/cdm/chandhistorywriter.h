@@ -38,6 +38,11 @@ public:
     // Opens or closes the hand's file when the newest stored state calls for it. Logs and
     // swallows every error.
     void processGameState(const CText& folder);
+    // The player leaves the table (entry playerEntryIdx) while its newest hand's file is open:
+    // the room sends no more of that hand, so its closing block is written now, the moves seen
+    // and then his leave. Logs and swallows every error.
+    static void tableLeft(CClientDataModel& model, uint32_t tableId, uint32_t playerEntryIdx,
+                          const lum::base::IClock& clock = lum::base::systemClock());
     // Replays the game and writes the opening (start) or the closing block into folder. The
     // opening block is written only at the deal; false when the pass wrote nothing.
     bool writeHand(const CText& folder, bool start);
@@ -155,6 +160,9 @@ private:
     Poker::CGameParameters m_parameters;
     // The last state a step reached (the hand's state for the file name).
     CClientGameState m_holder;
+
+    // The closing block ends with the player's leave, the hand's end unseen.
+    bool m_leaving = false;
 
     // Per pass: what was collected from each pot and how many pots the awards name; the board
     // cards the street lines showed; where the lines of streets dealt but not yet shown go.

@@ -844,6 +844,60 @@ TEST_F(Triggers, LeavingTheSeatClosesAtOnce)
     EXPECT_TRUE(summary().m_handHistoryDone);
 }
 
+// Dealt in, the player leaves the table before he acts: the room sends no more of the hand, and
+// its saved text ends with what he saw and his leave instead of the "Dealt to" line.
+TEST_F(Triggers, LeavingTheTableInTheHandEndsItsTextWithTheLeave)
+{
+    apply();
+    state.m_seats[3].m_cash -= 1;
+    state.m_seats[3].m_bet = 1;
+    state.m_seats[0].m_cash -= 2;
+    state.m_seats[0].m_bet = 2;
+    apply();
+    for (auto& s : state.m_seats)
+        if (s.m_playerId != 0)
+            s.m_cards = Poker::CCardsSet(std::vector<int>{-1, -1});
+    state.m_seats[3].m_cards = Poker::CCardsSet(std::vector<int>{50, 45});
+    apply();
+    ASSERT_TRUE(fs::exists(playerFile));
+    state.m_seats[2].m_stateFlags |= kFolded;
+    model.applyGameState(state, {CAnimationEvent::playerAction(2, 1, 0)});
+
+    model.requestUnsubscribeTable(1234, 0, nullptr);
+    const std::string left = readFile(playerFile);
+    const size_t dealt = left.find("Dealt to Carol [Ah Kd]\n");
+    ASSERT_NE(dealt, std::string::npos) << left;
+    EXPECT_EQ(left.substr(dealt), "Dealt to Carol [Ah Kd]\n"
+                                  "Bob: folds\n"
+                                  "Carol leaves the table\n");
+    EXPECT_TRUE(summary().m_handHistoryDone);
+
+    // The leaver's fold, when it still comes, and a second leave add nothing.
+    state.m_seats[3].m_stateFlags |= kFolded;
+    model.applyGameState(state, {CAnimationEvent::playerAction(3, 1, 0)});
+    model.requestUnsubscribeTable(1234, 0, nullptr);
+    EXPECT_EQ(readFile(playerFile), left);
+}
+
+// Leaving a table whose hand is over, or one the player only watched, writes nothing.
+TEST_F(Triggers, LeavingAfterTheHandOrWithoutAHandWritesNothing)
+{
+    model.requestUnsubscribeTable(1234, 0, nullptr);
+    EXPECT_FALSE(fs::exists(playerFile));
+    apply();
+    for (auto& s : state.m_seats)
+        if (s.m_playerId != 0)
+            s.m_cards = Poker::CCardsSet(std::vector<int>{-1, -1});
+    state.m_seats[3].m_cards = Poker::CCardsSet(std::vector<int>{50, 45});
+    apply();
+    state.m_tableState = 3;
+    apply();
+    const std::string closed = readFile(playerFile);
+    ASSERT_NE(closed.find("*** SUMMARY ***"), std::string::npos) << closed;
+    model.requestUnsubscribeTable(1234, 0, nullptr);
+    EXPECT_EQ(readFile(playerFile), closed);
+}
+
 TEST_F(Triggers, BadStartsAndUnwrittenGamesWriteNothing)
 {
     struct Case
