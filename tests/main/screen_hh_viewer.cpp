@@ -64,6 +64,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -943,6 +945,94 @@ TEST(HandHistoryViewerFlow, EveryTurnBringsTheTableInFrontAgainOverTheViewerRais
 TEST(HandHistoryViewerFlow, EveryTurnBringsTheTableHoldingTheKeyboardInFrontOverTheViewer)
 {
     everyTurnBringsTheTableInFrontOverTheViewer(true);
+}
+
+// The player keeps his hand histories, sits down, is dealt his cards and leaves the table with
+// its Leave button before he acts: the hand's saved text goes on after its "Dealt to" line with
+// his leave, the room sending no more of the hand.
+TEST(HandHistoryViewerFlow, AHandLeftAsItBeganIsSavedWithTheLeave)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "200", "--move-seconds", "600"}, {kPlayer}, kRoomXml);
+    nettest::TempDir histories;
+    bool loggedIn = false, seated = false, dealt = false, left = false, closed = false;
+    QStringList answered;
+    std::string folder;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::forms::storeHandsHistoryOptions(*manager.dataModel(), true,
+                                                   lum::base::CStringUtf8(histories.file("hands")), 30);
+            manager.gameOptions()->setAutoPostBlinds(true);
+            seated = openTableAndSit(windows);
+            if (!seated)
+                return 4;
+            folder = manager.dataModel()->getHandHistoryFolder().c_str();
+            // His own cards dealt face up, the hand running, nothing of his folded.
+            dealt = programtest::waitUntil(
+                []
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [](Poker::forms::CTableDialog& window)
+                        {
+                            Poker::CClientGameStateBase s;
+                            if (!window.dataHelper()->latestGameState(s) || s.m_tableState != 1 ||
+                                s.m_clientIdx >= s.m_seats.size())
+                                return false;
+                            const Poker::CClientSeat& own = s.m_seats[s.m_clientIdx];
+                            const std::vector<int> cards = own.m_cards.cards();
+                            return own.isDealt() && (own.m_stateFlags & Poker::CBaseSeat::kFolded) == 0 &&
+                                   cards.size() == 2 && cards[0] >= 0 && cards[1] >= 0;
+                        });
+                },
+                roomtest::kLimit);
+            if (!dealt)
+                return 5;
+            programtest::closeTablePopUp(kTable);
+            // The leave question's loop runs inside the click: a timer answers it Yes.
+            QTimer answer;
+            programtest::answerBoxesYes(answer, answered);
+            left = programtest::actOnTableWindow(
+                kTable, "the Leave click",
+                [](Poker::forms::CTableDialog& window)
+                { return programtest::click(Poker::scl::WIN(window.leaveButton())); });
+            closed = programtest::waitUntil([] { return programtest::tableWindow(kTable) == nullptr; },
+                                            roomtest::kLimit);
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(dealt) << "never dealt in";
+    EXPECT_TRUE(left) << "the Leave button is on screen";
+    EXPECT_TRUE(closed) << "the table window stayed; boxes: " << answered.join(" | ").toStdString();
+    // The one file of the table, its last hand the one he left.
+    std::string text;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder, error))
+    {
+        std::ifstream in(file.path(), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t dealtLine = text.rfind("Dealt to player [");
+    ASSERT_NE(dealtLine, std::string::npos) << "the saved hands: " << text;
+    const std::string after = text.substr(dealtLine);
+    EXPECT_EQ(after.find("*** SUMMARY ***"), std::string::npos) << after;
+    const std::string leave = "player leaves the table\n";
+    EXPECT_TRUE(after.size() > leave.size() &&
+                after.compare(after.size() - leave.size(), leave.size(), leave) == 0)
+        << "the hand he left: " << after;
 }
 
 // Game, Hand by number: the player types a number the room has no hand of his for and presses
