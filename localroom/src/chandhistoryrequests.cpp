@@ -80,6 +80,12 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
     }
 }
 
+namespace
+{
+// The refusal of a replay or report of a hand the asker did not play, told apart from the rest.
+constexpr int kNoSuchHand = 4;
+} // namespace
+
 bool CGameServer::checkLoggedIn(CRoomConnection& c, const Poker::CMessage& m)
 {
     if (c.session().loggedIn)
@@ -187,7 +193,7 @@ void CGameServer::onGetGameReplay(CRoomConnection& c, const Poker::CMessage& m)
     if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay) &&
         !keptReplay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
     {
-        m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+        m_room.sendResult(c, m, kNoSuchHand, "no hand of yours with this game id");
         return;
     }
     auto reply = m_room.replyTo(m, "GameReplay");
@@ -205,7 +211,7 @@ void CGameServer::onGetGameReport(CRoomConnection& c, const Poker::CMessage& m)
         !m_room.database().handView(m.get<unsigned int>("gameId"), c.session().playerId, c.session().locale,
                                     html, replay))
     {
-        m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+        m_room.sendResult(c, m, kNoSuchHand, "no hand of yours with this game id");
         return;
     }
     auto reply = m_room.replyTo(m, "GameReport");

@@ -222,7 +222,8 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
             const Message reply = other->waitForReply(other->send(ask));
             ASSERT_TRUE(reply);
             EXPECT_EQ(std::string(reply->type().name().c_str()), "Result") << type;
-            EXPECT_NE(reply->get<int>("resultCode"), 0);
+            // Told apart from other refusals: the client names the number in its own words.
+            EXPECT_EQ(reply->get<int>("resultCode"), 4) << type;
             EXPECT_FALSE(text(reply).empty());
         }
     }
