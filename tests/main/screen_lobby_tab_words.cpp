@@ -1,6 +1,7 @@
 // The main lobby's words per tab against the local room, in English and German: the game-type
 // banner under the list names what the tab lists (Chinese poker, Rummy, not one of the cash
-// games), and every shown caption naming cash games uses the one word of its language
+// games), every shown caption naming cash games uses the one word of its language, and every
+// shown word fits its control, the Omaha row's "Omaha 5 H/L" among them
 // ("lobby-tab-words-<tab>[-de].png").
 
 #include "lobbyflowsupport.h"
@@ -122,8 +123,9 @@ protected:
 } // namespace
 
 // The words of the lobby's tabs as the player reads them, per language: on each tab the banner under
-// the list names what the tab lists (Rummy is not one of the cash games), and every shown caption
-// naming cash games uses the one word of its language ("lobby-tab-words-<tab>[-de].png").
+// the list names what the tab lists (Rummy is not one of the cash games), every shown caption
+// naming cash games uses the one word of its language, and no shown word is cut by its control
+// ("lobby-tab-words-<tab>[-de].png").
 TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
 {
     const CLanguageWords& language = GetParam();
@@ -136,6 +138,7 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
     presetLobbyLanguage(language.locale);
     std::vector<std::string> titles;
     std::vector<std::vector<std::string>> words;
+    std::vector<std::string> cut;
     bool loggedIn = false;
     const int code = programtest::runProgram(
         setup,
@@ -176,6 +179,7 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
                 titles.push_back(title);
                 words.push_back(cashGamesWords(lobby, title));
                 programtest::waitForPagesDrawn([&] { return widget; }, tab.tab);
+                cut.push_back(programtest::cutLobbyWords(widget));
                 const std::string shot = std::string("lobby-tab-words-") + tab.shot + (german ? "-de" : "");
                 widget->grab().save(programtest::screenshotPath(shot.c_str()));
             }
@@ -184,11 +188,13 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(loggedIn);
     ASSERT_EQ(titles.size(), language.tabs.size());
+    ASSERT_EQ(cut.size(), language.tabs.size());
     for (size_t i = 0; i < language.tabs.size(); ++i)
     {
         EXPECT_EQ(titles[i], language.tabs[i].banner) << "the banner on " << language.tabs[i].tab;
         for (const std::string& word : words[i])
             EXPECT_EQ(word, language.cashGames) << "a caption on " << language.tabs[i].tab;
+        EXPECT_EQ(cut[i], "") << "words cut on " << language.tabs[i].tab;
     }
 }
 
@@ -196,12 +202,14 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
 const CLanguageWords kEnglishWords{"en",
                                    "Cash games",
                                    {{"Hold'em", "Cash games", "holdem"},
+                                    {"Omaha", "Cash games", "omaha"},
                                     {"Chinese", "Chinese poker", "chinese"},
                                     {"Rummy", "Rummy", "rummy"},
                                     {"Cash games", "Chinese poker", "cash-games"}}};
 const CLanguageWords kGermanWords{"de",
                                   "Cash-Games",
                                   {{"Hold'em", "Cash-Games", "holdem"},
+                                   {"Omaha", "Cash-Games", "omaha"},
                                    {"Chinesisch", "Chinesisches Poker", "chinese"},
                                    {"Rommé", "Rommé", "rummy"},
                                    {"Cash-Games", "Chinesisches Poker", "cash-games"}}};
