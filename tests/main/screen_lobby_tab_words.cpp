@@ -1,8 +1,8 @@
 // The main lobby's words per tab against the local room, in English and German: the game-type
 // banner under the list names what the tab lists (Chinese poker, Rummy, not one of the cash
-// games), every shown caption naming cash games uses the one word of its language, and every
-// shown word fits its control, the Omaha row's "Omaha 5 H/L" among them
-// ("lobby-tab-words-<tab>[-de].png").
+// games), Rummy's banner says nothing of poker (no jackpot, no poker games to open), every shown
+// caption naming cash games uses the one word of its language, and every shown word fits its
+// control, the Omaha row's "Omaha 5 H/L" among them ("lobby-tab-words-<tab>[-de].png").
 
 #include "lobbyflowsupport.h"
 #include "tableflowsupport.h"
@@ -46,13 +46,14 @@ void presetLobbyLanguage(const char* locale)
     Poker::cc::CAppSettings().setString("Settings/locale", locale);
 }
 
-// A tab as the player reaches it (its button's caption) and the title the banner under its list
-// then shows.
+// A tab as the player reaches it (its button's caption), the title the banner under its list then
+// shows, and whether the banner may speak of poker (the poker jackpot, poker games to open).
 struct CTabWords
 {
     const char* tab;
     const char* banner;
     const char* shot;
+    bool poker = true;
 };
 
 // The lobby's words in one language: the one word it uses for cash games and its tabs' banners.
@@ -63,22 +64,42 @@ struct CLanguageWords
     std::vector<CTabWords> tabs;
 };
 
-// The game-type banner's title as its page shows it once the lobby told the page its type; what
-// stands in the way otherwise, in brackets.
-std::string bannerTitle(Poker::forms::CMainLobby& lobby)
+// The answer of the game-type banner's page to the script; what stands in the way, in brackets.
+std::string askBanner(Poker::forms::CMainLobby& lobby, const char* script)
 {
     auto* banner = dynamic_cast<Poker::forms::CGameTypeBannerPanel*>(lobby.gameTypeBannerPanel());
     if (banner == nullptr || banner->banner() == nullptr)
         return "(no banner)";
     if (!Poker::scl::WIN(banner)->isVisible())
         return "(banner hidden)";
-    const std::string answer =
-        banner->banner()
-            ->evaluateJavaScript(
-                "(window.__calls || []).some(function (c) { return c.name === 'SetPanelType'; })"
-                " ? document.getElementById('title').textContent : '(type not told)'")
-            .toStdString();
+    const std::string answer = banner->banner()->evaluateJavaScript(script).toStdString();
     return answer.empty() ? "(page not loaded)" : answer;
+}
+
+// The game-type banner's title as its page shows it: a page told the type by the lobby once it was
+// told, a page of the view's own at once.
+std::string bannerTitle(Poker::forms::CMainLobby& lobby)
+{
+    return askBanner(lobby,
+                     "(typeof SetPanelType !== 'function' ||"
+                     " (window.__calls || []).some(function (c) { return c.name === 'SetPanelType'; }))"
+                     " ? document.getElementById('title').textContent : '(type not told)'");
+}
+
+// The poker words the banner's page shows (the jackpot, poker games it offers to open), each once.
+std::vector<std::string> bannerPokerWords(Poker::forms::CMainLobby& lobby)
+{
+    const QString shown = QString::fromStdString(askBanner(lobby, "document.body.innerText"));
+    // Words that run together (two links) count each.
+    const QRegularExpression poker("jackpot|hold'em|spins?|poker", QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::string> words;
+    for (QRegularExpressionMatchIterator it = poker.globalMatch(shown); it.hasNext();)
+    {
+        const std::string word = it.next().captured(0).toStdString();
+        if (std::find(words.begin(), words.end(), word) == words.end())
+            words.push_back(word);
+    }
+    return words;
 }
 
 // The lobby's shown captions that name cash games (the banner's title among them), each once.
@@ -123,7 +144,8 @@ protected:
 } // namespace
 
 // The words of the lobby's tabs as the player reads them, per language: on each tab the banner under
-// the list names what the tab lists (Rummy is not one of the cash games), every shown caption
+// the list names what the tab lists (Rummy is not one of the cash games, nor is its banner about
+// poker), every shown caption
 // naming cash games uses the one word of its language, and no shown word is cut by its control
 // ("lobby-tab-words-<tab>[-de].png").
 TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
@@ -139,6 +161,7 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
     std::vector<std::string> titles;
     std::vector<std::vector<std::string>> words;
     std::vector<std::string> cut;
+    std::vector<std::vector<std::string>> pokerWords;
     bool loggedIn = false;
     const int code = programtest::runProgram(
         setup,
@@ -180,6 +203,7 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
                 words.push_back(cashGamesWords(lobby, title));
                 programtest::waitForPagesDrawn([&] { return widget; }, tab.tab);
                 cut.push_back(programtest::cutLobbyWords(widget));
+                pokerWords.push_back(bannerPokerWords(lobby));
                 const std::string shot = std::string("lobby-tab-words-") + tab.shot + (german ? "-de" : "");
                 widget->grab().save(programtest::screenshotPath(shot.c_str()));
             }
@@ -189,12 +213,16 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
     ASSERT_TRUE(loggedIn);
     ASSERT_EQ(titles.size(), language.tabs.size());
     ASSERT_EQ(cut.size(), language.tabs.size());
+    ASSERT_EQ(pokerWords.size(), language.tabs.size());
     for (size_t i = 0; i < language.tabs.size(); ++i)
     {
         EXPECT_EQ(titles[i], language.tabs[i].banner) << "the banner on " << language.tabs[i].tab;
         for (const std::string& word : words[i])
             EXPECT_EQ(word, language.cashGames) << "a caption on " << language.tabs[i].tab;
         EXPECT_EQ(cut[i], "") << "words cut on " << language.tabs[i].tab;
+        if (!language.tabs[i].poker)
+            EXPECT_TRUE(pokerWords[i].empty()) << "the banner on " << language.tabs[i].tab << ": "
+                                               << ::testing::PrintToString(pokerWords[i]);
     }
 }
 
@@ -204,14 +232,14 @@ const CLanguageWords kEnglishWords{"en",
                                    {{"Hold'em", "Cash games", "holdem"},
                                     {"Omaha", "Cash games", "omaha"},
                                     {"Chinese", "Chinese poker", "chinese"},
-                                    {"Rummy", "Rummy", "rummy"},
+                                    {"Rummy", "Rummy", "rummy", false},
                                     {"Cash games", "Chinese poker", "cash-games"}}};
 const CLanguageWords kGermanWords{"de",
                                   "Cash-Games",
                                   {{"Hold'em", "Cash-Games", "holdem"},
                                    {"Omaha", "Cash-Games", "omaha"},
                                    {"Chinesisch", "Chinesisches Poker", "chinese"},
-                                   {"Rommé", "Rommé", "rummy"},
+                                   {"Rommé", "Rommé", "rummy", false},
                                    {"Cash-Games", "Chinesisches Poker", "cash-games"}}};
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyTabWordsFlow, ::testing::Values(kEnglishWords, kGermanWords),

@@ -98,6 +98,9 @@ void CGameTypeBannerPanel::pushValue(int timerId)
     if (!bannerWindowExists())
         loadBanner();
     const auto found = scriptTemplates().find(name);
+    // A page of the skin's own (a typed banner) is not told what the skin has no script for.
+    if (isWindow() && found == scriptTemplates().end())
+        return;
     CStringUtf8 script;
     if (m_banner == nullptr || found == scriptTemplates().end() ||
         !formatScript(found->second, {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)}, script))

@@ -25,10 +25,13 @@ public:
 
     // The texts go to the page at once when the panel's window exists (a push already under way
     // sends the newest text), otherwise a second after the skin has loaded; a page that answers
-    // with empty text is asked again every half second.
+    // with empty text is asked again every half second. A text the skin has no script for stays
+    // with the panel.
     void setPanelType(const lum::base::CStringUtf8& type);
     void setJackPot(const lum::base::CStringUtf8& amount);
     const lum::base::CStringUtf8& panelType() const { return m_panelType; }
+    // Whether a view of the type shows the poker jackpot: rummy's does not.
+    static bool showsPokerJackpot(const lum::base::CStringUtf8& type) { return type != "rummy"; }
     const lum::base::CStringUtf8& jackPot() const { return m_jackPot; }
 
     void LoadSkin() override;

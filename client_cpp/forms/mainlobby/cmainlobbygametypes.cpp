@@ -811,10 +811,10 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
         scl::WIN(m_gameTypeBannerPanel)->showWindow(true);
     if (auto* created = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel))
     {
-        if (common)
-            created->setPanelType(type);
-        // A new banner starts from the jackpot the lobby last read.
-        if (!m_lastJackPot.empty())
+        // The banner keeps its view's type (a typed page has no script to be told it).
+        created->setPanelType(type);
+        // A new banner starts from the jackpot the lobby last read; rummy has no poker jackpot.
+        if (!m_lastJackPot.empty() && CGameTypeBannerPanel::showsPokerJackpot(type))
             created->setJackPot(m_lastJackPot);
     }
 }

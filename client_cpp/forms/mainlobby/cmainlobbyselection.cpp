@@ -253,7 +253,8 @@ void CMainLobby::updateLobbyStats()
     if (jackPot != m_lastJackPot)
     {
         m_lastJackPot = jackPot;
-        if (auto* banner = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel))
+        if (auto* banner = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel);
+            banner && CGameTypeBannerPanel::showsPokerJackpot(banner->panelType()))
             banner->setJackPot(jackPot);
     }
 }

@@ -3,6 +3,7 @@
 // Unregister act on the selected tournament (login first, already registered, the fast path by
 // ticket, the registration dialog, every entry withdrawn).
 
+#include "editedskin.h"
 #include "lobbyregistrationfixture.h"
 #include "recordingbannerview.h"
 
@@ -312,6 +313,52 @@ TEST_F(LobbyGameTypeBanner, TheCommonBannerIsToldTheViewsTypeAndANewOneTheLastJa
     ASSERT_NE(banner(), nullptr);
     EXPECT_EQ(banner()->panelType(), "mtt");
     EXPECT_EQ(banner()->jackPot(), "250000");
+}
+
+// The rummy view's banner is given no poker jackpot, neither when it opens nor later: a page of the
+// skin's own for rummy is told nothing, the common page only the view's type. Both stay so while the
+// rummy view changes (the skin's own page kept), with nothing left to push.
+TEST_F(LobbyGameTypeBanner, TheRummyViewsBannerIsGivenNoPokerJackpot)
+{
+    struct CRummyBannerCase
+    {
+        const char* skin;
+        bool ownPage;
+    };
+    for (const CRummyBannerCase& c :
+         {CRummyBannerCase{"the skin's own rummy page", true}, CRummyBannerCase{"the common page", false}})
+    {
+        SCOPED_TRACE(c.skin);
+        std::unique_ptr<CEditedSkin> skin;
+        if (!c.ownPage)
+            skin = std::make_unique<CEditedSkin>(
+                SkinEdits{{"<gametype_banner type=\"rummy\">", "<gametype-gone type=\"rummy\">"},
+                          {"</gametype_banner>\n    <!-- The promotions",
+                           "</gametype-gone>\n    <!-- The promotions"}});
+        m_lobby.reset();
+        CMainLobby& lobby = start();
+        lobbyFigures(250000);
+        showTab(lobby, 29);
+        ASSERT_NE(banner(), nullptr);
+        EXPECT_EQ(m_factory2.bannerPaths.back(), c.ownPage ? "/mainlobby/gametype_banner[type=rummy]"
+                                                           : "/mainlobby/gametype_banner[type=common]");
+        Poker::forms::CGameTypeBannerPanel* rummy = banner();
+        lobbyFigures(300000);
+        showTab(lobby, 30);
+        if (c.ownPage)
+            EXPECT_EQ(banner(), rummy) << "the rummy page is kept";
+        EXPECT_EQ(banner()->panelType(), "rummy");
+        EXPECT_EQ(banner()->jackPot(), "");
+        ASSERT_NE(m_views.last(), nullptr);
+        std::vector<std::string> sent;
+        for (const QString& script : m_views.last()->scripts)
+            sent.push_back(script.toStdString());
+        EXPECT_EQ(sent, c.ownPage ? std::vector<std::string>{}
+                                  : std::vector<std::string>{"SetPanelType(\"rummy\")"});
+        for (int timer : {Poker::forms::CGameTypeBannerPanel::kPanelTypeTimerId,
+                          Poker::forms::CGameTypeBannerPanel::kJackPotTimerId})
+            EXPECT_EQ(banner()->findTimer(timer), nullptr) << timer;
+    }
 }
 
 } // namespace lobbyregistrationtest
