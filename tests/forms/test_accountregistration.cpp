@@ -11,6 +11,7 @@
 #include "forms/account/cnewaccountdialog.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/ui/ipokerdialog.h"
+#include "scl/ui/icheckbox.h"
 #include "scl/ui/iform.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -865,6 +867,52 @@ TEST_F(PersonalInfo, AMinimumOf21StaysWhenACountryWithoutOneFollows)
     EXPECT_EQ("Germany", str(dialog.m_country));
     EXPECT_EQ(21, dialog.minimumAge());
     EXPECT_EQ("You must be at least 21 years old to play for real money.", accept(dialog).toStdString());
+}
+
+// The gender boxes show the stored gender, neither ticked when none is stored; the form sends what
+// is ticked (the stored "none" when neither is), and a tick on one box takes the other's away.
+TEST_F(PersonalInfo, TheGenderBoxesShowAndSendTheStoredGender)
+{
+    struct CGenderCase
+    {
+        int32_t stored;
+        bool male;
+        bool female;
+    };
+    account.info.country = "Austria";
+    account.info.dob = "1990-04-02 00:00:00";
+    for (const CGenderCase& c : {CGenderCase{'M', true, false}, CGenderCase{'F', false, true},
+                                 CGenderCase{'_', false, false}, CGenderCase{' ', false, false}})
+    {
+        SCOPED_TRACE(std::string("stored '") + char(c.stored) + "'");
+        account.info.gender = c.stored;
+        account.updated.clear();
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* male = dynamic_cast<Poker::scl::ICheckBox*>(dialog.control(CEnterPersonalInfoDialog::kMaleId));
+        auto* female =
+            dynamic_cast<Poker::scl::ICheckBox*>(dialog.control(CEnterPersonalInfoDialog::kFemaleId));
+        ASSERT_NE(male, nullptr);
+        ASSERT_NE(female, nullptr);
+        EXPECT_EQ(c.male, male->checkState());
+        EXPECT_EQ(c.female, female->checkState());
+        EXPECT_EQ(QString(), accept(dialog));
+        ASSERT_EQ(1u, account.updated.size());
+        EXPECT_EQ(c.stored, account.updated.back().account.gender);
+        // The player ticks the box not ticked, then the other one.
+        Poker::scl::ICheckBox* first = c.male ? female : male;
+        Poker::scl::ICheckBox* second = c.male ? male : female;
+        for (Poker::scl::ICheckBox* box : {first, second})
+        {
+            QTest::mouseClick(qobject_cast<QWidget*>(WIN(box)->qObject()), Qt::LeftButton);
+            EXPECT_TRUE(box->checkState());
+            EXPECT_FALSE((box == male ? female : male)->checkState());
+        }
+        EXPECT_EQ(QString(), accept(dialog));
+        ASSERT_EQ(2u, account.updated.size());
+        EXPECT_EQ(second == male ? 'M' : 'F', account.updated.back().account.gender);
+    }
 }
 
 // Open until the room's "Result": a refusal keeps it, code 0 closes it with 7.

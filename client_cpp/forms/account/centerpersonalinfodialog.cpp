@@ -25,7 +25,13 @@ namespace
 
 // The kit's push buttons: three state rows.
 constexpr unsigned kPersonalInfoButtonStyle = 3;
-constexpr unsigned kGenderBoxStyle = 256;
+// Check boxes, not radio buttons: with no gender stored neither is ticked.
+constexpr unsigned kGenderBoxStyle = 0;
+
+bool isGiven(int32_t gender)
+{
+    return gender == 'M' || gender == 'F';
+}
 
 CEnterPersonalInfoDialog* s_personalInfo = nullptr;
 
@@ -74,7 +80,7 @@ CEnterPersonalInfoDialog::CEnterPersonalInfoDialog(cdm::IClientSessionState* dat
     // The room's null date means no date given.
     if (!lum::base::isNullDateTime(info.dob))
         m_dateOfBirth = info.dob;
-    m_male = info.gender == 'M';
+    m_gender = info.gender;
     m_firstName = info.firstName;
     m_lastName = info.familyName;
     m_dob->setClock(&accountServices().clock());
@@ -124,7 +130,6 @@ void CEnterPersonalInfoDialog::LoadSkin()
     loader.loadEdit(this, kLastNameId, path + "/last_name", 0, CStringUtf8(), *m_edLastName);
     loader.loadCheckBox(this, kMaleId, path + "/chk_male", kGenderBoxStyle,
                         getText("dlg.enter-personal-info.lbl-gender-male"), *m_chkMale);
-    m_chkMale->setCheckState(true, false);
     loader.loadCheckBox(this, kFemaleId, path + "/chk_female", kGenderBoxStyle,
                         getText("dlg.enter-personal-info.lbl-gender-female"), *m_chkFemale);
     loader.loadStatic(this, -1, path + "/label-info", 0, getText("dlg.enter-personal-info.lbl-info"),
@@ -149,7 +154,7 @@ void CEnterPersonalInfoDialog::showDateOfBirth()
 CEnterPersonalInfoDialog::CEntries CEnterPersonalInfoDialog::entries() const
 {
     return CEntries{m_country, m_countryCode, m_city,     m_dateOfBirth,
-                    m_male,    m_firstName,   m_lastName, m_minimumAge};
+                    m_gender,  m_firstName,   m_lastName, m_minimumAge};
 }
 
 void CEnterPersonalInfoDialog::restoreEntries()
@@ -158,7 +163,7 @@ void CEnterPersonalInfoDialog::restoreEntries()
     m_countryCode = m_stored.countryCode;
     m_city = m_stored.city;
     m_dateOfBirth = m_stored.dateOfBirth;
-    m_male = m_stored.male;
+    m_gender = m_stored.gender;
     m_firstName = m_stored.firstName;
     m_lastName = m_stored.lastName;
     m_minimumAge = m_stored.minimumAge;
@@ -283,14 +288,32 @@ bool CEnterPersonalInfoDialog::updateData(bool save)
         else
             window->setText(*edit.second);
     }
-    if (controlExists(scl::WIN(m_chkMale.get())))
+    if (controlExists(scl::WIN(m_chkMale.get())) && controlExists(scl::WIN(m_chkFemale.get())))
     {
-        if (save)
-            m_male = m_chkMale->checkState();
-        else
-            m_chkMale->setCheckState(m_male, false);
+        if (!save)
+        {
+            m_chkMale->setCheckState(m_gender == 'M', false);
+            m_chkFemale->setCheckState(m_gender == 'F', false);
+        }
+        else if (m_chkMale->checkState())
+            m_gender = 'M';
+        else if (m_chkFemale->checkState())
+            m_gender = 'F';
+        else if (isGiven(m_gender))
+            // Both taken away: the stored mark of none, or the client's own.
+            m_gender = isGiven(m_stored.gender) ? ' ' : m_stored.gender;
     }
     return true;
+}
+
+void CEnterPersonalInfoDialog::checkBoxStateChanged(scl::ICheckBox* sender)
+{
+    if (sender == nullptr || !sender->checkState())
+        return;
+    if (sender == m_chkMale.get())
+        m_chkFemale->setCheckState(false, false);
+    else if (sender == m_chkFemale.get())
+        m_chkMale->setCheckState(false, false);
 }
 
 CStringUtf8 CEnterPersonalInfoDialog::requiredText(const char* field) const
@@ -356,8 +379,8 @@ bool CEnterPersonalInfoDialog::formMayClose()
     }
     // Open until the room answers.
     m_sent = entries();
-    accountServices().requestUpdateRegistrationInfo(m_country, m_city, m_dateOfBirth, m_male ? 'M' : 'F',
-                                                    m_firstName, m_lastName,
+    accountServices().requestUpdateRegistrationInfo(m_country, m_city, m_dateOfBirth, m_gender, m_firstName,
+                                                    m_lastName,
                                                     static_cast<const cc::IQueuedNotificationSink*>(this));
     return false;
 }

@@ -68,7 +68,8 @@ public:
     void destroyWindow() override;
     void queueNotification(const cdm::CNotification* notification) override;
     void buttonClicked(scl::IButton*) override {}
-    void checkBoxStateChanged(scl::ICheckBox*) override {}
+    // The gender boxes tick one at a time.
+    void checkBoxStateChanged(scl::ICheckBox* sender) override;
     void comboBoxSelectionChanged(scl::IComboBox* sender, int index) override;
     void dateChanged(scl::IDateTimePicker* picker) override;
 
@@ -77,7 +78,8 @@ public:
     lum::base::CStringUtf8 m_countryCode;
     lum::base::CStringUtf8 m_city;
     lum::base::CStringUtf8 m_dateOfBirth;
-    bool m_male = false;
+    // 'M', 'F', or the room's mark of no gender given (any other value).
+    int32_t m_gender = ' ';
     lum::base::CStringUtf8 m_firstName;
     lum::base::CStringUtf8 m_lastName;
 
@@ -89,7 +91,7 @@ private:
         lum::base::CStringUtf8 countryCode;
         lum::base::CStringUtf8 city;
         lum::base::CStringUtf8 dateOfBirth;
-        bool male = false;
+        int32_t gender = ' ';
         lum::base::CStringUtf8 firstName;
         lum::base::CStringUtf8 lastName;
         int minimumAge = kDefaultMinimumAge;
