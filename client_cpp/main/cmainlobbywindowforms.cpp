@@ -11,6 +11,7 @@
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/centerpersonalinfodialog.h"
 #include "forms/account/cgamepersonalstatisticsdialog.h"
+#include "forms/account/ctwostepsettingsdialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "forms/cashier/cvipstatusdialog.h"
@@ -282,10 +283,9 @@ bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm fo
     case formTwoFactorSettings:
     {
         // The settings page comes with its own skin node.
-        if (!forms::clientResLoader().hasNode("/tfa_settings"))
+        if (!forms::clientResLoader().hasNode(forms::CTwoStepSettingsDialog::kSkinPath))
             return false;
-        forms::CWidgetBanneredDialog dialog(model, pump, "/tfa_settings", lum::base::CStringUtf8(), nullptr,
-                                            lum::base::CStringUtf8(), nullptr);
+        forms::CTwoStepSettingsDialog dialog(model, pump);
         runOver(&dialog, lobby);
         return true;
     }

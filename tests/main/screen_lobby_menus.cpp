@@ -3,7 +3,8 @@
 // options window, the items that open a form (each checked against the form it opens), Return on
 // the focused list opening the selected cash table, the logout item bringing the login back and the
 // exit item's question ending the run with 0; the account windows each drawn whole from their items
-// in the Account and Game menus, both menus shot open ("lobby-menu-account.png", "lobby-menu-game.png").
+// in the Account and Game menus, both menus shot open ("lobby-menu-account.png", "lobby-menu-game.png");
+// every window of the Account menu titled in the session's language.
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
@@ -61,6 +62,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -641,6 +643,106 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountMenusFlow, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
+// Every window the Account menu opens carries its title in the session's language: the bar of the
+// player's desktop names it.
+class LobbyAccountTitlesFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    if (german)
+    {
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", "de");
+    }
+    struct CTitled
+    {
+        int commandId;
+        const char* english;
+        const char* german;
+    };
+    const std::vector<CTitled> items = {{40108, "Change password", "Passwort ändern"},
+                                        {40110, "Change e-mail address", "E-Mail-Adresse ändern"},
+                                        {40109, "Change address", "Adresse ändern"},
+                                        {40124, "Personal information", "Persönliche Angaben"},
+                                        {40121, "Your picture", "Ihr Bild"},
+                                        {40199, "Two-step verification", "Bestätigung in zwei Schritten"},
+                                        {40169, "Account verification", "Kontoverifizierung"},
+                                        {40193, "Responsible gaming", "Verantwortungsvolles Spielen"}};
+    std::vector<std::string> titles;
+    bool loggedIn = false;
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](CTableWindows&, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
+        {
+            for (const CTitled& titled : items)
+            {
+                lobby.activate();
+                (void)QTest::qWaitForWindowActive(lobbyWidget);
+                const std::set<QWidget*> before = []
+                {
+                    std::set<QWidget*> shown;
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (top->isVisible())
+                            shown.insert(top);
+                    return shown;
+                }();
+                std::string title = std::to_string(titled.commandId) + " opened nothing";
+                bool seen = false;
+                // The window shows over the lobby (a modal one runs its own loop): its title read,
+                // then closed as the player closes it, until the item's click returns.
+                QTimer look;
+                look.setInterval(20);
+                QObject::connect(&look, &QTimer::timeout,
+                                 [&]
+                                 {
+                                     for (QWidget* top : QApplication::topLevelWidgets())
+                                     {
+                                         auto* form = dynamic_cast<Poker::scl::IForm*>(
+                                             Poker::scl::IWindow::windowFromQObject(top));
+                                         if (!top->isVisible() || before.count(top) != 0 || form == nullptr)
+                                             continue;
+                                         (void)QTest::qWaitForWindowExposed(top);
+                                         if (!seen)
+                                             title = top->windowTitle().toStdString();
+                                         seen = true;
+                                         // Again at the next look should the window not have
+                                         // been ready to close.
+                                         form->closeForm(0);
+                                         return;
+                                     }
+                                 });
+                look.start();
+                const int position = menuOf(lobby, titled.commandId);
+                QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
+                if (programtest::clickMenuItem(lobby, menu, titled.commandId))
+                    programtest::waitUntil([&] { return seen; }, roomtest::kLimit);
+                look.stop();
+                if (menu)
+                    menu->hide();
+                programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                       roomtest::kLimit);
+                titles.push_back(title);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    std::vector<std::string> expected;
+    for (const CTitled& titled : items)
+        expected.push_back(german ? titled.german : titled.english);
+    EXPECT_EQ(titles, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountTitlesFlow, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
 
