@@ -9,11 +9,13 @@
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "gui/ui/ipokerdialog.h"
+#include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -501,6 +503,67 @@ TEST_F(ChangeAddress, OpensFilledWithTheMarksAndLimitsOfTheRules)
         EXPECT_FALSE(WIN(dialog.label("/label_state"))->isEnabled());
         EXPECT_EQ("", str(dialog.m_state));
     }
+}
+
+// The state list follows the chosen country by its code: Germany's and Austria's Länder and the US
+// states, the stored state chosen; a country without one turns the field off and says so.
+TEST_F(ChangeAddress, TheStatesAreTheChosenCountrysAndACountryWithoutThemSaysSo)
+{
+    account.countryList = {{"United Kingdom", "", 0, "GB"},
+                           {"Deutschland", "", 0, "DE"},
+                           {"Österreich", "", 0, "AT"},
+                           {"Vereinigte Staaten", "", 0, "US"}};
+    const struct
+    {
+        const char* country;
+        const char* storedState;
+        bool listed;
+        int count;
+        const char* shown;
+        const char* kept;
+    } cases[] = {
+        {"GB", "", false, 1, "Not needed for this country", ""},
+        {"DE", "Bayern", true, 16, "Bayern", "Bayern"},
+        {"AT", "Wien", true, 9, "Wien", "Wien"},
+        {"US", "", true, 51, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.country);
+        account.info.country = c.country;
+        account.info.state = c.storedState;
+        Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        auto* state = dynamic_cast<Poker::scl::IComboBox*>(
+            dialog.control(Poker::forms::CChangeAddressDialog::kStateId));
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(c.listed, WIN(state)->isEnabled());
+        EXPECT_EQ(c.listed, WIN(dialog.label("/label_state"))->isEnabled());
+        EXPECT_EQ(c.count, state->count());
+        EXPECT_EQ(c.shown, state->currentIndex() >= 0 ? str(state->itemText(state->currentIndex())) : "");
+        EXPECT_EQ(c.kept, str(dialog.m_state));
+    }
+    // The player picks Germany after the United Kingdom: its Länder, none chosen yet.
+    account.info.country = "GB";
+    account.info.state = "";
+    Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    auto* country =
+        qobject_cast<QComboBox*>(dialog.control(Poker::forms::CChangeAddressDialog::kCountryId)->qObject());
+    auto* state =
+        qobject_cast<QComboBox*>(dialog.control(Poker::forms::CChangeAddressDialog::kStateId)->qObject());
+    ASSERT_NE(country, nullptr);
+    ASSERT_NE(state, nullptr);
+    QTest::keyClick(country, Qt::Key_Down);
+    EXPECT_EQ("Deutschland", str(dialog.m_country));
+    EXPECT_TRUE(state->isEnabled());
+    EXPECT_EQ(16, state->count());
+    EXPECT_EQ("Baden-Württemberg", state->itemText(0).toStdString());
+    EXPECT_EQ("", str(dialog.m_state));
+    state->setCurrentIndex(0);
+    QTest::keyClick(state, Qt::Key_Down);
+    EXPECT_EQ("Bayern", str(dialog.m_state));
 }
 
 } // namespace test_account

@@ -113,7 +113,7 @@ void CChangeAddressDialog::fillCountries()
         for (const CAccountCountry& country : countries)
         {
             m_cbCountry->addItem(country.name, static_cast<int64_t>(m_stateKeys.size()));
-            m_stateKeys.push_back(country.stateListKey);
+            m_stateKeys.push_back(country.stateList());
             if (country.isStoredAs(m_country))
                 selected = static_cast<int>(m_stateKeys.size()) - 1;
         }
@@ -160,7 +160,12 @@ void CChangeAddressDialog::loadStates(const CStringUtf8& key)
     scl::IWindow* stateLabel = scl::WIN(label("/label_state"));
     if (states.empty())
     {
-        m_cbState->setCurrentIndex(-1);
+        // Off, and saying why rather than empty.
+        {
+            const QSignalBlocker blocker(scl::WIN(m_cbState.get())->qObject());
+            m_cbState->addItem(getText("dlg.change-address.no-state"));
+            m_cbState->setCurrentIndex(0);
+        }
         scl::WIN(m_cbState.get())->setEnabled(false);
         if (controlExists(stateLabel))
             stateLabel->setEnabled(false);

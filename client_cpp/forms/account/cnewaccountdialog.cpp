@@ -216,7 +216,7 @@ void CNewAccountDialog::fillCountries()
         {
             m_ui->m_cmbCountry->addItem(scl::toQString(country.name));
             const int at = m_ui->m_cmbCountry->count() - 1;
-            m_ui->m_cmbCountry->setItemData(at, scl::toQString(country.stateListKey), Qt::UserRole);
+            m_ui->m_cmbCountry->setItemData(at, scl::toQString(country.stateList()), Qt::UserRole);
             m_ui->m_cmbCountry->setItemData(at, country.minAgeToPlay, Qt::UserRole + 1);
         }
     }

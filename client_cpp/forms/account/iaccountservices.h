@@ -37,6 +37,12 @@ struct CAccountCountry
     uint32_t minAgeToPlay = 0;
     lum::base::CStringUtf8 isoCode;
 
+    // The skin's state list of the country: the key it names, else its ISO code in lower case
+    // ("states_de"); empty when it has neither.
+    lum::base::CStringUtf8 stateList() const
+    {
+        return !stateListKey.empty() ? stateListKey : isoCode.toLower();
+    }
     // Whether a player's stored country, kept by its name or by its ISO code, is this one.
     bool isStoredAs(const lum::base::CStringUtf8& stored) const
     {
