@@ -6,11 +6,13 @@
 #include "lobbypanelsfixture.h"
 #include "messageboxresponder.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -323,6 +325,42 @@ TEST_P(CashierCorner, ShowsAZeroBalanceAndEnablesTheCashierOnceTheLobbyStateArri
     EXPECT_EQ(std::string(Poker::scl::CTRL(&corner->balanceLabel())->toolTip().c_str()), fits ? "" : full);
     corner->buttonClicked(&corner->cashierExButton());
     EXPECT_EQ(panels.cashierOpened, 1);
+}
+
+// The open corner's balance line keeps its caption in each language for a balance of four figures
+// and cents, the room's test account's $2,500 among them: never the bare amount.
+TEST_P(CashierCorner, TheBalanceLineKeepsItsCaptionInEachLanguage)
+{
+    const struct
+    {
+        const char* suffix;
+        const char* caption;
+        int64_t balance;
+    } cases[] = {{"", "Balance: ", 250000},
+                 {"", "Balance: ", 999999},
+                 {"de", "Guthaben: ", 250000},
+                 {"de", "Guthaben: ", 999999}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.suffix) + " " + std::to_string(c.balance));
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.suffix);
+        panels.realMoney = c.balance;
+        Poker::forms::CCashierButtonPanel* corner = add();
+        ASSERT_NE(corner, nullptr);
+        authorization(corner);
+        ASSERT_TRUE(corner->isExpanded());
+        Poker::scl::IWindow* label = Poker::scl::WIN(&corner->balanceLabel());
+        const std::string shown = text(label);
+        EXPECT_EQ(shown.rfind(c.caption, 0), 0u)
+            << "\"" << shown << "\", the whole line needs "
+            << label->calcTextSize(Poker::scl::CTRL(&corner->balanceLabel())->toolTip(), 0).width << " of "
+            << label->windowRect().width << " px";
+        EXPECT_EQ(std::string(Poker::scl::CTRL(&corner->balanceLabel())->toolTip().c_str()), "");
+        host->removePanel(corner);
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, CashierCorner, ::testing::Values(0), backEndName);

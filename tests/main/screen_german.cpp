@@ -517,6 +517,8 @@ struct CCornerSeen
     bool shown = false;
     std::string cashier;
     std::string balance;
+    // The balance line as it shows (the amount alone where the whole line did not fit).
+    std::string balanceShown;
 };
 
 std::string controlText(Poker::scl::IWindow* window)
@@ -543,8 +545,8 @@ CCornerSeen cornerSeen(CTableWindows& windows)
     if (seen.expanded)
     {
         const lum::base::CStringUtf8 tip = Poker::scl::CTRL(&corner->balanceLabel())->toolTip();
-        seen.balance =
-            tip.empty() ? controlText(Poker::scl::WIN(&corner->balanceLabel())) : tip.toStdString();
+        seen.balanceShown = controlText(Poker::scl::WIN(&corner->balanceLabel()));
+        seen.balance = tip.empty() ? seen.balanceShown : tip.toStdString();
     }
     return seen;
 }
@@ -552,7 +554,8 @@ CCornerSeen cornerSeen(CTableWindows& windows)
 } // namespace
 
 // The cashier corner keeps its state over a language change: open at login, it is open again in
-// German with German texts; closed by hand, it stays closed when the player goes back to English.
+// German with German texts, its balance line whole with its caption in both languages; closed by
+// hand, it stays closed when the player goes back to English.
 TEST_F(GermanFlow, TheCashierCornerKeepsItsStateOverALanguageChange)
 {
     CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
@@ -616,6 +619,9 @@ TEST_F(GermanFlow, TheCashierCornerKeepsItsStateOverALanguageChange)
     EXPECT_TRUE(openInGerman) << "expanded " << german.expanded << " shown " << german.shown << " balance '"
                               << german.balance << "'";
     EXPECT_EQ(german.cashier, "Kasse");
+    // The German line shows its caption too, not the amount alone.
+    EXPECT_EQ(german.balanceShown, german.balance);
+    EXPECT_EQ(english.balanceShown, english.balance);
     EXPECT_TRUE(cornerShot);
     EXPECT_TRUE(collapsed);
     EXPECT_TRUE(closedInEnglish) << "expanded " << back.expanded << " shown " << back.shown << " cashier '"
