@@ -1,9 +1,10 @@
 // The account forms in real windows: the tournament password prompt with its name lines
 // ("password-tournament.png"), the password change ("change-password.png") and the e-mail change
 // ("change-email.png") with their captions, in English and German ("-de"), the address change
-// ("change-address.png"), filled in, and the about box ("about.png"); the registration form
-// ("new-account-form.png", widened for the long-text language in "new-account-form-ge.png"), the
-// personal information ("personal-info.png") and the personal statistics ("statistics.png").
+// ("change-address.png"), filled in with a state of the country's list, and the about box
+// ("about.png"); the registration form ("new-account-form.png", widened for the long-text language
+// in "new-account-form-ge.png"), the personal information ("personal-info.png") and the personal
+// statistics ("statistics.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
@@ -160,6 +161,8 @@ TEST_F(AccountScreen, TheAboutBox)
 TEST_F(AccountScreen, TheAddressChange)
 {
     fillAddress();
+    // The room's countries by their codes: Austria's Länder, the stored one chosen.
+    account.countryList = {{"Austria", "", 0, "AT"}, {"Germany", "", 0, "DE"}, {"Malta", "", 0, "MT"}};
     Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-address").isEmpty());
