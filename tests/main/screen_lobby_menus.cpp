@@ -27,6 +27,7 @@
 #include "forms/options/coptionsdialog.h"
 #include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
+#include "forms/support/creleasenotesdialog.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/support/cverificationdialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
@@ -650,19 +651,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountMenusFlow, ::testing::Values(fal
 // player's desktop names it.
 class LobbyAccountTitlesFlow : public ::testing::TestWithParam<bool>
 {
+protected:
+    // The session's language for the program's next start, in the settings of the run's home.
+    static void presetLanguage(const char* locale)
+    {
+        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+        QCoreApplication::setOrganizationDomain(
+            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+        Poker::cc::CAppSettings().setString("Settings/locale", locale);
+    }
+    void TearDown() override { presetLanguage("en"); }
 };
 
 TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
 {
     const bool german = GetParam();
     programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
-    if (german)
-    {
-        QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
-        QCoreApplication::setOrganizationDomain(
-            QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
-        Poker::cc::CAppSettings().setString("Settings/locale", "de");
-    }
+    // Each case chooses its language: an earlier case in the process may have left another.
+    presetLanguage(german ? "de" : "en");
     struct CTitled
     {
         int commandId;
@@ -706,14 +712,19 @@ TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
                                  {
                                      for (QWidget* top : QApplication::topLevelWidgets())
                                      {
-                                         auto* form = dynamic_cast<Poker::scl::IForm*>(
-                                             Poker::scl::IWindow::windowFromQObject(top));
+                                         Poker::scl::IWindow* window =
+                                             Poker::scl::IWindow::windowFromQObject(top);
+                                         auto* form = dynamic_cast<Poker::scl::IForm*>(window);
                                          if (!top->isVisible() || before.count(top) != 0 || form == nullptr)
                                              continue;
+                                         // The release notes the room may offer after the login come by
+                                         // themselves: the player closes them, they are not the item's.
+                                         const bool notes = dynamic_cast<Poker::forms::CReleaseNotesDialog*>(
+                                                                window) != nullptr;
                                          (void)QTest::qWaitForWindowExposed(top);
-                                         if (!seen)
+                                         if (!seen && !notes)
                                              title = top->windowTitle().toStdString();
-                                         seen = true;
+                                         seen = seen || !notes;
                                          // Again at the next look should the window not have
                                          // been ready to close.
                                          form->closeForm(0);
