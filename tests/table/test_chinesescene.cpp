@@ -384,6 +384,69 @@ TEST_F(ChineseSceneTest, ClassicShowdownKeepsTheSeatsPointsApart)
     }
 }
 
+// Each tag of a scored hand (a row's points, its bonus, the extra points) stands two pixels at
+// least off every other tag, its own seat's included, and off every card, plate and results panel,
+// at every seat count of the classic and Pineapple tables.
+TEST_F(ChineseSceneTest, ScoredTagsStandApartAndOffCardsPlatesAndPanels)
+{
+    constexpr qreal kGap = 2;
+    std::vector<std::pair<std::string, CClientGameState>> hands;
+    for (size_t seats = 2; seats <= 4; ++seats)
+        hands.emplace_back("classic, " + std::to_string(seats) + " seats",
+                           CTableFixtures::classicChineseHand(seats, 3));
+    hands.emplace_back("pineapple, 3 seats", CTableFixtures::pineappleShowdown());
+    for (const auto& [name, state] : hands)
+    {
+        SCOPED_TRACE(name);
+        CPokerTestScene& scene = drawn(state);
+        const uint64_t seats = state.m_seats.size();
+        struct CTag
+        {
+            std::string what;
+            QRectF rect;
+        };
+        std::vector<CTag> tags;
+        std::vector<CTag> others;
+        for (uint64_t seat = 0; seat < seats; ++seat)
+        {
+            const std::string of = "seat " + std::to_string(seat) + "'s ";
+            for (const auto& [map, kind] : {std::pair{&scene.m_handPointsImageItems, "row points"},
+                                            {&scene.m_bonusPointsImageItems, "bonus"}})
+                if (map->count(seat) != 0)
+                    for (const auto& entry : map->at(seat))
+                        if (entry.item->boundingRect().height() > 1)
+                            tags.push_back({of + kind + " " + std::to_string(entry.slot),
+                                            entry.item->sceneBoundingRect()});
+            if (scene.m_extraPointsImageItems.count(seat) != 0)
+                tags.push_back(
+                    {of + "extra points", scene.m_extraPointsImageItems.at(seat)->sceneBoundingRect()});
+            for (const QRectF& r : rectsOf(scene.m_allCards.at(seat)))
+                others.push_back({of + "card", r});
+            others.push_back({of + "plate", plateOf(*m_d, seat)});
+            if (scene.m_p2pResultItems.count(seat) != 0)
+                others.push_back(
+                    {of + "results panel", scene.m_p2pResultItems.at(seat)->sceneBoundingRect()});
+        }
+        ASSERT_GE(tags.size(), 3 * seats) << "every seat's row points";
+        const auto where = [](const QRectF& r)
+        {
+            return " at " + std::to_string(int(r.x())) + "," + std::to_string(int(r.y())) + " " +
+                   std::to_string(int(r.width())) + "x" + std::to_string(int(r.height()));
+        };
+        for (size_t i = 0; i < tags.size(); ++i)
+        {
+            const QRectF around = tags[i].rect.adjusted(-kGap, -kGap, kGap, kGap);
+            for (size_t j = i + 1; j < tags.size(); ++j)
+                EXPECT_FALSE(around.intersects(tags[j].rect))
+                    << tags[i].what << where(tags[i].rect) << " touches " << tags[j].what
+                    << where(tags[j].rect);
+            for (const CTag& other : others)
+                EXPECT_FALSE(around.intersects(other.rect))
+                    << tags[i].what << where(tags[i].rect) << " touches " << other.what << where(other.rect);
+        }
+    }
+}
+
 // Another seat's frame is drawn around its rows: each of its cards lies within the frame's
 // border line or clear of the frame (the cards still to place), and so do its extra points.
 TEST_F(ChineseSceneTest, TheOthersRowsLieWithinTheirFramesBorder)

@@ -432,21 +432,45 @@ CRect chineseRowsOf(const CPoint& /*u*/, const CRect& grid)
     return {grid.x + (grid.w - 120) / 2, grid.y + (grid.h - 96) / 2, 120, 96};
 }
 
+// The tags of a scored row (assets.list): its points 16 high, its bonus 12 high two pixels below
+// them, so that a row's 32 pixels leave a gap between every two tags; the extra points 18 high.
+constexpr int kRowPointsH = 16;
+constexpr int kBonusPointsH = 12;
+constexpr int kExtraPointsH = 18;
+// How far a tag keeps off the next tag and off a results panel.
+constexpr int kTagGap = 2;
+
 // The rows' points beside each row, on the side away from the plate of a right-hand seat.
 CRect chineseRowPointsOf(const CPoint& u, const CRect& rows, int i)
 {
     const bool rightSeat = !isUpright(u) && u.x < 0;
-    return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + i * 32, 40, 18};
+    return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + i * 32, 40, kRowPointsH};
 }
 
-// The hand's extra points (a picture of 40 x 18) beyond the rows, on the side away from the plate
-// (below the rows of an upper or side seat, above those of a lower one), at the rows' outer end:
-// a right-hand seat's under its last card, clear of the row points of the seat below.
+CRect chineseBonusPointsOf(const CRect& rowPoints)
+{
+    return {rowPoints.x, rowPoints.y + rowPoints.h + kTagGap, rowPoints.w, kBonusPointsH};
+}
+
+// What a row's tags take, with their gap around.
+CRect chineseRowTagsOf(const CPoint& u, const CRect& rows, int i)
+{
+    const CRect points = chineseRowPointsOf(u, rows, i);
+    return {points.x - kTagGap, points.y - kTagGap, points.w + 2 * kTagGap, 32 + kTagGap};
+}
+
+// The hand's extra points beyond the rows, on the side away from the plate: above the rows of a
+// lower seat; at the foot of an upper seat's points column, where it leaves the felt below the
+// rows to the results panel; else below the rows at their outer end: a right-hand seat's under
+// its last card, clear of the row points of the seat below.
 CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
 {
+    if (isUpright(u) && u.y > 0)
+        return {chineseRowPointsOf(u, rows, 0).x, rows.y + rows.h, 40, kExtraPointsH};
     const bool rightSeat = !isUpright(u) && u.x < 0;
     return {rightSeat ? rows.x + rows.w - 40 : rows.x,
-            isUpright(u) && u.y < 0 ? rows.y - kBeyondRows - 18 : rows.y + rows.h + kBeyondRows, 40, 18};
+            isUpright(u) && u.y < 0 ? rows.y - kBeyondRows - kExtraPointsH : rows.y + rows.h + kBeyondRows,
+            40, kExtraPointsH};
 }
 
 // A Chinese seat's dealer button, never on its rows or grid: then left of an upright seat's
@@ -540,11 +564,10 @@ CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
         obstacles.push_back(grid);
         obstacles.push_back(rows);
         for (int i = 0; i < 3; ++i)
-        {
-            const CRect points = chineseRowPointsOf(v, rows, i);
-            obstacles.push_back({points.x, points.y, points.w, 32});
-        }
-        obstacles.push_back(chineseExtraPointsOf(v, rows));
+            obstacles.push_back(chineseRowTagsOf(v, rows, i));
+        const CRect extra = chineseExtraPointsOf(v, rows);
+        obstacles.push_back(
+            {extra.x - kTagGap, extra.y - kTagGap, extra.w + 2 * kTagGap, extra.h + 2 * kTagGap});
     }
     const CPoint p = seatPoint(seats, k);
     const int h = resultsHeight(seats - 1);
@@ -908,7 +931,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         for (int i = 0; i < 3; ++i)
         {
             const CRect row = chineseRowPointsOf(u, rows, i);
-            const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 16 + i * 50, 40, 18};
+            const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 16 + i * 50, 40, kRowPointsH};
             // The row's clear button: left of a grid in the middle (the right belongs to the
             // next seat's rows), else beyond the points.
             const bool middle = std::abs(ownGrid.x + ownGrid.w / 2 - kCentreX) < 40;
@@ -919,14 +942,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
             put(rect((std::string("own-chinese-") + hands[i] + "-hand-points").c_str(), ownRow));
             put(rect((std::string("chinese-") + hands[i] + "-hand-bonus-points").c_str(),
-                     {row.x, row.y + 18, 40, 14}));
+                     chineseBonusPointsOf(row)));
             put(rect((std::string("own-chinese-") + hands[i] + "-hand-bonus-points").c_str(),
-                     {ownRow.x, ownRow.y + 20, 40, 14}));
+                     chineseBonusPointsOf(ownRow)));
         }
         put(rect("chinese-hand-extra-points", chineseExtraPointsOf(u, rows)));
         // The client's extra points beside the back row, clear of its plate under the grid.
         put(rect("own-chinese-hand-extra-points",
-                 {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
+                 {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - kExtraPointsH, 40, kExtraPointsH}));
     }
     out << in << "</" << kind.seatName << ">\n";
 }
