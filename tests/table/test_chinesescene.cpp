@@ -9,11 +9,15 @@
 #include "table/cqtcustomanimationgroup.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace chinesescene_test
 {
@@ -444,6 +448,76 @@ TEST_F(ChineseSceneTest, ScoredTagsStandApartAndOffCardsPlatesAndPanels)
                 EXPECT_FALSE(around.intersects(other.rect))
                     << tags[i].what << where(tags[i].rect) << " touches " << other.what << where(other.rect);
         }
+    }
+}
+
+// The pixels a text item paints, in scene coordinates (empty where it paints none).
+QRectF inkOf(QGraphicsItem* item)
+{
+    const QRectF box = item->boundingRect();
+    QImage image(box.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-box.topLeft());
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = box;
+    item->paint(&painter, &option, nullptr);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink.isEmpty() ? QRectF() : item->sceneTransform().mapRect(QRectF(ink).translated(box.topLeft()));
+}
+
+// The figures of a tag (row points, bonus, extra points) stand in its middle, clear of its round
+// ends and its top and bottom edges, so that a sign is never cut by the tag's outline.
+TEST_F(ChineseSceneTest, TagFiguresStandInTheMiddleOfTheirTag)
+{
+    const std::pair<const char*, CClientGameState> hands[] = {
+        {"classic, 4 seats", CTableFixtures::classicChineseHand(4, 3)},
+        {"pineapple, 3 seats", CTableFixtures::pineappleShowdown()}};
+    for (const auto& [name, state] : hands)
+    {
+        SCOPED_TRACE(name);
+        CPokerTestScene& scene = drawn(state);
+        std::vector<std::tuple<std::string, QGraphicsItem*, QGraphicsItem*>> tags;
+        for (uint64_t seat = 0; seat < state.m_seats.size(); ++seat)
+        {
+            const std::string of = "seat " + std::to_string(seat) + "'s ";
+            for (const auto& [images, texts, kind] :
+                 {std::tuple{&scene.m_handPointsImageItems, &scene.m_handPointsTextItems, "row points"},
+                  {&scene.m_bonusPointsImageItems, &scene.m_bonusPointsTextItems, "bonus"}})
+                if (images->count(seat) != 0 && texts->count(seat) != 0)
+                    for (const auto& text : texts->at(seat))
+                        if (const auto* image = slotOf(images->at(seat), text.slot); image != nullptr)
+                            tags.emplace_back(of + kind + " " + std::to_string(text.slot), image->item,
+                                              text.item);
+            if (scene.m_extraPointsImageItems.count(seat) != 0 &&
+                scene.m_extraPointsTextItems.count(seat) != 0)
+                tags.emplace_back(of + "extra points", scene.m_extraPointsImageItems.at(seat),
+                                  scene.m_extraPointsTextItems.at(seat));
+        }
+        size_t read = 0;
+        for (const auto& [what, image, text] : tags)
+        {
+            if (itemText(text).empty())
+                continue;
+            ++read;
+            const QRectF tag = image->sceneBoundingRect();
+            const QRectF ink = inkOf(text);
+            const std::string seen = what + " \"" + itemText(text) + "\": figures at " +
+                                     std::to_string(ink.x()) + "," + std::to_string(ink.y()) + " " +
+                                     std::to_string(ink.width()) + "x" + std::to_string(ink.height()) +
+                                     " in the tag at " + std::to_string(tag.x()) + "," +
+                                     std::to_string(tag.y()) + " " + std::to_string(tag.width()) + "x" +
+                                     std::to_string(tag.height());
+            ASSERT_FALSE(ink.isEmpty()) << seen;
+            EXPECT_TRUE(tag.adjusted(tag.height() / 2, 1, -tag.height() / 2, -1).contains(ink)) << seen;
+            EXPECT_LE(std::abs(ink.center().x() - tag.center().x()), 1.5) << seen;
+        }
+        EXPECT_GE(read, 3 * state.m_seats.size()) << "every seat's row points read";
     }
 }
 
