@@ -473,6 +473,22 @@ CRect chineseExtraPointsOf(const CPoint& u, const CRect& rows)
             40, kExtraPointsH};
 }
 
+// A seat's rows with their points, its extra points and the cards still to place beside the rows.
+void addChineseRowObstacles(std::vector<CRect>& obstacles, const CPoint& v, const CRect& grid,
+                            const CRect& rows)
+{
+    obstacles.push_back(grid);
+    for (int i = 0; i < 3; ++i)
+    {
+        const CRect points = chineseRowPointsOf(v, rows, i);
+        obstacles.push_back({points.x, points.y, points.w, 32});
+    }
+    obstacles.push_back(chineseExtraPointsOf(v, rows));
+    obstacles.push_back({rows.x,
+                         isUpright(v) && v.y < 0 ? rows.y - kBeyondRows - 32 : rows.y + rows.h + kBeyondRows,
+                         rows.w, 32});
+}
+
 // A Chinese seat's dealer button, never on its rows or grid: then left of an upright seat's
 // plate, level with it, or above a side seat's plate at its end towards the middle.
 CRect chineseDealerButtonOf(int seats, const CPoint& p, const CPoint& u)
@@ -610,16 +626,7 @@ CRect placeChineseChips(int seats, int k, const std::vector<CRect>& panels, cons
         obstacles.push_back(turnMarkOf(q, j == 0));
         // The rows of a seat the client does not hold, with their points and the cards still to
         // place beside them (the bottom seat's too: an observer sees it so).
-        obstacles.push_back(grid);
-        for (int i = 0; i < 3; ++i)
-        {
-            const CRect points = chineseRowPointsOf(v, rows, i);
-            obstacles.push_back({points.x, points.y, points.w, 32});
-        }
-        obstacles.push_back(chineseExtraPointsOf(v, rows));
-        obstacles.push_back(
-            {rows.x, isUpright(v) && v.y < 0 ? rows.y - kBeyondRows - 32 : rows.y + rows.h + kBeyondRows,
-             rows.w, 32});
+        addChineseRowObstacles(obstacles, v, grid, rows);
         if (j == 0)
         {
             // The client's plate, rows with their points and the cards it has still to place.
@@ -717,16 +724,7 @@ CRect placeChineseLogo(int seats, const std::vector<CRect>& panels, const std::v
         const CRect rows = chineseRowsOf(v, grid);
         obstacles.push_back(centred(q, kOwnPlateW, kOwnPlateH));
         obstacles.push_back(chineseDealerButtonOf(seats, q, v));
-        obstacles.push_back(grid);
-        for (int i = 0; i < 3; ++i)
-        {
-            const CRect points = chineseRowPointsOf(v, rows, i);
-            obstacles.push_back({points.x, points.y, points.w, 32});
-        }
-        obstacles.push_back(chineseExtraPointsOf(v, rows));
-        obstacles.push_back(
-            {rows.x, isUpright(v) && v.y < 0 ? rows.y - kBeyondRows - 32 : rows.y + rows.h + kBeyondRows,
-             rows.w, 32});
+        addChineseRowObstacles(obstacles, v, grid, rows);
         if (j == 0)
         {
             const CRect ownGrid = ownChineseGridOf(q, v);
