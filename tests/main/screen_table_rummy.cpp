@@ -1378,7 +1378,7 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
 // In the middle of a deal the player is dealt in, at his turn to draw, Menu > Rebuy and OK on the
 // seat-cash dialog ("flow-rummy-rebuy-mid-deal-dialog.png": the point value under the game, the slider
 // at the typed amount) take 20 from the purse: the player's plate shows the chips with the 20 at once,
-// in the same deal ("flow-rummy-rebuy-mid-deal.png").
+// in the same deal ("flow-rummy-rebuy-mid-deal.png"), the menu gone from the table.
 TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
 {
     constexpr int kAddChipsItem = 41673;
@@ -1387,10 +1387,11 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
                                         {{kPlayer, kPassword, "", ""}});
     bool seated = false, dealtIn = false, menuShown = false, itemClicked = false, dialogShown = false;
     bool typedIn = false, dialogShot = false, confirmed = false, shown = false, shot = false;
+    bool menuClosed = false;
     long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
     uint32_t deal = 0;
     int sliderAt = -1;
-    std::string plateSeen, refusal, stakes;
+    std::string plateSeen, refusal, stakes, menuSeen;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -1524,9 +1525,29 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
                         },
                         roomtest::kLimit) &&
                     refusal.empty();
+            // The menu closed once its item was chosen: no part of it stays over the table.
+            const auto menuLeft = [&](CTableDialogRummy& w)
+            {
+                menuSeen.clear();
+                for (Poker::gui::IPokerPanel* panel : w.panels())
+                    if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel))
+                        if (QWidget* widget = programtest::widgetOf(static_cast<Poker::scl::IWindow*>(menu));
+                            widget != nullptr && widget->isVisible())
+                            menuSeen = "the menu shown at " + std::to_string(widget->x()) + "," +
+                                       std::to_string(widget->y()) + (menu->isClosing() ? ", closing" : "");
+                return menuSeen.empty();
+            };
+            // The shot once the window is at rest: the menu slides away as the dialog opens.
+            std::string rest;
+            if (shown && !programtest::waitUntil([&] { return rummyDrawn(tableId, rest); }, roomtest::kLimit))
+                ADD_FAILURE() << "waited for the rummy window at rest; saw " << rest;
             if (shown)
-                shot = withRummyWindow(tableId, [](CTableDialogRummy& w)
-                                       { return programtest::saveShot(&w, "flow-rummy-rebuy-mid-deal"); });
+                shot = withRummyWindow(tableId,
+                                       [&](CTableDialogRummy& w)
+                                       {
+                                           menuClosed = menuLeft(w);
+                                           return programtest::saveShot(&w, "flow-rummy-rebuy-mid-deal");
+                                       });
             programtest::waitUntil([&] { return (purseAfter = model->account().money('P')) < purseBefore; },
                                    roomtest::kLimit);
             return 0;
@@ -1544,6 +1565,7 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
     EXPECT_TRUE(confirmed) << "OK on the dialog";
     EXPECT_TRUE(shown) << "the plate with " << chips << " + " << kAdded << " in deal " << deal << ": "
                        << plateSeen << "; a box said: \"" << refusal << "\"";
+    EXPECT_TRUE(menuClosed) << "at the shot: " << menuSeen;
     EXPECT_TRUE(shot);
     EXPECT_EQ(purseBefore - purseAfter, kAdded) << "the chips came from the purse";
 }
