@@ -580,6 +580,20 @@ std::string rummyLookFaults(CTableDialogRummy& window)
     return faults;
 }
 
+// The felt's line while it counts the seconds to the next deal: "the felt says: ..." ("" when it
+// does not).
+std::string pauseCountShown(CTableDialogRummy& window)
+{
+    Poker::scl::IWindow* popup = window.controlAt("/popup-info");
+    if (popup == nullptr || popup->isHidden())
+        return "";
+    lum::base::CStringUtf8 text;
+    popup->getText(text);
+    const std::string pattern = window.getString("dlg.table.rummy.wait-start-pause").c_str();
+    const std::string lead = pattern.substr(0, pattern.find("%1"));
+    return text.toStdString().rfind(lead, 0) == 0 ? "the felt says: " + text.toStdString() + "\n" : "";
+}
+
 // The deal's result as the results panel shows it: "winner won chips" (or what is missing).
 std::string shownResult(CTableDialogRummy& window, bool german)
 {
@@ -2307,7 +2321,8 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                     withRummyWindow(tableId,
                                     [&](CTableDialogRummy& window)
                                     {
-                                        turnFaults += "at a draw: " + rummyLookFaults(window);
+                                        turnFaults +=
+                                            "at a draw: " + rummyLookFaults(window) + pauseCountShown(window);
                                         return programtest::saveWithPanels(
                                             window, ("flow-rummy-lobby-draw" + suffix).c_str());
                                     });

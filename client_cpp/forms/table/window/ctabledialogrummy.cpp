@@ -528,6 +528,13 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         m_pauseRunning = true;
         m_waitStartPauseTime = wallClockMicroseconds();
     }
+    else if (state->m_rummyTableState != kStatePause && m_pauseRunning)
+    {
+        // The pause is over before its count-down: the felt no longer counts to a deal in play.
+        killTimer(kPauseTimer);
+        m_pauseRunning = false;
+        hidePopupText();
+    }
     checkRefusedDeclaration(*state);
     checkChipsBelowMinimum(*state);
     if (auto* panel = dynamic_cast<scl::IWindow*>(m_resultsPanel); panel != nullptr && panel->isWindow())

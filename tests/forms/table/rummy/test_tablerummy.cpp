@@ -375,6 +375,32 @@ TEST_F(RummyWindowTest, ThePauseShowsItsSecondsCountsDownAndGoesAtZero)
     EXPECT_EQ(m_window->findTimer(CTableDialogRummy::kPauseTimer), nullptr);
 }
 
+// The next deal starting ends the count-down of the pause before it, whatever its seconds left:
+// the felt's line no longer says when the deal in play starts.
+TEST_F(RummyWindowTest, TheDealStartingEndsThePauseCountDown)
+{
+    open();
+    Poker::scl::IWindow* popup = m_window->controlAt("/popup-info");
+    ASSERT_NE(popup, nullptr);
+    CRummyClientGameState pause = deal(kHand, {});
+    pause.m_rummyTableState = CTableDialogRummy::kStatePause;
+    pause.m_tableState = 0;
+    pause.m_gameId = 899;
+    pause.m_pausedSec = 1;
+    apply(pause);
+    ASSERT_FALSE(popup->isHidden());
+    ASSERT_NE(m_window->findTimer(CTableDialogRummy::kPauseTimer), nullptr);
+    // The room's pause ended before the count-down's last second.
+    m_nowUs += 500000;
+    apply(deal(kHand, {34, 32}));
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_EQ(m_window->findTimer(CTableDialogRummy::kPauseTimer), nullptr);
+    // Later states of the deal bring no count-down back.
+    m_nowUs += 1000000;
+    apply(deal(kHand, {31, 35, 32}));
+    EXPECT_TRUE(popup->isHidden());
+}
+
 TEST_F(RummyWindowTest, TheResultsPanelOpenedByItsButtonSurvivesLaterStates)
 {
     open();
