@@ -580,6 +580,20 @@ std::string rummyLookFaults(CTableDialogRummy& window)
     return faults;
 }
 
+// The captions of the action buttons shown, each followed by "; " ("" for none).
+std::string shownActionButtons(CTableDialogRummy& window)
+{
+    std::string shown;
+    for (const auto& button : window.actionButtons())
+        if (QWidget* widget = programtest::widgetOf(button.get()); widget != nullptr && widget->isVisible())
+        {
+            lum::base::CStringUtf8 caption;
+            button->getText(caption);
+            shown += QString::fromUtf8(caption.c_str()).simplified().toStdString() + "; ";
+        }
+    return shown;
+}
+
 // The felt's line while it counts the seconds to the next deal: "the felt says: ..." ("" when it
 // does not).
 std::string pauseCountShown(CTableDialogRummy& window)
@@ -2210,7 +2224,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
     bool rowButtons = false;
     std::string buttonsSeen;
-    std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result, hidden;
+    std::string rowsSeen, wanted, cut, playSeen, turnFaults, endFaults, result, hidden, endButtons;
     uint32_t tableId = 0;
     const int status = runAtAPointsTable(
         setup, loggedIn, tableId,
@@ -2335,6 +2349,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                                 result = shownResult(window, german);
                                 endFaults = rummyLookFaults(window);
                                 hidden = hiddenHands(window);
+                                endButtons = shownActionButtons(window);
                                 return true;
                             });
             return 0;
@@ -2359,6 +2374,8 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     EXPECT_EQ(endFaults, "");
     // The hands are laid open at the deal's end: each row of the results names its cards.
     EXPECT_EQ(hidden, "");
+    // Nothing is left to play at the deal's end: no action button shows.
+    EXPECT_EQ(endButtons, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableRummyLobbyFlow, ::testing::Bool(),

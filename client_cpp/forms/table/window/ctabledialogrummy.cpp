@@ -535,6 +535,12 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         m_pauseRunning = false;
         hidePopupText();
     }
+    // The buttons follow the state drawn: the room's word that the turn is over may come after
+    // the state that ended it (a deal's end after the last declaration).
+    if (!m_dataHelper->isClientToAct() || state->m_availableActions.empty())
+        if (std::any_of(m_actionButtons.begin(), m_actionButtons.end(),
+                        [](const auto& button) { return button->isWindow() && !button->isHidden(); }))
+            hideActionControls();
     checkRefusedDeclaration(*state);
     checkChipsBelowMinimum(*state);
     if (auto* panel = dynamic_cast<scl::IWindow*>(m_resultsPanel); panel != nullptr && panel->isWindow())

@@ -6,6 +6,7 @@
 
 #include "cdm/stores/ctablesstore.h"
 #include "forms/table/rummy/ctablerummyresultspanel.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/iactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
@@ -399,6 +400,53 @@ TEST_F(RummyWindowTest, TheDealStartingEndsThePauseCountDown)
     m_nowUs += 1000000;
     apply(deal(kHand, {31, 35, 32}));
     EXPECT_TRUE(popup->isHidden());
+}
+
+// The action buttons follow the state drawn: once it gives the player nothing to play, the
+// buttons of an earlier turn go, whether the deal ended or another seat acts.
+TEST_F(RummyWindowTest, ATurnTheDrawnStateNoLongerGivesLeavesNoActionButton)
+{
+    struct Case
+    {
+        const char* name;
+        int tableState;
+        uint64_t active;
+        std::set<int32_t> actions;
+    };
+    const Case cases[] = {
+        {"the results", CTableDialogRummy::kStateResults, kNoSeat, {}},
+        {"the pause", CTableDialogRummy::kStatePause, kNoSeat, {}},
+        {"another seat to lay down", 3, 1, {}},
+    };
+    const auto shownActions = [&]
+    {
+        std::set<int> actions;
+        for (const auto& button : m_window->actionButtons())
+            if (button && button->isWindow() && !button->isHidden())
+                actions.insert(button->action());
+        return actions;
+    };
+    open();
+    for (const Case& c : cases)
+    {
+        // The player's turn to lay the hand down after another seat declared.
+        CRummyClientGameState declaring = deal(kHand, {CTableDialogRummy::kDeclare});
+        declaring.m_rummyTableState = 3;
+        apply(declaring);
+        m_window->SetActionControls(true);
+        ASSERT_EQ(shownActions(), std::set<int>{CTableDialogRummy::kDeclare}) << c.name;
+        CRummyClientGameState later = declaring;
+        later.m_rummyTableState = c.tableState;
+        later.m_activeIdx = c.active;
+        later.m_availableActions = c.actions;
+        if (c.tableState == CTableDialogRummy::kStatePause)
+        {
+            later.m_tableState = 0;
+            later.m_pausedSec = 5;
+        }
+        apply(later);
+        EXPECT_EQ(shownActions(), std::set<int>{}) << c.name;
+    }
 }
 
 TEST_F(RummyWindowTest, TheResultsPanelOpenedByItsButtonSurvivesLaterStates)
