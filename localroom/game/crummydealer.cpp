@@ -211,6 +211,7 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
         const bool plays = s.playerId != 0 && !s.away && !s.leaving &&
                            (matchGame() ? inMatch(s) : s.cash >= rummyrules::kMaxPoints * m_rules.pointValue);
         s.cards.clear();
+        s.declared.clear();
         s.dealt = plays;
         s.done = false;
         s.out = false;
@@ -425,6 +426,7 @@ bool CRummyDealer::declare(std::size_t seat, const std::vector<int>& cardIndexes
     if (groups.empty())
         return false;
     CSeat& s = m_seats[seat];
+    s.declared = groups;
     emit(Poker::CAnimationEvent::playerAction(seat, raDeclare, 0));
     if (m_phase == rpDeclaring)
     {
@@ -763,6 +765,8 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
         {
             const bool open = i == viewer || (m_handsOpen && x.dealt);
             c.m_cards = Poker::CCardsSet(open ? x.cards : std::vector<int>(x.cards.size(), -1));
+            if (m_handsOpen && x.dealt)
+                c.m_cards = openHand(x);
         }
     }
     s.m_dealerIdx = m_gameId == 0 ? kNoSeat : m_dealer;
@@ -789,6 +793,27 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
         s.m_batchCount = static_cast<std::uint64_t>(m_rules.dealsPerMatch);
     s.m_handResults = m_results;
     return s;
+}
+
+Poker::CCardsSet CRummyDealer::openHand(const CSeat& s)
+{
+    std::vector<int> cards;
+    std::vector<uint64_t> sizes;
+    for (const std::vector<int>& group : s.declared)
+    {
+        cards.insert(cards.end(), group.begin(), group.end());
+        sizes.push_back(group.size());
+    }
+    std::vector<int> held = s.cards;
+    std::vector<int> laid = cards;
+    std::sort(held.begin(), held.end());
+    std::sort(laid.begin(), laid.end());
+    // A hand not declared, or changed since, is laid open as held.
+    if (laid != held)
+        return Poker::CCardsSet(s.cards);
+    Poker::CCardsSet set(cards);
+    set.setGroups(sizes);
+    return set;
 }
 
 std::vector<Poker::CAnimationEvent> CRummyDealer::takeEvents()

@@ -148,6 +148,9 @@ private:
         std::string nick;
         long long cash = 0;
         std::vector<int> cards;
+        // The groups the seat declared its hand in (none before its declaration): the hand is
+        // laid open in them at the deal's end.
+        std::vector<std::vector<int>> declared;
         bool away = false;
         bool dealt = false;
         bool done = false;
@@ -174,6 +177,8 @@ private:
     void endDeal();
     std::vector<std::vector<int>> groupsOf(std::size_t seat, const std::vector<int>& cardIndexes,
                                            std::string& reason) const;
+    // The seat's hand as the deal's end lays it open: in its declared groups.
+    static Poker::CCardsSet openHand(const CSeat& s);
     void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
     // An event for the state of a new phase between deals.
     void markPhase();

@@ -332,6 +332,66 @@ TEST_F(RummyDealerTest, TheHandsAreLaidOpenAtTheDealsEndOnly)
     EXPECT_EQ(m_watch->last(1).m_seats[0].m_cards.cards(), std::vector<int>(13, -1)) << "the next deal";
 }
 
+// At the deal's end each hand is laid open in the groups its seat declared it in, to every
+// viewer: the winner's declaration, a laying down in groups, one taken as held when the time ran
+// out. The next deal's hands come without groups.
+TEST_F(RummyDealerTest, AtTheDealsEndEachHandShowsTheGroupsItWasDeclaredIn)
+{
+    CRummyDealer& d = dealer('A', 3, 3);
+    std::vector<int> winner = kWinning;
+    winner.back() = c(3, 3);
+    std::vector<int> top;
+    for (std::size_t i = 0; i < 13; ++i)
+    {
+        top.push_back(winner[i]);
+        top.push_back(kLoser[i]);
+        top.push_back(kThird[i]);
+    }
+    top.push_back(c(9, 0));
+    top.push_back(c(11, 2));
+    top.push_back(c(10, 3));
+    deal(top);
+    const std::vector<int> held0 = d.cardsAt(0);
+    const std::vector<int> held2 = d.cardsAt(2);
+    EXPECT_TRUE(act(1, raDrawClosed));
+    EXPECT_TRUE(act(1, raFinish, {13}));
+    EXPECT_TRUE(act(1, raDeclare, {0, 1, 2, 12, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11}));
+    // While the others lay down, the declared hand stays hidden from them.
+    EXPECT_EQ(m_watch->last(2).m_seats[1].m_cards.cards(), std::vector<int>(13, -1));
+    EXPECT_EQ(m_watch->last(2).m_seats[1].m_cards.groupsCount(), 0u);
+    EXPECT_TRUE(act(2, raDeclare, {12, 11, 10, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    d.timeOut(0);
+    EXPECT_EQ(m_watch->publish(), "");
+    ASSERT_EQ(d.phase(), rpWaiting);
+    struct Case
+    {
+        std::size_t seat;
+        std::vector<int> cards;
+        std::vector<uint64_t> groups;
+    };
+    std::vector<int> laid2{held2[12], held2[11], held2[10]};
+    laid2.insert(laid2.end(), held2.begin(), held2.begin() + 10);
+    const Case cases[] = {
+        {1,
+         {winner[0], winner[1], winner[2], winner[12], winner[3], winner[4], winner[5], winner[6], winner[7],
+          winner[8], winner[9], winner[10], winner[11]},
+         {4, 3, 3, 3}},
+        {2, laid2, {3, 10}},
+        {0, held0, {13}},
+    };
+    for (std::size_t v : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3)})
+        for (const Case& k : cases)
+        {
+            const Poker::CCardsSet& shown = m_watch->last(v).m_seats[k.seat].m_cards;
+            EXPECT_EQ(shown.cards(), k.cards) << "viewer " << v << " seat " << k.seat;
+            EXPECT_EQ(shown.groups(), k.groups) << "viewer " << v << " seat " << k.seat;
+        }
+    deal();
+    for (std::size_t s = 0; s < 3; ++s)
+        EXPECT_EQ(m_watch->last(s).m_seats[s].m_cards.groupsCount(), 0u)
+            << "seat " << s << " in the next deal";
+}
+
 TEST_F(RummyDealerTest, DropsCostTwentyBeforeTheFirstDrawAndFortyAfter)
 {
     CRummyDealer& d = dealer('A', 3, 3);
