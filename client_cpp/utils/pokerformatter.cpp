@@ -7,6 +7,7 @@
 #include "gui/base/cskinls.h"
 #include "gui/base/cskinsmanagers.h"
 #include "logic/cardsset.h"
+#include "logic/cardutils.h"
 #include "logic/ccurrencyinfosourceholder.h"
 #include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
@@ -876,7 +877,9 @@ void appendCardsText(CStringUtf8& text, const std::vector<int>& cards)
             continue;
         }
         text += cardValueText(code / 4);
-        text += cardSuitText(static_cast<unsigned>(code % 4));
+        // A printed joker is named without the suit its code carries.
+        if (code / 4 != kJokerRank)
+            text += cardSuitText(static_cast<unsigned>(code % 4));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "utils/pokerformatter.h"
 
 #include <QPointer>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -73,6 +74,17 @@ void CTableRummyResultsPanel::LoadSkin()
     gui::CResLoader& loader = resLoader();
     loader.loadGrid(this, -1, skinPath() + "/list-view", 0, *m_grid);
     setGridColumnTitles(*m_grid, "dlg.table-rummy-results.list-view.hdr.");
+    // A points deal has no running total: its column's room goes to the cards, whose grouped
+    // lines are the longest.
+    if (m_gameDataHelper.tableInfo().m_gameType == 'A')
+        if (const int total = m_grid->findColumn("total"); total >= 0)
+        {
+            m_grid->setDesignColumnWidth("cards", m_grid->designColumnWidth("cards") +
+                                                      m_grid->designColumnWidth(total));
+            m_grid->setDesignColumnWidth("total", 0);
+            if (QTableView* view = m_grid->tableView())
+                view->setColumnHidden(total, true);
+        }
     loader.loadButton(this, kCloseId, skinPath() + "/button-close", 0, getText("common-string.button.close"),
                       *m_closeButton);
 }

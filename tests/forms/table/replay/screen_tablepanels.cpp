@@ -1,7 +1,8 @@
 // The Chinese-poker and rummy result panels over a table window under Xvfb:
 // "chinese-results.png" (the last finished hand), "chinese-results-expanded.png" (every hand of
 // the batch), "rummy-results.png" (a finished deal), "rummy-results-de.png" (the same in German)
-// and "rummy-scoreboard.png" (two deals and the totals of three players).
+// and "rummy-scoreboard.png" (two deals and the totals of three players); a points deal's hands in
+// their declared groups: "rummy-results-groups.png", "rummy-results-groups-de.png".
 #include "../../windowshot.h"
 #include "chineseresultsfixture.h"
 #include "rummypanelsfixture.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <cmath>
 #include <string>
 
 namespace replaytest
@@ -71,6 +73,78 @@ TEST_F(RummyPanelsScreen, TheResultsTitlesShowWholeInBothLanguages)
         EXPECT_EQ(cut, "") << "titles cut";
         if (*language != 0)
             EXPECT_FALSE(formstest::saveWindowShot(m_window, "rummy-results-de").isEmpty());
+        panel.showWindow(false);
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+// The hands of a finished deal laid open in their declared groups show whole in the Cards column,
+// a printed joker named as a joker without a suit, in English and in German
+// ("rummy-results-groups.png", "rummy-results-groups-de.png").
+TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
+{
+    constexpr int kJoker = 52;
+    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
+    const auto grouped = [](const std::vector<int>& cards, const std::vector<uint64_t>& groups)
+    {
+        Poker::CCardsSet set(cards);
+        set.setGroups(groups);
+        return set;
+    };
+    // The winner's declaration: a pure sequence, a sequence and a set of tens, kings with a joker.
+    m_state.m_seats[0].m_cards = grouped({c(8, 2), c(9, 2), c(10, 2), c(11, 2), c(7, 3), c(8, 3), kJoker + 1,
+                                          c(8, 1), c(8, 0), c(8, 2), c(10, 1), c(11, 1), kJoker + 2},
+                                         {4, 3, 3, 3});
+    // A hand laid down in more groups, and one dropped as held.
+    m_state.m_seats[1].m_cards = grouped({c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
+                                          c(4, 2), c(5, 2), c(12, 0), c(12, 3), c(0, 1), c(6, 3)},
+                                         {3, 3, 3, 2, 2});
+    m_state.m_seats[2].m_cards =
+        Poker::CCardsSet(std::vector<int>{c(8, 0), c(8, 1), c(8, 2), c(8, 3), c(9, 0), c(9, 1), c(10, 2),
+                                          c(11, 3), kJoker, kJoker + 3, c(12, 0), c(12, 1), c(1, 1)});
+    addDeal(1, {{0, 0, 160, 320, 0}, {1, 60, -60, -120, 1}, {2, 20, -20, -40, 2}});
+    setKind('A');
+    const std::string kWinnerEn = "10♥J♥Q♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | Q♦K♦Joker";
+    const std::string kWinnerDe = "10♥B♥D♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | D♦K♦Joker";
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CTableRummyResultsPanel& panel = results();
+        QTableView* view = panel.grid().tableView();
+        ASSERT_NE(view, nullptr);
+        int column = -1;
+        for (size_t i = 0; i < panel.grid().columns().size(); ++i)
+            if (panel.grid().columns()[i].id == "cards")
+                column = int(i);
+        ASSERT_GE(column, 0);
+        const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
+        const QFontMetricsF metrics(view->font());
+        std::string cut, suited;
+        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        {
+            const QString cards = QString::fromUtf8(cell(panel, r, "cards").c_str());
+            const int needed = int(std::ceil(metrics.horizontalAdvance(cards)));
+            if (needed > room)
+                cut += "\"" + cards.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                       std::to_string(room) + " px; ";
+            for (const char* suit : {"♣", "♦", "♥", "♠"})
+                if (cards.contains(QString::fromUtf8("Joker") + QString::fromUtf8(suit)))
+                {
+                    suited += cards.toStdString() + "; ";
+                    break;
+                }
+        }
+        EXPECT_EQ(cut, "");
+        EXPECT_EQ(suited, "") << "a joker named with a suit";
+        EXPECT_EQ(cell(panel, 0, "cards"), *language != 0 ? kWinnerDe : kWinnerEn);
+        EXPECT_FALSE(formstest::saveWindowShot(m_window, *language != 0 ? "rummy-results-groups-de"
+                                                                        : "rummy-results-groups")
+                         .isEmpty());
         panel.showWindow(false);
     }
     skin.setSuffix("");
