@@ -1175,15 +1175,81 @@ TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
 // says why, naming the minimum the table deals by ("flow-rummy-drop-below-minimum.png"). Menu > Rebuy
 // and OK on the seat-cash dialog ("flow-rummy-rebuy-dialog.png") put the chips on the seat from the
 // purse, and the player is dealt in again.
+// Menu > Rebuy at the rummy table and the amount typed into the seat-cash dialog, once its balance
+// has come. The steps reached are noted; 0, or the number of the first step that failed.
+namespace
+{
+struct CRebuySteps
+{
+    bool menuShown = false;
+    bool itemClicked = false;
+    bool dialogShown = false;
+    bool typedIn = false;
+};
+
+int rebuyTyping(uint32_t tableId, long long amount, CRebuySteps& steps)
+{
+    constexpr int kAddChipsItem = 41673;
+    withRummyWindow(tableId,
+                    [](CTableDialogRummy& w)
+                    {
+                        w.activate();
+                        return programtest::click(w.controlAt("/btnmenu"));
+                    });
+    const auto menuPanel = [](CTableDialogRummy& w) -> Poker::forms::CTableMenuPanel*
+    {
+        for (Poker::gui::IPokerPanel* panel : w.panels())
+            if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel);
+                menu != nullptr && !menu->isClosing())
+                return menu;
+        return nullptr;
+    };
+    steps.menuShown = programtest::waitUntil(
+        [&]
+        { return withRummyWindow(tableId, [&](CTableDialogRummy& w) { return menuPanel(w) != nullptr; }); },
+        roomtest::kLimit);
+    if (!steps.menuShown)
+        return 1;
+    steps.itemClicked =
+        withRummyWindow(tableId,
+                        [&](CTableDialogRummy& w)
+                        {
+                            Poker::scl::IWindow* item = menuPanel(w)->item(kAddChipsItem);
+                            return item != nullptr && item->isEnabled() && programtest::click(item);
+                        });
+    if (!steps.itemClicked)
+        return 2;
+    steps.dialogShown = programtest::waitUntil(
+        [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
+    if (!steps.dialogShown)
+        return 3;
+    programtest::waitUntil(
+        []
+        {
+            return programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+                [](Poker::forms::CSeatCashDialog& adding)
+                {
+                    return Poker::scl::WIN(adding.moneyEdit())->isEnabled() &&
+                           Poker::scl::WIN(adding.button(1))->isEnabled();
+                });
+        },
+        roomtest::kLimit);
+    steps.typedIn = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
+        [&](Poker::forms::CSeatCashDialog& adding)
+        { return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()), QString::number(amount)); });
+    return steps.typedIn ? 0 : 4;
+}
+} // namespace
+
 TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDealsThePlayerIn)
 {
     constexpr int kPopupInfoId = 11656;
-    constexpr int kAddChipsItem = 41673;
     constexpr long long kMinimum = 160;
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
                                         {{kPlayer, kPassword, "", ""}});
     bool seated = false, drew = false, dropped = false, leftOut = false, said = false, shot = false;
-    bool menuShown = false, itemClicked = false, dialogShown = false, typedIn = false, confirmed = false;
+    CRebuySteps rebuy;
+    bool confirmed = false;
     bool added = false, dealtAgain = false, dialogShot = false;
     long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
     std::string popupSeen, refusal;
@@ -1278,58 +1344,9 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
             // Menu > Rebuy, the amount that brings the seat to the minimum, OK.
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             purseBefore = model->account().money('P');
-            withRummyWindow(tableId,
-                            [](CTableDialogRummy& w)
-                            {
-                                w.activate();
-                                return programtest::click(w.controlAt("/btnmenu"));
-                            });
-            const auto menuPanel = [](CTableDialogRummy& w) -> Poker::forms::CTableMenuPanel*
-            {
-                for (Poker::gui::IPokerPanel* panel : w.panels())
-                    if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel);
-                        menu != nullptr && !menu->isClosing())
-                        return menu;
-                return nullptr;
-            };
-            menuShown = programtest::waitUntil(
-                [&] {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w) { return menuPanel(w) != nullptr; });
-                },
-                roomtest::kLimit);
-            if (!menuShown)
-                return 10;
-            itemClicked =
-                withRummyWindow(tableId,
-                                [&](CTableDialogRummy& w)
-                                {
-                                    Poker::scl::IWindow* item = menuPanel(w)->item(kAddChipsItem);
-                                    return item != nullptr && item->isEnabled() && programtest::click(item);
-                                });
-            if (!itemClicked)
-                return 11;
-            dialogShown = programtest::waitUntil(
-                [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
-            if (!dialogShown)
-                return 12;
-            // The purse's balance comes after the dialog: the amount is typed once it may be.
-            programtest::waitUntil(
-                []
-                {
-                    return programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                        [](Poker::forms::CSeatCashDialog& adding)
-                        {
-                            return Poker::scl::WIN(adding.moneyEdit())->isEnabled() &&
-                                   Poker::scl::WIN(adding.button(1))->isEnabled();
-                        });
-                },
-                roomtest::kLimit);
-            typedIn = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                [&](Poker::forms::CSeatCashDialog& adding) {
-                    return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
-                                                 QString::number(kMinimum - chips));
-                });
+            const int failed = rebuyTyping(tableId, kMinimum - chips, rebuy);
+            if (failed != 0)
+                return 9 + failed;
             dialogShot = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
                 [](Poker::forms::CSeatCashDialog& adding)
                 { return programtest::saveShot(&adding, "flow-rummy-rebuy-dialog"); });
@@ -1392,10 +1409,10 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
     EXPECT_TRUE(leftOut) << "a deal dealt without the player";
     EXPECT_TRUE(said) << "the felt's line: " << popupSeen;
     EXPECT_TRUE(shot);
-    EXPECT_TRUE(menuShown) << "the table's menu";
-    EXPECT_TRUE(itemClicked) << "the menu's enabled Rebuy";
-    EXPECT_TRUE(dialogShown) << "the seat-cash dialog";
-    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(rebuy.menuShown) << "the table's menu";
+    EXPECT_TRUE(rebuy.itemClicked) << "the menu's enabled Rebuy";
+    EXPECT_TRUE(rebuy.dialogShown) << "the seat-cash dialog";
+    EXPECT_TRUE(rebuy.typedIn);
     EXPECT_TRUE(dialogShot);
     EXPECT_TRUE(confirmed) << "OK on the dialog";
     EXPECT_TRUE(added) << "the seat shows " << chipsAfter << " chips; a box said: \"" << refusal << "\"";
@@ -1409,12 +1426,12 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
 // in the same deal ("flow-rummy-rebuy-mid-deal.png"), the menu gone from the table.
 TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
 {
-    constexpr int kAddChipsItem = 41673;
     constexpr long long kAdded = 20;
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "3000"},
                                         {{kPlayer, kPassword, "", ""}});
-    bool seated = false, dealtIn = false, menuShown = false, itemClicked = false, dialogShown = false;
-    bool typedIn = false, dialogShot = false, confirmed = false, shown = false, shot = false;
+    bool seated = false, dealtIn = false;
+    CRebuySteps rebuy;
+    bool dialogShot = false, confirmed = false, shown = false, shot = false;
     bool menuClosed = false;
     long long chips = -1, chipsAfter = -1, purseBefore = -1, purseAfter = -1;
     uint32_t deal = 0;
@@ -1448,57 +1465,9 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
                 return 5;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
             purseBefore = model->account().money('P');
-            withRummyWindow(tableId,
-                            [](CTableDialogRummy& w)
-                            {
-                                w.activate();
-                                return programtest::click(w.controlAt("/btnmenu"));
-                            });
-            const auto menuPanel = [](CTableDialogRummy& w) -> Poker::forms::CTableMenuPanel*
-            {
-                for (Poker::gui::IPokerPanel* panel : w.panels())
-                    if (auto* menu = dynamic_cast<Poker::forms::CTableMenuPanel*>(panel);
-                        menu != nullptr && !menu->isClosing())
-                        return menu;
-                return nullptr;
-            };
-            menuShown = programtest::waitUntil(
-                [&] {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w) { return menuPanel(w) != nullptr; });
-                },
-                roomtest::kLimit);
-            if (!menuShown)
-                return 6;
-            itemClicked =
-                withRummyWindow(tableId,
-                                [&](CTableDialogRummy& w)
-                                {
-                                    Poker::scl::IWindow* item = menuPanel(w)->item(kAddChipsItem);
-                                    return item != nullptr && item->isEnabled() && programtest::click(item);
-                                });
-            if (!itemClicked)
-                return 7;
-            dialogShown = programtest::waitUntil(
-                [] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
-            if (!dialogShown)
-                return 8;
-            programtest::waitUntil(
-                []
-                {
-                    return programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                        [](Poker::forms::CSeatCashDialog& adding)
-                        {
-                            return Poker::scl::WIN(adding.moneyEdit())->isEnabled() &&
-                                   Poker::scl::WIN(adding.button(1))->isEnabled();
-                        });
-                },
-                roomtest::kLimit);
-            typedIn = programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
-                [&](Poker::forms::CSeatCashDialog& adding) {
-                    return programtest::typeInto(Poker::scl::WIN(adding.moneyEdit()),
-                                                 QString::number(kAdded));
-                });
+            const int failed = rebuyTyping(tableId, kAdded, rebuy);
+            if (failed != 0)
+                return 5 + failed;
             // The line under the game says what a point is worth; the slider stands at the typed amount.
             programtest::withTopWindow<Poker::forms::CSeatCashDialog>(
                 [&](Poker::forms::CSeatCashDialog& adding)
@@ -1583,10 +1552,10 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
     EXPECT_TRUE(dealtIn) << "the player's turn to draw";
-    EXPECT_TRUE(menuShown) << "the table's menu";
-    EXPECT_TRUE(itemClicked) << "the menu's enabled Rebuy";
-    EXPECT_TRUE(dialogShown) << "the seat-cash dialog";
-    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(rebuy.menuShown) << "the table's menu";
+    EXPECT_TRUE(rebuy.itemClicked) << "the menu's enabled Rebuy";
+    EXPECT_TRUE(rebuy.dialogShown) << "the seat-cash dialog";
+    EXPECT_TRUE(rebuy.typedIn);
     EXPECT_EQ(stakes, "Point value 2");
     EXPECT_EQ(sliderAt, kAdded) << "the slider at the typed amount";
     EXPECT_TRUE(dialogShot);
