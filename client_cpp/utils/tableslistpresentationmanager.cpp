@@ -181,6 +181,13 @@ bool timeLeft(const CTableInfo& t, const CStringUtf8& serverNow, int64_t& left)
     return left >= 0;
 }
 
+// What a rummy table plays for, as its buy-in dialog names it: a points table a point's worth (the
+// big stake), a pool or deals table its entry (the least buy-in).
+int64_t rummyStake(const CTableInfo& t)
+{
+    return normalisedGameType(t.m_gameType) == 'A' ? t.m_bigBlind : buyInRange(t).min;
+}
+
 CStringUtf8 gameText(const CTableInfo& t, const gui::CSkinLS& skin)
 {
     if (t.m_gameType == '#' && !t.m_mixedGameTypeName.empty())
@@ -242,6 +249,12 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
     case Column::Name:
         return t.m_name;
     case Column::Stakes:
+        if (isRummy(type))
+            return formatPlaceholders(skinTextOr(skin,
+                                                 type == 'A' ? "common-string.table-stakes-rummy-point-fmt"
+                                                             : "common-string.table-stakes-rummy-entry-fmt",
+                                                 "%1"),
+                                      amount(rummyStake(t), mt));
         if (isChinesePoker(type))
             return formatPlaceholders(skin.getText("common-string.table-stakes-chinese-fmt-ext"),
                                       amount(t.m_smallBlind, mt));
@@ -379,6 +392,11 @@ CTableKey makeKey(const CTableInfo& t, Column column, const gui::CSkinLS& skin, 
     case Column::Waiting:
         key.n0 = t.m_numAwaitingPlrs;
         break;
+    case Column::Stakes:
+    case Column::UnitCost:
+        key.n0 = isRummy(normalisedGameType(t.m_gameType)) && column == Column::Stakes ? rummyStake(t)
+                                                                                       : t.m_smallBlind;
+        break;
     case Column::UnitLimit:
     {
         int32_t limit = 0;
@@ -437,7 +455,7 @@ int compareKeys(Column column, bool asc, const CTableKey& ka, const CTableKey& k
         break;
     case Column::Stakes:
     case Column::UnitCost:
-        if ((c = compareByDirection(a.m_smallBlind, b.m_smallBlind, asc)) != 0)
+        if ((c = compareByDirection(ka.n0, kb.n0, asc)) != 0)
             return c;
         if ((c = compareByDirection(a.m_plrs, b.m_plrs, false)) != 0)
             return c;

@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -409,6 +411,89 @@ TEST_P(LobbyRummyMoneyFlow, TheEmptyRummyListSaysPlayMoneyIsHiddenAndThePlayMone
     EXPECT_TRUE(shot);
     EXPECT_TRUE(pressed) << "the play-money button is on screen";
     EXPECT_TRUE(shownAll) << "the caption: " << caption << "; the rows: " << rows;
+}
+
+// The Rummy tab's rows, play money shown, say what each table plays for as its buy-in dialog does:
+// the points table Orkney its point value (its big stake, 2), the pool table Papa Stour and the
+// deals table Quarff their entry (the least buy-in, 4,000), under a title that names no poker
+// stakes, every word whole ("lobby-rummy-rows[-de].png").
+TEST_P(LobbyRummyMoneyFlow, TheRummyRowsSayWhatEachTablePlaysFor)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    presetLanguage(german ? "de" : "en");
+    const std::string title = german ? "Spielt um" : "Plays for";
+    const std::vector<std::string> expected =
+        german ? std::vector<std::string>{"Orkney: Punktwert 2", "Papa Stour: Einsatz 4.000",
+                                          "Quarff: Einsatz 4.000"}
+               : std::vector<std::string>{"Orkney: Point value 2", "Papa Stour: Entry 4,000",
+                                          "Quarff: Entry 4,000"};
+    bool loggedIn = false, tabClicked = false, shot = false;
+    std::string header, cut = "no list";
+    std::vector<std::string> rows;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            tabClicked = clickLobbyCaption(lobby, german ? QString::fromUtf8("Rommé") : QString("Rummy"));
+            if (!tabClicked)
+                return 3;
+            programtest::waitUntil([&] { return lobby.tables().AllCount() == 3; }, roomtest::kLimit);
+            // The rummy tables are play-money tables: the player shows play money.
+            if (lobby.tables().FltCount() == 0)
+                clickLobby(lobby, 10957);
+            auto* view = qobject_cast<QTableView*>(widgetOf(Poker::scl::WIN(lobby.grid(10992))));
+            const auto read = [&]
+            {
+                rows.clear();
+                header.clear();
+                if (view == nullptr || !view->isVisible() || view->model() == nullptr)
+                    return false;
+                QAbstractItemModel* model = view->model();
+                int name = -1, stakes = -1;
+                for (int column = 0; column < model->columnCount(); ++column)
+                {
+                    const std::string id = lobby.grid(10992)->columns()[size_t(column)].id.toStdString();
+                    if (id == "name")
+                        name = column;
+                    else if (id == "stakes")
+                        stakes = column;
+                }
+                if (name < 0 || stakes < 0)
+                    return false;
+                header = model->headerData(stakes, Qt::Horizontal).toString().toStdString();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    rows.push_back(model->index(row, name).data().toString().toStdString() + ": " +
+                                   model->index(row, stakes).data().toString().toStdString());
+                std::sort(rows.begin(), rows.end());
+                return rows == expected;
+            };
+            programtest::waitUntil(read, roomtest::kLimit);
+            if (view == nullptr)
+                return 4;
+            cut = programtest::cutCellWords(view);
+            // The sorted column's title shares its room with the sort arrow.
+            const int sorted = view->horizontalHeader()->sortIndicatorSection();
+            if (view->horizontalHeader()->isSortIndicatorShown() && sorted >= 0 &&
+                lobby.grid(10992)->headerWidthFor(sorted) > view->horizontalHeader()->sectionSize(sorted))
+                cut += "sorted title " +
+                       view->model()->headerData(sorted, Qt::Horizontal).toString().toStdString();
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the rummy rows");
+            shot = programtest::saveShot(&lobby, german ? "lobby-rummy-rows-de" : "lobby-rummy-rows");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(tabClicked);
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(header, title);
+    EXPECT_EQ(cut, "");
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyRummyMoneyFlow, ::testing::Bool(),

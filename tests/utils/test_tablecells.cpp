@@ -26,6 +26,8 @@ protected:
             "common-string.table-stakes-chinese-fmt-ext:=%1 a point",
             "common-string.table-stakes-chinese-fmt:=%1/pt",
             "common-string.table-stakes-ante-only-fmt:=ante %1",
+            "common-string.table-stakes-rummy-point-fmt:=point %1",
+            "common-string.table-stakes-rummy-entry-fmt:=entry %1",
             "common-string.table-players-fmt:=%1 of %2",
             "common-string.table-sub-type-straddle:=straddle",
             "common-string.table-sub-type-private:=private",
@@ -197,6 +199,42 @@ TEST_F(TableCells, VariantsOfTheTable)
         store(t);
         EXPECT_EQ(cell(t, c.column), c.text) << c.what;
     }
+}
+
+// A rummy table plays for points or an entry, not blinds: a points table names a point's worth
+// (the big stake), a pool or deals table its entry (the least buy-in); the column sorts them by
+// the amount it shows.
+TEST_F(TableCells, RummyStakesNameThePointValueOrTheEntry)
+{
+    struct Case
+    {
+        int32_t gameType;
+        const char* text;
+    };
+    for (const Case& c : {Case{'A', "point $2"}, Case{'W', "entry $40"}, Case{'V', "entry $40"}})
+    {
+        CTableInfo t = baseTable();
+        t.m_gameType = c.gameType;
+        store(t);
+        EXPECT_EQ(cell(t, "stakes"), c.text) << char(c.gameType);
+    }
+    CTableInfo points = baseTable();
+    points.m_tableId = 8;
+    points.m_gameType = 'A';
+    points.m_smallBlind = 1000;
+    points.m_bigBlind = 3000;
+    sources.tables.applyTableInfo(points);
+    CTableInfo pool = baseTable();
+    pool.m_tableId = 9;
+    pool.m_gameType = 'W';
+    pool.m_smallBlind = 5000;
+    pool.m_bigBlind = 5000;
+    sources.tables.applyTableInfo(pool);
+    sources.tables.setBuyInRange(pool.m_tableId, 2000, 2000);
+    const CStringUtf8 column("stakes");
+    const TablesListPresentationManagerItemField ascending(&column, true, &skin);
+    EXPECT_TRUE(ascending(pool, points)) << "an entry of $20 before a point of $30";
+    EXPECT_FALSE(ascending(points, pool));
 }
 
 TEST_F(TableCells, ResumedStartShowsTheStamp)
