@@ -111,14 +111,17 @@ TEST_F(MainLobbySelection, StakesTextsFollowTheGameType)
 {
     const std::string sb = Poker::utils::formatFunds(25, 'R', true, true).c_str();
     const std::string bb = Poker::utils::formatFunds(50, 'R', true, true).c_str();
+    const std::string entry = Poker::utils::formatFunds(2000, 'R', true, true).c_str();
     const std::string pot = Poker::potTypeConverter().findByValue('N').text.c_str();
-    const std::pair<int32_t, std::string> cases[] = {{'H', sb + "/" + bb + " " + pot},
-                                                     {'N', sb + " per point, " + pot},
-                                                     {'L', "Open-face: " + sb + " per point"},
-                                                     {'#', "Mixed games " + sb + "/" + bb},
-                                                     {'A', sb + "/" + bb},
-                                                     {'V', sb + "/" + bb},
-                                                     {'W', sb + "/" + bb}};
+    const std::pair<int32_t, std::string> cases[] = {
+        {'H', sb + "/" + bb + " " + pot},
+        {'N', sb + " per point, " + pot},
+        {'L', "Open-face: " + sb + " per point"},
+        {'#', "Mixed games " + sb + "/" + bb},
+        // Rummy: a point's worth, or the entry (the least buy-in).
+        {'A', "Point value " + bb},
+        {'V', "Entry " + entry},
+        {'W', "Entry " + entry}};
     CMainLobby& lobby = start();
     for (const auto& [gameType, text] : cases)
     {
@@ -127,6 +130,8 @@ TEST_F(MainLobbySelection, StakesTextsFollowTheGameType)
         t.m_smallBlind = 25;
         t.m_bigBlind = 50;
         t.m_potType = 'N';
+        m_model.tables.applyTableInfo(t);
+        m_model.tables.setBuyInRange(t.m_tableId, 2000, 5000);
         EXPECT_EQ(std::string(lobby.tableStakesText(t).c_str()), text) << char(gameType);
     }
 }

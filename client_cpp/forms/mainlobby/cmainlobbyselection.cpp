@@ -124,11 +124,18 @@ CStringUtf8 CMainLobby::tableStakesText(const CTableInfo& table) const
         return lum::base::formatPlaceholders(
             gui::CSkinLS::getText("dlg.mainlobby.selected-mixed-table-info-text"), funds(table.m_smallBlind),
             funds(table.m_bigBlind));
-    // Rummy has no betting limit: its stakes alone.
+    // Rummy plays for points or an entry, as its row says: a points table a point's worth (the big
+    // stake), a pool or deals table its entry (the least buy-in).
     if (g == 'A' || g == 'V' || g == 'W')
+    {
+        IMainLobbyModel* model = lobbyModel();
+        const cdm::CTablesStore* store = model ? model->tablesStore() : nullptr;
+        const int64_t entry = store ? store->getBuyInRange(table.m_tableId).min : 0;
         return lum::base::formatPlaceholders(
-            gui::CSkinLS::getText("dlg.mainlobby.selected-rummy-table-info-text"), funds(table.m_smallBlind),
-            funds(table.m_bigBlind));
+            gui::CSkinLS::getText(g == 'A' ? "common-string.table-stakes-rummy-point-fmt"
+                                           : "common-string.table-stakes-rummy-entry-fmt"),
+            funds(g == 'A' ? table.m_bigBlind : entry));
+    }
     return lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.selected-table-info-text"),
                                          funds(table.m_smallBlind), funds(table.m_bigBlind), pot);
 }
