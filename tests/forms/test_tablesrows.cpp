@@ -5,6 +5,8 @@
 
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/itouchedlistview.h"
+#include "utils/pokerformatter.h"
+#include "utils/tableslistpresentationmanager.h"
 
 #include <QColor>
 #include <QImage>
@@ -196,6 +198,31 @@ TEST_P(TablesRows, TextsOfACashTable)
     EXPECT_EQ(str(cell.rightSubText).find(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.hhr"))),
               std::string::npos);
     EXPECT_FALSE(cell.rightImage.isEmpty());
+}
+
+// A rummy row says what its table plays for (a point's worth or an entry) and nothing of a poker
+// pot.
+TEST_P(TablesRows, ARummyRowSaysWhatItPlaysForAndNoPot)
+{
+    Poker::CTableInfo points = cashTable(4, "Orkney", 4);
+    points.m_gameType = 'A';
+    points.m_smallBlind = 100;
+    points.m_bigBlind = 200;
+    ITestTablesList* list = add({points});
+    ASSERT_NE(list, nullptr);
+    Poker::gui::IPokerDialog& s = skin(list);
+    const std::string subText = str(row(list, 0).leftSubText);
+    EXPECT_EQ(subText, str(lum::base::formatPlaceholders(
+                           s.getText("common-string.table-stakes-rummy-point-fmt"),
+                           Poker::utils::formatFunds(200, points.m_moneyType, true, true, false))));
+    EXPECT_EQ(subText.find(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.avg-pot"))), std::string::npos)
+        << subText;
+    const CStringUtf8 potColumn("pot");
+    const std::string pot =
+        str(Poker::utils::TablesListPresentationManagerItemField(&points, &potColumn, &s));
+    ASSERT_FALSE(pot.empty());
+    const std::string rightText = str(row(list, 0).rightText);
+    EXPECT_EQ(rightText.find(" " + pot), std::string::npos) << rightText;
 }
 
 template <typename T> void dropBuyInPictures(ITestTablesList* list)

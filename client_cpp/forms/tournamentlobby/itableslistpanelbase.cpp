@@ -329,19 +329,22 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
         r.m_seats - 2 < static_cast<uint64_t>(m_tableThumbs.rows()))
         cell.leftImage = m_tableThumbs.cell(0, static_cast<int>(r.m_seats - 2));
 
-    // 5-6. Name, stakes and average pot.
+    // 5-6. Name, stakes and average pot; a rummy table what it plays for (its cell names it), no pot.
     cell.leftText = r.m_name;
+    const bool rummy = r.m_gameType == 'A' || r.m_gameType == 'V' || r.m_gameType == 'W';
     cell.leftSubText =
-        formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.stakes"),
-                           field("stakes"), skin.getText("dlg.mainlobby.game-tables-grid.hdr.avg-pot"),
-                           utils::formatFunds(r.m_avgPot, r.m_moneyType, true, true, false));
+        rummy
+            ? field("stakes")
+            : formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.stakes"),
+                                 field("stakes"), skin.getText("dlg.mainlobby.game-tables-grid.hdr.avg-pot"),
+                                 utils::formatFunds(r.m_avgPot, r.m_moneyType, true, true, false));
 
     // 7. Speed, money, game and pot.
     const CStringUtf8 speedCaption = skin.getText("dlg.mainlobby.tournament-info-list.speed");
     const CStringUtf8 speedName = Poker::gameSpeedConverter().findByValue(r.m_speed).text;
     const CStringUtf8 moneyName = Poker::moneyTypeConverter().findByValue(r.m_moneyType).text;
     const bool money = hasMoneyColumn();
-    const bool pot = hasPotColumn();
+    const bool pot = hasPotColumn() && !rummy;
     if (money && pot)
         cell.rightText = formatPlaceholders("%1: %2, %3, %4 %5", speedCaption, speedName, moneyName,
                                             field("game"), field("pot"));
