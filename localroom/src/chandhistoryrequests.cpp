@@ -82,8 +82,9 @@ void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
 
 namespace
 {
-// The refusal of a replay or report of a hand the asker did not play, told apart from the rest.
-constexpr int kNoSuchHand = 4;
+// The refusal of a replay or report of a hand the asker did not play, told apart from the rest by a
+// code the client gives no other meaning (4 would end the session).
+constexpr int kNoSuchHand = 2;
 } // namespace
 
 bool CGameServer::checkLoggedIn(CRoomConnection& c, const Poker::CMessage& m)

@@ -1065,6 +1065,8 @@ TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesIsToldInTheSkinsBoxInThePla
         bool shot = false;
         std::string skinned;
         std::string plain;
+        // The refusal ends nothing: the player is logged in as the box shows and after it.
+        bool stillLoggedIn = true;
         const int status = programtest::runProgram(
             setup,
             [&](programtest::CTableWindows& windows) -> int
@@ -1107,6 +1109,7 @@ TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesIsToldInTheSkinsBoxInThePla
                                 QApplication::activeWindow() != modal)
                                 return;
                             shot = programtest::saveShot(box, c.shot) || shot;
+                            stillLoggedIn = stillLoggedIn && windows.m_window->isLoggedIn();
                             skinned += modal->windowTitle().toStdString() + ": " +
                                        QString::fromUtf8(box->m_text.c_str()).trimmed().toStdString() + " | ";
                             click(Poker::scl::WIN(&box->okButton()));
@@ -1123,10 +1126,13 @@ TEST(HandHistoryViewerFlow, AHandNumberTheRoomRefusesIsToldInTheSkinsBoxInThePla
                     return 4;
                 programtest::waitUntil([&] { return !skinned.empty() || !plain.empty(); }, roomtest::kLimit);
                 driver.stop();
+                QCoreApplication::processEvents();
+                stillLoggedIn = stillLoggedIn && windows.m_window->isLoggedIn();
                 return 0;
             });
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(loggedIn);
+        EXPECT_TRUE(stillLoggedIn) << "the refusal logged the lobby out";
         EXPECT_TRUE(asked) << "the hand-number dialog";
         EXPECT_EQ(skinned, std::string(c.caption) + ": " + c.text + " | ");
         EXPECT_EQ(plain, "") << "a plain box";

@@ -223,7 +223,7 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
             ASSERT_TRUE(reply);
             EXPECT_EQ(std::string(reply->type().name().c_str()), "Result") << type;
             // Told apart from other refusals: the client names the number in its own words.
-            EXPECT_EQ(reply->get<int>("resultCode"), 4) << type;
+            EXPECT_EQ(reply->get<int>("resultCode"), 2) << type;
             EXPECT_FALSE(text(reply).empty());
         }
     }

@@ -310,11 +310,11 @@ void CAppManager::dispatchResponse(const CNotification* n)
         if (const Poker::CMessage* reply = n->message();
             reply != nullptr && reply->type().name() == "Result" && reply->get<int>("resultCode") != 0)
         {
-            // Result code 4: the room has no hand of the player's with this number.
+            // Result code 2: the room has no hand of the player's with this number.
             const CStringUtf8 number = CStringUtf8::fromUInt32(request->get<unsigned int>("gameId"));
             const CStringUtf8 roomText = reply->get<CStringUtf8>("text");
             LUM_LOG_INFO(s_dispatchLogger, "The report of hand " + number + " was refused: " + roomText);
-            onGameReportRefused(reply->get<int>("resultCode") == 4
+            onGameReportRefused(reply->get<int>("resultCode") == 2
                                     ? replacePercentOne(CLocalizedStringBundle::instance().getText(
                                                             "dlg.game-history.refused.no-such-hand"),
                                                         number)
