@@ -40,7 +40,11 @@ lum::base::logging::CLogger s_seatCashLogger("Client.SeatCash");
 
 constexpr const char* kSkinPath = "/seat_cash";
 constexpr int kCashierDepositPage = 2;
-constexpr int kSliderStep = 100;
+// The slider's step: a whole unit of the table's money (100 minor units of a currency with cents).
+int64_t sliderUnit(const Poker::forms::CSeatCashFacts& f)
+{
+    return std::max<int64_t>(f.currencyMultiplier, 1);
+}
 
 struct CSettingsEdit
 {
@@ -550,8 +554,10 @@ void CSeatCashDialog::updateAmounts(bool keepChosen)
     // may hold has its place on the slider.
     m_slider->setMinimum(int(std::min(minimum, start) / scale));
     m_slider->setMaximum(int(top / scale));
-    m_slider->setSingleStep(kSliderStep);
-    m_slider->setPageStep(kSliderStep);
+    // One step is one whole unit of the table's money (a dollar, a chip of play money).
+    const int step = int(std::max<int64_t>(sliderUnit(f) / scale, 1));
+    m_slider->setSingleStep(step);
+    m_slider->setPageStep(step);
     if (!keep)
         m_slider->setValue(int(start / scale));
     m_settingSlider = false;
@@ -955,13 +961,15 @@ void CSeatCashDialog::trackBarValueChanged(scl::ITrackBar* sender, int value)
     const int64_t top = std::max(minimum, forms::maxBuyInAmount(f));
     const int64_t scale = sliderScale(top);
     int64_t amount = int64_t(value) * scale;
-    // The ends are the exact amounts; between them whole hundreds of minor units.
+    // The ends are the exact amounts; between them whole units of the table's money, never beyond
+    // the ends.
+    const int64_t low = std::min(minimum, startAmount(f));
     if (value == sender->minimum())
-        amount = std::min(minimum, startAmount(f));
+        amount = low;
     else if (value == sender->maximum())
         amount = top;
-    else if (amount >= kSliderStep)
-        amount -= amount % kSliderStep;
+    else
+        amount = std::clamp(amount - amount % sliderUnit(f), low, top);
     m_amountChosen = true;
     m_amountNote = CStringUtf8();
     scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(amount, m_tableMoneyType));

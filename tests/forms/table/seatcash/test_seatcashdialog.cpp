@@ -252,6 +252,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CSliderFieldCase{"RummyAddChipsMidDeal", 'A', 16000, true, "40", "20"}),
     [](const ::testing::TestParamInfo<CSliderFieldCase>& info) { return std::string(info.param.name); });
 
+// Play money counts whole chips: at Orkney (160 to 200 chips) the slider's middle is 180, a step
+// one chip, and no place on it gives an amount outside the range.
+TEST_F(SeatCashTest, APlayMoneySliderStepsWholeChipsWithinTheRange)
+{
+    m_fixtures.addCashTable(kTableId, 'A', 'F', 1, 2, 4, 'P');
+    m_model.m_tables.setBuyInRange(kTableId, 160, 200);
+    m_services.m_money['P'] = 1000000;
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    auto* slider = d.slider();
+    for (int value = slider->minimum(); value <= slider->maximum(); ++value)
+    {
+        d.trackBarValueChanged(slider, value);
+        const long long amount = std::stoll(edit());
+        EXPECT_GE(amount, 160) << "slider at " << value;
+        EXPECT_LE(amount, 200) << "slider at " << value;
+    }
+    d.trackBarValueChanged(slider, (slider->minimum() + slider->maximum()) / 2);
+    EXPECT_EQ(edit(), "180");
+    EXPECT_EQ(slider->singleStep(), 1);
+    d.trackBarValueChanged(slider, slider->minimum() + slider->singleStep());
+    EXPECT_EQ(edit(), "161");
+}
+
 TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
 {
     m_model.m_tables.setBuyInRange(kTableId, 1001, 19999);
