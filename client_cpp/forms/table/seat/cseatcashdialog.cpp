@@ -1041,10 +1041,15 @@ bool CSeatCashDialog::formMayClose(int result)
         m_amount = forms::maxBuyInAmount(f);
     if (!isAmountInRange(f, m_amount))
     {
-        showWarning(lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.msg-buy-only-range"),
-                                                  money(forms::minBuyInAmount(f)),
-                                                  money(forms::maxBuyInAmount(f))),
-                    gui::CSkinLS::getText("dlg.messagebox-caption.error"));
+        // During a hand any amount up to the maximum may be added: no range from nothing.
+        const int64_t minimum = forms::minBuyInAmount(f);
+        const CStringUtf8 text =
+            minimum > 0
+                ? lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.msg-buy-only-range"),
+                                                money(minimum), money(forms::maxBuyInAmount(f)))
+                : lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.msg-buy-up-to"),
+                                                money(forms::maxBuyInAmount(f)));
+        showWarning(text, gui::CSkinLS::getText("dlg.messagebox-caption.error"));
         focusMoneyEdit();
         return false;
     }

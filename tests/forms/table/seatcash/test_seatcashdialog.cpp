@@ -252,6 +252,36 @@ INSTANTIATE_TEST_SUITE_P(
                       CSliderFieldCase{"RummyAddChipsMidDeal", 'A', 16000, true, "40", "20"}),
     [](const ::testing::TestParamInfo<CSliderFieldCase>& info) { return std::string(info.param.name); });
 
+// During his hand a seated player may add any amount up to the table's maximum: too much is
+// refused naming that maximum, not a range from nothing.
+TEST_F(SeatCashTest, TooMuchAddedDuringTheHandIsRefusedNamingWhatMayStillCome)
+{
+    m_fixtures.addCashTable(kTableId, 'H', 'F', 100, 200, 4, 'R');
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 20000);
+    m_model.m_playerId = CTableFixtures::kClientPlayerId;
+    seatPlayer(16000);
+    Poker::CClientGameState state(4);
+    state.m_tableId = kTableId;
+    state.m_gameId = 9100;
+    state.m_gameType = 'H';
+    state.m_tableState = 1;
+    state.m_clientIdx = 0;
+    state.m_seats[0].m_playerId = m_model.m_playerId;
+    state.m_seats[0].m_cash = 16000;
+    state.m_seats[0].m_stateFlags = Poker::CBaseSeat::kDealt;
+    m_model.m_games.addGameState({}, state);
+    m_model.m_tables.addTableGame(kTableId, 0, 9100);
+    CSeatCashDialog& d = open(range(0, 0, 0), true);
+    ASSERT_EQ(d.maxBuyInAmount(), 4000);
+    typeAmount("50");
+    m_boxes.clear();
+    EXPECT_FALSE(d.formMayClose(1));
+    ASSERT_EQ(m_boxes.count(), 1);
+    const std::string text = m_boxes.texts().front().toStdString();
+    EXPECT_EQ(text.find("between"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("You can add up to $40", 0), 0u) << text;
+}
+
 // Play money counts whole chips: at Orkney (160 to 200 chips) the slider's middle is 180, a step
 // one chip, and no place on it gives an amount outside the range.
 TEST_F(SeatCashTest, APlayMoneySliderStepsWholeChipsWithinTheRange)
