@@ -143,29 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The line under the game names the stakes the table plays for: a poker table its blinds, a points
 // rummy table what a point is worth, a pool or deals table the entry a seat pays (its least
 // buy-in, as the lobby's rummy list names it); in the skin's language.
-struct CStakesLineCase
+class SeatCashStakesLine : public SeatCashGameLineInLanguage
 {
-    const char* name;
-    const char* language;
-    int32_t gameType;
-    int32_t potType;
-    const char* line;
-};
-
-class SeatCashStakesLine : public SeatCashTest, public ::testing::WithParamInterface<CStakesLineCase>
-{
-protected:
-    void TearDown() override
-    {
-        SeatCashTest::TearDown();
-        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
-        Poker::CLocalizedStringBundle::instance().setSuffix("");
-    }
 };
 
 TEST_P(SeatCashStakesLine, NamesWhatTheTablePlaysFor)
 {
-    const CStakesLineCase& c = GetParam();
+    const CGameLineCase& c = GetParam();
     Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
     Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
     m_fixtures.addCashTable(kTableId, c.gameType, c.potType, 100, 200, 4, 'R');
@@ -174,14 +158,15 @@ TEST_P(SeatCashStakesLine, NamesWhatTheTablePlaysFor)
     EXPECT_EQ(text(WIN(d.stakesLine())), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, SeatCashStakesLine,
-    ::testing::Values(CStakesLineCase{"HoldemEnglish", "", 'H', 'U', "$1/$2"},
-                      CStakesLineCase{"RummyPointsEnglish", "", 'A', 'F', "Point value $2"},
-                      CStakesLineCase{"RummyPointsGerman", "de", 'A', 'F', "Punktwert $2"},
-                      CStakesLineCase{"RummyPoolEnglish", "", 'W', 'U', "Entry $40"},
-                      CStakesLineCase{"RummyDealsGerman", "de", 'V', 'F', "Einsatz $40"}),
-    [](const ::testing::TestParamInfo<CStakesLineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, SeatCashStakesLine,
+                         ::testing::Values(CGameLineCase{"HoldemEnglish", "", 'H', 'U', "$1/$2"},
+                                           CGameLineCase{"RummyPointsEnglish", "", 'A', 'F',
+                                                         "Point value $2"},
+                                           CGameLineCase{"RummyPointsGerman", "de", 'A', 'F', "Punktwert $2"},
+                                           CGameLineCase{"RummyPoolEnglish", "", 'W', 'U', "Entry $40"},
+                                           CGameLineCase{"RummyDealsGerman", "de", 'V', 'F', "Einsatz $40"}),
+                         [](const ::testing::TestParamInfo<CGameLineCase>& info)
+                         { return std::string(info.param.name); });
 
 // The slider stands at the amount the field shows when the dialog opens, and follows the amount as
 // the player types it key by key, whether sitting down, adding chips to a seat below the minimum or
