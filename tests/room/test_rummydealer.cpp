@@ -129,6 +129,26 @@ const std::vector<int> kThird{c(0, 1),  c(1, 0),  c(3, 1),  c(4, 0), c(5, 3), c(
 const std::vector<int> kLoser{c(3, 0),  c(4, 1), c(6, 3), c(8, 0), c(9, 1), c(10, 2), c(11, 3),
                               c(12, 1), c(0, 0), c(1, 1), c(3, 2), c(4, 3), c(5, 0)};
 
+// The deck's top for three seats (dealt seat 1, seat 2, seat 0): seat 1 gets the winning 13 with
+// the row of spades going on (2 3 4 5) instead of the card to let go, seat 2 the loser, seat 0
+// the third; then the open card and the next two to draw. The winner's hand comes back too.
+std::vector<int> threeSeatsTop(std::vector<int>& winner)
+{
+    winner = kWinning;
+    winner.back() = c(3, 3);
+    std::vector<int> top;
+    for (std::size_t i = 0; i < 13; ++i)
+    {
+        top.push_back(winner[i]);
+        top.push_back(kLoser[i]);
+        top.push_back(kThird[i]);
+    }
+    top.push_back(c(9, 0));
+    top.push_back(c(11, 2));
+    top.push_back(c(10, 3));
+    return top;
+}
+
 } // namespace
 
 TEST(RummyRulesTest, GroupsAreJudgedAsSetsSequencesOrNothing)
@@ -267,20 +287,8 @@ TEST_F(RummyDealerTest, AfterFinishingAWrongDeclarationCostsEightyPoints)
 TEST_F(RummyDealerTest, AValidDeclarationIsFollowedByTheOthersLayingDown)
 {
     CRummyDealer& d = dealer('A', 3, 3);
-    std::vector<int> winner = kWinning;
-    winner.back() = c(3, 3); // the row of spades goes on: 2 3 4 5
-    // Three seats: the order is seat 1, seat 2, seat 0.
-    std::vector<int> top;
-    for (std::size_t i = 0; i < 13; ++i)
-    {
-        top.push_back(winner[i]);
-        top.push_back(kLoser[i]);
-        top.push_back(kThird[i]);
-    }
-    top.push_back(c(9, 0));
-    top.push_back(c(11, 2));
-    top.push_back(c(10, 3));
-    deal(top);
+    std::vector<int> winner;
+    deal(threeSeatsTop(winner));
     ASSERT_EQ(d.cardsAt(1), winner);
     EXPECT_TRUE(act(1, raDrawClosed));
     EXPECT_TRUE(act(1, raFinish, {13}));
@@ -338,19 +346,8 @@ TEST_F(RummyDealerTest, TheHandsAreLaidOpenAtTheDealsEndOnly)
 TEST_F(RummyDealerTest, AtTheDealsEndEachHandShowsTheGroupsItWasDeclaredIn)
 {
     CRummyDealer& d = dealer('A', 3, 3);
-    std::vector<int> winner = kWinning;
-    winner.back() = c(3, 3);
-    std::vector<int> top;
-    for (std::size_t i = 0; i < 13; ++i)
-    {
-        top.push_back(winner[i]);
-        top.push_back(kLoser[i]);
-        top.push_back(kThird[i]);
-    }
-    top.push_back(c(9, 0));
-    top.push_back(c(11, 2));
-    top.push_back(c(10, 3));
-    deal(top);
+    std::vector<int> winner;
+    deal(threeSeatsTop(winner));
     const std::vector<int> held0 = d.cardsAt(0);
     const std::vector<int> held2 = d.cardsAt(2);
     EXPECT_TRUE(act(1, raDrawClosed));
