@@ -808,14 +808,17 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
                 if (!waitUntil([] { return controlShown("/btn-add-money"); }, roomtest::kLimit) ||
                     !clickControl("/btn-add-money"))
                     return false;
-                // The dialog's amounts are counted from the balance: chosen once the account shows it.
+                // The dialog's amounts are counted from the balance: chosen once the account shows it
+                // and the dialog, its balance come, takes the amount and its OK.
                 const bool ready = waitUntil(
                     [&]
                     {
                         CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true);
                         return adding != nullptr && adding->addChips() &&
                                model->account().money(table.m_moneyType) == balance &&
-                               !model->hasPendingRequests(1);
+                               !model->hasPendingRequests(1) &&
+                               Poker::scl::WIN(adding->moneyEdit())->isEnabled() &&
+                               Poker::scl::WIN(adding->button(1))->isEnabled();
                     },
                     roomtest::kLimit);
                 amount = tableMax - kBuyIn;
