@@ -426,7 +426,7 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
             const std::uint32_t player = dealer.playerAt(seat);
             if (player == 0 || table->isBot(player))
                 continue;
-            const long long stack = table->chipsOf(player);
+            const long long stack = dealer.cashAt(seat);
             if (stack > 0)
                 chips[player][table->settings().info.m_moneyType] += stack;
         }
