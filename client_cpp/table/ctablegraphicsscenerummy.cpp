@@ -9,7 +9,6 @@
 #include "gamestate/crummyclientgamestate.h"
 #include "logic/cgameparameters.h"
 
-#include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 
 #include <QCursor>
