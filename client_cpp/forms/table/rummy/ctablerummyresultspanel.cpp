@@ -8,7 +8,9 @@
 #include "table/cgamedatahelperrummy.h"
 #include "utils/pokerformatter.h"
 
+#include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ using lum::base::CStringUtf8;
 
 namespace
 {
+
+constexpr int kLinesMargin = 4;
 
 gui::CTableSkinsManager& rummyTableSkins(uint32_t tableId)
 {
@@ -73,6 +77,7 @@ void CTableRummyResultsPanel::LoadSkin()
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
     loader.loadGrid(this, -1, skinPath() + "/list-view", 0, *m_grid);
+    m_grid->setWordWrap(true);
     setGridColumnTitles(*m_grid, "dlg.table-rummy-results.list-view.hdr.");
     // A points deal has no running total: its column's room goes to the cards, whose grouped
     // lines are the longest.
@@ -161,6 +166,79 @@ CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, c
         return state.m_batchNumber == state.m_batchCount ? money(r.funds) : CStringUtf8::fromInt32(r.total);
     }
     return CStringUtf8();
+}
+
+std::vector<int> CTableRummyResultsPanel::fittedWidths()
+{
+    QTableView* view = m_grid->tableView();
+    const int cards = m_grid->findColumn("cards");
+    const int n = int(m_grid->columns().size());
+    if (view == nullptr || cards < 0)
+        return {};
+    std::vector<int> widths(size_t(n), 0);
+    int room = 0;
+    int least = 0;
+    for (int c = 0; c < n; ++c)
+    {
+        const int design = m_grid->designColumnWidth(c);
+        room += design;
+        if (view->isColumnHidden(c))
+            continue;
+        int& width = widths[size_t(c)];
+        width = design;
+        for (int r = 0; r < int(m_rows.size()); ++r)
+        {
+            const QString text = m_grid->shownText(r, c);
+            const QFont font = m_grid->shownFont(r, c);
+            if (c != cards)
+                width = std::max(width, m_grid->cellWidthFor(text, font));
+            else
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least = std::max(least, m_grid->cellWidthFor(word, font));
+        }
+        if (c != cards)
+            room -= width;
+    }
+    widths[size_t(cards)] = std::max(least, room);
+    int height = 0;
+    const int def = view->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        height += shownRowHeight(r, widths, def);
+    if (height > view->viewport()->height() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    {
+        const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        widths[size_t(cards)] = std::max(least, room - bar);
+    }
+    return widths;
+}
+
+void CTableRummyResultsPanel::gridBeginUpdate(scl::CGrid* grid)
+{
+    if (grid == m_grid.get())
+        m_columnWidths = fittedWidths();
+}
+
+void CTableRummyResultsPanel::gridEndUpdate(scl::CGrid* grid)
+{
+    if (grid != m_grid.get())
+        return;
+    for (size_t c = 0; c < m_columnWidths.size(); ++c)
+        if (m_columnWidths[c] > 0 && grid->columnWidth(int(c)) != m_columnWidths[c])
+            grid->setColumnWidth(int(c), m_columnWidths[c]);
+}
+
+int CTableRummyResultsPanel::gridRowHeight(scl::CGrid* grid, int row, int defaultHeight)
+{
+    if (grid != m_grid.get() || m_columnWidths.empty())
+        return -1;
+    return shownRowHeight(row, m_columnWidths, defaultHeight);
+}
+
+int CTableRummyResultsPanel::shownRowHeight(int row, const std::vector<int>& widths, int defaultHeight)
+{
+    // A row of more lines keeps a little room from its neighbours.
+    const int height = m_grid->fittedRowHeight(row, widths, defaultHeight);
+    return height > defaultHeight ? height + kLinesMargin : height;
 }
 
 void CTableRummyResultsPanel::buttonClicked(scl::IButton* button)

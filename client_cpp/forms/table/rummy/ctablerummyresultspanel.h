@@ -1,8 +1,10 @@
 #pragma once
 // The results of a rummy table's last deal in a list over the table: one row per player of the
 // deal (name, result, cards, points, money or running score), winners first, then losers, dropped
-// and still playing players, each by points. Filled from the rummy game state whenever it is
-// initialised or shown; its close button hides it. Owned by the rummy table window. GUI thread.
+// and still playing players, each by points. A hand in declared groups longer than the Cards
+// column breaks between groups onto more lines of a taller row; the other columns widen to their
+// texts from the Cards column's room. Filled from the rummy game state whenever it is initialised
+// or shown; its close button hides it. Owned by the rummy table window. GUI thread.
 
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "logic/cardsset.h"
@@ -65,13 +67,23 @@ public:
     int gridRowCount(scl::CGrid* grid) override;
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& columnId) override;
+    void gridBeginUpdate(scl::CGrid* grid) override;
+    void gridEndUpdate(scl::CGrid* grid) override;
+    bool gridHasRowHeights(scl::CGrid*) override { return true; }
+    int gridRowHeight(scl::CGrid* grid, int row, int defaultHeight) override;
     void buttonClicked(scl::IButton* button) override;
 
 private:
     lum::base::CStringUtf8 money(int64_t amount) const;
+    // The columns' widths for the rows: each column but the cards as wide as its skin width or its
+    // widest text, the cards the rest of the skin widths' sum (less a scroll bar the rows need).
+    std::vector<int> fittedWidths();
+    int shownRowHeight(int row, const std::vector<int>& widths, int defaultHeight);
 
     const gui::CGameDataHelperRummy& m_gameDataHelper;
     std::vector<CRummyResultRow> m_rows;
+    // The widths the rows' heights were measured in (empty: the grid's own).
+    std::vector<int> m_columnWidths;
     // The hand number of the results the rows show (-1: none) and the refused declaration's mark.
     int64_t m_rowsHand = -1;
     int64_t m_refusedHand = -1;

@@ -2,7 +2,10 @@
 // "chinese-results.png" (the last finished hand), "chinese-results-expanded.png" (every hand of
 // the batch), "rummy-results.png" (a finished deal), "rummy-results-de.png" (the same in German)
 // and "rummy-scoreboard.png" (two deals and the totals of three players); a points deal's hands in
-// their declared groups: "rummy-results-groups.png", "rummy-results-groups-de.png".
+// their declared groups: "rummy-results-groups.png", "rummy-results-groups-de.png"; a pool and a
+// deals deal's long groups beside the totals: "rummy-results-groups-pool.png",
+// "rummy-results-groups-pool-de.png", "rummy-results-groups-deals.png",
+// "rummy-results-groups-deals-de.png".
 #include "../../windowshot.h"
 #include "chineseresultsfixture.h"
 #include "rummypanelsfixture.h"
@@ -145,6 +148,94 @@ TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
         EXPECT_FALSE(formstest::saveWindowShot(m_window, *language != 0 ? "rummy-results-groups-de"
                                                                         : "rummy-results-groups")
                          .isEmpty());
+        panel.showWindow(false);
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+// A pool or deals deal keeps its Total column beside the cards: hands laid open in long declared
+// groups break between groups onto more lines of a taller row, and every line, every other cell
+// and the rows themselves show whole, in English and in German
+// ("rummy-results-groups-pool*.png", "rummy-results-groups-deals*.png").
+TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
+{
+    constexpr int kJoker = 52;
+    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
+    const auto grouped = [](const std::vector<int>& cards, const std::vector<uint64_t>& groups)
+    {
+        Poker::CCardsSet set(cards);
+        set.setGroups(groups);
+        return set;
+    };
+    // Four groups with tens and jokers, five groups, and a hand sorted into single cards.
+    m_state.m_seats[0].m_cards = grouped({c(8, 2), c(9, 2), c(10, 2), c(11, 2), c(7, 3), c(8, 3), kJoker + 1,
+                                          c(8, 1), c(8, 0), c(8, 2), c(10, 1), c(11, 1), kJoker + 2},
+                                         {4, 3, 3, 3});
+    m_state.m_seats[1].m_cards = grouped({c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
+                                          c(4, 2), c(5, 2), c(12, 0), c(12, 3), kJoker + 3, c(8, 2)},
+                                         {3, 3, 3, 2, 2});
+    m_state.m_seats[2].m_cards = grouped({c(8, 0), c(8, 1), c(8, 2), c(8, 3), kJoker, c(9, 1), c(10, 2),
+                                          c(11, 3), c(8, 0), kJoker + 3, c(12, 0), c(12, 1), c(1, 1)},
+                                         std::vector<uint64_t>(13, 1));
+    addDeal(1, {{0, 0, 160, 1234567, 0}, {1, 60, -60, 0, 1}, {2, 80, -80, 0, 1}});
+    const struct
+    {
+        int32_t kind;
+        const char* language;
+        int batch;
+        const char* shot;
+    } cases[] = {
+        {'W', "", 1, "rummy-results-groups-pool"},
+        {'W', "de", 1, "rummy-results-groups-pool-de"},
+        {'V', "", 3, "rummy-results-groups-deals"},
+        {'V', "de", 3, "rummy-results-groups-deals-de"},
+    };
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.shot);
+        setKind(item.kind);
+        m_state.m_batchNumber = item.batch;
+        skin.setSuffix(item.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        CTableRummyResultsPanel& panel = results();
+        QTableView* view = panel.grid().tableView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_GE(panel.grid().findColumn("total"), 0);
+        EXPECT_FALSE(view->isColumnHidden(panel.grid().findColumn("total")));
+        const QFontMetrics metrics(view->font());
+        std::string cut;
+        int bottom = 0;
+        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        {
+            const int height = view->rowHeight(r);
+            bottom = view->rowViewportPosition(r) + height;
+            for (size_t i = 0; i < panel.grid().columns().size(); ++i)
+            {
+                const int column = int(i);
+                if (view->isColumnHidden(column))
+                    continue;
+                const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
+                const QString text = panel.grid().shownText(r, column);
+                // The lines as the cell draws them: the whole text, or its words wrapped in the room.
+                const QRect lines =
+                    view->wordWrap()
+                        ? metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text)
+                        : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+                if (lines.width() > room || lines.height() > height)
+                    cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
+                           std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
+                           std::to_string(height) + " px; ";
+            }
+        }
+        EXPECT_EQ(cut, "");
+        EXPECT_LE(bottom, view->viewport()->height()) << "rows below the list's bottom";
+        EXPECT_EQ(cell(panel, 0, "cards"), *item.language != 0
+                                               ? "10♥B♥D♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | D♦K♦Joker"
+                                               : "10♥J♥Q♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | Q♦K♦Joker");
+        EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }
     skin.setSuffix("");
