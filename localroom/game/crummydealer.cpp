@@ -63,6 +63,17 @@ long long CRummyDealer::removePlayer(std::size_t seat)
                     m_active = kNoSeat;
                     winDeal(nextInDeal(seat));
                 }
+                // A leave on the turn to lay down is seen as a drop on it: the turn goes to the
+                // next seat that lays down, or the deal ends when none is left.
+                else if (m_phase == rpDeclaring && m_active == seat)
+                {
+                    emit(Poker::CAnimationEvent::playerAction(seat, raDrop, 0));
+                    const std::vector<std::size_t> rest = seatsToLayDown();
+                    if (rest.empty())
+                        endDeal();
+                    else
+                        giveTurn(rest.front());
+                }
             }
         }
         s.leaving = true;

@@ -311,6 +311,54 @@ TEST_F(RummyDealerTest, AValidDeclarationIsFollowedByTheOthersLayingDown)
     EXPECT_EQ(d.cashAt(0) + d.cashAt(1) + d.cashAt(2), 30000);
 }
 
+// A seat that leaves on its turn to lay its hand down after a valid declaration drops with the
+// full count, and the turn goes on at once to the next seat to lay down, or the deal ends when
+// none is left: the leaver's clock does not run on by a seat he has gone from.
+TEST_F(RummyDealerTest, ALeaveOnTheTurnToLayDownHandsTheTurnOn)
+{
+    struct Case
+    {
+        std::size_t leaver;
+        bool secondLeaves; // the leaver is the last to lay down: the first lays down before
+    };
+    for (const Case& c : {Case{2, false}, Case{0, true}})
+    {
+        SCOPED_TRACE("seat " + std::to_string(c.leaver) + " leaves");
+        CRummyDealer& d = dealer('A', 3, 3);
+        std::vector<int> winner;
+        deal(threeSeatsTop(winner));
+        EXPECT_TRUE(act(1, raDrawClosed));
+        EXPECT_TRUE(act(1, raFinish, {13}));
+        EXPECT_TRUE(act(1, raDeclare, {0, 1, 2, 12, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11}));
+        ASSERT_EQ(d.phase(), rpDeclaring);
+        ASSERT_EQ(d.activeSeat(), 2u);
+        if (c.secondLeaves)
+        {
+            EXPECT_TRUE(act(2, raDeclare, all(13)));
+            ASSERT_EQ(d.activeSeat(), 0u);
+        }
+        EXPECT_EQ(d.removePlayer(c.leaver), -1) << "the deal's seat stays until it is scored";
+        expectReplays();
+        if (c.secondLeaves)
+        {
+            EXPECT_EQ(d.phase(), rpWaiting) << "nobody is left to lay down";
+            EXPECT_EQ(d.activeSeat(), CRummyDealer::kNoSeat);
+        }
+        else
+        {
+            EXPECT_EQ(d.activeSeat(), 0u) << "the next seat lays down";
+            EXPECT_EQ(m_watch->last(3).m_activeIdx, 0u);
+            EXPECT_TRUE(act(0, raDeclare, all(13)));
+            EXPECT_EQ(d.phase(), rpWaiting);
+        }
+        ASSERT_FALSE(d.handResults().empty());
+        const Poker::CRummyHandResults& r = d.handResults().back();
+        EXPECT_EQ(r.seatResult(c.leaver).m_type, 2) << "a drop";
+        EXPECT_EQ(r.seatResult(c.leaver).m_score, rummyrules::kMaxPoints);
+        EXPECT_EQ(r.seatResult(1).m_type, 0);
+    }
+}
+
 // During the deal every other seat sees only backs; at its end every seat's hand is laid open
 // to each viewer, by an event that replays to the state, until the next deal hides them again.
 TEST_F(RummyDealerTest, TheHandsAreLaidOpenAtTheDealsEndOnly)
