@@ -5,15 +5,24 @@
 
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/qtbannercontainer.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace programtest
 {
@@ -143,6 +152,128 @@ inline bool typeInCashierPage(const std::string& id, const std::string& text)
     return waitUntil(
         [&] { return cashierPageScript("(document.getElementById('" + id + "') || {}).value") == text; },
         roomtest::kLimit);
+}
+
+// The captions of the actions the open cashier shows the player: the page's links and buttons on
+// screen, then the window's own buttons that show.
+inline std::vector<std::string> cashierActionCaptions()
+{
+    std::vector<std::string> captions;
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    if (cashier == nullptr)
+        return captions;
+    std::istringstream page(
+        cashierPageScript("Array.prototype.filter.call(document.querySelectorAll('a, button'), function (e) {"
+                          " return e.offsetParent !== null; }).map(function (e) {"
+                          " return e.textContent.trim(); }).join('\\n')"));
+    for (std::string caption; std::getline(page, caption);)
+        if (!caption.empty())
+            captions.push_back(caption);
+    std::vector<Poker::scl::IButton*> buttons;
+    for (const auto& b : cashier->actionButtons())
+        buttons.push_back(b.get());
+    buttons.push_back(cashier->refreshButton());
+    buttons.push_back(cashier->leaveButton());
+    for (Poker::scl::IButton* b : buttons)
+        if (b != nullptr && shown(Poker::scl::WIN(b)))
+            captions.push_back(utf8Text(Poker::scl::WIN(b)->text()));
+    return captions;
+}
+
+// The captions that come more than once among the cashier's actions, each once ("" for none).
+inline std::string repeatedCashierActions()
+{
+    const std::vector<std::string> captions = cashierActionCaptions();
+    std::string repeated;
+    for (size_t i = 0; i < captions.size(); ++i)
+        if (std::count(captions.begin(), captions.end(), captions[i]) > 1 &&
+            std::find(captions.begin(), captions.begin() + static_cast<std::ptrdiff_t>(i), captions[i]) ==
+                captions.begin() + static_cast<std::ptrdiff_t>(i))
+            repeated += (repeated.empty() ? "" : ", ") + captions[i];
+    return repeated;
+}
+
+// The open cashier page's own links that close the window (the window's Leave button does that).
+inline std::string cashierPageCloseLinks()
+{
+    return cashierPageScript("String(document.querySelectorAll('a[href^=\"poker://on-close\"]').length)");
+}
+
+// A point over a seat of another player at the table (none: -1, -1) and his nick.
+inline Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, std::string& nick)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || overPanel(window, point))
+                continue;
+            const int at = window.graphicsData()->unmapSeatIndex(int(position));
+            if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
+                uint64_t(at) == s.m_clientIdx)
+                continue;
+            nick = utf8Text(s.m_seats[size_t(at)].m_nick);
+            return point;
+        }
+    return Poker::scl::CPoint(-1, -1);
+}
+
+// At a Hold'em table where bots play the player right-clicks a bot and picks the menu's transfer
+// item, which sends the cashier to its transfer page with the bot's nick. 0 once the item is
+// clicked (the table's id and the bot's nick noted); 6 without such a table, 7 without its
+// window, 8 without the menu or its item.
+inline int pickTransferOnABot(CTableWindows& windows, uint32_t& tableId, std::string& botNick)
+{
+    const Poker::CTableInfoPermanent table = waitForTable(windows, 'H', isOpenTableWithBots);
+    if (table.m_tableId == 0)
+        return 6;
+    if (openTableWindow(windows, table) == nullptr)
+        return 7;
+    // The table's window is looked up whenever the player acts on it.
+    tableId = table.m_tableId;
+    const uint32_t id = tableId;
+    waitUntil(
+        [&]
+        {
+            return withTableWindow(id, [](Poker::forms::CTableDialog& window)
+                                   { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
+        },
+        roomtest::kLimit);
+    const bool menuShown = waitUntil(
+        [&]
+        {
+            const auto rightClickBot = [&](Poker::forms::CTableDialog& window)
+            {
+                const Poker::scl::CPoint at = botPoint(window, botNick);
+                if (at.x < 0)
+                    return false;
+                QWidget* widget = widgetOf(&window);
+                const QPoint local(at.x, at.y);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+                QApplication::sendEvent(widget, &event);
+                return true;
+            };
+            return withTableWindow(id, rightClickBot) &&
+                   waitUntil(
+                       [&] {
+                           return withTableWindow(id, [](Poker::forms::CTableDialog& window)
+                                                  { return window.contextMenuShown(); });
+                       },
+                       std::chrono::seconds(2));
+        },
+        roomtest::kLimit);
+    Poker::forms::CTableDialog* window = tableWindow(id);
+    Poker::scl::IMenu* menu = window != nullptr ? window->contextMenu() : nullptr;
+    auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+    Poker::scl::IMenuItem* item = menu != nullptr ? menu->findItem(40211) : nullptr;
+    auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (!menuShown || qmenu == nullptr || action == nullptr)
+        return 8;
+    QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
+    return 0;
 }
 
 // Clicks the open cashier's action button with the control id at the event loop's next turn: the

@@ -4,7 +4,7 @@
 // ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
 // page; no cashier window outlives the program. A transfer to a nick that is no account of the room
 // shows the room's refusal; one to an account moves both balances and lands in both histories.
-// The page's Transfer tab sends money by nick and amount and tells the room's answer.
+// The page's transfer part sends money by nick and amount and tells the room's answer.
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
@@ -78,28 +78,6 @@ std::string calls(CCashierHTMLDialog& cashier)
     return utf8Text(cashier.banner()->evaluateJavaScript("JSON.stringify(window.__calls)"));
 }
 
-// A point over a seat of another player (none: -1, -1) and his nick.
-Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, std::string& nick)
-{
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
-    for (int y = 0; y < widget->height(); y += 4)
-        for (int x = 0; x < widget->width(); x += 4)
-        {
-            const Poker::scl::CPoint point(x, y);
-            const uint64_t position = window.seatAtPoint(point);
-            if (position == 255 || programtest::overPanel(window, point))
-                continue;
-            const int at = window.graphicsData()->unmapSeatIndex(int(position));
-            if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
-                uint64_t(at) == s.m_clientIdx)
-                continue;
-            nick = utf8Text(s.m_seats[size_t(at)].m_nick);
-            return point;
-        }
-    return Poker::scl::CPoint(-1, -1);
-}
-
 } // namespace
 
 TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
@@ -118,6 +96,11 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     bool transferAsked = false;
     std::string transferCalls;
     bool transferShot = false;
+    std::vector<std::string> depositActions;
+    std::string repeatedOnDeposit = "(not looked at)";
+    std::string repeatedOnTransfer = "(not looked at)";
+    std::string pageCloses = "(not looked at)";
+    bool transferShown = false;
     bool seatCashShown = false;
     bool depositAsked = false;
     std::string depositCalls;
@@ -141,6 +124,11 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                 return 5;
             cashierShown = pageShows("/cashier/main/") && programtest::waitForCashierDrawn();
             cashierShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier");
+            // Each action once: the page's and the window's buttons together, and no close of the
+            // page's own beside the window's Leave button.
+            depositActions = programtest::cashierActionCaptions();
+            repeatedOnDeposit = programtest::repeatedCashierActions();
+            pageCloses = programtest::cashierPageCloseLinks();
             // A second click keeps the one cashier.
             const CCashierHTMLDialog* first = CCashierHTMLDialog::instance();
             programtest::click(lobbyCashierButton(lobby));
@@ -175,55 +163,9 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             watcher.stop();
 
             // At a table: the transfer item on a bot.
-            const Poker::CTableInfoPermanent table =
-                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
-            if (table.m_tableId == 0)
-                return 6;
-            if (programtest::openTableWindow(windows, table) == nullptr)
-                return 7;
-            // The table's window is looked up whenever the player acts on it.
-            const uint32_t tableId = table.m_tableId;
-            waitUntil(
-                [&]
-                {
-                    return programtest::withTableWindow(
-                        tableId, [](Poker::forms::CTableDialog& window)
-                        { return window.dataHelper()->drawingStateBase().m_gameId != 0; });
-                },
-                roomtest::kLimit);
-            const bool menuShown = waitUntil(
-                [&]
-                {
-                    const auto rightClickBot = [&](Poker::forms::CTableDialog& window)
-                    {
-                        const Poker::scl::CPoint at = botPoint(window, botNick);
-                        if (at.x < 0)
-                            return false;
-                        QWidget* widget = programtest::widgetOf(&window);
-                        const QPoint local(at.x, at.y);
-                        QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
-                        QApplication::sendEvent(widget, &event);
-                        return true;
-                    };
-                    return programtest::withTableWindow(tableId, rightClickBot) &&
-                           waitUntil(
-                               [&]
-                               {
-                                   return programtest::withTableWindow(tableId,
-                                                                       [](Poker::forms::CTableDialog& window)
-                                                                       { return window.contextMenuShown(); });
-                               },
-                               std::chrono::seconds(2));
-                },
-                roomtest::kLimit);
-            Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
-            Poker::scl::IMenu* menu = window != nullptr ? window->contextMenu() : nullptr;
-            auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
-            Poker::scl::IMenuItem* item = menu != nullptr ? menu->findItem(40211) : nullptr;
-            auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-            if (!menuShown || qmenu == nullptr || action == nullptr)
-                return 8;
-            QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
+            uint32_t tableId = 0;
+            if (const int picked = programtest::pickTransferOnABot(windows, tableId, botNick))
+                return picked;
             transferAsked = waitUntil(
                 [&]
                 {
@@ -232,6 +174,14 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
                     return transferCalls.find("change-transfer-nick") != std::string::npos;
                 },
                 roomtest::kLimit);
+            transferShown = waitUntil(
+                [] {
+                    return programtest::cashierPageScript(
+                               "document.getElementById('transfer').style.display") == "block";
+                },
+                roomtest::kLimit);
+            repeatedOnTransfer = programtest::repeatedCashierActions();
+            programtest::cashierPageScript("window.kavFrameDrawn = false; window.kavFrameAsked = false;");
             programtest::waitForCashierDrawn();
             transferShot = programtest::saveShot(CCashierHTMLDialog::instance(), "flow-cashier-transfer");
 
@@ -274,6 +224,11 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     EXPECT_TRUE(buttonShown);
     EXPECT_TRUE(cashierShown) << "the room's cashier page";
     EXPECT_TRUE(cashierShot);
+    EXPECT_EQ(repeatedOnDeposit, "") << ::testing::PrintToString(depositActions);
+    EXPECT_EQ(pageCloses, "0") << "the window's Leave button closes the cashier";
+    for (const char* action : {"Deposit", "Transfer", "Leave cashier"})
+        EXPECT_EQ(std::count(depositActions.begin(), depositActions.end(), action), 1)
+            << action << " " << ::testing::PrintToString(depositActions);
     EXPECT_EQ(cashiers, 1);
     EXPECT_TRUE(vipOpened) << "the cashier's VIP button: waited for its dialog drawn, saw " << vipSeen;
     EXPECT_TRUE(vipShot);
@@ -283,6 +238,8 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     EXPECT_NE(transferCalls.find("\"transfer\""), std::string::npos) << transferCalls;
     EXPECT_NE(transferCalls.find("\"" + botNick + "\""), std::string::npos)
         << botNick << " " << transferCalls;
+    EXPECT_TRUE(transferShown) << "the page's transfer part";
+    EXPECT_EQ(repeatedOnTransfer, "");
     EXPECT_TRUE(transferShot);
     EXPECT_TRUE(seatCashShown);
     EXPECT_TRUE(depositAsked) << depositCalls;
@@ -723,18 +680,19 @@ TEST(CashierFlow, TheHistoryNamesEachMoveWithWhatItRefersTo)
     EXPECT_TRUE(shot);
 }
 
-// The cashier's Transfer tab as a player uses it: he clicks the tab, types a nick and an amount and
-// presses Send. To "Nobody42", no account, the tab tells the room's refusal; to "friend" the
-// confirmation names the amount, the fee and the total, and after OK the tab tells what went and
-// the balance it left, its balance line follows, and the room moved both balances
+// The cashier's transfer page as a player uses it: the transfer item on a bot at a table brings it
+// up, he types a nick over the bot's and an amount and presses Send. To "Nobody42", no account, the tab tells
+// the room's refusal; to "friend" the confirmation names the amount, the fee and the total, and after OK the
+// tab tells what went and the balance it left, its balance line follows, and the room moved both balances
 // ("flow-cashier-transfer-sent.png").
-TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
+TEST(CashierFlow, TheTransferPageSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
     programtest::copyRoomSite(setup);
     roomtest::Room& room = setup.room();
     long long mineBefore = -1, mineAfter = -1, friendBefore = -1, friendAfter = -1;
-    bool tabShown = false, fieldsTyped = false, refusalTold = false, doneTold = false, balanceFollows = false;
+    bool transferShown = false, fieldsTyped = false, refusalTold = false, doneTold = false,
+         balanceFollows = false;
     bool shot = false;
     std::string told = "(nothing)";
     std::string doneExpected = "(not worked out)";
@@ -751,14 +709,15 @@ TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
             friendBefore = roomBalance(*other);
             if (!openCashier(windows.m_window->lobby()) || !programtest::waitForCashierDrawn())
                 return 5;
-            tabShown = waitUntil(
-                [&]
-                {
-                    if (programtest::cashierPageScript("document.getElementById('transfer').style.display") ==
-                        "block")
-                        return true;
-                    programtest::clickInCashierPage("tab-transfer");
-                    return false;
+            // The page's transfer part, from the transfer item on a bot at a table.
+            uint32_t tableId = 0;
+            std::string botNick;
+            if (const int picked = programtest::pickTransferOnABot(windows, tableId, botNick))
+                return picked;
+            transferShown = waitUntil(
+                [] {
+                    return programtest::cashierPageScript(
+                               "document.getElementById('transfer').style.display") == "block";
                 },
                 roomtest::kLimit);
             // The confirmation runs a loop of its own: its OK is clicked on a later turn, on the
@@ -828,8 +787,8 @@ TEST(CashierFlow, TheTransferTabSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
             return 0;
         });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(tabShown) << "the Transfer tab's part of the page";
-    EXPECT_TRUE(fieldsTyped) << "the nick and the amount typed into the tab";
+    EXPECT_TRUE(transferShown) << "the transfer part of the page";
+    EXPECT_TRUE(fieldsTyped) << "the nick and the amount typed into the page";
     EXPECT_TRUE(refusalTold) << told;
     EXPECT_TRUE(doneTold) << told << " / " << doneExpected;
     EXPECT_EQ(confirmed, (std::vector<std::string>{"$10 and a fee of $0.25\n$10.25 in all",

@@ -3,7 +3,7 @@
 // language row reads "Deutsch"); what a German player sees holds no English word: the lobby
 // ("de-lobby.png"), the cashier ("de-cashier.png") and its history ("de-history.png"), a table
 // mid-hand with the players' actions ("de-table-bubbles.png") and its menu ("de-table-menu.png"),
-// the tiled lobby ("de-tiled.png"); the cashier's Transfer tab sends money and answers in German
+// the tiled lobby ("de-tiled.png"); the cashier's transfer page sends money and answers in German
 // ("de-cashier-transfer.png"); the lobby's cashier corner keeps its state over a language change
 // ("de-lobby-cashier-corner.png").
 
@@ -930,6 +930,9 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     presetGerman();
     CStartSeen seen;
     QString cashierText;
+    std::vector<std::string> cashierActions;
+    std::string repeatedActions = "(not looked at)";
+    std::string pageCloses = "(not looked at)";
     QString historyText;
     std::string historyDate;
     QString tableText;
@@ -962,6 +965,9 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
                 cashierText = cashierPageText() + "\n" +
                               shownTexts(widgetOf(Poker::forms::CCashierHTMLDialog::instance()));
                 cashierShot = saveShot(Poker::forms::CCashierHTMLDialog::instance(), "de-cashier");
+                cashierActions = cashierActionCaptions();
+                repeatedActions = repeatedCashierActions();
+                pageCloses = cashierPageCloseLinks();
             }
             else if (Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance())
                 ADD_FAILURE() << "the cashier's page at " << cashier->banner()->m_currentUrl.c_str() << ": "
@@ -1051,6 +1057,12 @@ TEST_F(GermanFlow, TheLobbyTheCashierItsHistoryAndATableAreGerman)
     EXPECT_TRUE(menuShot);
     EXPECT_EQ(englishIn(seen.lobbyTexts), "") << seen.lobbyTexts.toStdString();
     EXPECT_EQ(englishIn(cashierText), "") << cashierText.toStdString();
+    // Einzahlen, Überweisen and the window's Verlassen each once.
+    EXPECT_EQ(repeatedActions, "") << ::testing::PrintToString(cashierActions);
+    EXPECT_EQ(pageCloses, "0");
+    for (const char* action : {"Einzahlen", "Überweisen", "Verlassen"})
+        EXPECT_EQ(std::count(cashierActions.begin(), cashierActions.end(), action), 1)
+            << action << " " << ::testing::PrintToString(cashierActions);
     EXPECT_EQ(englishIn(historyText), "") << historyText.toStdString();
     // The rows' dates are written the German way ("29.12.26 14:05").
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$"))
@@ -1670,10 +1682,11 @@ TEST_F(GermanFlow, TheTiledLobbyIsGerman)
     EXPECT_EQ(englishIn(texts), "") << texts.toStdString();
 }
 
-// The cashier's Transfer tab in a German session: the player types "friend" and "10,50" and presses
-// Senden; the confirmation and the tab's answer name the amount, the fee and the new balance in
+// The cashier's transfer page in a German session, from the table's transfer item on a bot: the
+// player types "friend" over the bot's nick and "10,50" and presses Senden; the confirmation and the
+// page's answer name the amount, the fee and the new balance in
 // German words and figures, with no English word ("de-cashier-transfer.png").
-TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
+TEST_F(GermanFlow, TheCashiersTransferPageSendsMoneyAndAnswersInGerman)
 {
     CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
     programtest::copyRoomSite(setup);
@@ -1703,14 +1716,14 @@ TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
                 roomtest::kLimit);
             if (!pageShows("/cashier/main/") || !waitForCashierDrawn())
                 return 5;
+            // The page's transfer part, from the transfer item on a bot at a table.
+            uint32_t tableId = 0;
+            std::string botNick;
+            if (const int picked = programtest::pickTransferOnABot(windows, tableId, botNick))
+                return picked;
             waitUntil(
-                [&]
-                {
-                    if (cashierPageScript("document.getElementById('transfer').style.display") == "block")
-                        return true;
-                    clickInCashierPage("tab-transfer");
-                    return false;
-                },
+                []
+                { return cashierPageScript("document.getElementById('transfer').style.display") == "block"; },
                 roomtest::kLimit);
             QTimer driver;
             driver.setInterval(50);
@@ -1734,7 +1747,7 @@ TEST_F(GermanFlow, TheCashiersTransferTabSendsMoneyAndAnswersInGerman)
                              });
             driver.start();
             if (!typeInCashierPage("nick", "friend") || !typeInCashierPage("transfer-amount", "10,50"))
-                return 6;
+                return 9;
             waitUntil([] { return clickInCashierPage("transfer-now"); }, roomtest::kLimit);
             expected = "Sie haben $10,50 an friend gesendet. Ihr neues Guthaben beträgt " +
                        Poker::utils::formatFunds(before - 1050 - 26, 'R', true, true).toStdString() +

@@ -431,10 +431,11 @@ TEST_F(RoomPages, TheGermanCashierReadsGermanFiguresAndTellsTheBalanceInGerman)
     EXPECT_EQ(before + 5050, balance(*lobby, 'R'));
 }
 
-// The cashier's Transfer tab in English and German: the balance, the nick, the amount in the
+// The cashier's transfer page in English and German: the balance, the nick, the amount in the
 // language's figures and Send. Send without a nick says so; with both it hands the nick and the
-// amount in cents to the client and waits for its word, which the tab then shows
-// ("room-page-cashier-transfer.png", "room-page-cashier-transfer-de.png").
+// amount in cents to the client and waits for its word, which the page then shows
+// ("room-page-cashier-transfer.png", "room-page-cashier-transfer-de.png"); its link back shows the
+// deposit.
 TEST_F(RoomPages, TheCashiersTransferTabHandsTheNickAndTheAmountToTheClient)
 {
     auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
@@ -451,11 +452,13 @@ TEST_F(RoomPages, TheCashiersTransferTabHandsTheNickAndTheAmountToTheClient)
         const char* send;
         const char* noNick;
         const char* refused;
+        const char* back;
     } cases[] = {
         {"en", "1,010.50", "101050", "room-page-cashier-transfer", "Send",
-         "Enter the nick of the player you send to.", "No player is called Bob&Co Two."},
+         "Enter the nick of the player you send to.", "No player is called Bob&Co Two.", "Back to deposit"},
         {"de", "1.010,50", "101050", "room-page-cashier-transfer-de", "Senden",
-         "Geben Sie den Namen des Empfängers ein.", "Es gibt keinen Spieler namens Bob&Co Two."},
+         "Geben Sie den Namen des Empfängers ein.", "Es gibt keinen Spieler namens Bob&Co Two.",
+         "Zurück zur Einzahlung"},
     };
     for (const auto& c : cases)
     {
@@ -489,6 +492,11 @@ TEST_F(RoomPages, TheCashiersTransferTabHandsTheNickAndTheAmountToTheClient)
         EXPECT_EQ(eval("document.getElementById('transfer-status').textContent"), c.refused);
         EXPECT_EQ(eval("String(document.getElementById('transfer-now').disabled)"), "false");
         screenshot(c.shot);
+        // Its one link leads back to the deposit.
+        EXPECT_EQ(eval("document.getElementById('back-to-deposit').textContent"), c.back);
+        eval("document.getElementById('back-to-deposit').click();");
+        EXPECT_EQ(eval("document.getElementById('deposit').style.display"), "block") << c.locale;
+        EXPECT_EQ(eval("document.getElementById('transfer').style.display"), "none") << c.locale;
     }
     EXPECT_EQ(before, balance(*lobby, 'R')) << "the page moves no money itself";
 }
