@@ -437,6 +437,7 @@ std::map<std::uint32_t, std::map<std::int32_t, long long>> CGameServer::chipsAtC
 void CGameServer::personSeated(CGameTable& table, std::uint32_t /*playerId*/)
 {
     m_peopledTables.insert(table.id());
+    tellListReaders(table);
 }
 
 bool CGameServer::tableClosed(std::uint32_t tableId) const
@@ -477,6 +478,23 @@ bool CGameServer::closeTable(std::uint32_t tableId)
 
 void CGameServer::connectionClosed(int connectionId)
 {
+    const auto listed = m_listedTables.find(connectionId);
+    if (listed != m_listedTables.end())
+    {
+        for (const std::uint32_t tableId : listed->second)
+        {
+            const auto readers = m_listReaders.find(tableId);
+            if (readers == m_listReaders.end())
+                continue;
+            readers->second.erase(connectionId);
+            if (readers->second.empty())
+            {
+                m_listReaders.erase(readers);
+                m_listTold.erase(tableId);
+            }
+        }
+        m_listedTables.erase(listed);
+    }
     // Only the tables the connection subscribed to: a room of many tables is not walked per close.
     const auto watched = m_watched.find(connectionId);
     if (watched == m_watched.end())
@@ -604,6 +622,8 @@ void CGameServer::seatReserved(CGameTable& table, std::uint32_t playerId, int se
 
 void CGameServer::chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount)
 {
+    // A player stood up: the seat is free already.
+    tellListReaders(table);
     if (table.settings().tournament || amount <= 0)
         return;
     m_room.book(playerId, table.settings().info.m_moneyType, amount, CRoom::mvFromTable,

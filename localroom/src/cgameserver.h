@@ -235,6 +235,18 @@ private:
     const CGameTable* tableById(std::uint32_t tableId) const;
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
     void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
+    // "TableState": the seats with each one's chips as they stood when the running hand began (what a
+    // seat put into it counted back), so that the figures change when a hand ends, a player buys in
+    // or leaves, not with every bet; then the wait list.
+    std::unique_ptr<Poker::CMessage> tableState(const CGameTable& table, std::uint32_t srcMsgId);
+    // A connection that asked for a table's state (the lobby's list of its players) hears of the
+    // seats again whenever they change; it reads at most kMostListedTables tables, the oldest gives
+    // way to a new one.
+    void addListReader(int connectionId, std::uint32_t tableId);
+    // The table's seats may have changed (a hand ended, a person took a seat or left, the chips
+    // added for the next hand arrived): its readers get a "TableState" when it lists other players
+    // or other chips than the one they had last.
+    void tellListReaders(const CGameTable& table);
     // The level of the tournament playing at the table: its number and the blinds now and next
     // (null: not a tournament table).
     std::unique_ptr<Poker::CMessage> tournamentStateFor(const CGameTable& table) const;
@@ -332,6 +344,22 @@ private:
     std::vector<CGameTable*> m_tableAt;
     // The tables each connection subscribed to (by connection id), for its close.
     std::map<int, std::set<std::uint32_t>> m_watched;
+    // The readers of each table's players list (connection ids), the tables each connection reads
+    // (oldest first), and what the readers of a table were told last: player, seat and chips.
+    static constexpr std::size_t kMostListedTables = 4;
+    struct CListedSeat
+    {
+        std::uint32_t playerId = 0;
+        std::uint64_t seat = 0;
+        long long cash = 0;
+        bool operator==(const CListedSeat& o) const
+        {
+            return playerId == o.playerId && seat == o.seat && cash == o.cash;
+        }
+    };
+    std::map<std::uint32_t, std::set<int>> m_listReaders;
+    std::map<int, std::vector<std::uint32_t>> m_listedTables;
+    std::map<std::uint32_t, std::vector<CListedSeat>> m_listTold;
     std::map<std::uint32_t, std::unique_ptr<CRummyTable>> m_rummyTables;
     std::map<std::uint32_t, std::unique_ptr<CSitAndGo>> m_sitAndGos;
     std::map<std::uint32_t, std::uint32_t> m_tournamentOfTable;

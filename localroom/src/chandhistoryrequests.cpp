@@ -39,6 +39,8 @@ bool CGameServer::keptReplay(std::uint32_t gameId, std::uint32_t playerId, Poker
 
 void CGameServer::handFinished(CGameTable& table, CHandRecord&& hand)
 {
+    // The pots are paid: the list shows each seat's chips as the hand left them.
+    tellListReaders(table);
     const std::uint32_t gameId = hand.gameId;
     std::vector<CHandRecord::CPlayer> persons;
     for (const CHandRecord::CPlayer& p : hand.players)

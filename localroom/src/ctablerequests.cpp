@@ -7,6 +7,8 @@
 
 #include "lum/base/datetime.h"
 
+#include <algorithm>
+
 namespace localroom
 {
 
@@ -40,19 +42,69 @@ CGameTable* CGameServer::tableFor(CRoomConnection& c, const Poker::CMessage& m, 
     return it->second.get();
 }
 
-void CGameServer::sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId)
+std::unique_ptr<Poker::CMessage> CGameServer::tableState(const CGameTable& table, std::uint32_t srcMsgId)
 {
     auto m = m_room.create("TableState");
     m->set<unsigned int>("srcMsgId", srcMsgId);
     m->set<unsigned int>("tableId", table.id());
-    for (const auto& p : table.seatedPlayers())
+    for (Poker::CTablePlayerInfo p : table.seatedPlayers())
+    {
+        p.m_cash += table.dealer().committedAt(static_cast<std::size_t>(p.m_seatIdx));
         m->append("seats", p);
+    }
     for (const auto& p : table.waitListPlayers())
         m->append("waitList", p);
     m->set<unsigned int>("playerEntryIdx", 0);
     m->set<bool>("isRealTable", true);
     m->set<unsigned int>("summaryState", 0);
-    deliver(c.id(), std::move(m));
+    return m;
+}
+
+void CGameServer::sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId)
+{
+    deliver(c.id(), tableState(table, srcMsgId));
+}
+
+void CGameServer::addListReader(int connectionId, std::uint32_t tableId)
+{
+    std::vector<std::uint32_t>& tables = m_listedTables[connectionId];
+    const auto known = std::find(tables.begin(), tables.end(), tableId);
+    if (known != tables.end())
+        tables.erase(known);
+    else if (tables.size() >= kMostListedTables)
+    {
+        const std::uint32_t oldest = tables.front();
+        tables.erase(tables.begin());
+        const auto readers = m_listReaders.find(oldest);
+        if (readers != m_listReaders.end())
+        {
+            readers->second.erase(connectionId);
+            if (readers->second.empty())
+            {
+                m_listReaders.erase(readers);
+                m_listTold.erase(oldest);
+            }
+        }
+    }
+    tables.push_back(tableId);
+    m_listReaders[tableId].insert(connectionId);
+}
+
+void CGameServer::tellListReaders(const CGameTable& table)
+{
+    const auto readers = m_listReaders.find(table.id());
+    if (readers == m_listReaders.end() || table.closed())
+        return;
+    std::vector<CListedSeat> seats;
+    for (const Poker::CTablePlayerInfo& p : table.seatedPlayers())
+        seats.push_back({p.m_playerId, p.m_seatIdx,
+                         p.m_cash + table.dealer().committedAt(static_cast<std::size_t>(p.m_seatIdx))});
+    std::vector<CListedSeat>& told = m_listTold[table.id()];
+    if (seats == told)
+        return;
+    told = std::move(seats);
+    for (const int reader : readers->second)
+        deliver(reader, tableState(table, 0));
 }
 
 void CGameServer::onSelectTable(CRoomConnection& c, const Poker::CMessage& m)
@@ -109,8 +161,11 @@ void CGameServer::onUnreserveSeat(CRoomConnection& c, const Poker::CMessage& m)
 
 void CGameServer::onGetTableState(CRoomConnection& c, const Poker::CMessage& m)
 {
-    if (CGameTable* table = tableFor(c, m, false))
-        sendTableState(c, *table, m.messageId());
+    CGameTable* table = tableFor(c, m, false);
+    if (table == nullptr)
+        return;
+    sendTableState(c, *table, m.messageId());
+    addListReader(c.id(), table->id());
 }
 
 void CGameServer::onJoinWaitList(CRoomConnection& c, const Poker::CMessage& m)

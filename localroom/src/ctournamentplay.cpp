@@ -279,6 +279,8 @@ void CGameServer::bustBotOnKnob(CGameTable& table, const CSitAndGo& sng)
 
 void CGameServer::betweenHands(CGameTable& table)
 {
+    // The chips added during the hand are on the seats, those who left it are gone.
+    tellListReaders(table);
     const auto of = m_tournamentOfTable.find(table.id());
     if (of == m_tournamentOfTable.end())
         return;

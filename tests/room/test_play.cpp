@@ -591,6 +591,128 @@ TEST_F(Play, AReservedSeatIsKeptForThePlayerWhoReservedIt)
     ASSERT_TRUE(game->waitForReply(game->send(leave)));
 }
 
+// Each seat's chips by player, as a "TableState" lists them or a game state shows them (occupied
+// seats only).
+std::map<std::uint32_t, long long> listedChips(const Poker::CMessage& tableState)
+{
+    std::map<std::uint32_t, long long> chips;
+    const auto& seats = tableState.elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        chips[seats.at(i).m_playerId] = seats.at(i).m_cash;
+    return chips;
+}
+
+std::map<std::uint32_t, long long> seatChips(const Poker::CClientGameState& state)
+{
+    std::map<std::uint32_t, long long> chips;
+    for (const auto& seat : state.m_seats)
+        if (seat.isOccupied())
+            chips[seat.m_playerId] = seat.m_cash;
+    return chips;
+}
+
+// The lobby's list of a table's players asks the table's game server once, where the player sits,
+// and then hears of the seats again: the player's buy-in before his first state at the table, each
+// seat's chips as a hand left them before the state that ends it, and the player's leave. Asked in
+// the middle of a hand, it lists the chips the seats held when the hand began.
+TEST_F(Play, TheTablesPlayersListHearsTheBuyInEachHandsChipsAndTheLeave)
+{
+    constexpr std::uint32_t kTable = 2;
+    auto game = loggedIn(s_room->gamePort(), false);
+    auto ask = game->make("GetTableState");
+    ask->set<unsigned int>("tableId", kTable);
+    const Message first = game->waitForReply(game->send(ask));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(std::string(first->type().name().c_str()), "TableState");
+    std::map<std::uint32_t, long long> listed = listedChips(*first);
+
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", kTable);
+    game->send(select);
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    game->send(sit);
+    TableFollower follower(*game, kTable, 17);
+    std::uint32_t me = 0;
+    std::map<std::uint32_t, long long> listedWhenSeated;
+    std::set<std::uint32_t> ended;
+    std::vector<std::string> behind;
+    // The chips of each hand's first state, before anything is posted, and the one answer asked
+    // for in the middle of a hand.
+    std::map<std::uint32_t, std::map<std::uint32_t, long long>> handStart;
+    std::uint32_t midHandAsk = 0;
+    std::uint32_t midHandGame = 0;
+    std::map<std::uint32_t, long long> midHandListed;
+    while (ended.size() < 3)
+    {
+        Message m = next(*game);
+        ASSERT_TRUE(m) << "the room went quiet after " << ended.size() << " hands";
+        if (m->type().name() == "TableState")
+        {
+            listed = listedChips(*m);
+            if (midHandAsk != 0 && m->get<unsigned int>("srcMsgId") == midHandAsk)
+                midHandListed = listed;
+            continue;
+        }
+        if (m->type().name() == "GameState")
+        {
+            // The player's turn with bets on the table: the room waits for him, so an answer asked
+            // for now is about this very moment.
+            const auto& now = m->get<Poker::CClientGameState>("gameState");
+            bool bets = false;
+            for (const auto& seat : now.m_seats)
+                bets = bets || (seat.isOccupied() && seat.m_bet > 0);
+            if (now.m_tableId == kTable && midHandAsk == 0 && now.m_tableState == 1 && bets &&
+                now.m_clientIdx < now.m_seats.size() && now.m_activeIdx == now.m_clientIdx &&
+                handStart.count(now.m_gameId) != 0)
+            {
+                auto again = game->make("GetTableState");
+                again->set<unsigned int>("tableId", kTable);
+                midHandAsk = game->send(again);
+                midHandGame = now.m_gameId;
+            }
+        }
+        if (!follower.take(*m))
+            continue;
+        const Poker::CClientGameState& state = *follower.last();
+        if (state.m_gameId != 0 && state.m_tableState == 1)
+            handStart.emplace(state.m_gameId, seatChips(state));
+        if (me == 0 && state.m_clientIdx < state.m_seats.size())
+        {
+            me = state.m_seats[state.m_clientIdx].m_playerId;
+            listedWhenSeated = listed;
+        }
+        // The first state of a hand's end.
+        if (me != 0 && state.m_tableState == 3 && state.m_gameId != 0 &&
+            ended.insert(state.m_gameId).second && listed != seatChips(state))
+            behind.push_back("game " + std::to_string(state.m_gameId) + " lists " +
+                             ::testing::PrintToString(listed) + ", its seats hold " +
+                             ::testing::PrintToString(seatChips(state)));
+        ASSERT_EQ(follower.failures(), 0);
+    }
+    ASSERT_NE(me, 0u);
+    EXPECT_EQ(listedWhenSeated.count(me), 1u) << ::testing::PrintToString(listedWhenSeated);
+    EXPECT_EQ(listedWhenSeated[me], 1000);
+    EXPECT_TRUE(behind.empty()) << ::testing::PrintToString(behind);
+    // In the middle of a hand the list holds each seat's chips as the hand began: they change when
+    // it ends, not with every bet.
+    ASSERT_NE(midHandAsk, 0u) << "no turn of the player with bets on the table";
+    EXPECT_EQ(midHandListed, handStart[midHandGame]) << "game " << midHandGame;
+
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    // Whatever is still under way, the list hears that he is gone once his seat is free.
+    const Message gone =
+        game->waitFor([me](const Poker::CMessage& m)
+                      { return m.type().name() == "TableState" && listedChips(m).count(me) == 0; });
+    EXPECT_TRUE(gone) << "no list without the player after he left";
+}
+
 TEST_F(Play, RequestsForAnUnknownTableFailWithAResult)
 {
     auto game = loggedIn(s_room->gamePort(), false);
