@@ -364,4 +364,82 @@ TEST(TableDrawFlow, LeaveClosesTheWindowAndTheRoomReturnsTheSeatsChips)
     EXPECT_NE(conversation.find("\"type\":\"LeaveTable\""), std::string::npos);
 }
 
+// A watcher of the draw table, whose side tabs have no Stats tab, sees the chat tab's Table and
+// Lobby buttons as at any other table, and Lobby shows the lobby's chat
+// ("table-draw-chat-sources.png").
+TEST(TableDrawFlow, TheChatTabShowsItsTableAndLobbyButtonsWithoutAStatsTab)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "200", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool opened = false, sources = false, clicked = false, lobbyShown = false, shot = false;
+    std::string seen;
+    const auto shownAt = [](Poker::forms::CTableDialog& window, const char* path)
+    {
+        QWidget* widget = programtest::widgetOf(window.controlAt(path));
+        return widget != nullptr && widget->isVisible();
+    };
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            opened = table.m_tableId != 0 && programtest::openTableWindow(windows, table) != nullptr;
+            if (!opened)
+                return 5;
+            programtest::closeTablePopUp(kTable);
+            sources = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            seen = std::string("chat tab ") +
+                                   (shownAt(w, "/btntabchat") ? "shown" : "hidden") + ", stats tab " +
+                                   (shownAt(w, "/btntabstat") ? "shown" : "hidden") + ", chat " +
+                                   (shownAt(w, "/chatwindow") ? "shown" : "hidden");
+                            return shownAt(w, "/chatwindow") && shownAt(w, "/btnexpandtablechat") &&
+                                   shownAt(w, "/btnexpandlobbychat");
+                        });
+                },
+                roomtest::kLimit);
+            if (!sources)
+                return 6;
+            clicked = programtest::withTableWindow(
+                kTable, [&](Poker::forms::CTableDialog& w)
+                { return programtest::click(w.controlAt("/btnexpandlobbychat")); });
+            lobbyShown = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& w)
+                        {
+                            seen = std::string("lobby chat ") +
+                                   (shownAt(w, "/lobbychatwindow") ? "shown" : "hidden") + ", table chat " +
+                                   (shownAt(w, "/chatwindow") ? "shown" : "hidden");
+                            return shownAt(w, "/lobbychatwindow") && !shownAt(w, "/chatwindow");
+                        });
+                },
+                roomtest::kLimit);
+            programtest::waitForTableDrawn(kTable, "the lobby's chat");
+            shot = programtest::withTableWindow(
+                kTable, [](Poker::forms::CTableDialog& w)
+                { return programtest::saveShot(&w, "table-draw-chat-sources"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(sources) << "the chat's Table and Lobby buttons: " << seen;
+    EXPECT_TRUE(clicked) << "the Lobby button is shown and enabled";
+    EXPECT_TRUE(lobbyShown) << "Lobby shows the lobby's chat: " << seen;
+    EXPECT_TRUE(shot);
+}
+
 } // namespace screentabledrawtest

@@ -90,6 +90,13 @@ bool CTableDialogCommon::isChatPanelOpen() const
     return false;
 }
 
+bool CTableDialogCommon::hasAllSideTabs() const
+{
+    return hasWindowOf(scl::WIN(m_btnTabChat.get())) && hasWindowOf(scl::WIN(m_btnTabNotes.get())) &&
+           (m_statisticsTabRemoved || hasWindowOf(scl::WIN(m_btnTabStat.get()))) &&
+           hasWindowOf(scl::WIN(m_btnTabInfo.get()));
+}
+
 void CTableDialogCommon::showSeatBalloon(const Poker::CChatMessageInfo& record, const CStringUtf8& text)
 {
     gui::CTableGraphicsDataBase* graphics = graphicsData();
@@ -327,10 +334,7 @@ void CTableDialogCommon::selectSideTab(int tabId)
 
     if (scl::IWindow* expand = scl::WIN(m_btnExpandChat.get()); hasWindowOf(expand))
     {
-        const bool allTabs =
-            hasWindowOf(scl::WIN(m_btnTabChat.get())) && hasWindowOf(scl::WIN(m_btnTabNotes.get())) &&
-            hasWindowOf(scl::WIN(m_btnTabStat.get())) && hasWindowOf(scl::WIN(m_btnTabInfo.get()));
-        const bool chatVisible = (tabId == kChatTabId && allTabs) || isChatPanelOpen();
+        const bool chatVisible = (tabId == kChatTabId && hasAllSideTabs()) || isChatPanelOpen();
         scl::IWindow* indicator = scl::WIN(m_btnExpandChatWithIndicator.get());
         const bool lit = hasWindowOf(indicator) && m_chatIndicatorLit;
         showIfWindow(indicator, chatVisible && lit);

@@ -244,11 +244,7 @@ void CTableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const 
         const bool busy = m_dataHelper && m_dataHelper->isClientToAct() && m_hideTabsOnAction;
         if (dynamic_cast<CTableChatPanel*>(dialog) != nullptr)
         {
-            const bool tabsComplete =
-                m_btnTabChat && m_btnTabNotes && m_btnTabStat && m_btnTabInfo &&
-                hasWindowOf(scl::WIN(m_btnTabChat.get())) && hasWindowOf(scl::WIN(m_btnTabNotes.get())) &&
-                hasWindowOf(scl::WIN(m_btnTabStat.get())) && hasWindowOf(scl::WIN(m_btnTabInfo.get()));
-            if (busy || (tabsComplete && m_tabButtons.getPushedID() != kChatTabId))
+            if (busy || (hasAllSideTabs() && m_tabButtons.getPushedID() != kChatTabId))
             {
                 expand->showWindow(false);
                 if (scl::IWindow* indicator = scl::WIN(m_btnExpandChatWithIndicator.get());

@@ -733,6 +733,10 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     case 11710:
         expandChatButtonClicked(false);
         return;
+    case kTableChatSourceId:
+    case kLobbyChatSourceId:
+        selectChatSource(id);
+        return;
     case 11652:
         replayButtonClicked();
         return;

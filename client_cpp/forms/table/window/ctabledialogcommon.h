@@ -848,6 +848,9 @@ public:
 protected:
     // The chat panel the expand-chat button opened, when it shows.
     bool isChatPanelOpen() const;
+    // The skin's four side tabs are loaded; the statistics tab counts where the game has none and
+    // it was taken out.
+    bool hasAllSideTabs() const;
     void setClockText(scl::IStatic* label, const char* titleId, int32_t seconds);
     void showSeatBalloon(const Poker::CChatMessageInfo& record, const lum::base::CStringUtf8& text);
     void clearSeatBalloon(int sceneSeat);
