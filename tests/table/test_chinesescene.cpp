@@ -1084,4 +1084,89 @@ TEST_F(ChineseSceneTest, RemainingCardsFollowTheOptionTheHandAndTheSeenCards)
     EXPECT_EQ(scene.m_leavedCardsMatrixItems.at(uint64_t(card(1, 2)))->zValue(), 4000);
 }
 
+// Each place of the grid as painted, card by card: a card still to come shows its own face, a
+// card already seen leaves its place to the grid's background alone (2 of clubs, the grid's
+// first place, among them).
+TEST_F(ChineseSceneTest, EachPlaceOfTheRemainingCardsShowsItsFaceOrOnlyTheBackground)
+{
+    CClientGameState s = CTableFixtures::fourSeatOpenFace();
+    s.m_seats.pop_back();
+    CTableGraphicsData& data = table(s);
+    data.setLeavedCardsDisplayOption(1);
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    ASSERT_TRUE(data.collectSeenCards(s.m_gameId));
+    for (const int gone : {card(0, 0), card(5, 2), card(12, 3)})
+        if (!data.isCardSeen(gone))
+            data.m_seenCards.push_back(gone);
+    scene.updateChineseLeavedCards();
+    ASSERT_NE(scene.scene(), nullptr);
+    const Poker::scl::CImageMatrix& faces = data.m_leavedCardsImage;
+    const Poker::scl::CPoint origin = data.m_leavedCardsPos.topLeft();
+    const QSize cell(faces.cellWidth(), faces.cellHeight());
+    // The scene's grid items as painted over a transparent place, the background picture left out.
+    const auto painted = [&](const QRectF& place, bool withBackground)
+    {
+        QImage image(cell, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        std::vector<QGraphicsItem*> hidden;
+        if (!withBackground && scene.m_leavedCardsBackgroundItem != nullptr &&
+            scene.m_leavedCardsBackgroundItem->isVisible())
+        {
+            scene.m_leavedCardsBackgroundItem->hide();
+            hidden.push_back(scene.m_leavedCardsBackgroundItem);
+        }
+        // Only the grid's own items: every other item of the scene is hidden while it paints.
+        std::set<QGraphicsItem*> grid;
+        for (const auto& entry : scene.m_leavedCardItems)
+            grid.insert(entry.second);
+        for (const auto& entry : scene.m_leavedCardsMatrixItems)
+            grid.insert(entry.second);
+        for (QGraphicsItem* item : {scene.m_leavedCardsBackgroundItem, scene.m_leavedCardsSuitBackgroundItem})
+            if (item != nullptr)
+                grid.insert(item);
+        for (QGraphicsItem* item : scene.scene()->items())
+            if (grid.count(item) == 0 && item->parentItem() == nullptr && item->isVisible())
+            {
+                item->hide();
+                hidden.push_back(item);
+            }
+        scene.scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(cell)), place, Qt::IgnoreAspectRatio);
+        painter.end();
+        for (QGraphicsItem* item : hidden)
+            item->show();
+        return image;
+    };
+    std::vector<std::string> wrong;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < 13; ++rank)
+        {
+            const int c = card(rank, suit);
+            const QRectF place(origin.x + rank * cell.width(), origin.y + suit * cell.height(), cell.width(),
+                               cell.height());
+            const QImage shown = painted(place, false);
+            const std::string name = Poker::cardToString(c).toStdString();
+            if (data.isCardSeen(c))
+            {
+                if (std::any_of(reinterpret_cast<const QRgb*>(shown.constBits()),
+                                reinterpret_cast<const QRgb*>(shown.constBits()) +
+                                    cell.width() * cell.height(),
+                                [](QRgb p) { return qAlpha(p) != 0; }))
+                    wrong.push_back(name + " is gone but something is painted at its place");
+                continue;
+            }
+            const QImage face = faces.cell(rank, suit)
+                                    .qPixmap()
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (shown != face)
+                wrong.push_back(name + " is not painted as its face");
+        }
+    std::string all;
+    for (const std::string& w : wrong)
+        all += "\n  " + w;
+    EXPECT_TRUE(wrong.empty()) << all;
+}
+
 } // namespace chinesescene_test
