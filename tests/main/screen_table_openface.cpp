@@ -946,6 +946,108 @@ TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
     EXPECT_TRUE(placed) << "the room placed no cards of the player";
 }
 
+// A Pineapple player who lets his first turn run out: the room places his cards, and his next
+// turn of the hand comes with its own whole move time (the room gives a turn of three cards the
+// move seconds, the first turn of five twice as many), counted from when its cards came, and
+// without the last turn's "Your time ran out" balloon.
+TEST(TableOpenFaceClock, TheTurnAfterATimedOutTurnHasItsWholeClockAndNoStaleBalloon)
+{
+    const CChineseTable ulva{20, 'I', "OFC Pineapple", "pineapple"};
+    const std::string roomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
+  <table id="20" name="Ulva" game="I" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
+</room>
+)";
+    constexpr int kMoveSeconds = 10;
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "60000", "--move-seconds",
+                                         std::to_string(kMoveSeconds)},
+                                        {kPlayer}, roomXml);
+    const std::string kClockLine = "Your time ran out: the dealer placed your cards.";
+    bool listed = false, opened = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen;
+    // Each own turn of the first hand dealt to the player as it first showed: the cards it dealt,
+    // the room's seconds for it, the clock the window gave it and what the dealer's balloon said.
+    struct CTurn
+    {
+        size_t dealt;
+        int roomSeconds;
+        int givenMs;
+        int sinceReceivedMs;
+        std::string balloon;
+    };
+    std::vector<CTurn> turns;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false, nullptr, false, ulva);
+                sat != 0)
+                return sat;
+            uint32_t hand = 0;
+            size_t lastArranged = 0;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(ulva.id);
+                    auto* graphics =
+                        window ? dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData())
+                               : nullptr;
+                    if (graphics == nullptr)
+                        return false;
+                    const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper());
+                    const Poker::CClientGameState& s = h.drawingState();
+                    if (s.m_activeIdx != s.m_clientIdx || s.m_clientIdx >= s.m_seats.size() ||
+                        s.m_availableActions.count(kChinesePlay) == 0 || !graphics->hasUnplacedCards())
+                        return false;
+                    if (hand == 0)
+                        hand = s.m_gameId;
+                    if (s.m_gameId != hand || graphics->arrangedCount() == lastArranged)
+                        return false;
+                    lastArranged = graphics->arrangedCount();
+                    Poker::gui::CTableGraphicsSceneBase* scene = window->graphicsScene();
+                    QGraphicsItem* balloon = scene ? scene->m_dealerPopupTextItem : nullptr;
+                    std::string said;
+                    if (balloon != nullptr && balloon->isVisible() &&
+                        balloon->type() == Poker::gui::CQtGraphicsCustomTextItem::kType)
+                        said = static_cast<Poker::gui::CQtGraphicsCustomTextItem*>(balloon)
+                                   ->graphicsText()
+                                   .rawText()
+                                   .toStdString();
+                    turns.push_back({graphics->m_unplacedCards.size(), int(s.m_secPerMove),
+                                     h.m_turnTimeTotalMs, h.msSinceReceived(s), said});
+                    return turns.size() == 2;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
+    std::string told;
+    for (const CTurn& t : turns)
+        told += "\n  " + std::to_string(t.dealt) + " cards: the room's " + std::to_string(t.roomSeconds) +
+                " s, given " + std::to_string(t.givenMs) + " ms, " + std::to_string(t.sinceReceivedMs) +
+                " ms after the state came; balloon \"" + t.balloon + "\"";
+    ASSERT_EQ(turns.size(), 2u) << "the first two turns of a hand" << told;
+    EXPECT_EQ(turns[0].dealt, 5u) << told;
+    EXPECT_EQ(turns[1].dealt, 3u) << told;
+    EXPECT_EQ(turns[0].roomSeconds, 2 * kMoveSeconds) << told;
+    EXPECT_EQ(turns[1].roomSeconds, kMoveSeconds) << told;
+    for (const CTurn& t : turns)
+    {
+        // The room's seconds less the two the window keeps back, less what passed since the state
+        // came (by the look, at least as much as when the window set the clock).
+        EXPECT_LE(t.givenMs, t.roomSeconds * 1000 - 2000) << told;
+        EXPECT_GE(t.givenMs, t.roomSeconds * 1000 - 2000 - t.sinceReceivedMs) << told;
+    }
+    EXPECT_EQ(turns[1].balloon.find(kClockLine), std::string::npos)
+        << "the balloon of the turn that ran out stays on the next" << told;
+}
+
 // With the program's animations on, at each hand's start the player sees the five cards dealt to
 // him face up while his clock runs; each turn he places the cards dealt by clicks and presses Play.
 TEST(TableOpenFaceDeal, TheFirstFiveCardsShowFaceUpWhileTheClockRuns)

@@ -36,6 +36,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace Poker::cc
@@ -855,12 +856,19 @@ protected:
     void showSeatBalloon(const Poker::CChatMessageInfo& record, const lum::base::CStringUtf8& text);
     void clearSeatBalloon(int sceneSeat);
     void clearDealerBalloon();
+    // Notes the drawn state's turn of the player; whether it is a new one (his turn begins, or a
+    // turn of his follows another with new cards).
+    bool noteOwnTurnDrawn();
 
     std::unique_ptr<scl::IMenu> m_contextMenu;
     bool m_chatIndicatorLit = false;
     // The dealer's balloon speaks of the hand it came in: the next hand is dealt without it.
     bool m_dealerBalloonShown = false;
     uint32_t m_dealerBalloonGameId = 0;
+    // The player's turn of the last drawn state (its hand and the own cards it held), to tell when
+    // a new turn of his starts: the balloon about the one before goes then.
+    bool m_ownTurnDrawn = false;
+    std::tuple<uint32_t, size_t, uint64_t> m_ownTurnDrawnKey;
     // The player whose note the note window shows; a pending edit is saved under him.
     uint32_t m_notePlayerId = 0;
     lum::base::CStringUtf8 m_notePlayerNick;

@@ -907,6 +907,23 @@ void CTableDialogCommon::updateStandUpButton()
         standUp->showWindow(wanted);
 }
 
+bool CTableDialogCommon::noteOwnTurnDrawn()
+{
+    const CClientGameStateBase& s = drawingState();
+    const bool ownTurn = m_dataHelper->hasClientTurnIn(s);
+    std::tuple<uint32_t, size_t, uint64_t> key(s.m_gameId, 0, 0);
+    if (ownTurn && s.m_clientIdx < s.m_seats.size())
+    {
+        const CCardsSet& cards = s.m_seats[s.m_clientIdx].m_cards;
+        key = {s.m_gameId, cards.cards().size(), cards.chineseHandCardsTotalCnt()};
+    }
+    const bool started = ownTurn && (!m_ownTurnDrawn || key != m_ownTurnDrawnKey);
+    m_ownTurnDrawn = ownTurn;
+    if (ownTurn)
+        m_ownTurnDrawnKey = key;
+    return started;
+}
+
 void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
 {
     if (!m_dataHelper)
@@ -919,9 +936,10 @@ void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
     updateWithDrawingGameState(true, redraw);
     if (!isWindow())
         return;
+    const bool newOwnTurn = noteOwnTurnDrawn();
     if (m_dealerBalloonShown &&
         ((drawingState().m_tableState == 1 && drawingState().m_gameId != m_dealerBalloonGameId) ||
-         resultsShown()))
+         resultsShown() || newOwnTurn))
         clearDealerBalloon();
     // After the base has cleared the table's message for the new state.
     postCall([this] { updateWaitingForPlayers(); }, true);
