@@ -494,6 +494,7 @@ TEST(TableLayoutFlow, ASixSeatOmahaWinShowsItsBannerClearOfTheNextHandsPot)
     EXPECT_EQ(rakeOverlaps, "") << "the rake chips";
 }
 
+// The player keeps a note on every bot: each plate shows its notes icon beside its check badge.
 TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNothing)
 {
     const char* const room = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -501,6 +502,19 @@ TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNot
   <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" seats="9" players="8"/>
 </room>
 )";
+    CCashLook how;
+    how.everyLook = [](Poker::forms::CTableDialog& w)
+    {
+        Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
+        const Poker::CClientGameStateBase& s = w.dataHelper()->drawingStateBase();
+        for (size_t i = 0; i < s.m_seats.size(); ++i)
+        {
+            const Poker::CClientSeat& seat = s.m_seats[i];
+            if (manager != nullptr && i != s.m_clientIdx && seat.isOccupied() &&
+                manager->findPlayerNote(seat.m_playerId) == nullptr)
+                manager->setPlayerNote(seat.m_playerId, seat.m_nick, "Checks behind");
+        }
+    };
     const CLook look = lookAtCashTable(
         room, 1, 'H', true,
         [](Poker::forms::CTableDialog& w, std::string& seen)
@@ -509,13 +523,16 @@ TEST(TableLayoutFlow, ANineSeatTableWithCheckBadgesAndAPotInBigBlindsOverlapsNot
             const CTableGraphicsSceneBase* scene = w.graphicsScene();
             const size_t badges = shownCount(scene->m_actionBalloons);
             const size_t potChips = shownCount(scene->m_potChips);
+            const size_t notes = shownCount(scene->m_notesIcons);
             seen = "badges " + std::to_string(badges) + ", pot chips " + std::to_string(potChips) +
-                   ", board " + std::to_string(s.m_desk.cards(0).size());
-            return s.m_desk.cards(0).size() >= 3 && badges >= 3 && potChips >= 1;
+                   ", board " + std::to_string(s.m_desk.cards(0).size()) + ", notes icons " +
+                   std::to_string(notes);
+            return s.m_desk.cards(0).size() >= 3 && badges >= 3 && potChips >= 1 && notes >= 8;
         },
-        "table-9-badges");
+        "table-9-badges", how);
     EXPECT_TRUE(look.seated);
-    EXPECT_TRUE(look.met) << "no flop at the own turn with three check badges and a pot: " << look.seen;
+    EXPECT_TRUE(look.met) << "no flop at the own turn with three check badges, a pot and the notes icons: "
+                          << look.seen;
     EXPECT_TRUE(look.shot);
     EXPECT_EQ(look.overlaps, "");
     EXPECT_TRUE(look.rakeBox) << "a cash table shows its rake box";

@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace scenetest
@@ -178,6 +179,79 @@ inline QRect drawnRect(QGraphicsItem* item, const QRectF& sceneRect)
     if (right < 0)
         return QRect();
     return QRect(QPoint(left, top), QPoint(right, bottom)).translated(sceneRect.topLeft().toPoint());
+}
+
+// Every seat of the state with a status rating, the pro and share-prize marks.
+inline void withAllBadges(Poker::CClientGameStateBase& s)
+{
+    for (Poker::CClientSeat& seat : s.m_seats)
+    {
+        seat.m_level = 3;
+        seat.m_stateFlags |= CBaseSeat::kMarkO | CBaseSeat::kSharePrize;
+    }
+}
+
+// The badges by the plates (ratings, notes icons, pro and share-prize marks) that paint over a
+// seat's cards, nick, stack, turn's seconds or move badge, as painted, one line each.
+inline std::vector<std::string> badgeOverlaps(CTableGraphicsSceneBase& s)
+{
+    const QRectF all = s.scene()->sceneRect();
+    struct CDrawn
+    {
+        std::string what;
+        QImage ink;
+    };
+    const auto inked = [&](QGraphicsItem* item)
+    {
+        QImage image(all.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-all.topLeft());
+        paintTree(painter, item);
+        return image;
+    };
+    std::vector<CDrawn> badges, others;
+    const auto add =
+        [&](std::vector<CDrawn>& to, const CTableGraphicsSceneBase::ItemMap& map, const char* what)
+    {
+        for (const auto& [seat, item] : map)
+            if (item != nullptr && item->isVisible())
+                to.push_back({std::string(what) + " of seat " + std::to_string(seat), inked(item)});
+    };
+    add(badges, s.m_ratings, "rating");
+    add(badges, s.m_notesIcons, "notes icon");
+    add(badges, s.m_proPlayerMarks, "pro mark");
+    add(badges, s.m_sharePrizeMarks, "share-prize mark");
+    add(others, s.m_actionBalloons, "move badge");
+    add(others, s.m_nickTexts, "nick");
+    add(others, s.m_timeBarTexts, "turn's seconds");
+    add(others, s.m_stackTexts, "stack");
+    for (const auto* cards : {&s.m_hiddenCards, &s.m_shownCards, &s.m_allCards})
+        for (const auto& [seat, list] : *cards)
+            for (const auto& card : list)
+                if (card.item != nullptr && card.item->isVisible())
+                    others.push_back({"a card of seat " + std::to_string(seat), inked(card.item)});
+    std::vector<std::string> found;
+    if (badges.empty())
+        found.push_back("no badges drawn");
+    for (const CDrawn& badge : badges)
+        for (const CDrawn& other : others)
+        {
+            // A faded card counts: its place is taken all the same.
+            int shared = 0;
+            for (int y = 0; y < badge.ink.height(); ++y)
+            {
+                const auto* a = reinterpret_cast<const QRgb*>(badge.ink.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(other.ink.constScanLine(y));
+                for (int x = 0; x < badge.ink.width(); ++x)
+                    shared += qAlpha(a[x]) >= 96 && qAlpha(b[x]) >= 48 ? 1 : 0;
+            }
+            // A few pixels of two antialiased edges may touch.
+            if (shared > 4)
+                found.push_back("the " + badge.what + " on " + other.what + " (" + std::to_string(shared) +
+                                " px)");
+        }
+    return found;
 }
 
 inline const char* const kNicks[] = {"Rosalind", "Bartholomew", "Chen Wei", "Dolores",  "Eberhardt",

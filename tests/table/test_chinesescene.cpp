@@ -1004,6 +1004,30 @@ TEST_F(ChineseSceneTest, NoPanelsBeforeTheShowdownOrForFourOpponents)
     EXPECT_NE(tabletest::takeLog().find("no results panel for 4 opponents"), std::string::npos);
 }
 
+// The badges by the plates of an open-face table at two and three seats where every player has
+// them all and has played: none lies on a seat's cards, names or move badge.
+TEST_F(ChineseSceneTest, BadgesByThePlatesLieOnNoCardsAndNoNames)
+{
+    constexpr int kChinesePlay = 21;
+    std::string found;
+    for (const size_t seats : {2u, 3u})
+    {
+        CClientGameState s = CTableFixtures::fourSeatOpenFace();
+        s.m_seats.resize(seats);
+        withAllBadges(s);
+        CTableGraphicsData& data = table(s);
+        for (size_t i = 0; i < seats; ++i)
+            data.setActionText(uint64_t(data.mapSeatIndex(int(i))), kChinesePlay, "Play");
+        CPokerTestScene& scene = pokerScene(data);
+        for (const Poker::CClientSeat& seat : s.m_seats)
+            scene.notes[seat.m_playerId] = "plays fast";
+        scene.refresh(true);
+        for (const std::string& line : badgeOverlaps(scene))
+            found += "\n  " + std::to_string(seats) + " seats: " + line;
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
 // --- remaining cards ---
 
 TEST_F(ChineseSceneTest, RemainingCardsOnlyForOpenFaceTablesOutsideReplays)

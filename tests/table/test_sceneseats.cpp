@@ -7,6 +7,8 @@
 #include "table/cqtgraphicscustompixmapitem.h"
 #include "table/cqtgraphicscustomtextitem.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QtMath>
 
 #include <cmath>
@@ -35,6 +37,32 @@ qint64 keyOf(const CTableGraphicsSceneBase::ItemMap& map, uint64_t key)
 {
     const auto it = map.find(key);
     return it == map.end() ? 0 : it->second->data(0).toLongLong();
+}
+
+// The badges by each plate (the status rating, the notes icon, the pro and share-prize marks) of
+// a full 6-, 9- and 10-seat table where every player has them all, as painted: none lies on a
+// seat's cards, its nick, its stack, its turn's seconds or the badge of its last move.
+TEST_F(SceneTest, BadgesByThePlatesLieOnNoCardsAndNoNames)
+{
+    std::string found;
+    for (const size_t seats : {6u, 9u, 10u})
+    {
+        auto& h = helper(seats);
+        auto& data = load(h);
+        CClientGameState st = holdem(seats);
+        withAllBadges(st);
+        prepare(h, data, st);
+        constexpr int kCheck = 2;
+        for (size_t i = 0; i < seats; ++i)
+            data.setActionText(uint64_t(data.mapSeatIndex(int(i))), kCheck, "Check");
+        CTestScene& s = scene(data);
+        for (const Poker::CClientSeat& seat : st.m_seats)
+            s.notes[seat.m_playerId] = "calls light";
+        s.refresh(true);
+        for (const std::string& line : badgeOverlaps(s))
+            found += "\n  " + std::to_string(seats) + " seats: " + line;
+    }
+    EXPECT_TRUE(found.empty()) << found;
 }
 
 TEST_F(SceneTest, DisconnectedOnCashAndTournamentTables)
