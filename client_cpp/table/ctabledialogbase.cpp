@@ -5,6 +5,7 @@
 #include "table/cgamedatahelperbase.h"
 #include "table/ctablegraphicsdata.h"
 #include "table/ctablegraphicsdatabase.h"
+#include "table/ctablegraphicsscene.h"
 #include "table/ctablegraphicsscenebase.h"
 
 #include "clientcore/appmanager/cappmanager.h"
@@ -306,6 +307,12 @@ void CTableDialogBase::playSound(int soundId)
         play(soundId);
 }
 
+void CTableDialogBase::updateChineseLeavedCards()
+{
+    if (auto* scene = dynamic_cast<CTableGraphicsScene*>(m_graphicsScene.get()))
+        scene->updateChineseLeavedCards();
+}
+
 void CTableDialogBase::onAnimationFinished(CTableGraphicsSceneBase* scene)
 {
     if (scene == nullptr || scene != m_graphicsScene.get() || !m_dataHelper)
@@ -316,6 +323,11 @@ void CTableDialogBase::onAnimationFinished(CTableGraphicsSceneBase* scene)
                 m_dataHelper->endAnimationStep();
                 parseGraphicData(true);
                 moveToNextStep(false);
+                if (m_leavedCardsPending && !sceneAnimates())
+                {
+                    m_leavedCardsPending = false;
+                    updateChineseLeavedCards();
+                }
                 EnableControls();
             });
 }
@@ -462,8 +474,12 @@ void CTableDialogBase::onDrawingGameStateChanged(bool newGame)
             }
             else
                 changed = poker->collectSeenCards(int(s.m_gameId));
-            if (changed && !sceneAnimates())
+            m_leavedCardsPending = m_leavedCardsPending || changed;
+            if (m_leavedCardsPending && !sceneAnimates())
+            {
+                m_leavedCardsPending = false;
                 updateChineseLeavedCards();
+            }
         }
     }
     if (markChanged && m_graphicsScene && !sceneAnimates())

@@ -161,7 +161,7 @@ public:
     // Chinese-family steps that need the poker drawing data and scene: the client's arranged
     // cards follow the drawing state, and the remaining-cards display is redrawn.
     virtual void updateChineseArrangement() {}
-    virtual void updateChineseLeavedCards() {}
+    virtual void updateChineseLeavedCards();
     lum::base::CStringUtf8 skinPath() const override;
     lum::base::CStringUtf8 imagesPath() const override;
     lum::base::CStringUtf8 placementKey() const override;
@@ -316,6 +316,9 @@ protected:
     // The table's record as last drawn: a list answer or table update bringing it unchanged
     // draws nothing.
     bool m_tableRecordDrawn = false;
+    // Cards were seen while the scene animated: the remaining-cards display is redrawn once it
+    // rests.
+    bool m_leavedCardsPending = false;
     lum::base::CStringUtf8 m_windowCaption;
 };
 

@@ -25,6 +25,7 @@
 #include "forms/table/panels/ctablewelcomepanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "logic/cardutils.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "table/cgamedatahelper.h"
 #include "table/cqtgraphicscustomtextitem.h"
@@ -36,6 +37,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTableView>
@@ -944,6 +946,83 @@ TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
     EXPECT_TRUE(buyIn.okPressed) << "clicked " << buyIn.clicked << "; saw " << buyIn.seen;
     EXPECT_TRUE(arranged) << "three cards clicked into the front row";
     EXPECT_TRUE(placed) << "the room placed no cards of the player";
+}
+
+// The grid of cards still to come as the hand goes on at Ulva, the player letting his turns run
+// out: at every look each place shows the face of its card, and no card that shows on the table
+// (a seat's rows or the cards dealt to it) stays in the grid.
+TEST(TableOpenFaceClock, TheRemainingCardsGridLetsGoOfEachCardAsItShows)
+{
+    const CChineseTable ulva{20, 'I', "OFC Pineapple", "pineapple"};
+    const std::string roomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
+  <table id="20" name="Ulva" game="I" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
+</room>
+)";
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "1500",
+                                         "--scoring-pause-ms", "60000", "--move-seconds", "2"},
+                                        {kPlayer}, roomXml);
+    bool listed = false, opened = false, played = false;
+    programtest::SSeatBuyIn buyIn;
+    std::string seen;
+    std::set<std::string> wrong;
+    size_t looks = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (const int sat = sitAtTable(windows, listed, opened, buyIn, seen, false, nullptr, false, ulva);
+                sat != 0)
+                return sat;
+            // Until the hand is scored: every card the player was dealt placed by the room.
+            played = programtest::waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(ulva.id);
+                    auto* graphics =
+                        window ? dynamic_cast<Poker::gui::CTableGraphicsData*>(window->graphicsData())
+                               : nullptr;
+                    auto* scene =
+                        window ? dynamic_cast<Poker::gui::CTableGraphicsScene*>(window->graphicsScene())
+                               : nullptr;
+                    if (graphics == nullptr || scene == nullptr || scene->isAnimating())
+                        return false;
+                    const auto& s =
+                        static_cast<const Poker::gui::CGameDataHelper&>(*window->dataHelper()).drawingState();
+                    if (s.m_tableState != 1 || scene->m_leavedCardItems.empty())
+                        return ownHandScored(s);
+                    ++looks;
+                    for (size_t i = 0; i < s.m_seats.size(); ++i)
+                        for (const int card : s.m_seats[i].m_cards.cards())
+                            if (card >= 0 && scene->m_leavedCardItems.count(uint64_t(card)) != 0)
+                                wrong.insert(Poker::cardToString(card).toStdString() + " of seat " +
+                                             std::to_string(i) + " shows and stays in the grid");
+                    const Poker::scl::CImageMatrix& faces = graphics->m_leavedCardsImage;
+                    for (const auto& [card, item] : scene->m_leavedCardItems)
+                    {
+                        const auto* face = dynamic_cast<const QGraphicsPixmapItem*>(item);
+                        const int rank = int(card) / 4, suit = int(card) % 4;
+                        if (face != nullptr && rank < faces.cols() && suit < faces.rows() &&
+                            face->pixmap().toImage() != faces.cell(rank, suit).qPixmap().toImage())
+                            wrong.insert("the grid's place of " +
+                                         Poker::cardToString(int(card)).toStdString() +
+                                         " shows another picture");
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(listed) << seen;
+    EXPECT_TRUE(played) << "the hand was scored";
+    EXPECT_GT(looks, 0u);
+    std::string all;
+    for (const std::string& w : wrong)
+        all += "\n  " + w;
+    EXPECT_TRUE(wrong.empty()) << all;
 }
 
 // A Pineapple player who lets his first turn run out: the room places his cards, and his next
