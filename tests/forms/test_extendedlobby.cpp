@@ -2,6 +2,7 @@
 // game-type tabs and the section switch.
 #include "editedskin.h"
 #include "extendedlobbyfixture.h"
+#include "webformsfixture.h"
 
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "lum/base/eexception.h"
@@ -560,4 +561,45 @@ TEST_F(ExtendedLobby, AReloadKeepsSectionStakesAndPlayMoney)
     EXPECT_EQ(requestCount(), requests);
     EXPECT_TRUE(lobby.isTournamentsView());
     EXPECT_EQ(lobby.grid(CLobby::gridTournaments).selectedRow(), -1);
+}
+
+// The treasure chests' count needs the player: the corner's first request goes out before the login
+// and the room answers it without a count ("? players"). The lobby asks again once the player has
+// logged in, and again after a reconnect's new login; a logout asks nothing.
+TEST_F(ExtendedLobby, TheChestCountIsAskedForAgainOnceThePlayerHasLoggedIn)
+{
+    webtest::CRecordingWebServices services;
+    services.endpoints["ServicesURL"] = "https://127.0.0.1/api/";
+    Poker::forms::setWebFormsServices(&services);
+    struct CResetServices
+    {
+        ~CResetServices() { Poker::forms::setWebFormsServices(nullptr); }
+    } reset;
+    CLobby& lobby = start();
+    auto* gift = dynamic_cast<Poker::forms::CGiftPanel*>(lobby.giftPanel());
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(services.requests, std::vector<int>{5});
+    Poker::cc::CWebServicesDataItem refusal;
+    refusal.items["code"] = Poker::cc::CWebServicesDataItem(CStringUtf8("-1"));
+    services.answer(false, refusal);
+    EXPECT_EQ(gift->playersText().toStdString(), "? players");
+
+    const auto authorization = [&](bool loggedIn)
+    {
+        m_model.loggedIn = loggedIn;
+        const Poker::cdm::CNotification changed(Poker::cdm::CNotification::ntAuthorizationStateUpdated);
+        lobby.queueNotification(&changed);
+    };
+    authorization(true);
+    EXPECT_EQ(services.requests, (std::vector<int>{5, 5}));
+    Poker::cc::CWebServicesDataItem count;
+    count.items["data"] = Poker::cc::CWebServicesDataItem(CStringUtf8("7"));
+    services.answer(true, count);
+    EXPECT_EQ(gift->playersText().toStdString(), "7 players");
+
+    // The connection lost and made again: the room logs the player in anew.
+    authorization(false);
+    EXPECT_EQ(services.requests, (std::vector<int>{5, 5}));
+    authorization(true);
+    EXPECT_EQ(services.requests, (std::vector<int>{5, 5, 5}));
 }

@@ -9,6 +9,8 @@
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbydispatch.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
+#include "forms/web/chestforms.h"
+#include "forms/web/webformsservices.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/room/cchatmessageinfo.h"
@@ -229,6 +231,11 @@ void CMainLobbyExtended::onAuthorizationChanged()
         if (scl::IWindow* panel = scl::WIN(m_userInfoPanel);
             panel && panel->isWindow() && panel->isHidden() == loggedIn)
             panel->showWindow(loggedIn);
+    // The treasure chests' count needs the player: asked for before the login (at the start, at a
+    // reconnect), it is asked for again once the player is logged in.
+    if (auto* gift = dynamic_cast<CGiftPanel*>(m_giftPanel);
+        loggedIn && gift && scl::WIN(m_giftPanel)->isWindow() && webFormsServices().hasServicesUrl())
+        gift->requestChestInfo();
     // The status bar names no player once the player has logged out.
     if (!loggedIn && m_statusText.startsWith(CStringUtf8("Logged in as ")))
         setStatusText(model && model->isReady() ? CStringUtf8("Ready") : CStringUtf8());
