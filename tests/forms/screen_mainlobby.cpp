@@ -1,14 +1,16 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
 // "lobby-tournaments.png" (special tournaments), "lobby-rummy.png" and "lobby-rummy-de.png" (the rummy tab),
-// the filter panels open, "mainlobby-casino-tabs.png" (category tabs) and "lobby-covered.png", the screen
-// with a dialog over the banner, which then shows its still image; the banner stays still while a second
-// covering dialog is shown; "mainlobby-more-menu.png", the more menu open for a logged-out player.
+// the filter panels open, the Chinese tab's panel ("lobby-chinese-filters*.png"), "mainlobby-casino-tabs.png"
+// (category tabs) and "lobby-covered.png", the screen with a dialog over the banner, which then shows its
+// still image; the banner stays still while a second covering dialog is shown; "mainlobby-more-menu.png", the
+// more menu open for a logged-out player.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
 #include "mainlobbymodel.h"
 #include "recordingbannerview.h"
 
 #include "forms/view_filters_extended/filterpanel.h"
+#include "forms/view_filters_extended/plainfilterpanels.h"
 #include "gui/base/cskinsmanagers.h"
 #include "scl/ui/istatic.h"
 
@@ -137,6 +139,50 @@ TEST_F(MainLobbyScreen, TheFilterPanelsOpenAboveAShorterList)
     lobby.buttonClicked(lobby.button(10855));
     EXPECT_EQ(lobby.activeTabIndex(), 33);
     EXPECT_FALSE(saveLobby(lobby, "lobby-sitandgo-filters").isEmpty());
+}
+
+// The Chinese tab's "More filters" panel spans the list below it, folded and open:
+// "lobby-chinese-filters.png", "lobby-chinese-filters-open.png" and their "-de" twins.
+TEST_F(MainLobbyScreen, TheChineseTabsFilterPanelSpansTheList)
+{
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CMainLobby& lobby = start();
+        lobby.setStatusText(*language ? "Bereit" : "Ready");
+        lobby.buttonClicked(lobby.button(10834));
+        EXPECT_EQ(lobby.activeTabIndex(), 13);
+        const std::string suffix = *language ? "-de" : "";
+        auto* panel = dynamic_cast<Poker::forms::CPlainFilterPanelBase*>(lobby.filterPanel(2));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isFoldable());
+        // The fold button on screen, whichever of the two it is.
+        const auto toggle = [panel]
+        {
+            for (Poker::scl::IButton* b : {panel->collapseButton(), panel->expandButton()})
+                if (b && WIN(b)->isWindow() && !WIN(b)->isHidden())
+                {
+                    panel->buttonClicked(b);
+                    return;
+                }
+        };
+        // The panel keeps the player's last choice: the shot starts from the folded panel.
+        if (!panel->isFolded())
+            toggle();
+        ASSERT_TRUE(panel->isFolded());
+        const QString folded = saveLobby(lobby, ("lobby-chinese-filters" + suffix).c_str());
+        toggle();
+        EXPECT_FALSE(panel->isFolded());
+        const QString open = saveLobby(lobby, ("lobby-chinese-filters-open" + suffix).c_str());
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        EXPECT_EQ(WIN(panel)->windowRect().width, WIN(lobby.visibleGrid(13))->windowRect().width);
+        EXPECT_FALSE(folded.isEmpty());
+        EXPECT_FALSE(open.isEmpty());
+    }
 }
 
 TEST_F(MainLobbyScreen, TheCasinoLobbyWithItsCategoryTabs)

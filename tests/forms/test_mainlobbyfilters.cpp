@@ -229,6 +229,32 @@ TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBarOneAbove
     EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
 }
 
+// The "More filters" panel of a tables tab spans the list below it: the cash tables', the rummy
+// tab's and the Chinese tab's alike.
+TEST_F(MainLobbyLists, EachTablesTabsMoreFiltersPanelIsAsWideAsTheListBelowIt)
+{
+    CMainLobby& lobby = start();
+    const struct
+    {
+        const char* name;
+        int tab;
+        int slot;
+        int index;
+    } cases[] = {{"all games", 10844, 0, 0}, {"rummy", 10857, 0, 29}, {"Chinese", 10834, 2, 13}};
+    for (const auto& c : cases)
+    {
+        lobby.buttonClicked(lobby.button(c.tab));
+        ASSERT_EQ(lobby.activeTabIndex(), c.index) << c.name;
+        ASSERT_TRUE(panelShown(lobby.filterPanel(c.slot))) << c.name;
+        Poker::scl::IWindow* grid = WIN(lobby.visibleGrid(c.index));
+        ASSERT_NE(grid, nullptr) << c.name;
+        const Poker::scl::CPosition panel = WIN(lobby.filterPanel(c.slot))->windowRect();
+        const Poker::scl::CPosition list = grid->windowRect();
+        EXPECT_EQ(panel.x, list.x) << c.name;
+        EXPECT_EQ(panel.width, list.width) << c.name;
+    }
+}
+
 TEST_F(MainLobbyLists, ACombinedPanelStartsFoldedUnlessThePlayerLeftItOpen)
 {
     {
