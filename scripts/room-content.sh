@@ -23,15 +23,31 @@ set_update_url() {
   mv "$file.new" "$file"
 }
 
-# Adds the listing (every line "name=1") to a file list's [Content] section, or the section with
-# it; with FIRST, that name is listed first unless the list names it already.
+# Adds to a file list's [Content] section (made when missing) each line of the listing ("name=1")
+# whose name it does not list yet, at the section's end, so that files the bundle gained since the
+# last start are kept by the next update too; with FIRST, that name goes first unless it is listed
+# (a section made here gets the listing alone).
 add_listing() {
   local file=$1 first=$2 listing=$3
   if grep -qx '\[Content\]' "$file" 2>/dev/null; then
-    if [ -n "$first" ] && ! grep -q "^$first=" "$file"; then
-      awk -v lines="$first=1"$'\n'"$listing" '{ print } $0 == "[Content]" { print lines }' "$file" >"$file.new"
-      mv "$file.new" "$file"
-    fi
+    awk -v first="$first" -v lines="$listing" '
+      function add_missing(   i, name) {
+        for (i = 1; i <= n; i++) {
+          name = wanted[i]; sub(/=.*/, "", name)
+          if (name != "" && !(name in listed)) { print wanted[i]; listed[name] = 1 }
+        }
+      }
+      BEGIN { n = split(lines, wanted, "\n") }
+      FNR == NR {
+        if ($0 ~ /^\[/) section = $0
+        else if (section == "[Content]") { name = $0; sub(/=.*/, "", name); listed[name] = 1 }
+        next
+      }
+      /^\[/ { if (section == "[Content]") add_missing(); section = $0 }
+      { print }
+      $0 == "[Content]" && first != "" && !(first in listed) { print first "=1"; listed[first] = 1 }
+      END { if (section == "[Content]") add_missing() }' "$file" "$file" >"$file.new"
+    mv "$file.new" "$file"
   else
     printf '[Content]\n%s\n' "$listing" >>"$file"
   fi
