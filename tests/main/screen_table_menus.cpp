@@ -263,7 +263,16 @@ TEST(TableMenusFlow, TableThemesBringsTheOptionsWindowBehindTheTableInFront)
                                                                                 : nullptr;
             };
             programtest::click(Poker::scl::WIN(windows.m_window->lobby().button(kSettingsButton)));
-            optionsOpen = programtest::waitUntil([&] { return shownOptions() != nullptr; }, roomtest::kLimit);
+            // The options window comes up and takes the keyboard: its activation follows its showing
+            // once the display server has mapped it, and one that came after the table's would take
+            // the table's menu away.
+            optionsOpen = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* options = shownOptions();
+                    return options != nullptr && QApplication::activeWindow() == options->window();
+                },
+                roomtest::kLimit);
             if (!optionsOpen)
                 return 5;
             // Back to the table: its window comes over the options.
@@ -330,7 +339,7 @@ TEST(TableMenusFlow, TableThemesBringsTheOptionsWindowBehindTheTableInFront)
             return 0;
         });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(optionsOpen) << "the lobby's settings button opened the options";
+    EXPECT_TRUE(optionsOpen) << "the lobby's settings button opened the options in front";
     EXPECT_TRUE(tableActive) << "the table came over the options";
     EXPECT_TRUE(menuOpen) << "the table menu";
     EXPECT_TRUE(clicked) << "the menu's table themes";
