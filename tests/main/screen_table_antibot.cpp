@@ -268,7 +268,9 @@ bool typeOnKeyboard(CAntiBotCodeDialog& dialog, const QString& keys, const QStri
     const bool there =
         programtest::waitUntil([&] { return form.isNull() || fieldText() == expected; }, roomtest::kLimit) &&
         !form.isNull();
-    if (there && thenReturn)
+    // Return goes to the prompt only while it still has the keyboard: one that yielded to the turn
+    // meanwhile comes again with the typing, and the Return would land on the table.
+    if (there && thenReturn && QApplication::activeWindow() == form.data())
         programtest::realChord({programtest::realinput::kReturnKey});
     return there;
 }
@@ -485,10 +487,15 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                     // types the right code over the wrong one.
                     if (answer == EAnswer::kWrongThenRight && seen.retyping > 0 && seen.retyping < 3)
                     {
-                        bool boxUp = false;
+                        QWidget* box = nullptr;
                         for (QWidget* top : QApplication::topLevelWidgets())
-                            boxUp = boxUp || (top->isVisible() && isBoxOfPrompt(*top));
-                        if (seen.retyping == 1 && boxUp)
+                            if (top->isVisible() && isBoxOfPrompt(*top))
+                                box = top;
+                        const bool boxUp = box != nullptr;
+                        // He presses Return once the box is in front with the keyboard: shown, it
+                        // takes the keyboard only when the display server has mapped it, and a key
+                        // pressed before goes to the prompt the box blocks.
+                        if (seen.retyping == 1 && boxUp && QApplication::activeWindow() == box)
                         {
                             seen.retyping = 2;
                             programtest::realChord({programtest::realinput::kReturnKey});
@@ -644,8 +651,9 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             if (seen.handsAtRunOut < 0 && shown.closedWith == 0)
                                 seen.handsAtRunOut = seen.handsAfter;
                     }
-                    // The retyping ends with the prompt it answered.
-                    if (answer == EAnswer::kWrongThenRight && seen.retyping == 3)
+                    // The retyping ends with the prompt it answered (a prompt that yielded to the
+                    // turn while he typed comes again and is answered then).
+                    if (answer == EAnswer::kWrongThenRight && seen.retyping == 3 && manager.antiBotAnswered())
                         return true;
                     // Unanswered: until the next check, or two hands past a run-out with no check.
                     if (answer == EAnswer::kNever
