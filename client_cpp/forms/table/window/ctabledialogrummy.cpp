@@ -253,7 +253,9 @@ void CTableDialogRummy::updateRummyButtons()
     const uint64_t selected = data->selectedCardsCount();
     bool sortShown = false;
     bool groupShown = false;
-    if (ownSeat(*state) != nullptr)
+    // A seat out of the deal in play (taken mid-deal, below the minimum) has no hand to arrange.
+    const CClientSeat* seat = ownSeat(*state);
+    if (seat != nullptr && (seat->m_stateFlags & kSeatInDeal) != 0 && !data->m_clientCards.empty())
     {
         if (state->m_rummyTableState == 3 && !ownSeatLocked(*state))
         {

@@ -319,6 +319,30 @@ TEST_F(RummyWindowTest, SortOrdersTheHandBySuit)
     EXPECT_EQ(codes, (std::vector<int>{card(0, 0), card(3, 0), card(4, 2), card(9, 2)}));
 }
 
+// A seat left out of the deal in play (taken mid-deal, or below the table's minimum) has no hand
+// to sort or group.
+TEST_F(RummyWindowTest, NoSortOrGroupWithoutAHand)
+{
+    open();
+    for (const int tableState : {2, 3})
+    {
+        SCOPED_TRACE(tableState);
+        CRummyClientGameState s = deal(kHand, {});
+        s.m_rummyTableState = tableState;
+        s.m_activeIdx = 1;
+        s.m_seats[0].m_stateFlags = 0;
+        s.m_seats[0].m_cards = Poker::CCardsSet();
+        apply(s);
+        EXPECT_TRUE(data().m_clientCards.empty());
+        EXPECT_FALSE(shown(m_window->sortButton()));
+        EXPECT_FALSE(shown(m_window->groupButton()));
+
+        // Dealt in, the hand is sorted again.
+        apply(deal(kHand, {}));
+        EXPECT_TRUE(shown(m_window->sortButton()));
+    }
+}
+
 TEST_F(RummyWindowTest, TheScoreBoardIsHiddenAtPointsTablesAndDisabledUntilTheFirstResult)
 {
     open('A');
