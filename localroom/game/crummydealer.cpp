@@ -154,6 +154,7 @@ void CRummyDealer::startConfirming()
         }
         s.inPool = false;
         s.score = 0;
+        s.confirmLate = false;
         s.confirmAsked = s.playerId != 0 && !s.away && !s.leaving && s.cash >= m_rules.poolEntry;
     }
 }
@@ -161,7 +162,8 @@ void CRummyDealer::startConfirming()
 bool CRummyDealer::confirm(std::size_t seat, std::string& reason)
 {
     CSeat& s = m_seats.at(seat);
-    if (m_phase != rpConfirming || !s.confirmAsked)
+    const bool asked = m_phase == rpConfirming ? s.confirmAsked : m_phase == rpPaused && s.confirmLate;
+    if (!asked)
     {
         reason = "nothing to confirm";
         return false;
@@ -172,6 +174,7 @@ bool CRummyDealer::confirm(std::size_t seat, std::string& reason)
         return false;
     }
     s.confirmAsked = false;
+    s.confirmLate = false;
     s.inPool = true;
     s.cash -= m_rules.poolEntry;
     m_poolPrize += m_rules.poolEntry;
@@ -194,10 +197,14 @@ void CRummyDealer::markPhase()
 
 void CRummyDealer::startPause()
 {
+    const bool fromConfirming = m_phase == rpConfirming;
     m_phase = rpPaused;
     markPhase();
     for (CSeat& s : m_seats)
+    {
+        s.confirmLate = fromConfirming && s.confirmAsked;
         s.confirmAsked = false;
+    }
     if (matchGame())
         m_poolRunning = true;
 }
@@ -228,6 +235,7 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
         s.out = false;
         s.drawn = false;
         s.confirmAsked = false;
+        s.confirmLate = false;
         s.points = 0;
         s.result = 3;
     }

@@ -107,6 +107,11 @@ public:
     bool confirm(std::size_t seat, std::string& reason);
     // Pool: some seat has still to answer the asking.
     bool awaitsConfirmation() const;
+    // In the pause before a match's first deal: the seat was asked and may still answer.
+    bool mayConfirmLate(std::size_t seat) const
+    {
+        return m_phase == rpPaused && m_seats.at(seat).confirmLate;
+    }
     // The pause before the next deal (state 5).
     void startPause();
     // Clears the seats for deal gameId (a state of its own, without events), then deals.
@@ -157,6 +162,9 @@ private:
         bool out = false; // dropped or declared wrongly: out of this deal
         bool drawn = false;
         bool confirmAsked = false;
+        // Asked and not answered when the time to confirm ran out: a Yes in the pause before the
+        // match's first deal still takes the seat in.
+        bool confirmLate = false;
         bool inPool = false;
         bool leaving = false;
         int score = 0;  // pool: the points so far

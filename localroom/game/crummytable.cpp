@@ -224,8 +224,9 @@ bool CRummyTable::confirmParticipation(std::uint32_t playerId, std::string& reas
     }
     if (!m_dealer.confirm(seat, reason))
         return false;
-    // Everybody answered: the pause before the deal starts at once.
-    if (!m_dealer.awaitsConfirmation() && m_dealer.canStartDeal())
+    // Everybody answered: the pause before the deal starts at once (a late Yes keeps the pause
+    // running).
+    if (m_dealer.phase() == rpConfirming && !m_dealer.awaitsConfirmation() && m_dealer.canStartDeal())
     {
         m_dealer.startPause();
         m_due = dueNothing;
@@ -340,10 +341,12 @@ void CRummyTable::schedule()
     {
         if (m_due != dueDeal)
         {
-            // Quick bots deal a deal of bots alone without the pause meant for people.
+            // Quick bots deal a deal of bots alone without the pause meant for people; a person
+            // still able to say Yes has the pause too.
             bool people = !m_settings.quickBots;
             for (std::size_t i = 0; i < m_dealer.seatCount() && !people; ++i)
-                people = !isBot(m_dealer.playerAt(i)) && m_dealer.playsNextDeal(i);
+                people =
+                    !isBot(m_dealer.playerAt(i)) && (m_dealer.playsNextDeal(i) || m_dealer.mayConfirmLate(i));
             m_due = dueDeal;
             m_dueUs =
                 now() + (people ? static_cast<std::int64_t>(m_settings.rules.pauseSec) * kRummyMicro : 0);

@@ -782,6 +782,39 @@ TEST_F(RummyTableTest, APoolOfBotsAloneWaitsOutTheConfirmationTimeUnlessTheBotsA
     }
 }
 
+// A Yes that reaches the room after the time to confirm, while the pause before the deal still
+// counts down, takes the seat into that deal: the answer is not lost to a deal the player sees coming.
+TEST_F(RummyTableTest, AConfirmationDuringThePauseBeforeTheDealDealsTheSeatIn)
+{
+    for (const int game : {'W', 'V'})
+        for (const bool quick : {false, true})
+        {
+            SCOPED_TRACE(std::string(1, char(game)) + (quick ? " quick bots" : ""));
+            m_sink.states.clear();
+            CRummyTable& t = table(game, 2, quick);
+            std::string reason;
+            ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 3, 500, reason)) << reason;
+            t.subscribe(kPerson, kPlayer);
+            ASSERT_EQ(last().m_rummyTableState, rpConfirming);
+            // The time to confirm runs out: the pause before the deal begins.
+            runUntil(m_clock.now + 15 * 1000000LL);
+            ASSERT_EQ(last().m_rummyTableState, rpPaused);
+            EXPECT_EQ(t.dealsStarted(), 0u) << "the pause waits for the person still able to answer";
+            runUntil(m_clock.now + 8 * 1000000LL);
+            ASSERT_EQ(t.dealsStarted(), 0u);
+            ASSERT_TRUE(t.confirmParticipation(kPlayer, reason)) << reason;
+            EXPECT_FALSE(t.confirmParticipation(kPlayer, reason)) << "once";
+            EXPECT_EQ(t.dealer().cashAt(3), 400);
+            runUntil(m_clock.now + 2 * 1000000LL);
+            ASSERT_EQ(t.dealsStarted(), 1u);
+            EXPECT_EQ(last().m_rummyTableState, rpPlaying);
+            EXPECT_EQ(last().m_seats[3].m_cards.cardsCount(), 13u) << "dealt in";
+            EXPECT_NE(last().m_seats[3].m_stateFlags & CRummyDealer::kSeatDealt, 0u);
+            EXPECT_FALSE(t.confirmParticipation(kPlayer, reason)) << "nothing left to answer in the deal";
+            EXPECT_TRUE(m_sink.failures.empty());
+        }
+}
+
 // The table's listed buy-in range is the one it deals by: a points seat must cover a full loss
 // (eighty points) whatever lower minimum the table was described with; a pool seat its entry.
 TEST_F(RummyTableTest, TheListedBuyInRangeIsTheOneTheTableDealsBy)
