@@ -212,6 +212,8 @@ void CTableDialogRummy::afterLoadSkin()
         false, false);
     if (auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel); window != nullptr && window->isWindow())
         window->showWindow(false);
+    if (auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel))
+        panel->setClosedHandler([this]() { askWaitingPoolQuestion(); });
     markRefusedDeclaration();
 }
 
@@ -353,6 +355,8 @@ void CTableDialogRummy::toggleResultsPanel()
             panel->fillResults();
     window->showWindow(show);
     m_resultsShownByUser = show;
+    if (!show)
+        askWaitingPoolQuestion();
 }
 
 void CTableDialogRummy::openScoreBoard()
@@ -573,10 +577,33 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         else if (!m_resultsShownByUser)
             panel->showWindow(false);
     }
+    // The question would stand over the results: it waits until they are closed, or until the
+    // pause before the deal, when the room still takes a Yes.
     const CClientSeat* seat = ownSeat(*state);
+    const int64_t round = int64_t(state->m_gameId);
     if (state->m_rummyTableState == kStateResults && seat != nullptr &&
-        (seat->m_stateFlags & kSeatConfirm) != 0)
-        askPoolParticipation();
+        (seat->m_stateFlags & kSeatConfirm) != 0 && round != m_poolQuestionDeal)
+        m_poolQuestionWaiting = round;
+    else if (state->m_rummyTableState != kStatePause || round != m_poolQuestionWaiting)
+        m_poolQuestionWaiting = -1;
+    if (m_poolQuestionWaiting >= 0 && (state->m_rummyTableState == kStatePause || !resultsInView()))
+        askWaitingPoolQuestion();
+}
+
+bool CTableDialogRummy::resultsInView() const
+{
+    auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel);
+    auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel);
+    return panel != nullptr && windowShown(window) && !panel->rows().empty();
+}
+
+void CTableDialogRummy::askWaitingPoolQuestion()
+{
+    const CRummyClientGameState* state = rummyState();
+    if (m_poolQuestionWaiting < 0 || state == nullptr || int64_t(state->m_gameId) != m_poolQuestionWaiting)
+        return;
+    m_poolQuestionWaiting = -1;
+    askPoolParticipation();
 }
 
 void CTableDialogRummy::checkRefusedDeclaration(const CRummyClientGameState& state)

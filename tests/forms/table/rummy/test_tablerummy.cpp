@@ -606,4 +606,49 @@ TEST_F(RummyWindowTest, ThePoolQuestionComesOncePerDealAndYesSends14)
     EXPECT_EQ(m_host.m_boxes.count(), 2);
 }
 
+// The question after a deal with results waits until the player has closed the results (it would
+// stand over them), or until the pause before the deal, the last time the room takes a Yes.
+TEST_F(RummyWindowTest, ThePoolQuestionComesAfterTheResultsAreClosedOrAtThePause)
+{
+    open('V');
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(m_window->resultsPanel());
+    ASSERT_NE(panel, nullptr);
+    for (const bool close : {true, false})
+    {
+        SCOPED_TRACE(close ? "results closed" : "results left open");
+        const int before = m_host.m_boxes.count();
+        CRummyClientGameState s = deal(kHand, {}, 'V');
+        s.m_rummyTableState = CTableDialogRummy::kStateResults;
+        s.m_gameId = close ? 950 : 960;
+        s.m_seats[0].m_stateFlags |= CTableDialogRummy::kSeatConfirm;
+        Poker::CRummyHandResults results;
+        results.m_handNumber = 9;
+        results.setSeatResult(0, 0, 40, 0, 0);
+        results.setSeatResult(1, 40, 0, 0, 1);
+        s.m_handResults.push_back(results);
+        apply(s);
+        apply(s);
+        settle();
+        ASSERT_FALSE(Poker::scl::WIN(panel)->isHidden());
+        EXPECT_EQ(m_host.m_boxes.count(), before) << "not over the results";
+        EXPECT_TRUE(sent().empty());
+        if (close)
+            panel->closeButton()->click();
+        else
+        {
+            s.m_rummyTableState = CTableDialogRummy::kStatePause;
+            s.m_pausedSec = 5;
+            s.m_seats[0].m_stateFlags &= ~CTableDialogRummy::kSeatConfirm;
+            apply(s);
+        }
+        settle();
+        EXPECT_EQ(m_host.m_boxes.count(), before + 1);
+        EXPECT_EQ(sent(), (std::vector<std::string>{"PlayerCommand " + std::to_string(kTableId) + " 0 14"}));
+        // Asked once: later states of the same round ask no more.
+        apply(s);
+        settle();
+        EXPECT_EQ(m_host.m_boxes.count(), before + 1);
+    }
+}
+
 } // namespace rummywindowtest
