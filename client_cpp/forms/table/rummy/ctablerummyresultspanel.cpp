@@ -33,6 +33,31 @@ gui::CTableSkinsManager& rummyTableSkins(uint32_t tableId)
     return *skins;
 }
 
+// The cards of a hand as the results write them: a group's cards together, groups apart by a bar,
+// cards in no group (a hand laid open as held, the rest after the groups) apart by a space, so that
+// the lines break between cards and groups only.
+CStringUtf8 handText(const CCardsSet& hand)
+{
+    const std::vector<int>& cards = hand.cards();
+    CStringUtf8 text;
+    size_t grouped = 0;
+    for (size_t g = 0; g < hand.groupsCount(); ++g)
+    {
+        if (g > 0)
+            text += " | ";
+        CCardsSet group(hand.groupCards(g));
+        text += utils::cardsSetText(group);
+        grouped += hand.groupSize(g);
+    }
+    for (size_t i = grouped; i < cards.size(); ++i)
+    {
+        if (i > 0)
+            text += i == grouped ? " | " : " ";
+        text += utils::cardsSetText(CCardsSet(std::vector<int>{cards[i]}));
+    }
+    return text;
+}
+
 } // namespace
 
 CTableRummyResultsPanel::CTableRummyResultsPanel(cdm::IClientSessionState* dataModel,
@@ -154,7 +179,7 @@ CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, c
         return r.type >= 0 && r.type <= 3 ? getText(ids[r.type]) : CStringUtf8();
     }
     if (columnId == "cards")
-        return utils::cardsSetText(r.cards);
+        return handText(r.cards);
     if (columnId == "points")
         return CStringUtf8::fromInt32(r.score);
     if (columnId == "funds")

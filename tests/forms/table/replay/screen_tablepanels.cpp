@@ -242,4 +242,68 @@ TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
     Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
+// Hands laid open as held, or grouped in part, write their loose cards apart: the Cards column's
+// lines break between cards and show whole at a points and a deals table, in English and in German
+// ("rummy-results-loose.png", "rummy-results-loose-de.png", "rummy-results-loose-deals.png",
+// "rummy-results-loose-deals-de.png").
+TEST_F(RummyPanelsScreen, LooseCardsShowApartAndWrapBetweenCards)
+{
+    constexpr int kJoker = 52;
+    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
+    m_state.m_seats[0].m_cards =
+        Poker::CCardsSet(std::vector<int>{c(8, 0), c(8, 1), c(3, 2), kJoker, c(0, 1), c(8, 1), c(9, 1),
+                                          c(10, 2), c(11, 3), kJoker, kJoker + 3, c(12, 0), c(12, 1)});
+    Poker::CCardsSet part(std::vector<int>{c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
+                                           c(4, 2), kJoker + 1, c(12, 0), c(12, 3), c(0, 1), c(6, 3)});
+    part.setGroups({3, 3});
+    m_state.m_seats[1].m_cards = part;
+    m_state.m_seats[2].m_cards = Poker::CCardsSet(std::vector<int>{kJoker, kJoker + 1});
+    addDeal(1, {{0, 80, -80, -160, 1}, {1, 0, 160, 320, 0}, {2, 40, -40, -80, 1}});
+    const struct
+    {
+        int32_t kind;
+        const char* language;
+        const char* shot;
+    } cases[] = {
+        {'A', "", "rummy-results-loose"},
+        {'A', "de", "rummy-results-loose-de"},
+        {'V', "", "rummy-results-loose-deals"},
+        {'V', "de", "rummy-results-loose-deals-de"},
+    };
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.shot);
+        setKind(item.kind);
+        skin.setSuffix(item.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        CTableRummyResultsPanel& panel = results();
+        QTableView* view = panel.grid().tableView();
+        ASSERT_NE(view, nullptr);
+        const int column = panel.grid().findColumn("cards");
+        ASSERT_GE(column, 0);
+        const QFontMetrics metrics(view->font());
+        const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
+        std::string cut, together;
+        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        {
+            const QString text = panel.grid().shownText(r, column);
+            const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+            if (lines.width() > room || lines.height() > view->rowHeight(r))
+                cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
+                       std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
+                       std::to_string(view->rowHeight(r)) + " px; ";
+            if (text.contains(QStringLiteral("JokerJoker")) || text.contains(QString::fromUtf8("♥Joker")))
+                together += text.toStdString() + "; ";
+        }
+        EXPECT_EQ(cut, "");
+        EXPECT_EQ(together, "") << "loose cards run together";
+        EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
+        panel.showWindow(false);
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
 } // namespace replaytest

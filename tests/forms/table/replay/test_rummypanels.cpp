@@ -30,9 +30,39 @@ TEST_F(RummyPanelsTest, RowsComeWinnerFirstThenLostDroppedPlayingByPointsAndStra
     EXPECT_EQ(cell(panel, 0, "result"), "Won");
     EXPECT_EQ(cell(panel, 3, "result"), "Playing");
     EXPECT_EQ(cell(panel, 1, "points"), "80");
-    EXPECT_EQ(cell(panel, 3, "cards"), Poker::utils::cardsSetText(m_state.m_seats[0].m_cards).toStdString());
+    EXPECT_EQ(cell(panel, 3, "cards"), "2♣ 3♣ 4♣");
     EXPECT_EQ(cell(panel, 0, "no-such-column"), "");
     EXPECT_EQ(cell(panel, 4, "username"), "");
+}
+
+// Cards in no group stand apart, a space between each, as the groups stand apart: a hand laid open
+// as held, and the loose cards after the groups of a hand grouped in part.
+TEST_F(RummyPanelsTest, CardsInNoGroupAreWrittenApart)
+{
+    constexpr int kJoker = 52;
+    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
+    const struct
+    {
+        std::vector<int> cards;
+        std::vector<uint64_t> groups;
+        const char* text;
+    } cases[] = {
+        {{c(3, 2), kJoker, c(0, 1), c(8, 1)}, {}, "5♥ Joker 2♦ 10♦"},
+        {{kJoker, kJoker + 1}, {}, "Joker Joker"},
+        {{c(0, 0), c(1, 0), c(2, 0), kJoker, c(8, 3)}, {3}, "2♣3♣4♣ | Joker 10♠"},
+        {{c(0, 0), c(1, 0), c(2, 0), kJoker, c(8, 3)}, {3, 2}, "2♣3♣4♣ | Joker10♠"},
+        {{c(12, 1)}, {}, "A♦"},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.text);
+        Poker::CCardsSet hand(item.cards);
+        hand.setGroups(item.groups);
+        m_state.m_seats[0].m_cards = hand;
+        m_state.m_handResults.clear();
+        addDeal(1, {{0, 20, -20, 0, 1}});
+        EXPECT_EQ(cell(results(), 0, "cards"), item.text);
+    }
 }
 
 TEST_F(RummyPanelsTest, AnUnknownResultTypeGivesAnEmptyResultCell)
