@@ -5,6 +5,7 @@
 #include "gamestate/cbaseseat.h"
 
 #include <algorithm>
+#include <map>
 
 namespace localroom
 {
@@ -224,6 +225,7 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
     ++m_deals;
     if (m_rules.gameType == 'V')
         ++m_matchDeals;
+    m_shownMatchDeals = m_matchDeals;
     for (CSeat& s : m_seats)
     {
         const bool plays = s.playerId != 0 && !s.away && !s.leaving &&
@@ -236,6 +238,7 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
         s.drawn = false;
         s.confirmAsked = false;
         s.confirmLate = false;
+        s.shownScore = s.score;
         s.points = 0;
         s.result = 3;
     }
@@ -555,8 +558,10 @@ void CRummyDealer::endDeal()
         w.cash += won;
         results.setSeatResult(m_winner, 0, pointsWon, won, 0);
     }
+    for (CSeat& s : m_seats)
+        s.shownScore = s.score;
     if (match)
-        settleMatch();
+        settleMatch(results);
     m_handsOpen = true;
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         if (m_seats[i].dealt && !m_seats[i].cards.empty())
@@ -568,7 +573,7 @@ void CRummyDealer::endDeal()
     m_phase = rpWaiting;
 }
 
-void CRummyDealer::settleMatch()
+void CRummyDealer::settleMatch(Poker::CRummyHandResults& results)
 {
     // Pool: the last seat under the limit takes the entries. Deals: after the last deal (or when
     // one seat is left) the fewest points take them, shared on a tie.
@@ -592,12 +597,21 @@ void CRummyDealer::settleMatch()
     }
     else if (left.size() > 1)
         return;
+    std::map<std::size_t, long long> paid;
     if (!left.empty())
     {
         const long long share = m_poolPrize / static_cast<long long>(left.size());
         for (std::size_t k = 0; k < left.size(); ++k)
-            m_seats[left[k]].cash += share + (k == 0 ? m_poolPrize % static_cast<long long>(left.size()) : 0);
+        {
+            paid[left[k]] = share + (k == 0 ? m_poolPrize % static_cast<long long>(left.size()) : 0);
+            m_seats[left[k]].cash += paid[left[k]];
+        }
     }
+    // A deals match's last deal reads the chips each seat of the match came out with.
+    if (m_rules.gameType == 'V')
+        for (auto& [seat, result] : results.m_seats)
+            if (seat < m_seats.size() && m_seats[seat].inPool)
+                result.m_funds = paid[seat] - m_rules.poolEntry;
     m_poolPrize = 0;
     m_poolRunning = false;
     if (m_rules.gameType == 'V')
@@ -768,7 +782,7 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
         c.m_displayName = c.m_nick;
         c.m_cash = x.cash;
         c.m_entryCnt = 1;
-        c.m_points = matchGame() ? x.score : 0;
+        c.m_points = matchGame() ? x.shownScore : 0;
         c.m_stateFlags = Poker::CBaseSeat::kChanged;
         if (x.away)
             c.m_stateFlags |= kSeatAway;
@@ -807,7 +821,7 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
     s.m_finishSlot = m_finishSlot;
     s.m_finishSeat = m_finishSeat;
     s.m_openDeck.assign(m_openDeck.begin(), m_openDeck.end());
-    s.m_batchNumber = static_cast<std::uint64_t>(m_rules.gameType == 'V' ? m_matchDeals : m_deals);
+    s.m_batchNumber = static_cast<std::uint64_t>(m_rules.gameType == 'V' ? m_shownMatchDeals : m_deals);
     if (m_rules.gameType == 'V')
         s.m_batchCount = static_cast<std::uint64_t>(m_rules.dealsPerMatch);
     s.m_handResults = m_results;

@@ -167,7 +167,9 @@ private:
         bool confirmLate = false;
         bool inPool = false;
         bool leaving = false;
-        int score = 0;  // pool: the points so far
+        int score = 0; // pool: the points so far
+        // The points the seat shows: a finished match's until the next match deals.
+        int shownScore = 0;
         int points = 0; // of the last deal
         int result = 3; // of the last deal: 0 won, 1 lost, 2 dropped, 3 playing
     };
@@ -193,7 +195,7 @@ private:
     // Pool and deals: the seat plays the running match's deals.
     bool inMatch(const CSeat& s) const;
     // Pool and deals: after a deal, whether the match is over; it pays the entries out then.
-    void settleMatch();
+    void settleMatch(Poker::CRummyHandResults& results);
 
     CRummyRules m_rules;
     IRandomSource& m_random;
@@ -220,6 +222,7 @@ private:
     std::uint32_t m_secPerMove = 0;
     int m_deals = 0;
     int m_matchDeals = 0;
+    int m_shownMatchDeals = 0; // the deal of the match the states show, as the seats' points
 };
 
 } // namespace localroom

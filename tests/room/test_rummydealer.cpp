@@ -559,6 +559,58 @@ TEST_F(RummyDealerTest, ADealsMatchLastsItsDealsAndTheFewestPointsTakeTheEntries
     }
 }
 
+// A deals match's last deal carries the chips each seat came out with (the entries the fewest points
+// took, less the entry paid), and its totals stay in view while the next match is asked for, until
+// that match deals.
+TEST_F(RummyDealerTest, AFinishedDealsMatchShowsItsChipsAndKeepsItsTotalsUntilTheNextMatchDeals)
+{
+    for (const bool tie : {false, true})
+    {
+        SCOPED_TRACE(tie ? "tie" : "one winner");
+        CRummyDealer& d = dealer('V', 3, 3, 2000);
+        d.startConfirming();
+        std::string reason;
+        ASSERT_TRUE(d.confirm(0, reason));
+        ASSERT_TRUE(d.confirm(1, reason));
+        d.startPause();
+        std::vector<std::size_t> droppers;
+        for (int n = 1; n <= 2; ++n)
+        {
+            ASSERT_TRUE(d.canStartDeal());
+            deal();
+            droppers.push_back(d.activeSeat());
+            if (n == 1 || tie)
+                ASSERT_TRUE(act(d.activeSeat(), raDrawClosed));
+            ASSERT_TRUE(act(d.activeSeat(), raDrop));
+        }
+        expectReplays();
+        const std::size_t loser = droppers[0];
+        const std::size_t winner = droppers[1];
+        const Poker::CRummyHandResults last = m_watch->last(2).m_handResults.back();
+        EXPECT_EQ(last.seatResult(loser).m_funds, tie ? 0 : -500);
+        EXPECT_EQ(last.seatResult(winner).m_funds, tie ? 0 : 500);
+        EXPECT_EQ(last.m_seats.count(2), 0u) << "seat 2 took no part";
+
+        // The next match is asked for: the finished one's totals and deal count are still shown.
+        d.startConfirming();
+        expectReplays();
+        const Poker::CRummyClientGameState asking = m_watch->last(2);
+        EXPECT_EQ(asking.m_rummyTableState, rpConfirming);
+        EXPECT_EQ(asking.m_seats[loser].m_points, 40);
+        EXPECT_EQ(asking.m_seats[winner].m_points, tie ? 40 : 20);
+        EXPECT_EQ(asking.m_batchNumber, 2u);
+        EXPECT_EQ(asking.m_batchCount, 2u);
+        ASSERT_TRUE(d.confirm(0, reason));
+        ASSERT_TRUE(d.confirm(1, reason));
+        d.startPause();
+        ASSERT_TRUE(d.canStartDeal());
+        deal();
+        expectReplays();
+        EXPECT_EQ(m_watch->last(2).m_seats[loser].m_points, 0) << "the new match counts from nothing";
+        EXPECT_EQ(m_watch->last(2).m_batchNumber, 1u);
+    }
+}
+
 TEST_F(RummyDealerTest, BotsPlayDealsWhoseEveryStateReplays)
 {
     for (const int type : {'A', 'V', 'W'})
