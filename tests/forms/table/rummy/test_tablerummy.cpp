@@ -607,7 +607,9 @@ TEST_F(RummyWindowTest, ThePoolQuestionComesOncePerDealAndYesSends14)
 }
 
 // The question after a deal with results waits until the player has closed the results (it would
-// stand over them), or until the pause before the deal, the last time the room takes a Yes.
+// stand over them), or until the pause before the deal, the last time the room takes a Yes, when
+// the results make way for it. The results of a deal just ended are shown while the room asks,
+// also once the hands are no longer laid open.
 TEST_F(RummyWindowTest, ThePoolQuestionComesAfterTheResultsAreClosedOrAtThePause)
 {
     open('V');
@@ -620,9 +622,15 @@ TEST_F(RummyWindowTest, ThePoolQuestionComesAfterTheResultsAreClosedOrAtThePause
         CRummyClientGameState s = deal(kHand, {}, 'V');
         s.m_rummyTableState = CTableDialogRummy::kStateResults;
         s.m_gameId = close ? 950 : 960;
+        if (!close)
+            for (Poker::CClientSeat& seat : s.m_seats)
+            {
+                seat.m_stateFlags = 0;
+                seat.m_cards = Poker::CCardsSet();
+            }
         s.m_seats[0].m_stateFlags |= CTableDialogRummy::kSeatConfirm;
         Poker::CRummyHandResults results;
-        results.m_handNumber = 9;
+        results.m_handNumber = close ? 9 : 10;
         results.setSeatResult(0, 0, 40, 0, 0);
         results.setSeatResult(1, 40, 0, 0, 1);
         s.m_handResults.push_back(results);
@@ -642,6 +650,7 @@ TEST_F(RummyWindowTest, ThePoolQuestionComesAfterTheResultsAreClosedOrAtThePause
             apply(s);
         }
         settle();
+        EXPECT_TRUE(Poker::scl::WIN(panel)->isHidden()) << "the question stands over no results";
         EXPECT_EQ(m_host.m_boxes.count(), before + 1);
         EXPECT_EQ(sent(), (std::vector<std::string>{"PlayerCommand " + std::to_string(kTableId) + " 0 14"}));
         // Asked once: later states of the same round ask no more.
