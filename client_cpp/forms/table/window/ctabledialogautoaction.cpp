@@ -575,7 +575,9 @@ void CTableDialog::updateActionButtonEnabled(gui::IActionButton* button)
     else if (action == 18 && CGameParameters::isDrawGameType(game))
         window->setEnabled(m_graphicsData && m_graphicsData->hasSelectedCards());
     else if (action == 21 && CGameParameters::isChineseFamilyGame(game))
-        window->setEnabled(chinesePlayAllowed());
+        // The placement is the player's to confirm at his own turn only: once the dealer placed his
+        // cards on a time-out the turn is the next seat's.
+        window->setEnabled(m_dataHelper && m_dataHelper->isClientToAct() && chinesePlayAllowed());
     else
         window->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 // of draw games.
 #include "chinesecontrolsfixture.h"
 
+#include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/ibutton.h"
 #include "table/cforegroundqueue.h"
 
@@ -189,6 +190,51 @@ TEST_F(ChineseControlsTest, TheRowButtonsLeaveWhenTheHandIsScoredAndComeBackOnTh
         next.m_availableActions.insert(kChinesePlay);
         show(next);
         EXPECT_EQ(turnButtonsShown(), "1111") << "the next hand's turn after " << scoring.what;
+        m_host.closeAll();
+    }
+}
+
+// The dealer places the player's cards when his time runs out and the turn goes to the next seat:
+// the Play button is no longer his to press, at an open-face and at a Pineapple table.
+TEST_F(ChineseControlsTest, ThePlayButtonIsOffOnceATimeOutPlacedTheCardsAndAnotherSeatIsToAct)
+{
+    constexpr int32_t kChinesePlay = 21;
+    const int front = card(12, 0), middle[] = {card(9, 0), card(9, 1)}, back[] = {card(4, 1), card(4, 2)};
+    const struct
+    {
+        int32_t game;
+        std::vector<int> dealt;
+        std::vector<int> frontAfter;
+    } cases[] = {
+        {'F', {card(11, 3)}, {front, card(11, 3)}},
+        {'I', {card(11, 3), card(2, 0), card(6, 1)}, {front, card(11, 3)}},
+    };
+    for (const auto& c : cases)
+    {
+        open(c.game);
+        CClientGameState turn =
+            arranging(c.game, rows({front}, {middle[0], middle[1]}, {back[0], back[1]}, c.dealt));
+        turn.m_availableActions.insert(kChinesePlay);
+        show(turn);
+        m_window->SetActionControls(true);
+        const auto playButton = [this, kChinesePlay]() -> Poker::scl::IWindow*
+        {
+            for (const auto& button : m_window->actionButtons())
+                if (button && button->isWindow() && button->action() == kChinesePlay)
+                    return Poker::scl::WIN(button.get());
+            return nullptr;
+        };
+        ASSERT_TRUE(shown(playButton())) << char(c.game) << ": the player's turn";
+
+        // Timed out: the room placed the card into the front and the next seat acts.
+        CClientGameState next =
+            arranging(c.game, rows(c.frontAfter, {middle[0], middle[1]}, {back[0], back[1]}, {}));
+        next.m_activeIdx = 1;
+        next.m_roundN = turn.m_roundN;
+        show(next);
+        m_window->enableControlsNow();
+        Poker::scl::IWindow* play = playButton();
+        EXPECT_FALSE(shown(play) && play->isEnabled()) << char(c.game) << ": Play offered at the bot's turn";
         m_host.closeAll();
     }
 }
