@@ -6,6 +6,7 @@
 // by the amount) and comes back with the back button; the room's state shows the seat away and back.
 // A stack lost all in brings the seat-cash dialog once the table has drawn the hand's end.
 
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
@@ -22,6 +23,8 @@
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -148,6 +151,26 @@ bool clickControl(const char* name)
     return programtest::actOnTableWindow(kTableId, (std::string("click ") + name).c_str(),
                                          [name](CTableDialog& window)
                                          { return programtest::click(window.controlAt(name)); });
+}
+
+// The table window's check box of the name ticked with a click through the X server on its square,
+// the table raised as the program raises it at the player's turn; whether the box is ticked then.
+bool realTickBox(const char* name)
+{
+    QWidget* control = nullptr;
+    programtest::withTableWindow(kTableId,
+                                 [&](CTableDialog& window)
+                                 {
+                                     window.bringToFront();
+                                     control = programtest::widgetOf(window.controlAt(name));
+                                     return control != nullptr;
+                                 });
+    auto* box = qobject_cast<QAbstractButton*>(control);
+    if (box == nullptr || !box->isVisible() ||
+        !programtest::realClickAt(box->mapToGlobal(QPoint(8, box->height() / 2))))
+        return false;
+    return waitUntil([box] { return QApplication::mouseButtons() == Qt::NoButton && box->isChecked(); },
+                     roomtest::kLimit);
 }
 
 bool away(const COwnSeat& own)
@@ -484,15 +507,19 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
 // and calls), and the room deals the next hand without him: no blind asked, his seat shown away
 // ("table-sit-out-next-hand.png"). The request goes once the room's hand is over, so it must reach
 // the room within the room's pause between hands (2 s in the program's local room; 1 s here with
-// animations, which the drawn hand trails by several seconds).
-void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, const char* shotName)
+// animations, which the drawn hand trails by several seconds). With atOwnTurn the box is ticked by
+// a click through the X server at his turn to check or call: the turn stays his, and the seat is
+// neither away nor folded while that hand is played.
+void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, const char* shotName,
+                                     bool atOwnTurn = false, const char* roomXml = kRoomXml, char game = 'H')
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", handPauseMs},
-                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+                                        {{kPlayer, kPassword, "", ""}}, roomXml);
     bool seated = false, inHand = false, ticked = false, nextHand = false, shot = false;
     uint32_t tickedGame = 0;
     COwnSeat next;
     bool blindAsked = false;
+    bool turnKept = true, awayInTheHand = false, foldedInTheHand = false;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -503,7 +530,7 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
                 return 4;
             manager.gameOptions()->setAnimation(animation);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+                windows, game, [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
             if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
                 return 5;
             const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTableId);
@@ -550,10 +577,43 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
                                              { return window.dataHelper()->latestGameState(state); });
                 return state;
             };
-            // Dealt into a running hand, the player ticks the box.
+            // At his turn to check or call, the action buttons shown (the drawn table).
+            const auto ownTurn = []
+            {
+                return programtest::withTableWindow(
+                    kTableId,
+                    [](CTableDialog& window)
+                    {
+                        constexpr int kCheck = 2, kCall = 3;
+                        const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+                        if (s.m_tableState != 1 || s.m_clientIdx >= s.m_seats.size() ||
+                            s.m_activeIdx != s.m_clientIdx)
+                            return false;
+                        const uint32_t flags = s.m_seats[s.m_clientIdx].m_stateFlags;
+                        if ((flags & Poker::CBaseSeat::kDealt) == 0 ||
+                            (flags & Poker::CBaseSeat::kFolded) != 0)
+                            return false;
+                        for (const auto& button : window.actionButtons())
+                            if (button && button->isWindow() && !button->isHidden() &&
+                                (button->action() == kCheck || button->action() == kCall))
+                                return true;
+                        return false;
+                    });
+            };
+            // Dealt into a running hand (with atOwnTurn: at his turn in it), the player ticks the box.
             inHand = waitUntil(
                 [&]
                 {
+                    if (atOwnTurn)
+                    {
+                        if (ownTurn() && controlShown("/chksitout"))
+                        {
+                            tickedGame = latest().m_gameId;
+                            return true;
+                        }
+                        play();
+                        return false;
+                    }
                     play();
                     const Poker::CClientGameStateBase s = latest();
                     if (s.m_tableState != 1 || s.m_clientIdx >= s.m_seats.size())
@@ -568,13 +628,22 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
             if (!inHand)
                 return 7;
             waitUntil([] { return controlShown("/chksitout"); }, roomtest::kLimit);
-            ticked = clickControl("/chksitout");
+            ticked = atOwnTurn ? realTickBox("/chksitout") : clickControl("/chksitout");
+            // Ticked at his turn, the turn stays his to play.
+            if (atOwnTurn)
+                turnKept = ownTurn();
             // He plays the hand out; the next hand is dealt without him.
             nextHand = waitUntil(
                 [&]
                 {
                     play();
                     const Poker::CClientGameStateBase s = latest();
+                    if (s.m_gameId == tickedGame && s.m_tableState == 1 && s.m_clientIdx < s.m_seats.size())
+                    {
+                        const uint32_t flags = s.m_seats[s.m_clientIdx].m_stateFlags;
+                        awayInTheHand = awayInTheHand || (flags & Poker::CBaseSeat::kSittingOut) != 0;
+                        foldedInTheHand = foldedInTheHand || (flags & Poker::CBaseSeat::kFolded) != 0;
+                    }
                     if (s.m_gameId == tickedGame || s.m_tableState != 1 || s.m_clientIdx >= s.m_seats.size())
                         return false;
                     blindAsked =
@@ -612,6 +681,9 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
     EXPECT_TRUE(away(next)) << "the next hand's first state shows the seat with flags " << next.flags;
     EXPECT_EQ(next.flags & Poker::CBaseSeat::kDealt, 0u) << "dealt into the next hand";
     EXPECT_FALSE(blindAsked) << "asked for a blind in the next hand";
+    EXPECT_TRUE(turnKept) << "the action buttons went with the tick";
+    EXPECT_FALSE(awayInTheHand) << "sitting out in the hand the box was ticked in";
+    EXPECT_FALSE(foldedInTheHand) << "folded out of the hand the box was ticked in";
     EXPECT_FALSE(logged(setup.room().conversation(), "GoToAway").empty());
     EXPECT_TRUE(shot);
 }
@@ -619,6 +691,18 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
 TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAHandKeepsThePlayerOutOfTheNextHand)
 {
     sitOutNextHandTickedDuringAHand(false, "2000", "table-sit-out-next-hand");
+}
+
+// Ticked at his own turn at a pot-limit Omaha table, the box leaves him the turn: he plays the hand
+// out and sits out from the next one.
+TEST(TableSeatCashFlow, SitOutNextHandTickedAtTheOwnTurnLetsThePlayerPlayTheHandOut)
+{
+    const char* const kOmahaXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Omaha" game="O" pot="P" money="R" sb="10" bb="20" seats="6" players="4"/>
+</room>
+)";
+    sitOutNextHandTickedDuringAHand(true, "2000", "table-sit-out-next-hand-at-turn", true, kOmahaXml, 'O');
 }
 
 // With the table's animations on, the drawn hand ends well after the room's: the sit-out still
