@@ -27,6 +27,15 @@ using Poker::forms::CTableRummyScoreBoardPanel;
 class RummyPanelsTest : public ::testing::Test
 {
 protected:
+    // A card by rank (0: two .. 12: ace) and suit, the first printed joker, and a hand in groups.
+    static constexpr int kJoker = 52;
+    static constexpr int card(int rank, int suit) { return rank * 4 + suit; }
+    static Poker::CCardsSet grouped(const std::vector<int>& cards, const std::vector<uint64_t>& groups)
+    {
+        Poker::CCardsSet set(cards);
+        set.setGroups(groups);
+        return set;
+    }
     void SetUp() override
     {
         m_window = m_host.open(m_host.cashTable(6));

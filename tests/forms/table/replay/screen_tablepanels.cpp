@@ -87,25 +87,19 @@ TEST_F(RummyPanelsScreen, TheResultsTitlesShowWholeInBothLanguages)
 // ("rummy-results-groups.png", "rummy-results-groups-de.png").
 TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
 {
-    constexpr int kJoker = 52;
-    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
-    const auto grouped = [](const std::vector<int>& cards, const std::vector<uint64_t>& groups)
-    {
-        Poker::CCardsSet set(cards);
-        set.setGroups(groups);
-        return set;
-    };
     // The winner's declaration: a pure sequence, a sequence and a set of tens, kings with a joker.
-    m_state.m_seats[0].m_cards = grouped({c(8, 2), c(9, 2), c(10, 2), c(11, 2), c(7, 3), c(8, 3), kJoker + 1,
-                                          c(8, 1), c(8, 0), c(8, 2), c(10, 1), c(11, 1), kJoker + 2},
-                                         {4, 3, 3, 3});
+    m_state.m_seats[0].m_cards =
+        grouped({card(8, 2), card(9, 2), card(10, 2), card(11, 2), card(7, 3), card(8, 3), kJoker + 1,
+                 card(8, 1), card(8, 0), card(8, 2), card(10, 1), card(11, 1), kJoker + 2},
+                {4, 3, 3, 3});
     // A hand laid down in more groups, and one dropped as held.
-    m_state.m_seats[1].m_cards = grouped({c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
-                                          c(4, 2), c(5, 2), c(12, 0), c(12, 3), c(0, 1), c(6, 3)},
-                                         {3, 3, 3, 2, 2});
-    m_state.m_seats[2].m_cards =
-        Poker::CCardsSet(std::vector<int>{c(8, 0), c(8, 1), c(8, 2), c(8, 3), c(9, 0), c(9, 1), c(10, 2),
-                                          c(11, 3), kJoker, kJoker + 3, c(12, 0), c(12, 1), c(1, 1)});
+    m_state.m_seats[1].m_cards =
+        grouped({card(8, 0), card(9, 0), card(10, 0), card(8, 3), card(8, 1), kJoker, card(3, 2), card(4, 2),
+                 card(5, 2), card(12, 0), card(12, 3), card(0, 1), card(6, 3)},
+                {3, 3, 3, 2, 2});
+    m_state.m_seats[2].m_cards = Poker::CCardsSet(
+        std::vector<int>{card(8, 0), card(8, 1), card(8, 2), card(8, 3), card(9, 0), card(9, 1), card(10, 2),
+                         card(11, 3), kJoker, kJoker + 3, card(12, 0), card(12, 1), card(1, 1)});
     addDeal(1, {{0, 0, 160, 320, 0}, {1, 60, -60, -120, 1}, {2, 20, -20, -40, 2}});
     setKind('A');
     const std::string kWinnerEn = "10♥J♥Q♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | Q♦K♦Joker";
@@ -160,24 +154,19 @@ TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
 // ("rummy-results-groups-pool*.png", "rummy-results-groups-deals*.png").
 TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
 {
-    constexpr int kJoker = 52;
-    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
-    const auto grouped = [](const std::vector<int>& cards, const std::vector<uint64_t>& groups)
-    {
-        Poker::CCardsSet set(cards);
-        set.setGroups(groups);
-        return set;
-    };
     // Four groups with tens and jokers, five groups, and a hand sorted into single cards.
-    m_state.m_seats[0].m_cards = grouped({c(8, 2), c(9, 2), c(10, 2), c(11, 2), c(7, 3), c(8, 3), kJoker + 1,
-                                          c(8, 1), c(8, 0), c(8, 2), c(10, 1), c(11, 1), kJoker + 2},
-                                         {4, 3, 3, 3});
-    m_state.m_seats[1].m_cards = grouped({c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
-                                          c(4, 2), c(5, 2), c(12, 0), c(12, 3), kJoker + 3, c(8, 2)},
-                                         {3, 3, 3, 2, 2});
-    m_state.m_seats[2].m_cards = grouped({c(8, 0), c(8, 1), c(8, 2), c(8, 3), kJoker, c(9, 1), c(10, 2),
-                                          c(11, 3), c(8, 0), kJoker + 3, c(12, 0), c(12, 1), c(1, 1)},
-                                         std::vector<uint64_t>(13, 1));
+    m_state.m_seats[0].m_cards =
+        grouped({card(8, 2), card(9, 2), card(10, 2), card(11, 2), card(7, 3), card(8, 3), kJoker + 1,
+                 card(8, 1), card(8, 0), card(8, 2), card(10, 1), card(11, 1), kJoker + 2},
+                {4, 3, 3, 3});
+    m_state.m_seats[1].m_cards =
+        grouped({card(8, 0), card(9, 0), card(10, 0), card(8, 3), card(8, 1), kJoker, card(3, 2), card(4, 2),
+                 card(5, 2), card(12, 0), card(12, 3), kJoker + 3, card(8, 2)},
+                {3, 3, 3, 2, 2});
+    m_state.m_seats[2].m_cards =
+        grouped({card(8, 0), card(8, 1), card(8, 2), card(8, 3), kJoker, card(9, 1), card(10, 2), card(11, 3),
+                 card(8, 0), kJoker + 3, card(12, 0), card(12, 1), card(1, 1)},
+                std::vector<uint64_t>(13, 1));
     addDeal(1, {{0, 0, 160, 1234567, 0}, {1, 60, -60, 0, 1}, {2, 80, -80, 0, 1}});
     const struct
     {
@@ -248,13 +237,12 @@ TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
 // "rummy-results-loose-deals-de.png").
 TEST_F(RummyPanelsScreen, LooseCardsShowApartAndWrapBetweenCards)
 {
-    constexpr int kJoker = 52;
-    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
-    m_state.m_seats[0].m_cards =
-        Poker::CCardsSet(std::vector<int>{c(8, 0), c(8, 1), c(3, 2), kJoker, c(0, 1), c(8, 1), c(9, 1),
-                                          c(10, 2), c(11, 3), kJoker, kJoker + 3, c(12, 0), c(12, 1)});
-    Poker::CCardsSet part(std::vector<int>{c(8, 0), c(9, 0), c(10, 0), c(8, 3), c(8, 1), kJoker, c(3, 2),
-                                           c(4, 2), kJoker + 1, c(12, 0), c(12, 3), c(0, 1), c(6, 3)});
+    m_state.m_seats[0].m_cards = Poker::CCardsSet(
+        std::vector<int>{card(8, 0), card(8, 1), card(3, 2), kJoker, card(0, 1), card(8, 1), card(9, 1),
+                         card(10, 2), card(11, 3), kJoker, kJoker + 3, card(12, 0), card(12, 1)});
+    Poker::CCardsSet part(std::vector<int>{card(8, 0), card(9, 0), card(10, 0), card(8, 3), card(8, 1),
+                                           kJoker, card(3, 2), card(4, 2), kJoker + 1, card(12, 0),
+                                           card(12, 3), card(0, 1), card(6, 3)});
     part.setGroups({3, 3});
     m_state.m_seats[1].m_cards = part;
     m_state.m_seats[2].m_cards = Poker::CCardsSet(std::vector<int>{kJoker, kJoker + 1});

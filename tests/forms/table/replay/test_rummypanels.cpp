@@ -39,25 +39,22 @@ TEST_F(RummyPanelsTest, RowsComeWinnerFirstThenLostDroppedPlayingByPointsAndStra
 // as held, and the loose cards after the groups of a hand grouped in part.
 TEST_F(RummyPanelsTest, CardsInNoGroupAreWrittenApart)
 {
-    constexpr int kJoker = 52;
-    const auto c = [](int rank, int suit) { return rank * 4 + suit; };
     const struct
     {
         std::vector<int> cards;
         std::vector<uint64_t> groups;
         const char* text;
     } cases[] = {
-        {{c(3, 2), kJoker, c(0, 1), c(8, 1)}, {}, "5♥ Joker 2♦ 10♦"},
+        {{card(3, 2), kJoker, card(0, 1), card(8, 1)}, {}, "5♥ Joker 2♦ 10♦"},
         {{kJoker, kJoker + 1}, {}, "Joker Joker"},
-        {{c(0, 0), c(1, 0), c(2, 0), kJoker, c(8, 3)}, {3}, "2♣3♣4♣ | Joker 10♠"},
-        {{c(0, 0), c(1, 0), c(2, 0), kJoker, c(8, 3)}, {3, 2}, "2♣3♣4♣ | Joker10♠"},
-        {{c(12, 1)}, {}, "A♦"},
+        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3}, "2♣3♣4♣ | Joker 10♠"},
+        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3, 2}, "2♣3♣4♣ | Joker10♠"},
+        {{card(12, 1)}, {}, "A♦"},
     };
     for (const auto& item : cases)
     {
         SCOPED_TRACE(item.text);
-        Poker::CCardsSet hand(item.cards);
-        hand.setGroups(item.groups);
+        const Poker::CCardsSet hand = grouped(item.cards, item.groups);
         m_state.m_seats[0].m_cards = hand;
         m_state.m_handResults.clear();
         addDeal(1, {{0, 20, -20, 0, 1}});
