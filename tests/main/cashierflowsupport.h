@@ -202,23 +202,15 @@ inline std::string cashierPageCloseLinks()
 // A point over a seat of another player at the table (none: -1, -1) and his nick.
 inline Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, std::string& nick)
 {
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
-    for (int y = 0; y < widget->height(); y += 4)
-        for (int x = 0; x < widget->width(); x += 4)
-        {
-            const Poker::scl::CPoint point(x, y);
-            const uint64_t position = window.seatAtPoint(point);
-            if (position == 255 || overPanel(window, point))
-                continue;
-            const int at = window.graphicsData()->unmapSeatIndex(int(position));
-            if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
-                uint64_t(at) == s.m_clientIdx)
-                continue;
-            nick = utf8Text(s.m_seats[size_t(at)].m_nick);
-            return point;
-        }
-    return Poker::scl::CPoint(-1, -1);
+    uint64_t seat = 0;
+    const Poker::scl::CPoint point = seatPointWhere(
+        window,
+        [](const Poker::CClientGameStateBase& s, size_t at)
+        { return s.m_seats[at].isOccupied() && uint64_t(at) != s.m_clientIdx; },
+        seat);
+    if (point.x >= 0)
+        nick = utf8Text(window.dataHelper()->drawingStateBase().m_seats[size_t(seat)].m_nick);
+    return point;
 }
 
 // At a Hold'em table where bots play the player right-clicks a bot and picks the menu's transfer

@@ -948,18 +948,22 @@ TEST(TableOpenFaceClock, TheCardsPlacedBeforeTheTimeRanOutStayInTheirRow)
     EXPECT_TRUE(placed) << "the room placed no cards of the player";
 }
 
-// The grid of cards still to come as the hand goes on at Ulva, the player letting his turns run
-// out: at every look each place shows the face of its card, and no card that shows on the table
-// (a seat's rows or the cards dealt to it) stays in the grid.
-TEST(TableOpenFaceClock, TheRemainingCardsGridLetsGoOfEachCardAsItShows)
-{
-    const CChineseTable ulva{20, 'I', "OFC Pineapple", "pineapple"};
-    const std::string roomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+// Ulva, a Pineapple table for two with one bot, beside a play-money Hold'em table.
+const CChineseTable kUlvaAlone{20, 'I', "OFC Pineapple", "pineapple"};
+const char* const kUlvaAloneRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
   <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
   <table id="20" name="Ulva" game="I" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
 </room>
 )";
+
+// The grid of cards still to come as the hand goes on at Ulva, the player letting his turns run
+// out: at every look each place shows the face of its card, and no card that shows on the table
+// (a seat's rows or the cards dealt to it) stays in the grid.
+TEST(TableOpenFaceClock, TheRemainingCardsGridLetsGoOfEachCardAsItShows)
+{
+    const CChineseTable ulva = kUlvaAlone;
+    const std::string roomXml = kUlvaAloneRoomXml;
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "1500",
                                          "--scoring-pause-ms", "60000", "--move-seconds", "2"},
                                         {kPlayer}, roomXml);
@@ -1031,13 +1035,8 @@ TEST(TableOpenFaceClock, TheRemainingCardsGridLetsGoOfEachCardAsItShows)
 // without the last turn's "Your time ran out" balloon.
 TEST(TableOpenFaceClock, TheTurnAfterATimedOutTurnHasItsWholeClockAndNoStaleBalloon)
 {
-    const CChineseTable ulva{20, 'I', "OFC Pineapple", "pineapple"};
-    const std::string roomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="1" name="Alderney" game="H" pot="U" money="P" sb="1" bb="2" seats="9" players="3"/>
-  <table id="20" name="Ulva" game="I" pot="O" money="R" sb="10" bb="10" seats="2" players="1"/>
-</room>
-)";
+    const CChineseTable ulva = kUlvaAlone;
+    const std::string roomXml = kUlvaAloneRoomXml;
     constexpr int kMoveSeconds = 10;
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
                                          "--scoring-pause-ms", "60000", "--move-seconds",

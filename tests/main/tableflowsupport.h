@@ -841,8 +841,10 @@ inline bool overPanel(const Poker::forms::CTableDialogCommon& window, const Poke
     return false;
 }
 
-// A point of the window over a drawn free seat, off the panels (none: -1, -1); the seat's index.
-inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window, uint64_t& seat)
+// The first point of the window (a 4 px raster) over a drawn seat that the test takes, off the
+// panels (none: -1, -1); the seat's index. The test gets the drawing state and the seat's index.
+template <class TSeatTest>
+Poker::scl::CPoint seatPointWhere(Poker::forms::CTableDialogCommon& window, TSeatTest takes, uint64_t& seat)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     QWidget* widget = qobject_cast<QWidget*>(window.qObject());
@@ -854,13 +856,21 @@ inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window
             if (position == 255 || overPanel(window, point))
                 continue;
             const int at = window.graphicsData()->unmapSeatIndex(int(position));
-            if (at >= 0 && size_t(at) < s.m_seats.size() && !s.m_seats[size_t(at)].isOccupied())
+            if (at >= 0 && size_t(at) < s.m_seats.size() && takes(s, size_t(at)))
             {
                 seat = uint64_t(at);
-                return Poker::scl::CPoint(x, y);
+                return point;
             }
         }
     return Poker::scl::CPoint(-1, -1);
+}
+
+// A point of the window over a drawn free seat, off the panels (none: -1, -1); the seat's index.
+inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window, uint64_t& seat)
+{
+    return seatPointWhere(
+        window, [](const Poker::CClientGameStateBase& s, size_t at) { return !s.m_seats[at].isOccupied(); },
+        seat);
 }
 
 // The middle of the player's own plate on the table window, off any panel ((-1, -1): none).
