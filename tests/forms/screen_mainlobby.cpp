@@ -1,6 +1,6 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
-// "lobby-tournaments.png" (special tournaments), "lobby-rummy.png" and "lobby-rummy-de.png" (the rummy tab),
-// the filter panels open, the Chinese tab's panel ("lobby-chinese-filters*.png"), "mainlobby-casino-tabs.png"
+// "lobby-tournaments.png" (special tournaments), the filter panels open, the Chinese tab's panel
+// ("lobby-chinese-filters*.png"), "mainlobby-casino-tabs.png"
 // (category tabs) and "lobby-covered.png", the screen with a dialog over the banner, which then shows its
 // still image; the banner stays still while a second covering dialog is shown; "mainlobby-more-menu.png", the
 // more menu open for a logged-out player.
@@ -78,31 +78,6 @@ TEST_F(MainLobbyScreen, TheLobbyInGerman)
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(shot.isEmpty());
-}
-
-// The rummy tab: its tables and its own banner, no poker jackpot plate and no poker tiles on the
-// right ("lobby-rummy.png", "lobby-rummy-de.png").
-TEST_F(MainLobbyScreen, TheRummyTabWithoutThePokerSidePanel)
-{
-    m_factory.withJackpot = true;
-    for (const char* language : {"", "de"})
-    {
-        SCOPED_TRACE(language);
-        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
-        skin.setSuffix(language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(language);
-        CMainLobby& lobby = start();
-        lobby.setStatusText(*language ? "Bereit" : "Ready");
-        lobby.buttonClicked(lobby.button(10857));
-        const QString shot = saveLobby(lobby, *language ? "lobby-rummy-de" : "lobby-rummy");
-        skin.setSuffix("");
-        Poker::CLocalizedStringBundle::instance().setSuffix("");
-        EXPECT_EQ(lobby.activeTabIndex(), 29);
-        for (Poker::scl::IWindow* w :
-             {WIN(lobby.jackpotPanel()), WIN(lobby.bannerAt(0)), WIN(lobby.bannerAt(1))})
-            EXPECT_TRUE(w->isHidden());
-        EXPECT_FALSE(shot.isEmpty());
-    }
 }
 
 TEST_F(MainLobbyScreen, TheTournamentsView)

@@ -32,11 +32,8 @@
 #include "utils/ttcontainer.h"
 #include "utils/ttfilter.h"
 
-#include <QObject>
-
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -432,12 +429,6 @@ public:
     void pressGameTypeButton(int ctrlId, int fallbackCtrlId);
     void updateGameTypeView();
     void changeGameTypeBanner(bool scaled);
-    // The poker side panel (the jackpot plate, the tournament and Spin & Go tiles) hides on the
-    // rummy tab and comes back, where the window has kept it, on the poker tabs.
-    void showPokerSidePanel();
-    // Shows again what the rummy tab hid (before a skin load makes the windows anew).
-    void restorePokerSidePanel();
-    std::vector<scl::IWindow*> pokerSidePanelWindows() const;
     bool isPokerLobby() const;
     // The index the pushed tabs give: -1 in the casino lobby, 33 for scheduled sit-and-go.
     int computeTabIndex() const;
@@ -766,20 +757,6 @@ private:
         m_btnChat, m_btnOffers, m_btnWallet, m_btnSettings, m_btnNotifications, m_btnMore;
     // Banners: the information banner, then banners 1 to 4.
     std::array<std::unique_ptr<scl::IBanner>, 5> m_banners;
-    // The poker side panel's windows the rummy tab holds (watched for a showing of their own, which
-    // applies the tab again) and those it hid.
-    class CSidePanelHold : public QObject
-    {
-    public:
-        explicit CSidePanelHold(std::function<void()> apply);
-        bool eventFilter(QObject* watched, QEvent* event) override;
-
-    private:
-        std::function<void()> m_apply;
-        bool m_pending = false;
-    };
-    std::vector<scl::IWindow*> m_rummyHeld, m_hiddenForRummy;
-    std::unique_ptr<CSidePanelHold> m_rummyHold;
     // Comment and chat.
     CStaticPtr m_stLabelComment, m_stComment;
     std::unique_ptr<scl::IRichEdit> m_chatWindow;

@@ -14,10 +14,6 @@
 #include "lum/logging/clogger.h"
 #include "utils/ttfiltertournaments.h"
 
-#include <QEvent>
-#include <QMetaObject>
-#include <QObject>
-
 #include <algorithm>
 #include <string>
 
@@ -763,7 +759,6 @@ void CMainLobby::updateGameTypeView()
         changeGameTypeBanner(!resLoader().isScaled());
         updatePlayerInfo();
     }
-    showPokerSidePanel();
     if (isPokerLobby() && isGridVisible())
         shareMoneyType(viewFilter());
     // The details follow the view: a tournament's details never stay over another view's rows.
@@ -822,86 +817,6 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
         if (!m_lastJackPot.empty() && CGameTypeBannerPanel::showsPokerJackpot(type))
             created->setJackPot(m_lastJackPot);
     }
-}
-
-std::vector<scl::IWindow*> CMainLobby::pokerSidePanelWindows() const
-{
-    std::vector<scl::IWindow*> windows;
-    const auto add = [&windows](scl::IWindow* w)
-    {
-        if (gtHasWindow(w))
-            windows.push_back(w);
-    };
-    if (m_jackpotPanel)
-        add(scl::WIN(m_jackpotPanel));
-    add(scl::WIN(m_stJackpotBackground.get()));
-    add(scl::WIN(m_stJackpotLabel.get()));
-    for (const auto& b : m_banners)
-        add(scl::WIN(b.get()));
-    return windows;
-}
-
-void CMainLobby::showPokerSidePanel()
-{
-    const bool rummy = m_gameTypeTabs.getPushedIdx() >= 0 && isPokerLobby() && isRummyTab(m_activeTabIndex);
-    if (!rummy)
-    {
-        restorePokerSidePanel();
-        return;
-    }
-    if (!m_rummyHold)
-        m_rummyHold = std::make_unique<CSidePanelHold>([this] { showPokerSidePanel(); });
-    for (scl::IWindow* w : pokerSidePanelWindows())
-    {
-        // A panel that shows itself on its own turn (the jackpot carousel moving on) is hidden
-        // again before it is drawn.
-        if (std::find(m_rummyHeld.begin(), m_rummyHeld.end(), w) == m_rummyHeld.end())
-        {
-            if (QObject* object = w->qObject())
-                object->installEventFilter(m_rummyHold.get());
-            m_rummyHeld.push_back(w);
-        }
-        if (w->isHidden())
-            continue;
-        w->showWindow(false);
-        if (std::find(m_hiddenForRummy.begin(), m_hiddenForRummy.end(), w) == m_hiddenForRummy.end())
-            m_hiddenForRummy.push_back(w);
-    }
-}
-
-void CMainLobby::restorePokerSidePanel()
-{
-    const auto in = [](const std::vector<scl::IWindow*>& list, scl::IWindow* w)
-    { return std::find(list.begin(), list.end(), w) != list.end(); };
-    for (scl::IWindow* w : pokerSidePanelWindows())
-    {
-        if (in(m_rummyHeld, w) && m_rummyHold)
-            if (QObject* object = w->qObject())
-                object->removeEventFilter(m_rummyHold.get());
-        if (in(m_hiddenForRummy, w))
-            w->showWindow(true);
-    }
-    m_rummyHeld.clear();
-    m_hiddenForRummy.clear();
-}
-
-CMainLobby::CSidePanelHold::CSidePanelHold(std::function<void()> apply) : m_apply(std::move(apply)) {}
-
-bool CMainLobby::CSidePanelHold::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::Show && !m_pending)
-    {
-        m_pending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this]
-            {
-                m_pending = false;
-                m_apply();
-            },
-            Qt::QueuedConnection);
-    }
-    return false;
 }
 
 void CMainLobby::showTabIndex(int index)

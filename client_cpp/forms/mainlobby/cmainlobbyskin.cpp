@@ -90,7 +90,6 @@ void CMainLobby::LoadSkin()
     m_tournamentLabelStyle = CLabelStyle();
     resetSections();
     m_skinRects.clear();
-    restorePokerSidePanel();
     // The controls load at their skin places: those already below the bar step up for the load.
     const int barHeight = scl::CWidgetForm::menuBarHeight();
     if (barHeight != 0)
@@ -127,7 +126,6 @@ void CMainLobby::LoadSkin()
     }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
-    showPokerSidePanel();
     placeLobbyBackground();
 }
 

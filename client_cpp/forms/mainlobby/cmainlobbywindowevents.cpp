@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QTime>
 
-#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -291,9 +290,6 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     for (scl::IBanner* b : banners)
     {
         scl::IWindow* window = scl::WIN(b);
-        // A tile the rummy tab hides stays hidden when the dialog over it goes.
-        if (std::find(m_hiddenForRummy.begin(), m_hiddenForRummy.end(), window) != m_hiddenForRummy.end())
-            continue;
         if (b && lobbyHasWindow(window) && m_coverings.switches(show, window, rect))
             b->showSnapshot(show);
     }
