@@ -1931,6 +1931,15 @@ TEST(TableRaiseFlow, FindAPlayersDialogStaysAboveTheTableItOpenedRaisedAtTheTurn
                     programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
                     QWidget* open = programtest::widgetOf(
                         Poker::scl::WIN(search->button(CPlayerSearchDialog::kOpenTableId)));
+                    // Open table takes a click once the row's selection has enabled it.
+                    if (!programtest::waitUntil(
+                            [&] { return view->selectionModel()->hasSelection() && open->isEnabled(); },
+                            roomtest::kLimit))
+                    {
+                        why = "the click on the bot's row never enabled Open table";
+                        search->closeForm(0);
+                        return;
+                    }
                     programtest::realClick(open);
                     const QPoint tableMiddle = table->frameGeometry().center();
                     openedTable = programtest::waitUntil(
