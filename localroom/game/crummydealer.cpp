@@ -841,8 +841,9 @@ Poker::CCardsSet CRummyDealer::openHand(const CSeat& s)
     std::vector<int> laid = cards;
     std::sort(held.begin(), held.end());
     std::sort(laid.begin(), laid.end());
-    // A hand not declared, or changed since, is laid open as held.
-    if (laid != held)
+    // A hand not declared, changed since, or laid down in one piece (a time-out's, a bot's) is laid
+    // open as held: its cards stand apart, not as one group.
+    if (laid != held || sizes.size() < 2)
         return Poker::CCardsSet(s.cards);
     Poker::CCardsSet set(cards);
     set.setGroups(sizes);

@@ -422,7 +422,8 @@ TEST_F(RummyDealerTest, AtTheDealsEndEachHandShowsTheGroupsItWasDeclaredIn)
           winner[8], winner[9], winner[10], winner[11]},
          {4, 3, 3, 3}},
         {2, laid2, {3, 10}},
-        {0, held0, {13}},
+        // Timed out: laid down in one piece, open as held.
+        {0, held0, {}},
     };
     for (std::size_t v : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3)})
         for (const Case& k : cases)
