@@ -268,11 +268,8 @@ int CTableRummyResultsPanel::shownRowHeight(int row, const std::vector<int>& wid
 
 void CTableRummyResultsPanel::buttonClicked(scl::IButton* button)
 {
-    if (scl::WIN(button)->ctrlID() != kCloseId)
-        return;
-    showWindow(false);
-    if (m_closed)
-        m_closed();
+    if (scl::WIN(button)->ctrlID() == kCloseId)
+        showWindow(false);
 }
 
 void CTableRummyResultsPanel::queueNotification(const cdm::CNotification* notification)

@@ -11,7 +11,6 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/cgrid.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,8 +54,6 @@ public:
     const std::vector<CRummyResultRow>& rows() const { return m_rows; }
     scl::CGrid& grid() const { return *m_grid; }
     scl::IButton* closeButton() const { return m_closeButton.get(); }
-    // Called after the player closed the panel with its button.
-    void setClosedHandler(std::function<void()> closed) { m_closed = std::move(closed); }
 
     void showWindow(bool show) override;
     lum::base::CStringUtf8 skinPath() const override { return "/table_rummy_results"; }
@@ -93,7 +90,6 @@ private:
     uint64_t m_refusedSeat = 0;
     std::unique_ptr<scl::CGrid> m_grid;
     std::unique_ptr<scl::IButton> m_closeButton;
-    std::function<void()> m_closed;
 };
 
 } // namespace Poker::forms

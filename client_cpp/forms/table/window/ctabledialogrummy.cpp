@@ -212,8 +212,6 @@ void CTableDialogRummy::afterLoadSkin()
         false, false);
     if (auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel); window != nullptr && window->isWindow())
         window->showWindow(false);
-    if (auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel))
-        panel->setClosedHandler([this]() { askWaitingPoolQuestion(); });
     markRefusedDeclaration();
 }
 
@@ -355,8 +353,6 @@ void CTableDialogRummy::toggleResultsPanel()
             panel->fillResults();
     window->showWindow(show);
     m_resultsShownByUser = show;
-    if (!show)
-        askWaitingPoolQuestion();
 }
 
 void CTableDialogRummy::openScoreBoard()
@@ -556,17 +552,16 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
             for (const CClientSeat& seat : state->m_seats)
                 results =
                     results || ((seat.m_stateFlags & kSeatInDeal) != 0 && seat.m_cards.cards().size() != 1);
-        // The pause before the next deal, and a pool's or deals match's asking after it, keep the
-        // last deal's results in view: the room moves on from the results at once, and the player
-        // would not learn who won and the chips. Shown once a deal: closed with its button it
-        // stays closed.
-        const bool afterDeal = (state->m_rummyTableState == kStatePause ||
-                                (state->m_rummyTableState == kStateResults && !results)) &&
-                               !state->m_handResults.empty() && !state->m_handResults.back().m_seats.empty();
-        const int64_t deal = afterDeal ? int64_t(state->m_handResults.back().m_handNumber) : -1;
-        if (afterDeal)
+        // The pause before the next deal keeps the last deal's results in view: the room moves on
+        // from the results at once, and the player would not learn who won and the chips.
+        // Shown once a deal: closed with its button it stays closed.
+        const bool pauseAfterDeal = state->m_rummyTableState == kStatePause &&
+                                    !state->m_handResults.empty() &&
+                                    !state->m_handResults.back().m_seats.empty();
+        const int64_t deal = pauseAfterDeal ? int64_t(state->m_handResults.back().m_handNumber) : -1;
+        if (pauseAfterDeal)
             results = !panel->isHidden() || deal != m_resultsShownDeal;
-        if (results && afterDeal)
+        if (results && state->m_rummyTableState == kStatePause)
             m_resultsShownDeal = deal;
         if (results)
         {
@@ -578,40 +573,10 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         else if (!m_resultsShownByUser)
             panel->showWindow(false);
     }
-    // The question would stand over the results: it waits until they are closed, or until the
-    // pause before the deal, when the room still takes a Yes and the results make way.
     const CClientSeat* seat = ownSeat(*state);
-    const int64_t round = int64_t(state->m_gameId);
     if (state->m_rummyTableState == kStateResults && seat != nullptr &&
-        (seat->m_stateFlags & kSeatConfirm) != 0 && round != m_poolQuestionDeal)
-        m_poolQuestionWaiting = round;
-    else if (state->m_rummyTableState != kStatePause || round != m_poolQuestionWaiting)
-        m_poolQuestionWaiting = -1;
-    if (m_poolQuestionWaiting >= 0 && state->m_rummyTableState == kStatePause && resultsInView())
-    {
-        // The last moment for the answer: the results, in view since the deal ended, make way.
-        if (auto* panel = dynamic_cast<scl::IWindow*>(m_resultsPanel))
-            panel->showWindow(false);
-        m_resultsShownByUser = false;
-    }
-    if (m_poolQuestionWaiting >= 0 && !resultsInView())
-        askWaitingPoolQuestion();
-}
-
-bool CTableDialogRummy::resultsInView() const
-{
-    auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel);
-    auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel);
-    return panel != nullptr && windowShown(window) && !panel->rows().empty();
-}
-
-void CTableDialogRummy::askWaitingPoolQuestion()
-{
-    const CRummyClientGameState* state = rummyState();
-    if (m_poolQuestionWaiting < 0 || state == nullptr || int64_t(state->m_gameId) != m_poolQuestionWaiting)
-        return;
-    m_poolQuestionWaiting = -1;
-    askPoolParticipation();
+        (seat->m_stateFlags & kSeatConfirm) != 0)
+        askPoolParticipation();
 }
 
 void CTableDialogRummy::checkRefusedDeclaration(const CRummyClientGameState& state)

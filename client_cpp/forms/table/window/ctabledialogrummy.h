@@ -134,10 +134,6 @@ private:
     void redrawHand();
     void updateRummyButtons();
     void askPoolParticipation();
-    // The question waiting for the round of the game id (-1: none) is asked once the results are
-    // out of view, or at the pause before the deal at the latest.
-    void askWaitingPoolQuestion();
-    bool resultsInView() const;
     // A declaration the room refused: said on the felt, and marked in the deal's results.
     void checkRefusedDeclaration(const CRummyClientGameState& state);
     void markRefusedDeclaration();
@@ -162,7 +158,6 @@ private:
     bool m_pauseRunning = false;
     // The deal whose pool question was asked (asked once a deal).
     int64_t m_poolQuestionDeal = -1;
-    int64_t m_poolQuestionWaiting = -1;
     // The game in which the player declared before anyone won (-1: none), whether the room's
     // refusal was said, the latest hand results' number then, and the refused deal's results.
     int64_t m_declaredGame = -1;
