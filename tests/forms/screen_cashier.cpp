@@ -1,6 +1,6 @@
 // The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
-// "transfer-confirm.png", "financial-history.png" (and their German "-de" twins), "vip-status.png"
-// and, on their own, "vip-suit.png" and "cashier-classic.png".
+// "transfer-confirm.png", "financial-history.png" (and their German "-de" twins), "vip-status.png",
+// "vip-status-de.png" and, on their own, "vip-suit.png" and "cashier-classic.png".
 #include "cashierfixture.h"
 #include "gridtexts.h"
 #include "windowshot.h"
@@ -98,16 +98,29 @@ TEST_P(CashierScreenTest, TransferAndItsConfirmation)
     }
 }
 
+// The levels' lines whole in English ("vip-status.png") and German ("vip-status-de.png"), where
+// "Mit 1.000.000 weiteren Punkten bis 31. Dez. 26 erreichen Sie Diamond." takes two lines.
 TEST_P(CashierScreenTest, VipStatus)
 {
     cashier.levels = {{0, 0, "Newcomer"}, {1, 1000, "Bronze"},     {2, 10000, "Silver"},
                       {3, 50000, "Gold"}, {4, 200000, "Platinum"}, {5, 1000000, "Diamond"}};
-    cashier.status = 2;
-    CVipStatusDialog dialog(&session, &pump);
-    dialog.createDialog(nullptr);
-    ASSERT_TRUE(dialog.isWindow());
-    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "vip-status").isEmpty());
-    dialog.closeForm(0);
+    cashier.status = 0;
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CVipStatusDialog dialog(&session, &pump);
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        EXPECT_FALSE(
+            formstest::saveWindowShot(&dialog, *language ? "vip-status-de" : "vip-status").isEmpty());
+        EXPECT_EQ(formstest::cutTexts(dialog.dialogWindow()), std::vector<std::string>{});
+        dialog.closeForm(0);
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
 }
 
 // The history's rows in English ("financial-history.png") and German ("financial-history-de.png"):

@@ -148,6 +148,8 @@ void CVipStatusDialog::updateStatus()
         else if (line.kind == CVipLevelLine::levelReached)
             text = lum::base::formatPlaceholders(text, vipPoints(line.amount));
         scl::WIN(m_rows[row].second.get())->setText(text);
+        // A long line (German names the points, the date and the level) takes the row's second line.
+        m_rows[row].second->setWordWrap(true);
     }
 }
 
