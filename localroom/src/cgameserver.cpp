@@ -482,17 +482,7 @@ void CGameServer::connectionClosed(int connectionId)
     if (listed != m_listedTables.end())
     {
         for (const std::uint32_t tableId : listed->second)
-        {
-            const auto readers = m_listReaders.find(tableId);
-            if (readers == m_listReaders.end())
-                continue;
-            readers->second.erase(connectionId);
-            if (readers->second.empty())
-            {
-                m_listReaders.erase(readers);
-                m_listTold.erase(tableId);
-            }
-        }
+            dropListReader(connectionId, tableId);
         m_listedTables.erase(listed);
     }
     // Only the tables the connection subscribed to: a room of many tables is not walked per close.

@@ -243,6 +243,11 @@ private:
     // seats again whenever they change; it reads at most kMostListedTables tables, the oldest gives
     // way to a new one.
     void addListReader(int connectionId, std::uint32_t tableId);
+    // The connection no longer reads the table's list; a table without readers forgets what it told.
+    void dropListReader(int connectionId, std::uint32_t tableId);
+    // The seated players with each one's chips as the running hand began (what the seat put into it
+    // counted back).
+    std::vector<Poker::CTablePlayerInfo> listedSeats(const CGameTable& table) const;
     // The table's seats may have changed (a hand ended, a person took a seat or left, the chips
     // added for the next hand arrived): its readers get a "TableState" when it lists other players
     // or other chips than the one they had last.

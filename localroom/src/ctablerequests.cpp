@@ -47,11 +47,8 @@ std::unique_ptr<Poker::CMessage> CGameServer::tableState(const CGameTable& table
     auto m = m_room.create("TableState");
     m->set<unsigned int>("srcMsgId", srcMsgId);
     m->set<unsigned int>("tableId", table.id());
-    for (Poker::CTablePlayerInfo p : table.seatedPlayers())
-    {
-        p.m_cash += table.dealer().committedAt(static_cast<std::size_t>(p.m_seatIdx));
+    for (const Poker::CTablePlayerInfo& p : listedSeats(table))
         m->append("seats", p);
-    }
     for (const auto& p : table.waitListPlayers())
         m->append("waitList", p);
     m->set<unsigned int>("playerEntryIdx", 0);
@@ -65,6 +62,27 @@ void CGameServer::sendTableState(CRoomConnection& c, CGameTable& table, std::uin
     deliver(c.id(), tableState(table, srcMsgId));
 }
 
+std::vector<Poker::CTablePlayerInfo> CGameServer::listedSeats(const CGameTable& table) const
+{
+    std::vector<Poker::CTablePlayerInfo> seats = table.seatedPlayers();
+    for (Poker::CTablePlayerInfo& p : seats)
+        p.m_cash += table.dealer().committedAt(static_cast<std::size_t>(p.m_seatIdx));
+    return seats;
+}
+
+void CGameServer::dropListReader(int connectionId, std::uint32_t tableId)
+{
+    const auto readers = m_listReaders.find(tableId);
+    if (readers == m_listReaders.end())
+        return;
+    readers->second.erase(connectionId);
+    if (readers->second.empty())
+    {
+        m_listReaders.erase(readers);
+        m_listTold.erase(tableId);
+    }
+}
+
 void CGameServer::addListReader(int connectionId, std::uint32_t tableId)
 {
     std::vector<std::uint32_t>& tables = m_listedTables[connectionId];
@@ -73,18 +91,8 @@ void CGameServer::addListReader(int connectionId, std::uint32_t tableId)
         tables.erase(known);
     else if (tables.size() >= kMostListedTables)
     {
-        const std::uint32_t oldest = tables.front();
+        dropListReader(connectionId, tables.front());
         tables.erase(tables.begin());
-        const auto readers = m_listReaders.find(oldest);
-        if (readers != m_listReaders.end())
-        {
-            readers->second.erase(connectionId);
-            if (readers->second.empty())
-            {
-                m_listReaders.erase(readers);
-                m_listTold.erase(oldest);
-            }
-        }
     }
     tables.push_back(tableId);
     m_listReaders[tableId].insert(connectionId);
@@ -96,9 +104,8 @@ void CGameServer::tellListReaders(const CGameTable& table)
     if (readers == m_listReaders.end() || table.closed())
         return;
     std::vector<CListedSeat> seats;
-    for (const Poker::CTablePlayerInfo& p : table.seatedPlayers())
-        seats.push_back({p.m_playerId, p.m_seatIdx,
-                         p.m_cash + table.dealer().committedAt(static_cast<std::size_t>(p.m_seatIdx))});
+    for (const Poker::CTablePlayerInfo& p : listedSeats(table))
+        seats.push_back({p.m_playerId, p.m_seatIdx, p.m_cash});
     std::vector<CListedSeat>& told = m_listTold[table.id()];
     if (seats == told)
         return;
