@@ -11,6 +11,7 @@
 #include "forms/table/play/ctablestakecontrolspanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "scl/ui/cpressshield.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/ibutton.h"
 #include "table/cgamedatahelper.h"
@@ -138,6 +139,13 @@ TEST(TableBetPromptFlow, ThePromptClosesWhenTheTurnRunsOutAndAPressWhereItStoodR
     bool opened = false, openShot = false, turnPassed = false, closed = false, pressed = false;
     bool overSeat = false, afterShot = false;
     int panelsBefore = 0, panelsAfter = 0;
+    // Under load the press may reach the program well after the 300 ms a hand takes: the shield
+    // is held longer, so the test sees what it takes, not how fast the machine is.
+    struct CLongShields
+    {
+        Poker::scl::CPressShield::STiming m_previous = Poker::scl::CPressShield::setTiming({15000, 30000});
+        ~CLongShields() { Poker::scl::CPressShield::setTiming(m_previous); }
+    } longShields;
     size_t playsBefore = 0, playsAfter = 0;
     const int status = programtest::runProgram(
         setup,

@@ -8,6 +8,18 @@
 namespace Poker::scl
 {
 
+namespace
+{
+CPressShield::STiming g_timing;
+} // namespace
+
+CPressShield::STiming CPressShield::setTiming(const STiming& timing)
+{
+    const STiming previous = g_timing;
+    g_timing = timing;
+    return previous;
+}
+
 CPressShield::CPressShield(QWidget* panel, const QRect& place)
     : QWidget(panel->parentWidget()), m_panel(panel)
 {
@@ -18,7 +30,7 @@ CPressShield::CPressShield(QWidget* panel, const QRect& place)
     setGeometry(place);
     panel->installEventFilter(this);
     connect(panel, &QObject::destroyed, this, &QObject::deleteLater);
-    QTimer::singleShot(kLongestMs, this, [this] { panelHidden(); });
+    QTimer::singleShot(g_timing.longestMs, this, [this] { panelHidden(); });
     show();
     raise();
 }
@@ -53,7 +65,7 @@ void CPressShield::panelHidden()
     if (m_ending)
         return;
     m_ending = true;
-    QTimer::singleShot(kAfterHiddenMs, this, [this] { deleteLater(); });
+    QTimer::singleShot(g_timing.afterHiddenMs, this, [this] { deleteLater(); });
 }
 
 bool CPressShield::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,15 @@ public:
     // A panel that has not gone by then no longer holds its place.
     static constexpr int kLongestMs = 2000;
 
+    // How long shields last (a seam for time: a test whose press may come late under load
+    // stretches it). Shields already up keep theirs. Returns the previous lengths.
+    struct STiming
+    {
+        int afterHiddenMs = kAfterHiddenMs;
+        int longestMs = kLongestMs;
+    };
+    static STiming setTiming(const STiming& timing);
+
     // Covers the shown panel where it is and at its place of rest (in its parent's coordinates;
     // a panel sliding in is not there yet); a shield it had is renewed. Null when the panel has no
     // shown widget or no parent.

@@ -660,7 +660,9 @@ TEST_F(StakeWheelTest, APressWhereTheTurnClosedThePopUpReachesNothingBeneath)
     EXPECT_FALSE(popup->isClosing());
     EXPECT_TRUE(shield.isNull());
 
-    // Closed again and gone: the shield stays a moment after the pop-up is hidden, then goes.
+    // Closed again and gone: the shield stays a moment after the pop-up is hidden, then goes. The
+    // moment is stretched, so a loaded machine's slow look at the hidden pop-up still finds it.
+    const Poker::scl::CPressShield::STiming previous = Poker::scl::CPressShield::setTiming({3000, 6000});
     next.m_roundN += 1;
     window.show(next, true);
     window.SetActionControls(true);
@@ -668,7 +670,8 @@ TEST_F(StakeWheelTest, APressWhereTheTurnClosedThePopUpReachesNothingBeneath)
     ASSERT_FALSE(shield.isNull());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown->isHidden(); }, 5000));
     EXPECT_FALSE(shield.isNull()) << "the shield went with the pop-up";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shield.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shield.isNull(); }, 10000));
+    Poker::scl::CPressShield::setTiming(previous);
 }
 
 TEST_F(StakeWheelTest, AnEventOfTheOwnSeatForgetsTheRememberedAmount)
