@@ -1,9 +1,17 @@
 // The program against the local room: the cashier's tickets button shows the player's active
 // tickets from the room ("tickets.png"); the player picks the convertible one with a click on its
 // row and redeems it: the result dialog shows, the ticket leaves the list and the balance rises.
+// In German and in English every title and every ticket's name shows whole, and no column stands
+// empty ("tickets-words.png", "de-tickets-words.png").
 
+#include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
+
+#include "clientcore/appmanager/cappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -16,7 +24,10 @@
 #include "forms/tournamentregistration/ctournamentticketsdialog.h"
 #include "scl/ui/widgets/cgrid.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
 
@@ -55,7 +66,162 @@ bool clickRow(Poker::scl::CGrid& grid, int row)
     return false;
 }
 
+// The open cashier's tickets button (null while it is not shown).
+Poker::scl::IWindow* cashierTicketsButton()
+{
+    Poker::forms::CCashierHTMLDialog* cashier = Poker::forms::CCashierHTMLDialog::instance();
+    if (cashier != nullptr)
+        for (const auto& b : cashier->actionButtons())
+            if (Poker::scl::WIN(b.get())->ctrlID() ==
+                Poker::forms::CCashierButtonEventProcessor::kTournamentTicketsId)
+                return Poker::scl::WIN(b.get());
+    return nullptr;
+}
+
+// What the tickets grid does not show whole, as the player reads it: a title without room for
+// itself and the sort arrow a click on it adds, a cell text wider than its column that does not
+// wrap into the lines its row holds, a column past the grid's edge, and a column without a word
+// (no title, no text and no labelled button in any row: marks that only repeat the row's
+// highlight).
+std::string unreadableTicketWords(Poker::scl::CGrid& grid)
+{
+    std::string found;
+    QTableView* view = grid.tableView();
+    if (view == nullptr || view->model() == nullptr)
+        return "no grid";
+    QAbstractItemModel* model = view->model();
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c)
+    {
+        if (view->isColumnHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        const int width = header->sectionSize(c);
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        bool showsWords = !title.isEmpty();
+        if (!title.isEmpty() && grid.headerWidthFor(c) > width)
+            found += "title \"" + title.toStdString() + "\" needs " + std::to_string(grid.headerWidthFor(c)) +
+                     " of " + std::to_string(width) + " px; ";
+        if (header->sectionViewportPosition(c) + width > view->viewport()->width())
+            found += "column \"" + title.toStdString() + "\" past the edge; ";
+        const int room = grid.cellTextRoom(width);
+        for (int r = 0; r < model->rowCount(); ++r)
+        {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (QWidget* cell = view->indexWidget(index); cell != nullptr && cell->isVisible())
+                for (QAbstractButton* b : cell->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && !b->text().trimmed().isEmpty())
+                        showsWords = true;
+            if (text.isEmpty())
+                continue;
+            showsWords = true;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+            const bool fitsOnOneLine = metrics.horizontalAdvance(text) <= room;
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, std::max(1, room), 1 << 20), Qt::TextWordWrap, text);
+            const bool fitsWrapped =
+                view->wordWrap() && wrapped.width() <= room && wrapped.height() <= view->rowHeight(r);
+            if (!fitsOnOneLine && !fitsWrapped)
+                found += "\"" + text.toStdString() + "\" needs " +
+                         std::to_string(metrics.horizontalAdvance(text)) + " of " + std::to_string(room) +
+                         " px" +
+                         (view->wordWrap() ? " (wrapped " + std::to_string(wrapped.height()) + " of " +
+                                                 std::to_string(view->rowHeight(r)) + " px high)"
+                                           : std::string()) +
+                         "; ";
+        }
+        if (!showsWords)
+            found += "column " + std::to_string(c) + " holds no word; ";
+    }
+    return found;
+}
+
+struct CTicketWordsCase
+{
+    const char* locale;
+    const char* shot;
+};
+
+class TicketWordsFlow : public ::testing::TestWithParam<CTicketWordsCase>
+{
+protected:
+    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
+};
+
 } // namespace
+
+// The player opens the cashier from the lobby and clicks its Tickets button: the room's two active
+// tickets with their tournaments are listed, each title and name whole, no column without a word.
+TEST_P(TicketWordsFlow, TheTicketsListShowsEveryTitleAndNameWhole)
+{
+    const CTicketWordsCase& language = GetParam();
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    QCoreApplication::setApplicationName(QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+    QCoreApplication::setOrganizationDomain(
+        QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+    Poker::cc::CAppSettings().setString("Settings/locale", language.locale);
+    std::string names;
+    std::string unreadable = "(not looked at)";
+    bool shot = false;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            if (!waitUntil(
+                    [&]
+                    {
+                        Poker::scl::IWindow* button = lobbyCashierButton(windows.m_window->lobby());
+                        return programtest::shown(button) && button->isEnabled() &&
+                               programtest::click(button);
+                    },
+                    roomtest::kLimit))
+                return 5;
+            if (!waitUntil([] { return programtest::shown(cashierTicketsButton()); }, roomtest::kLimit))
+                return 6;
+            // The tickets dialog runs modally over the cashier: looked at on the ticks of a timer.
+            bool done = false;
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* tickets = topWindow<CTournamentTicketsDialog>(true);
+                                 if (done || tickets == nullptr || tickets->tickets().size() != 2 ||
+                                     tickets->ticketTournaments().size() != 2 ||
+                                     !programtest::widgetOf(tickets->dialogWindow())->isVisible())
+                                     return;
+                                 done = true;
+                                 QApplication::processEvents();
+                                 names.clear();
+                                 for (const Poker::CGrantTicketInfo& t : tickets->tickets())
+                                     names += std::string(t.m_name.c_str(), t.m_name.size()) + "; ";
+                                 unreadable = unreadableTicketWords(*tickets->grid());
+                                 shot = programtest::saveShot(tickets->dialogWindow(), language.shot);
+                                 tickets->closeForm(0);
+                             });
+            driver.start();
+            if (!programtest::realClick(programtest::widgetOf(cashierTicketsButton())))
+                return 7;
+            waitUntil([&] { return done; }, roomtest::kLimit);
+            driver.stop();
+            return done ? 0 : 8;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(names.find(std::string(language.locale) == "de" ? "Ticket für Sunday Starter"
+                                                              : "Sunday Starter ticket"),
+              std::string::npos)
+        << names;
+    EXPECT_EQ(unreadable, "") << names;
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TicketWordsFlow,
+                         ::testing::Values(CTicketWordsCase{"de", "de-tickets-words"},
+                                           CTicketWordsCase{"en", "tickets-words"}),
+                         [](const ::testing::TestParamInfo<CTicketWordsCase>& info)
+                         { return std::string(info.param.locale) == "de" ? "German" : "English"; });
 
 TEST(TicketsFlow, TheCashiersTicketsButtonListsTheRoomsTicketsAndARedeemedOneRaisesTheBalance)
 {

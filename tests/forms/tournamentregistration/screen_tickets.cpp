@@ -1,8 +1,9 @@
 // The tickets dialogs in real windows under Xvfb: "tournament-tickets.png" (three tickets, one
-// expired, one without a tournament), "ticket-redemption-result.png" and
+// expired, one without a tournament, every title and cell whole), "ticket-redemption-result.png" and
 // "select-ticket-tournament.png" (three tournaments, the second's description loaded).
 #include "ticketsfixture.h"
 
+#include "../gridtexts.h"
 #include "../windowshot.h"
 
 #include <QImage>
@@ -34,6 +35,8 @@ TEST_F(TournamentTicketsTest, ScreenshotOfTheTickets)
     answerTournaments(3, {tournament(103, 'A', "2026-01-02 20:30:00")});
     selectRow(0);
     shoot(m_dialog->dialogWindow(), "tournament-tickets");
+    // Every title and cell shows whole.
+    EXPECT_EQ(formstest::cutGridTexts(*m_dialog->grid()), std::vector<std::string>());
 }
 
 TEST_F(TournamentTicketsTest, ScreenshotOfTheRedemptionResult)

@@ -4,6 +4,8 @@
 // redemption result dialog's texts.
 #include "ticketsfixture.h"
 
+#include "../editedskin.h"
+
 #include "forms/tournamentregistration/ticketchoice.h"
 #include "forms/web/cwebpagesui.h"
 
@@ -19,6 +21,14 @@ namespace
 
 const char* const kLater = "2026-06-01 00:00:00";
 const char* const kPast = "2025-12-31 00:00:00";
+
+// A skin whose tickets grid marks the chosen row with a radio button in a first column of its own.
+SkinEdits withRadioColumn()
+{
+    return {{"<col id=\"name\" width=\"180\" align=\"left\"/>",
+             "<col id=\"radio-button\" width=\"36\" align=\"center\"/><col id=\"name\" width=\"144\" "
+             "align=\"left\"/>"}};
+}
 
 } // namespace
 
@@ -214,6 +224,7 @@ TEST_F(TournamentTicketsTest, TheChoiceOrderIsAStrictWeakOrder)
 
 TEST_F(TournamentTicketsTest, ANewListKeepsTheSelectedRowIndex)
 {
+    const CEditedSkin skin(withRadioColumn());
     open();
     answerList({ticket(1, "A", 500, "2026-02-01 00:00:00"), ticket(2, "B", 500, "2026-03-01 00:00:00"),
                 ticket(3, "C", 500, "2026-04-01 00:00:00")});
@@ -229,6 +240,7 @@ TEST_F(TournamentTicketsTest, ANewListKeepsTheSelectedRowIndex)
 
 TEST_F(TournamentTicketsTest, RadioMarksFollowTheSelection)
 {
+    const CEditedSkin skin(withRadioColumn());
     open();
     answerList({ticket(1, "A", 500, "2026-02-01 00:00:00"), ticket(2, "B", 500, "2026-03-01 00:00:00")});
     ASSERT_EQ(m_dialog->radioButtons().size(), 2u);
