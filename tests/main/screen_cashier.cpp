@@ -8,6 +8,7 @@
 
 #include "cashierflowsupport.h"
 #include "lobbyflowsupport.h"
+#include "realclicksupport.h"
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -33,13 +34,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace screencashiertest
@@ -797,6 +805,198 @@ TEST(CashierFlow, TheTransferPageSendsMoneyToAPlayerAndTellsTheRoomsAnswer)
     EXPECT_EQ(mineAfter, mineBefore - 1025);
     EXPECT_EQ(friendAfter, friendBefore + 1000);
     EXPECT_TRUE(shot);
+}
+
+namespace
+{
+
+// A box the cashier opens over itself and how the player opens and closes it.
+struct CCashierBox
+{
+    const char* name;
+    // The player's click that opens the box; false while it cannot be made.
+    std::function<bool()> open;
+    // Whether the box is the modal window on top.
+    std::function<bool(QWidget* modal)> isBox;
+    // Whether the box must leave the cashier's button bar in sight.
+    bool leavesTheBar;
+    // The picture of the cashier with the box over it.
+    const char* shot;
+};
+
+// The point of the screen at the middle of the cashier page's element (none: -1, -1).
+QPoint cashierPagePoint(const std::string& id)
+{
+    const std::string at = programtest::cashierPageScript(
+        "(function () { var e = document.getElementById('" + id +
+        "'); if (!e || e.offsetParent === null) return ''; var r = e.getBoundingClientRect();"
+        " return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
+    QWidget* input = programtest::cashierPageInput();
+    const auto comma = at.find(',');
+    if (input == nullptr || comma == std::string::npos)
+        return QPoint(-1, -1);
+    return input->mapToGlobal(QPoint(std::stoi(at.substr(0, comma)), std::stoi(at.substr(comma + 1))));
+}
+
+std::string rectText(const QRect& r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
+}
+
+// The cashier's widget.
+QWidget* cashierWidget()
+{
+    return programtest::widgetOf(CCashierHTMLDialog::instance());
+}
+
+// The screen rectangle of the cashier's button bar: its shown buttons together.
+QRect cashierButtonBar()
+{
+    QRect bar;
+    CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+    if (cashier == nullptr)
+        return bar;
+    std::vector<Poker::scl::IButton*> buttons;
+    for (const auto& b : cashier->actionButtons())
+        buttons.push_back(b.get());
+    buttons.push_back(cashier->refreshButton());
+    buttons.push_back(cashier->leaveButton());
+    for (Poker::scl::IButton* b : buttons)
+        if (QWidget* w = programtest::widgetOf(Poker::scl::WIN(b)); w != nullptr && w->isVisible())
+            bar |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return bar;
+}
+
+} // namespace
+
+// The player opens each box of the cashier (the page's "Deposit now?" question, the transfer, the
+// transactions) with a click and clicks the cashier's window beside it: the box stays where it
+// opened, centred on the cashier, and the transactions box leaves the cashier's button bar in
+// sight (clicks through the X server, as a hand makes them; "flow-cashier-deposit-question.png",
+// "flow-cashier-transfer-box.png", "flow-cashier-transactions-box.png").
+TEST(CashierFlow, TheCashiersBoxesStayCentredOnItWhenThePlayerClicksTheCashierBehind)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    using Poker::forms::CCashierButtonEventProcessor;
+    const auto action = [](int id)
+    {
+        return [id]
+        { return programtest::realClick(programtest::widgetOf(programtest::cashierActionById(id))); };
+    };
+    const auto boxOf = [](QWidget* modal)
+    { return modal != nullptr ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr; };
+    const std::vector<CCashierBox> boxes = {
+        {"the deposit question",
+         []
+         {
+             const QPoint at = cashierPagePoint("confirm");
+             return at.x() >= 0 && programtest::realClickAt(at);
+         },
+         [boxOf](QWidget* modal)
+         {
+             return dynamic_cast<Poker::gui::CMessageBoxDialog*>(boxOf(modal)) != nullptr ||
+                    qobject_cast<QMessageBox*>(modal) != nullptr;
+         },
+         false, "flow-cashier-deposit-question"},
+        {"the transfer", action(CCashierButtonEventProcessor::kTransferId),
+         [boxOf](QWidget* modal)
+         { return dynamic_cast<Poker::forms::CTransferRealMoneyDialog*>(boxOf(modal)) != nullptr; },
+         false, "flow-cashier-transfer-box"},
+        {"the transactions", action(CCashierButtonEventProcessor::kFinancialHistoryId),
+         [boxOf](QWidget* modal)
+         { return dynamic_cast<Poker::forms::CFinancialHistoryDialog*>(boxOf(modal)) != nullptr; },
+         true, "flow-cashier-transactions-box"},
+    };
+    std::vector<std::string> where(boxes.size(), "not opened");
+    std::vector<std::string> wrong(boxes.size());
+    std::vector<bool> shots(boxes.size(), false);
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            // The release notes the room shows after the login are closed first, as a player does.
+            programtest::closeReleaseNotes();
+            if (!openCashier(windows.m_window->lobby()) || !programtest::waitForCashierDrawn())
+                return 5;
+            for (size_t i = 0; i < boxes.size(); ++i)
+            {
+                const CCashierBox& box = boxes[i];
+                // The box runs its own loop: looked at on the ticks of a timer.
+                bool busy = false;
+                bool done = false;
+                QTimer driver;
+                driver.setInterval(50);
+                QObject::connect(
+                    &driver, &QTimer::timeout,
+                    [&]
+                    {
+                        QPointer<QWidget> modal = QApplication::activeModalWidget();
+                        if (busy || done || modal == nullptr || !modal->isVisible() || !box.isBox(modal))
+                            return;
+                        busy = true;
+                        QWidget* cashier = cashierWidget();
+                        const QRect opened = modal->frameGeometry();
+                        const QRect around = cashier->frameGeometry();
+                        const QRect bar = cashierButtonBar();
+                        where[i] =
+                            "opened at " + rectText(opened) + " over the cashier at " + rectText(around);
+                        std::string& found = wrong[i];
+                        const QPoint off = opened.center() - around.center();
+                        if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
+                            found += ", not centred (" + std::to_string(off.x()) + ", " +
+                                     std::to_string(off.y()) + ")";
+                        if (box.leavesTheBar && opened.intersects(bar))
+                            found += ", over the button bar " + rectText(bar);
+                        if (QScreen* screen = QGuiApplication::primaryScreen())
+                            shots[i] =
+                                screen->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                                    .save(programtest::screenshotPath(box.shot));
+                        // Clicks on the cashier beside the box (its page left and right, its button
+                        // bar's first button and the gap after it, its bottom edge), each seen
+                        // through before the pointer's next move over the box reaches the box.
+                        for (const QPoint& beside : {QPoint(around.left() + 6, around.center().y()),
+                                                     QPoint(around.right() - 6, around.center().y()),
+                                                     QPoint(around.left() + 76, bar.center().y()),
+                                                     QPoint(around.left() + 140, bar.center().y()),
+                                                     QPoint(around.left() + 6, around.bottom() - 3)})
+                        {
+                            if (opened.contains(beside) || modal == nullptr)
+                                continue;
+                            programtest::realClickAt(beside);
+                            if (modal == nullptr)
+                                break;
+                            programtest::realMoveTo(modal->frameGeometry().center());
+                            QApplication::processEvents();
+                            if (modal != nullptr && modal->frameGeometry() != opened)
+                                found += ", moved to " + rectText(modal->frameGeometry()) +
+                                         " by a click at " + std::to_string(beside.x()) + "," +
+                                         std::to_string(beside.y());
+                        }
+                        done = true;
+                        if (modal == nullptr)
+                            found += ", closed by the clicks";
+                        else if (auto* form = dynamic_cast<Poker::scl::IForm*>(boxOf(modal)))
+                            form->closeForm(0);
+                        else
+                            modal->close();
+                    });
+                driver.start();
+                if (!waitUntil(box.open, roomtest::kLimit))
+                    return 6;
+                waitUntil([&] { return done && QApplication::activeModalWidget() == nullptr; },
+                          roomtest::kLimit);
+                driver.stop();
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        EXPECT_EQ(wrong[i], "") << boxes[i].name << ": " << where[i];
+        EXPECT_TRUE(shots[i]) << boxes[i].shot;
+    }
 }
 
 } // namespace screencashiertest

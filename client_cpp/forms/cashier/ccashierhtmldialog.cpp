@@ -12,7 +12,11 @@
 #include "serializer/cmessage.h"
 #include "utils/pokerformatter.h"
 
+#include <QChildEvent>
+#include <QDialog>
+#include <QEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -81,6 +85,47 @@ const CCashierActionButton kCashierActionButtons[] = {
      "dlg.cashier.button.financial-history"},
     {"/btn-tournament-tickets", CCashierButtonEventProcessor::kTournamentTicketsId,
      "dlg.cashier.button.tournament-tickets"},
+};
+
+// Places each dialog of the cashier's window at the middle of that window when it shows: the
+// dialogs centre themselves before they show, on a guess of the window frames that the window
+// system has not drawn yet, which puts them off the middle. Client areas are centred on each
+// other; the frames the window system puts around both then are centred as well.
+class CCashierBoxPlacer : public QObject
+{
+public:
+    explicit CCashierBoxPlacer(QWidget* cashier) : QObject(cashier), m_cashier(cashier)
+    {
+        cashier->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_cashier && event->type() == QEvent::ChildPolished)
+        {
+            auto* box = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+            if (box != nullptr && box->isWindow() && !box->property("kavCashierBox").toBool())
+            {
+                box->setProperty("kavCashierBox", true);
+                box->installEventFilter(this);
+            }
+        }
+        else if (watched != m_cashier && event->type() == QEvent::Show && !event->spontaneous())
+        {
+            auto* box = qobject_cast<QDialog*>(watched);
+            if (box != nullptr && m_cashier && box->parentWidget() == m_cashier)
+            {
+                QRect rect = box->geometry();
+                rect.moveCenter(m_cashier->geometry().center());
+                box->setGeometry(rect);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_cashier;
 };
 
 } // namespace
@@ -153,6 +198,19 @@ CStringUtf8 CCashierHTMLDialog::cashierNickParameter(int page)
 CStringUtf8 CCashierHTMLDialog::cashierNickCommand(int page)
 {
     return page == kCashierTransferPage ? CStringUtf8("change-transfer-nick") : CStringUtf8();
+}
+
+void CCashierHTMLDialog::InitDialog()
+{
+    CWidgetBanneredDialog::InitDialog();
+    scl::IWindow* window = dialogWindow();
+    auto* widget =
+        window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+    if (widget != nullptr && !widget->property("kavCashierBoxPlacer").toBool())
+    {
+        widget->setProperty("kavCashierBoxPlacer", true);
+        new CCashierBoxPlacer(widget);
+    }
 }
 
 void CCashierHTMLDialog::LoadSkin()

@@ -10,7 +10,8 @@ namespace Poker::forms
 {
 
 // The room's cashier page in the program's one cashier window, with its leave and refresh buttons
-// and the cashier's actions. Pages: 0 none, 1 "status", 2 "deposit", 3 "cashout", 4 "transfer",
+// and the cashier's actions. Each box it opens over itself (a question of the page, the transfer,
+// the transactions) shows at its middle. Pages: 0 none, 1 "status", 2 "deposit", 3 "cashout", 4 "transfer",
 // 5 "exchange", 6 "history", 7 "redeem-codes".
 class CCashierHTMLDialog : public CWidgetBanneredDialog, public CCashierButtonEventProcessor
 {
@@ -43,6 +44,8 @@ public:
     void sendTransfer(const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& amount);
 
     lum::base::CStringUtf8 skinPath() const override { return "/web-cashier"; }
+    // The skin loaded, and the boxes the cashier opens over itself kept at its middle.
+    void InitDialog() override;
     void LoadSkin() override;
     void loadBanner() override;
     void queueNotification(const cdm::CNotification* notification) override;
