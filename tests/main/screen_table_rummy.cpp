@@ -3,7 +3,9 @@
 // by dragging the last card onto the open deck, sorts and groups the hand, and plays until a bot
 // declares: "rummy-hand.png" (the grouped hand with a card dragged over the new-group slot) and
 // "rummy-deal-end.png" (the deal's results). At the pool table the room asks the seated player to
-// take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in.
+// take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in. At
+// the deals table a question left open goes once its match is dealt without the player
+// ("flow-rummy-deals-question-gone.png").
 // The lobby's Find a player lists a bot's rummy tables ("flow-player-search-rummy.png"); a double
 // click on the points table's row opens it, and the player plays a deal to its end
 // ("flow-rummy-found-deal-end.png"); in English and in German (the shots with "-de"). From the
@@ -1816,6 +1818,91 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
     EXPECT_TRUE(dealtIn) << seen;
     EXPECT_EQ(confirmations, asked) << "command 14 once per question";
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
+}
+
+// At the deals table the player leaves the question about the next match open: the room's time to
+// answer runs out, the pause before the deal passes and the match is dealt without the player.
+// The question then goes with nothing sent: a Yes pressed then would reach the room too late
+// ("flow-rummy-deals-question-gone.png", the felt of the match dealt without the player).
+TEST(TableRummyFlow, AtTheDealsTableAQuestionLeftOpenGoesWhenItsMatchIsDealtWithoutThePlayer)
+{
+    programtest::CRoomWithContent setup(
+        {"--seed", "12", "--bot-delay-ms", "40", "--hand-pause-ms", "500", "--offer-seconds", "6"},
+        {{kPlayer, kPassword, "", ""}});
+    roomtest::Room& room = setup.room();
+    bool seated = false, asked = false, dealtWithout = false, gone = false, shot = false;
+    uint32_t askedGame = 0;
+    std::string seen;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(windows, 'V', false);
+            if (tableId == 0)
+                return 5;
+            seated = sitByQuickSeating(tableId);
+            if (!seated)
+                return 6;
+            CTableDialogRummy* window = rummyWindowFor(tableId, "the question's text");
+            if (window == nullptr)
+                return 7;
+            const QString prefix =
+                QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
+                    .section("%1", 0, 0);
+            // A match running when the player sat plays to its end first.
+            asked = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               if (questionBoxes(prefix).empty())
+                                                   return false;
+                                               askedGame = stateOf(w).m_gameId;
+                                               return true;
+                                           });
+                },
+                std::chrono::minutes(2) * roomtest::timeScale());
+            if (!asked)
+                return 8;
+            // The question stays unanswered until its match is dealt without the player.
+            dealtWithout = programtest::waitUntil(
+                [&]
+                {
+                    return withRummyWindow(tableId,
+                                           [&](CTableDialogRummy& w)
+                                           {
+                                               const Poker::CRummyClientGameState& s = stateOf(w);
+                                               seen = "state " + std::to_string(s.m_rummyTableState) +
+                                                      " game " + std::to_string(s.m_gameId);
+                                               return s.m_gameId != askedGame &&
+                                                      s.m_rummyTableState ==
+                                                          CTableDialogRummy::kStatePlaying &&
+                                                      s.m_clientIdx < s.m_seats.size() &&
+                                                      (s.m_seats[s.m_clientIdx].m_stateFlags &
+                                                       CTableDialogRummy::kSeatInDeal) == 0;
+                                           });
+                },
+                roomtest::kLimit);
+            if (!dealtWithout)
+                return 9;
+            gone = programtest::waitUntil([&] { return questionBoxes(prefix).empty(); }, roomtest::kLimit);
+            shot = shotAtRest(tableId, "flow-rummy-deals-question-gone");
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << seen;
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(dealtWithout) << seen;
+    EXPECT_TRUE(gone) << "the question still open in game " << seen;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(
+        conversationLines(conversation, {"\"dir\":\"in\"", "\"type\":\"PlayerCommand\"", "command=[i] 14"}),
+        0)
+        << "nothing answered";
 }
 
 // The lobby's Find a player lists the rummy tables a bot sits at beside its poker tables; a double

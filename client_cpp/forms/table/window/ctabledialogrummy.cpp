@@ -573,10 +573,24 @@ void CTableDialogRummy::updateWithDrawingGameState(bool redraw, bool animate)
         else if (!m_resultsShownByUser)
             panel->showWindow(false);
     }
+    closeStalePoolQuestion(*state);
     const CClientSeat* seat = ownSeat(*state);
     if (state->m_rummyTableState == kStateResults && seat != nullptr &&
         (seat->m_stateFlags & kSeatConfirm) != 0)
         askPoolParticipation();
+}
+
+void CTableDialogRummy::closeStalePoolQuestion(const CRummyClientGameState& state)
+{
+    // The room takes a Yes while it asks and in the pause before the match's deal; once that deal
+    // is in play (a game of its own) the question has no answer left.
+    if (m_poolQuestionBox.isNull() || int64_t(state.m_gameId) == m_poolQuestionDeal ||
+        (state.m_rummyTableState != kStatePlaying && state.m_rummyTableState != 3))
+        return;
+    QWidget* box = m_poolQuestionBox.data();
+    m_poolQuestionBox.clear();
+    // Closed on the player's behalf: its callback hears no Yes.
+    closeNativeMessageBox(box);
 }
 
 void CTableDialogRummy::checkRefusedDeclaration(const CRummyClientGameState& state)
@@ -674,6 +688,7 @@ void CTableDialogRummy::askPoolParticipation()
     askQuestion(text, captionText(),
                 [this](int answer, bool)
                 {
+                    m_poolQuestionBox.clear();
                     if (answer != kRummyYes)
                         return;
                     if (ITableWindowServices* s = services())
@@ -681,6 +696,7 @@ void CTableDialogRummy::askPoolParticipation()
                                          kPoolConfirmCommand, {},
                                          static_cast<const CTableDialogCommon*>(this));
                 });
+    m_poolQuestionBox = m_nativeMessageBoxes.empty() ? nullptr : m_nativeMessageBoxes.back().box.data();
 }
 
 void CTableDialogRummy::onTimerFired(scl::CTimer* timer)

@@ -8,6 +8,9 @@
 
 #include "gamestate/crummyclientgamestate.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -134,6 +137,9 @@ private:
     void redrawHand();
     void updateRummyButtons();
     void askPoolParticipation();
+    // The question left open while its match is dealt without the seat goes: a Yes then would
+    // come too late for the room.
+    void closeStalePoolQuestion(const CRummyClientGameState& state);
     // A declaration the room refused: said on the felt, and marked in the deal's results.
     void checkRefusedDeclaration(const CRummyClientGameState& state);
     void markRefusedDeclaration();
@@ -156,8 +162,9 @@ private:
     int64_t m_resultsShownDeal = -1;
     bool m_cardDragging = false;
     bool m_pauseRunning = false;
-    // The deal whose pool question was asked (asked once a deal).
+    // The deal whose pool question was asked (asked once a deal), and its box while open.
     int64_t m_poolQuestionDeal = -1;
+    QPointer<QWidget> m_poolQuestionBox;
     // The game in which the player declared before anyone won (-1: none), whether the room's
     // refusal was said, the latest hand results' number then, and the refused deal's results.
     int64_t m_declaredGame = -1;

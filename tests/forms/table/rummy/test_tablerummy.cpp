@@ -606,4 +606,52 @@ TEST_F(RummyWindowTest, ThePoolQuestionComesOncePerDealAndYesSends14)
     EXPECT_EQ(m_host.m_boxes.count(), 2);
 }
 
+// The question is about the match the room deals next: left open until that match is dealt without
+// the seat, it goes, and a Yes can no longer be pressed for nothing. In the pause before the deal
+// it stays, and a Yes there still takes the seat in.
+TEST_F(RummyWindowTest, ThePoolQuestionGoesWhenItsMatchIsDealtWithoutTheSeat)
+{
+    const std::string confirm = "PlayerCommand " + std::to_string(kTableId) + " 0 14";
+    const struct
+    {
+        const char* name;
+        int32_t nextState;
+        uint32_t nextGame;
+        uint32_t seatFlags;
+        bool open;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"the match dealt without the seat", CTableDialogRummy::kStatePlaying, 1, 0, false, {}},
+        {"its laying down without the seat", 3, 1, 0, false, {}},
+        {"the pause before its deal", CTableDialogRummy::kStatePause, 0, 0, true, {confirm}},
+        {"the results again",
+         CTableDialogRummy::kStateResults,
+         0,
+         CTableDialogRummy::kSeatConfirm,
+         true,
+         {confirm}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open('V');
+        CRummyClientGameState s = deal(kHand, {}, 'V');
+        s.m_rummyTableState = CTableDialogRummy::kStateResults;
+        s.m_seats[0].m_stateFlags = CTableDialogRummy::kSeatConfirm;
+        apply(s);
+        ASSERT_TRUE(m_window->hasNativeMessageBoxes()) << "asked";
+        // The next state comes before the player answers.
+        s.m_rummyTableState = c.nextState;
+        s.m_gameId += c.nextGame;
+        s.m_seats[0].m_stateFlags = c.seatFlags;
+        s.m_seats[0].m_cards = Poker::CCardsSet();
+        apply(s);
+        EXPECT_EQ(m_window->hasNativeMessageBoxes(), c.open);
+        settle();
+        EXPECT_EQ(sent(), c.sent);
+        m_host.closeAll();
+        m_host.m_services.m_requests.clear();
+    }
+}
+
 } // namespace rummywindowtest
