@@ -33,10 +33,22 @@ gui::CTableSkinsManager& rummyTableSkins(uint32_t tableId)
     return *skins;
 }
 
-// The cards of a hand as the results write them: a group's cards together, groups apart by a bar,
-// cards in no group (a hand laid open as held, the rest after the groups) apart by a space, so that
-// the lines break between cards and groups only.
-CStringUtf8 handText(const CCardsSet& hand)
+constexpr int kPrintedJokerRank = 13;
+
+// One card as the results write it: a wild card (the deal's wild rank, aces when a printed joker
+// was cut) with the skin's mark; a printed joker names itself.
+CStringUtf8 cardText(int card, int wildJoker, const CStringUtf8& wildMark)
+{
+    const CStringUtf8 text = utils::cardsSetText(CCardsSet(std::vector<int>{card}));
+    if (card / 4 == kPrintedJokerRank || !CRummyClientGameState::isWildCard(card, wildJoker))
+        return text;
+    return lum::base::formatPlaceholders(wildMark, text);
+}
+
+// The cards of a hand as the results write them: each card apart by a space, groups apart by a
+// bar (cards in no group, a hand laid open as held or the rest after the groups, after a bar
+// too), so that every card reads alone and the lines break between cards only.
+CStringUtf8 handText(const CCardsSet& hand, int wildJoker, const CStringUtf8& wildMark)
 {
     const std::vector<int>& cards = hand.cards();
     CStringUtf8 text;
@@ -45,15 +57,20 @@ CStringUtf8 handText(const CCardsSet& hand)
     {
         if (g > 0)
             text += " | ";
-        CCardsSet group(hand.groupCards(g));
-        text += utils::cardsSetText(group);
+        const std::vector<int> group = hand.groupCards(g);
+        for (size_t i = 0; i < group.size(); ++i)
+        {
+            if (i > 0)
+                text += " ";
+            text += cardText(group[i], wildJoker, wildMark);
+        }
         grouped += hand.groupSize(g);
     }
     for (size_t i = grouped; i < cards.size(); ++i)
     {
         if (i > 0)
             text += i == grouped ? " | " : " ";
-        text += utils::cardsSetText(CCardsSet(std::vector<int>{cards[i]}));
+        text += cardText(cards[i], wildJoker, wildMark);
     }
     return text;
 }
@@ -132,7 +149,8 @@ void CTableRummyResultsPanel::fillResults()
                 continue;
             const CClientSeat& s = state.m_seats[size_t(seat)];
             m_rows.push_back(CRummyResultRow{s.m_nick, s.m_cards, s.m_points, seat, result.m_score,
-                                             result.m_won, int64_t(result.m_funds), result.m_type});
+                                             result.m_won, int64_t(result.m_funds), result.m_type,
+                                             state.m_wildJoker});
         }
     std::sort(m_rows.begin(), m_rows.end(),
               [](const CRummyResultRow& a, const CRummyResultRow& b)
@@ -179,7 +197,7 @@ CStringUtf8 CTableRummyResultsPanel::gridRowColData(scl::CGrid* grid, int row, c
         return r.type >= 0 && r.type <= 3 ? getText(ids[r.type]) : CStringUtf8();
     }
     if (columnId == "cards")
-        return handText(r.cards);
+        return handText(r.cards, r.wildJoker, getText("dlg.table-rummy-results.wild-card"));
     if (columnId == "points")
         return CStringUtf8::fromInt32(r.score);
     if (columnId == "funds")

@@ -6,6 +6,7 @@
 // texts from the Cards column's room. Filled from the rummy game state whenever it is initialised
 // or shown; its close button hides it. Owned by the rummy table window. GUI thread.
 
+#include "gamestate/crummyclientgamestate.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "logic/cardsset.h"
 #include "scl/ui/ibutton.h"
@@ -32,6 +33,8 @@ struct CRummyResultRow
     int32_t won = 0;
     int64_t funds = 0;
     int32_t type = 3;
+    // The wild joker of the deal the hand was played in (no card: none).
+    int32_t wildJoker = CRummyClientGameState::kNoCard;
 };
 
 class CTableRummyResultsPanel : public gui::CWidgetPokerPanel,

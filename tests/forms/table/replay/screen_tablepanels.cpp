@@ -5,7 +5,8 @@
 // their declared groups: "rummy-results-groups.png", "rummy-results-groups-de.png"; a pool and a
 // deals deal's long groups beside the totals: "rummy-results-groups-pool.png",
 // "rummy-results-groups-pool-de.png", "rummy-results-groups-deals.png",
-// "rummy-results-groups-deals-de.png".
+// "rummy-results-groups-deals-de.png"; hands with wild cards marked at each kind of table:
+// "rummy-results-wild*.png".
 #include "../../windowshot.h"
 #include "chineseresultsfixture.h"
 #include "rummypanelsfixture.h"
@@ -102,8 +103,8 @@ TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
                          card(11, 3), kJoker, kJoker + 3, card(12, 0), card(12, 1), card(1, 1)});
     addDeal(1, {{0, 0, 160, 320, 0}, {1, 60, -60, -120, 1}, {2, 20, -20, -40, 2}});
     setKind('A');
-    const std::string kWinnerEn = "10♥J♥Q♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | Q♦K♦Joker";
-    const std::string kWinnerDe = "10♥B♥D♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | D♦K♦Joker";
+    const std::string kWinnerEn = "10♥ J♥ Q♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | Q♦ K♦ Joker";
+    const std::string kWinnerDe = "10♥ B♥ D♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | D♦ K♦ Joker";
     Poker::CLocalizedStringBundle& skin =
         Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const char* language : {"", "de"})
@@ -222,8 +223,8 @@ TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
         EXPECT_EQ(cut, "");
         EXPECT_LE(bottom, view->viewport()->height()) << "rows below the list's bottom";
         EXPECT_EQ(cell(panel, 0, "cards"), *item.language != 0
-                                               ? "10♥B♥D♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | D♦K♦Joker"
-                                               : "10♥J♥Q♥K♥ | 9♠10♠Joker | 10♦10♣10♥ | Q♦K♦Joker");
+                                               ? "10♥ B♥ D♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | D♦ K♦ Joker"
+                                               : "10♥ J♥ Q♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | Q♦ K♦ Joker");
         EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }
@@ -287,6 +288,84 @@ TEST_F(RummyPanelsScreen, LooseCardsShowApartAndWrapBetweenCards)
         }
         EXPECT_EQ(cut, "");
         EXPECT_EQ(together, "") << "loose cards run together";
+        EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
+        panel.showWindow(false);
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+// Hands whose melds hold wild cards (the tens wild) write each card apart and the wild ones with
+// the skin's mark: every cell's lines, and the rows, show whole at a points, a pool and a deals
+// table, in English and in German ("rummy-results-wild.png", "rummy-results-wild-de.png",
+// "rummy-results-wild-pool.png", "rummy-results-wild-pool-de.png", "rummy-results-wild-deals.png",
+// "rummy-results-wild-deals-de.png").
+TEST_F(RummyPanelsScreen, WildCardsShowMarkedAndWholeAtEveryKindOfTable)
+{
+    m_state.m_wildJoker = card(8, 3);
+    m_state.m_seats[0].m_cards =
+        grouped({card(9, 2), card(10, 2), card(11, 2), card(8, 0), card(2, 3), card(3, 3), card(8, 1),
+                 card(5, 1), card(5, 0), card(8, 2), card(12, 1), card(12, 0), kJoker},
+                {4, 3, 3, 3});
+    m_state.m_seats[1].m_cards =
+        grouped({card(8, 0), card(8, 1), card(8, 2), card(8, 3), card(0, 2), card(1, 2), kJoker + 1,
+                 card(4, 0), card(4, 1), card(6, 3), card(7, 3), card(12, 2), card(3, 1)},
+                {4, 3, 2});
+    m_state.m_seats[2].m_cards = Poker::CCardsSet(
+        std::vector<int>{card(8, 0), card(0, 1), card(8, 2), kJoker, card(11, 3), card(8, 3)});
+    addDeal(1, {{0, 0, 160, 1234567, 0}, {1, 60, -60, -120, 1}, {2, 80, -80, -160, 1}});
+    const struct
+    {
+        int32_t kind;
+        const char* language;
+        const char* winner;
+        const char* shot;
+    } cases[] = {
+        {'A', "", "J♥ Q♥ K♥ 10♣(W) | 4♠ 5♠ 10♦(W) | 7♦ 7♣ 10♥(W) | A♦ A♣ Joker", "rummy-results-wild"},
+        {'A', "de", "B♥ D♥ K♥ 10♣(J) | 4♠ 5♠ 10♦(J) | 7♦ 7♣ 10♥(J) | A♦ A♣ Joker", "rummy-results-wild-de"},
+        {'W', "", "J♥ Q♥ K♥ 10♣(W) | 4♠ 5♠ 10♦(W) | 7♦ 7♣ 10♥(W) | A♦ A♣ Joker", "rummy-results-wild-pool"},
+        {'W', "de", "B♥ D♥ K♥ 10♣(J) | 4♠ 5♠ 10♦(J) | 7♦ 7♣ 10♥(J) | A♦ A♣ Joker",
+         "rummy-results-wild-pool-de"},
+        {'V', "", "J♥ Q♥ K♥ 10♣(W) | 4♠ 5♠ 10♦(W) | 7♦ 7♣ 10♥(W) | A♦ A♣ Joker", "rummy-results-wild-deals"},
+        {'V', "de", "B♥ D♥ K♥ 10♣(J) | 4♠ 5♠ 10♦(J) | 7♦ 7♣ 10♥(J) | A♦ A♣ Joker",
+         "rummy-results-wild-deals-de"},
+    };
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.shot);
+        setKind(item.kind);
+        m_state.m_batchNumber = item.kind == 'V' ? 3 : 1;
+        skin.setSuffix(item.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        CTableRummyResultsPanel& panel = results();
+        QTableView* view = panel.grid().tableView();
+        ASSERT_NE(view, nullptr);
+        const QFontMetrics metrics(view->font());
+        std::string cut;
+        int bottom = 0;
+        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        {
+            const int height = view->rowHeight(r);
+            bottom = view->rowViewportPosition(r) + height;
+            for (size_t i = 0; i < panel.grid().columns().size(); ++i)
+            {
+                const int column = int(i);
+                if (view->isColumnHidden(column))
+                    continue;
+                const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
+                const QString text = panel.grid().shownText(r, column);
+                const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+                if (lines.width() > room || lines.height() > height)
+                    cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
+                           std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
+                           std::to_string(height) + " px; ";
+            }
+        }
+        EXPECT_EQ(cut, "");
+        EXPECT_LE(bottom, view->viewport()->height()) << "rows below the list's bottom";
+        EXPECT_EQ(cell(panel, 0, "cards"), item.winner);
         EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }

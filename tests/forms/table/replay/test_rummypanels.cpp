@@ -3,6 +3,9 @@
 // columns.
 #include "rummypanelsfixture.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
 #include "utils/pokerformatter.h"
 
 #include <map>
@@ -47,8 +50,8 @@ TEST_F(RummyPanelsTest, CardsInNoGroupAreWrittenApart)
     } cases[] = {
         {{card(3, 2), kJoker, card(0, 1), card(8, 1)}, {}, "5♥ Joker 2♦ 10♦"},
         {{kJoker, kJoker + 1}, {}, "Joker Joker"},
-        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3}, "2♣3♣4♣ | Joker 10♠"},
-        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3, 2}, "2♣3♣4♣ | Joker10♠"},
+        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3}, "2♣ 3♣ 4♣ | Joker 10♠"},
+        {{card(0, 0), card(1, 0), card(2, 0), kJoker, card(8, 3)}, {3, 2}, "2♣ 3♣ 4♣ | Joker 10♠"},
         {{card(12, 1)}, {}, "A♦"},
     };
     for (const auto& item : cases)
@@ -60,6 +63,69 @@ TEST_F(RummyPanelsTest, CardsInNoGroupAreWrittenApart)
         addDeal(1, {{0, 20, -20, 0, 1}});
         EXPECT_EQ(cell(results(), 0, "cards"), item.text);
     }
+}
+
+// The cards of a meld stand apart, a space between each, so that each reads alone; a wild card
+// (the deal's wild rank, the aces when a printed joker was cut) carries the skin's mark in the
+// player's language, and a printed joker is named as one.
+TEST_F(RummyPanelsTest, TheCardsOfAMeldStandApartAndAWildCardIsMarked)
+{
+    constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3, kSeven = 5, kAce = 12;
+    const struct
+    {
+        const char* name;
+        std::vector<int> cards;
+        std::vector<uint64_t> groups;
+        int wildJoker;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"a set with a printed joker",
+         {card(2, kHearts), card(2, kClubs), card(2, kDiamonds), kJoker},
+         {4},
+         card(kSeven, kSpades),
+         "",
+         "4♥ 4♣ 4♦ Joker"},
+        {"a sequence with a wild seven",
+         {card(3, kClubs), card(4, kClubs), card(kSeven, kDiamonds), card(8, kHearts), card(9, kHearts),
+          card(10, kHearts)},
+         {3, 3},
+         card(kSeven, kSpades),
+         "",
+         "5♣ 6♣ 7♦(W) | 10♥ J♥ Q♥"},
+        {"the same in German",
+         {card(3, kClubs), card(4, kClubs), card(kSeven, kDiamonds), card(8, kHearts), card(9, kHearts),
+          card(10, kHearts)},
+         {3, 3},
+         card(kSeven, kSpades),
+         "de",
+         "5♣ 6♣ 7♦(J) | 10♥ J♥ Q♥"},
+        {"aces wild under a cut printed joker",
+         {card(11, kSpades), card(kAce, kSpades), kJoker + 1, card(0, kDiamonds)},
+         {3},
+         kJoker + 2,
+         "",
+         "K♠ A♠(W) Joker | 2♦"},
+        {"no wild joker known",
+         {card(kSeven, kClubs), card(kSeven, kDiamonds), card(kSeven, kHearts)},
+         {3},
+         Poker::CRummyClientGameState::kNoCard,
+         "",
+         "7♣ 7♦ 7♥"},
+    };
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        skin.setSuffix(item.language);
+        m_state.m_seats[0].m_cards = grouped(item.cards, item.groups);
+        m_state.m_wildJoker = item.wildJoker;
+        m_state.m_handResults.clear();
+        addDeal(1, {{0, 20, -20, 0, 1}});
+        EXPECT_EQ(cell(results(), 0, "cards"), item.text);
+    }
+    skin.setSuffix("");
 }
 
 TEST_F(RummyPanelsTest, AnUnknownResultTypeGivesAnEmptyResultCell)
