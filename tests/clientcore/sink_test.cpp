@@ -4,6 +4,9 @@
 #include "clientcore/notify/cnotificationsink.h"
 #include "clientcore/notify/inotificationsinkui.h"
 
+#include <QEvent>
+#include <QObject>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -352,20 +355,58 @@ TEST(Sink, FailedSitDownLogsTheServerText)
     }
 }
 
+// Counts the queued calls that reach an object.
+class CCallCounter : public QObject
+{
+public:
+    explicit CCallCounter(QObject& watched) { watched.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+    int calls = 0;
+};
+
+// Calls the pump posted before the sink detached (its window closed) are taken back with it:
+// none reaches the sink, its target or the log.
 TEST(Sink, DetachedSinkIgnoresCallsAlreadyPosted)
 {
     SinkFixture f(0);
-    f.dm.push(CNotification::ntReady);
+    CCallCounter counter(*f.sink);
+    for (int i = 0; i < 3; ++i)
+        f.dm.push(CNotification::ntReady);
     f.dm.slot.runCycle();
     f.sink->detachNotifications();
     takeLog();
     processEvents();
     EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(counter.calls, 0);
     const std::string log = takeLog();
-    if (!log.empty())
-    {
-        EXPECT_NE(log.find("called with detached sink, ignored."), std::string::npos) << log;
-    }
+    EXPECT_EQ(log.find("detached sink"), std::string::npos) << log;
+}
+
+// A target that closes its window (detaching its sink) in a handler hears nothing of the calls
+// already posted behind that one.
+TEST(Sink, TargetThatDetachesInAHandlerHearsNoLaterCall)
+{
+    SinkFixture f(0);
+    CCallCounter counter(*f.sink);
+    f.sink->setNotifyLobbyDisconnect(true);
+    f.target.onLoggedOutHook = [&] { f.sink->detachNotifications(); };
+    auto disconnected = std::make_unique<CNotification>(CNotification::ntDisconnected);
+    disconnected->setTag("lobby");
+    f.dm.queue.push(std::move(disconnected));
+    f.dm.push(CNotification::ntReady);
+    f.dm.push(CNotification::ntReady);
+    takeLog();
+    f.dm.slot.runCycle();
+    processEvents();
+    EXPECT_EQ(f.log, (Log{"t.onLoggedOut"}));
+    EXPECT_EQ(counter.calls, 1);
+    const std::string log = takeLog();
+    EXPECT_EQ(log.find("detached sink"), std::string::npos) << log;
 }
 
 TEST(Sink, TargetThatDestroysItsSinkInAHandlerGetsNothingMore)
@@ -446,6 +487,35 @@ TEST(Sink, APumpDestroyedBeforeItsSinkLeavesTheSinkDetached)
     pump.reset();
     processEvents();
     EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(sink->isAttached());
+    sink->attachNotifications(&target);
+    EXPECT_FALSE(sink->isAttached());
+    sink.reset();
+}
+
+// The pump goes first with many calls posted: the first that finds it gone takes the others back,
+// and the log stays clean.
+TEST(Sink, APumpDestroyedFirstLeavesNoCallBehind)
+{
+    Log log;
+    CFakeDataModel dm;
+    CUiDouble ui(log);
+    CTarget target(log, 0);
+    auto pump = std::make_unique<CNotificationPump>(&dm, false);
+    auto sink = std::make_unique<CNotificationSink>(&dm, pump.get(), true, &ui);
+    CCallCounter counter(*sink);
+    sink->attachNotifications(&target);
+    pump->resume();
+    for (int i = 0; i < 3; ++i)
+        dm.push(CNotification::ntReady);
+    dm.slot.runCycle();
+    pump.reset();
+    takeLog();
+    processEvents();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(counter.calls, 1);
+    const std::string text = takeLog();
+    EXPECT_EQ(text.find("detached sink"), std::string::npos) << text;
     EXPECT_FALSE(sink->isAttached());
     sink->attachNotifications(&target);
     EXPECT_FALSE(sink->isAttached());

@@ -10,6 +10,8 @@
 
 #include "lum/logging/clogger.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -107,15 +109,25 @@ void CNotificationSink::detachNotifications()
             m_pumpHandle->pump->detachSink(this);
     }
     m_targetSink = nullptr;
+    // The pump posts no more; the calls it posted before have nothing left to take.
+    dropPostedCalls();
+}
+
+void CNotificationSink::dropPostedCalls()
+{
+    // The pump's calls are the only queued calls this object gets.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
 CNotificationPtr CNotificationSink::takeNotification()
 {
-    std::lock_guard<std::mutex> guard(m_pumpHandle->lock);
+    std::unique_lock<std::mutex> guard(m_pumpHandle->lock);
     if (m_pumpHandle->pump == nullptr)
     {
         // The pump went first: whatever it had posted for this sink went with it.
+        guard.unlock();
         m_attached = false;
+        dropPostedCalls();
         return nullptr;
     }
     return m_pumpHandle->pump->popNotification(this);
@@ -400,7 +412,8 @@ void CNotificationSink::onServerErrorMessage(const CNotification* notification)
     const Poker::CMessage* request = notification != nullptr ? notification->secondMessage() : nullptr;
     if (request != nullptr && isQuietRequest(request->typeId()))
         return;
-    QTimer::singleShot(0, this, &CNotificationSink::showErrorMessage);
+    // Queued to an object of its own: a detach takes back the pump's calls, not this one.
+    QTimer::singleShot(0, &m_errorBoxCalls, [this] { showErrorMessage(); });
 }
 
 void CNotificationSink::showErrorMessage()

@@ -88,6 +88,8 @@ private:
     void act(int bit, Action action, const cdm::CNotification* notification);
     void serverError(const cdm::CNotification* notification);
     void dropTargetDeferredAction();
+    // Takes back the pump's calls still queued for this sink.
+    void dropPostedCalls();
     bool isMine(const void* requester) const;
     // The reply of a response to this sink or its target, or null.
     const Poker::CMessage* ownReply(const cdm::CNotification* notification) const;
@@ -105,6 +107,8 @@ private:
     bool m_notifyLogout = false;
     bool m_notifyLobbyDisconnect = false;
     lum::base::CStringUtf8 m_lastError;
+    // Receives the queued calls that show the error box.
+    QObject m_errorBoxCalls;
 };
 
 } // namespace Poker::cc
