@@ -77,6 +77,11 @@ void CExtendedLobbyWindow::closeWindow()
         m_extended->closeForm(0);
 }
 
+QRect CExtendedLobbyWindow::menuBarArea() const
+{
+    return menuBarOnScreen(widgetOf(*m_extended));
+}
+
 bool CExtendedLobbyWindow::isShown() const
 {
     const QWidget* widget = widgetOf(*m_extended);

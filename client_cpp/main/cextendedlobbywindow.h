@@ -28,6 +28,7 @@ public:
     void setStatusText(const lum::base::CStringUtf8& text) override;
     lum::base::CStringUtf8 statusText() const override;
     void closeWindow() override;
+    QRect menuBarArea() const override;
     bool isShown() const override;
     bool isActive() const override;
     void closeWithExitCode(int result, int exitCode) override;

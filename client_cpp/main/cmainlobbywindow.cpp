@@ -40,6 +40,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -156,6 +158,23 @@ QWidget* widgetOf(const gui::CWidgetPokerDialog& lobby)
     return lobby.isWindow() ? qobject_cast<QWidget*>(lobby.qObject()) : nullptr;
 }
 } // namespace
+
+QRect CMainLobbyWindow::menuBarArea() const
+{
+    return menuBarOnScreen(widgetOf(*m_window));
+}
+
+QRect CMainLobbyWindow::menuBarOnScreen(const QWidget* window)
+{
+    if (window == nullptr || !window->isVisible())
+        return QRect();
+    // A main window's own bar, else a bar the skin placed on the window.
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(window);
+    const QWidget* bar = mainWindow != nullptr ? mainWindow->menuWidget() : window->findChild<QMenuBar*>();
+    if (bar == nullptr || !bar->isVisible())
+        return QRect();
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+}
 
 bool CMainLobbyWindow::isShown() const
 {

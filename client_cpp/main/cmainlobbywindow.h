@@ -6,8 +6,12 @@
 #include "clientcore/appmanager/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
+#include <QRect>
+
 #include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace Poker::cc
 {
@@ -58,6 +62,7 @@ public:
     void setStatusText(const lum::base::CStringUtf8& text) override;
     lum::base::CStringUtf8 statusText() const override;
     void closeWindow() override;
+    QRect menuBarArea() const override;
 
     // --- IDesktopMainWindow
     bool isShown() const override;
@@ -183,6 +188,8 @@ protected:
     };
     CMainLobbyWindow(cc::CAppManager& manager, CServicesOnly);
     cc::CAppManager& manager() const { return m_manager; }
+    // The menu bar of the window where it lies on the screen; empty when it shows none.
+    static QRect menuBarOnScreen(const QWidget* window);
     // The requester of the lobby's requests (the lobby object; replies come back to it).
     const void* m_lobbyRequester = nullptr;
     int m_exitCode = 0;

@@ -789,6 +789,73 @@ TEST_F(TableWindowsTest, ANewWindowKeepsOffTheActionButtonsOfSeatedTables)
     }
 }
 
+TEST_F(TableWindowsTest, ANewWindowKeepsOffTheLobbysMenuBar)
+{
+    // Windows of 810 x 630 with their buttons at 420, 500 (380 x 100) within.
+    struct Case
+    {
+        const char* what;
+        QRect screen;
+        QRect bar;
+        std::vector<QPoint> open;
+        bool seated;
+        QPoint opensAt;
+        QPoint expected;
+    };
+    const QRect small(0, 0, 1440, 900);
+    const QRect wide(0, 0, 1920, 1200);
+    const QRect centredBar(444, 213, 1024, 22);
+    const Case cases[] = {
+        {"watching, the first below the bar: one cascade step",
+         wide,
+         centredBar,
+         {{560, 300}},
+         false,
+         {560, 300},
+         {600, 340}},
+        {"watching, the bar at the top: past the bottom the cascade starts again below it",
+         small,
+         QRect(0, 0, 1440, 22),
+         {{300, 200}, {340, 240}},
+         false,
+         {300, 200},
+         {40, 40}},
+        {"seated, the lobby centred: below its bar, beside the seated table's buttons",
+         wide,
+         centredBar,
+         {{560, 300}},
+         true,
+         {560, 300},
+         {0, 240}},
+    };
+    for (const Case& c : cases)
+    {
+        m_ui.m_screen = c.screen;
+        m_windows.m_lobbyMenuBar = [&c] { return c.bar; };
+        std::vector<CFakeDialog*> open;
+        for (size_t i = 0; i < c.open.size(); ++i)
+        {
+            CFakeDialog* window = addWindow(IAppPokerDialog::kindPokerTable, uint32_t(i + 1));
+            window->m_rect.moveTopLeft(c.open[i]);
+            window->m_seated = c.seated;
+            open.push_back(window);
+        }
+        CFakeDialog* added = addWindow(IAppPokerDialog::kindPokerTable, 9);
+        added->m_rect.moveTopLeft(c.opensAt);
+        m_windows.placeNewTableDialog(added);
+        EXPECT_EQ(rectText(added->m_rect), rectText(QRect(c.expected, QSize(810, 630)))) << c.what;
+        EXPECT_FALSE(added->m_rect.intersects(c.bar)) << c.what;
+        EXPECT_TRUE(c.screen.contains(added->m_rect)) << c.what;
+        for (CFakeDialog* window : open)
+            if (window->m_seated)
+                EXPECT_FALSE(added->m_rect.intersects(window->actionArea())) << c.what;
+        open.push_back(added);
+        for (CFakeDialog* window : open)
+            m_windows.unregisterPokerDialog(window, tableDialogId(false, window->m_table, false, 0));
+        m_dialogs.clear();
+    }
+}
+
 TEST_F(TableWindowsTest, LayoutsNeedALoggedInPlayer)
 {
     addWindow(IAppPokerDialog::kindPokerTable, 1);

@@ -154,6 +154,10 @@ CAppTableWindows& CAppManager::tableDialogs()
             if (m_pump)
                 m_pump->tableWindowOpened(id);
         };
+        m_tableDialogs->m_lobbyMenuBar = [this] {
+            return m_mainDialog != nullptr && m_mainDialog->isWindow() ? m_mainDialog->menuBarArea()
+                                                                       : QRect();
+        };
     }
     return *m_tableDialogs;
 }

@@ -638,7 +638,8 @@ void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
         return;
     const std::vector<IAppPokerDialog*> windows = tableWindows();
     std::vector<QRect> taken;
-    // The action buttons of the tables where the player is seated stay in sight.
+    // The action buttons of the tables where the player is seated and the lobby's menu bar stay in
+    // sight.
     std::vector<QRect> guarded;
     for (IAppPokerDialog* window : windows)
         if (window != dialog)
@@ -647,6 +648,8 @@ void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
             if (window->isSeated())
                 guarded.push_back(window->actionArea());
         }
+    if (m_lobbyMenuBar)
+        guarded.push_back(m_lobbyMenuBar());
     if (m_tablesLayoutKind != layoutNone)
     {
         checkTablesLayout(dialog);
@@ -665,8 +668,8 @@ void CAppTableWindows::placeNewTableDialog(IAppPokerDialog* dialog)
             return;
         }
     }
-    // No arrangement, or all its places taken: the new window never hides another table, nor the
-    // action buttons of one where the player is seated.
+    // No arrangement, or all its places taken: the new window never hides another table, the action
+    // buttons of one where the player is seated, nor the lobby's menu.
     const QRect rect = dialog->windowRect();
     const QRect place =
         nextClearCascadeRect(rect, taken, guarded, m_ui != nullptr ? m_ui->availableScreen() : QRect());

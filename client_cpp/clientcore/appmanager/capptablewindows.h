@@ -90,6 +90,9 @@ public:
     std::function<void(IAppPokerDialog* dialog, bool registered)> m_tableWindowRegistration;
     // Tells the notification pump the id of a window just opened.
     std::function<void(const lum::base::CStringUtf8& id)> m_tableWindowOpened;
+    // The lobby's menu bar where it lies on the screen (empty: none); a new table window keeps clear
+    // of it.
+    std::function<QRect()> m_lobbyMenuBar;
     // The platform kind ("desktop").
     lum::base::CStringUtf8 m_platformKind = "desktop";
 

@@ -2,6 +2,8 @@
 
 #include "lum/base/cstringutf8.h"
 
+#include <QRect>
+
 #include <memory>
 
 namespace Poker::cc
@@ -25,6 +27,8 @@ public:
     virtual lum::base::CStringUtf8 statusText() const = 0;
     // Closes the window, which ends the event loop.
     virtual void closeWindow() = 0;
+    // Its menu bar where it lies on the screen; empty when it shows none.
+    virtual QRect menuBarArea() const { return QRect(); }
 };
 
 // The window that brings the content up to date before the main window.
