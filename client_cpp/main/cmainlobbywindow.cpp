@@ -221,6 +221,7 @@ bool CMainLobbyWindow::closeTableWindows(cc::CAppManager& manager)
     cc::CAppTableWindows& windows = manager.tableDialogs();
     if (windows.dialogs().empty())
         return true;
+    const size_t open = windows.dialogs().size();
     for (cc::IAppPokerDialog* dialog : windows.dialogs())
         dialog->closeDialog(7);
     if (!windows.dialogs().empty())
@@ -243,9 +244,14 @@ bool CMainLobbyWindow::closeTableWindows(cc::CAppManager& manager)
     // now, before the data model and the pump the windows read go.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!windows.dialogs().empty())
+    const size_t left = windows.dialogs().size();
+    const size_t closed = open > left ? open - left : 0;
+    LUM_LOG_INFO(s_mainLobbyWindowLogger,
+                 lum::base::CStringUtf8::fromUInt64(closed) +
+                     (closed == 1 ? " table window closed" : " table windows closed"));
+    if (left != 0)
         LUM_LOG_WARN(s_mainLobbyWindowLogger, "A table window did not close");
-    return windows.dialogs().empty();
+    return left == 0;
 }
 
 void CMainLobbyWindow::clearMainDialog()
