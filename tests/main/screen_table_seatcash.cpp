@@ -4,7 +4,8 @@
 // player sits out with the table's sit-out box (asked for a blind meanwhile, he posts it and folds
 // with the table's buttons), adds chips between hands through the seat-cash dialog (the stack grows
 // by the amount) and comes back with the back button; the room's state shows the seat away and back.
-// A stack lost all in brings the seat-cash dialog once the table has drawn the hand's end.
+// A stack lost all in brings the seat-cash dialog once the table has drawn the hand's end; a stack
+// left below the table's minimum buy-in brings its add-chips dialog once the hand is over.
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -800,6 +801,161 @@ TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
         << "the dialog opened over a hand still drawn as running (table state " << drawnTableState << ")";
     EXPECT_EQ(drawnBoard, 5u) << "the dialog opened before the run-out was drawn";
     EXPECT_TRUE(shot);
+}
+
+// The own seat's latest game (0: none yet).
+uint32_t latestGameNow()
+{
+    uint32_t game = 0;
+    programtest::withTableWindow(kTableId,
+                                 [&game](CTableDialog& window)
+                                 {
+                                     Poker::CClientGameStateBase s;
+                                     if (window.dataHelper()->latestGameState(s))
+                                         game = s.m_gameId;
+                                     return true;
+                                 });
+    return game;
+}
+
+// At the player's turn as the table draws it: a blind posted, anything else folded with the
+// table's buttons (each decision pressed once); whether a button was pressed.
+bool postOrGiveUp(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
+{
+    constexpr int kFold = 1, kSmallBlind = 6, kBigBlind = 7;
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+        return false;
+    for (int wanted : {kBigBlind, kSmallBlind, kFold})
+        if (s.m_availableActions.count(wanted) != 0)
+        {
+            if (!pressed.insert({s.m_gameId * 64 + s.m_availableActions.size(), wanted}).second)
+                return false;
+            for (const auto& button : window.actionButtons())
+                if (button && button->isWindow() && !button->isHidden() && button->action() == wanted &&
+                    programtest::click(button.get()))
+                    return true;
+            pressed.erase({s.m_gameId * 64 + s.m_availableActions.size(), wanted});
+            return false;
+        }
+    return false;
+}
+
+// Heads-up, the player buys in with the table's minimum and gives up his blinds: once a hand leaves
+// his stack below the minimum and is over, the table offers him its add-chips dialog
+// ("table-add-chips-short-stack.png"); its OK sends the chips and the stack is back at the minimum.
+TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
+{
+    const char* const kHeadsUpXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)";
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500"},
+                                        {{kPlayer, kPassword, "", ""}}, kHeadsUpXml);
+    bool seated = false;
+    int64_t minimum = 0;
+    int64_t shortStack = -1;
+    uint32_t shortGame = 0;
+    uint32_t lastGame = 0;
+    bool dialogShown = false;
+    bool forAdding = false;
+    bool shot = false;
+    bool okPressed = false;
+    bool backAtMinimum = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
+                options->setDontConfirmFold(true);
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            minimum = table.m_minBuyinAmount;
+            if (minimum <= 0)
+                return 6;
+            model->requestSitDown(kTableId, 1, -1, minimum, lum::base::CStringUtf8(), nullptr);
+            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            if (!seated)
+                return 7;
+            // He plays his hands out (blinds, folds) until the offer comes, or two deals after the
+            // hand that left him short without one.
+            std::set<std::pair<uint32_t, int>> pressed;
+            const auto play = [&pressed]
+            {
+                programtest::withTableWindow(kTableId, [&pressed](CTableDialog& window)
+                                             { return postOrGiveUp(window, pressed); });
+            };
+            dialogShown = waitUntil(
+                [&]
+                {
+                    if (programtest::shownSeatCashDialog(kTableId) != nullptr)
+                        return true;
+                    const COwnSeat own = ownSeatNow();
+                    lastGame = latestGameNow();
+                    if (shortGame == 0 && own.seated && own.stack < minimum &&
+                        (own.tableState == 0 || own.tableState == 3))
+                    {
+                        shortStack = own.stack;
+                        shortGame = lastGame;
+                    }
+                    if (shortGame != 0 && lastGame >= shortGame + 2)
+                        return true;
+                    play();
+                    return false;
+                },
+                roomtest::kLimit);
+            CSeatCashDialog* dialog = programtest::shownSeatCashDialog(kTableId);
+            dialogShown = dialog != nullptr;
+            if (!dialogShown)
+                return 0;
+            forAdding = dialog->addChips();
+            // The amounts are counted once the balance has come: the OK enabled.
+            okPressed = waitUntil(
+                [&]
+                {
+                    CSeatCashDialog* adding = programtest::shownSeatCashDialog(kTableId);
+                    if (adding == nullptr || !Poker::scl::WIN(adding->button(1))->isEnabled() ||
+                        model->hasPendingRequests(1))
+                        return false;
+                    if (!shot)
+                        shot = programtest::saveShot(adding, "table-add-chips-short-stack");
+                    return programtest::click(Poker::scl::WIN(adding->button(1)));
+                },
+                roomtest::kLimit);
+            backAtMinimum = waitUntil(
+                [&]
+                {
+                    play();
+                    const COwnSeat own = ownSeatNow();
+                    return own.seated && own.stack >= minimum;
+                },
+                roomtest::kLimit);
+            conversation = setup.room().conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    ASSERT_GT(shortGame, 0u) << "the stack never fell below the minimum of " << minimum;
+    EXPECT_LT(shortStack, minimum);
+    ASSERT_TRUE(dialogShown) << "no add-chips offer for a stack of " << shortStack << " below the minimum of "
+                             << minimum << " (hand " << shortGame << ", the room at hand " << lastGame << ")";
+    EXPECT_TRUE(forAdding);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(okPressed);
+    const std::vector<std::string> sitDowns = logged(conversation, "SitDown");
+    ASSERT_EQ(sitDowns.size(), 2u) << "the buy-in and the chips added";
+    EXPECT_GE(fieldOf(sitDowns[1], "cash"), minimum - shortStack) << sitDowns[1];
+    EXPECT_TRUE(backAtMinimum);
 }
 
 // Seated at a poker cash table while a hand runs (the bots think for minutes), the player adds

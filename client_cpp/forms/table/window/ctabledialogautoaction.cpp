@@ -717,6 +717,26 @@ void CTableDialog::checkSeatCashTopUp()
         }
         return;
     }
+    // A stack the hands have left below the table's minimum buy-in (chips asked for or on their way
+    // counted in): the add-chips dialog is offered once the drawn table is between hands, once until
+    // the stack is back at the minimum.
+    const int64_t tableMinimum = m_tableInfo.m_minBuyinAmount;
+    int64_t coming = s.m_gameId == m_chipsOnTheWayGame ? m_chipsOnTheWay : 0;
+    for (int64_t asked : m_topUpsAsked)
+        coming += asked;
+    if (own == nullptr || tableMinimum <= 0 || stack + coming >= tableMinimum)
+        m_shortStackOffered = false;
+    else if (mayAdd && !isChineseGame() && stack > 0 && betweenHands && !m_shortStackOffered && !asked &&
+             !sitDownPending && !m_forceBuyInDialog && m_emptyStackGameId == 0)
+    {
+        const int32_t drawn = m_dataHelper->drawingStateBase().m_tableState;
+        if (drawn == 0 || drawn == 3)
+        {
+            m_shortStackOffered = true;
+            requestUserAttention(true);
+            postCall([this] { addMoneyButtonClicked(); }, true);
+        }
+    }
     const bool playing =
         s.m_tableState == 1 || s.m_tableState == 2 || (s.m_tableState == 3 && !isChineseGame());
     if (m_emptyStackGameId != 0 && s.m_gameId >= uint32_t(m_emptyStackGameId) && own != nullptr && playing &&

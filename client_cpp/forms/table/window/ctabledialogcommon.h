@@ -405,6 +405,9 @@ protected:
     int m_checkCallMode = 0;
     int64_t m_armedMaxBet = 0;
     int m_emptyStackGameId = 0;
+    // The add-chips dialog was offered for a stack below the table's minimum buy-in (until the
+    // stack is back at the minimum).
+    bool m_shortStackOffered = false;
     int m_reentryOfferGameId = 0;
     bool m_tournamentSeated = false;
     int m_antiBotAttemptsLeft = 3;

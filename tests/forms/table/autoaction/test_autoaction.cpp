@@ -648,4 +648,73 @@ TEST_F(AutoActionTest, AStackLostAllInAsksForChipsOnlyOnceTheTableShowsTheHandOv
     EXPECT_EQ(window.emptyStackGameId(), 70);
 }
 
+// A stack the hands have left below the table's minimum buy-in offers the add-chips dialog once the
+// hand is over as the table draws it, and once only until the stack is back at the minimum.
+TEST_F(AutoActionTest, AStackBelowTheMinimumBuyInOffersToAddChipsOnceBetweenHands)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_minBuyinAmount = 400;
+    table.m_maxBuyinAmount = 1000;
+    m_host.m_model.m_tables.setTableInfoPermanent(table);
+    CRecordingTable& window = open(table);
+    const struct
+    {
+        const char* step;
+        uint32_t game;
+        int32_t tableState; // 1: in the hand, 3: its end, 0: between hands
+        int64_t stack;
+        size_t offers; // add-chips calls made by then
+    } steps[] = {
+        {"at the minimum between hands", 70, 0, 400, 0},
+        {"below it in a running hand", 71, 1, 390, 0},
+        {"below it at the hand's end", 71, 3, 390, 1},
+        {"still below it at the next deal", 72, 0, 390, 1},
+        {"in the next hand", 72, 1, 380, 1},
+        {"back at the minimum", 73, 0, 600, 1},
+        {"below it again", 74, 0, 150, 2},
+    };
+    for (const auto& step : steps)
+    {
+        CClientGameState s = step.tableState == 1 ? handState() : seatedBetweenHands();
+        s.m_tableState = step.tableState;
+        s.m_gameId = step.game;
+        s.m_seats[0].m_cash = step.stack;
+        store(window, s);
+        window.checkSeatCashTopUp();
+        QApplication::processEvents();
+        EXPECT_EQ(window.m_calls.size(), step.offers) << step.step;
+    }
+
+    // The drawn table still in the hand: not yet.
+    window.m_calls.clear();
+    CClientGameState running = handState();
+    running.m_gameId = 75;
+    CClientGameState ended = seatedBetweenHands();
+    ended.m_tableState = 3;
+    ended.m_gameId = 75;
+    ended.m_seats[0].m_cash = 600;
+    store(window, ended);
+    window.checkSeatCashTopUp();
+    ended.m_seats[0].m_cash = 300;
+    store(window, ended);
+    window.show(running);
+    window.checkSeatCashTopUp();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.m_calls.empty()) << "offered over a hand still drawn as running";
+    window.show(ended);
+    window.checkSeatCashTopUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"add chips"});
+
+    // A table without a minimum never offers.
+    m_host.closeAll();
+    CRecordingTable& plain = openCash();
+    CClientGameState s = seatedBetweenHands();
+    s.m_seats[0].m_cash = 5;
+    store(plain, s);
+    plain.checkSeatCashTopUp();
+    QApplication::processEvents();
+    EXPECT_TRUE(plain.m_calls.empty());
+}
+
 } // namespace autoactiontest
