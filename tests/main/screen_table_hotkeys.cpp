@@ -6,7 +6,8 @@
 // from another window, the player clicks on the felt of the table the program raised at his turn and
 // folds by key, the chat field never clicked ("table-hotkey-fold-after-felt-click.png"); then he
 // clicks into the chat field at his turn and types "f": the letter stays there and no play is sent
-// ("table-hotkey-f-typed-into-chat.png").
+// ("table-hotkey-f-typed-into-chat.png"). F pressed once the table's clock reads "0 s" still folds
+// while the room waits for the player ("table-hotkey-fold-at-zero.png").
 
 #include "realclicksupport.h"
 #include "tableflowsupport.h"
@@ -820,6 +821,155 @@ TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickInt
             return 0;
         });
     EXPECT_EQ(status, 0) << why;
+    EXPECT_TRUE(shot);
+}
+
+// The window's clock ends a turn 2 s before the room's. The player lets his clock run down at a
+// turn he may fold, and presses F through the X server once the table reads "0 s" while the room
+// still waits for him: the fold goes out and the room takes it ("table-hotkey-fold-at-zero.png"),
+// rather than folding him by its timer 2 s later.
+TEST(TableHotKeysFlow, TheFoldKeyAtZeroSecondsFoldsWhileTheRoomStillWaits)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "6"},
+        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    std::string why;
+    std::string looked = "no look";
+    uint32_t pressedGame = 0;
+    int clockLeftMs = -1;
+    bool shot = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            if (programtest::realinput::xtest().display == nullptr ||
+                programtest::realinput::xtest().key == nullptr)
+            {
+                why = "no XTEST keyboard";
+                return 4;
+            }
+            programtest::CLoginFormCloser closer;
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            {
+                why = "no login";
+                return 4;
+            }
+            manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setDontConfirmFold(true);
+            Poker::cc::CTableHotKeys hotKeys;
+            hotKeys.useHotKeys = true;
+            manager.gameOptions()->setTableHotKeys(hotKeys);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (programtest::openTableWindow(windows, table) == nullptr)
+            {
+                why = "no window";
+                return 4;
+            }
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTable);
+            if (!buyIn.okPressed)
+            {
+                why = "no buy-in: " + buyIn.seen;
+                return 4;
+            }
+            // Blinds are posted with the mouse; at a turn he may fold he waits for his clock to run
+            // out, the room's newest state still his turn, and presses F on the table.
+            std::set<std::pair<uint32_t, int>> posted;
+            const bool pressed = programtest::waitUntil(
+                [&]
+                {
+                    return programtest::withTableWindow(
+                        kTable,
+                        [&](Poker::forms::CTableDialog& window)
+                        {
+                            const auto& helper =
+                                static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+                            if (welcomeOnScreen(window))
+                            {
+                                looked = "the welcome on the screen";
+                                return false;
+                            }
+                            const Poker::CClientGameState& drawn = helper.drawingState();
+                            Poker::CClientGameState newest;
+                            if (!window.isPlayerSeated() || !helper.hasClientTurnIn(drawn) ||
+                                !helper.latestGameState(newest) || !(newest == drawn))
+                            {
+                                looked = "no turn of his drawn as the room's newest";
+                                return false;
+                            }
+                            const auto& can = drawn.m_availableActions;
+                            for (int blind : {6, 7})
+                                if (can.count(blind) != 0)
+                                {
+                                    looked = "a blind to post";
+                                    for (const auto& button : window.actionButtons())
+                                        if (button && button->action() == blind &&
+                                            posted.insert({drawn.m_gameId, blind}).second)
+                                            programtest::click(button.get());
+                                    return false;
+                                }
+                            if (can.count(kFold) == 0 || !actionButtonShown(window, kFold))
+                            {
+                                looked = "no fold offered";
+                                return false;
+                            }
+                            if (helper.isClientToAct())
+                            {
+                                looked = "the clock still running";
+                                return false;
+                            }
+                            QWidget* form = widgetOf(&window);
+                            if (QApplication::activeWindow() != form)
+                            {
+                                looked = "the table without the keyboard";
+                                window.bringToFront();
+                                form->activateWindow();
+                                return false;
+                            }
+                            clockLeftMs = helper.turnTimeLeftMs(Poker::CClientGameStateBase::kNoSeat);
+                            pressedGame = drawn.m_gameId;
+                            shot = programtest::saveWithPanels(window, "table-hotkey-fold-at-zero");
+                            return programtest::realChord({'f'});
+                        });
+                },
+                std::chrono::seconds(90));
+            if (!pressed)
+            {
+                why = "no turn ran down to 0 s: " + looked;
+                return 4;
+            }
+            // The room hears a fold of that hand, or moves on without one.
+            programtest::waitUntil(
+                [&]
+                {
+                    for (const std::string& line : loggedPlays(setup.room().conversation()))
+                        if (field(line, "action") == std::to_string(kFold))
+                            return true;
+                    bool movedOn = false;
+                    programtest::withTableWindow(kTable,
+                                                 [&](Poker::forms::CTableDialog& window)
+                                                 {
+                                                     const auto& helper = *window.dataHelper();
+                                                     Poker::CClientGameStateBase newest;
+                                                     movedOn = helper.latestGameState(newest) &&
+                                                               (newest.m_gameId != pressedGame ||
+                                                                newest.m_activeIdx != newest.m_clientIdx);
+                                                     return true;
+                                                 });
+                    return movedOn;
+                },
+                std::chrono::seconds(20));
+            conversation = setup.room().conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << why;
+    EXPECT_EQ(clockLeftMs, 0) << "the key was pressed before the window's clock read 0 s";
+    bool folded = false;
+    for (const std::string& line : loggedPlays(conversation))
+        folded = folded || field(line, "action") == std::to_string(kFold);
+    EXPECT_TRUE(folded) << "the fold key pressed at 0 s, the room still waiting, sent no fold";
     EXPECT_TRUE(shot);
 }
 

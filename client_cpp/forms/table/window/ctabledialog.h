@@ -30,6 +30,7 @@ class IMenuItem;
 
 namespace Poker::gui
 {
+class CGameDataHelper;
 class CTableGraphicsData;
 } // namespace Poker::gui
 
@@ -252,6 +253,9 @@ private:
     // The common window's add-chips test (seat, pending sit-down, open seat-cash dialog).
     bool mayAddChips(const CClientGameState& state) const;
     ITableStakeControls* stakes() const { return m_stakeControlsPanel.get(); }
+    // The drawn turn is the player's and the room's newest state still waits for that decision,
+    // whatever time the window's clock gives it.
+    bool isDecisionStillAwaited(const gui::CGameDataHelper& helper) const;
     // --- player actions and seat options ---
 public:
     // The fold question closed: Yes (5) folds, storing the box's "don't ask again" choice.

@@ -78,7 +78,9 @@ bool CTableDialog::performPlayerAction(int action, bool confirm, bool automatic)
                                                    state.m_clientIdx, m_tableInfo.m_tableId, action));
         return true;
     }
-    if (!helper->isClientToAct())
+    // The window's clock ends the turn a little before the room does: a press after it still goes
+    // while the room's newest state waits for this decision.
+    if (!helper->isClientToAct() && !isDecisionStillAwaited(*helper))
         return true;
     const std::set<int32_t>& allowed = state.m_availableActions;
 
@@ -151,6 +153,16 @@ bool CTableDialog::performPlayerAction(int action, bool confirm, bool automatic)
     }
     gui::CForegroundQueue::instance().remove(this);
     return true;
+}
+
+bool CTableDialog::isDecisionStillAwaited(const gui::CGameDataHelper& helper) const
+{
+    const CClientGameState& drawn = helper.drawingState();
+    CClientGameState latest;
+    if (!helper.hasClientTurnIn(drawn) || !helper.latestGameState(latest) || !helper.hasClientTurnIn(latest))
+        return false;
+    return latest.m_gameId == drawn.m_gameId && latest.m_roundN == drawn.m_roundN &&
+           latest.m_availableActions == drawn.m_availableActions && latest.m_callFunds == drawn.m_callFunds;
 }
 
 void CTableDialog::onFoldQuestionClosed(int result, bool dontAskAgain, bool automatic)

@@ -7,9 +7,9 @@
 #include "tabledialogfixture.h"
 
 #include "gamestate/cclientgamestate.h"
-#include "table/cgamedatahelper.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"
+#include "table/cgamedatahelper.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +21,8 @@ namespace autoactiontest
 using Poker::CClientGameState;
 using Poker::forms::CTableDialog;
 
-// Records performPlayerAction ("act <action> <confirm> <automatic>"), the option setters and the
-// add-chips call; plays no sound but records it.
+// Records performPlayerAction ("act <action> <confirm> <automatic>"; sent on with m_sendActions),
+// the option setters and the add-chips call; plays no sound but records it.
 class CRecordingTable : public CTableDialog
 {
 public:
@@ -32,7 +32,7 @@ public:
     {
         m_calls.push_back("act " + std::to_string(action) + (confirm ? " confirm" : "") +
                           (automatic ? " auto" : ""));
-        return true;
+        return m_sendActions ? CTableDialog::performPlayerAction(action, confirm, automatic) : true;
     }
     void setMuckLosingHand(bool value) override
     {
@@ -100,6 +100,8 @@ public:
     }
 
     std::vector<std::string> m_calls;
+    // The actions recorded also go the window's own way (to the room's services).
+    bool m_sendActions = false;
 };
 
 class AutoActionTest : public tabletest::TableDialogTest

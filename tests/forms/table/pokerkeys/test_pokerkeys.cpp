@@ -112,6 +112,53 @@ protected:
     }
 };
 
+// The window's clock ends the turn 2 s before the room's: the fold key pressed once it reads "0 s"
+// still folds while the room's newest state waits for the player, and sends nothing once the room
+// has moved on.
+TEST_F(PokerKeysTest, TheFoldKeyAfterTheWindowsClockRanOutGoesWhileTheRoomStillWaits)
+{
+    const struct
+    {
+        const char* what;
+        bool clockRunning;
+        bool roomMovedOn;
+        bool sent;
+    } cases[] = {
+        {"the clock running", true, false, true},
+        {"the clock at 0 s, the room still waiting", false, false, true},
+        {"the clock at 0 s, the room past the turn", false, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        CKeysTable& window = openKeys(m_host.cashTable());
+        window.m_sendActions = true;
+        CClientGameState s = turnState({1, 3, 9});
+        s.m_callFunds = 10;
+        s.m_minRaiseFunds = 20;
+        s.m_maxRaiseFunds = 400;
+        s.m_stepFunds = 10;
+        CClientGameState latest = s;
+        if (c.roomMovedOn)
+        {
+            latest.m_activeIdx = 1;
+            latest.m_availableActions.clear();
+            latest.m_seats[0].m_stateFlags |= Poker::CBaseSeat::kFolded;
+        }
+        // The turn drawn with the buttons up, then the window's clock as the case has it.
+        store(window, latest);
+        window.show(s, true);
+        window.SetActionControls(true);
+        window.show(s, c.clockRunning);
+        m_host.m_services.m_requests.clear();
+        hotKey(window, "F");
+        bool folded = false;
+        for (const std::string& r : m_host.requests())
+            folded = folded || r.rfind("PlayEx " + std::to_string(kTableId) + " 0 1 ", 0) == 0;
+        EXPECT_EQ(folded, c.sent) << c.what;
+        m_host.closeAll();
+    }
+}
+
 TEST_F(PokerKeysTest, EachHotKeyPressesItsShownButton)
 {
     CKeysTable& window = openKeys(m_host.cashTable());
