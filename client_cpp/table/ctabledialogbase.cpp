@@ -296,6 +296,14 @@ bool CTableDialogBase::isCatchingUp() const
     // now and not when the drawing reaches it (which may be past this hand's end).
     if (drawingState().m_clientIdx == kNoSeat)
         return true;
+    // The room sent the player away or took him back: the steps up to it are drawn at once, so
+    // that his plate and the back button follow the room's answer, not the drawn moves before it.
+    const CClientGameStateBase& drawn = drawingState();
+    if (latest.m_gameId == drawn.m_gameId && latest.m_clientIdx == drawn.m_clientIdx &&
+        latest.m_clientIdx < latest.m_seats.size() && drawn.m_clientIdx < drawn.m_seats.size() &&
+        ((latest.m_seats[latest.m_clientIdx].m_stateFlags ^ drawn.m_seats[drawn.m_clientIdx].m_stateFlags) &
+         CBaseSeat::kSittingOut) != 0)
+        return true;
     // The room gave the player his turn: the steps before it are drawn at once, so that the
     // buttons come with the turn and not after the animations of the moves before.
     return latest.m_clientIdx == latest.m_activeIdx && !latest.m_availableActions.empty();

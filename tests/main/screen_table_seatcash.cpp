@@ -958,6 +958,124 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
     EXPECT_TRUE(backAtMinimum);
 }
 
+// Sitting out while the bots play a hand, the table's animations on, the player presses "I'm back"
+// with the mouse through the X server: once the room's newest state shows his seat back, the plate
+// no longer reads "Sitting out" and the button is gone before the room deals again, however far the
+// drawn moves trail the room ("table-back-at-once.png").
+TEST(TableSeatCashFlow, IAmBackShowsTheSeatBackAsSoonAsTheRoomTakesIt)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "3000"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    bool seated = false;
+    bool wentAway = false;
+    bool backClicked = false;
+    bool roomTookIt = false;
+    uint32_t answeredGame = 0;
+    bool followed = false;
+    std::string seen = "no look";
+    bool shot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
+                options->setDontConfirmFold(true);
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(true);
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+                return 5;
+            model->requestSitDown(kTableId, 1, -1, 2 * table.m_minBuyinAmount, lum::base::CStringUtf8(),
+                                  nullptr);
+            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            if (!seated)
+                return 6;
+            programtest::closeTablePopUp(kTableId);
+            waitUntil([] { return controlShown("/chksitout"); }, roomtest::kLimit);
+            clickControl("/chksitout");
+            std::set<std::pair<uint32_t, int>> pressed;
+            wentAway = waitUntil(
+                [&]
+                {
+                    const COwnSeat own = ownSeatNow();
+                    if (away(own) && controlShown("/btnback") && own.tableState == 1 &&
+                        (own.flags & Poker::CBaseSeat::kDealt) == 0)
+                        return true;
+                    programtest::withTableWindow(kTableId, [&pressed](CTableDialog& window)
+                                                 { return programtest::postOrFoldOwnTurn(window, pressed); });
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!wentAway)
+                return 7;
+            // "I'm back" clicked as a hand clicks it, the table in front.
+            QWidget* back = nullptr;
+            programtest::withTableWindow(kTableId,
+                                         [&back](CTableDialog& window)
+                                         {
+                                             window.bringToFront();
+                                             back = programtest::widgetOf(window.controlAt("/btnback"));
+                                             return back != nullptr;
+                                         });
+            backClicked = programtest::realClick(back);
+            roomTookIt = waitUntil(
+                [&]
+                {
+                    const COwnSeat own = ownSeatNow();
+                    answeredGame = latestGameNow();
+                    return own.seated && !away(own);
+                },
+                roomtest::kLimit);
+            if (!roomTookIt)
+                return 8;
+            // The plate and the button follow the room's answer, before its next deal.
+            followed = waitUntil(
+                [&]
+                {
+                    bool drawnBack = false;
+                    bool buttonGone = false;
+                    programtest::withTableWindow(
+                        kTableId,
+                        [&](CTableDialog& window)
+                        {
+                            const Poker::CClientGameStateBase& drawn =
+                                window.dataHelper()->drawingStateBase();
+                            drawnBack = drawn.m_clientIdx < drawn.m_seats.size() &&
+                                        (drawn.m_seats[drawn.m_clientIdx].m_stateFlags &
+                                         Poker::CBaseSeat::kSittingOut) == 0;
+                            buttonGone = !programtest::shown(window.controlAt("/btnback"));
+                            seen = std::string("plate ") + (drawnBack ? "back" : "sitting out") +
+                                   ", button " + (buttonGone ? "gone" : "shown") + ", drawn hand " +
+                                   std::to_string(drawn.m_gameId) + ", the room's " +
+                                   std::to_string(latestGameNow());
+                            return true;
+                        });
+                    if (drawnBack && buttonGone)
+                        return latestGameNow() == answeredGame;
+                    return latestGameNow() != answeredGame;
+                },
+                roomtest::kLimit);
+            followed = followed && latestGameNow() == answeredGame;
+            programtest::withTableWindow(
+                kTableId, [&](CTableDialog& window)
+                { return shot = programtest::saveWithPanels(window, "table-back-at-once"); });
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(wentAway);
+    EXPECT_TRUE(backClicked);
+    EXPECT_TRUE(roomTookIt);
+    EXPECT_TRUE(followed) << "the seat back at the room (hand " << answeredGame << "), the window showed "
+                          << seen;
+    EXPECT_TRUE(shot);
+}
+
 // Seated at a poker cash table while a hand runs (the bots think for minutes), the player adds
 // chips up to the table's maximum with the table's Add chips button; they are to arrive before the
 // next hand. Still in that hand he asks for as many again: the room counts the chips on their way
