@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -1073,6 +1074,144 @@ TEST(TableSeatCashFlow, IAmBackShowsTheSeatBackAsSoonAsTheRoomTakesIt)
     EXPECT_TRUE(roomTookIt);
     EXPECT_TRUE(followed) << "the seat back at the room (hand " << answeredGame << "), the window showed "
                           << seen;
+    EXPECT_TRUE(shot);
+}
+
+// With "bring the table to the front at my turn" ticked, a player seated at one table opens a
+// second one and clicks a free seat there: the buy-in dialog shows over the first table, which he
+// has moved to the middle of the screen. His turn comes at the first table and it raises itself:
+// the dialog he opened stays above it, and his click on its Cancel through the X server reaches it
+// ("table-buy-in-over-raised-table.png").
+TEST(TableSeatCashFlow, ABuyInDialogStaysAboveATableRaisedAtTheTurn)
+{
+    const char* const kTwoTablesXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+  <table id="2" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)";
+    constexpr uint32_t kSecondTable = 2;
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}}, kTwoTablesXml);
+    bool seated = false;
+    bool dialogShown = false;
+    bool covered = false;
+    bool turnCame = false;
+    bool tableRaised = false;
+    bool onTop = false;
+    std::string atCancel = "(not looked at)";
+    bool shot = false;
+    bool cancelTaken = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setAutoOpenTable(true);
+            const Poker::CTableInfoPermanent first = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (first.m_tableId == 0 || programtest::openTableWindow(windows, first) == nullptr)
+                return 5;
+            model->requestSitDown(kTableId, 1, -1, 2 * first.m_minBuyinAmount, lum::base::CStringUtf8(),
+                                  nullptr);
+            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            if (!seated)
+                return 6;
+            programtest::closeTablePopUp(kTableId);
+            const Poker::CTableInfoPermanent second = programtest::waitForTable(
+                windows, 'O', [](const Poker::CTableInfo& t) { return t.m_tableId == kSecondTable; });
+            if (second.m_tableId == 0 || programtest::openTableWindow(windows, second) == nullptr)
+                return 7;
+            const auto ownTurnDrawn = []
+            {
+                return programtest::withTableWindow(kTableId,
+                                                    [](CTableDialog& window)
+                                                    {
+                                                        const Poker::CClientGameStateBase& s =
+                                                            window.dataHelper()->drawingStateBase();
+                                                        return s.m_clientIdx < s.m_seats.size() &&
+                                                               s.m_activeIdx == s.m_clientIdx &&
+                                                               !s.m_availableActions.empty();
+                                                    });
+            };
+            // A click on a free seat of the second table, the first one not at his turn.
+            dialogShown = waitUntil(
+                [&]
+                {
+                    if (programtest::shownSeatCashDialog(kSecondTable) != nullptr)
+                        return true;
+                    if (ownTurnDrawn())
+                        return false;
+                    programtest::withTableWindow(
+                        kSecondTable,
+                        [](CTableDialog& window)
+                        {
+                            uint64_t seat = 255;
+                            const Poker::scl::CPoint at = programtest::freeSeatPoint(window, seat);
+                            if (at.x < 0 || window.buyInForNewSeat() || window.seatCashDialogOpen())
+                                return false;
+                            window.bringToFront();
+                            programtest::clickAt(programtest::widgetOf(&window), QPoint(at.x, at.y));
+                            return true;
+                        });
+                    return waitUntil([] { return programtest::shownSeatCashDialog(kSecondTable) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            CSeatCashDialog* dialog = programtest::shownSeatCashDialog(kSecondTable);
+            QWidget* firstForm = programtest::widgetOf(programtest::tableWindow(kTableId));
+            if (!dialogShown || dialog == nullptr || firstForm == nullptr)
+                return 8;
+            QWidget* cancel = programtest::widgetOf(Poker::scl::WIN(dialog->button(0)));
+            const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+            // The first table moved under the dialog's Cancel, the second one over it.
+            QWidget* secondForm = programtest::widgetOf(programtest::tableWindow(kSecondTable));
+            firstForm->move(firstForm->pos() + (at - firstForm->mapToGlobal(firstForm->rect().center())));
+            secondForm->move(firstForm->pos());
+            secondForm->raise();
+            cancel->window()->raise();
+            const QPoint plate =
+                firstForm->mapToGlobal(programtest::ownPlatePoint(*programtest::tableWindow(kTableId)));
+            covered = waitUntil(
+                [&] {
+                    return QApplication::topLevelAt(plate) == secondForm &&
+                           QApplication::topLevelAt(at) == cancel->window();
+                },
+                roomtest::kLimit);
+            turnCame = waitUntil(ownTurnDrawn, roomtest::kLimit);
+            tableRaised = turnCame && waitUntil([&] { return QApplication::topLevelAt(plate) == firstForm; },
+                                                roomtest::kLimit);
+            dialog = programtest::shownSeatCashDialog(kSecondTable);
+            if (dialog == nullptr)
+                return 9;
+            QWidget* top = QApplication::topLevelAt(at);
+            onTop = top == cancel->window();
+            atCancel = top == nullptr            ? "nothing"
+                       : top == firstForm        ? "the raised table"
+                       : top == cancel->window() ? "the dialog"
+                                                 : top->metaObject()->className();
+            const QRect seen = firstForm->frameGeometry() | cancel->window()->frameGeometry();
+            shot = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                       .save(programtest::screenshotPath("table-buy-in-over-raised-table"));
+            programtest::realClickAt(at);
+            cancelTaken = waitUntil([] { return programtest::shownSeatCashDialog(kSecondTable) == nullptr; },
+                                    std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(turnCame);
+    EXPECT_TRUE(tableRaised) << "the first table did not come in front at the turn";
+    EXPECT_TRUE(onTop) << "at the dialog's Cancel the screen shows " << atCancel;
+    EXPECT_TRUE(cancelTaken) << "the click on the dialog's Cancel did not reach it";
     EXPECT_TRUE(shot);
 }
 

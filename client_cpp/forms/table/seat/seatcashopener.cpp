@@ -42,6 +42,8 @@ CSeatCashDialog* openSeatCashDialog(CTableDialogCommon& window, const CSeatCashR
         return nullptr;
     }
     dialog->m_deleteOnClose = true;
+    // The player's buy-in stays in front of another table that comes forward at his turn there.
+    dialog->setKeptAboveRaisedForms(true);
     if (!request.addChips)
         dialog->centerOnScreen();
     dialog->showWindowModal();
