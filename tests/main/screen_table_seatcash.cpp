@@ -1112,6 +1112,7 @@ TEST(TableSeatCashFlow, ABuyInDialogStaysAboveATableRaisedAtTheTurn)
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             manager.gameOptions()->setAnimation(false);
+            manager.gameOptions()->setDontConfirmFold(true);
             manager.gameOptions()->setAutoOpenTable(true);
             const Poker::CTableInfoPermanent first = programtest::waitForTable(
                 windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
@@ -1169,6 +1170,19 @@ TEST(TableSeatCashFlow, ABuyInDialogStaysAboveATableRaisedAtTheTurn)
                 return 8;
             QWidget* cancel = programtest::widgetOf(Poker::scl::WIN(dialog->button(0)));
             const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+            // A turn of his already on at the first table is played (a blind posted or a fold), so
+            // that the raise looked at is the next turn's.
+            std::set<std::pair<uint32_t, int>> played;
+            waitUntil(
+                [&]
+                {
+                    if (!ownTurnDrawn())
+                        return true;
+                    programtest::withTableWindow(kTableId, [&played](CTableDialog& window)
+                                                 { return postOrGiveUp(window, played); });
+                    return false;
+                },
+                roomtest::kLimit);
             // The first table moved under the dialog's Cancel, the second one over it.
             QWidget* secondForm = programtest::widgetOf(programtest::tableWindow(kSecondTable));
             firstForm->move(firstForm->pos() + (at - firstForm->mapToGlobal(firstForm->rect().center())));
