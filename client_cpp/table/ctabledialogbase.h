@@ -230,6 +230,7 @@ public:
     scl::IStatic* infoTip() const { return m_infoTip.get(); }
     scl::IButton* leaveButton() const { return m_leaveButton.get(); }
     scl::IStatic* currentHandLabel() const { return m_currentHand.get(); }
+    scl::IStatic* currentHandValueLabel() const { return m_currentHandValue.get(); }
     scl::IStatic* tableIdLabel() const { return m_tableIdLabel.get(); }
 
     // --- seats ---

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace dialogtest
@@ -825,6 +826,51 @@ TEST_F(DialogTest, TheTableIdLabelHoldsATournamentTablesLongIdInEitherLanguage)
         EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
             << text.toStdString() << " in " << label->contentsRect().width() << " px";
     }
+}
+
+// The hand-number lines of the window read in the player's language: "#" before the number in
+// English, "Nr." in German with no English "#" among the German words. The current hand as the
+// window shows it; the previous hand's line and the one-label forms as the skin writes them.
+TEST_F(DialogTest, TheHandNumberLinesReadInThePlayersLanguage)
+{
+    CTestTableDialog& d = openHoldem();
+    m_fixtures.recordHoldemHand();
+    d.moveToNextStep(false);
+    const auto textOf = [](Poker::scl::IStatic* control)
+    {
+        Poker::scl::IWindow* window = Poker::scl::WIN(control);
+        return control != nullptr && window->isWindow() && window->isVisible() ? window->text().toStdString()
+                                                                               : std::string();
+    };
+    const auto skin = [&](const char* id, const char* number = nullptr)
+    {
+        const CStringUtf8 text = d.getText(id);
+        return (number != nullptr ? lum::base::formatPlaceholders(text, CStringUtf8(number)) : text)
+            .toStdString();
+    };
+    Poker::CLocalizedStringBundle& strings = d.stringBundle();
+    for (const char* suffix : {"", "de"})
+    {
+        strings.setSuffix(suffix);
+        d.updateHandLabels();
+        const std::string lines[] = {textOf(d.currentHandLabel()) + " " + textOf(d.currentHandValueLabel()),
+                                     skin("dlg.table.tablegraphics.hand-prev-cap") + " " +
+                                         skin("dlg.table.tablegraphics.hand-prev-val", "9000"),
+                                     skin("dlg.table.tablegraphics.hand-current", "9001"),
+                                     skin("dlg.table.tablegraphics.hand-prev", "9000")};
+        for (const std::string& line : lines)
+        {
+            SCOPED_TRACE(std::string(*suffix ? "German" : "English") + ": \"" + line + "\"");
+            if (*suffix)
+            {
+                EXPECT_TRUE(std::regex_search(line, std::regex("Nr\\. 900[01]")));
+                EXPECT_EQ(line.find('#'), std::string::npos);
+            }
+            else
+                EXPECT_TRUE(std::regex_search(line, std::regex("#900[01]")));
+        }
+    }
+    strings.setSuffix("");
 }
 
 // A cash table with an ante: the caption line on the felt shows whole in English and German, and the
