@@ -123,6 +123,14 @@ void CTableGraphicsSceneBase::drawSeatCards(uint64_t seat, bool withTooltip, con
         removeCardItems(m_shownCards, seat, -1);
         drawAllCards(seat, cards.cards());
     }
+    // A seat that folded shows its cards at the skin's folded opacity until the next deal.
+    const double opacity =
+        (seatOf(seat).m_stateFlags & CBaseSeat::kFolded) != 0 ? m_graphicsData.m_foldedOpacity : 1.0;
+    for (CardMap* map : {&m_hiddenCards, &m_shownCards, &m_allCards})
+        if (const auto it = map->find(seat); it != map->end())
+            for (const CCardItem& card : it->second)
+                if (card.item != nullptr)
+                    card.item->setOpacity(opacity);
     if (withTooltip)
         updateSeatTooltip(seat);
 }

@@ -65,6 +65,67 @@ TEST_F(SceneTest, BadgesByThePlatesLieOnNoCardsAndNoNames)
     EXPECT_TRUE(found.empty()) << found;
 }
 
+// The cards of a seat that folded are drawn at the skin's folded opacity until the next deal: the
+// client's own hand, a hand shown and then folded and a folded seat's backs; a seat still in the
+// hand keeps its cards whole.
+TEST_F(SceneTest, AFoldedSeatsCardsAreDimmedUntilTheNextDeal)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    ASSERT_LT(data.m_foldedOpacity, 1.0) << "the skin dims what a folded seat draws";
+    struct Case
+    {
+        uint64_t seat;
+        std::vector<int> cards;
+        const char* what;
+    };
+    const Case folded[] = {{0, {card(12, 3), card(11, 3)}, "the client's own hand"},
+                           {1, {card(8, 0), card(8, 1)}, "a hand shown, then folded"},
+                           {3, {-1, -1}, "two backs"}};
+    CClientGameState st = holdem(6);
+    st.m_activeIdx = 4;
+    for (const Case& c : folded)
+    {
+        st.m_seats[c.seat].m_cards.setCards(c.cards);
+        st.m_seats[c.seat].m_stateFlags |= CBaseSeat::kFolded;
+    }
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    const auto opacities = [&](uint64_t seat)
+    {
+        std::vector<double> out;
+        for (const auto* cards : {&s.m_hiddenCards, &s.m_shownCards, &s.m_allCards})
+            if (const auto it = cards->find(seat); it != cards->end())
+                for (const auto& each : it->second)
+                    if (each.item != nullptr && each.item->isVisible())
+                        out.push_back(each.item->opacity());
+        return out;
+    };
+    for (const Case& c : folded)
+    {
+        SCOPED_TRACE(c.what);
+        const std::vector<double> seen = opacities(c.seat);
+        ASSERT_EQ(seen.size(), c.cards.size());
+        for (const double opacity : seen)
+            EXPECT_DOUBLE_EQ(opacity, data.m_foldedOpacity);
+    }
+    for (const double opacity : opacities(2))
+        EXPECT_DOUBLE_EQ(opacity, 1.0) << "a seat in the hand";
+
+    // The next deal: every seat in the hand again.
+    st = holdem(6);
+    prepare(h, data, st);
+    s.refresh(true);
+    for (const Case& c : folded)
+    {
+        SCOPED_TRACE(std::string("dealt again: ") + c.what);
+        const std::vector<double> seen = opacities(c.seat);
+        ASSERT_EQ(seen.size(), 2u);
+        for (const double opacity : seen)
+            EXPECT_DOUBLE_EQ(opacity, 1.0);
+    }
+}
+
 TEST_F(SceneTest, DisconnectedOnCashAndTournamentTables)
 {
     for (const uint32_t tournament : {0u, 77u})
