@@ -30,6 +30,9 @@ struct CSeatLook
     scl::CPosition m_dealerButtonPos;
     scl::CPosition m_activeDealerButtonPos;
     scl::CPosition m_turnMarkPos;
+    // The place of the turn's seconds where the seat gives its own, else the player's.
+    scl::CPosition m_turnSecondsPos;
+    bool m_hasTurnSecondsPos = false;
     scl::CPosition m_winnerPopupPos;
     scl::CPosition m_nickTextPos;
     scl::CPosition m_moneyTextPos;

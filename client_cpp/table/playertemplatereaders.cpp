@@ -59,6 +59,8 @@ struct CSeatBars
     scl::CPosition anchor;
     CTimeBar* normal;
     CTimeBar* disconnected;
+    // The seat's own place of the seconds, when it has one.
+    const scl::CPosition* secondsPos;
 };
 
 std::vector<CSeatBars> seatBars(CTableGraphicsDataBase& data, int templateId, bool own)
@@ -69,7 +71,8 @@ std::vector<CSeatBars> seatBars(CTableGraphicsDataBase& data, int templateId, bo
         if (seat.m_playerId != templateId)
             continue;
         CSeatLook& look = own ? seat.m_ownLook : seat.m_look;
-        out.push_back({look.m_infoImgPos, look.m_playerTimeBar.get(), look.m_disconnectedTimeBar.get()});
+        out.push_back({look.m_infoImgPos, look.m_playerTimeBar.get(), look.m_disconnectedTimeBar.get(),
+                       look.m_hasTurnSecondsPos ? &look.m_turnSecondsPos : nullptr});
     }
     return out;
 }
@@ -125,6 +128,14 @@ void loadSideBars(const CDescriptionContext& context, CTableGraphicsDataBase& da
             each->m_showTime = true;
             each->m_timeFont = set.m_loadBarTimeFont;
             each->m_timePos = movedBy(rect, seat.anchor);
+            // A seat's own box of the seconds: the player's alignment, the text in its middle.
+            if (seat.secondsPos != nullptr)
+            {
+                each->m_timePos.width = seat.secondsPos->width;
+                each->m_timePos.height = seat.secondsPos->height;
+                each->m_timePos.setCenterX(seat.secondsPos->centerX());
+                each->m_timePos.setCenterY(seat.secondsPos->centerY());
+            }
         }
 }
 

@@ -99,6 +99,8 @@ public:
         own.m_activeDealerButtonPos = orElse("owndealerbutton-active", look.m_activeDealerButtonPos);
         look.m_turnMarkPos = orDefault("turnmark");
         own.m_turnMarkPos = orElse("ownturnmark", look.m_turnMarkPos);
+        look.m_hasTurnSecondsPos = get("turnseconds", look.m_turnSecondsPos);
+        own.m_hasTurnSecondsPos = get("ownturnseconds", own.m_turnSecondsPos);
 
         look.m_winnerPopupPos = look.m_infoImgPos;
         own.m_winnerPopupPos = own.m_infoImgPos;

@@ -4,8 +4,8 @@
 // the caption and on the felt's announcements line ("flow-mixed-table-last.png"), then the caption
 // names that game and its first hand of the run ("flow-mixed-table-first.png",
 // "flow-mixed-table-next.png"). At the first hand of Stud nothing the player reads meets another
-// thing and each clock lies inside its ring, over no card ("flow-mixed-table-stud.png"). While the
-// felt's line names the next game with the antes out it is drawn over none of the antes' and pot's
+// thing and each clock lies beside its ring, off its plate and over no card ("flow-mixed-table-stud.png").
+// While the felt's line names the next game with the antes out it is drawn over none of the antes' and pot's
 // chips and texts nor a card ("flow-mixed-table-next-line.png"). The flow runs in English and in
 // German (the same pictures with "-de").
 #include "tablelayoutsupport.h"
@@ -203,18 +203,18 @@ std::string clocksOverCards(Poker::forms::CTableDialog& w)
         tablelayout::addCards(cards, *map, "seat");
     tablelayout::addCards(cards, scene->m_boardCards, "board");
     std::string found;
-    // Each clock is written inside the ring it counts down.
+    // Each clock is written beside the ring it counts down, clear of its seat's plate.
     for (const auto& [seat, text] : scene->m_timeBarTexts)
     {
-        const auto ring = scene->m_seatTimeBars.find(seat);
+        const auto plate = scene->m_statePictures.find(seat);
         const QRectF drawn = text->sceneBoundingRect();
-        const QRectF round =
-            ring != scene->m_seatTimeBars.end() ? ring->second->sceneBoundingRect() : QRectF();
-        if (!round.contains(drawn))
+        const QRectF under =
+            plate != scene->m_statePictures.end() ? plate->second->sceneBoundingRect() : QRectF();
+        if (under.isEmpty() || under.intersects(drawn))
             found += "clock of seat " + std::to_string(seat) + " at " + std::to_string(int(drawn.left())) +
-                     "," + std::to_string(int(drawn.top())) + " outside its ring at " +
-                     std::to_string(int(round.left())) + "," + std::to_string(int(round.top())) + " " +
-                     std::to_string(int(round.width())) + "x" + std::to_string(int(round.height())) + ";";
+                     "," + std::to_string(int(drawn.top())) + " on its plate at " +
+                     std::to_string(int(under.left())) + "," + std::to_string(int(under.top())) + " " +
+                     std::to_string(int(under.width())) + "x" + std::to_string(int(under.height())) + ";";
     }
     for (const tablelayout::CInk& clock : clocks)
         for (const tablelayout::CInk& card : cards)

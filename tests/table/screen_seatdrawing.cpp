@@ -1,5 +1,5 @@
 // Every seat drawn clear, measured on what the scene draws (each item painted alone, its inked
-// pixels): at 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
+// pixels): at 2, 6 and 9 seats, every seat betting and showing its action with the turn at each seat in
 // order, no two of the seats' names, stacks, action lines and bubbles, cards, bets with their
 // amounts, turn marks and the dealer button overlap; at a spin table the prize, the congratulation
 // plate and the dealer's line each keep their own room; at 2, 6 and 9 seats over a full board each
@@ -214,7 +214,7 @@ TEST_P(SeatDrawingAtCount, NoTwoThingsOfTheSeatsOverlap)
     EXPECT_TRUE(found.empty()) << found.size() << " overlaps:" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(SeatDrawing, SeatDrawingAtCount, ::testing::Values(6, 9),
+INSTANTIATE_TEST_SUITE_P(SeatDrawing, SeatDrawingAtCount, ::testing::Values(2, 6, 9),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return std::to_string(info.param) + "Seats"; });
 

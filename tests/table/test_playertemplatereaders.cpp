@@ -213,6 +213,31 @@ TEST_F(TimeBars, PlainBarsAndTheBaseTemplate)
     EXPECT_TRUE(m_data->m_seats[1].m_look.m_playerTimeBar->m_barImages.isEmpty());
 }
 
+// A seat that gives its own box of the seconds has them in that box's middle, sized by it, with the
+// player's centred alignment and font; the other seats keep the player's place by their anchor.
+TEST_F(TimeBars, ASeatsOwnBoxPlacesTheSecondsInItsMiddle)
+{
+    Poker::gui::CSeatLook& look = m_data->m_seats[0].m_look;
+    look.m_turnSecondsPos = CPosition(40, 90, 32, 12);
+    look.m_hasTurnSecondsPos = true;
+    read("<skin><tg><player id='1'>"
+         "<loadbar_time><pos x='30' y='50' w='56' h='16' align='center' valign='middle'/>"
+         "<font face='DejaVu Sans' size='8'/></loadbar_time>"
+         "</player></tg></skin>",
+         1);
+    for (const auto& bar : {look.m_playerTimeBar, look.m_disconnectedTimeBar})
+    {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->m_timePos.center(), Poker::scl::CPoint(56, 96));
+        EXPECT_EQ(bar->m_timePos.size(), Poker::scl::CSize(32, 12));
+        EXPECT_EQ(bar->m_timePos.hAlign, 1);
+        EXPECT_DOUBLE_EQ(bar->m_timeFont.size(), 8.0);
+    }
+    EXPECT_EQ(m_data->m_seats[1].m_look.m_playerTimeBar->m_timePos.center(),
+              Poker::scl::CPoint(200 + 30, 10 + 50))
+        << "a seat without its own box";
+}
+
 TEST_F(TimeBars, AScaledSkinScalesRectanglesBeforeTheAnchorMovesThem)
 {
     m_skin.loader().setScaling(Poker::scl::CSize(200, 100), Poker::scl::CSize(300, 150));

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <tuple>
 
 namespace sceneseats_test
 {
@@ -61,6 +62,60 @@ TEST_F(SceneTest, BadgesByThePlatesLieOnNoCardsAndNoNames)
         s.refresh(true);
         for (const std::string& line : badgeOverlaps(s))
             found += "\n  " + std::to_string(seats) + " seats: " + line;
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+// The seconds of a turn, counted down by the plate of the seat to act, lie wholly clear of that
+// seat's avatar and its name and stack plate and inside the table, at every seat of the 2-, 6-, 9-
+// and 10-seat tables, the client's own seat among them.
+TEST_F(SceneTest, TheTurnsSecondsLieClearOfTheAvatarAndThePlateAtEverySeat)
+{
+    std::string found;
+    for (const size_t seats : {2u, 6u, 9u, 10u})
+    {
+        auto& h = helper(seats);
+        auto& data = load(h);
+        CClientGameState st = holdem(seats);
+        prepare(h, data, st);
+        CTestScene& s = scene(data);
+        const QRectF area = s.scene()->sceneRect();
+        for (size_t active = 0; active < seats; ++active)
+        {
+            st.m_activeIdx = active;
+            prepare(h, data, st);
+            s.refresh(true);
+            const std::string where =
+                "\n  " + std::to_string(seats) + " seats, seat " + std::to_string(active);
+            const auto drawnOf = [&](const CTableGraphicsSceneBase::ItemMap& map)
+            {
+                const auto it = map.find(active);
+                return it == map.end() ? QRect() : drawnRect(it->second, area);
+            };
+            const QRect clock = drawnOf(s.m_timeBarTexts);
+            if (clock.isEmpty())
+            {
+                found += where + ": no seconds drawn";
+                continue;
+            }
+            if (!area.toRect().contains(clock))
+                found += where + ": the seconds leave the table";
+            // The frame round the avatar where the seat has one.
+            for (const auto& [what, map, needed] : {std::tuple{"avatar", &s.m_avatarPictures, true},
+                                                    std::tuple{"avatar frame", &s.m_avatarFrames, false},
+                                                    std::tuple{"plate", &s.m_statePictures, true}})
+            {
+                const QRect under = drawnOf(*map);
+                if (under.isEmpty() && needed)
+                    found += where + ": no " + what + " drawn";
+                else if (clock.intersects(under))
+                    found += where + ": the seconds at " + std::to_string(clock.x()) + "," +
+                             std::to_string(clock.y()) + " " + std::to_string(clock.width()) + "x" +
+                             std::to_string(clock.height()) + " on the " + what + " at " +
+                             std::to_string(under.x()) + "," + std::to_string(under.y()) + " " +
+                             std::to_string(under.width()) + "x" + std::to_string(under.height());
+            }
+        }
     }
     EXPECT_TRUE(found.empty()) << found;
 }

@@ -311,6 +311,100 @@ CRect turnMarkOf(const CPoint& p, bool own)
     return {plate.x + kPlateW - 8, plate.y - 10, 16, 16};
 }
 
+// The seconds of a turn (drawn centred in a box of the player's, their figures in the footprint)
+// just outside the plate: under the avatar, under the plate's other end or its middle, beside
+// the plate, above the avatar or the plate's other end; the first clear of every seat's plate,
+// cards, bet, dealer button, turn mark and badges, the board, pot line, logo, the dealer's line,
+// the window's corners and controls, else the one that covers the least of them.
+constexpr int kSecondsW = 32, kSecondsH = 12;
+constexpr int kOwnSecondsW = 36, kOwnSecondsH = 14;
+
+std::vector<CRect> badgesOf(const CRect& plate, bool own)
+{
+    if (own)
+        return {{plate.x + 44, plate.y - 4, 20, 20}, {plate.x + 20, plate.y - 4, 20, 20},
+                {plate.x - 8, plate.y - 8, 20, 20},  {plate.x + 156, plate.y + 26, 60, 12},
+                {plate.x - 8, plate.y + 52, 16, 16}, {plate.x + 72, plate.y - 20, 64, 20}};
+    return {{plate.x + 64, plate.y - 10, 60, 12}, {plate.x + 44, plate.y - 8, 20, 20},
+            {plate.x + 20, plate.y - 8, 20, 20},  {plate.x - 8, plate.y - 8, 20, 20},
+            {plate.x - 8, plate.y + 52, 16, 16},  {plate.x + 72, plate.y - 20, 64, 20}};
+}
+
+CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
+{
+    std::vector<CRect> obstacles;
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        const CPoint v = towardsMiddle(q);
+        const bool ownSeat = j == 0 || (j == k && own);
+        const CRect plate = plateOf(q, ownSeat);
+        obstacles.push_back({plate.x - 2, plate.y - 2, plate.w + 4, plate.h + 4});
+        for (const CRect& badge : badgesOf(plate, ownSeat))
+            obstacles.push_back(badge);
+        if (j == 0)
+        {
+            obstacles.push_back(centred(ownCardsCentreOf(q, v), kOwnCardsW, kOwnCardsH));
+            obstacles.push_back(ownDealerButtonOf(q, v));
+        }
+        else
+        {
+            obstacles.push_back(centred(cardsCentreOf(seats, q, v), kCardsW + 2 * kFourCardsSpread, kCardsH));
+            obstacles.push_back(dealerButtonOf(seats, q, v));
+        }
+        obstacles.push_back(turnMarkOf(q, j == 0));
+        obstacles.push_back(betFootprint(chips[size_t(j)]));
+    }
+    for (const CObstacle& o : tableObstacles())
+        if (o.hard)
+            obstacles.push_back(o.r);
+    // The dealer's line, the table's texts in the top corners, a tournament's level lines, the
+    // window's action controls and (up to six seats) the insurance offer.
+    for (const CRect& r : std::initializer_list<CRect>{{288, 350, 224, 32},
+                                                       {0, 0, 140, 104},
+                                                       {600, 0, 200, 136},
+                                                       {8, 440, 108, 42},
+                                                       {484, 500, 316, 100}})
+        obstacles.push_back(r);
+    if (seats <= 6)
+        obstacles.push_back({520, 440, 272, 156});
+
+    const CPoint p = seatPoint(seats, k);
+    const CRect plate = plateOf(p, own);
+    const int w = own ? kOwnSecondsW : kSecondsW;
+    const int h = own ? kOwnSecondsH : kSecondsH;
+    const int avatarX = plate.x + 4 + (own ? kOwnAvatar : kAvatar) / 2;
+    const int below = plate.y + plate.h + 2 + h / 2;
+    const int above = plate.y - 2 - h / 2;
+    const int middleY = plate.y + plate.h / 2;
+    const CPoint candidates[] = {{double(avatarX), double(below)},
+                                 {double(plate.x + plate.w - 4 - w / 2), double(below)},
+                                 {double(plate.x + plate.w / 2), double(below)},
+                                 {double(plate.x - 2 - w / 2), double(middleY)},
+                                 {double(plate.x + plate.w + 2 + w / 2), double(middleY)},
+                                 {double(avatarX), double(above)},
+                                 {double(plate.x + plate.w - 4 - w / 2), double(above)}};
+    CRect best{};
+    long long least = -1;
+    for (const CPoint& c : candidates)
+    {
+        const CRect r = centred(c, w, h);
+        long long covered = 0;
+        if (r.x < 4 || r.y < 4 || r.x + r.w > kSceneW - 4 || r.y + r.h > 596)
+            covered += 1000000;
+        for (const CRect& o : obstacles)
+            covered += overlap(r, o);
+        if (least < 0 || covered < least)
+        {
+            least = covered;
+            best = r;
+        }
+        if (covered == 0)
+            break;
+    }
+    return best;
+}
+
 // A bet between the seat and the middle: beyond its cards, else beside them; the place that
 // covers the least of the middle, the plates, the cards and the other bets.
 CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart)
@@ -764,7 +858,7 @@ CRect placeChineseLogo(int seats, const std::vector<CRect>& panels, const std::v
 
 // One seat layout: its places, from its point p and the unit vector u towards the middle.
 void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips,
-               const CRect& results)
+               const CRect& results, const std::vector<CRect>& allChips)
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
@@ -871,6 +965,13 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("turnmark", turnMarkOf(p, false)));
     put(rect("ownturnmark",
              k == 0 ? turnMarkOf(p, true) : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
+    // The turn's seconds just outside the plate, written in the middle of their box.
+    if (kind.kind == EKind::Poker)
+        for (const bool own : {false, true})
+        {
+            const CRect seconds = placeSeconds(seats, k, own, allChips);
+            put(rect(own ? "ownturnseconds" : "turnseconds", seconds));
+        }
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
     // The Chinese table's narrower plate stays within the seat's plate, off the rows beside it.
     const int popupW = chinese ? kPlateW : 152;
@@ -1066,7 +1167,7 @@ std::string seatsOf(const CKindDesc& kind, std::vector<CRect>& logos)
         if (kind.kind == EKind::Chinese)
             logos[size_t(seats)] = placeChineseLogo(seats, panels, chips);
         for (int k = 0; k < seats; ++k)
-            writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)]);
+            writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)], chips);
     }
     out << "      </seats>\n";
     return out.str();
