@@ -372,6 +372,12 @@ uint8_t CTableGraphicsScene::cardAlpha(uint64_t seat, int card) const
     return stored || !m_pokerData.isCardInCombination(card, kAnySeat) ? dimmed : 255;
 }
 
+double CTableGraphicsScene::seatCardsOpacity(uint64_t seat) const
+{
+    // The client's hand kept from memory is already drawn dimmed by its cards' alpha.
+    return pokerHelper().canShowOwnCards(seat) ? 1.0 : CTableGraphicsSceneBase::seatCardsOpacity(seat);
+}
+
 bool CTableGraphicsScene::isCardRaised(uint64_t /*seat*/, int card) const
 {
     return m_graphicsData.isCombinationMarked() && m_pokerData.isCardInCombination(card, kAnySeat);

@@ -69,6 +69,7 @@ public:
     void updateEmptySeat(uint64_t seat, const CSeatGraphicsData& seatData, const CPlayerSeatDesc& playerDesc,
                          const CPlayerLookInfo& look) override;
     uint8_t cardAlpha(uint64_t seat, int card) const override;
+    double seatCardsOpacity(uint64_t seat) const override;
     bool isCardRaised(uint64_t seat, int card) const override;
 
     void updateInsurance();

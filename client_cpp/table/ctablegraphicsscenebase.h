@@ -202,6 +202,8 @@ public:
     virtual void updateEmptySeat(uint64_t seat, const CSeatGraphicsData& seatData,
                                  const CPlayerSeatDesc& playerDesc, const CPlayerLookInfo& look);
     virtual uint8_t cardAlpha(uint64_t seat, int card) const;
+    // The opacity of the seat's card items: the skin's folded opacity at a seat that folded.
+    virtual double seatCardsOpacity(uint64_t seat) const;
     virtual bool isCardRaised(uint64_t seat, int card) const;
 
     // --- item operations ---

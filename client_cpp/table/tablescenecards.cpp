@@ -83,6 +83,12 @@ uint8_t CTableGraphicsSceneBase::cardAlpha(uint64_t /*seat*/, int /*card*/) cons
     return m_graphicsData.m_cardsParams.combinationAlpha;
 }
 
+double CTableGraphicsSceneBase::seatCardsOpacity(uint64_t seat) const
+{
+    // A seat that folded shows its cards at the skin's folded opacity until the next deal.
+    return (seatOf(seat).m_stateFlags & CBaseSeat::kFolded) != 0 ? m_graphicsData.m_foldedOpacity : 1.0;
+}
+
 bool CTableGraphicsSceneBase::isCardRaised(uint64_t /*seat*/, int /*card*/) const
 {
     return false;
@@ -123,9 +129,7 @@ void CTableGraphicsSceneBase::drawSeatCards(uint64_t seat, bool withTooltip, con
         removeCardItems(m_shownCards, seat, -1);
         drawAllCards(seat, cards.cards());
     }
-    // A seat that folded shows its cards at the skin's folded opacity until the next deal.
-    const double opacity =
-        (seatOf(seat).m_stateFlags & CBaseSeat::kFolded) != 0 ? m_graphicsData.m_foldedOpacity : 1.0;
+    const double opacity = seatCardsOpacity(seat);
     for (CardMap* map : {&m_hiddenCards, &m_shownCards, &m_allCards})
         if (const auto it = map->find(seat); it != map->end())
             for (const CCardItem& card : it->second)

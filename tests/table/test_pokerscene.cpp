@@ -276,6 +276,14 @@ TEST_F(PokerSceneItemsTest, AlphaAndRaiseWithAndWithoutMarking)
         data.m_cardsParams.markCombination = marking;
         EXPECT_EQ(scene.cardAlpha(0, ace), dim) << marking;
     }
+    // Folded as well, the stored cards are dimmed once, by their alpha; another folded seat's cards
+    // by the skin's folded opacity.
+    s.m_seats[0].m_stateFlags |= Poker::CBaseSeat::kFolded;
+    s.m_seats[1].m_stateFlags |= Poker::CBaseSeat::kFolded;
+    draw(*m_h, s);
+    EXPECT_DOUBLE_EQ(scene.seatCardsOpacity(0), 1.0);
+    EXPECT_LT(data.m_foldedOpacity, 1.0);
+    EXPECT_DOUBLE_EQ(scene.seatCardsOpacity(1), data.m_foldedOpacity);
 }
 
 TEST_F(PokerSceneItemsTest, RakeOfChineseTablesOnlyAfterTheBatchWithARake)
