@@ -313,7 +313,8 @@ CRect turnMarkOf(const CPoint& p, bool own)
 
 // The seconds of a turn (drawn centred in a box of the player's, their figures in the footprint)
 // just outside the plate: under the avatar, under the plate's other end or its middle, beside
-// the plate, above the avatar or the plate's other end; the first clear of every seat's plate,
+// the plate, above the avatar or the plate's other end, above the badges at the plate's left
+// end; the first clear of every seat's plate,
 // cards, bet, dealer button, turn mark and badges, the board, pot line, logo, the dealer's line,
 // the window's corners and controls, else the one that covers the least of them.
 constexpr int kSecondsW = 32, kSecondsH = 12;
@@ -358,13 +359,19 @@ CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
     for (const CObstacle& o : tableObstacles())
         if (o.hard)
             obstacles.push_back(o.r);
-    // The dealer's line, the table's texts in the top corners, a tournament's level lines, the
-    // window's action controls and (up to six seats) the insurance offer.
+    // The dealer's line; the window's controls and texts over the table: the top corners, a
+    // tournament's level lines, the chat's tabs, log button and panel, the sit-out boxes and the
+    // action controls; and (up to six seats) the insurance offer.
     for (const CRect& r : std::initializer_list<CRect>{{288, 350, 224, 32},
-                                                       {0, 0, 140, 104},
-                                                       {600, 0, 200, 136},
+                                                       {0, 0, 212, 138},
+                                                       {600, 0, 200, 138},
                                                        {8, 440, 108, 42},
-                                                       {484, 500, 316, 100}})
+                                                       {8, 486, 120, 18},
+                                                       {192, 486, 80, 18},
+                                                       {276, 482, 24, 24},
+                                                       {8, 506, 292, 90},
+                                                       {318, 560, 164, 36},
+                                                       {484, 486, 316, 114}})
         obstacles.push_back(r);
     if (seats <= 6)
         obstacles.push_back({520, 440, 272, 156});
@@ -383,7 +390,8 @@ CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
                                  {double(plate.x - 2 - w / 2), double(middleY)},
                                  {double(plate.x + plate.w + 2 + w / 2), double(middleY)},
                                  {double(avatarX), double(above)},
-                                 {double(plate.x + plate.w - 4 - w / 2), double(above)}};
+                                 {double(plate.x + plate.w - 4 - w / 2), double(above)},
+                                 {double(plate.x + w / 2 - 4), double(plate.y - 12 - h / 2)}};
     CRect best{};
     long long least = -1;
     for (const CPoint& c : candidates)
