@@ -1,9 +1,9 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
-// "lobby-tournaments.png" (special tournaments), the filter panels open, the Chinese tab's panel
-// ("lobby-chinese-filters*.png"), "mainlobby-casino-tabs.png"
-// (category tabs) and "lobby-covered.png", the screen with a dialog over the banner, which then shows its
-// still image; the banner stays still while a second covering dialog is shown; "mainlobby-more-menu.png", the
-// more menu open for a logged-out player.
+// "lobby-tournaments.png" (special tournaments), "lobby-rummy.png" and "lobby-rummy-de.png" (the rummy tab,
+// no poker side panel, none either when a dialog over it goes), the filter panels open, the Chinese tab's
+// panel ("lobby-chinese-filters*.png"), "mainlobby-casino-tabs.png" (category tabs) and "lobby-covered.png",
+// the screen with a dialog over the banner, which then shows its still image; the banner stays still while a
+// second covering dialog is shown; "mainlobby-more-menu.png", the more menu open for a logged-out player.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
 #include "mainlobbymodel.h"
@@ -78,6 +78,57 @@ TEST_F(MainLobbyScreen, TheLobbyInGerman)
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(shot.isEmpty());
+}
+
+// The rummy tab: its tables and its own banner, no poker jackpot plate and no poker tiles on the
+// right ("lobby-rummy.png", "lobby-rummy-de.png").
+TEST_F(MainLobbyScreen, TheRummyTabWithoutThePokerSidePanel)
+{
+    m_factory.withJackpot = true;
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CMainLobby& lobby = start();
+        lobby.setStatusText(*language ? "Bereit" : "Ready");
+        lobby.buttonClicked(lobby.button(10857));
+        const QString shot = saveLobby(lobby, *language ? "lobby-rummy-de" : "lobby-rummy");
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+        EXPECT_EQ(lobby.activeTabIndex(), 29);
+        for (Poker::scl::IWindow* w :
+             {WIN(lobby.jackpotPanel()), WIN(lobby.bannerAt(0)), WIN(lobby.bannerAt(1))})
+            EXPECT_TRUE(w->isHidden());
+        EXPECT_FALSE(shot.isEmpty());
+
+        // A dialog over the tiles' place comes and goes: no tile and no still image of one shows.
+        Poker::scl::IBanner* tile = lobby.bannerAt(1);
+        const Poker::scl::CPoint tileTopLeft = WIN(tile)->parentWindow(false)->mapToGlobal(
+            Poker::scl::CPoint(WIN(tile)->windowRect().x, WIN(tile)->windowRect().y));
+        const auto stillShown = [tile]
+        {
+            Poker::scl::IStatic* still = tile->snapshot();
+            return still != nullptr && WIN(still)->isWindow() && !WIN(still)->isHidden();
+        };
+        kavtest::CHostWindow over(0, &m_session, &m_pump);
+        over.window().setWindowRect(Poker::scl::CPosition(tileTopLeft.x - 40, tileTopLeft.y + 10, 240, 160));
+        over.show();
+        lobby.WillShowHide(true, false, &lobby, &over.dialog());
+        EXPECT_FALSE(stillShown());
+        WIN(&over.dialog())->showWindowImmediately(false);
+        lobby.WillShowHide(false, false, &lobby, &over.dialog());
+        EXPECT_FALSE(stillShown());
+        for (Poker::scl::IBanner* b : {lobby.bannerAt(0), lobby.bannerAt(1)})
+            EXPECT_TRUE(WIN(b)->isHidden()) << "a tile back on the rummy tab when the dialog went";
+
+        // All games: the plate and the tiles are back.
+        lobby.buttonClicked(lobby.button(10844));
+        for (Poker::scl::IWindow* w :
+             {WIN(lobby.jackpotPanel()), WIN(lobby.bannerAt(0)), WIN(lobby.bannerAt(1))})
+            EXPECT_FALSE(w->isHidden());
+    }
 }
 
 TEST_F(MainLobbyScreen, TheTournamentsView)

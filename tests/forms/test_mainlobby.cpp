@@ -687,3 +687,98 @@ TEST_F(MainLobby, LosingTheActivationClosesTheMoreMenuAndTheLanguageListGainingI
     }
     EXPECT_EQ(m_factory.languagePanels, 3);
 }
+
+// The rummy tab shows no poker jackpot plate and no poker tiles (the tournament and Spin & Go
+// banners); a poker tab shows them again where the window has put them, over a resize and a reload
+// on either tab.
+TEST_F(MainLobby, TheRummyTabHidesThePokerSidePanelAndAPokerTabShowsItInPlace)
+{
+    m_factory.withJackpot = true;
+    CMainLobby& lobby = start();
+    auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+    ASSERT_NE(widget, nullptr);
+    widget->show();
+    ASSERT_NE(lobby.jackpotPanel(), nullptr);
+    const auto sidePanel = [&lobby]
+    {
+        return std::vector<Poker::scl::IWindow*>{WIN(lobby.jackpotPanel()), WIN(lobby.bannerAt(0)),
+                                                 WIN(lobby.bannerAt(1))};
+    };
+    const auto rects = [&sidePanel]
+    {
+        std::vector<Poker::scl::CPosition> all;
+        for (Poker::scl::IWindow* w : sidePanel())
+            all.push_back(w->windowRect());
+        return all;
+    };
+    const auto shown = [&sidePanel]
+    {
+        std::vector<bool> all;
+        for (Poker::scl::IWindow* w : sidePanel())
+            all.push_back(hasWindow(w) && !w->isHidden());
+        return all;
+    };
+    const std::vector<bool> none(3, false), all(3, true);
+    const auto press = [&lobby](int id)
+    {
+        lobby.buttonClicked(lobby.button(id));
+        QCoreApplication::processEvents();
+    };
+    const auto grow = [widget](int by)
+    {
+        widget->resize(widget->width() + by, widget->height() + by / 2);
+        QCoreApplication::processEvents();
+    };
+    // The plate shows itself once it has an amount, as the room's jackpot carousel does.
+    const auto plateShowsItself = [&lobby]
+    {
+        WIN(lobby.jackpotPanel())->showWindow(true);
+        QCoreApplication::processEvents();
+    };
+    const int allGames = 10844, rummy = 10857;
+    plateShowsItself();
+    press(allGames);
+    EXPECT_EQ(shown(), all);
+
+    // Where the poker tab's resize puts the side panel, and where a reload on it puts it.
+    grow(120);
+    const std::vector<Poker::scl::CPosition> grown = rects();
+    grow(-120);
+    press(rummy);
+    EXPECT_EQ(lobby.activeTabIndex(), 29);
+    EXPECT_EQ(shown(), none);
+    grow(120);
+    EXPECT_EQ(shown(), none);
+    plateShowsItself();
+    EXPECT_EQ(shown(), none) << "the plate moving on to its next jackpot";
+    press(allGames);
+    EXPECT_EQ(shown(), all);
+    EXPECT_EQ(rects(), grown);
+
+    lobby.ReloadSkin(false);
+    plateShowsItself();
+    const std::vector<Poker::scl::CPosition> reloaded = rects();
+    EXPECT_EQ(shown(), all);
+    press(rummy);
+    lobby.ReloadSkin(false);
+    plateShowsItself();
+    EXPECT_EQ(shown(), none) << "a reload on the rummy tab";
+    press(allGames);
+    EXPECT_EQ(shown(), all);
+    EXPECT_EQ(rects(), reloaded);
+
+    // Turn after turn, each tab's press gives the side panel its state at once, the plate moving on
+    // to its next jackpot between them.
+    const int holdem = 10845, tournaments = 10853;
+    const std::pair<int, bool> turns[] = {
+        {holdem, true},   {rummy, false}, {tournaments, true}, {rummy, false}, {rummy, false},
+        {allGames, true}, {rummy, false}, {holdem, true},      {rummy, false}, {allGames, true}};
+    for (const auto& [tab, poker] : turns)
+    {
+        SCOPED_TRACE(tab);
+        press(tab);
+        EXPECT_EQ(shown(), poker ? all : none);
+        plateShowsItself();
+        EXPECT_EQ(shown(), poker ? all : none);
+    }
+}

@@ -32,8 +32,11 @@
 #include "utils/ttcontainer.h"
 #include "utils/ttfilter.h"
 
+#include <QObject>
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -429,6 +432,11 @@ public:
     void pressGameTypeButton(int ctrlId, int fallbackCtrlId);
     void updateGameTypeView();
     void changeGameTypeBanner(bool scaled);
+    // The poker side panel (the jackpot plate, the poker tiles) is away on the rummy tab and back on
+    // every other tab, where the window has kept placing it: applied at every view change and load.
+    void applyPokerSidePanel();
+    bool pokerSidePanelAway() const;
+    std::vector<scl::IWindow*> pokerSidePanelWindows() const;
     bool isPokerLobby() const;
     // The index the pushed tabs give: -1 in the casino lobby, 33 for scheduled sit-and-go.
     int computeTabIndex() const;
@@ -757,6 +765,18 @@ private:
         m_btnChat, m_btnOffers, m_btnWallet, m_btnSettings, m_btnNotifications, m_btnMore;
     // Banners: the information banner, then banners 1 to 4.
     std::array<std::unique_ptr<scl::IBanner>, 5> m_banners;
+    // Hides a window of the poker side panel that shows itself while the panel is away (the jackpot
+    // plate moving on to its next jackpot), in the showing itself: it is never drawn.
+    class CSidePanelGuard : public QObject
+    {
+    public:
+        explicit CSidePanelGuard(std::function<bool()> away) : m_away(std::move(away)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        std::function<bool()> m_away;
+    };
+    std::unique_ptr<CSidePanelGuard> m_sidePanelGuard;
     // Comment and chat.
     CStaticPtr m_stLabelComment, m_stComment;
     std::unique_ptr<scl::IRichEdit> m_chatWindow;

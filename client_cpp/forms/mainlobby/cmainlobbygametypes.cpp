@@ -14,6 +14,9 @@
 #include "lum/logging/clogger.h"
 #include "utils/ttfiltertournaments.h"
 
+#include <QEvent>
+#include <QObject>
+
 #include <algorithm>
 #include <string>
 
@@ -759,6 +762,7 @@ void CMainLobby::updateGameTypeView()
         changeGameTypeBanner(!resLoader().isScaled());
         updatePlayerInfo();
     }
+    applyPokerSidePanel();
     if (isPokerLobby() && isGridVisible())
         shareMoneyType(viewFilter());
     // The details follow the view: a tournament's details never stay over another view's rows.
@@ -817,6 +821,72 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
         if (!m_lastJackPot.empty() && CGameTypeBannerPanel::showsPokerJackpot(type))
             created->setJackPot(m_lastJackPot);
     }
+}
+
+bool CMainLobby::pokerSidePanelAway() const
+{
+    return m_gameTypeTabs.getPushedIdx() >= 0 && isRummyTab(m_activeTabIndex);
+}
+
+std::vector<scl::IWindow*> CMainLobby::pokerSidePanelWindows() const
+{
+    std::vector<scl::IWindow*> windows;
+    const auto add = [&windows](scl::IWindow* w)
+    {
+        if (gtHasWindow(w))
+            windows.push_back(w);
+    };
+    if (m_jackpotPanel)
+        add(scl::WIN(m_jackpotPanel));
+    add(scl::WIN(m_stJackpotBackground.get()));
+    add(scl::WIN(m_stJackpotLabel.get()));
+    for (const auto& b : m_banners)
+        add(scl::WIN(b.get()));
+    return windows;
+}
+
+void CMainLobby::applyPokerSidePanel()
+{
+    const bool away = pokerSidePanelAway();
+    if (!m_sidePanelGuard)
+        m_sidePanelGuard = std::make_unique<CSidePanelGuard>([this] { return pokerSidePanelAway(); });
+    scl::IWindow* plate = m_jackpotPanel ? scl::WIN(m_jackpotPanel) : nullptr;
+    // A tile a dialog covers shows its still image in its place: away, the image goes with it.
+    if (away)
+        for (const auto& b : m_banners)
+            if (scl::IStatic* still = b ? b->snapshot() : nullptr; still && scl::WIN(still)->isWindow())
+                scl::WIN(still)->destroyWindow();
+    for (scl::IWindow* w : pokerSidePanelWindows())
+    {
+        // Watching a window again changes nothing; a window made by a load is watched from here on.
+        if (QObject* object = w->qObject())
+            object->installEventFilter(m_sidePanelGuard.get());
+        if (away || !w->isHidden())
+        {
+            if (away && !w->isHidden())
+                w->showWindowImmediately(false);
+            continue;
+        }
+        // A tile a dialog still covers stays behind its still image until the dialog goes.
+        if (w != plate && !m_coverings.switches(false, w, scl::CPosition()))
+            continue;
+        w->showWindowImmediately(true);
+    }
+    // The plate is back as it would stand now: with no jackpot to show it hides itself again.
+    if (!away && plate != nullptr)
+        if (auto* dialog = dynamic_cast<gui::IPokerDialog*>(m_jackpotPanel))
+            dialog->EnableControls();
+}
+
+bool CMainLobby::CSidePanelGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show || !m_away())
+        return false;
+    scl::IWindow* window = scl::IWindow::windowFromQObject(watched);
+    if (window == nullptr || window->qObject() != watched)
+        return false;
+    window->showWindowImmediately(false);
+    return true;
 }
 
 void CMainLobby::showTabIndex(int index)

@@ -126,6 +126,7 @@ void CMainLobby::LoadSkin()
     }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
+    applyPokerSidePanel();
     placeLobbyBackground();
 }
 

@@ -285,8 +285,10 @@ void CMainLobby::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDi
 void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPokerDialog* other)
 {
     std::vector<scl::IBanner*> banners{banner(), secondBanner()};
-    for (auto& b : m_banners)
-        banners.push_back(b.get());
+    // The poker tiles away on the rummy tab have no still image to turn.
+    if (!pokerSidePanelAway())
+        for (auto& b : m_banners)
+            banners.push_back(b.get());
     for (scl::IBanner* b : banners)
     {
         scl::IWindow* window = scl::WIN(b);
