@@ -63,6 +63,43 @@ TEST_F(MainLobbyLists, EachTabTakesTheTablesOfItsReplyByViewFamilyAndKind)
     EXPECT_FALSE(lobby.visibleGrid(37)->isWindow());
 }
 
+// A real-money room hides play money: the rummy tab, whose tables are all play money, lists them as
+// it opens and has no play-money toggle to choose with; on the poker tabs the toggle is back, the
+// player's choice unchanged.
+TEST_F(MainLobbyLists, TheRummyTabListsItsPlayMoneyTablesAsItOpensWithPlayMoneyHidden)
+{
+    m_manager.moneyType = 'R';
+    CMainLobby& lobby = start();
+    ASSERT_FALSE(lobby.playMoneyShown());
+    fillTables(m_model);
+    const auto shownIds = [&lobby]
+    {
+        std::vector<uint32_t> ids;
+        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+            ids.push_back(lobby.tables().FltAt(i).m_tableId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    struct CTabCase
+    {
+        int tab;
+        int gameType;
+        bool rummy;
+    };
+    const CTabCase cases[] = {{29, 0, true}, {1, 'H', false}, {29, 0, true}, {0, 0, false}};
+    for (const CTabCase& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        showTab(lobby, 32);
+        showTab(lobby, c.tab);
+        lobby.queueNotification(tablesReply(c.gameType).get());
+        if (c.rummy)
+            EXPECT_EQ(shownIds(), (std::vector<uint32_t>{6, 9, 10}));
+        EXPECT_EQ(WIN(&lobby.playMoneyButton())->isHidden(), c.rummy);
+    }
+    EXPECT_FALSE(lobby.playMoneyShown()) << "the rummy tab changed the player's play-money choice";
+}
+
 TEST_F(MainLobbyLists, AHoldemReplyReplacesTheHoldemRowsAndALateOmahaReplyRemovesNone)
 {
     CMainLobby& lobby = start();

@@ -335,10 +335,11 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                        << before << "; boxes: " << boxes << ")";
 }
 
-// With play money hidden (a real-money room's default) the Rummy tab lists none of the room's
-// rummy tables, which are play-money tables: the list's caption says that play money is hidden
-// ("lobby-rummy-play-money-hidden.png"), and the play-money button lists the three tables. In
-// English and in German.
+// With play money hidden (a real-money room's default) the Rummy tab lists the room's three rummy
+// tables, which are play-money tables, as it opens: the caption counts them
+// ("lobby-rummy-play-money-hidden.png"), and the tab shows no play-money button, which would have
+// nothing to choose there; back on the cash games the button is there and play money still hidden.
+// In English and in German.
 class LobbyRummyMoneyFlow : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -352,15 +353,14 @@ protected:
     }
 };
 
-TEST_P(LobbyRummyMoneyFlow, TheEmptyRummyListSaysPlayMoneyIsHiddenAndThePlayMoneyButtonListsItsTables)
+TEST_P(LobbyRummyMoneyFlow, TheRummyTabListsItsPlayMoneyTablesAsItOpensWithPlayMoneyHidden)
 {
     const bool german = GetParam();
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     presetLanguage(german ? "de" : "en");
-    const std::string hidden =
-        german ? "Tische: 0 (Spielgeld ausgeblendet)" : "Tables: 0 (play money hidden)";
     const std::string three = german ? "Tische: 3" : "Tables: 3";
-    bool loggedIn = false, tabClicked = false, told = false, pressed = false, shownAll = false, shot = false;
+    bool loggedIn = false, hidden = false, tabClicked = false, listedAll = false, toggleAway = false;
+    bool cashClicked = false, toggleBack = false, stillHidden = false, shot = false;
     std::string caption, rows, cut;
     const int status = programtest::runProgram(
         setup,
@@ -371,46 +371,47 @@ TEST_P(LobbyRummyMoneyFlow, TheEmptyRummyListSaysPlayMoneyIsHiddenAndThePlayMone
             loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
                                               roomtest::kLimit);
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            // Play money hidden (a real-money room hides it unless the player chose otherwise).
+            if (lobby.playMoneyShown())
+                clickLobby(lobby, 10957);
+            hidden = !lobby.playMoneyShown();
+            QWidget* toggle = widgetOf(Poker::scl::WIN(&lobby.playMoneyButton()));
             tabClicked = clickLobbyCaption(lobby, german ? QString::fromUtf8("Rommé") : QString("Rummy"));
             if (!tabClicked)
                 return 3;
-            // Play money hidden (a real-money room hides it unless the player chose otherwise).
-            programtest::waitUntil([&] { return lobby.tables().AllCount() == 3; }, roomtest::kLimit);
-            if (lobby.tables().FltCount() != 0)
-                clickLobby(lobby, 10957);
-            // The caption says why the list is empty.
-            told = programtest::waitUntil(
+            // The list shows its three tables as it opens, and the caption counts them.
+            listedAll = programtest::waitUntil(
                 [&]
                 {
                     caption = lobbyStaticText(lobby, "/lbltableslist");
-                    return lobby.tables().AllCount() == 3 && lobby.tables().FltCount() == 0 &&
-                           caption == hidden;
+                    return lobby.tables().AllCount() == 3 && lobby.tables().FltCount() == 3 &&
+                           caption == three;
                 },
                 roomtest::kLimit);
             rows = std::to_string(lobby.tables().AllCount()) + " taken, shown: " + listed(lobby);
+            toggleAway = toggle == nullptr || !toggle->isVisible();
             programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); }, "the rummy tab");
             cut = programtest::cutLobbyWords(qobject_cast<QWidget*>(lobby.qObject()));
             shot = programtest::saveShot(&lobby, german ? "lobby-rummy-play-money-hidden-de"
                                                         : "lobby-rummy-play-money-hidden");
-            pressed = clickLobby(lobby, 10957);
-            shownAll = programtest::waitUntil(
-                [&]
-                {
-                    caption = lobbyStaticText(lobby, "/lbltableslist");
-                    return lobby.tables().FltCount() == 3 && caption == three;
-                },
-                roomtest::kLimit);
-            rows = listed(lobby);
+            cashClicked =
+                clickLobbyCaption(lobby, german ? QString::fromUtf8("Cash-Games") : QString("Cash games"));
+            toggleBack = programtest::waitUntil([&] { return toggle != nullptr && toggle->isVisible(); },
+                                                roomtest::kLimit);
+            stillHidden = !lobby.playMoneyShown();
             return 0;
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(hidden);
     EXPECT_TRUE(tabClicked);
-    EXPECT_TRUE(told) << "the caption: " << caption << "; the rows: " << rows;
+    EXPECT_TRUE(listedAll) << "the caption: " << caption << "; the rows: " << rows;
+    EXPECT_TRUE(toggleAway) << "the play-money button on the Rummy tab";
     EXPECT_EQ(cut, "");
     EXPECT_TRUE(shot);
-    EXPECT_TRUE(pressed) << "the play-money button is on screen";
-    EXPECT_TRUE(shownAll) << "the caption: " << caption << "; the rows: " << rows;
+    EXPECT_TRUE(cashClicked);
+    EXPECT_TRUE(toggleBack) << "the play-money button back on the cash games";
+    EXPECT_TRUE(stillHidden) << "the Rummy tab changed the player's play-money choice";
 }
 
 // The Rummy tab's rows, play money shown, say what each table plays for as its buy-in dialog does:

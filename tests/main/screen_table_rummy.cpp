@@ -2276,7 +2276,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
     chooseLanguageInAnEarlierRun(german);
-    bool loggedIn = false, tabClicked = false, playMoneyClicked = false, listed = false, onlyRummy = false;
+    bool loggedIn = false, tabClicked = false, playMoneyAway = false, listed = false, onlyRummy = false;
     bool lobbyShot = false, opened = false, seated = false, played = false, endShot = false;
     bool rowButtons = false;
     std::string buttonsSeen;
@@ -2304,8 +2304,9 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
             tabClicked = programtest::clickCaption(lobby, caption);
             if (!tabClicked)
                 return 5;
-            // The room's rummy tables are play-money tables, which the lobby lists on request.
-            playMoneyClicked = programtest::clickCaption(lobby, german ? "Spielgeld" : "Play money");
+            // The room's rummy tables are play-money tables, which the tab lists as it opens: it has
+            // no play-money button to press.
+            playMoneyAway = !programtest::clickCaption(lobby, german ? "Spielgeld" : "Play money");
             // The rummy grid shows, its rows the room's rummy tables.
             Poker::scl::CGrid* grid = nullptr;
             const auto shownNames = [&]
@@ -2413,7 +2414,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(tabClicked) << "the lobby's " << caption.toStdString() << " tab";
-    EXPECT_TRUE(playMoneyClicked);
+    EXPECT_TRUE(playMoneyAway) << "a play-money button on the Rummy tab";
     EXPECT_TRUE(listed) << "the rummy grid's rows: " << rowsSeen << " the room's rummy tables: " << wanted;
     EXPECT_TRUE(onlyRummy) << "a poker table in the rummy list";
     EXPECT_TRUE(rowButtons) << "row buttons not shown: " << buttonsSeen;

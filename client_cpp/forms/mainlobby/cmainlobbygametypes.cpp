@@ -734,6 +734,8 @@ void CMainLobby::updateGameTypeView()
           scl::WIN(m_stComment.get()), scl::WIN(m_edtNameFilter.get()), scl::WIN(m_btnCustMoney1.get())})
         show(w, tournaments);
     show(scl::WIN(m_chkHidePlayMoney.get()), false);
+    // The rummy tab lists play-money tables only: the play-money toggle has nothing to choose there.
+    show(scl::WIN(m_btnPlayMoney.get()), !isRummyTab(index));
     if (gtHasWindow(scl::WIN(m_chkUseFilter.get())))
     {
         const utils::TTFilter* useFilter = nullptr;

@@ -302,6 +302,9 @@ utils::TTFilter* CMainLobby::viewFilter()
 
 utils::TTFilter::EPlayMoney CMainLobby::playMoneyChoice(const utils::TTFilter& filter) const
 {
+    // Rummy is played for play chips: its tab lists its tables whatever the play-money choice.
+    if (isRummyTab(m_activeTabIndex))
+        return utils::TTFilter::EPlayMoney::shown;
     // A filter of every money type shows play money too; one of a money type shows it when the
     // play-money button says so.
     if (!filter.m_useMoneyType)
