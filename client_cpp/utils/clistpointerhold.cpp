@@ -19,6 +19,13 @@ CListPointerHold::~CListPointerHold()
         m_viewport->removeEventFilter(this);
 }
 
+void CListPointerHold::pickRows(std::function<uint64_t(const QPoint&)> rowAt,
+                                std::function<void(uint64_t)> doubleClicked)
+{
+    m_rowAt = std::move(rowAt);
+    m_doubleClicked = std::move(doubleClicked);
+}
+
 void CListPointerHold::watch(QAbstractScrollArea* view)
 {
     QWidget* viewport = view ? view->viewport() : nullptr;
@@ -28,6 +35,8 @@ void CListPointerHold::watch(QAbstractScrollArea* view)
         m_viewport->removeEventFilter(this);
     m_viewport = viewport;
     m_pressed = false;
+    m_doubleClickReported = false;
+    m_presses[0] = m_presses[1] = CPress();
     if (viewport)
         viewport->installEventFilter(this);
 }
@@ -58,11 +67,16 @@ bool CListPointerHold::eventFilter(QObject* watched, QEvent* event)
         switch (event->type())
         {
         case QEvent::MouseButtonPress:
+            m_pressed = true;
+            notePress(*static_cast<QMouseEvent*>(event));
+            break;
         case QEvent::MouseButtonDblClick:
             m_pressed = true;
+            noteDoubleClick(*static_cast<QMouseEvent*>(event));
             break;
         case QEvent::MouseButtonRelease:
             m_pressed = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            m_doubleClickReported = false;
             checkEnd();
             break;
         case QEvent::Leave:
@@ -74,6 +88,36 @@ bool CListPointerHold::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CListPointerHold::notePress(const QMouseEvent& event)
+{
+    m_doubleClickReported = false;
+    if (!m_rowAt || event.button() != Qt::LeftButton)
+        return;
+    m_presses[0] = m_presses[1];
+    m_presses[1] = CPress{true, event.timestamp(), m_rowAt(event.pos())};
+}
+
+void CListPointerHold::noteDoubleClick(const QMouseEvent& event)
+{
+    m_doubleClickReported = false;
+    if (!m_doubleClicked || event.button() != Qt::LeftButton)
+        return;
+    // The first press is the last one before the double click's own (which, delivered as a press
+    // too, comes at the double click's time).
+    uint64_t row = 0;
+    for (const CPress* press : {&m_presses[1], &m_presses[0]})
+        if (press->made && press->time < event.timestamp())
+        {
+            row = press->row;
+            break;
+        }
+    m_presses[0] = m_presses[1] = CPress();
+    if (row == 0)
+        return;
+    m_doubleClickReported = true;
+    m_doubleClicked(row);
 }
 
 void CListPointerHold::checkEnd()

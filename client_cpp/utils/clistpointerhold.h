@@ -3,11 +3,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QEvent;
+class QMouseEvent;
+class QPoint;
 class QWidget;
 
 namespace Poker::utils
@@ -30,6 +33,13 @@ public:
     // An order change waits for the end of the hold.
     void defer() { m_deferred = true; }
     bool deferred() const { return m_deferred; }
+    // With a picker (the id of the row at a point of the rows, 0 for none) a double click is
+    // reported with the row its first press met, wherever the rows moved or went between the two
+    // presses (a list update does not wait for a press that has been released).
+    void pickRows(std::function<uint64_t(const QPoint&)> rowAt, std::function<void(uint64_t)> doubleClicked);
+    // Whether the double click being delivered now was reported: the list's own double click,
+    // which takes the row under the second press, has nothing left to do.
+    bool doubleClickReported() const { return m_doubleClickReported; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,8 +48,23 @@ private:
     bool pointerOver() const;
     void checkEnd();
 
+    // A press on the rows: its time and the row it met.
+    struct CPress
+    {
+        bool made = false;
+        unsigned long time = 0;
+        uint64_t row = 0;
+    };
+    void notePress(const QMouseEvent& event);
+    void noteDoubleClick(const QMouseEvent& event);
+
     QPointer<QWidget> m_viewport;
     bool m_pressed = false;
+    bool m_doubleClickReported = false;
+    // The last two presses, the later one second.
+    CPress m_presses[2];
+    std::function<uint64_t(const QPoint&)> m_rowAt;
+    std::function<void(uint64_t)> m_doubleClicked;
     bool m_deferred = false;
     bool m_checkPosted = false;
     std::function<void()> m_resume;

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,134 @@ TEST(LobbyHoldFlow, TheSelectionStaysOnItsTableWhenTheListResorts)
     EXPECT_TRUE(inchcolmOpened) << "Go to table did not open the selected table";
     EXPECT_FALSE(otherOpened) << "Go to table opened another table";
 }
+
+// The player double-clicks Alderney's row (its name cell), and between the two clicks players sit
+// down and the room's update changes the list: two at Alderney, which the list would put above
+// Inchcolm (the rows under the pointer keep their place); or, Hide full tables on, one at Brecqhou,
+// whose last free seat it was, so that Brecqhou leaves the list above Alderney, whose row moves up.
+// Either way the double click opens Alderney, the table whose row the first click met, and no
+// other.
+const char* const kFillingRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Alderney" game="H" pot="U" money="R" sb="5" bb="10" seats="9" players="2"/>
+  <table id="2" name="Inchcolm" game="H" pot="U" money="R" sb="25" bb="50" seats="9" players="3"/>
+  <table id="3" name="Brecqhou" game="H" pot="U" money="R" sb="10" bb="20" seats="6" players="5"/>
+  <table id="4" name="Scarp" game="H" pot="U" money="R" sb="10" bb="20" seats="9" players="1"/>
+</room>
+)";
+
+struct CBetweenClicks
+{
+    const char* name;
+    bool hideFull;
+    uint32_t sitAt;
+    int sitters;
+    // The rows the player reads once the update is in.
+    std::vector<std::string> after;
+};
+
+void PrintTo(const CBetweenClicks& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LobbyDoubleClickFlow : public ::testing::TestWithParam<CBetweenClicks>
+{
+};
+
+TEST_P(LobbyDoubleClickFlow, ADoubleClickOpensTheTableOfItsFirstClickThoughTheListChangesBetweenTheClicks)
+{
+    const CBetweenClicks& c = GetParam();
+    programtest::CRoomWithContent setup({}, {kPlayer, kSitters[0], kSitters[1]}, kFillingRoomXml);
+    const uint32_t alderney = 1;
+    std::vector<std::string> before, between;
+    bool hideFull = false, firstClick = false, seated = true, updated = false, secondClick = false;
+    bool opened = false, otherOpened = true;
+    std::vector<std::unique_ptr<roomtest::Client>> sitters;
+    int interval = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            if (!programtest::logInToLobby(windows, kPlayer))
+                return 3;
+            programtest::waitUntil([&]
+                                   { return shownNames(lobby).size() == 4 && cashView(lobby) != nullptr; },
+                                   roomtest::kLimit);
+            // Hide full tables, ticked with a click on its box.
+            if (c.hideFull)
+            {
+                QWidget* box = widgetOf(lobby.findChildWindow(10820));
+                hideFull = box != nullptr &&
+                           programtest::realClickAt(box->mapToGlobal(QPoint(8, box->height() / 2))) &&
+                           programtest::waitUntil([&] { return box->property("checked").toBool(); },
+                                                  roomtest::kLimit);
+            }
+            before = shownNames(lobby);
+            QTableView* view = cashView(lobby);
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            if (view == nullptr || grid == nullptr || before.size() != 4 || before[2] != "Alderney")
+                return 4;
+            const int index = lobby.tables().IndexOfId(c.sitAt);
+            const uint64_t players = index >= 0 ? lobby.tables().AllAt(size_t(index)).m_plrs : 0;
+            // The two clicks make one double click however long the room's update takes between
+            // them.
+            interval = QApplication::doubleClickInterval();
+            QApplication::setDoubleClickInterval(int(roomtest::kLimit.count()));
+            const QRect nameCell = view->visualRect(view->model()->index(2, grid->findColumn("name")));
+            const QPoint at = view->viewport()->mapToGlobal(nameCell.center());
+            firstClick = programtest::realClickAt(at) &&
+                         programtest::waitUntil([&] { return QApplication::mouseButtons() == Qt::NoButton; },
+                                                roomtest::kLimit);
+
+            // The players sit down; the room's update reaches the lobby before the second click.
+            for (int i = 0; i < c.sitters; ++i)
+                seated = sitDown(setup.room(), kSitters[i], c.sitAt, sitters) && seated;
+            updated = programtest::waitUntil(
+                [&]
+                {
+                    const int at = lobby.tables().IndexOfId(c.sitAt);
+                    return at >= 0 &&
+                           lobby.tables().AllAt(size_t(at)).m_plrs >= players + uint64_t(c.sitters) &&
+                           shownNames(lobby) == c.after;
+                },
+                roomtest::kLimit);
+            between = shownNames(lobby);
+            secondClick = programtest::realClickAt(at);
+            programtest::waitUntil(
+                [&]
+                {
+                    for (uint32_t id : {1u, 2u, 3u, 4u})
+                        if (programtest::tableWindow(id) != nullptr)
+                            return true;
+                    return false;
+                },
+                std::chrono::seconds(10));
+            QApplication::setDoubleClickInterval(interval);
+            opened = programtest::tableWindow(alderney) != nullptr;
+            otherOpened = programtest::tableWindow(2) != nullptr || programtest::tableWindow(3) != nullptr ||
+                          programtest::tableWindow(4) != nullptr;
+            if (auto* dialog = programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+                dialog->closeForm(0);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(before, (std::vector<std::string>{"Brecqhou", "Inchcolm", "Alderney", "Scarp"}));
+    EXPECT_EQ(hideFull, c.hideFull);
+    EXPECT_TRUE(firstClick);
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(updated) << "the list between the clicks: " << ::testing::PrintToString(between);
+    EXPECT_TRUE(secondClick);
+    EXPECT_TRUE(opened) << "the double click on Alderney's row did not open Alderney";
+    EXPECT_FALSE(otherOpened) << "the double click on Alderney's row opened another table";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updates, LobbyDoubleClickFlow,
+    ::testing::Values(CBetweenClicks{"Resorted", false, 1, 2, {"Brecqhou", "Inchcolm", "Alderney", "Scarp"}},
+                      CBetweenClicks{"RowAboveLeaves", true, 3, 1, {"Inchcolm", "Alderney", "Scarp"}}),
+    [](const ::testing::TestParamInfo<CBetweenClicks>& info) { return std::string(info.param.name); });
 
 // A dialog opened from the lobby and closed with its OK: the next single click on More opens the
 // menu.

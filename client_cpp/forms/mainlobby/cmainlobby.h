@@ -332,6 +332,8 @@ public:
     bool hasOwnTableWindow(const CTableInfo& table) const;
     // Whether the player holds the grid's rows still (the pointer over them or a press on them).
     bool listHeld(scl::CGrid* grid) const;
+    // A double click on the shown list: the table or tournament of the row its first press met.
+    void openDoubleClicked(uint32_t id);
     // The shown grid's records re-sorted (with the order shown kept while the player holds it).
     void sortShownList(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending);
     // The row panels placed so far, by table id.

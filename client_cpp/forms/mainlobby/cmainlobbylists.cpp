@@ -369,7 +369,18 @@ void CMainLobby::applyVisibleSort()
     if (!grid)
         return;
     if (!m_listHold)
+    {
         m_listHold = std::make_unique<utils::CListPointerHold>([this] { applyVisibleSort(); });
+        m_listHold->pickRows(
+            [this](const QPoint& at) -> uint64_t
+            {
+                scl::CGrid* shown = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
+                QTableView* view = shown && shown->isWindow() ? shown->tableView() : nullptr;
+                uint64_t id = 0;
+                return view && gridRowId(shown, view->rowAt(at.y()), id) ? id : 0;
+            },
+            [this](uint64_t id) { openDoubleClicked(static_cast<uint32_t>(id)); });
+    }
     m_listHold->watch(grid->isWindow() ? grid->tableView() : nullptr);
     // The grid updates in place: only rows that came, went, moved or changed are drawn anew (a
     // held list keeps its order, see sortShownList).
@@ -690,9 +701,24 @@ CStringUtf8 CMainLobby::playerCellText(const utils::CTablePlayerInfoEx& player,
     return utils::formatFunds(player.m_cash, moneyType, true, true);
 }
 
+void CMainLobby::openDoubleClicked(uint32_t id)
+{
+    if (!isGridVisible())
+        return;
+    // A table the lobby still knows, though it may have left the rows (full, with full ones hidden).
+    if (isTournamentsTab(m_activeTabIndex) ? m_tournaments.GetIdxById(id) < 0
+                                           : !isTablesTab(m_activeTabIndex) || m_tables.IndexOfId(id) < 0)
+        return;
+    m_chosenTableId = id;
+    postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
+}
+
 void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
 {
     if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex) || row < 0 || row >= gridRowCount(grid))
+        return;
+    // The row the first press met has been opened (this row is the one under the second press).
+    if (m_listHold && m_listHold->watches(grid->tableView()) && m_listHold->doubleClickReported())
         return;
     if (isTournamentsTab(m_activeTabIndex))
     {
