@@ -155,7 +155,7 @@ TEST_P(ClassicCashierTest, BalancesAndTheBlockedRow)
         {125000, 2500, 0, 0, "$1250", "$25", "$1275", "$0", "$1250"},
         {125000, 0, 5000, 300, "$1200", "$0", "$1250", "$50", "$1250"},
         // More tournament money than balance leaves a negative available amount.
-        {1000, 0, 5000, 0, "$-40", "$0", "$10", "$50", "$10"},
+        {1000, 0, 5000, 0, "-$40", "$0", "$10", "$50", "$10"},
     };
     V dialog(&session, &pump);
     dialog.createDialog(nullptr);

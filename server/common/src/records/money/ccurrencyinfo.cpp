@@ -87,13 +87,11 @@ CString CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZ
 {
     CString text(64);
     const int precision = clampPrecision(m_prec);
-    // The magnitude is taken unsigned, so the most negative amount has its exact digits.
+    // The magnitude is taken unsigned, so the most negative amount has its exact digits. The sign
+    // stands before the currency's symbol ("-$1.20", not "$-1.20").
     uint64_t magnitude = static_cast<uint64_t>(amount);
     if (amount < 0)
-    {
-        text += "-";
         magnitude = 0 - magnitude;
-    }
     const uint64_t unit = kPowersOfTen[precision];
     const uint64_t whole = magnitude / unit;
     const int64_t fraction = toShownPrecision(static_cast<int64_t>(magnitude % unit));
@@ -121,9 +119,9 @@ CString CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZ
 
     text = groupDigits(text, m_digitGroupSep, m_digitGroupType);
     if (applyFormat)
-    {
-        return lum::base::formatPlaceholders(m_format, text);
-    }
+        text = lum::base::formatPlaceholders(m_format, text);
+    if (amount < 0)
+        return CString("-") + text;
     return text;
 }
 
