@@ -1,7 +1,7 @@
 // The connection-lost cover, the skinned message boxes and the bet-size preset buttons of
 // the base client skin, in real windows.
-#include "sessiondouble.h"
 #include "../support/skintree.h"
+#include "sessiondouble.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/notify/cnotificationpump.h"
@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,22 @@ int brightest(const QImage& shot, const QRect& box)
     return best;
 }
 
+// The pixels the X server shows for a window: its shape and what lies beneath it included.
+QImage grabScreen(QWidget* widget)
+{
+    const QRect frame = widget->frameGeometry();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 class ScreenBoxes : public ::testing::Test
 {
 protected:
@@ -160,6 +177,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/run-under-xvfb.sh";
         startSkins();
     }
+    void TearDown() override { Poker::CLocalizedStringBundle::instance().setSuffix(""); }
 
     guitest::CFakeSessionState m_state;
     Poker::cc::CNotificationPump m_pump{&m_state, false};
@@ -246,6 +264,85 @@ TEST_F(ScreenBoxes, MessageBoxes)
         const CWidgetButton& last = s.yesNo ? box.noButton() : box.okButton();
         EXPECT_LE(last.windowRect().bottom(), box.clientRect().height);
         EXPECT_FALSE(box.iconStatic().images().isEmpty());
+        box.closeForm(0);
+    }
+}
+
+// The box on the screen over a bright window: its corners show the frame's picture (its edge
+// colour or what lies beneath the box), never a dark square, and its bottom edge is whole, the
+// frame's line drawn as at its top.
+TEST_F(ScreenBoxes, MessageBoxFrameIsWholeOnTheScreen)
+{
+    struct Case
+    {
+        const char* file;
+        const char* language;
+        int kind;
+        const char* textId;
+        bool yesNo;
+        const char* checkId;
+    };
+    const Case cases[] = {
+        {"messagebox-screen-ok", "", 1, "dlg.loader-main.retry", false, ""},
+        {"messagebox-screen-yesno", "", 4, "confirmation-message.application.close", true, ""},
+        {"messagebox-screen-ok-de", "de", 1, "dlg.loader-main.retry", false, ""},
+        {"messagebox-screen-yesno-de", "de", 4, "dlg.addon-with-not-enough-money.lbl-comment", true,
+         "common-string.dont-show-again"},
+    };
+    const QColor beneath(0xE0, 0xB0, 0x40);
+    QWidget backdrop;
+    backdrop.setWindowFlags(Qt::FramelessWindowHint);
+    backdrop.setAutoFillBackground(true);
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, beneath);
+    backdrop.setPalette(palette);
+    backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        loadSkins(guitest::utf8(QString::fromUtf8(KAV_CONTENT_DIR) + "/"), c.language);
+        const CStringUtf8 text = CClientSkinsManager::instance().m_strings.getText(c.textId);
+        const CStringUtf8 check =
+            *c.checkId ? CClientSkinsManager::instance().m_strings.getText(c.checkId) : CStringUtf8();
+        CMessageBoxDialog box(&m_state, &m_pump, c.kind, text, "dlg.skin.name", c.yesNo, check, false);
+        box.m_deleteOnClose = false;
+        box.createDialog(nullptr);
+        ASSERT_TRUE(box.isWindow());
+        showAndWait(box, box.qWidget());
+        const QImage shot = grabScreen(box.qWidget());
+        ASSERT_TRUE(shot.save(shotPath(c.file)));
+        const int w = shot.width();
+        const int h = shot.height();
+        ASSERT_GT(w, 32);
+        ASSERT_GT(h, 32);
+        // The frame's line across the top of the box.
+        const QColor frame = shot.pixelColor(w / 2, 0);
+        EXPECT_GT(frame.value(), 60) << frame.name().toStdString();
+        // Each corner, a few pixels along its diagonal: the frame's colour or what is beneath.
+        const QPoint corners[4] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
+        for (const QPoint& corner : corners)
+            for (int step = 0; step < 3; ++step)
+            {
+                const QPoint p(corner.x() == 0 ? step : corner.x() - step,
+                               corner.y() == 0 ? step : corner.y() - step);
+                const QColor seen = shot.pixelColor(p);
+                EXPECT_GE(seen.value(), std::min(frame.value(), beneath.value()) - 24)
+                    << "dark corner at " << p.x() << "," << p.y() << ": " << seen.name().toStdString();
+            }
+        // The bottom edge: the frame's line, as at the top, at its middle and near its ends.
+        for (const int x : {w / 2, 12, w - 13})
+        {
+            EXPECT_TRUE(near(shot.pixelColor(x, h - 1), frame, 12))
+                << "bottom edge at " << x << ": " << shot.pixelColor(x, h - 1).name().toStdString()
+                << ", frame " << frame.name().toStdString();
+            EXPECT_TRUE(near(shot.pixelColor(x, 0), frame, 12)) << "top edge at " << x;
+        }
+        // The box is the whole window: its controls lie inside it.
+        const CWidgetButton& last = c.yesNo ? box.noButton() : box.okButton();
+        EXPECT_LE(last.windowRect().bottom(), h - 4);
         box.closeForm(0);
     }
 }

@@ -6,16 +6,22 @@
 #include "lum/xml/exmlexception.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <exception>
+#include <string>
 
 namespace Poker::gui
 {
@@ -74,6 +80,108 @@ private:
     QPointer<QWidget> m_box;
     QPointer<QWidget> m_owner;
 };
+
+// The part of a picture drawn over `at` that is opaque enough to show: the rows' runs of pixels
+// at least half covered.
+QRegion drawnShape(const QPixmap& pixmap, const QRect& at)
+{
+    if (pixmap.isNull() || at.isEmpty())
+        return QRegion();
+    const QImage image = pixmap.toImage()
+                             .scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    QRegion shape;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width())
+        {
+            while (x < image.width() && qAlpha(row[x]) < 128)
+                ++x;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) >= 128)
+                ++x;
+            if (x > start)
+                shape += QRect(at.x() + start, at.y() + y, x - start, 1);
+        }
+    }
+    return shape;
+}
+
+// Keeps the box's window in the shape of its ground picture as it lies over the window: where
+// the picture is transparent (its rounded corners) the window shows what is beneath it. The
+// shape follows the window's and the picture's resizes (the band folding, a skin loaded again).
+class CBoxShape : public QObject
+{
+public:
+    CBoxShape(QWidget* box, scl::IForm* form) : QObject(box), m_box(box), m_form(form)
+    {
+        box->installEventFilter(this);
+    }
+
+    void update()
+    {
+        if (!m_box)
+            return;
+        scl::IWindow* background = m_form->backgroundControl();
+        auto* ground =
+            background && background->isWindow() ? qobject_cast<QWidget*>(background->qObject()) : nullptr;
+        if (ground != m_ground)
+        {
+            if (m_ground)
+                m_ground->removeEventFilter(this);
+            m_ground = ground;
+            if (ground)
+                ground->installEventFilter(this);
+        }
+        const QRect window = m_box->rect();
+        auto* picture = dynamic_cast<scl::IStatic*>(background);
+        const scl::CImage* shown = picture && ground ? picture->currentStateImage() : nullptr;
+        if (shown == nullptr || shown->isEmpty() || window.isEmpty())
+        {
+            m_box->clearMask();
+            return;
+        }
+        const QRect at = ground->geometry();
+        const QRegion shape = (QRegion(window) - QRegion(at)) + (drawnShape(shown->qPixmap(), at) & window);
+        if (shape == QRegion(window))
+            m_box->clearMask();
+        else
+            m_box->setMask(shape);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((watched == m_box && (type == QEvent::Resize || type == QEvent::Show)) ||
+            (watched == m_ground && (type == QEvent::Resize || type == QEvent::Move)))
+            update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_box;
+    QPointer<QWidget> m_ground;
+    scl::IForm* m_form;
+};
+
+// Reads the band's end that the fold leaves on the ground control.
+bool readBandLine(const CStringUtf8& text, int& value)
+{
+    try
+    {
+        size_t used = 0;
+        value = std::stoi(text.c_str(), &used, 10);
+        return used == text.size();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 void keepBoxInFront(QWidget* box)
@@ -233,6 +341,8 @@ void CMessageBoxDialog::LoadSkin()
         m_stIcon.images().loadImage(m_icons.cell(0, m_kind), 1, 1);
         m_stIcon.setStateImage(0, 0);
     }
+    applyStyleSheet();
+    fitShapeToPicture();
 }
 
 void CMessageBoxDialog::InitDialog()
@@ -269,16 +379,67 @@ void CMessageBoxDialog::InitDialog()
 void CMessageBoxDialog::StretchBackground(bool folded)
 {
     CWidgetPokerDialog::StretchBackground(folded);
-    // The new picture makes the background static fit itself into the folded window, which
-    // would squeeze the folded picture (drawn on a row of the full height) into it: the
-    // static keeps the full height and the window clips it.
+    // The folded picture is drawn at its own size at the top of a row of the full height, the
+    // static keeps the full height and the window clips it: the picture's bottom edge and
+    // corners end where the folded window ends, without a squeeze.
     scl::IWindow* background = backgroundControl();
     auto* picture = dynamic_cast<scl::IStatic*>(background);
-    if (!folded || !picture || !background->isWindow() || picture->images().rows() != 2)
+    int line = 0;
+    if (folded && picture && background->isWindow() && picture->images().rows() == 2 &&
+        readBandLine(background->ctrlTag(), line))
+    {
+        const QPixmap whole = picture->images().cell(0, 1).qPixmap();
+        const qreal ratio = whole.devicePixelRatio();
+        const int h = picture->images().cellHeight();
+        const int top = std::clamp(line - m_expandDelta, 0, h);
+        const int from = std::clamp(line, top, h);
+        const int pw = whole.width();
+        const int ph = whole.height();
+        const int pixelTop = int(std::lround(top * ratio));
+        const int pixelFrom = int(std::lround(from * ratio));
+        QPixmap rows(pw, 2 * ph);
+        rows.fill(Qt::transparent);
+        {
+            QPainter painter(&rows);
+            painter.drawPixmap(0, 0, whole, 0, 0, pw, pixelTop);
+            painter.drawPixmap(0, pixelTop, whole, 0, pixelFrom, pw, ph - pixelFrom);
+            painter.drawPixmap(0, ph, whole);
+        }
+        rows.setDevicePixelRatio(ratio);
+        scl::CImage both;
+        both.setPixmap(rows);
+        picture->images().loadImage(both, 1, 2);
+        picture->updateStateImage();
+        scl::CPosition rect = background->windowRect();
+        rect.height = h;
+        background->setWindowRect(rect);
+        background->invalidate();
+    }
+    fitShapeToPicture();
+}
+
+lum::base::CStringUtf8 CMessageBoxDialog::buildStyleSheet() const
+{
+    // Under the picture the window takes the colour of the picture's edge: the half covered
+    // pixels of its rounded corners blend into the frame, not into black.
+    const QPixmap& ground = backgroundImage().qPixmap();
+    if (ground.isNull())
+        return CWidgetPokerDialog::buildStyleSheet();
+    const QColor edge = ground.toImage().pixelColor(ground.width() / 2, 0);
+    if (edge.alpha() != 255)
+        return CWidgetPokerDialog::buildStyleSheet();
+    return scl::CWidgetWindow::buildStyleSheet() +
+           " background-color: " + CStringUtf8(edge.name().toStdString()) + "; }";
+}
+
+void CMessageBoxDialog::fitShapeToPicture()
+{
+    auto* box = qobject_cast<QWidget*>(qObject());
+    if (box == nullptr)
         return;
-    scl::CPosition rect = background->windowRect();
-    rect.height = picture->images().cellHeight();
-    background->setWindowRect(rect);
+    if (!m_shape || m_shape->parent() != box)
+        m_shape = new CBoxShape(box, this);
+    static_cast<CBoxShape*>(m_shape.data())->update();
 }
 
 void CMessageBoxDialog::buttonClicked(scl::IButton* button)

@@ -9,6 +9,8 @@
 #include "scl/ui/widgets/cwidgetcheckbox.h"
 #include "scl/ui/widgets/cwidgetstatic.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,7 @@ public:
     void buttonClicked(scl::IButton* button) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     void StretchBackground(bool folded) override;
+    lum::base::CStringUtf8 buildStyleSheet() const override;
 
     const std::vector<std::unique_ptr<scl::CWidgetStatic>>& lines() const { return m_stLines; }
     scl::CWidgetStatic& textStatic() { return m_stText; }
@@ -68,6 +71,9 @@ protected:
     void loadStaticControl(scl::CWidgetStatic& control, const lum::base::CStringUtf8& node,
                            const lum::base::CStringUtf8& text);
     void loadLines();
+    // Gives the window the shape of its ground picture (the picture's transparent corners show
+    // what is beneath the box) and keeps it as the window or the picture changes size.
+    void fitShapeToPicture();
 
     std::vector<std::unique_ptr<scl::CWidgetStatic>> m_stLines;
     scl::CWidgetStatic m_stTop;
@@ -79,6 +85,7 @@ protected:
     scl::CWidgetButton m_btnNo;
     scl::CWidgetStatic m_stIcon;
     scl::CImageMatrix m_icons;
+    QPointer<QObject> m_shape;
 };
 
 // The skinned box the dialog templates answer message boxes with.
