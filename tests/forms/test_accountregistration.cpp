@@ -804,6 +804,30 @@ TEST_F(PersonalInfo, AReopenedFormShowsWhatIsStored)
     EXPECT_EQ("1985-12-31 00:00:00", str(dialog->m_dateOfBirth));
 }
 
+// Escape pressed in a field of the open form, as a player presses it: the window closes as its
+// Cancel closes it, and the next opening shows the stored entries, not the edit.
+TEST_F(PersonalInfo, EscapeClosesTheFormWithoutTheEdit)
+{
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isWindow() && dialog->isVisible());
+    auto* city = qobject_cast<QLineEdit*>(dialog->control(CEnterPersonalInfoDialog::kCityId)->qObject());
+    ASSERT_NE(city, nullptr);
+    city->setFocus();
+    city->end(false);
+    QTest::keyClicks(city, "er Neustadt");
+    ASSERT_EQ(QString("Wiener Neustadt"), city->text());
+    QTest::keyClick(city, Qt::Key_Escape);
+    EXPECT_TRUE(settle([dialog] { return !dialog->isWindow() || !dialog->isVisible(); }))
+        << "Escape left the form open";
+    EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
+    ASSERT_TRUE(dialog->isWindow() && dialog->isVisible());
+    EXPECT_EQ("Wien", str(dialog->control(CEnterPersonalInfoDialog::kCityId)->text()));
+    EXPECT_EQ("Wien", str(dialog->m_city));
+    EXPECT_TRUE(account.updated.empty()) << "the edit was sent";
+}
+
 // The room names its countries in the session's language: a form opened again after a change of
 // language lists them in the new one, the stored country still chosen.
 TEST_F(PersonalInfo, AReopenedFormListsTheCountriesInTheLanguageOfTheSession)

@@ -47,6 +47,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -756,6 +757,132 @@ TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyAccountTitlesFlow, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
+
+// Each window of the Account menu closes with Escape pressed where its keyboard focus is, as its
+// Cancel closes it; the personal information window (the one that stays open beside the lobby)
+// keeps no edit: typed into its city and closed with Escape, it shows the stored city again.
+TEST(LobbyMenusFlow, EscapeClosesEveryAccountWindowAsItsCancelDoes)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    struct CItem
+    {
+        int commandId;
+        const char* name;
+    };
+    const std::vector<CItem> items = {
+        {40108, "change password"},       {40110, "change e-mail address"},
+        {40109, "change address"},        {40124, "personal information"},
+        {40199, "two-step verification"}, {40169, "account verification"},
+        {40193, "responsible gaming"},    {40124, "personal information again"}};
+    std::vector<std::string> opened;
+    std::vector<std::string> leftOpen;
+    std::string storedCity = "(not read)";
+    std::string typedCity = "(not typed)";
+    std::string cityAgain = "(not read)";
+    bool loggedIn = false;
+    const int status = runLoggedIn(
+        setup, loggedIn,
+        [&](CTableWindows&, Poker::forms::CMainLobby& lobby, QWidget* lobbyWidget) -> int
+        {
+            for (const CItem& item : items)
+            {
+                lobby.activate();
+                (void)QTest::qWaitForWindowActive(lobbyWidget);
+                std::set<QWidget*> before;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible())
+                        before.insert(top);
+                const bool again = std::string(item.name) == "personal information again";
+                QPointer<QWidget> pressed;
+                bool escaped = false;
+                // The window once it shows and has the keyboard (a modal one runs its own loop): the
+                // player types where the focus is and presses Escape there.
+                QTimer look;
+                look.setInterval(20);
+                QObject::connect(
+                    &look, &QTimer::timeout,
+                    [&]
+                    {
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                        {
+                            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(top);
+                            auto* form = dynamic_cast<Poker::scl::IForm*>(window);
+                            if (escaped || !top->isVisible() || form == nullptr)
+                                continue;
+                            // The release notes the room may offer after the login come by
+                            // themselves: the player closes them, they are not the item's.
+                            if (dynamic_cast<Poker::forms::CReleaseNotesDialog*>(window) != nullptr)
+                            {
+                                form->closeForm(0);
+                                return;
+                            }
+                            if (before.count(top) != 0)
+                                continue;
+                            // The player's keys go to the window in front: again at the next look
+                            // until it has the keyboard.
+                            if (!top->isActiveWindow())
+                                return;
+                            QWidget* focus = QApplication::focusWidget();
+                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
+                            {
+                                Poker::scl::IWindow* city =
+                                    info->control(Poker::forms::CEnterPersonalInfoDialog::kCityId);
+                                auto* edit = city ? qobject_cast<QLineEdit*>(city->qObject()) : nullptr;
+                                if (edit == nullptr)
+                                    return;
+                                if (again)
+                                    cityAgain = edit->text().toStdString();
+                                else
+                                {
+                                    storedCity = edit->text().toStdString();
+                                    programtest::click(city);
+                                    edit->end(false);
+                                    QTest::keyClicks(edit, " Nord");
+                                    typedCity = edit->text().toStdString();
+                                }
+                                focus = edit;
+                            }
+                            if (focus == nullptr || focus->window() != top)
+                                focus = top;
+                            opened.push_back(item.name);
+                            pressed = top;
+                            escaped = true;
+                            look.stop();
+                            QTest::keyClick(focus, Qt::Key_Escape);
+                            return;
+                        }
+                    });
+                look.start();
+                const int position = menuOf(lobby, item.commandId);
+                QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
+                if (programtest::clickMenuItem(lobby, menu, item.commandId))
+                    programtest::waitUntil([&] { return escaped; }, roomtest::kLimit);
+                look.stop();
+                if (menu)
+                    menu->hide();
+                if (escaped && !programtest::waitUntil([&] { return !pressed || !pressed->isVisible(); },
+                                                       roomtest::kLimit))
+                {
+                    leftOpen.push_back(item.name);
+                    if (auto* form =
+                            dynamic_cast<Poker::scl::IForm*>(Poker::scl::IWindow::windowFromQObject(pressed)))
+                        form->closeForm(0);
+                }
+                programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                       roomtest::kLimit);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    std::vector<std::string> names;
+    for (const CItem& item : items)
+        names.push_back(item.name);
+    EXPECT_EQ(opened, names);
+    EXPECT_TRUE(leftOpen.empty()) << "Escape left open: " << ::testing::PrintToString(leftOpen);
+    EXPECT_EQ(typedCity, storedCity + " Nord");
+    EXPECT_EQ(cityAgain, storedCity);
+}
 
 // Ctrl+T opens Find a tournament; its Cancel clicked, the lobby is the active window again at once,
 // and Ctrl+T opens it once more (a closed dialog left no window active: the lobby's shortcuts and
