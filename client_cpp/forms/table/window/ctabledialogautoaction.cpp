@@ -734,7 +734,15 @@ void CTableDialog::checkSeatCashTopUp()
         {
             m_shortStackOffered = true;
             requestUserAttention(true);
-            postCall([this] { addMoneyButtonClicked(); }, true);
+            // An offer the player did not ask for: when its moment has passed by the time it runs
+            // (a hand dealt, a dialog opened), it goes without a word.
+            postCall(
+                [this]
+                {
+                    if (canAddChips())
+                        addMoneyButtonClicked();
+                },
+                true);
         }
     }
     const bool playing =

@@ -706,6 +706,22 @@ TEST_F(AutoActionTest, AStackBelowTheMinimumBuyInOffersToAddChipsOnceBetweenHand
     QApplication::processEvents();
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"add chips"});
 
+    // The offer's moment passed before it ran (the player stood up): no dialog, and no warning
+    // that chips may not be added now.
+    window.m_calls.clear();
+    ended.m_gameId = 76;
+    ended.m_seats[0].m_cash = 600;
+    store(window, ended);
+    window.checkSeatCashTopUp();
+    ended.m_seats[0].m_cash = 300;
+    store(window, ended);
+    window.checkSeatCashTopUp();
+    CClientGameState stoodUp = ended;
+    stoodUp.m_clientIdx = stoodUp.m_seats.size();
+    store(window, stoodUp);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.m_calls.empty()) << "an offer run after its moment had passed";
+
     // A table without a minimum never offers.
     m_host.closeAll();
     CRecordingTable& plain = openCash();
