@@ -861,6 +861,7 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
     uint32_t lastGame = 0;
     bool dialogShown = false;
     bool forAdding = false;
+    int offCentre = -1;
     bool shot = false;
     bool okPressed = false;
     bool backAtMinimum = false;
@@ -920,6 +921,11 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
             if (!dialogShown)
                 return 0;
             forAdding = dialog->addChips();
+            if (QWidget* box = programtest::widgetOf(Poker::scl::WIN(dialog)); box != nullptr)
+                if (CTableDialog* table = programtest::tableWindow(kTableId); table != nullptr)
+                    if (QWidget* felt = programtest::widgetOf(Poker::scl::WIN(table)); felt != nullptr)
+                        offCentre = (box->frameGeometry().center() - felt->frameGeometry().center())
+                                        .manhattanLength();
             // The amounts are counted once the balance has come: the OK enabled.
             okPressed = waitUntil(
                 [&]
@@ -951,6 +957,9 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
     ASSERT_TRUE(dialogShown) << "no add-chips offer for a stack of " << shortStack << " below the minimum of "
                              << minimum << " (hand " << shortGame << ", the room at hand " << lastGame << ")";
     EXPECT_TRUE(forAdding);
+    // Over its table, as the buy-in is (the frame a window manager would add allowed for).
+    EXPECT_GE(offCentre, 0);
+    EXPECT_LE(offCentre, 16) << "the add-chips dialog stands " << offCentre << " px off its table's middle";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(okPressed);
     const std::vector<std::string> sitDowns = logged(conversation, "SitDown");

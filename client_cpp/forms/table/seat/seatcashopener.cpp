@@ -44,8 +44,8 @@ CSeatCashDialog* openSeatCashDialog(CTableDialogCommon& window, const CSeatCashR
     dialog->m_deleteOnClose = true;
     // The player's buy-in stays in front of another table that comes forward at his turn there.
     dialog->setKeptAboveRaisedForms(true);
-    if (!request.addChips)
-        dialog->centerOnScreen();
+    // Centred on its table (the form's owner), the buy-in and the chips added alike.
+    dialog->centerOnScreen();
     dialog->showWindowModal();
     return dialog;
 }
