@@ -28,6 +28,48 @@ namespace replaytest
 using ChineseResultsScreen = ChineseResultsTest;
 using RummyPanelsScreen = RummyPanelsTest;
 
+namespace
+{
+
+// The shown cells of the results' list whose lines, as the cell draws them (its words wrapped in
+// the cell's room, or unwrapped the whole text on one line), do not fit the cell, each with the
+// room it needs and has; bottom is the last row's lower edge.
+std::string cutCells(CTableRummyResultsPanel& panel, QTableView& view, bool wrapped, int& bottom)
+{
+    const QFontMetrics metrics(view.font());
+    std::string cut;
+    for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+    {
+        const int height = view.rowHeight(r);
+        bottom = view.rowViewportPosition(r) + height;
+        for (size_t i = 0; i < panel.grid().columns().size(); ++i)
+        {
+            const int column = int(i);
+            if (view.isColumnHidden(column))
+                continue;
+            const int room = panel.grid().cellTextRoom(view.horizontalHeader()->sectionSize(column));
+            const QString text = panel.grid().shownText(r, column);
+            const QRect lines = wrapped
+                                    ? metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text)
+                                    : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+            if (lines.width() > room || lines.height() > height)
+                cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
+                       std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
+                       std::to_string(height) + " px; ";
+        }
+    }
+    return cut;
+}
+
+// The table skin's strings and the program's in the language (its files' suffix; "": English).
+void setLanguage(const char* language)
+{
+    Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings.setSuffix(language);
+    Poker::CLocalizedStringBundle::instance().setSuffix(language);
+}
+
+} // namespace
+
 TEST_F(ChineseResultsScreen, TheLastHandAndTheWholeBatch)
 {
     setHands(3, 2, {{4, -12, 8}, {-6, 0, 6}});
@@ -54,13 +96,10 @@ TEST_F(RummyPanelsScreen, AFinishedDealAndTheScoreBoard)
 TEST_F(RummyPanelsScreen, TheResultsTitlesShowWholeInBothLanguages)
 {
     addDeal(1, {{0, 20, -20, 0, 1}, {1, 0, 45, 0, 0}, {2, 25, -25, 0, 1}});
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const char* language : {"", "de"})
     {
         SCOPED_TRACE(language);
-        skin.setSuffix(language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        setLanguage(language);
         CTableRummyResultsPanel& panel = results();
         QTableView* view = panel.grid().tableView();
         ASSERT_NE(view, nullptr);
@@ -79,8 +118,7 @@ TEST_F(RummyPanelsScreen, TheResultsTitlesShowWholeInBothLanguages)
             EXPECT_FALSE(formstest::saveWindowShot(m_window, "rummy-results-de").isEmpty());
         panel.showWindow(false);
     }
-    skin.setSuffix("");
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    setLanguage("");
 }
 
 // The hands of a finished deal laid open in their declared groups show whole in the Cards column,
@@ -105,13 +143,10 @@ TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
     setKind('A');
     const std::string kWinnerEn = "10♥ J♥ Q♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | Q♦ K♦ Joker";
     const std::string kWinnerDe = "10♥ B♥ D♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | D♦ K♦ Joker";
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const char* language : {"", "de"})
     {
         SCOPED_TRACE(language);
-        skin.setSuffix(language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        setLanguage(language);
         CTableRummyResultsPanel& panel = results();
         QTableView* view = panel.grid().tableView();
         ASSERT_NE(view, nullptr);
@@ -145,8 +180,7 @@ TEST_F(RummyPanelsScreen, DeclaredGroupsShowWholeWithTheJokerNamedAsAJoker)
                          .isEmpty());
         panel.showWindow(false);
     }
-    skin.setSuffix("");
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    setLanguage("");
 }
 
 // A pool or deals deal keeps its Total column beside the cards: hands laid open in long declared
@@ -181,46 +215,19 @@ TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
         {'V', "", 3, "rummy-results-groups-deals"},
         {'V', "de", 3, "rummy-results-groups-deals-de"},
     };
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const auto& item : cases)
     {
         SCOPED_TRACE(item.shot);
         setKind(item.kind);
         m_state.m_batchNumber = item.batch;
-        skin.setSuffix(item.language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        setLanguage(item.language);
         CTableRummyResultsPanel& panel = results();
         QTableView* view = panel.grid().tableView();
         ASSERT_NE(view, nullptr);
         ASSERT_GE(panel.grid().findColumn("total"), 0);
         EXPECT_FALSE(view->isColumnHidden(panel.grid().findColumn("total")));
-        const QFontMetrics metrics(view->font());
-        std::string cut;
         int bottom = 0;
-        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
-        {
-            const int height = view->rowHeight(r);
-            bottom = view->rowViewportPosition(r) + height;
-            for (size_t i = 0; i < panel.grid().columns().size(); ++i)
-            {
-                const int column = int(i);
-                if (view->isColumnHidden(column))
-                    continue;
-                const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
-                const QString text = panel.grid().shownText(r, column);
-                // The lines as the cell draws them: the whole text, or its words wrapped in the room.
-                const QRect lines =
-                    view->wordWrap()
-                        ? metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text)
-                        : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-                if (lines.width() > room || lines.height() > height)
-                    cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
-                           std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
-                           std::to_string(height) + " px; ";
-            }
-        }
-        EXPECT_EQ(cut, "");
+        EXPECT_EQ(cutCells(panel, *view, view->wordWrap(), bottom), "");
         EXPECT_LE(bottom, view->viewport()->height()) << "rows below the list's bottom";
         EXPECT_EQ(cell(panel, 0, "cards"), *item.language != 0
                                                ? "10♥ B♥ D♥ K♥ | 9♠ 10♠ Joker | 10♦ 10♣ 10♥ | D♦ K♦ Joker"
@@ -228,8 +235,7 @@ TEST_F(RummyPanelsScreen, LongDeclaredGroupsShowWholeBesideTheTotals)
         EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }
-    skin.setSuffix("");
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    setLanguage("");
 }
 
 // Hands laid open as held, or grouped in part, write their loose cards apart: the Cards column's
@@ -259,14 +265,11 @@ TEST_F(RummyPanelsScreen, LooseCardsShowApartAndWrapBetweenCards)
         {'V', "", "rummy-results-loose-deals"},
         {'V', "de", "rummy-results-loose-deals-de"},
     };
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const auto& item : cases)
     {
         SCOPED_TRACE(item.shot);
         setKind(item.kind);
-        skin.setSuffix(item.language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        setLanguage(item.language);
         CTableRummyResultsPanel& panel = results();
         QTableView* view = panel.grid().tableView();
         ASSERT_NE(view, nullptr);
@@ -291,8 +294,7 @@ TEST_F(RummyPanelsScreen, LooseCardsShowApartAndWrapBetweenCards)
         EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }
-    skin.setSuffix("");
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    setLanguage("");
 }
 
 // Hands whose melds hold wild cards (the tens wild) write each card apart and the wild ones with
@@ -330,47 +332,23 @@ TEST_F(RummyPanelsScreen, WildCardsShowMarkedAndWholeAtEveryKindOfTable)
         {'V', "de", "B♥ D♥ K♥ 10♣(J) | 4♠ 5♠ 10♦(J) | 7♦ 7♣ 10♥(J) | A♦ A♣ Joker",
          "rummy-results-wild-deals-de"},
     };
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
     for (const auto& item : cases)
     {
         SCOPED_TRACE(item.shot);
         setKind(item.kind);
         m_state.m_batchNumber = item.kind == 'V' ? 3 : 1;
-        skin.setSuffix(item.language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(item.language);
+        setLanguage(item.language);
         CTableRummyResultsPanel& panel = results();
         QTableView* view = panel.grid().tableView();
         ASSERT_NE(view, nullptr);
-        const QFontMetrics metrics(view->font());
-        std::string cut;
         int bottom = 0;
-        for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
-        {
-            const int height = view->rowHeight(r);
-            bottom = view->rowViewportPosition(r) + height;
-            for (size_t i = 0; i < panel.grid().columns().size(); ++i)
-            {
-                const int column = int(i);
-                if (view->isColumnHidden(column))
-                    continue;
-                const int room = panel.grid().cellTextRoom(view->horizontalHeader()->sectionSize(column));
-                const QString text = panel.grid().shownText(r, column);
-                const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
-                if (lines.width() > room || lines.height() > height)
-                    cut += "\"" + text.toStdString() + "\" needs " + std::to_string(lines.width()) + "x" +
-                           std::to_string(lines.height()) + " of " + std::to_string(room) + "x" +
-                           std::to_string(height) + " px; ";
-            }
-        }
-        EXPECT_EQ(cut, "");
+        EXPECT_EQ(cutCells(panel, *view, true, bottom), "");
         EXPECT_LE(bottom, view->viewport()->height()) << "rows below the list's bottom";
         EXPECT_EQ(cell(panel, 0, "cards"), item.winner);
         EXPECT_FALSE(formstest::saveWindowShot(m_window, item.shot).isEmpty());
         panel.showWindow(false);
     }
-    skin.setSuffix("");
-    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    setLanguage("");
 }
 
 } // namespace replaytest
