@@ -193,6 +193,44 @@ bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
                roomtest::kLimit);
 }
 
+// The own seat's latest game (0: none yet).
+uint32_t latestGameNow()
+{
+    uint32_t game = 0;
+    programtest::withTableWindow(kTableId,
+                                 [&game](CTableDialog& window)
+                                 {
+                                     Poker::CClientGameStateBase s;
+                                     if (window.dataHelper()->latestGameState(s))
+                                         game = s.m_gameId;
+                                     return true;
+                                 });
+    return game;
+}
+
+// The player logged in (the caller keeps the login form closed), the table's animations on or off,
+// the window of table kTableId of the game open: 0, or 4 when the login failed, 5 when the table or
+// its window did not come.
+int openTheTable(CTableWindows& windows, bool animation, Poker::CTableInfoPermanent& table, char game = 'H')
+{
+    if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+        return 4;
+    windows.m_manager->gameOptions()->setAnimation(animation);
+    table = programtest::waitForTable(windows, game,
+                                      [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+    if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
+        return 5;
+    return 0;
+}
+
+// The player asks the room through the model for seat 1 of table kTableId with the amount; whether
+// the window shows him seated.
+bool sitDownWith(Poker::cdm::CClientDataModel& model, int64_t amount)
+{
+    model.requestSitDown(kTableId, 1, -1, amount, lum::base::CStringUtf8(), nullptr);
+    return waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+}
+
 } // namespace
 
 TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBack)
@@ -405,23 +443,11 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
                                                     QString::fromStdString(typedText));
                     return typedIn;
                 });
-            const auto latestGame = []
-            {
-                uint32_t game = 0;
-                programtest::withTableWindow(kTableId,
-                                             [&game](CTableDialog& window)
-                                             {
-                                                 Poker::CClientGameStateBase s;
-                                                 if (window.dataHelper()->latestGameState(s))
-                                                     game = s.m_gameId;
-                                                 return true;
-                                             });
-                return game;
-            };
-            const uint32_t gameAtTyping = latestGame();
+            const uint32_t gameAtTyping = latestGameNow();
             handsPassed = waitUntil(
-                [&]
-                { return topWindow<CSeatCashDialog>(true) == nullptr || latestGame() >= gameAtTyping + 2; },
+                [&] {
+                    return topWindow<CSeatCashDialog>(true) == nullptr || latestGameNow() >= gameAtTyping + 2;
+                },
                 roomtest::kLimit);
             programtest::withTopWindow<CSeatCashDialog>(
                 [&](CSeatCashDialog& adding)
@@ -526,15 +552,10 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
         setup,
         [&](programtest::CTableWindows& windows) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(animation);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, game, [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 5;
+            Poker::CTableInfoPermanent table;
+            if (const int failed = openTheTable(windows, animation, table, game))
+                return failed;
             const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTableId);
             seated = buyIn.okPressed && waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
             if (!seated)
@@ -742,16 +763,11 @@ TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(true);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 5;
+            Poker::CTableInfoPermanent table;
+            if (const int failed = openTheTable(windows, true, table))
+                return failed;
             const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTableId, act); };
-            model->requestSitDown(kTableId, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            seated = sitDownWith(*model, 400);
             if (!seated)
                 return 6;
             // The blind, then all in at the player's turn; from the push on, each look notes what
@@ -802,21 +818,6 @@ TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
         << "the dialog opened over a hand still drawn as running (table state " << drawnTableState << ")";
     EXPECT_EQ(drawnBoard, 5u) << "the dialog opened before the run-out was drawn";
     EXPECT_TRUE(shot);
-}
-
-// The own seat's latest game (0: none yet).
-uint32_t latestGameNow()
-{
-    uint32_t game = 0;
-    programtest::withTableWindow(kTableId,
-                                 [&game](CTableDialog& window)
-                                 {
-                                     Poker::CClientGameStateBase s;
-                                     if (window.dataHelper()->latestGameState(s))
-                                         game = s.m_gameId;
-                                     return true;
-                                 });
-    return game;
 }
 
 // At the player's turn as the table draws it: a blind posted, anything else folded with the
@@ -875,18 +876,13 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
             programtest::CLoginFormCloser closer;
             if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
                 options->setDontConfirmFold(true);
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 5;
+            Poker::CTableInfoPermanent table;
+            if (const int failed = openTheTable(windows, false, table))
+                return failed;
             minimum = table.m_minBuyinAmount;
             if (minimum <= 0)
                 return 6;
-            model->requestSitDown(kTableId, 1, -1, minimum, lum::base::CStringUtf8(), nullptr);
-            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            seated = sitDownWith(*model, minimum);
             if (!seated)
                 return 7;
             // He plays his hands out (blinds, folds) until the offer comes, or two deals after the
@@ -993,16 +989,10 @@ TEST(TableSeatCashFlow, IAmBackShowsTheSeatBackAsSoonAsTheRoomTakesIt)
             programtest::CLoginFormCloser closer;
             if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
                 options->setDontConfirmFold(true);
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(true);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 5;
-            model->requestSitDown(kTableId, 1, -1, 2 * table.m_minBuyinAmount, lum::base::CStringUtf8(),
-                                  nullptr);
-            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            Poker::CTableInfoPermanent table;
+            if (const int failed = openTheTable(windows, true, table))
+                return failed;
+            seated = sitDownWith(*model, 2 * table.m_minBuyinAmount);
             if (!seated)
                 return 6;
             programtest::closeTablePopUp(kTableId);
@@ -1118,18 +1108,12 @@ TEST(TableSeatCashFlow, ABuyInDialogStaysAboveATableRaisedAtTheTurn)
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(false);
+            Poker::CTableInfoPermanent first;
+            if (const int failed = openTheTable(windows, false, first))
+                return failed;
             manager.gameOptions()->setDontConfirmFold(true);
             manager.gameOptions()->setAutoOpenTable(true);
-            const Poker::CTableInfoPermanent first = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (first.m_tableId == 0 || programtest::openTableWindow(windows, first) == nullptr)
-                return 5;
-            model->requestSitDown(kTableId, 1, -1, 2 * first.m_minBuyinAmount, lum::base::CStringUtf8(),
-                                  nullptr);
-            seated = waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+            seated = sitDownWith(*model, 2 * first.m_minBuyinAmount);
             if (!seated)
                 return 6;
             programtest::closeTablePopUp(kTableId);
@@ -1279,13 +1263,9 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
-            manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
-            if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
-                return 5;
+            Poker::CTableInfoPermanent table;
+            if (const int failed = openTheTable(windows, false, table))
+                return failed;
             tableMax = table.m_maxBuyinAmount;
             const int64_t balanceBefore = model->account().money(table.m_moneyType);
             model->requestSitDown(kTableId, 1, -1, kBuyIn, lum::base::CStringUtf8(), nullptr);
