@@ -281,6 +281,19 @@ uint32_t openRummyTable(programtest::CTableWindows& windows, char game, bool ani
     return tableId;
 }
 
+// The player opens a rummy table of the game without animations (openRummyTable) and sits by
+// quick seating: 0 once seated, else failed when no table opened, failed + 1 when no seat came.
+// The table's id lands in tableId (0: none), the seat in seated.
+int openAndSit(programtest::CTableWindows& windows, char game, int failed, uint32_t& tableId, bool& seated,
+               const char* player = kPlayer)
+{
+    tableId = openRummyTable(windows, game, false, player);
+    if (tableId == 0)
+        return failed;
+    seated = sitByQuickSeating(tableId);
+    return seated ? 0 : failed + 1;
+}
+
 // The shown, enabled Declare button.
 Poker::scl::IWindow* declareButton(CTableDialogRummy& window)
 {
@@ -290,6 +303,18 @@ Poker::scl::IWindow* declareButton(CTableDialogRummy& window)
                 widget != nullptr && widget->isVisible() && widget->isEnabled())
                 return button.get();
     return nullptr;
+}
+
+// The text before the entry's amount in the table's question about taking part in its next pool
+// or match, read from the table's rummy window; whether the window was there.
+bool questionPrefix(uint32_t tableId, QString& prefix)
+{
+    CTableDialogRummy* window = rummyWindowFor(tableId, "the question's text");
+    if (window == nullptr)
+        return false;
+    prefix = QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
+                 .section("%1", 0, 0);
+    return true;
 }
 
 // The open question boxes whose text starts with the prefix, skinned or plain.
@@ -734,13 +759,11 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(program, 'A', false);
+            uint32_t tableId = 0;
+            const int failed = openAndSit(program, 'A', 5, tableId, seated);
             opened = tableId != 0;
-            if (!opened)
-                return 5;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 6;
+            if (failed != 0)
+                return failed;
 
             // Another seat declared in a deal the player played: on a busy machine the player may sit
             // down after the first deal began and play only from the next.
@@ -1037,13 +1060,11 @@ TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(program, 'A', false);
+            uint32_t tableId = 0;
+            const int failed = openAndSit(program, 'A', 5, tableId, seated);
             opened = tableId != 0;
-            if (!opened)
-                return 5;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 6;
+            if (failed != 0)
+                return failed;
             const auto canDraw = [&]
             {
                 return withRummyWindow(tableId,
@@ -1260,12 +1281,9 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(windows, 'A', false);
-            if (tableId == 0)
-                return 3;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 4;
+            uint32_t tableId = 0;
+            if (const int failed = openAndSit(windows, 'A', 3, tableId, seated))
+                return failed;
             const auto toDraw = [&](CTableDialogRummy& w)
             {
                 const Poker::CRummyClientGameState& s = stateOf(w);
@@ -1444,12 +1462,9 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(windows, 'A', false);
-            if (tableId == 0)
-                return 3;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 4;
+            uint32_t tableId = 0;
+            if (const int failed = openAndSit(windows, 'A', 3, tableId, seated))
+                return failed;
             // The player's turn to draw in a deal he is dealt in: the deal waits for him.
             const auto toDraw = [&](CTableDialogRummy& w)
             {
@@ -1700,13 +1715,9 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
             seated = sitByQuickSeating(tableId, roomtest::kLimit + std::chrono::seconds(60));
             if (!seated)
                 return 6;
-            CTableDialogRummy* window = rummyWindowFor(tableId, "the question's text");
-            if (window == nullptr)
+            QString prefix;
+            if (!questionPrefix(tableId, prefix))
                 return 7;
-            // The text before the entry's amount.
-            const QString prefix =
-                QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
-                    .section("%1", 0, 0);
             // The open question box not yet answered (none: nullptr); the most boxes open at once
             // counted at each look.
             const auto newBox = [&]() -> QDialog*
@@ -1778,7 +1789,7 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
                         },
                         roomtest::kLimit))
                     ADD_FAILURE() << "waited for the question box drawn over the table; saw " << drawn;
-                window = rummyWindowFor(tableId, "the answer");
+                CTableDialogRummy* window = rummyWindowFor(tableId, "the answer");
                 if (window == nullptr)
                     return 7;
                 QDialog* box = newBox();
@@ -1839,18 +1850,12 @@ TEST(TableRummyFlow, AtTheDealsTableAQuestionLeftOpenGoesWhenItsMatchIsDealtWith
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(windows, 'V', false);
-            if (tableId == 0)
-                return 5;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 6;
-            CTableDialogRummy* window = rummyWindowFor(tableId, "the question's text");
-            if (window == nullptr)
+            uint32_t tableId = 0;
+            if (const int failed = openAndSit(windows, 'V', 5, tableId, seated))
+                return failed;
+            QString prefix;
+            if (!questionPrefix(tableId, prefix))
                 return 7;
-            const QString prefix =
-                QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
-                    .section("%1", 0, 0);
             // A match running when the player sat plays to its end first.
             asked = programtest::waitUntil(
                 [&]
@@ -2083,13 +2088,11 @@ TEST_P(TableRummyWordsFlow, TheTableNamesItsGameAsTheLobbyCutsNoWordAndEachPlate
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(program, 'A', false, nick);
+            uint32_t tableId = 0;
+            const int failed = openAndSit(program, 'A', 5, tableId, seated, nick);
             opened = tableId != 0;
-            if (!opened)
-                return 5;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 6;
+            if (failed != 0)
+                return failed;
             if (!programtest::waitUntil([&] { return rummyDrawn(tableId, drawnSeen); }, roomtest::kLimit))
                 return 7;
             QCoreApplication::processEvents();
@@ -2183,12 +2186,9 @@ TEST_P(TableRummyStatsFlow, TheStatsTabCountsTheDealsPlayedAndWon)
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            const uint32_t tableId = openRummyTable(program, 'A', false);
-            if (tableId == 0)
-                return 5;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 6;
+            uint32_t tableId = 0;
+            if (const int failed = openAndSit(program, 'A', 5, tableId, seated))
+                return failed;
             // The table's buy-in covers one deal lost in full: one deal is played.
             if (!playToTheDealsEnd(tableId, playSeen))
                 return 7;
@@ -2480,12 +2480,8 @@ TEST_P(TableRummyInvalidDeclarationFlow,
         [&](programtest::CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            tableId = openRummyTable(windows, 'A', false);
-            if (tableId == 0)
-                return 3;
-            seated = sitByQuickSeating(tableId);
-            if (!seated)
-                return 4;
+            if (const int failed = openAndSit(windows, 'A', 3, tableId, seated))
+                return failed;
             // The player's first draw in a deal it was dealt into.
             const auto toDraw = [&](CTableDialogRummy& w)
             {
