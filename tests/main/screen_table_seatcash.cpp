@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +46,8 @@ namespace screentableseatcashtest
 namespace
 {
 
+using Poker::CTableInfoPermanent;
+using Poker::cdm::CClientDataModel;
 using Poker::forms::CSeatCashDialog;
 using Poker::forms::CTableDialog;
 using programtest::CTableWindows;
@@ -208,11 +211,14 @@ uint32_t latestGameNow()
     return game;
 }
 
-// The player logged in (the caller keeps the login form closed), the table's animations on or off,
-// the window of table kTableId of the game open: 0, or 4 when the login failed, 5 when the table or
-// its window did not come.
-int openTheTable(CTableWindows& windows, bool animation, Poker::CTableInfoPermanent& table, char game = 'H')
+// The player logged in (the caller keeps the login form closed; with foldUnasked a fold asks
+// nothing), the table's animations on or off, the window of table kTableId of the game open: 0, or 4
+// when the login failed, 5 when the table or its window did not come.
+int openTheTable(CTableWindows& windows, bool animation, bool foldUnasked, Poker::CTableInfoPermanent& table,
+                 char game = 'H')
 {
+    if (foldUnasked)
+        windows.m_manager->gameOptions()->setDontConfirmFold(true);
     if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
         return 4;
     windows.m_manager->gameOptions()->setAnimation(animation);
@@ -221,6 +227,24 @@ int openTheTable(CTableWindows& windows, bool animation, Poker::CTableInfoPerman
     if (table.m_tableId == 0 || programtest::openTableWindow(windows, table) == nullptr)
         return 5;
     return 0;
+}
+
+// Runs the program with the player at the open window of table kTableId (openTheTable, the login
+// form kept closed meanwhile); the body runs then with the windows, the data model and the table.
+int runAtTheTable(
+    programtest::CRoomWithContent& setup, bool animation, bool foldUnasked, char game,
+    const std::function<int(CTableWindows&, CClientDataModel*, const CTableInfoPermanent&)>& body)
+{
+    return programtest::runProgram(setup,
+                                   [&](CTableWindows& windows) -> int
+                                   {
+                                       programtest::CLoginFormCloser closer;
+                                       Poker::CTableInfoPermanent table;
+                                       if (const int failed =
+                                               openTheTable(windows, animation, foldUnasked, table, game))
+                                           return failed;
+                                       return body(windows, windows.m_manager->dataModel(), table);
+                                   });
 }
 
 // The player asks the room through the model for seat 1 of table kTableId with the amount; whether
@@ -548,14 +572,10 @@ void sitOutNextHandTickedDuringAHand(bool animation, const char* handPauseMs, co
     COwnSeat next;
     bool blindAsked = false;
     bool turnKept = true, awayInTheHand = false, foldedInTheHand = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](programtest::CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, animation, false, game,
+        [&](CTableWindows&, CClientDataModel*, const CTableInfoPermanent&) -> int
         {
-            programtest::CLoginFormCloser closer;
-            Poker::CTableInfoPermanent table;
-            if (const int failed = openTheTable(windows, animation, table, game))
-                return failed;
             const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTableId);
             seated = buyIn.okPressed && waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
             if (!seated)
@@ -756,16 +776,10 @@ TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
     int drawnTableState = -1;
     std::size_t drawnBoard = 0;
     bool shot = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, true, false, 'H',
+        [&](CTableWindows&, CClientDataModel* model, const CTableInfoPermanent&) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            programtest::CLoginFormCloser closer;
-            Poker::CTableInfoPermanent table;
-            if (const int failed = openTheTable(windows, true, table))
-                return failed;
             const auto withWindow = [](auto&& act) { return programtest::withTableWindow(kTableId, act); };
             seated = sitDownWith(*model, 400);
             if (!seated)
@@ -867,26 +881,18 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
     bool okPressed = false;
     bool backAtMinimum = false;
     std::string conversation;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, false, true, 'H',
+        [&](CTableWindows&, CClientDataModel* model, const CTableInfoPermanent& table) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            programtest::CLoginFormCloser closer;
-            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
-                options->setDontConfirmFold(true);
-            Poker::CTableInfoPermanent table;
-            if (const int failed = openTheTable(windows, false, table))
-                return failed;
             minimum = table.m_minBuyinAmount;
             if (minimum <= 0)
                 return 6;
             seated = sitDownWith(*model, minimum);
             if (!seated)
                 return 7;
-            // He plays his hands out (blinds, folds) until the offer comes, or two deals after the
-            // hand that left him short without one.
+            // He plays his hands out (blinds, folds) until the offer comes, or two deals after
+            // the hand that left him short without one.
             std::set<std::pair<uint32_t, int>> pressed;
             const auto play = [&pressed]
             {
@@ -918,8 +924,8 @@ TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
                 return 0;
             forAdding = dialog->addChips();
             if (QWidget* box = programtest::widgetOf(Poker::scl::WIN(dialog)); box != nullptr)
-                if (CTableDialog* table = programtest::tableWindow(kTableId); table != nullptr)
-                    if (QWidget* felt = programtest::widgetOf(Poker::scl::WIN(table)); felt != nullptr)
+                if (CTableDialog* window = programtest::tableWindow(kTableId); window != nullptr)
+                    if (QWidget* felt = programtest::widgetOf(Poker::scl::WIN(window)); felt != nullptr)
                         offCentre = (box->frameGeometry().center() - felt->frameGeometry().center())
                                         .manhattanLength();
             // The amounts are counted once the balance has come: the OK enabled.
@@ -980,18 +986,10 @@ TEST(TableSeatCashFlow, IAmBackShowsTheSeatBackAsSoonAsTheRoomTakesIt)
     bool followed = false;
     std::string seen = "no look";
     bool shot = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, true, true, 'H',
+        [&](CTableWindows&, CClientDataModel* model, const CTableInfoPermanent& table) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            programtest::CLoginFormCloser closer;
-            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
-                options->setDontConfirmFold(true);
-            Poker::CTableInfoPermanent table;
-            if (const int failed = openTheTable(windows, true, table))
-                return failed;
             seated = sitDownWith(*model, 2 * table.m_minBuyinAmount);
             if (!seated)
                 return 6;
@@ -1101,16 +1099,11 @@ TEST(TableSeatCashFlow, ABuyInDialogStaysAboveATableRaisedAtTheTurn)
     std::string atCancel = "(not looked at)";
     bool shot = false;
     bool cancelTaken = false;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, false, false, 'H',
+        [&](CTableWindows& windows, CClientDataModel* model, const CTableInfoPermanent& first) -> int
         {
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            programtest::CLoginFormCloser closer;
-            Poker::CTableInfoPermanent first;
-            if (const int failed = openTheTable(windows, false, first))
-                return failed;
             manager.gameOptions()->setDontConfirmFold(true);
             manager.gameOptions()->setAutoOpenTable(true);
             seated = sitDownWith(*model, 2 * first.m_minBuyinAmount);
@@ -1256,16 +1249,10 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
     bool shot = false;
     std::string expected;
     std::string conversation;
-    const int status = programtest::runProgram(
-        setup,
-        [&](CTableWindows& windows) -> int
+    const int status = runAtTheTable(
+        setup, false, false, 'H',
+        [&](CTableWindows&, CClientDataModel* model, const CTableInfoPermanent& table) -> int
         {
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
-            programtest::CLoginFormCloser closer;
-            Poker::CTableInfoPermanent table;
-            if (const int failed = openTheTable(windows, false, table))
-                return failed;
             tableMax = table.m_maxBuyinAmount;
             const int64_t balanceBefore = model->account().money(table.m_moneyType);
             model->requestSitDown(kTableId, 1, -1, kBuyIn, lum::base::CStringUtf8(), nullptr);
