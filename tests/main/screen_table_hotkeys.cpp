@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <regex>
 #include <set>
@@ -172,6 +173,67 @@ bool actionButtonShown(Poker::forms::CTableDialog& window, int action)
     return false;
 }
 
+// The act run at the table's window with its game data helper while the table's welcome is off
+// the screen (on it, seen says so and the act waits for a later look); the act's answer.
+template <class TAct> bool withWelcomeGone(std::string& seen, TAct&& act)
+{
+    return programtest::withTableWindow(
+        kTable,
+        [&](Poker::forms::CTableDialog& window)
+        {
+            const auto& helper = static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
+            if (welcomeOnScreen(window))
+            {
+                seen = "the welcome on the screen";
+                return false;
+            }
+            return act(window, helper);
+        });
+}
+
+// Whether the X server offers the keys pressed through it; why says so when not.
+bool xtestKeyboard(std::string& why)
+{
+    if (programtest::realinput::xtest().display != nullptr && programtest::realinput::xtest().key != nullptr)
+        return true;
+    why = "no XTEST keyboard";
+    return false;
+}
+
+// The player logged in (the caller's closer keeps the login form shut), the table's animations off
+// and the game options set as asked, the window of table kTable opened the lobby's way; the window,
+// or nullptr with why saying which step failed.
+Poker::forms::CTableDialog*
+openTableLoggedIn(CTableWindows& windows, std::string& why,
+                  const std::function<void(Poker::cc::CAppGameOptions&)>& options = {})
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+    {
+        why = "no login";
+        return nullptr;
+    }
+    manager.gameOptions()->setAnimation(false);
+    if (options)
+        options(*manager.gameOptions());
+    const Poker::CTableInfoPermanent table = programtest::waitForTable(
+        windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+    Poker::forms::CTableDialog* opened = programtest::openTableWindow(windows, table);
+    if (opened == nullptr)
+        why = "no window";
+    return opened;
+}
+
+// The player sits with the mouse: a free seat, the buy-in dialog's OK; whether he did (why says
+// what was seen when not).
+bool boughtIn(std::string& why)
+{
+    const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTable);
+    if (!buyIn.okPressed)
+        why = "no buy-in: " + buyIn.seen;
+    return buyIn.okPressed;
+}
+
 } // namespace
 
 TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
@@ -191,33 +253,20 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
         [&](CTableWindows& windows) -> int
         {
             programtest::CLoginFormCloser closer;
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-            {
-                why = "no login";
-                return 4;
-            }
-            manager.gameOptions()->setAnimation(false);
             // "Use hot keys at the tables" ticked, the default keys (fold: F).
-            Poker::cc::CTableHotKeys hotKeys;
-            hotKeys.useHotKeys = true;
-            manager.gameOptions()->setTableHotKeys(hotKeys);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-            Poker::forms::CTableDialog* opened = programtest::openTableWindow(windows, table);
+            Poker::forms::CTableDialog* opened = openTableLoggedIn(windows, why,
+                                                                   [](Poker::cc::CAppGameOptions& options)
+                                                                   {
+                                                                       Poker::cc::CTableHotKeys hotKeys;
+                                                                       hotKeys.useHotKeys = true;
+                                                                       options.setTableHotKeys(hotKeys);
+                                                                   });
             if (opened == nullptr)
-            {
-                why = "no window";
                 return 4;
-            }
             QApplication::setActiveWindow(widgetOf(opened));
             // The player sits with the mouse: a free seat, the buy-in dialog's OK.
-            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTable);
-            if (!buyIn.okPressed)
-            {
-                why = "no buy-in: " + buyIn.seen;
+            if (!boughtIn(why))
                 return 4;
-            }
             // Turns without a bet to face are checked (or their blind posted) with the mouse; the
             // next turn facing a bet gets the fold key, pressed where the keyboard is; the room
             // hears one more fold.
@@ -356,15 +405,10 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             const bool chatted = programtest::waitUntil(
                 [&]
                 {
-                    return programtest::withTableWindow(
-                        kTable,
-                        [&](Poker::forms::CTableDialog& window)
+                    return withWelcomeGone(
+                        said,
+                        [&](Poker::forms::CTableDialog& window, const Poker::gui::CGameDataHelper&)
                         {
-                            if (welcomeOnScreen(window))
-                            {
-                                said = "the welcome on the screen";
-                                return false;
-                            }
                             if (!clickIntoChat(window, said))
                                 return false;
                             QTest::keyClicks(QApplication::focusWidget(), "hi");
@@ -411,17 +455,10 @@ TEST(TableHotKeysFlow, TheFoldKeyFoldsAtTheTurnAndTypesNothingIntoTheChat)
             const bool typed = programtest::waitUntil(
                 [&]
                 {
-                    return programtest::withTableWindow(
-                        kTable,
-                        [&](Poker::forms::CTableDialog& window)
+                    return withWelcomeGone(
+                        typedLook,
+                        [&](Poker::forms::CTableDialog& window, const Poker::gui::CGameDataHelper& helper)
                         {
-                            const auto& helper =
-                                static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
-                            if (welcomeOnScreen(window))
-                            {
-                                typedLook = "the welcome on the screen";
-                                return false;
-                            }
                             const auto& can = helper.drawingState().m_availableActions;
                             if (!window.isPlayerSeated() || !helper.isClientToAct() ||
                                 helper.isPlayRequestPending() || can.count(kFold) == 0)
@@ -520,28 +557,13 @@ TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickInt
         setup,
         [&](CTableWindows& windows) -> int
         {
-            if (programtest::realinput::xtest().display == nullptr ||
-                programtest::realinput::xtest().key == nullptr)
-            {
-                why = "no XTEST keyboard";
+            if (!xtestKeyboard(why))
                 return 4;
-            }
             programtest::CLoginFormCloser closer;
             Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-            {
-                why = "no login";
-                return 4;
-            }
-            manager.gameOptions()->setAnimation(false);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-            Poker::forms::CTableDialog* opened = programtest::openTableWindow(windows, table);
+            Poker::forms::CTableDialog* opened = openTableLoggedIn(windows, why);
             if (opened == nullptr)
-            {
-                why = "no window";
                 return 4;
-            }
             // Where the keyboard is: the focus widget and its parents.
             const auto focusChain = []
             {
@@ -843,54 +865,28 @@ TEST(TableHotKeysFlow, TheFoldKeyAtZeroSecondsFoldsWhileTheRoomStillWaits)
         setup,
         [&](CTableWindows& windows) -> int
         {
-            if (programtest::realinput::xtest().display == nullptr ||
-                programtest::realinput::xtest().key == nullptr)
-            {
-                why = "no XTEST keyboard";
+            if (!xtestKeyboard(why))
                 return 4;
-            }
             programtest::CLoginFormCloser closer;
-            Poker::cc::CAppManager& manager = *windows.m_manager;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+            const auto options = [](Poker::cc::CAppGameOptions& options)
             {
-                why = "no login";
+                options.setDontConfirmFold(true);
+                Poker::cc::CTableHotKeys hotKeys;
+                hotKeys.useHotKeys = true;
+                options.setTableHotKeys(hotKeys);
+            };
+            if (openTableLoggedIn(windows, why, options) == nullptr || !boughtIn(why))
                 return 4;
-            }
-            manager.gameOptions()->setAnimation(false);
-            manager.gameOptions()->setDontConfirmFold(true);
-            Poker::cc::CTableHotKeys hotKeys;
-            hotKeys.useHotKeys = true;
-            manager.gameOptions()->setTableHotKeys(hotKeys);
-            const Poker::CTableInfoPermanent table = programtest::waitForTable(
-                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-            if (programtest::openTableWindow(windows, table) == nullptr)
-            {
-                why = "no window";
-                return 4;
-            }
-            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(kTable);
-            if (!buyIn.okPressed)
-            {
-                why = "no buy-in: " + buyIn.seen;
-                return 4;
-            }
             // Blinds are posted with the mouse; at a turn he may fold he waits for his clock to run
             // out, the room's newest state still his turn, and presses F on the table.
             std::set<std::pair<uint32_t, int>> posted;
             const bool pressed = programtest::waitUntil(
                 [&]
                 {
-                    return programtest::withTableWindow(
-                        kTable,
-                        [&](Poker::forms::CTableDialog& window)
+                    return withWelcomeGone(
+                        looked,
+                        [&](Poker::forms::CTableDialog& window, const Poker::gui::CGameDataHelper& helper)
                         {
-                            const auto& helper =
-                                static_cast<const Poker::gui::CGameDataHelper&>(*window.dataHelper());
-                            if (welcomeOnScreen(window))
-                            {
-                                looked = "the welcome on the screen";
-                                return false;
-                            }
                             const Poker::CClientGameState& drawn = helper.drawingState();
                             Poker::CClientGameState newest;
                             if (!window.isPlayerSeated() || !helper.hasClientTurnIn(drawn) ||
