@@ -114,6 +114,33 @@ int menuOf(Poker::forms::CMainLobby& lobby, int commandId)
     return -1;
 }
 
+// The top-level windows shown now.
+std::set<QWidget*> shownWindows()
+{
+    std::set<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            shown.insert(top);
+    return shown;
+}
+
+// The command's item clicked in its menu of the lobby's bar while the look runs (a window the item
+// opens may run its own loop in the click); a click made, the look goes on until done holds. Then
+// the look stops and the menu is hidden; whether the item was clicked.
+bool chooseWhileLooking(Poker::forms::CMainLobby& lobby, int commandId, QTimer& look,
+                        const std::function<bool()>& done)
+{
+    look.start();
+    const int position = menuOf(lobby, commandId);
+    QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
+    const bool clicked = programtest::clickMenuItem(lobby, menu, commandId);
+    if (clicked)
+        programtest::waitUntil(done, roomtest::kLimit);
+    look.stop();
+    if (menu)
+        menu->hide();
+    return clicked;
+}
 // The kind of a dialog the lobby opens.
 std::string kindOf(Poker::scl::IWindow* window)
 {
@@ -594,15 +621,10 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                             return;
                         }
                     });
-                look.start();
-                QMenu* menu = openMenu(lobby, position);
-                const bool clicked = programtest::clickMenuItem(lobby, menu, account.commandId);
-                if (!clicked || !programtest::waitUntil([&] { return shot; }, roomtest::kLimit))
+                const bool clicked = chooseWhileLooking(lobby, account.commandId, look, [&] { return shot; });
+                if (!clicked || !shot)
                     notOpened.push_back(std::to_string(account.commandId) +
                                         (clicked ? " opened nothing" : " not clicked"));
-                look.stop();
-                if (menu)
-                    menu->hide();
                 programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
                                        roomtest::kLimit);
             }
@@ -694,14 +716,7 @@ TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
             {
                 lobby.activate();
                 (void)QTest::qWaitForWindowActive(lobbyWidget);
-                const std::set<QWidget*> before = []
-                {
-                    std::set<QWidget*> shown;
-                    for (QWidget* top : QApplication::topLevelWidgets())
-                        if (top->isVisible())
-                            shown.insert(top);
-                    return shown;
-                }();
+                const std::set<QWidget*> before = shownWindows();
                 std::string title = std::to_string(titled.commandId) + " opened nothing";
                 bool seen = false;
                 // The window shows over the lobby (a modal one runs its own loop): its title read,
@@ -732,14 +747,7 @@ TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
                                          return;
                                      }
                                  });
-                look.start();
-                const int position = menuOf(lobby, titled.commandId);
-                QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
-                if (programtest::clickMenuItem(lobby, menu, titled.commandId))
-                    programtest::waitUntil([&] { return seen; }, roomtest::kLimit);
-                look.stop();
-                if (menu)
-                    menu->hide();
+                chooseWhileLooking(lobby, titled.commandId, look, [&] { return seen; });
                 programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
                                        roomtest::kLimit);
                 titles.push_back(title);
@@ -788,10 +796,7 @@ TEST(LobbyMenusFlow, EscapeClosesEveryAccountWindowAsItsCancelDoes)
             {
                 lobby.activate();
                 (void)QTest::qWaitForWindowActive(lobbyWidget);
-                std::set<QWidget*> before;
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible())
-                        before.insert(top);
+                const std::set<QWidget*> before = shownWindows();
                 const bool again = std::string(item.name) == "personal information again";
                 QPointer<QWidget> pressed;
                 bool escaped = false;
@@ -852,14 +857,7 @@ TEST(LobbyMenusFlow, EscapeClosesEveryAccountWindowAsItsCancelDoes)
                             return;
                         }
                     });
-                look.start();
-                const int position = menuOf(lobby, item.commandId);
-                QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
-                if (programtest::clickMenuItem(lobby, menu, item.commandId))
-                    programtest::waitUntil([&] { return escaped; }, roomtest::kLimit);
-                look.stop();
-                if (menu)
-                    menu->hide();
+                chooseWhileLooking(lobby, item.commandId, look, [&] { return escaped; });
                 if (escaped && !programtest::waitUntil([&] { return !pressed || !pressed->isVisible(); },
                                                        roomtest::kLimit))
                 {
