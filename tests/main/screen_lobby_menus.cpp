@@ -124,6 +124,20 @@ std::set<QWidget*> shownWindows()
     return shown;
 }
 
+// Each look of the timer, every 20 ms while it runs, goes over the top-level windows with their
+// skin's windows; the look ends at the first window for which see answers true.
+void lookAtTopWindows(QTimer& look, const std::function<bool(QWidget*, Poker::scl::IWindow*)>& see)
+{
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout,
+                     [see]
+                     {
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                             if (see(top, Poker::scl::IWindow::windowFromQObject(top)))
+                                 return;
+                     });
+}
+
 // The command's item clicked in its menu of the lobby's bar while the look runs (a window the item
 // opens may run its own loop in the click); a click made, the look goes on until done holds. Then
 // the look stops and the menu is hidden; whether the item was clicked.
@@ -576,50 +590,44 @@ TEST_P(LobbyAccountMenusFlow, EachAccountWindowOpensFromItsItem)
                 // it is seen, then closed as the player closes it.
                 bool shot = false;
                 QTimer look;
-                look.setInterval(20);
-                QObject::connect(
-                    &look, &QTimer::timeout,
-                    [&]
+                lookAtTopWindows(
+                    look,
+                    [&](QWidget* top, Poker::scl::IWindow* window) -> bool
                     {
-                        for (QWidget* top : QApplication::topLevelWidgets())
+                        if (!top->isVisible() || !account.isIt(window))
+                            return false;
+                        (void)QTest::qWaitForWindowExposed(top);
+                        if (account.countries)
+                            countriesShown[account.shot] = account.countries(window);
+                        labelsShown[account.shot] = labelTexts(top);
+                        textsCut[account.shot] = cutTexts(top);
+                        if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
                         {
-                            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(top);
-                            if (!top->isVisible() || !account.isIt(window))
-                                continue;
-                            (void)QTest::qWaitForWindowExposed(top);
-                            if (account.countries)
-                                countriesShown[account.shot] = account.countries(window);
-                            labelsShown[account.shot] = labelTexts(top);
-                            textsCut[account.shot] = cutTexts(top);
-                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
-                            {
-                                auto* editor = qobject_cast<QDateTimeEdit*>(
-                                    info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject());
-                                dobShown = editor ? editor->text().toStdString() : "";
-                                dobHeld = info->m_dateOfBirth.c_str();
-                            }
-                            shot = top->grab().save(programtest::screenshotPath(
-                                (std::string(account.shot) + (german ? "-de" : "")).c_str()));
-                            look.stop();
-                            // Half typed by the player: only the typed digits show.
-                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
-                                if (auto* editor = qobject_cast<QDateTimeEdit*>(
-                                        info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)
-                                            ->qObject()))
-                                {
-                                    editor->setFocus();
-                                    QTest::keyClicks(editor, "150");
-                                    dobHalfTyped =
-                                        editor->text().toStdString() + " " + info->m_dateOfBirth.c_str();
-                                }
-                            if (dynamic_cast<Poker::forms::CChangeAddressDialog*>(window))
-                                listContrast = openCountryList<Poker::forms::CChangeAddressDialog>(
-                                    window,
-                                    std::string("account-change-address-countries") + (german ? "-de" : ""));
-                            if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
-                                form->closeForm(0);
-                            return;
+                            auto* editor = qobject_cast<QDateTimeEdit*>(
+                                info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject());
+                            dobShown = editor ? editor->text().toStdString() : "";
+                            dobHeld = info->m_dateOfBirth.c_str();
                         }
+                        shot = top->grab().save(programtest::screenshotPath(
+                            (std::string(account.shot) + (german ? "-de" : "")).c_str()));
+                        look.stop();
+                        // Half typed by the player: only the typed digits show.
+                        if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
+                            if (auto* editor = qobject_cast<QDateTimeEdit*>(
+                                    info->control(Poker::forms::CEnterPersonalInfoDialog::kDobId)->qObject()))
+                            {
+                                editor->setFocus();
+                                QTest::keyClicks(editor, "150");
+                                dobHalfTyped =
+                                    editor->text().toStdString() + " " + info->m_dateOfBirth.c_str();
+                            }
+                        if (dynamic_cast<Poker::forms::CChangeAddressDialog*>(window))
+                            listContrast = openCountryList<Poker::forms::CChangeAddressDialog>(
+                                window,
+                                std::string("account-change-address-countries") + (german ? "-de" : ""));
+                        if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
+                            form->closeForm(0);
+                        return true;
                     });
                 const bool clicked = chooseWhileLooking(lobby, account.commandId, look, [&] { return shot; });
                 if (!clicked || !shot)
@@ -722,30 +730,24 @@ TEST_P(LobbyAccountTitlesFlow, EveryAccountMenuWindowHasItsTitle)
                 // The window shows over the lobby (a modal one runs its own loop): its title read,
                 // then closed as the player closes it, until the item's click returns.
                 QTimer look;
-                look.setInterval(20);
-                QObject::connect(&look, &QTimer::timeout,
-                                 [&]
+                lookAtTopWindows(look,
+                                 [&](QWidget* top, Poker::scl::IWindow* window) -> bool
                                  {
-                                     for (QWidget* top : QApplication::topLevelWidgets())
-                                     {
-                                         Poker::scl::IWindow* window =
-                                             Poker::scl::IWindow::windowFromQObject(top);
-                                         auto* form = dynamic_cast<Poker::scl::IForm*>(window);
-                                         if (!top->isVisible() || before.count(top) != 0 || form == nullptr)
-                                             continue;
-                                         // The release notes the room may offer after the login come by
-                                         // themselves: the player closes them, they are not the item's.
-                                         const bool notes = dynamic_cast<Poker::forms::CReleaseNotesDialog*>(
-                                                                window) != nullptr;
-                                         (void)QTest::qWaitForWindowExposed(top);
-                                         if (!seen && !notes)
-                                             title = top->windowTitle().toStdString();
-                                         seen = seen || !notes;
-                                         // Again at the next look should the window not have
-                                         // been ready to close.
-                                         form->closeForm(0);
-                                         return;
-                                     }
+                                     auto* form = dynamic_cast<Poker::scl::IForm*>(window);
+                                     if (!top->isVisible() || before.count(top) != 0 || form == nullptr)
+                                         return false;
+                                     // The release notes the room may offer after the login come by
+                                     // themselves: the player closes them, they are not the item's.
+                                     const bool notes =
+                                         dynamic_cast<Poker::forms::CReleaseNotesDialog*>(window) != nullptr;
+                                     (void)QTest::qWaitForWindowExposed(top);
+                                     if (!seen && !notes)
+                                         title = top->windowTitle().toStdString();
+                                     seen = seen || !notes;
+                                     // Again at the next look should the window not have
+                                     // been ready to close.
+                                     form->closeForm(0);
+                                     return true;
                                  });
                 chooseWhileLooking(lobby, titled.commandId, look, [&] { return seen; });
                 programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
@@ -803,59 +805,54 @@ TEST(LobbyMenusFlow, EscapeClosesEveryAccountWindowAsItsCancelDoes)
                 // The window once it shows and has the keyboard (a modal one runs its own loop): the
                 // player types where the focus is and presses Escape there.
                 QTimer look;
-                look.setInterval(20);
-                QObject::connect(
-                    &look, &QTimer::timeout,
-                    [&]
+                lookAtTopWindows(
+                    look,
+                    [&](QWidget* top, Poker::scl::IWindow* window) -> bool
                     {
-                        for (QWidget* top : QApplication::topLevelWidgets())
+                        auto* form = dynamic_cast<Poker::scl::IForm*>(window);
+                        if (escaped || !top->isVisible() || form == nullptr)
+                            return false;
+                        // The release notes the room may offer after the login come by
+                        // themselves: the player closes them, they are not the item's.
+                        if (dynamic_cast<Poker::forms::CReleaseNotesDialog*>(window) != nullptr)
                         {
-                            Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(top);
-                            auto* form = dynamic_cast<Poker::scl::IForm*>(window);
-                            if (escaped || !top->isVisible() || form == nullptr)
-                                continue;
-                            // The release notes the room may offer after the login come by
-                            // themselves: the player closes them, they are not the item's.
-                            if (dynamic_cast<Poker::forms::CReleaseNotesDialog*>(window) != nullptr)
-                            {
-                                form->closeForm(0);
-                                return;
-                            }
-                            if (before.count(top) != 0)
-                                continue;
-                            // The player's keys go to the window in front: again at the next look
-                            // until it has the keyboard.
-                            if (!top->isActiveWindow())
-                                return;
-                            QWidget* focus = QApplication::focusWidget();
-                            if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
-                            {
-                                Poker::scl::IWindow* city =
-                                    info->control(Poker::forms::CEnterPersonalInfoDialog::kCityId);
-                                auto* edit = city ? qobject_cast<QLineEdit*>(city->qObject()) : nullptr;
-                                if (edit == nullptr)
-                                    return;
-                                if (again)
-                                    cityAgain = edit->text().toStdString();
-                                else
-                                {
-                                    storedCity = edit->text().toStdString();
-                                    programtest::click(city);
-                                    edit->end(false);
-                                    QTest::keyClicks(edit, " Nord");
-                                    typedCity = edit->text().toStdString();
-                                }
-                                focus = edit;
-                            }
-                            if (focus == nullptr || focus->window() != top)
-                                focus = top;
-                            opened.push_back(item.name);
-                            pressed = top;
-                            escaped = true;
-                            look.stop();
-                            QTest::keyClick(focus, Qt::Key_Escape);
-                            return;
+                            form->closeForm(0);
+                            return true;
                         }
+                        if (before.count(top) != 0)
+                            return false;
+                        // The player's keys go to the window in front: again at the next look
+                        // until it has the keyboard.
+                        if (!top->isActiveWindow())
+                            return true;
+                        QWidget* focus = QApplication::focusWidget();
+                        if (auto* info = dynamic_cast<Poker::forms::CEnterPersonalInfoDialog*>(window))
+                        {
+                            Poker::scl::IWindow* city =
+                                info->control(Poker::forms::CEnterPersonalInfoDialog::kCityId);
+                            auto* edit = city ? qobject_cast<QLineEdit*>(city->qObject()) : nullptr;
+                            if (edit == nullptr)
+                                return true;
+                            if (again)
+                                cityAgain = edit->text().toStdString();
+                            else
+                            {
+                                storedCity = edit->text().toStdString();
+                                programtest::click(city);
+                                edit->end(false);
+                                QTest::keyClicks(edit, " Nord");
+                                typedCity = edit->text().toStdString();
+                            }
+                            focus = edit;
+                        }
+                        if (focus == nullptr || focus->window() != top)
+                            focus = top;
+                        opened.push_back(item.name);
+                        pressed = top;
+                        escaped = true;
+                        look.stop();
+                        QTest::keyClick(focus, Qt::Key_Escape);
+                        return true;
                     });
                 chooseWhileLooking(lobby, item.commandId, look, [&] { return escaped; });
                 if (escaped && !programtest::waitUntil([&] { return !pressed || !pressed->isVisible(); },
