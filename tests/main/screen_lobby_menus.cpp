@@ -140,16 +140,18 @@ void lookAtTopWindows(QTimer& look, const std::function<bool(QWidget*, Poker::sc
 
 // The command's item clicked in its menu of the lobby's bar while the look runs (a window the item
 // opens may run its own loop in the click); a click made, the look goes on until done holds. Then
-// the look stops and the menu is hidden; whether the item was clicked.
+// the look stops and the menu is hidden; whether the item was clicked. The wait is named by the
+// caller's file and line.
 bool chooseWhileLooking(Poker::forms::CMainLobby& lobby, int commandId, QTimer& look,
-                        const std::function<bool()>& done)
+                        const std::function<bool()>& done, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE())
 {
     look.start();
     const int position = menuOf(lobby, commandId);
     QMenu* menu = position >= 0 ? openMenu(lobby, position) : nullptr;
     const bool clicked = programtest::clickMenuItem(lobby, menu, commandId);
     if (clicked)
-        programtest::waitUntil(done, roomtest::kLimit);
+        programtest::waitUntil(done, roomtest::kLimit, file, line);
     look.stop();
     if (menu)
         menu->hide();

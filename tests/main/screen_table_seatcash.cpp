@@ -248,11 +248,12 @@ int runAtTheTable(
 }
 
 // The player asks the room through the model for seat 1 of table kTableId with the amount; whether
-// the window shows him seated.
-bool sitDownWith(Poker::cdm::CClientDataModel& model, int64_t amount)
+// the window shows him seated. The wait is named by the caller's file and line.
+bool sitDownWith(Poker::cdm::CClientDataModel& model, int64_t amount, const char* file = __builtin_FILE(),
+                 int line = __builtin_LINE())
 {
     model.requestSitDown(kTableId, 1, -1, amount, lum::base::CStringUtf8(), nullptr);
-    return waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit);
+    return waitUntil([] { return ownSeatNow().seated; }, roomtest::kLimit, file, line);
 }
 
 } // namespace
