@@ -131,6 +131,15 @@ template <class TAct> bool withRummyWindow(uint32_t tableId, TAct&& act)
     return window != nullptr && act(*window);
 }
 
+// Waits within the limit for the act to answer true at the table's rummy window, the window looked
+// up at each look (none: not yet); whether it did. The wait is named by the caller's file and line.
+template <class TAct>
+bool waitAtRummyWindow(uint32_t tableId, TAct&& act, std::chrono::milliseconds limit,
+                       const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return programtest::waitUntil([&] { return withRummyWindow(tableId, act); }, limit, file, line);
+}
+
 const Poker::CRummyClientGameState& stateOf(const CTableDialogRummy& window)
 {
     return window.rummyDataHelper()->drawingState();
@@ -470,18 +479,15 @@ bool playToTheDealsEnd(uint32_t tableId, std::string& seen, const std::function<
             continue;
         }
         // To act with nothing yet to play (the state with the actions on its way): until it comes.
-        programtest::waitUntil(
-            [&]
+        waitAtRummyWindow(
+            tableId,
+            [&](CTableDialogRummy& w)
             {
-                return withRummyWindow(tableId,
-                                       [&](CTableDialogRummy& w)
-                                       {
-                                           const auto& a = stateOf(w).m_availableActions;
-                                           return !toAct(w) || ended(w) || declareButton(w) != nullptr ||
-                                                  a.count(CTableDialogRummy::kDrawFromClosed) != 0 ||
-                                                  (a.count(CTableDialogRummy::kDiscard) != 0 &&
-                                                   !w.rummyGraphicsData()->m_clientCards.empty());
-                                       });
+                const auto& a = stateOf(w).m_availableActions;
+                return !toAct(w) || ended(w) || declareButton(w) != nullptr ||
+                       a.count(CTableDialogRummy::kDrawFromClosed) != 0 ||
+                       (a.count(CTableDialogRummy::kDiscard) != 0 &&
+                        !w.rummyGraphicsData()->m_clientCards.empty());
             },
             std::chrono::seconds(5));
     }
@@ -1166,15 +1172,12 @@ TEST(TableRummyFlow, ADragCarriesThePressedCardWhateverTheFirstMove)
             for (int k = 1; k <= steps; ++k)
                 moveHeld(tableId, from + QPoint(25, -25) + (deck - from - QPoint(25, -25)) * k / steps);
             QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, deck);
-            programtest::waitUntil(
-                [&]
+            waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               handAfter = codes(*w.rummyGraphicsData());
-                                               return handAfter.size() < handBefore.size();
-                                           });
+                    handAfter = codes(*w.rummyGraphicsData());
+                    return handAfter.size() < handBefore.size();
                 },
                 std::chrono::seconds(10));
             return 0;
@@ -1290,8 +1293,7 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
                 return w.dataHelper()->isClientToAct() && s.m_rummyTableState == 2 &&
                        s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0;
             };
-            if (!programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
-                                        std::chrono::minutes(3) * roomtest::timeScale()))
+            if (!waitAtRummyWindow(tableId, toDraw, std::chrono::minutes(3) * roomtest::timeScale()))
                 return 5;
             withRummyWindow(tableId,
                             [](CTableDialogRummy& w)
@@ -1334,25 +1336,20 @@ TEST(TableRummyFlow, AfterADropBelowTheTablesMinimumTheFeltSaysWhyAndARebuyDeals
                 chips = own.m_cash;
                 return s.m_rummyTableState == 2 && (own.m_stateFlags & CTableDialogRummy::kSeatInDeal) == 0;
             };
-            leftOut = programtest::waitUntil([&] { return withRummyWindow(tableId, outOfTheDeal); },
-                                             std::chrono::minutes(2) * roomtest::timeScale());
+            leftOut =
+                waitAtRummyWindow(tableId, outOfTheDeal, std::chrono::minutes(2) * roomtest::timeScale());
             if (!leftOut)
                 return 8;
-            said = programtest::waitUntil(
-                [&]
+            said = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               Poker::scl::IWindow* popup = w.findChildWindow(kPopupInfoId);
-                                               QWidget* line =
-                                                   popup != nullptr ? programtest::widgetOf(popup) : nullptr;
-                                               popupSeen = line == nullptr ? "no popup line"
-                                                           : !line->isVisible()
-                                                               ? "the popup line hidden"
-                                                               : std::string(popup->text().c_str());
-                                               return popupSeen.find("minimum of 160") != std::string::npos;
-                                           });
+                    Poker::scl::IWindow* popup = w.findChildWindow(kPopupInfoId);
+                    QWidget* line = popup != nullptr ? programtest::widgetOf(popup) : nullptr;
+                    popupSeen = line == nullptr      ? "no popup line"
+                                : !line->isVisible() ? "the popup line hidden"
+                                                     : std::string(popup->text().c_str());
+                    return popupSeen.find("minimum of 160") != std::string::npos;
                 },
                 roomtest::kLimit);
             if (said)
@@ -1476,8 +1473,7 @@ TEST(TableRummyFlow, ARebuyMidDealShowsTheAddedChipsOnThePlateAtOnce)
                 deal = s.m_gameId;
                 return true;
             };
-            dealtIn = programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
-                                             std::chrono::minutes(3) * roomtest::timeScale());
+            dealtIn = waitAtRummyWindow(tableId, toDraw, std::chrono::minutes(3) * roomtest::timeScale());
             if (!dealtIn)
                 return 5;
             Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
@@ -1857,38 +1853,30 @@ TEST(TableRummyFlow, AtTheDealsTableAQuestionLeftOpenGoesWhenItsMatchIsDealtWith
             if (!questionPrefix(tableId, prefix))
                 return 7;
             // A match running when the player sat plays to its end first.
-            asked = programtest::waitUntil(
-                [&]
+            asked = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               if (questionBoxes(prefix).empty())
-                                                   return false;
-                                               askedGame = stateOf(w).m_gameId;
-                                               return true;
-                                           });
+                    if (questionBoxes(prefix).empty())
+                        return false;
+                    askedGame = stateOf(w).m_gameId;
+                    return true;
                 },
                 std::chrono::minutes(2) * roomtest::timeScale());
             if (!asked)
                 return 8;
             // The question stays unanswered until its match is dealt without the player.
-            dealtWithout = programtest::waitUntil(
-                [&]
+            dealtWithout = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               const Poker::CRummyClientGameState& s = stateOf(w);
-                                               seen = "state " + std::to_string(s.m_rummyTableState) +
-                                                      " game " + std::to_string(s.m_gameId);
-                                               return s.m_gameId != askedGame &&
-                                                      s.m_rummyTableState ==
-                                                          CTableDialogRummy::kStatePlaying &&
-                                                      s.m_clientIdx < s.m_seats.size() &&
-                                                      (s.m_seats[s.m_clientIdx].m_stateFlags &
-                                                       CTableDialogRummy::kSeatInDeal) == 0;
-                                           });
+                    const Poker::CRummyClientGameState& s = stateOf(w);
+                    seen = "state " + std::to_string(s.m_rummyTableState) + " game " +
+                           std::to_string(s.m_gameId);
+                    return s.m_gameId != askedGame &&
+                           s.m_rummyTableState == CTableDialogRummy::kStatePlaying &&
+                           s.m_clientIdx < s.m_seats.size() &&
+                           (s.m_seats[s.m_clientIdx].m_stateFlags & CTableDialogRummy::kSeatInDeal) == 0;
                 },
                 roomtest::kLimit);
             if (!dealtWithout)
@@ -2212,35 +2200,28 @@ TEST_P(TableRummyStatsFlow, TheStatsTabCountsTheDealsPlayedAndWon)
                         (german ? "Gewonnen: " + std::to_string(won) + " von "
                                 : "Won: " + std::to_string(won) + " of ") +
                             std::to_string(deals) + " (" + percent + ")"};
-            tabOpened = programtest::waitUntil(
-                [&]
+            tabOpened = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               QTextEdit* edit = programtest::statisticsText(w);
-                                               if (edit != nullptr && edit->isVisible())
-                                                   return true;
-                                               programtest::click(w.controlAt("/btntabstat"));
-                                               return false;
-                                           });
+                    QTextEdit* edit = programtest::statisticsText(w);
+                    if (edit != nullptr && edit->isVisible())
+                        return true;
+                    programtest::click(w.controlAt("/btntabstat"));
+                    return false;
                 },
                 roomtest::kLimit);
             if (!tabOpened)
                 return 8;
-            matched = programtest::waitUntil(
-                [&]
+            matched = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               lines = statLines(programtest::statisticsText(w));
-                                               for (const std::string& line : expected)
-                                                   if (std::find(lines.begin(), lines.end(), line) ==
-                                                       lines.end())
-                                                       return false;
-                                               return true;
-                                           });
+                    lines = statLines(programtest::statisticsText(w));
+                    for (const std::string& line : expected)
+                        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                            return false;
+                    return true;
                 },
                 roomtest::kLimit);
             shot = shotAtRest(tableId, german ? "flow-rummy-stats-de" : "flow-rummy-stats");
@@ -2386,8 +2367,7 @@ TEST_P(TableRummyLobbyFlow, TheRummyTabListsTheRoomsRummyTablesAndARowOpensOneFo
                                     return true;
                         return false;
                     };
-                    if (!programtest::waitUntil([&] { return withRummyWindow(tableId, drawButtonShown); },
-                                                roomtest::kLimit))
+                    if (!waitAtRummyWindow(tableId, drawButtonShown, roomtest::kLimit))
                         turnFaults = "at a draw: no draw button shown\n";
                     withRummyWindow(tableId,
                                     [&](CTableDialogRummy& window)
@@ -2489,8 +2469,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                 return w.dataHelper()->isClientToAct() && s.m_rummyTableState == 2 &&
                        s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0;
             };
-            if (!programtest::waitUntil([&] { return withRummyWindow(tableId, toDraw); },
-                                        std::chrono::minutes(3) * roomtest::timeScale()))
+            if (!waitAtRummyWindow(tableId, toDraw, std::chrono::minutes(3) * roomtest::timeScale()))
                 return 5;
             CTableDialogRummy* window = rummyWindowFor(tableId, "the draw");
             if (window == nullptr)
@@ -2544,8 +2523,7 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                                                    : std::string(popup->text().c_str());
                 return popupSeen.find(said) != std::string::npos;
             };
-            saidShown =
-                programtest::waitUntil([&] { return withRummyWindow(tableId, popupText); }, roomtest::kLimit);
+            saidShown = waitAtRummyWindow(tableId, popupText, roomtest::kLimit);
             if (saidShown)
                 withRummyWindow(tableId,
                                 [&](CTableDialogRummy& w)
@@ -2572,8 +2550,8 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                         result = panel->gridRowColData(grid, r, "result").c_str();
                 return result != "no row of the player";
             };
-            resultsShown = programtest::waitUntil([&] { return withRummyWindow(tableId, resultNamed); },
-                                                  std::chrono::minutes(2) * roomtest::timeScale());
+            resultsShown =
+                waitAtRummyWindow(tableId, resultNamed, std::chrono::minutes(2) * roomtest::timeScale());
             if (!resultsShown)
                 return 10;
             resultsShot = shotAtRest(tableId, "flow-rummy-invalid-declaration-results" + suffix);
@@ -2596,19 +2574,16 @@ TEST_P(TableRummyInvalidDeclarationFlow,
                 return own != nullptr && s.m_rummyTableState == 2 &&
                        (own->m_stateFlags & CTableDialogRummy::kSeatInDeal) == 0;
             };
-            nextDealWithout = programtest::waitUntil([&] { return withRummyWindow(tableId, leftOut); },
-                                                     std::chrono::minutes(2) * roomtest::timeScale());
+            nextDealWithout =
+                waitAtRummyWindow(tableId, leftOut, std::chrono::minutes(2) * roomtest::timeScale());
             if (!nextDealWithout)
                 return 11;
-            minimumSaid = programtest::waitUntil(
-                [&]
+            minimumSaid = waitAtRummyWindow(
+                tableId,
+                [&](CTableDialogRummy& w)
                 {
-                    return withRummyWindow(tableId,
-                                           [&](CTableDialogRummy& w)
-                                           {
-                                               popupText(w);
-                                               return popupSeen.find(minimum) != std::string::npos;
-                                           });
+                    popupText(w);
+                    return popupSeen.find(minimum) != std::string::npos;
                 },
                 roomtest::kLimit);
             if (minimumSaid)
