@@ -64,6 +64,13 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </room>
 )";
 
+// A heads-up table: the player and one bot.
+const char* const kHeadsUpXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)";
+
 // The messages of one type the room received (or sent), oldest first.
 std::vector<std::string> logged(const std::string& conversation, const char* type, const char* dir = "in")
 {
@@ -762,11 +769,6 @@ TEST(TableSeatCashFlow, SitOutNextHandTickedDuringAnAnimatedHandKeepsThePlayerOu
 // drawn, with the whole board out ("seat-cash-after-all-in.png").
 TEST(TableSeatCashFlow, AStackLostAllInBringsTheBuyInOnlyOverTheHandsEnd)
 {
-    const char* const kHeadsUpXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
-</room>
-)";
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "2000", "--move-seconds",
                                          "600", "--fixed-chance", "20", "--fault",
                                          "stack-table@1:Ac,Ks,Ad,Kh,2c,7d,9h,3c,4d"},
@@ -863,11 +865,6 @@ bool postOrGiveUp(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pres
 // ("table-add-chips-short-stack.png"); its OK sends the chips and the stack is back at the minimum.
 TEST(TableSeatCashFlow, AStackBelowTheMinimumBuyInBringsTheAddChipsDialog)
 {
-    const char* const kHeadsUpXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<room>
-  <table id="1" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
-</room>
-)";
     programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500"},
                                         {{kPlayer, kPassword, "", ""}}, kHeadsUpXml);
     bool seated = false;
