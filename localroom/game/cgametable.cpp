@@ -896,7 +896,7 @@ void CGameTable::schedule()
             (m_settings.tournament && m_dealer.sittingOut(active));
         const std::int64_t moveUs =
             static_cast<std::int64_t>(m_settings.secPerMove) * m_dealer.moveTimeFactor(active) * kMicro;
-        m_dueUs = now() + (bot ? m_settings.botDelayUs : moveUs);
+        m_dueUs = now() + (bot ? m_settings.botDelayUs : moveUs + m_settings.moveGraceUs);
         return;
     }
     if (!wantsHands())

@@ -61,6 +61,8 @@ struct CGameTableSettings
     CDealerRules rules;
     std::int64_t botDelayUs = 0;
     std::uint32_t secPerMove = 20;
+    // The room's timer acts this long after a person's announced move time has run out.
+    std::int64_t moveGraceUs = 0;
     std::int64_t handPauseUs = 0;
     // After a Chinese hand's scoring the next hand waits at least this long, so that the players
     // read the rows' points, the fouls and the winner before the table is cleared.

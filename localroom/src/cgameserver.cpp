@@ -48,6 +48,7 @@ bool CGameServer::openCashTable(const Poker::CTableInfo& info)
     CGameTableSettings base;
     base.botDelayUs = m_settings.botDelayMs * 1000;
     base.secPerMove = m_settings.secPerMove;
+    base.moveGraceUs = m_settings.moveGraceMs * 1000;
     base.handPauseUs = m_settings.handPauseMs * 1000;
     base.scoringPauseUs = m_settings.scoringPauseMs * 1000;
     base.offerSec = m_settings.offerSeconds;

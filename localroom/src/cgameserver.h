@@ -37,6 +37,7 @@ struct CGameServerSettings
 {
     std::int64_t botDelayMs = 700;
     std::uint32_t secPerMove = 20;
+    std::int64_t moveGraceMs = 0; // the timer's wait after a person's move time
     std::int64_t handPauseMs = 2000;
     std::int64_t scoringPauseMs = 6000; // a scored Chinese hand stays up this long
     long long sitAndGoChips = 1500;

@@ -179,6 +179,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     CGameServerSettings game;
     game.botDelayMs = m_settings.botDelayMs;
     game.secPerMove = m_settings.moveSeconds;
+    game.moveGraceMs = m_settings.moveGraceMs;
     game.handPauseMs = m_settings.handPauseMs;
     game.scoringPauseMs = m_settings.scoringPauseMs;
     game.handsPerLevel = m_settings.handsPerLevel;

@@ -58,6 +58,7 @@ struct CRoomSettings
     int gamePort = 0;
     std::int64_t botDelayMs = 700;      // how long a bot thinks
     std::uint32_t moveSeconds = 20;     // a player's time to act
+    std::int64_t moveGraceMs = 0;       // the poker timer's wait after it, beyond the time shown
     std::int64_t handPauseMs = 2000;    // between two hands
     std::int64_t scoringPauseMs = 6000; // after a Chinese hand's scoring, before the next
     std::uint32_t handsPerLevel = 6;    // sit-and-go blind levels

@@ -59,6 +59,8 @@ const char* const kUsage =
     "  --lobby-port P --app-port P --game-port P   ports on 127.0.0.1 (default: free ports)\n"
     "  --bot-delay-ms N     how long bots think (default 700)\n"
     "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
+    "  --move-grace-ms N    at poker cash tables the timer folds this long after the time to act\n"
+    "                       shown to the player has run out (default 0; a test knob)\n"
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
     "  --scoring-pause-ms N how long a scored Chinese hand stays up before the next is dealt, at\n"
     "                       least the pause between hands (default 6000)\n"
@@ -410,12 +412,12 @@ bool takesNumber(const std::string& arg)
 {
     return arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
            arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
-           arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-           arg == "--scoring-pause-ms" || arg == "--offer-seconds" || arg == "--backlog-seconds" ||
-           arg == "--fixed-chance" || arg == "--antibot-prompts" || arg == "--antibot-seconds" ||
-           arg == "--log-roll-kib" || arg == "--login-free-tries" || arg == "--upload-mib" ||
-           arg == "--upload-account-mib" || arg == "--http-per-address" || arg == "--http-connections" ||
-           arg == "--http-wait-ms";
+           arg == "--move-seconds" || arg == "--move-grace-ms" || arg == "--hand-pause-ms" ||
+           arg == "--hands-per-level" || arg == "--scoring-pause-ms" || arg == "--offer-seconds" ||
+           arg == "--backlog-seconds" || arg == "--fixed-chance" || arg == "--antibot-prompts" ||
+           arg == "--antibot-seconds" || arg == "--log-roll-kib" || arg == "--login-free-tries" ||
+           arg == "--upload-mib" || arg == "--upload-account-mib" || arg == "--http-per-address" ||
+           arg == "--http-connections" || arg == "--http-wait-ms";
 }
 
 // The number given to the option, bounded where the setting has bounds.
@@ -443,6 +445,8 @@ void setNumber(const std::string& arg, unsigned long long number, CCommandLine& 
         line.settings.botDelayMs = static_cast<std::int64_t>(number);
     else if (arg == "--move-seconds")
         line.settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+    else if (arg == "--move-grace-ms")
+        line.settings.moveGraceMs = static_cast<std::int64_t>(std::min(number, 600000ULL));
     else if (arg == "--offer-seconds")
         line.settings.offerSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
     else if (arg == "--backlog-seconds")

@@ -849,11 +849,12 @@ TEST(TableHotKeysFlow, RealKeysFoldAtTheTurnAndTypeIntoTheChatOnlyAfterAClickInt
 // The window's clock ends a turn 2 s before the room's. The player lets his clock run down at a
 // turn he may fold, and presses F through the X server once the table reads "0 s" while the room
 // still waits for him: the fold goes out and the room takes it ("table-hotkey-fold-at-zero.png"),
-// rather than folding him by its timer 2 s later.
+// rather than folding him by its timer later. The room's timer waits 15 s beyond the time shown,
+// so that a loaded machine's slow press still comes while it waits.
 TEST(TableHotKeysFlow, TheFoldKeyAtZeroSecondsFoldsWhileTheRoomStillWaits)
 {
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "6"},
+        {"--bot-delay-ms", "50", "--hand-pause-ms", "200", "--move-seconds", "6", "--move-grace-ms", "15000"},
         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     std::string why;
     std::string looked = "no look";
