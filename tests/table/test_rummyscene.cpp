@@ -11,6 +11,8 @@
 #include <QPropertyAnimation>
 #include <QTest>
 
+#include <tuple>
+
 namespace rummyscene_test
 {
 
@@ -453,6 +455,66 @@ TEST_F(RummySceneItemsTest, EveryPlatesMoneyLineIsDrawnAsWrittenWithinItsPlace)
         EXPECT_LE(QFontMetrics(font).horizontalAdvance(QString::fromStdString(itemText(text))), place.width)
             << itemText(text);
     }
+}
+
+// The seconds of a turn lie wholly inside the table and clear of the acting seat's avatar, its
+// frame, its plate, its cards and the dealer button at that seat, at every seat of the 2- to 6-seat
+// tables, the client's own seat among them.
+TEST_F(RummySceneItemsTest, TheTurnsSecondsLieClearOfTheAvatarPlateCardsAndDealerButtonAtEverySeat)
+{
+    std::string found;
+    for (const size_t seats : {2u, 3u, 4u, 5u, 6u})
+    {
+        table(seats);
+        CRummyClientGameState s = state(seats, handOf(13));
+        s.m_secPerMove = 15;
+        CTableGraphicsSceneRummy& scene = this->scene(s);
+        const QRectF area = scene.scene()->sceneRect();
+        for (size_t active = 0; active < seats; ++active)
+        {
+            s.m_activeIdx = active;
+            s.m_dealerIdx = active;
+            show(s);
+            scene.refresh(true);
+            const std::string where =
+                "\n  " + std::to_string(seats) + " seats, seat " + std::to_string(active);
+            const auto drawnOf = [&](const CTableGraphicsSceneBase::ItemMap& map)
+            {
+                const auto it = map.find(active);
+                return it == map.end() ? QRect() : drawnRect(it->second, area);
+            };
+            const QRect clock = drawnOf(scene.m_timeBarTexts);
+            if (clock.isEmpty())
+            {
+                found += where + ": no seconds drawn";
+                continue;
+            }
+            if (!area.toRect().contains(clock))
+                found += where + ": the seconds leave the table";
+            QRect cards;
+            for (const CTableGraphicsSceneBase::CardMap* map :
+                 {&scene.m_allCards, &scene.m_hiddenCards, &scene.m_shownCards})
+                if (const auto it = map->find(active); it != map->end())
+                    for (const auto& entry : it->second)
+                        cards |= drawnRect(entry.item, area);
+            const std::tuple<const char*, QRect, bool> under[] = {
+                {"avatar", drawnOf(scene.m_avatarPictures), true},
+                {"avatar frame", drawnOf(scene.m_avatarFrames), false},
+                {"plate", drawnOf(scene.m_statePictures), true},
+                {"cards", cards, true},
+                {"dealer button", drawnRect(scene.m_dealerButtonItem, area), true}};
+            for (const auto& [what, rect, needed] : under)
+                if (rect.isEmpty() && needed)
+                    found += where + ": no " + what + " drawn";
+                else if (clock.intersects(rect))
+                    found += where + ": the seconds at " + std::to_string(clock.x()) + "," +
+                             std::to_string(clock.y()) + " " + std::to_string(clock.width()) + "x" +
+                             std::to_string(clock.height()) + " on the " + what + " at " +
+                             std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " +
+                             std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
 }
 
 } // namespace rummyscene_test

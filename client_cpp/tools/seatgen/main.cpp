@@ -331,6 +331,11 @@ std::vector<CRect> badgesOf(const CRect& plate, bool own)
             {plate.x - 8, plate.y + 52, 16, 16},  {plate.x + 72, plate.y - 20, 64, 20}};
 }
 
+// The candidate places of the seconds, the first clear of the obstacles (and of the hard ones, which
+// weigh as much as the window's edge), else the one that covers the least.
+CRect secondsClearOf(int seats, int k, bool own, const std::vector<CRect>& obstacles,
+                     const std::vector<CRect>& hard = {});
+
 CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
 {
     std::vector<CRect> obstacles;
@@ -375,7 +380,12 @@ CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
         obstacles.push_back(r);
     if (seats <= 6)
         obstacles.push_back({520, 440, 272, 156});
+    return secondsClearOf(seats, k, own, obstacles);
+}
 
+CRect secondsClearOf(int seats, int k, bool own, const std::vector<CRect>& obstacles,
+                     const std::vector<CRect>& hard)
+{
     const CPoint p = seatPoint(seats, k);
     const CRect plate = plateOf(p, own);
     const int w = own ? kOwnSecondsW : kSecondsW;
@@ -402,6 +412,9 @@ CRect placeSeconds(int seats, int k, bool own, const std::vector<CRect>& chips)
             covered += 1000000;
         for (const CRect& o : obstacles)
             covered += overlap(r, o);
+        for (const CRect& o : hard)
+            if (overlap(r, o) > 0)
+                covered += 1000000;
         if (least < 0 || covered < least)
         {
             least = covered;
@@ -864,6 +877,92 @@ CRect placeChineseLogo(int seats, const std::vector<CRect>& panels, const std::v
     return best;
 }
 
+// A rummy seat's hand, its cards laid open and its dealer buttons.
+struct CRummyPlaces
+{
+    CRect hidden;    // thirteen backs, kRummyHandW wide
+    CRect shown;     // the hand laid open, kRummyShownW wide
+    CRect button;    // the others' look
+    CRect ownButton; // the client's
+};
+
+CRummyPlaces rummyPlacesOf(int seats, int k)
+{
+    const CPoint p = seatPoint(seats, k);
+    const CPoint u = towardsMiddle(p);
+    const CRect plate = centred(p, kPlateW, kPlateH);
+    const CRect ownPlate = centred(p, kOwnPlateW, kOwnPlateH);
+    const CPoint cardsCentre = cardsCentreOf(seats, p, u);
+    CRummyPlaces out;
+    // A hand of thirteen spreads right of its first card: centred on the cards' place and kept
+    // inside the window.
+    CRect hand = centred(cardsCentre, kRummyHandW, 28);
+    hand.x = std::clamp(hand.x, 2 * kGap, kSceneW - 2 * kGap - kRummyHandW);
+    out.hidden = centred(cardsCentre, 40, 28);
+    out.hidden.x = hand.x;
+    // The hidden hand above the logo plate ends where the plate begins.
+    const CRect logo{kLogoX, kLogoY, kLogoW, kLogoH};
+    if (out.hidden.y < logo.y && overlap({out.hidden.x, out.hidden.y, kRummyHandW, out.hidden.h}, logo) > 0)
+        out.hidden.y = logo.y - out.hidden.h;
+    // The button never on the hand: left of an upright seat's plate, level with it, or below a side
+    // seat's plate at its end towards the middle.
+    const bool upright = isUpright(u);
+    out.button = dealerButtonOf(seats, p, u);
+    if (overlap(out.button, hand) > 0)
+        out.button =
+            upright ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
+                    : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y + kPlateH + kGap,
+                            kButton, kButton};
+    // The client's hand spreads over the felt's middle, whatever the seat's cards' place: the
+    // client's button beside its plate as the others' is beside theirs.
+    out.ownButton = upright ? CRect{ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2,
+                                    kButton, kButton}
+                            : CRect{u.x > 0 ? ownPlate.x + kOwnPlateW - kButton : ownPlate.x,
+                                    ownPlate.y + kOwnPlateH + kGap, kButton, kButton};
+    // A hand laid open over the logo plate is lifted above it when that covers no more than the
+    // edge of the seat's plate.
+    out.shown = centred(cardsCentre, kCardsW, kCardsH);
+    if (out.shown.y < logo.y && overlap({out.shown.x, out.shown.y, kRummyShownW, kCardsH}, logo) > 0 &&
+        plate.y + kPlateH - (logo.y - kCardsH) <= 2 * kGap)
+        out.shown.y = logo.y - kCardsH;
+    return out;
+}
+
+// The turn's seconds of a rummy seat as the poker seats' are placed, clear of every seat's plate,
+// badges, turn mark, hand (hidden and laid open) and dealer button, the client's hand, the decks
+// and slots in the middle, the window's texts and controls.
+CRect placeRummySeconds(int seats, int k, bool own)
+{
+    std::vector<CRect> obstacles;
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        const bool ownSeat = j == 0 || (j == k && own);
+        const CRect plate = plateOf(q, ownSeat);
+        obstacles.push_back({plate.x - 2, plate.y - 2, plate.w + 4, plate.h + 4});
+        for (const CRect& badge : badgesOf(plate, ownSeat))
+            obstacles.push_back(badge);
+        obstacles.push_back(turnMarkOf(q, j == 0));
+        const CRummyPlaces places = rummyPlacesOf(seats, j);
+        if (ownSeat)
+            obstacles.push_back(places.ownButton);
+        else
+        {
+            obstacles.push_back({places.hidden.x, places.hidden.y, kRummyHandW, places.hidden.h});
+            obstacles.push_back({places.shown.x, places.shown.y, kRummyShownW, kCardsH});
+            obstacles.push_back(places.button);
+        }
+    }
+    // The client's hand, the wild joker, the decks and slots and the dealer's line; the window's
+    // texts and buttons in the top corners, the chat tabs, the sort, group, stand-up and action
+    // buttons, none of which the seconds may touch.
+    for (const CRect& r : std::initializer_list<CRect>{{160, 172, 480, 242}, {288, 350, 224, 32}})
+        obstacles.push_back(r);
+    const std::vector<CRect> controls{{0, 0, 180, 132},    {600, 0, 200, 116},  {8, 486, 240, 40},
+                                      {484, 500, 316, 60}, {318, 560, 470, 36}, {8, 560, 300, 36}};
+    return secondsClearOf(seats, k, own, obstacles, controls);
+}
+
 // One seat layout: its places, from its point p and the unit vector u towards the middle.
 void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips,
                const CRect& results, const std::vector<CRect>& allChips)
@@ -881,21 +980,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     // client's larger cards clear of the plate, its chips and antes beside them.
     const CPoint cardsCentre = cardsCentreOf(seats, p, u);
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
-    CRect hidden = centred(cardsCentre, 40, 28);
-    // A rummy hand of thirteen spreads right of its first card: centred on the cards' place and kept
-    // inside the window.
     const bool rummy = kind.kind == EKind::Rummy;
-    CRect hand = hidden;
-    if (rummy)
-    {
-        hand = centred(cardsCentre, kRummyHandW, 28);
-        hand.x = std::clamp(hand.x, 2 * kGap, kSceneW - 2 * kGap - kRummyHandW);
-        hidden.x = hand.x;
-    }
-    // The hidden hand above the logo plate ends where the plate begins.
-    const CRect logo{kLogoX, kLogoY, kLogoW, kLogoH};
-    if (rummy && hidden.y < logo.y && overlap({hidden.x, hidden.y, kRummyHandW, hidden.h}, logo) > 0)
-        hidden.y = logo.y - hidden.h;
+    const CRummyPlaces rummyPlaces = rummyPlacesOf(seats, k);
+    const CRect hidden = rummy ? rummyPlaces.hidden : centred(cardsCentre, 40, 28);
     const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
     const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
     const CRect ownChips = ownChipsOf(p, u);
@@ -928,28 +1015,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const char* middle = " align=\"center\" valign=\"middle\"";
     if (chinese)
         button = chineseDealerButtonOf(seats, p, u);
-    // A rummy seat's button never on its hand: left of an upright seat's plate, level with it, or
-    // below a side seat's plate at its end towards the middle.
-    if (rummy && overlap(button, hand) > 0)
-        button = upright
-                     ? CRect{plate.x - kGap - kButton, plate.y + (kPlateH - kButton) / 2, kButton, kButton}
-                     : CRect{u.x > 0 ? plate.x + kPlateW - kButton : plate.x, plate.y + kPlateH + kGap,
-                             kButton, kButton};
+    if (rummy)
+    {
+        button = rummyPlaces.button;
+        ownButton = rummyPlaces.ownButton;
+    }
     if (chinese && upright && overlap(ownButton, ownGrid) > 0)
         ownButton = {ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2, kButton, kButton};
-    // The client's rummy hand spreads over the felt's middle, whatever the seat's cards' place:
-    // the client's button beside its plate as the others' is beside theirs.
-    if (rummy)
-        ownButton = upright ? CRect{ownPlate.x - kGap - kButton, ownPlate.y + (kOwnPlateH - kButton) / 2,
-                                    kButton, kButton}
-                            : CRect{u.x > 0 ? ownPlate.x + kOwnPlateW - kButton : ownPlate.x,
-                                    ownPlate.y + kOwnPlateH + kGap, kButton, kButton};
-    // A rummy hand laid open over the logo plate is lifted above it when that covers no more than
-    // the edge of the seat's plate.
-    CRect shown = cards;
-    if (rummy && shown.y < logo.y && overlap({shown.x, shown.y, kRummyShownW, kCardsH}, logo) > 0 &&
-        plate.y + kPlateH - (logo.y - kCardsH) <= 2 * kGap)
-        shown.y = logo.y - kCardsH;
+    const CRect shown = rummy ? rummyPlaces.shown : cards;
     // Poker cards left of their plate spread leftwards from their right edge: a longer hand
     // (stud's up cards, a shown Omaha hand) stays off the plate.
     const bool leftOfPlate = kind.kind == EKind::Poker && cards.x + cards.w <= plate.x;
@@ -974,10 +1047,11 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("ownturnmark",
              k == 0 ? turnMarkOf(p, true) : CRect{ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // The turn's seconds just outside the plate, written in the middle of their box.
-    if (kind.kind == EKind::Poker)
+    if (kind.kind == EKind::Poker || rummy)
         for (const bool own : {false, true})
         {
-            const CRect seconds = placeSeconds(seats, k, own, allChips);
+            const CRect seconds =
+                rummy ? placeRummySeconds(seats, k, own) : placeSeconds(seats, k, own, allChips);
             put(rect(own ? "ownturnseconds" : "turnseconds", seconds));
         }
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
