@@ -2623,4 +2623,160 @@ INSTANTIATE_TEST_SUITE_P(Languages, TableRummyInvalidDeclarationFlow, ::testing:
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "German" : "English"; });
 
+// Where the results of a deal stand in the rummy window and what of them or of the felt leaves it
+// ("" when all is inside): the results box within the window and over the felt's middle, each of
+// its columns whole inside the box and the window, every plate and text of the felt inside the
+// window, and no room beside the felt that the window holds but the felt does not fill.
+std::string resultsOutsideTheWindow(CTableDialogRummy& window)
+{
+    QWidget* form = programtest::widgetOf(&window);
+    Poker::gui::CTableGraphicsSceneBase* scene = window.graphicsScene();
+    auto* view = scene != nullptr ? qobject_cast<QGraphicsView*>(scene->view()) : nullptr;
+    auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+    QWidget* box = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+    auto* table =
+        qobject_cast<QTableView*>(programtest::widgetOf(panel != nullptr ? &panel->grid() : nullptr));
+    if (form == nullptr || view == nullptr || box == nullptr || table == nullptr)
+        return "no rummy window with its results";
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto text = [](const QRect& r)
+    {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    std::string faults;
+    const QRect windowAt = global(form);
+    const QRect felt = global(view);
+    const QRect boxAt = global(box);
+    if (!windowAt.contains(felt))
+        faults += "the felt " + text(felt) + " leaves the window " + text(windowAt) + "\n";
+    if (windowAt.right() > felt.right() + 1)
+        faults += "the window " + text(windowAt) + " is wider than its felt " + text(felt) + "\n";
+    if (!windowAt.contains(boxAt))
+        faults += "the results box " + text(boxAt) + " leaves the window " + text(windowAt) + "\n";
+    if (std::abs(boxAt.center().x() - felt.center().x()) > 2)
+        faults += "the results box " + text(boxAt) + " stands off the felt's middle " + text(felt) + "\n";
+    const QRect rows = global(table->viewport());
+    QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+    {
+        if (header->isSectionHidden(c))
+            continue;
+        const QRect column(rows.x() + header->sectionViewportPosition(c), rows.y(), header->sectionSize(c),
+                           rows.height());
+        const std::string name = table->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        if (!rows.contains(column) || !boxAt.contains(column) || !windowAt.contains(column))
+            faults += "the column " + name + " " + text(column) + " is cut (rows " + text(rows) + ", box " +
+                      text(boxAt) + ", window " + text(windowAt) + ")\n";
+    }
+    const QPoint formAt = view->viewport()->mapFrom(form, QPoint(0, 0));
+    const QRectF inside = view->mapToScene(QRect(formAt, form->size())).boundingRect().adjusted(-1, -1, 1, 1);
+    for (const auto& [kind, inks] : tablelayout::drawnKinds(window))
+        for (const tablelayout::CInk& ink : inks)
+            if (!inside.contains(ink.rect))
+                faults += ink.what + " drawn past the window's edge\n";
+    return faults;
+}
+
+// The deals table's window opened at the screen's left edge: the results box lies
+// inside the window over the felt's middle, each of its columns whole, and every plate of the felt
+// inside the window too, as it opened and drawn larger ("flow-rummy-results-left-edge*.png").
+class TableRummyResultsPlaceFlow : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(TableRummyResultsPlaceFlow, AtTheScreensLeftEdgeTheResultsAndEveryPlateStayInsideTheWindow)
+{
+    const bool german = GetParam();
+    programtest::CRoomWithContent setup(
+        {"--seed", "12", "--bot-delay-ms", "40", "--hand-pause-ms", "3000", "--quick-bots"},
+        {{kPlayer, kPassword, "", ""}});
+    chooseLanguageInAnEarlierRun(german);
+    const auto english = qScopeGuard([] { chooseLanguageInAnEarlierRun(false); });
+    bool resultsShown = false, shot = false;
+    std::string faults, seen;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            const uint32_t tableId = openRummyTable(windows, 'V', false);
+            if (tableId == 0)
+                return 5;
+            withRummyWindow(tableId,
+                            [](CTableDialogRummy& window)
+                            {
+                                QWidget* top = programtest::widgetOf(&window)->window();
+                                top->move(0, top->y());
+                                return true;
+                            });
+            // The results box as its button opens it: the last deal's rows, none before the first.
+            const auto panelShown = [](CTableDialogRummy& window)
+            {
+                auto* panel = dynamic_cast<Poker::scl::IWindow*>(window.resultsPanel());
+                if (panel != nullptr && panel->isWindow() && panel->isHidden())
+                    window.toggleResultsPanel();
+                return panel != nullptr && panel->isWindow() && !panel->isHidden();
+            };
+            resultsShown = programtest::waitUntil([&] { return withRummyWindow(tableId, panelShown); },
+                                                  roomtest::kLimit);
+            if (!resultsShown)
+                return 6;
+            if (!programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
+                return 7;
+            // As it opened, then drawn larger.
+            for (const QSize& size : {QSize(), QSize(1200, 900)})
+            {
+                const std::string at =
+                    size.isValid() ? std::to_string(size.width()) + "x" + std::to_string(size.height())
+                                   : "opened";
+                if (size.isValid())
+                    withRummyWindow(tableId,
+                                    [&](CTableDialogRummy& window)
+                                    {
+                                        programtest::widgetOf(&window)->window()->resize(size);
+                                        return true;
+                                    });
+                if (!programtest::waitUntil(
+                        [&]
+                        {
+                            return withRummyWindow(tableId,
+                                                   [&](CTableDialogRummy& window)
+                                                   {
+                                                       QWidget* top =
+                                                           programtest::widgetOf(&window)->window();
+                                                       return !size.isValid() || top->size() == size;
+                                                   }) &&
+                                   rummyDrawn(tableId, seen);
+                        },
+                        roomtest::kLimit))
+                    return 7;
+                QCoreApplication::processEvents();
+                if (!withRummyWindow(tableId,
+                                     [&](CTableDialogRummy& window)
+                                     {
+                                         const std::string found = resultsOutsideTheWindow(window);
+                                         if (!found.empty())
+                                             faults += at + ":\n" + found;
+                                         const std::string name =
+                                             std::string("flow-rummy-results-left-edge") +
+                                             (size.isValid() ? "-large" : "") + (german ? "-de" : "");
+                                         shot = programtest::saveWithPanels(window, name.c_str()) &&
+                                                (shot || !size.isValid());
+                                         return true;
+                                     }))
+                    return 8;
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << seen;
+    EXPECT_TRUE(resultsShown);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableRummyResultsPlaceFlow, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "German" : "English"; });
+
 } // namespace screentablerummytest

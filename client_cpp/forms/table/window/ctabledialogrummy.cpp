@@ -211,8 +211,37 @@ void CTableDialogRummy::afterLoadSkin()
         { return new CTableRummyResultsPanel(m_sessionState, m_notificationPump, *helper); },
         false, false);
     if (auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel); window != nullptr && window->isWindow())
+    {
         window->showWindow(false);
+        const scl::CPosition at = window->windowRect();
+        const scl::CSize room = contentSize();
+        if (room.height > 0)
+            m_resultsMiddle = double(at.top() + at.height / 2 - menuBarHeight()) / room.height;
+        placeResultsPanel();
+    }
     markRefusedDeclaration();
+}
+
+void CTableDialogRummy::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
+{
+    CTableDialogCommon::formResized(oldSize, newSize);
+    placeResultsPanel();
+}
+
+void CTableDialogRummy::placeResultsPanel()
+{
+    auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel);
+    if (window == nullptr || !window->isWindow())
+        return;
+    const scl::CPosition at = window->windowRect();
+    const scl::CSize room = contentSize();
+    if (room.width <= 0 || room.height <= 0)
+        return;
+    const int x = contentOffsetX() + (room.width - at.width) / 2;
+    int y = menuBarHeight() + int(std::lround(m_resultsMiddle * room.height)) - at.height / 2;
+    y = std::max(menuBarHeight(), std::min(y, menuBarHeight() + room.height - at.height));
+    if (x != at.left() || y != at.top())
+        window->setWindowRect(scl::CPosition(x, y, at.width, at.height));
 }
 
 void CTableDialogRummy::ReloadSkin(bool reloadResources)

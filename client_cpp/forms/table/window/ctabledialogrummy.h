@@ -80,6 +80,7 @@ public:
     void EnableControls() override;
     void buttonClicked(scl::IButton* button) override;
     void afterLoadSkin() override;
+    void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
     lum::base::CStringUtf8 leaveConfirmationText() const override;
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
                                int result) override;
@@ -143,6 +144,8 @@ private:
     // A declaration the room refused: said on the felt, and marked in the deal's results.
     void checkRefusedDeclaration(const CRummyClientGameState& state);
     void markRefusedDeclaration();
+    // The results box over the felt's middle across, its middle as high on the felt as the skin puts it.
+    void placeResultsPanel();
     // Words to the player on the felt's line, in place of a count-down still running.
     void sayOnFelt(const lum::base::CStringUtf8& text);
     // The table's minimum buy-in (0: not known) and the word to a seat left out with fewer chips.
@@ -158,6 +161,8 @@ private:
     gui::IPokerPanel* m_resultsPanel = nullptr;
     gui::IPokerPanel* m_scoreBoardPanel = nullptr;
     bool m_resultsShownByUser = false;
+    // How far down the felt the skin puts the results box's middle (0 top, 1 bottom).
+    double m_resultsMiddle = 0.5;
     // The deal (hand number) whose results the pause before the next deal showed.
     int64_t m_resultsShownDeal = -1;
     bool m_cardDragging = false;
