@@ -1,15 +1,26 @@
 // The program against the local room, the main lobby's Rummy tab as the player meets it with real
 // clicks: the tab lists its (play money) tables as it opens, without the poker jackpot plate and the
 // poker tiles beside them, which come back on the poker tabs however often the player turns between
-// them ("flow-lobby-rummy.png", "flow-lobby-rummy-back.png").
+// them ("flow-lobby-rummy.png", "flow-lobby-rummy-back.png"); the banner under the list follows a
+// language chosen in the lobby at once ("flow-lobby-rummy-de.png").
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
 
+#include "clientcore/appmanager/csimpleappmanager.h"
+#include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/login/ilanguageselectionpanel.h"
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "scl/ui/ibanner.h"
+#include "scl/ui/icheckbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
@@ -59,6 +70,49 @@ int shownRows(Poker::forms::CMainLobby& lobby)
     Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
     auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
     return view && view->isVisible() && view->model() ? view->model()->rowCount() : 0;
+}
+
+// The line the game-type banner's page shows under its title; what stands in the way, in brackets.
+std::string bannerLine(Poker::forms::CMainLobby& lobby)
+{
+    auto* banner = dynamic_cast<Poker::forms::CGameTypeBannerPanel*>(lobby.gameTypeBannerPanel());
+    if (banner == nullptr || banner->banner() == nullptr)
+        return "(no banner)";
+    if (!Poker::scl::WIN(banner)->isVisible())
+        return "(banner hidden)";
+    const std::string line = banner->banner()
+                                 ->evaluateJavaScript("(document.querySelector('p') || {}).textContent || ''")
+                                 .toStdString();
+    return line.empty() ? "(page not loaded)" : line;
+}
+
+// The player picks a language in the lobby's row: a click on its button until the list shows, then
+// on the language's box until the lobby speaks it (a list still sliding out takes no click).
+// Whether the lobby took the language.
+bool chooseLobbyLanguage(Poker::forms::CMainLobby& lobby, const char* code)
+{
+    QElapsedTimer sinceClick;
+    return programtest::waitUntil(
+        [&]
+        {
+            if (Poker::CLocalizedStringBundle::instance().suffix() == code)
+                return true;
+            auto* row = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+            if (row == nullptr || (sinceClick.isValid() && sinceClick.elapsed() < 500))
+                return false;
+            auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(row->selectionPanel());
+            QWidget* shown =
+                list ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(row->selectionPanel())) : nullptr;
+            sinceClick.start();
+            if (shown == nullptr || !shown->isVisible())
+                realClick(widgetOf(Poker::scl::WIN(row->languageButton())));
+            else if (!row->selectionPanel()->isClosing())
+                for (const auto& box : list->languageBoxes())
+                    if (Poker::scl::WIN(box.get())->ctrlTag() == code)
+                        realClick(widgetOf(Poker::scl::WIN(box.get())));
+            return false;
+        },
+        roomtest::kLimit);
 }
 
 } // namespace
@@ -163,6 +217,81 @@ TEST(LobbyRummyFlow, TheRummyTabListsItsTablesWithoutThePokerSidePanelWhichComes
             EXPECT_EQ(onHoldem[turn], all) << "the poker plate and tiles back on Hold'em";
     }
     EXPECT_TRUE(shots);
+}
+
+// On the Rummy tab the player switches the lobby to Deutsch: the banner under the list says its line
+// in German at once, and in English again once the player goes back to English.
+TEST(LobbyRummyFlow, TheRummyBannerFollowsTheLanguageChosenInTheLobby)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer});
+    const auto english = qScopeGuard(
+        []
+        {
+            QCoreApplication::setApplicationName(
+                QString::fromUtf8(Poker::cc::CSimpleAppManager::kProductName));
+            QCoreApplication::setOrganizationDomain(
+                QString::fromUtf8(Poker::cc::CSimpleAppManager::kOrganisationDomain));
+            Poker::cc::CAppSettings().setString("Settings/locale", "en");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        });
+    const std::string kEnglish = "Sets and runs: pick a table above.";
+    const std::string kGerman = "Sätze und Folgen: Wählen Sie oben einen Tisch.";
+    bool loggedIn = false, shot = false;
+    std::string before, inGerman, back;
+    const int status = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](programtest::CTableWindows&, Poker::forms::CMainLobby& lobby) -> int
+        {
+            QTimer notesCloser;
+            notesCloser.setInterval(20);
+            QObject::connect(&notesCloser, &QTimer::timeout,
+                             []
+                             {
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                     if (top->isVisible() &&
+                                         top->windowTitle() == QLatin1String("WHAT'S NEW"))
+                                         top->close();
+                             });
+            notesCloser.start();
+            // The player clicks the Rummy tab (again, should the lobby not have taken the click yet)
+            // until its tables are listed and its banner has its line.
+            QElapsedTimer sinceClick;
+            programtest::waitUntil(
+                [&]
+                {
+                    if (lobby.activeTabIndex() == 29 && !shownNames(lobby).empty() &&
+                        bannerLine(lobby) == kEnglish)
+                        return true;
+                    if (lobby.activeTabIndex() != 29 &&
+                        (!sinceClick.isValid() || sinceClick.elapsed() > 1000))
+                    {
+                        sinceClick.start();
+                        realClick(widgetOf(Poker::scl::WIN(lobby.button(kRummyTab))));
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            before = bannerLine(lobby);
+            if (!chooseLobbyLanguage(lobby, "de"))
+                return 5;
+            programtest::waitUntil([&] { return bannerLine(lobby) == kGerman; }, roomtest::kLimit);
+            inGerman = bannerLine(lobby);
+            // The page loaded anew draws before the shot.
+            programtest::waitForPagesDrawn([&lobby] { return qobject_cast<QWidget*>(lobby.qObject()); },
+                                           "the lobby");
+            shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby), "flow-lobby-rummy-de");
+            if (!chooseLobbyLanguage(lobby, ""))
+                return 6;
+            programtest::waitUntil([&] { return bannerLine(lobby) == kEnglish; }, roomtest::kLimit);
+            back = bannerLine(lobby);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(before, kEnglish);
+    EXPECT_EQ(inGerman, kGerman) << "the banner's line once Deutsch is chosen";
+    EXPECT_EQ(back, kEnglish) << "the banner's line back in English";
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screenlobbyrummytest

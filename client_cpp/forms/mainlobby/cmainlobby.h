@@ -721,6 +721,8 @@ private:
     gui::IPokerPanel* m_spinAndGoPanel = nullptr;
     gui::IPokerPanel* m_walletPanel = nullptr;
     gui::IPokerPanel* m_gameTypeBannerPanel = nullptr;
+    // The language the game-type banner's page was loaded in: a typed page comes in it.
+    lum::base::CStringUtf8 m_gameTypeBannerLanguage;
     // The bad-beat jackpot as the game-type banner is told it (decimal, empty before the first state).
     lum::base::CStringUtf8 m_lastJackPot;
     // The promotions and rewards views, loaded where the skin has their nodes.

@@ -7,6 +7,7 @@
 #include "forms/mainlobby/gametypetabbars.h"
 
 #include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
@@ -797,7 +798,9 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
     // A typed banner shows its own page; the common one is told the type.
     const bool common = !resLoader().hasNode(path);
     auto* banner = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel);
-    if (common || !banner || banner->panelType() != type)
+    // A typed page is loaded in the session's language: another language loads it anew.
+    const CStringUtf8 language = CLocalizedStringBundle::instance().suffix();
+    if (common || !banner || banner->panelType() != type || m_gameTypeBannerLanguage != language)
         destroyPanel(m_gameTypeBannerPanel);
     if (common)
     {
@@ -809,8 +812,11 @@ void CMainLobby::changeGameTypeBanner(bool scaled)
     if (!factory)
         return;
     if (!m_gameTypeBannerPanel)
+    {
         m_gameTypeBannerPanel = createPanel(
             this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, scaled, true);
+        m_gameTypeBannerLanguage = language;
+    }
     if (!m_gameTypeBannerPanel)
         return;
     if (scl::WIN(m_gameTypeBannerPanel)->isHidden())
