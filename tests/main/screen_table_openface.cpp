@@ -686,7 +686,9 @@ protected:
 // no seat's rows, discard or card still to come ("table-openface-won-de.png").
 TEST_F(TableOpenFaceGerman, TheTableKeepsItsPlacesAndWordsHandAfterHand)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "1500",
+    // The room deals from a fixed seed: with the room's chance drawn anew, the player's simple
+    // placing lost every one of 13 hands once, and the won hand's plate this case looks at never came.
+    programtest::CRoomWithContent setup({"--seed", "3", "--bot-delay-ms", "50", "--hand-pause-ms", "1500",
                                          "--scoring-pause-ms", "1500", "--move-seconds", "5"},
                                         {kPlayer}, kRoomXml);
     presetLanguage("de");
