@@ -36,6 +36,28 @@
 namespace programtest
 {
 
+// Closes the release notes ("WHAT'S NEW") the room offers after the login, whenever they show
+// while it lives, so that they cover nothing a flow looks at.
+class CReleaseNotesCloser
+{
+public:
+    CReleaseNotesCloser()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         []
+                         {
+                             for (QWidget* top : QApplication::topLevelWidgets())
+                                 if (top->isVisible() && top->windowTitle() == QLatin1String("WHAT'S NEW"))
+                                     top->close();
+                         });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // The texts of a players tab's shown grid, as the player reads them: each row's cells joined by
 // " | ".
 inline std::vector<std::string> shownRows(Poker::forms::ITournamentLobbyPlayersPanel& players)

@@ -136,17 +136,7 @@ TEST(LobbyRummyFlow, TheRummyTabListsItsTablesWithoutThePokerSidePanelWhichComes
         {
             // The release notes the room offers after the login would cover the tiles: the player
             // closes them.
-            QTimer notesCloser;
-            notesCloser.setInterval(20);
-            QObject::connect(&notesCloser, &QTimer::timeout,
-                             []
-                             {
-                                 for (QWidget* top : QApplication::topLevelWidgets())
-                                     if (top->isVisible() &&
-                                         top->windowTitle() == QLatin1String("WHAT'S NEW"))
-                                         top->close();
-                             });
-            notesCloser.start();
+            const programtest::CReleaseNotesCloser notesCloser;
             const auto tab = [&lobby](int id)
             { return realClick(widgetOf(Poker::scl::WIN(lobby.button(id)))); };
             // The root bar's Cash games tab, which comes back to the cash family chosen last.
@@ -242,17 +232,7 @@ TEST(LobbyRummyFlow, TheRummyBannerFollowsTheLanguageChosenInTheLobby)
         setup, kPlayer, loggedIn,
         [&](programtest::CTableWindows&, Poker::forms::CMainLobby& lobby) -> int
         {
-            QTimer notesCloser;
-            notesCloser.setInterval(20);
-            QObject::connect(&notesCloser, &QTimer::timeout,
-                             []
-                             {
-                                 for (QWidget* top : QApplication::topLevelWidgets())
-                                     if (top->isVisible() &&
-                                         top->windowTitle() == QLatin1String("WHAT'S NEW"))
-                                         top->close();
-                             });
-            notesCloser.start();
+            const programtest::CReleaseNotesCloser notesCloser;
             // The player clicks the Rummy tab (again, should the lobby not have taken the click yet)
             // until its tables are listed and its banner has its line.
             QElapsedTimer sinceClick;

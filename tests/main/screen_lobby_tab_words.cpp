@@ -172,17 +172,7 @@ TEST_P(LobbyTabWordsFlow, EachTabsBannerNamesItsGamesAndCashGamesHaveOneWord)
             programtest::CLoginFormCloser closer;
             // The release notes the room may offer after the login cover the banner: the player
             // closes them.
-            QTimer notesCloser;
-            notesCloser.setInterval(20);
-            QObject::connect(&notesCloser, &QTimer::timeout,
-                             []
-                             {
-                                 for (QWidget* top : QApplication::topLevelWidgets())
-                                     if (top->isVisible() &&
-                                         top->windowTitle() == QLatin1String("WHAT'S NEW"))
-                                         top->close();
-                             });
-            notesCloser.start();
+            const programtest::CReleaseNotesCloser notesCloser;
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
             if (!loggedIn)
                 return 4;
