@@ -79,6 +79,13 @@ bool clickOnPage(QWidget* host, Poker::scl::IBanner* banner, const std::string& 
     return programtest::clickPagePoint(view != nullptr ? view->focusProxy() : nullptr, at);
 }
 
+// What the avatar page holds, for a failure's message.
+const char* const kPageState =
+    "(function () { var e = document.getElementById('current'); var s = document.getElementById('status'); "
+    "return 'picture ' + (e ? (e.src || 'without source') + (e.complete && e.naturalWidth > 0 ? ' loaded' : "
+    "' "
+    "not loaded') : 'missing') + ', status \\'' + (s ? s.textContent : '') + '\\''; })()";
+
 bool saveShot(QWidget* window, const char* name)
 {
     return window != nullptr && window->grab().save(programtest::screenshotPath(name));
@@ -448,7 +455,7 @@ TEST(AvatarFlow, ARightClickOnTheOwnPlateOpensTheMenuWhoseChangeAvatarOpensTheAv
     programtest::copyRoomSite(setup);
     bool loggedIn = false, seated = false, menuShown = false, itemEnabled = false, itemClicked = false;
     bool pageShown = false, closed = false, menuShot = false;
-    std::string why;
+    std::string why, pageState;
     const int result = programtest::runInLobby(
         setup, kPlayer, loggedIn,
         [&](CTableWindows& windows, Poker::forms::CMainLobby&) -> int
@@ -515,6 +522,8 @@ TEST(AvatarFlow, ARightClickOnTheOwnPlateOpensTheMenuWhoseChangeAvatarOpensTheAv
                                  if (!pageShown)
                                  {
                                      pageShown = pictureDrawn(pageWindow, view, page, "current");
+                                     if (!pageShown)
+                                         pageState = run(page, kPageState);
                                      return;
                                  }
                                  closed = clickOnPage(view, page, "on-close");
@@ -535,7 +544,8 @@ TEST(AvatarFlow, ARightClickOnTheOwnPlateOpensTheMenuWhoseChangeAvatarOpensTheAv
     EXPECT_TRUE(itemEnabled) << "Change avatar is not offered on the own plate";
     EXPECT_TRUE(menuShot);
     EXPECT_TRUE(itemClicked);
-    EXPECT_TRUE(pageShown) << "Change avatar opened no avatar page";
+    EXPECT_TRUE(pageShown) << "Change avatar opened no avatar page with the picture drawn; the page: "
+                           << pageState;
     EXPECT_TRUE(closed);
 }
 

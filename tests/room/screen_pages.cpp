@@ -14,6 +14,8 @@
 #include <QUrlQuery>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -383,6 +385,61 @@ TEST_F(RoomPages, TheAvatarPageTellsAFileThatIsNoPictureInWords)
         screenshot((std::string("room-page-avatar-not-a-picture-") + c.locale).c_str());
     }
     EXPECT_TRUE(room->process().waitForOutput("refused: not a PNG or JPEG picture"));
+}
+
+// Blocks the first few requests whose path ends so, as a room that did not answer.
+class CBlockFirst : public QWebEngineUrlRequestInterceptor
+{
+public:
+    CBlockFirst(QString pathEnd, int times) : m_pathEnd(std::move(pathEnd)), m_left(times) {}
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (m_left > 0 && info.requestUrl().path().endsWith(m_pathEnd))
+        {
+            --m_left;
+            info.block(true);
+        }
+    }
+
+private:
+    QString m_pathEnd;
+    int m_left;
+};
+
+// The avatar page asks the room for the player's picture: a fetch that fails is tried again, so
+// the picture still shows; one that keeps failing is told in words.
+TEST_F(RoomPages, TheAvatarPageTriesAFailedFetchOfThePictureAgainAndTellsOneThatKeepsFailing)
+{
+    auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    const std::string auth = authOf(*lobby);
+    ASSERT_FALSE(auth.empty());
+    const char* pictureLoaded = "(function () { var e = document.getElementById('current'); "
+                                "return e && e.complete && e.naturalWidth > 0 ? 'yes' : 'no'; })()";
+    struct Case
+    {
+        int blocked;
+        const char* picture; // "yes" or "no"
+        const char* status;
+    };
+    for (const Case& c :
+         {Case{1, "yes", ""},
+          Case{100, "no", "Your picture could not be loaded. Close this window and open it again."}})
+    {
+        SCOPED_TRACE(c.blocked);
+        CBlockFirst blocker(QStringLiteral("/site/account/avatar/current"), c.blocked);
+        page->profile()->setUrlRequestInterceptor(&blocker);
+        ASSERT_TRUE(load("site/change-avatar/view?locale=en&auth=" + auth));
+        std::string status, picture;
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                picture = eval(pictureLoaded);
+                status = eval("document.getElementById('status').textContent");
+                return picture == c.picture && status == c.status;
+            }))
+            << "picture loaded: " << picture << ", status: " << status;
+        page->profile()->setUrlRequestInterceptor(nullptr);
+    }
 }
 
 TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
