@@ -1,4 +1,5 @@
 #include "gui/ui/cmessageboxdialog.h"
+#include "gui/ui/foldedpicture.h"
 
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagers.h"
@@ -388,24 +389,10 @@ void CMessageBoxDialog::StretchBackground(bool folded)
     if (folded && picture && background->isWindow() && picture->images().rows() == 2 &&
         readBandLine(background->ctrlTag(), line))
     {
-        const QPixmap whole = picture->images().cell(0, 1).qPixmap();
-        const qreal ratio = whole.devicePixelRatio();
         const int h = picture->images().cellHeight();
         const int top = std::clamp(line - m_expandDelta, 0, h);
         const int from = std::clamp(line, top, h);
-        const int pw = whole.width();
-        const int ph = whole.height();
-        const int pixelTop = int(std::lround(top * ratio));
-        const int pixelFrom = int(std::lround(from * ratio));
-        QPixmap rows(pw, 2 * ph);
-        rows.fill(Qt::transparent);
-        {
-            QPainter painter(&rows);
-            painter.drawPixmap(0, 0, whole, 0, 0, pw, pixelTop);
-            painter.drawPixmap(0, pixelTop, whole, 0, pixelFrom, pw, ph - pixelFrom);
-            painter.drawPixmap(0, ph, whole);
-        }
-        rows.setDevicePixelRatio(ratio);
+        const QPixmap rows = foldedPictureRows(picture->images().cell(0, 1).qPixmap(), top, from, false);
         scl::CImage both;
         both.setPixmap(rows);
         picture->images().loadImage(both, 1, 2);

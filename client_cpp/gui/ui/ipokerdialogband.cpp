@@ -1,5 +1,6 @@
 // The band of expanding controls: folding, unfolding and the two-row background.
 #include "gui/base/cresloader.h"
+#include "gui/ui/foldedpicture.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
@@ -221,28 +222,7 @@ void IPokerDialog::StretchBackground(bool folded)
             // stretches a cell over the folded window, so the folded rows fill the cell's height.
             const int top = std::clamp(line - m_expandDelta, 0, h);
             const int from = std::clamp(line, top, h);
-            const QPixmap whole = source.qPixmap();
-            const qreal ratio = whole.devicePixelRatio();
-            const int pw = whole.width();
-            const int ph = whole.height();
-            const int pixelTop = int(std::lround(top * ratio));
-            const int pixelFrom = int(std::lround(from * ratio));
-            QPixmap folded(pw, std::max(1, pixelTop + ph - pixelFrom));
-            folded.fill(Qt::transparent);
-            {
-                QPainter painter(&folded);
-                painter.drawPixmap(0, 0, whole, 0, 0, pw, pixelTop);
-                painter.drawPixmap(0, pixelTop, whole, 0, pixelFrom, pw, ph - pixelFrom);
-            }
-            QPixmap rows(pw, 2 * ph);
-            rows.fill(Qt::transparent);
-            {
-                QPainter painter(&rows);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                painter.drawPixmap(QRect(0, 0, pw, ph), folded);
-                painter.drawPixmap(0, ph, whole);
-            }
-            rows.setDevicePixelRatio(ratio);
+            const QPixmap rows = foldedPictureRows(source.qPixmap(), top, from, true);
             scl::CImage both;
             both.setPixmap(rows);
             picture->images().loadImage(both, 1, 2);
