@@ -271,6 +271,7 @@ void CRummyTable::avatarChanged(std::uint32_t playerId)
 
 void CRummyTable::publish()
 {
+    m_sink.rummySeatsMayHaveChanged(*this);
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);

@@ -33,6 +33,9 @@ public:
     // A state that does not replay from the one before: it is not sent.
     virtual void rummyReplayFailed(CRummyTable& table, int subscriber, const std::string& what) = 0;
     virtual void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) = 0;
+    // The watchers are about to get a state: a seat may have been taken or left, or its chips
+    // changed (a buy-in, an entry, a deal's or a match's payout).
+    virtual void rummySeatsMayHaveChanged(CRummyTable& table) = 0;
 };
 
 struct CRummyTableSettings

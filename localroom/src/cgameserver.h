@@ -168,6 +168,7 @@ public:
                         const std::vector<Poker::CAnimationEvent>& events) override;
     void rummyReplayFailed(CRummyTable& table, int subscriber, const std::string& what) override;
     void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) override;
+    void rummySeatsMayHaveChanged(CRummyTable& table) override;
 
     // The player's avatar changed: the tables he sits at show it.
     void avatarChanged(std::uint32_t playerId);
@@ -253,6 +254,14 @@ private:
     // added for the next hand arrived): its readers get a "TableState" when it lists other players
     // or other chips than the one they had last.
     void tellListReaders(const CGameTable& table);
+    // The same at a rummy table, whose seats hold their chips between payouts.
+    void tellListReaders(const CRummyTable& table);
+    // The readers of the table's list when the seats differ from what they were told last (noted
+    // as told now); null when there is nobody to tell.
+    const std::set<int>* readersToTell(std::uint32_t tableId,
+                                       const std::vector<Poker::CTablePlayerInfo>& seats);
+    // "TableState" of a rummy table: its seats as its window shows them; it has no wait list.
+    std::unique_ptr<Poker::CMessage> rummyTableState(const CRummyTable& table, std::uint32_t srcMsgId);
     // The level of the tournament playing at the table: its number and the blinds now and next
     // (null: not a tournament table).
     std::unique_ptr<Poker::CMessage> tournamentStateFor(const CGameTable& table) const;

@@ -46,6 +46,25 @@ bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
     return true;
 }
 
+void CGameServer::rummySeatsMayHaveChanged(CRummyTable& table)
+{
+    tellListReaders(table);
+}
+
+std::unique_ptr<Poker::CMessage> CGameServer::rummyTableState(const CRummyTable& table,
+                                                              std::uint32_t srcMsgId)
+{
+    auto state = m_room.create("TableState");
+    state->set<unsigned int>("srcMsgId", srcMsgId);
+    state->set<unsigned int>("tableId", table.id());
+    for (const auto& p : table.seatedPlayers())
+        state->append("seats", p);
+    state->set<unsigned int>("playerEntryIdx", 0);
+    state->set<bool>("isRealTable", true);
+    state->set<unsigned int>("summaryState", 0);
+    return state;
+}
+
 void CGameServer::rummyGameState(CRummyTable&, int subscriber, const Poker::CRummyClientGameState& state,
                                  const std::vector<Poker::CAnimationEvent>& events)
 {
@@ -96,15 +115,10 @@ bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
     }
     if (type == "SelectTable" || type == "GetTableState")
     {
-        auto state = m_room.create("TableState");
-        state->set<unsigned int>("srcMsgId", type == "GetTableState" ? m.messageId() : 0);
-        state->set<unsigned int>("tableId", table.id());
-        for (const auto& p : table.seatedPlayers())
-            state->append("seats", p);
-        state->set<unsigned int>("playerEntryIdx", 0);
-        state->set<bool>("isRealTable", true);
-        state->set<unsigned int>("summaryState", 0);
-        deliver(c.id(), std::move(state));
+        deliver(c.id(), rummyTableState(table, type == "GetTableState" ? m.messageId() : 0));
+        // The lobby's list of the table's players asks once and hears of the seats again.
+        if (type == "GetTableState")
+            addListReader(c.id(), table.id());
         if (type == "SelectTable")
         {
             table.subscribe(c.id(), loggedIn ? player : 0);

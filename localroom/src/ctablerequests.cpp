@@ -98,20 +98,38 @@ void CGameServer::addListReader(int connectionId, std::uint32_t tableId)
     m_listReaders[tableId].insert(connectionId);
 }
 
+const std::set<int>* CGameServer::readersToTell(std::uint32_t tableId,
+                                                const std::vector<Poker::CTablePlayerInfo>& seats)
+{
+    const auto readers = m_listReaders.find(tableId);
+    if (readers == m_listReaders.end())
+        return nullptr;
+    std::vector<CListedSeat> listed;
+    for (const Poker::CTablePlayerInfo& p : seats)
+        listed.push_back({p.m_playerId, p.m_seatIdx, p.m_cash});
+    std::vector<CListedSeat>& told = m_listTold[tableId];
+    if (listed == told)
+        return nullptr;
+    told = std::move(listed);
+    return &readers->second;
+}
+
 void CGameServer::tellListReaders(const CGameTable& table)
 {
-    const auto readers = m_listReaders.find(table.id());
-    if (readers == m_listReaders.end() || table.closed())
+    if (table.closed() || m_listReaders.count(table.id()) == 0)
         return;
-    std::vector<CListedSeat> seats;
-    for (const Poker::CTablePlayerInfo& p : listedSeats(table))
-        seats.push_back({p.m_playerId, p.m_seatIdx, p.m_cash});
-    std::vector<CListedSeat>& told = m_listTold[table.id()];
-    if (seats == told)
+    if (const std::set<int>* readers = readersToTell(table.id(), listedSeats(table)))
+        for (const int reader : *readers)
+            deliver(reader, tableState(table, 0));
+}
+
+void CGameServer::tellListReaders(const CRummyTable& table)
+{
+    if (m_listReaders.count(table.id()) == 0)
         return;
-    told = std::move(seats);
-    for (const int reader : readers->second)
-        deliver(reader, tableState(table, 0));
+    if (const std::set<int>* readers = readersToTell(table.id(), table.seatedPlayers()))
+        for (const int reader : *readers)
+            deliver(reader, rummyTableState(table, 0));
 }
 
 void CGameServer::onSelectTable(CRoomConnection& c, const Poker::CMessage& m)

@@ -688,6 +688,7 @@ public:
     {
         returned[playerId] += amount;
     }
+    void rummySeatsMayHaveChanged(CRummyTable&) override {}
     std::map<int, std::vector<Poker::CRummyClientGameState>> states;
     std::map<int, std::vector<std::size_t>> eventCounts;
     std::vector<std::string> failures;

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -502,4 +503,207 @@ TEST_F(RummyPlay, ARebuyBelowTheMinimumAddsTheChipsAndDealsThePlayerInAgain)
     EXPECT_NE(dealtIn, 0u) << "dealt in after the rebuy";
     EXPECT_EQ(dealtWith, kMinimum) << "the seat's chips in the deal after the rebuy";
     EXPECT_EQ(follower.failures, 0);
+}
+
+namespace
+{
+
+const AccountSpec kRummyLister{"lister", "l1ster", "", ""};
+
+// Each kind at a table of its own: a points table among two bots, a pool and a deals table face to
+// face with one bot, so that a match is settled within a few deals.
+const char* const kRummyListRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Points" game="A" pot="F" money="P" sb="1" bb="2" seats="6" players="2"/>
+  <table id="2" name="Pool" game="W" pot="F" money="P" sb="100" bb="100" seats="2" players="1"/>
+  <table id="3" name="Deals" game="V" pot="F" money="P" sb="100" bb="100" seats="2" players="1"/>
+</room>
+)";
+
+class RummyList : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new nettest::TempDir();
+        const std::string file = s_dir->file("room.xml");
+        std::ofstream(file) << kRummyListRoomXml;
+        s_room = new Room({"--room", file, "--seed", "5", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                           "--move-seconds", "600"},
+                          {kRummyLister});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static nettest::TempDir* s_dir;
+    static Room* s_room;
+};
+
+nettest::TempDir* RummyList::s_dir = nullptr;
+Room* RummyList::s_room = nullptr;
+
+std::map<std::uint32_t, long long> listedSeatChips(const Poker::CMessage& tableState)
+{
+    std::map<std::uint32_t, long long> chips;
+    const auto& seats = tableState.elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        chips[seats.at(i).m_playerId] = seats.at(i).m_cash;
+    return chips;
+}
+
+std::map<std::uint32_t, long long> rummySeatChips(const Poker::CRummyClientGameState& state)
+{
+    std::map<std::uint32_t, long long> chips;
+    for (const auto& seat : state.m_seats)
+        if (seat.m_playerId != 0)
+            chips[seat.m_playerId] = seat.m_cash;
+    return chips;
+}
+
+// Some seat holds more chips than in the state before: a deal or a match was paid out.
+bool paidOut(const std::map<std::uint32_t, long long>& before, const std::map<std::uint32_t, long long>& now)
+{
+    for (const auto& [player, chips] : now)
+    {
+        const auto was = before.find(player);
+        if (was != before.end() && chips > was->second)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The lobby's list of a rummy table's players asks the table's game server once and then hears of
+// the seats again, at every kind of rummy: the player's buy-in before his first state at the table,
+// a pool's or a deals match's entry, each payout before the state that shows it, and the leave.
+TEST_F(RummyList, TheTablesPlayersListFollowsTheSeatsAtEveryKind)
+{
+    const struct
+    {
+        const char* name;
+        std::uint32_t tableId;
+        int payouts; // points pay every deal, a pool or deals match once at its end
+    } cases[] = {
+        {"points", 1, 2},
+        {"pool", 2, 1},
+        {"deals", 3, 1},
+    };
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kRummyLister);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto ask = game->make("GetTableState");
+        ask->set<unsigned int>("tableId", c.tableId);
+        const Message first = game->waitForReply(game->send(ask));
+        ASSERT_TRUE(first);
+        ASSERT_EQ(std::string(first->type().name().c_str()), "TableState");
+        std::map<std::uint32_t, long long> listed = listedSeatChips(*first);
+
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", c.tableId);
+        game->send(select);
+        // The most the table takes: a pool's or a deals match's entry leaves chips on the seat.
+        auto range = game->make("TableSitDownBuyInRangeRequest");
+        range->set<unsigned int>("tableId", c.tableId);
+        const Message ranged = game->waitForReply(game->send(range));
+        ASSERT_TRUE(ranged);
+        const long long buyIn = ranged->get<long long>("maxAmount");
+        auto sit = game->make("SitDown");
+        sit->set<unsigned int>("tableId", c.tableId);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", buyIn);
+        const Message sat = game->waitForReply(game->send(sit));
+        ASSERT_TRUE(sat);
+        ASSERT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+        CRummyFollower follower(c.tableId);
+        std::uint32_t me = 0;
+        std::map<std::uint32_t, long long> listedWhenSeated;
+        std::map<std::uint32_t, long long> shown;
+        bool confirmSent = false;
+        bool chipsMoved = false;
+        int payouts = 0;
+        std::vector<std::string> behind;
+        for (int guard = 0; payouts < c.payouts && guard < 200000; ++guard)
+        {
+            const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+            ASSERT_TRUE(m) << "the room went quiet after " << payouts << " payouts";
+            if (m->type().name() == "TableState" && m->get<unsigned int>("tableId") == c.tableId)
+            {
+                listed = listedSeatChips(*m);
+                continue;
+            }
+            const Poker::CRummyClientGameState* s = follower.take(*m);
+            ASSERT_EQ(follower.failures, 0);
+            if (s == nullptr)
+                continue;
+            const std::map<std::uint32_t, long long> seats = rummySeatChips(*s);
+            if (listed != seats && behind.size() < 5)
+                behind.push_back("state of game " + std::to_string(s->m_gameId) + " in phase " +
+                                 std::to_string(s->m_rummyTableState) + " lists " +
+                                 ::testing::PrintToString(listed) + ", its seats hold " +
+                                 ::testing::PrintToString(seats));
+            if (s->m_clientIdx >= s->m_seats.size())
+                continue;
+            payouts += !shown.empty() && paidOut(shown, seats) ? 1 : 0;
+            shown = seats;
+            if (me == 0)
+            {
+                me = s->m_seats[s->m_clientIdx].m_playerId;
+                listedWhenSeated = listed;
+            }
+            chipsMoved = chipsMoved || s->m_seats[s->m_clientIdx].m_cash < buyIn;
+            // Takes part in every match it is asked to, and plays each turn without a thought.
+            const bool asked =
+                s->m_rummyTableState == localroom::rpConfirming &&
+                (s->m_seats[s->m_clientIdx].m_stateFlags & localroom::CRummyDealer::kSeatConfirm) != 0;
+            if (asked && !confirmSent)
+            {
+                auto command = game->make("PlayerCommand");
+                command->set<unsigned int>("tableId", c.tableId);
+                command->set<int>("command", 14);
+                game->send(command);
+            }
+            confirmSent = asked;
+            if (s->m_activeIdx != s->m_clientIdx || s->m_availableActions.empty())
+                continue;
+            const std::size_t held = s->m_seats[s->m_clientIdx].m_cards.cardsCount();
+            if (s->m_availableActions.count(localroom::raDrawClosed))
+                play(*game, c.tableId, localroom::raDrawClosed);
+            else if (s->m_availableActions.count(localroom::raDiscard))
+                play(*game, c.tableId, localroom::raDiscard, {static_cast<int>(held) - 1});
+            else if (s->m_availableActions.count(localroom::raDeclare))
+            {
+                std::vector<int> all;
+                for (std::size_t i = 0; i < held; ++i)
+                    all.push_back(static_cast<int>(i));
+                play(*game, c.tableId, localroom::raDeclare, all);
+            }
+        }
+        EXPECT_EQ(payouts, c.payouts);
+        ASSERT_NE(me, 0u);
+        EXPECT_EQ(listedWhenSeated.count(me), 1u) << ::testing::PrintToString(listedWhenSeated);
+        EXPECT_EQ(listedWhenSeated[me], buyIn);
+        EXPECT_TRUE(chipsMoved) << "the seat's chips never changed";
+        EXPECT_TRUE(behind.empty()) << ::testing::PrintToString(behind);
+
+        auto leave = game->make("LeaveTable");
+        leave->set<unsigned int>("tableId", c.tableId);
+        const Message left = game->waitForReply(game->send(leave));
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->get<int>("resultCode"), 0);
+        const std::uint32_t tableId = c.tableId;
+        const Message gone = game->waitFor(
+            [me, tableId](const Poker::CMessage& m)
+            {
+                return m.type().name() == "TableState" && m.get<unsigned int>("tableId") == tableId &&
+                       listedSeatChips(m).count(me) == 0;
+            });
+        EXPECT_TRUE(gone) << "no list without the player after he left";
+    }
 }
