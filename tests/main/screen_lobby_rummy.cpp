@@ -252,6 +252,10 @@ TEST(LobbyRummyFlow, TheRummyBannerFollowsTheLanguageChosenInTheLobby)
                 },
                 roomtest::kLimit);
             before = bannerLine(lobby);
+            // The web engine draws pages only in a process's first program run: a later run's
+            // banner stays empty whatever the language.
+            if (before == "(page not loaded)")
+                return 7;
             if (!chooseLobbyLanguage(lobby, "de"))
                 return 5;
             programtest::waitUntil([&] { return bannerLine(lobby) == kGerman; }, roomtest::kLimit);
@@ -266,7 +270,9 @@ TEST(LobbyRummyFlow, TheRummyBannerFollowsTheLanguageChosenInTheLobby)
             back = bannerLine(lobby);
             return 0;
         });
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << (status == 7 ? "the banner's page never loaded (the web engine draws pages only "
+                                           "in a process's first program run)"
+                                         : "");
     EXPECT_TRUE(loggedIn);
     EXPECT_EQ(before, kEnglish);
     EXPECT_EQ(inGerman, kGerman) << "the banner's line once Deutsch is chosen";
