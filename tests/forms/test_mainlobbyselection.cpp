@@ -9,6 +9,7 @@
 #include "scl/ui/widgets/cgrid.h"
 #include "utils/pokerformatter.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QTableView>
@@ -326,6 +327,60 @@ TEST_F(MainLobbySelection, TheFiguresArePlainDigitsAndEmptyBeforeTheConfiguratio
         EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(i))), "") << i;
     EXPECT_EQ(textOf(WIN(&lobby.tableNameLabel())), "");
     EXPECT_EQ(textOf(WIN(&lobby.tableInfoLabel())), "");
+}
+
+// The header's "Tables" and "Active tables" count the rows the list shows, whatever narrows them:
+// the money choice, the play-money button and the quick boxes, step by step in a real-money lobby.
+TEST_F(MainLobbySelection, TheTableFiguresCountTheRowsTheListShows)
+{
+    // A real-money room, its cash filter on real money as the manager sets it after the login.
+    m_manager.moneyType = 'R';
+    Poker::utils::tablesFilter().m_useMoneyType = true;
+    Poker::utils::tablesFilter().m_moneyType = 'R';
+    const auto money = [](Poker::CTableInfo t, int32_t type)
+    {
+        t.m_moneyType = type;
+        return t;
+    };
+    // Full, two players, empty (real money); three players, empty (play money).
+    CMainLobby& lobby = startWith({money(table(1, 'H', 0, 6), 'R'), money(table(2, 'H', 0, 2), 'R'),
+                                   money(table(3, 'H'), 'R'), table(4, 'H', 0, 3), table(5, 'H')});
+    m_model.figures.tablesEffective = 24;
+    m_model.figures.tablesNonEmpty = 21;
+    struct CStep
+    {
+        const char* what;
+        int control; // pressed or checked first; 0: none
+        std::vector<uint32_t> rows;
+        int active;
+    };
+    const CStep steps[] = {
+        {"as the lobby opens: real money, play money hidden", 0, {1, 2, 3}, 2},
+        {"play money shown", 10957, {1, 2, 3, 4, 5}, 3},
+        {"empty tables hidden", 10821, {1, 2, 4}, 3},
+        {"full tables hidden too", 10820, {2, 4}, 2},
+        {"play money hidden again", 10957, {2}, 1},
+    };
+    for (const CStep& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.control == 10957)
+            lobby.buttonClicked(lobby.button(10957));
+        else if (step.control != 0)
+            lobby.checkBox(step.control).setCheckState(true, true);
+        lobby.queueNotification(
+            std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntLobbyStateUpdated)
+                .get());
+        std::vector<uint32_t> rows;
+        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+            rows.push_back(lobby.tables().FltAt(i).m_tableId);
+        std::sort(rows.begin(), rows.end());
+        ASSERT_EQ(rows, step.rows);
+        EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(0))), std::to_string(step.rows.size())) << "Tables";
+        EXPECT_EQ(textOf(WIN(&lobby.statisticLabel(3))), std::to_string(step.active)) << "Active tables";
+        EXPECT_EQ(textOf(WIN(lobby.staticAt("/lbltableslist"))),
+                  "Tables: " + std::to_string(step.rows.size()));
+    }
 }
 
 TEST_F(MainLobbySelection, ServerStatesShowTheirTextAndImage)

@@ -1,6 +1,7 @@
 // The program against the local room, in the lobby as a player logs in through the login form:
 // the play-money button and the lists it governs, the footer's count after a tab change
-// ("lobby-footer-count.png"), and the balance the lobby shows after leaving a table.
+// ("lobby-footer-count.png"), the header's table count against the rows before and after the login
+// ("lobby-tables-count.png"), and the balance the lobby shows after leaving a table.
 
 #include "lobbyflowsupport.h"
 
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -173,6 +175,121 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
     EXPECT_TRUE(away) << afterSecond;
     EXPECT_TRUE(tournamentsBack);
     EXPECT_TRUE(counted) << caption;
+    EXPECT_TRUE(shot);
+}
+
+// The rows of the lobby's list on screen.
+int rowsOnScreen(Poker::forms::CMainLobby& lobby)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    return view && view->isVisible() && view->model() ? view->model()->rowCount() : 0;
+}
+
+// Whenever the header's table figure or the list is drawn while the list shows rows, notes the
+// figure against the rows (and the count under the list), once for each state.
+class CTableFigureWatch : public QObject
+{
+public:
+    explicit CTableFigureWatch(Poker::forms::CMainLobby& lobby) : m_lobby(lobby)
+    {
+        auto* form = qobject_cast<QWidget*>(lobby.qObject());
+        for (QTableView* view : form->findChildren<QTableView*>())
+            view->viewport()->installEventFilter(this);
+        if (QWidget* figure = widgetOf(Poker::scl::WIN(lobby.staticAt("/lbltables"))))
+            figure->installEventFilter(this);
+    }
+    // What the player read each time the figure and the rows disagreed.
+    const std::vector<std::string>& disagreements() const { return m_disagreements; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+        {
+            const int rows = rowsOnScreen(m_lobby);
+            const std::string figure = lobbyStaticText(m_lobby, "/lbltables");
+            const std::string seen = "\"Tables: " + figure + "\" over " + std::to_string(rows) +
+                                     " rows, under them \"" + lobbyStaticText(m_lobby, "/lbltableslist") +
+                                     "\" (login " + (loginOpen() ? "open" : "closed") + ")";
+            if (rows > 0 && figure != std::to_string(rows) &&
+                std::find(m_disagreements.begin(), m_disagreements.end(), seen) == m_disagreements.end())
+                m_disagreements.push_back(seen);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Poker::forms::CMainLobby& m_lobby;
+    std::vector<std::string> m_disagreements;
+};
+
+// The header's "Tables" counts the rows the player sees in the list, before the login (every money
+// type) and after it (the real-money room hides play money), and at every moment drawn in between:
+// the count under the list says the same ("lobby-tables-count.png").
+TEST(LobbyMoneyFlow, TheHeadersTablesCountIsTheListsRowsBeforeAndAfterTheLogin)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    bool shot = false;
+    int rowsBefore = 0;
+    int rowsAfter = 0;
+    std::string figureBefore;
+    std::string figureAfter;
+    std::vector<std::string> disagreements;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            CTableFigureWatch watch(lobby);
+            // The login form opens by itself over the lobby; the player reads the list behind it,
+            // then logs in.
+            std::unique_ptr<CLoginTyper> typer;
+            QTimer reader;
+            reader.setInterval(20);
+            QObject::connect(&reader, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (typer || !loginOpen() || lobby.tables().FltCount() == 0 ||
+                                     rowsOnScreen(lobby) == 0)
+                                     return;
+                                 rowsBefore = rowsOnScreen(lobby);
+                                 figureBefore = lobbyStaticText(lobby, "/lbltables");
+                                 typer = std::make_unique<CLoginTyper>(kPlayer, kPassword);
+                             });
+            reader.start();
+            loggedIn = programtest::waitUntil(
+                [&] { return typer && windows.m_window->isLoggedIn() && !loginOpen(); }, roomtest::kLimit);
+            reader.stop();
+            // The list after the login: real-money rows only.
+            programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                        if (lobby.tables().FltAt(i).m_moneyType == 'P')
+                            return false;
+                    return lobby.tables().FltCount() > 0 &&
+                           rowsOnScreen(lobby) == static_cast<int>(lobby.tables().FltCount());
+                },
+                roomtest::kLimit);
+            programtest::waitForPagesDrawn([&] { return programtest::widgetOf(&lobby); },
+                                           "the lobby after the login");
+            rowsAfter = rowsOnScreen(lobby);
+            figureAfter = lobbyStaticText(lobby, "/lbltables");
+            shot = qobject_cast<QWidget*>(lobby.qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("lobby-tables-count"));
+            disagreements = watch.disagreements();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_GT(rowsBefore, 0);
+    EXPECT_EQ(figureBefore, std::to_string(rowsBefore)) << "before the login";
+    EXPECT_GT(rowsAfter, 0);
+    EXPECT_EQ(figureAfter, std::to_string(rowsAfter)) << "after the login";
+    EXPECT_EQ(disagreements, std::vector<std::string>()) << "the figure against the rows drawn";
     EXPECT_TRUE(shot);
 }
 

@@ -393,8 +393,8 @@ public:
     // --- statistics, connection state, clock
     void updateLobbyStats();
     void clearLobbyStats();
-    // The header's table figures counted from the tables list for the money choice, so that they
-    // agree with the count under the list.
+    // The header's "Tables" and "Active tables": the rows the shown list holds (its tab, filter and
+    // money choice) and those of them with players, as the count under the list counts them.
     void showListTableCounts();
     void onNTLobbyStateUpdated();
     // Shows the state of the lobby server (lobby) or the game server in its pane and images.

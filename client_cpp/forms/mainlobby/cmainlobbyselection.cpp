@@ -277,23 +277,14 @@ void CMainLobby::clearLobbyStats()
 
 void CMainLobby::showListTableCounts()
 {
-    utils::TTFilter* filter = viewFilter();
-    if (filter == nullptr)
-        return;
-    filter->m_playMoney = playMoneyChoice(*filter);
-    size_t tables = 0;
+    // The rows on screen, not the room's figure (every table it describes, rummy and other tabs'
+    // among them) nor the list before its filter: the player can check the count against the list,
+    // and it stays true when a login or a box changes what the list shows.
     size_t nonEmpty = 0;
-    for (size_t i = 0; i < m_tables.AllCount(); ++i)
-    {
-        const CTableInfo& table = m_tables.AllAt(i);
-        if (!filter->matchMoneyType(table.m_moneyType) ||
-            (filter->m_hidePlayMoney && table.m_moneyType == 'P'))
-            continue;
-        ++tables;
-        nonEmpty += table.m_plrs > 0 ? 1 : 0;
-    }
+    for (size_t i = 0; i < m_tables.FltCount(); ++i)
+        nonEmpty += m_tables.FltAt(i).m_plrs > 0 ? 1 : 0;
     m_tablesCounted = true;
-    setLabel(m_lblTables.get(), CStringUtf8::fromUInt64(tables, 10));
+    setLabel(m_lblTables.get(), CStringUtf8::fromUInt64(m_tables.FltCount(), 10));
     setLabel(m_lblTablesNonEmpty.get(), CStringUtf8::fromUInt64(nonEmpty, 10));
 }
 
