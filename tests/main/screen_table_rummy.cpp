@@ -2678,9 +2678,10 @@ std::string resultsOutsideTheWindow(CTableDialogRummy& window)
     return faults;
 }
 
-// The deals table's window opened at the screen's left edge: the results box lies
-// inside the window over the felt's middle, each of its columns whole, and every plate of the felt
-// inside the window too, as it opened and drawn larger ("flow-rummy-results-left-edge*.png").
+// The deals table's window opened at the screen's left edge: the results box of a deal the bots
+// played lies inside the window over the felt's middle, each of its columns whole, and every
+// plate of the felt inside the window too, as it opened, drawn larger and dragged smaller than
+// its skin's size ("flow-rummy-results-left-edge*.png": -large, -small, -half).
 class TableRummyResultsPlaceFlow : public ::testing::TestWithParam<bool>
 {
 };
@@ -2722,8 +2723,31 @@ TEST_P(TableRummyResultsPlaceFlow, AtTheScreensLeftEdgeTheResultsAndEveryPlateSt
                                                   roomtest::kLimit);
             if (!resultsShown)
                 return 6;
+            // A deal the bots played to its end: rows with their hands in the box.
+            const auto rowsShown = [](CTableDialogRummy& window)
+            {
+                auto* panel = dynamic_cast<Poker::forms::CTableRummyResultsPanel*>(window.resultsPanel());
+                if (panel == nullptr)
+                    return false;
+                if (panel->rows().empty())
+                    panel->fillResults();
+                return !panel->rows().empty();
+            };
+            if (!programtest::waitUntil([&] { return withRummyWindow(tableId, rowsShown); },
+                                        roomtest::kLimit))
+                return 10;
             if (!programtest::waitUntil([&] { return rummyDrawn(tableId, seen); }, roomtest::kLimit))
                 return 7;
+            // What of the results or the felt leaves the window at the size, and its shot.
+            const auto measure = [&](CTableDialogRummy& window, const std::string& at, const char* suffix)
+            {
+                const std::string found = resultsOutsideTheWindow(window);
+                if (!found.empty())
+                    faults += at + ":\n" + found;
+                const std::string name =
+                    std::string("flow-rummy-results-left-edge") + suffix + (german ? "-de" : "");
+                return programtest::saveWithPanels(window, name.c_str());
+            };
             // As it opened, then drawn larger.
             for (const QSize& size : {QSize(), QSize(1200, 900)})
             {
@@ -2755,18 +2779,30 @@ TEST_P(TableRummyResultsPlaceFlow, AtTheScreensLeftEdgeTheResultsAndEveryPlateSt
                 if (!withRummyWindow(tableId,
                                      [&](CTableDialogRummy& window)
                                      {
-                                         const std::string found = resultsOutsideTheWindow(window);
-                                         if (!found.empty())
-                                             faults += at + ":\n" + found;
-                                         const std::string name =
-                                             std::string("flow-rummy-results-left-edge") +
-                                             (size.isValid() ? "-large" : "") + (german ? "-de" : "");
-                                         shot = programtest::saveWithPanels(window, name.c_str()) &&
+                                         shot = measure(window, at, size.isValid() ? "-large" : "") &&
                                                 (shot || !size.isValid());
                                          return true;
                                      }))
                     return 8;
             }
+            // Dragged smaller than the skin's size (the frame lets it go down to 10x10; the window
+            // grows back to the skin's size once the drag rests): measured as the drag leaves it.
+            for (const QSize& size : {QSize(600, 450), QSize(400, 300)})
+                if (!withRummyWindow(
+                        tableId,
+                        [&](CTableDialogRummy& window)
+                        {
+                            QWidget* top = programtest::widgetOf(&window)->window();
+                            top->resize(size);
+                            const std::string at =
+                                std::to_string(size.width()) + "x" + std::to_string(size.height());
+                            if (top->size() != size)
+                                faults += at + ": the window stays " + std::to_string(top->width()) + "x" +
+                                          std::to_string(top->height()) + "\n";
+                            shot = measure(window, at, size.width() == 600 ? "-small" : "-half") && shot;
+                            return true;
+                        }))
+                    return 9;
             return 0;
         });
     EXPECT_EQ(status, 0) << seen;

@@ -134,6 +134,59 @@ void CTableRummyResultsPanel::LoadSkin()
         }
     loader.loadButton(this, kCloseId, skinPath() + "/button-close", 0, getText("common-string.button.close"),
                       *m_closeButton);
+    m_designBox = scl::CPosition();
+    m_scale = 1.0;
+    m_designRows = m_grid->windowRect();
+    m_designClose = scl::WIN(m_closeButton.get())->windowRect();
+}
+
+void CTableRummyResultsPanel::fitInto(const scl::CSize& room)
+{
+    auto* box = dynamic_cast<scl::IWindow*>(this);
+    scl::IWindow* close = scl::WIN(m_closeButton.get());
+    if (box == nullptr || !box->isWindow() || !m_grid->isWindow() || close == nullptr || !close->isWindow())
+        return;
+    if (m_designBox.width <= 0 || m_designBox.height <= 0)
+    {
+        m_designBox = box->windowRect();
+        m_designFont = m_grid->font();
+        m_designHeaderFont = m_grid->headerFont();
+        m_designHeaderHeight = m_grid->headerHeight();
+        m_designCloseFont = close->font();
+    }
+    if (m_designBox.width <= 0 || m_designBox.height <= 0 || room.width <= 0 || room.height <= 0)
+        return;
+    const double scale =
+        std::min({1.0, double(room.width) / m_designBox.width, double(room.height) / m_designBox.height});
+    const auto scaled = [scale](int v) { return std::max(1, int(std::lround(v * scale))); };
+    const auto scaledRect = [&](const scl::CPosition& r)
+    { return scl::CPosition(scaled(r.x), scaled(r.y), scaled(r.width), scaled(r.height)); };
+    const auto scaledFont = [scale](const scl::CFont& design)
+    {
+        scl::CFont f = design;
+        f.setSize(design.size() * scale);
+        return f;
+    };
+    if (std::abs(scale - m_scale) > 1e-6)
+    {
+        m_scale = scale;
+        m_grid->setFont(scaledFont(m_designFont));
+        m_grid->setHeaderFont(scaledFont(m_designHeaderFont));
+        if (m_designHeaderHeight > 0)
+            m_grid->applyHeaderHeight(scaled(m_designHeaderHeight));
+        close->setFont(scaledFont(m_designCloseFont));
+    }
+    const scl::CPosition at = box->windowRect();
+    if (at.width != scaled(m_designBox.width) || at.height != scaled(m_designBox.height))
+        box->setWindowRect(scl::CPosition(at.x, at.y, scaled(m_designBox.width), scaled(m_designBox.height)));
+    if (m_grid->windowRect() != scaledRect(m_designRows))
+        m_grid->setWindowRect(scaledRect(m_designRows));
+    if (close->windowRect() != scaledRect(m_designClose))
+        close->setWindowRect(scaledRect(m_designClose));
+    m_grid->applySortIndicator();
+    // The scroll bars follow the new columns at once, not at the view's next layout.
+    if (QTableView* view = m_grid->tableView())
+        view->doItemsLayout();
 }
 
 void CTableRummyResultsPanel::fillResults()
@@ -223,7 +276,7 @@ std::vector<int> CTableRummyResultsPanel::fittedWidths()
     int least = 0;
     for (int c = 0; c < n; ++c)
     {
-        const int design = m_grid->designColumnWidth(c);
+        const int design = int(std::lround(m_grid->designColumnWidth(c) * m_scale));
         room += design;
         if (view->isColumnHidden(c))
             continue;
@@ -239,10 +292,36 @@ std::vector<int> CTableRummyResultsPanel::fittedWidths()
                 for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     least = std::max(least, m_grid->cellWidthFor(word, font));
         }
-        if (c != cards)
-            room -= width;
     }
-    widths[size_t(cards)] = std::max(least, room);
+    // Rows narrower than the skin draws them (a small window) give up the room from the cards.
+    if (const int across = view->width() - 2 * view->frameWidth(); across > 0)
+        room = std::min(room, across);
+    const std::vector<int> texts = widths;
+    const auto share = [&](int across)
+    {
+        std::vector<int> shared = texts;
+        int others = 0;
+        for (int c = 0; c < n; ++c)
+            if (c != cards)
+                others += texts[size_t(c)];
+        shared[size_t(cards)] = std::max(least, across - others);
+        if (others + shared[size_t(cards)] <= across || others <= 0)
+            return shared;
+        // Too narrow even for that: the cards keep the header's least width, every other column
+        // its part of the rest.
+        const int floor = view->horizontalHeader()->minimumSectionSize();
+        const int rest = std::max(0, across - floor);
+        int left = across;
+        for (int c = 0; c < n; ++c)
+            if (c != cards && shared[size_t(c)] > 0)
+            {
+                shared[size_t(c)] = std::max(floor, int(int64_t(shared[size_t(c)]) * rest / others));
+                left -= shared[size_t(c)];
+            }
+        shared[size_t(cards)] = std::max(floor, left);
+        return shared;
+    };
+    widths = share(room);
     int height = 0;
     const int def = view->verticalHeader()->defaultSectionSize();
     for (int r = 0; r < int(m_rows.size()); ++r)
@@ -250,7 +329,7 @@ std::vector<int> CTableRummyResultsPanel::fittedWidths()
     if (height > view->viewport()->height() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
     {
         const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-        widths[size_t(cards)] = std::max(least, room - bar);
+        widths = share(room - bar);
     }
     return widths;
 }

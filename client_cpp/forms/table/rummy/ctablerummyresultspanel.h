@@ -58,6 +58,10 @@ public:
     scl::CGrid& grid() const { return *m_grid; }
     scl::IButton* closeButton() const { return m_closeButton.get(); }
 
+    // The box as the skin draws it, or scaled down whole (its rows, columns, fonts and close
+    // button) to fit the room of a window smaller than the skin's.
+    void fitInto(const scl::CSize& room);
+
     void showWindow(bool show) override;
     lum::base::CStringUtf8 skinPath() const override { return "/table_rummy_results"; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -79,7 +83,8 @@ public:
 private:
     lum::base::CStringUtf8 money(int64_t amount) const;
     // The columns' widths for the rows: each column but the cards as wide as its skin width or its
-    // widest text, the cards the rest of the skin widths' sum (less a scroll bar the rows need).
+    // widest text, the cards the rest of the rows' width (less a scroll bar the rows need). Rows
+    // too narrow for that share their width out among the columns in those widths' proportions.
     std::vector<int> fittedWidths();
     int shownRowHeight(int row, const std::vector<int>& widths, int defaultHeight);
 
@@ -91,6 +96,16 @@ private:
     int64_t m_rowsHand = -1;
     int64_t m_refusedHand = -1;
     uint64_t m_refusedSeat = 0;
+    // The box, its rows and its close button as the skin places them (empty until loaded).
+    scl::CPosition m_designBox;
+    scl::CPosition m_designRows;
+    scl::CPosition m_designClose;
+    scl::CFont m_designFont;
+    scl::CFont m_designHeaderFont;
+    scl::CFont m_designCloseFont;
+    int m_designHeaderHeight = 0;
+    // The box's scale to the skin's size (1: as drawn; less in a window smaller than the skin's).
+    double m_scale = 1.0;
     std::unique_ptr<scl::CGrid> m_grid;
     std::unique_ptr<scl::IButton> m_closeButton;
 };

@@ -217,6 +217,9 @@ void CTableDialogRummy::afterLoadSkin()
         const scl::CSize room = contentSize();
         if (room.height > 0)
             m_resultsMiddle = double(at.top() + at.height / 2 - menuBarHeight()) / room.height;
+        const int designWidth = designSize().width > 0 ? designSize().width : room.width;
+        if (designWidth > 0)
+            m_resultsShare = std::min(1.0, double(at.width) / designWidth);
         placeResultsPanel();
     }
     markRefusedDeclaration();
@@ -233,10 +236,13 @@ void CTableDialogRummy::placeResultsPanel()
     auto* window = dynamic_cast<scl::IWindow*>(m_resultsPanel);
     if (window == nullptr || !window->isWindow())
         return;
-    const scl::CPosition at = window->windowRect();
     const scl::CSize room = contentSize();
     if (room.width <= 0 || room.height <= 0)
         return;
+    // A window narrower than the skin's leaves the box as large a part of the felt's width.
+    if (auto* panel = dynamic_cast<CTableRummyResultsPanel*>(m_resultsPanel))
+        panel->fitInto(scl::CSize(int(std::lround(m_resultsShare * room.width)), room.height));
+    const scl::CPosition at = window->windowRect();
     const int x = contentOffsetX() + (room.width - at.width) / 2;
     int y = menuBarHeight() + int(std::lround(m_resultsMiddle * room.height)) - at.height / 2;
     y = std::max(menuBarHeight(), std::min(y, menuBarHeight() + room.height - at.height));

@@ -144,7 +144,8 @@ private:
     // A declaration the room refused: said on the felt, and marked in the deal's results.
     void checkRefusedDeclaration(const CRummyClientGameState& state);
     void markRefusedDeclaration();
-    // The results box over the felt's middle across, its middle as high on the felt as the skin puts it.
+    // The results box over the felt's middle across, its middle as high on the felt as the skin puts
+    // it, narrowed with a window narrower than the skin's.
     void placeResultsPanel();
     // Words to the player on the felt's line, in place of a count-down still running.
     void sayOnFelt(const lum::base::CStringUtf8& text);
@@ -163,6 +164,8 @@ private:
     bool m_resultsShownByUser = false;
     // How far down the felt the skin puts the results box's middle (0 top, 1 bottom).
     double m_resultsMiddle = 0.5;
+    // How much of the felt's width the skin gives the results box at most.
+    double m_resultsShare = 1.0;
     // The deal (hand number) whose results the pause before the next deal showed.
     int64_t m_resultsShownDeal = -1;
     bool m_cardDragging = false;
