@@ -244,7 +244,7 @@ TEST_F(TableSkin, TheRummyWindowsControlsStayClearOfEachOtherAndOfEverySeat)
           "btntabchat",      "btntabnotes",   "btntabstat",     "btntabinfo",          "chkdealerchat",
           "chatwindow",      "btnexpandchat", "chatedit",       "btn_emoticons",       "btnrummysort",
           "btnrummygroup",   "btn-standup",   "chksitout",      "btnaction1",          "btnaction2",
-          "btnaction3"})
+          "btnaction3",      "lbl-connection"})
     {
         const QRect box = controlBox(child(window, name));
         ASSERT_FALSE(box.isEmpty()) << name;

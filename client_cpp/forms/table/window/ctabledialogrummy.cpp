@@ -14,6 +14,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 #include "table/cforegroundqueue.h"
 #include "table/cgamedatahelperrummy.h"
 #include "table/cplayerseatdesc.h"
@@ -60,7 +61,7 @@ CTableDialogRummy::CTableDialogRummy(cdm::IClientSessionState* dataModel, cc::CN
       m_btnRummySort(tablecontrols::control<scl::IButton>(this)),
       m_btnRummyGroup(tablecontrols::control<scl::IButton>(this)),
       m_btnRummyResult(tablecontrols::control<scl::IButton>(this)),
-      m_btnRummyScore(tablecontrols::control<scl::IButton>(this))
+      m_btnRummyScore(tablecontrols::control<scl::IButton>(this)), m_lblConnection(tablecontrols::label())
 {
     m_waitStartPauseTime = wallClockMicroseconds();
 }
@@ -76,6 +77,7 @@ CTableDialogRummy::~CTableDialogRummy()
     {
         LUM_LOG_ERROR(s_rummyLogger, "Releasing the rummy panels failed");
     }
+    m_lblConnection.reset();
     m_btnRummyScore.reset();
     m_btnRummyResult.reset();
     m_btnRummyGroup.reset();
@@ -198,6 +200,15 @@ void CTableDialogRummy::afterLoadSkin()
     if (loader.hasNode(path + "/btnrummyscore") && (game == 'V' || game == 'W'))
         loader.loadButton(this, kScoreBoardButtonId, path + "/btnrummyscore", 1, CStringUtf8(),
                           *m_btnRummyScore);
+
+    // The connection icon's word stands beside the icon, which keeps only its picture and tip.
+    if (loader.hasNode(path + "/lbl-connection") && hasText("dlg.mainlobby.lblconnection"))
+    {
+        loader.loadStatic(this, -1, path + "/lbl-connection", 0, getText("dlg.mainlobby.lblconnection"),
+                          *m_lblConnection);
+        if (scl::IWindow* icon = scl::WIN(m_stConnectionState.get()); icon != nullptr && icon->isWindow())
+            icon->setText(CStringUtf8());
+    }
 
     gui::IPokerDialog::destroyPanel(m_resultsPanel);
     gui::IPokerDialog::destroyPanel(m_scoreBoardPanel);

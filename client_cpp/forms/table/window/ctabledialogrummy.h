@@ -159,6 +159,8 @@ private:
     cdm::IClientSessionState* m_sessionState;
     int64_t m_waitStartPauseTime = 0;
     std::unique_ptr<scl::IButton> m_btnRummySort, m_btnRummyGroup, m_btnRummyResult, m_btnRummyScore;
+    // The connection icon's word, beside the icon: the icon's box is too small to hold it.
+    std::unique_ptr<scl::IStatic> m_lblConnection;
     gui::IPokerPanel* m_resultsPanel = nullptr;
     gui::IPokerPanel* m_scoreBoardPanel = nullptr;
     bool m_resultsShownByUser = false;
