@@ -215,8 +215,14 @@ void CTableGraphicsSceneRummy::updateHandCards()
                          scl::CImageWithPoint(scl::CPoint(slot.x, slot.y), d.m_newGroupSlotImage));
         if (m_newGroupSlotLabelItem == nullptr)
             createLabel(m_newGroupSlotLabelItem, d.m_newGroupSlotLabel);
-        if (m_newGroupSlotLabelItem != nullptr && m_newGroupSlotItem != nullptr)
-            m_newGroupSlotLabelItem->setPos(m_newGroupSlotItem->pos());
+        // The label under the slot, below the hand's row and the overhang of a card held in the
+        // slot: over the slot a card dragged into it would hide it.
+        if (m_newGroupSlotLabelItem != nullptr)
+        {
+            const scl::CPosition& box = d.m_newGroupSlotLabel.position();
+            m_newGroupSlotLabelItem->setPos(slot.left() + (slot.width - box.width) / 2,
+                                            slot.top() + slot.height + slot.height / 8);
+        }
     }
     else
     {

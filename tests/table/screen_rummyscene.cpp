@@ -5,7 +5,8 @@
 // "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area) and
 // "rummy-hand-14.png" (fourteen cards in four groups with every ten: each index reads whole) and
 // "rummy-scene-pool-plates.png" (a pool's plates: each seat's chips with its points after them, as the
-// window writes the lines).
+// window writes the lines) and "rummy-scene-new-group-*.png" (the new-group slot's label under the
+// slot while the hand's last card is held over it, hands of 13 and 14, English and German).
 #include "rummyscenefixture.h"
 
 #include "hostwindow.h"
@@ -93,6 +94,84 @@ TEST_F(RummySceneScreen, HandWithADraggedCard)
     ASSERT_NE(scene.m_newGroupSlotItem, nullptr);
     save("rummy-scene-hand");
 }
+
+// The new-group slot's label while the hand's last card is held over the slot, for each hand the
+// deal can give (thirteen dealt, fourteen after the draw, in few and in many groups) and in both
+// languages: the label lies clear of every card of the hand, the held one among them, and of
+// every plate, inside the table, its word whole ("rummy-scene-new-group-*.png").
+struct CNewGroupCase
+{
+    const char* name;
+    int cards;
+    std::vector<uint64_t> groups;
+    bool german;
+};
+
+void PrintTo(const CNewGroupCase& c, std::ostream* out)
+{
+    *out << c.name << (c.german ? " German" : " English");
+}
+
+class RummySceneNewGroupScreen : public RummySceneScreen, public ::testing::WithParamInterface<CNewGroupCase>
+{
+};
+
+TEST_P(RummySceneNewGroupScreen, TheNewGroupLabelStaysClearOfTheHandAndTheHeldCard)
+{
+    const CNewGroupCase& c = GetParam();
+    m_table.m_strings.setSuffix(c.german ? "de" : "");
+    table(4, CTableGraphicsSceneRummy::kJokersFlag);
+    const std::vector<int> cards = handOf(c.cards);
+    CRummyClientGameState s = state(4, cards);
+    CCardsSet grouped(cards);
+    grouped.setGroups(c.groups);
+    s.m_seats[0].m_cards = grouped;
+    CTableGraphicsSceneRummy& scene = shown(s);
+    auto* view = dynamic_cast<QGraphicsView*>(scene.view());
+    ASSERT_NE(view, nullptr);
+    const size_t last = size_t(c.cards - 1);
+    m_d->startClientCardDrag(last, Poker::scl::CPoint(10, 10));
+    m_d->layoutClientCards();
+    const Poker::scl::CPosition& slot = m_d->m_newGroupSlotPos;
+    QTest::mouseMove(view->viewport(), view->mapFromScene(QPointF(slot.left() + 14, slot.top() + 18)));
+    scene.updateHandCards();
+    m_table.m_strings.setSuffix("");
+    auto* label = dynamic_cast<Poker::gui::CQtGraphicsCustomTextItem*>(scene.m_newGroupSlotLabelItem);
+    ASSERT_NE(label, nullptr);
+    const QRectF at = label->sceneBoundingRect();
+    std::string meets;
+    for (const auto& entry : hand(scene))
+        if (entry.item != nullptr && entry.item->isVisible() &&
+            entry.item->sceneBoundingRect().intersects(at))
+            meets += "card " + std::to_string(entry.slot) + "; ";
+    for (const Poker::gui::CSeatGraphicsData& seat : m_d->m_seats)
+        for (const Poker::scl::CPosition& plate : {seat.m_look.m_infoImgPos, seat.m_ownLook.m_infoImgPos})
+            if (plate.width > 0 && QRectF(plate.x, plate.y, plate.width, plate.height).intersects(at))
+                meets += "a plate; ";
+    EXPECT_EQ(meets, "") << "the label at " << at.x() << "," << at.y();
+    EXPECT_TRUE(QRectF(0, 0, m_d->width(), m_d->height()).contains(at));
+    const Poker::scl::CGraphicsText& text = m_d->m_newGroupSlotLabel;
+    const QString word = QString::fromUtf8(text.rawText().c_str());
+    EXPECT_EQ(word, c.german ? "Neue Gruppe" : "New group");
+    EXPECT_LE(QFontMetrics(text.font().qFont()).horizontalAdvance(word), at.width()) << word.toStdString();
+    save((std::string("rummy-scene-new-group-") + c.name + (c.german ? "-de" : "")).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, RummySceneNewGroupScreen,
+                         ::testing::Values(CNewGroupCase{"13", 13, {3, 3, 3, 4}, false},
+                                           CNewGroupCase{"13", 13, {3, 3, 3, 4}, true},
+                                           CNewGroupCase{"14", 14, {4, 3, 3, 4}, false},
+                                           CNewGroupCase{"14", 14, {4, 3, 3, 4}, true},
+                                           CNewGroupCase{"14-five-groups", 14, {3, 3, 3, 3, 2}, false}),
+                         [](const ::testing::TestParamInfo<CNewGroupCase>& info)
+                         {
+                             std::string name =
+                                 std::string(info.param.name) + (info.param.german ? "German" : "English");
+                             for (char& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return "Cards" + name;
+                         });
 
 TEST_F(RummySceneScreen, FinishSlotAndAPrintedJokerAsWildJoker)
 {

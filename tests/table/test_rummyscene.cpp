@@ -169,7 +169,10 @@ TEST_F(RummySceneItemsTest, TheNewGroupSlotShowsOnlyWhileDraggingBelowSixGroups)
             ASSERT_NE(scene.m_newGroupSlotItem, nullptr);
             const Poker::scl::CPosition& slot = m_d->m_newGroupSlotPos;
             EXPECT_EQ(scene.m_newGroupSlotItem->pos(), QPointF(slot.left(), slot.top()));
-            EXPECT_EQ(scene.m_newGroupSlotLabelItem->pos(), scene.m_newGroupSlotItem->pos());
+            // The label centred under the slot, below the hand's row.
+            const QRectF label = scene.m_newGroupSlotLabelItem->sceneBoundingRect();
+            EXPECT_GE(label.top(), slot.top() + slot.height);
+            EXPECT_NEAR(label.center().x(), slot.left() + slot.width / 2.0, 1.0);
             EXPECT_EQ(itemText(scene.m_newGroupSlotLabelItem), "New group");
             EXPECT_EQ(scene.m_newGroupSlotItem->scene(), scene.scene());
         }
