@@ -323,7 +323,7 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
     bool loggedIn = false;
     bool settled = false;
     bool shot = false;
-    std::string seen;
+    std::string seen, cutWords;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -357,12 +357,14 @@ TEST(LobbyFinishFlow, AfterLoginTheListShowsWhatTheMoneyChoiceOnScreenSays)
             auto* form = qobject_cast<QWidget*>(lobby.qObject());
             programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
             shot = form->grab().save(programtest::screenshotPath("lobby-after-login"));
+            cutWords = programtest::cutLabelWords(form);
             return 0;
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(settled) << seen;
     EXPECT_TRUE(shot);
+    EXPECT_EQ(cutWords, "") << "the lobby's labels cut their words";
 }
 
 TEST(LobbyFinishFlow, RulesOffersAndTheAvatarAnswerWithoutADesktopBrowser)
@@ -906,7 +908,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
     bool german = false;
     bool clockClear = false;
     bool shot = false;
-    std::string english;
+    std::string english, cutWords;
     const std::set<std::string> englishTexts = englishOnlyTexts();
     const int status = programtest::runProgram(
         setup,
@@ -970,6 +972,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
                 roomtest::kLimit);
             programtest::waitForPagesDrawn([&] { return form; }, "the lobby's pages");
             shot = form->grab().save(programtest::screenshotPath("lobby-german"));
+            cutWords = programtest::cutLabelWords(form);
             return 0;
         });
     Poker::CLocalizedStringBundle::instance().setSuffix("");
@@ -979,6 +982,7 @@ TEST(LobbyFinishFlow, AfterChoosingGermanTheLobbyShowsNoEnglishText)
     EXPECT_TRUE(german) << "English on screen: " << english;
     EXPECT_TRUE(clockClear) << "the clock is covered";
     EXPECT_TRUE(shot);
+    EXPECT_EQ(cutWords, "") << "the German lobby's labels cut their words";
 }
 
 // The tiled lobby's account pages: Table settings opens the settings page, whose first row is the

@@ -48,6 +48,7 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
     bool opened = false;
     bool pokerWindow = false;
     bool shot = false;
+    std::string cutWords;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
@@ -75,7 +76,11 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
                 [] { return programtest::topWindow<Poker::forms::CTableDialog>() != nullptr; },
                 roomtest::kLimit);
             if (pokerWindow && programtest::waitForTableDrawn(table.m_tableId, "the opened table"))
+            {
                 shot = programtest::saveShot(programtest::tableWindow(table.m_tableId), "flow-table-open");
+                cutWords = programtest::cutLabelWords(
+                    programtest::widgetOf(programtest::tableWindow(table.m_tableId)));
+            }
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -83,6 +88,7 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(pokerWindow);
     EXPECT_TRUE(shot);
+    EXPECT_EQ(cutWords, "") << "the table's labels cut their words";
 }
 
 } // namespace screentableopentest

@@ -2680,31 +2680,6 @@ std::string resultsOutsideTheWindow(CTableDialogRummy& window)
     return faults;
 }
 
-// The words of the window's labels that their boxes cut ("" when every one shows whole): a label's
-// own text, not the shortened one it shows, against the room its box leaves it.
-std::string cutLabelWords(QWidget* form)
-{
-    std::string cut;
-    for (auto* label : form->findChildren<Poker::scl::QtCustomLabel*>())
-    {
-        Poker::scl::IStatic* owner = label->owner();
-        auto* window = dynamic_cast<Poker::scl::IWindow*>(owner);
-        if (owner == nullptr || window == nullptr || owner->characterImages() != nullptr ||
-            !label->isVisibleTo(form) || label->size().isEmpty() || label->wordWrap())
-            continue;
-        const QString text = QString::fromUtf8(owner->storedText().c_str());
-        if (text.isEmpty() || Qt::mightBeRichText(text))
-            continue;
-        const Poker::scl::CTextMargins& m = window->textMargins();
-        const int room = label->width() - m.left - m.right;
-        const int needed = QFontMetrics(window->font().qFont()).horizontalAdvance(text);
-        if (needed > room)
-            cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
-                   std::to_string(room) + " px\n";
-    }
-    return cut;
-}
-
 // The deals table's window opened at the screen's left edge: the results box of a deal the bots
 // played lies inside the window over the felt's middle, each of its columns whole, and every
 // plate of the felt inside the window too, and every label's word whole (the connection icon's
@@ -2769,8 +2744,8 @@ TEST_P(TableRummyResultsPlaceFlow, AtTheScreensLeftEdgeTheResultsAndEveryPlateSt
             // What of the results or the felt leaves the window at the size, and its shot.
             const auto measure = [&](CTableDialogRummy& window, const std::string& at, const char* suffix)
             {
-                const std::string found =
-                    resultsOutsideTheWindow(window) + cutLabelWords(programtest::widgetOf(&window));
+                const std::string found = resultsOutsideTheWindow(window) +
+                                          programtest::cutLabelWords(programtest::widgetOf(&window));
                 if (!found.empty())
                     faults += at + ":\n" + found;
                 const std::string name =

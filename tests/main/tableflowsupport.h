@@ -28,6 +28,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/tournament/cgrantticketinfo.h"
+#include "scl/private/qtcustomlabel.h"
 #include "scl/private/qttouchedlistview.h"
 #include "scl/private/qttouchedlistviewcell.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -474,6 +475,31 @@ inline Poker::forms::CTableDialog* tableWindow(uint32_t tableId)
             poker->dataHelper()->tableInfo().m_tableId == tableId)
             return poker;
     return nullptr;
+}
+
+// The words of the window's labels that their boxes cut ("" when every one shows whole): a label's
+// own text, not the shortened one it shows, against the room its box leaves it.
+inline std::string cutLabelWords(QWidget* form)
+{
+    std::string cut;
+    for (auto* label : form->findChildren<Poker::scl::QtCustomLabel*>())
+    {
+        Poker::scl::IStatic* owner = label->owner();
+        auto* window = dynamic_cast<Poker::scl::IWindow*>(owner);
+        if (owner == nullptr || window == nullptr || owner->characterImages() != nullptr ||
+            !label->isVisibleTo(form) || label->size().isEmpty() || label->wordWrap())
+            continue;
+        const QString text = QString::fromUtf8(owner->storedText().c_str());
+        if (text.isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        const Poker::scl::CTextMargins& m = window->textMargins();
+        const int room = label->width() - m.left - m.right;
+        const int needed = QFontMetrics(window->font().qFont()).horizontalAdvance(text);
+        if (needed > room)
+            cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                   std::to_string(room) + " px\n";
+    }
+    return cut;
 }
 
 inline bool saveShot(Poker::scl::IWindow* window, const char* name)

@@ -316,12 +316,13 @@ void CMainLobby::loadCounters()
     scl::WIN(m_lblCapSeated.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcapseated"));
     if (hasNode("/st_connection_state"))
     {
-        const CStringUtf8 text = gui::CSkinLS::hasText("dlg.mainlobby.lblconnection")
-                                     ? gui::CSkinLS::getText("dlg.mainlobby.lblconnection")
-                                     : CStringUtf8();
-        loadStatic(-1, "/st_connection_state", 0, text, *m_stConnectionState);
+        // The icon's box holds its picture alone: its word is the icon's tip.
+        loadStatic(-1, "/st_connection_state", 0, CStringUtf8(), *m_stConnectionState);
         if (m_stConnectionState->images().rows() != 5)
             throw EXmlException("Node " + path + "/st_connection_state must contain 5-rows Image Matrix!");
+        if (auto* icon = dynamic_cast<scl::IControl*>(m_stConnectionState.get());
+            icon != nullptr && gui::CSkinLS::hasText("dlg.mainlobby.lblconnection"))
+            icon->setToolTip(gui::CSkinLS::getText("dlg.mainlobby.lblconnection"));
     }
     loadStatic(10819, "/lbltime", 0, CStringUtf8(), *m_lblTime);
     loadStatic(10815, "/lblcaptime", 0, CStringUtf8(), *m_lblCapTime);

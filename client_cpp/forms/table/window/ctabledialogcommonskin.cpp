@@ -214,13 +214,12 @@ void CTableDialogCommon::loadTopBar()
                                    getText("dlg.table.btn-table-info")));
     if (l.hasNode(skinPath() + "/st_connection_state"))
     {
-        KAV_TABLE_ROW(
-            ERow::hasNode, "/st_connection_state", m_stConnectionState.get(),
-            l.loadStatic(this, -1, path_, 0, textIfAny("dlg.mainlobby.lblconnection"), *m_stConnectionState));
+        KAV_TABLE_ROW(ERow::hasNode, "/st_connection_state", m_stConnectionState.get(),
+                      l.loadStatic(this, -1, path_, 0, CStringUtf8(), *m_stConnectionState));
         if (m_stConnectionState->images().rows() != 5)
             throw EXmlException("Node " + skinPath() +
                                 "/st_connection_state must contain 5-rows Image Matrix!");
-        // A loaded icon shows no level yet.
+        // A loaded icon shows no level yet; its box holds the picture alone, the level is its tip.
         m_connectionQualityShown = -1;
     }
     KAV_TABLE_ROW(ERow::always, "/btnreplay", m_btnReplay.get(),
