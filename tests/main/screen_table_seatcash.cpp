@@ -21,6 +21,7 @@
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "lum/base/conversions.h"
+#include "table/cgamedatahelperbase.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
@@ -194,7 +195,8 @@ bool away(const COwnSeat& own)
 // call, so the edit is waited on for the amount (the dialog looked up at each look).
 bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 {
-    const lum::base::CStringUtf8 expected = Poker::utils::formatDecimal(amount, moneyType);
+    const lum::base::CStringUtf8 expected =
+        Poker::gui::CGameDataHelperBase::formatCashMoneyField(amount, moneyType);
     const auto dialog = [] { return topWindow<CSeatCashDialog>(true); };
     return dialog() != nullptr && programtest::click(Poker::scl::WIN(dialog()->button(buttonId))) &&
            waitUntil(
