@@ -23,6 +23,7 @@
 #include "logic/ccurrencyinfosourceholder.h"
 #include "utils/widgetutils.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -35,6 +36,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <climits>
+#include <map>
 
 using namespace Poker;
 using namespace Poker::forms;
@@ -194,6 +198,91 @@ TEST_P(CashierScreenTest, FinancialHistory)
         }
         skin.setSuffix("");
         Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+}
+
+// The history's choices follow its title without an empty band, whether the money boxes show (a
+// player of several currencies) or not (an account currency): the first row under the title starts
+// where the boxes' row does, no two controls lie on each other, every label's and box's text is
+// whole; in English and German ("financial-history-account.png", "financial-history-account-de.png").
+TEST_P(CashierScreenTest, TheHistorysChoicesFollowItsTitleWithoutAnEmptyBand)
+{
+    const struct
+    {
+        const char* language;
+        int32_t account;
+        const char* shot;
+    } cases[] = {{"", 'R', "financial-history-account"},
+                 {"de", 'R', "financial-history-account-de"},
+                 {"", 0, nullptr},
+                 {"de", 0, nullptr}};
+    // The top of the first row under the title, by language: with the account, then with the boxes.
+    std::map<std::string, std::vector<int>> firstRow;
+    for (const auto& c : cases)
+    {
+        Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+        skin.setSuffix(c.language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
+        cashier.account = c.account;
+        {
+            CFinancialHistoryDialog dialog(&session, &pump);
+            dialog.createDialog(nullptr);
+            ASSERT_TRUE(dialog.isWindow());
+            dialog.showWindowImmediately(true);
+            QApplication::processEvents();
+            const std::string where = std::string(c.language) + (c.account != 0 ? " account" : " boxes");
+            const auto widget = [](Poker::scl::IWindow* w)
+            { return w != nullptr ? qobject_cast<QWidget*>(w->qObject()) : nullptr; };
+            struct CControl
+            {
+                std::string name;
+                QWidget* widget;
+            };
+            std::vector<CControl> controls = {{"the title", widget(WIN(dialog.title()))},
+                                              {"show currency", widget(WIN(dialog.showCurrency()))},
+                                              {"from", widget(WIN(dialog.fromPicker()))},
+                                              {"to", widget(WIN(dialog.toPicker()))},
+                                              {"the grid", widget(WIN(dialog.grid()))}};
+            for (int i = 0; i < CFinancialHistoryDialog::kMoneyBoxes; ++i)
+                controls.push_back({"money box " + std::to_string(i), widget(WIN(dialog.moneyBox(i)))});
+            for (int id = CFinancialHistoryDialog::kTodayId; id < CFinancialHistoryDialog::kTodayId + 4; ++id)
+                controls.push_back({"period " + std::to_string(id), widget(WIN(dialog.periodBox(id)))});
+            std::vector<CControl> shown;
+            for (const CControl& control : controls)
+                if (control.widget != nullptr && control.widget->isVisible())
+                    shown.push_back(control);
+            ASSERT_FALSE(shown.empty()) << where;
+            const QRect title = shown.front().widget->geometry();
+            int firstBelow = INT_MAX;
+            for (const CControl& control : shown)
+                if (control.widget->geometry().top() >= title.bottom())
+                    firstBelow = std::min(firstBelow, control.widget->geometry().top());
+            firstRow[c.language].push_back(firstBelow);
+            for (size_t i = 0; i < shown.size(); ++i)
+            {
+                QWidget* w = shown[i].widget;
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(w->geometry().intersects(shown[j].widget->geometry()))
+                        << where << ": " << shown[i].name << " on " << shown[j].name;
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                        << where << ": " << shown[i].name << " cut";
+                else if (auto* box = qobject_cast<QAbstractButton*>(w))
+                    EXPECT_LE(box->sizeHint().width(), box->width())
+                        << where << ": " << shown[i].name << " cut";
+            }
+            if (c.shot != nullptr)
+                EXPECT_FALSE(formstest::saveWindowShot(&dialog, c.shot).isEmpty());
+            dialog.closeForm(0);
+        }
+        skin.setSuffix("");
+        Poker::CLocalizedStringBundle::instance().setSuffix("");
+    }
+    cashier.account = 0;
+    for (const auto& [language, tops] : firstRow)
+    {
+        ASSERT_EQ(tops.size(), 2u) << language;
+        EXPECT_EQ(tops[0], tops[1]) << language << ": an empty band under the title without the boxes";
     }
 }
 

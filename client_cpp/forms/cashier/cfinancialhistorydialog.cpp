@@ -10,6 +10,7 @@
 #include "lum/base/conversions.h"
 #include "lum/xml/cxmlelem.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"
 #include "utils/pokerformatter.h"
@@ -174,6 +175,35 @@ void CFinancialHistoryDialog::LoadSkin()
         // The skin keeps the default colours.
     }
     enableRange();
+    if (cashierFormsServices().accountMoneyType() != 0)
+        closeUpMoneyRow();
+}
+
+void CFinancialHistoryDialog::closeUpMoneyRow()
+{
+    // One currency shows no money boxes: the periods, dates and list move up into their row, the
+    // list growing by as much, so no empty band stands under the title.
+    const int row = scl::WIN(m_moneyBoxes[0].get())->windowRect().top();
+    const int delta = scl::WIN(m_periodBoxes[0].get())->windowRect().top() - row;
+    if (delta <= 0)
+        return;
+    std::vector<scl::IWindow*> below{scl::WIN(m_stFrom.get()), scl::WIN(m_stTo.get()),
+                                     scl::WIN(m_dateFrom.get()), scl::WIN(m_dateTo.get()),
+                                     scl::WIN(m_grid.get())};
+    for (const auto& box : m_periodBoxes)
+        below.push_back(scl::WIN(box.get()));
+    for (scl::IWindow* window : below)
+    {
+        if (!window->isWindow())
+            continue;
+        scl::CPosition position = window->windowRect();
+        position.y -= delta;
+        if (window == scl::WIN(m_grid.get()))
+            position.height += delta;
+        window->setWindowRect(position);
+        if (auto* control = dynamic_cast<scl::IControl*>(window))
+            control->setOriginalPosition(position);
+    }
 }
 
 void CFinancialHistoryDialog::InitDialog()

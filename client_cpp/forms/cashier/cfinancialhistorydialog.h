@@ -86,10 +86,13 @@ public:
     scl::IButton* saveButton() const { return m_btnSave.get(); }
     scl::IButton* updateButton() const { return m_btnUpdate.get(); }
     scl::IDateTimePicker* fromPicker() const { return m_dateFrom.get(); }
+    scl::IStatic* title() const { return m_stTitle.get(); }
     scl::IStatic* showCurrency() const { return m_stShowCurrency.get(); }
+    scl::IDateTimePicker* toPicker() const { return m_dateTo.get(); }
     scl::CColor negativeColor() const { return m_negativeColor; }
 
 private:
+    void closeUpMoneyRow();
     void takeDateFrom();
     void takeDateTo();
     void enableRange();
