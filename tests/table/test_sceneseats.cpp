@@ -120,6 +120,84 @@ TEST_F(SceneTest, TheTurnsSecondsLieClearOfTheAvatarAndThePlateAtEverySeat)
     EXPECT_TRUE(found.empty()) << found;
 }
 
+// Every seat's bet in front of it, as painted (chips and amount), lies on no seat's cards and no
+// seat's plate or avatar at the 2- to 10-seat tables, with the client seated and with a watcher, for
+// a blind, a raise of two columns of chips and a bet of 250 big blinds.
+TEST_F(SceneTest, EverySeatsBetLiesClearOfEverySeatsCardsAndPlate)
+{
+    const struct
+    {
+        const char* what;
+        long long amount;
+    } bets[] = {{"a blind", 10}, {"a raise", 275}, {"a bet of 250 big blinds", 2500}};
+    std::string found;
+    for (size_t seats = 2; seats <= 10; ++seats)
+        for (const uint64_t client : {uint64_t(0), uint64_t(CTableGraphicsSceneBase::kAnySeat)})
+            for (const auto& bet : bets)
+            {
+                auto& h = helper(seats);
+                auto& data = load(h);
+                CClientGameState st = holdem(seats);
+                st.m_clientIdx = client;
+                for (Poker::CClientSeat& seat : st.m_seats)
+                    seat.m_bet = bet.amount;
+                if (client != 0)
+                    st.m_seats[0].m_cards.setCards({-1, -1});
+                prepare(h, data, st);
+                CTestScene& s = scene(data);
+                s.refresh(true);
+                const QRectF area = s.scene()->sceneRect();
+                const auto inked = [&](QGraphicsItem* item)
+                {
+                    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+                    image.fill(Qt::transparent);
+                    QPainter painter(&image);
+                    painter.translate(-area.topLeft());
+                    paintTree(painter, item);
+                    return image;
+                };
+                std::vector<std::pair<std::string, QImage>> under;
+                for (const auto& [what, map] :
+                     {std::pair{"plate", &s.m_statePictures}, std::pair{"avatar", &s.m_avatarPictures}})
+                    for (const auto& [seat, item] : *map)
+                        if (item != nullptr && item->isVisible())
+                            under.push_back({std::string("the ") + what + " of seat " + std::to_string(seat),
+                                             inked(item)});
+                for (const auto* cards : {&s.m_hiddenCards, &s.m_shownCards, &s.m_allCards})
+                    for (const auto& [seat, list] : *cards)
+                        for (const auto& card : list)
+                            if (card.item != nullptr && card.item->isVisible())
+                                under.push_back({"a card of seat " + std::to_string(seat), inked(card.item)});
+                const std::string where = "\n  " + std::to_string(seats) + " seats, " +
+                                          (client == 0 ? "seated" : "watching") + ", " + bet.what;
+                for (size_t i = 0; i < seats; ++i)
+                {
+                    const auto it = s.m_betChips.find(i);
+                    if (it == s.m_betChips.end() || it->second == nullptr || !it->second->isVisible())
+                    {
+                        found += where + ": no bet drawn at seat " + std::to_string(i);
+                        continue;
+                    }
+                    const QImage chips = inked(it->second);
+                    for (const auto& [what, ink] : under)
+                    {
+                        int shared = 0;
+                        for (int y = 0; y < chips.height(); ++y)
+                        {
+                            const auto* a = reinterpret_cast<const QRgb*>(chips.constScanLine(y));
+                            const auto* b = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+                            for (int x = 0; x < chips.width(); ++x)
+                                shared += qAlpha(a[x]) >= 64 && qAlpha(b[x]) >= 64 ? 1 : 0;
+                        }
+                        if (shared > 0)
+                            found += where + ": the bet of seat " + std::to_string(i) + " on " + what + " (" +
+                                     std::to_string(shared) + " px)";
+                    }
+                }
+            }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
 // The cards of a seat that folded are drawn at the skin's folded opacity until the next deal: the
 // client's own hand, a hand shown and then folded and a folded seat's backs; a seat still in the
 // hand keeps its cards whole.

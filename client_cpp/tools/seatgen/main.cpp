@@ -426,9 +426,25 @@ CRect secondsClearOf(int seats, int k, bool own, const std::vector<CRect>& obsta
     return best;
 }
 
+// Where a seat's hidden cards are drawn (the others' two backs, the client's own cards).
+CRect hiddenCardsOf(int seats, int k)
+{
+    const CPoint p = seatPoint(seats, k);
+    return k == 0 ? centred(ownCardsCentreOf(p, towardsMiddle(p)), kOwnCardsW, kOwnCardsH)
+                  : centred(cardsCentreOf(seats, p, towardsMiddle(p)), 40, 28);
+}
+
+// What a bet covers as drawn: two columns of chips and the amount below them.
+CRect drawnBetOf(const CRect& chips)
+{
+    return {chips.x, chips.y - 2, kBetDrawnW, chips.h + 40};
+}
+
 // A bet between the seat and the middle: beyond its cards, else beside them; the place that
-// covers the least of the middle, the plates, the cards and the other bets.
-CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart)
+// covers the least of the middle, the plates, the cards and the other bets. clearOfCards: kept off
+// every seat's hidden cards as they are drawn, as hard a limit as another bet; a seat with no such
+// place nearer its own plate than any other gives that rule up.
+CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart, bool clearOfCards = false)
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
@@ -477,14 +493,20 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart
             : along(cardsCentre, u, reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
     CRect best{};
     long long bestCost = -1;
-    for (int dy = -kBetSearch; dy <= kBetSearch; dy += 4)
-        for (int dx = -kBetSearch; dx <= kBetSearch; dx += 4)
+    // Clear of the cards, room may be found only pixel by pixel.
+    const int step = clearOfCards ? 1 : 4;
+    for (int dy = -kBetSearch; dy <= kBetSearch; dy += step)
+        for (int dx = -kBetSearch; dx <= kBetSearch; dx += step)
         {
             const CRect chips = centred({ideal.x + dx, ideal.y + dy}, kChipsW, kChipsH);
             const CRect drawn = betFootprint(chips);
             if (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > 800 || drawn.y + drawn.h > 600)
                 continue;
             long long cost = std::llround(12 * std::hypot(dx, dy));
+            if (clearOfCards)
+                for (int j = 0; j < seats; ++j)
+                    if (overlap(drawnBetOf(chips), hiddenCardsOf(seats, j)) > 0)
+                        cost += 10000000;
             // A bet on another bet reads as neither's: as bad as on another's cards, and kept apart
             // never (but for a corner on the bottom seat's bet, beside its cards whoever sits there);
             // then neither on a plate, the pot line, the logo nor the board.
@@ -504,7 +526,7 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken, bool betsApart
             for (const auto& [other, plate] : otherSeats)
                 if (std::hypot(at.x - other.x, at.y - other.y) < own + kSeatMargin ||
                     gapTo(at, plate) < ownEdge + kSeatMargin / 2)
-                    cost += 10000000;
+                    cost += clearOfCards ? 1000000 : 10000000;
             // Towards the middle: well within 60 degrees of the way from the seat to the board.
             const double inX = kBoardCentre.x - p.x, inY = kBoardCentre.y - p.y;
             const double outX = at.x - p.x, outY = at.y - p.y;
@@ -1237,6 +1259,14 @@ std::string seatsOf(const CKindDesc& kind, std::vector<CRect>& logos)
                 apart = apart && overlap(betFootprint(chips[size_t(k)]), betFootprint(chips[size_t(j)])) == 0;
         if (!apart)
             settle(true);
+        // A bet still on a seat's cards goes to the nearest place clear of them.
+        for (int k = 1; k < seats; ++k)
+            for (int j = 0; j < seats; ++j)
+                if (overlap(drawnBetOf(chips[size_t(k)]), hiddenCardsOf(seats, j)) > 0)
+                {
+                    chips[size_t(k)] = placeBet(seats, k, others(k), true, true);
+                    break;
+                }
         if (kind.kind == EKind::Chinese)
         {
             std::vector<CRect> taken;
