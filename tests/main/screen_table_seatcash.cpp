@@ -1328,7 +1328,7 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
                       roomtest::kLimit);
             waitUntil([&] { return !boxes.empty(); }, roomtest::kLimit);
             const auto money = [&](int64_t amount)
-            { return Poker::utils::formatFunds(amount, table.m_moneyType, true, true); };
+            { return Poker::gui::CGameDataHelperBase::formatCashMoney(amount, table.m_moneyType); };
             lum::base::CStringUtf8 words;
             programtest::withTableWindow(kTableId,
                                          [&words](CTableDialog& window)
@@ -1354,6 +1354,8 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
     EXPECT_EQ(boxes.front(), expected);
     EXPECT_NE(expected.find(german ? "vor der nächsten Hand" : "before the next one"), std::string::npos)
         << expected;
+    // The amounts as the table's stacks write them, cents and all.
+    EXPECT_NE(boxes.front().find(german ? ",00 nicht" : ".00:"), std::string::npos) << boxes.front();
     EXPECT_TRUE(shot);
 }
 
