@@ -408,6 +408,35 @@ TEST_F(ExtendedLobbyLists, RepliesOfOtherGamesRemoveTheirRowsAndCashGamesTakeFul
     EXPECT_EQ(lobby.tables().AllCount(), 4u);
 }
 
+// A rummy table keeps no wait list: a full one that a full list brings into Cash games is never
+// offered one, whichever cash type is pushed; a full Hold'em table there still is.
+TEST_F(ExtendedLobbyLists, CashGamesOfferNoWaitListForAFullRummyTable)
+{
+    storeTables({table(1, 'H', 0, 6), table(6, 'A', 0, 6), table(9, 'V', 0, 6), table(10, 'W', 0, 6)}, 0);
+    m_model.loggedIn = true;
+    m_model.player = 77;
+    m_model.connectedTables = {1, 6, 9, 10};
+    CLobby& lobby = start();
+    pick(lobby, CLobby::kCashGamesTabId);
+    Poker::scl::IWindow* waitList = WIN(lobby.button(10810));
+    ASSERT_TRUE(hasWindow(waitList));
+    for (int type : {10992, 10993, 10994, 10995})
+    {
+        lobby.applyCashGamesType(type);
+        reply(lobby, 0);
+        ASSERT_EQ(listedTables(lobby).size(), 4u) << "cash type " << type;
+        Poker::scl::CGrid& grid = *lobby.currentGrid();
+        for (uint32_t id : listedTables(lobby))
+        {
+            SCOPED_TRACE(testing::Message() << "cash type " << type << " table " << id);
+            grid.selectRow(lobby.tables().GetIdxById(id));
+            lobby.EnableControls();
+            EXPECT_EQ(waitList->isEnabled(), id == 1);
+            EXPECT_EQ(waitList->isVisible(), id == 1);
+        }
+    }
+}
+
 TEST_F(ExtendedLobbyLists, ClosingTheSelectedLastRowMovesTheSelection)
 {
     storeTables({table(1, 'H'), table(2, 'H'), table(3, 'H')}, 'H');

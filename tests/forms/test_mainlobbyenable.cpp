@@ -154,6 +154,41 @@ TEST_F(MainLobbyEnable, TheWaitListButtonNeedsAFullBalancedTableOnAConnectedServ
     EXPECT_FALSE(button(lobby, kWaitList)->isEnabled()) << "a table with free seats";
 }
 
+// A rummy table keeps no wait list: on the Rummy tab the button is away, whether the chosen table
+// (points, pool or deals) is full or not; back on Hold'em a full table offers it again.
+TEST_F(MainLobbyEnable, TheRummyTabOffersNoWaitListForAFullRummyTable)
+{
+    CMainLobby& lobby = start();
+    m_model.loggedIn = true;
+    m_model.player = 77;
+    m_model.connectedTables = {1, 2, 3, 4, 5};
+    m_model.tables.applyTables({table(1, 'A', 0, 6), table(2, 'V', 0, 6), table(3, 'W', 0, 6),
+                                table(4, 'A', 0, 2), table(5, 'H', 0, 6)},
+                               0, false);
+    showTab(lobby, 29);
+    lobby.queueNotification(tablesReply(0).get());
+    ASSERT_EQ(lobby.tables().FltCount(), 4u);
+    Poker::scl::CGrid& grid = *lobby.visibleGrid(29);
+    enable(lobby);
+    EXPECT_FALSE(button(lobby, kWaitList)->isVisible()) << "no row chosen";
+    for (uint32_t id : {1u, 2u, 3u, 4u})
+    {
+        SCOPED_TRACE(id);
+        grid.selectRow(lobby.tables().GetIdxById(id));
+        enable(lobby);
+        EXPECT_TRUE(button(lobby, kGoto)->isEnabled());
+        EXPECT_FALSE(button(lobby, kWaitList)->isVisible());
+        EXPECT_FALSE(button(lobby, kWaitList)->isEnabled());
+    }
+
+    showTab(lobby, 1);
+    lobby.queueNotification(tablesReply('H').get());
+    lobby.visibleGrid(1)->selectRow(lobby.tables().GetIdxById(5));
+    enable(lobby);
+    EXPECT_TRUE(button(lobby, kWaitList)->isVisible());
+    EXPECT_TRUE(button(lobby, kWaitList)->isEnabled());
+}
+
 TEST_F(MainLobbyEnable, TheTitleNamesTheLoggedInPlayerAndTheCaptionCountsTheTables)
 {
     CMainLobby& lobby = startWith({table(1, 'H'), table(2, 'H'), table(3, 'H')});

@@ -214,6 +214,7 @@ TEST_F(MainLobbySelection, TheRowPanelShowsTheButtonsTheTableAndThePlayerAllow)
         // play, join, leave, watch: shown; the shown wait-list button enabled.
         std::array<bool, 4> shown;
         bool waitEnabled;
+        int32_t gameType = 'H';
     } const cases[] = {
         {"free seats", 0, 3, false, false, false, {true, false, false, true}, false},
         {"free seats, on the wait list", 0, 3, false, true, false, {true, false, false, true}, false},
@@ -222,13 +223,18 @@ TEST_F(MainLobbySelection, TheRowPanelShowsTheButtonsTheTableAndThePlayerAllow)
         {"full, seated", 0, 6, true, false, false, {true, false, false, true}, false},
         {"full, a join pending", 0, 6, false, false, true, {false, true, false, true}, false},
         {"fast fold", 0x100, 3, false, false, false, {true, false, false, false}, false},
+        // A rummy table keeps no wait list: a full one offers only to watch.
+        {"full rummy points", 0, 6, false, false, false, {false, false, false, true}, false, 'A'},
+        {"full rummy pool", 0, 6, false, false, false, {false, false, false, true}, false, 'V'},
+        {"full rummy deals", 0, 6, false, false, false, {false, false, false, true}, false, 'W'},
+        {"rummy with free seats", 0, 3, false, false, false, {true, false, false, true}, false, 'A'},
     };
     CMainLobby& lobby = start();
     m_model.loggedIn = true;
     m_model.player = 77;
     for (const auto& c : cases)
     {
-        m_model.tables.applyTables({table(4, 'H', c.flags, c.players)}, 'H', false);
+        m_model.tables.applyTables({table(4, c.gameType, c.flags, c.players)}, c.gameType, false);
         m_model.tables.setSeatedPlayers(4, c.seated ? std::vector<Poker::CTablePlayerInfo>{player(77, "me")}
                                                     : std::vector<Poker::CTablePlayerInfo>{});
         m_model.tables.setWaitList(4, c.waiting ? std::vector<Poker::CTablePlayerInfo>{player(77, "me")}

@@ -1,8 +1,9 @@
 // The program against the local room, the main lobby's Rummy tab as the player meets it with real
 // clicks: the tab lists its (play money) tables as it opens, without the poker jackpot plate and the
 // poker tiles beside them, which come back on the poker tabs however often the player turns between
-// them ("flow-lobby-rummy.png", "flow-lobby-rummy-back.png"); the banner under the list follows a
-// language chosen in the lobby at once ("flow-lobby-rummy-de.png").
+// them ("flow-lobby-rummy.png", "flow-lobby-rummy-back.png"); a full rummy table chosen in the list
+// offers to watch and no waiting list ("flow-lobby-rummy-full.png"); the banner under the list
+// follows a language chosen in the lobby at once ("flow-lobby-rummy-de.png").
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
@@ -14,6 +15,7 @@
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icheckbox.h"
 
@@ -24,6 +26,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,38 @@ bool chooseLobbyLanguage(Poker::forms::CMainLobby& lobby, const char* code)
             return false;
         },
         roomtest::kLimit);
+}
+
+// The room's own tables with the points table Orkney full (its four seats taken by bots).
+std::string roomWithFullOrkney()
+{
+    std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string tag =
+        "name=\"Orkney\" game=\"A\" pot=\"F\" money=\"P\" sb=\"1\" bb=\"2\" seats=\"4\" players=\"2\"";
+    const size_t at = xml.find(tag);
+    if (at != std::string::npos)
+        xml.replace(at + tag.size() - 2, 1, "4");
+    return xml;
+}
+
+// The player's click on the row of the list on screen; false when the row is not shown.
+bool clickListRow(Poker::forms::CMainLobby& lobby, int row)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    if (!view || !view->isVisible() || !view->model() || row < 0 || row >= view->model()->rowCount())
+        return false;
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    return programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
+}
+
+std::string textOf(Poker::scl::IWindow* window)
+{
+    lum::base::CStringUtf8 text;
+    if (window)
+        window->getText(text);
+    return text.c_str();
 }
 
 } // namespace
@@ -207,6 +244,90 @@ TEST(LobbyRummyFlow, TheRummyTabListsItsTablesWithoutThePokerSidePanelWhichComes
             EXPECT_EQ(onHoldem[turn], all) << "the poker plate and tiles back on Hold'em";
     }
     EXPECT_TRUE(shots);
+}
+
+// A rummy table keeps no waiting list (the room refuses one): the player chooses the full points
+// table Orkney with a click, its details show, and neither the details' button nor the row offers
+// to join a waiting list; the row offers to watch.
+TEST(LobbyRummyFlow, AFullRummyTableChosenInTheListOffersToWatchAndNoWaitingList)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, roomWithFullOrkney());
+    bool loggedIn = false, chosen = false, settled = false, shot = false;
+    std::string details, waitButton, rowButtons;
+    const int status = programtest::runInLobby(
+        setup, kPlayer, loggedIn,
+        [&](programtest::CTableWindows&, Poker::forms::CMainLobby& lobby) -> int
+        {
+            const programtest::CReleaseNotesCloser notesCloser;
+            const auto orkney = [&lobby]() -> const Poker::CTableInfo*
+            {
+                for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                    if (lobby.tables().FltAt(i).m_name == "Orkney")
+                        return &lobby.tables().FltAt(i);
+                return nullptr;
+            };
+            QElapsedTimer sinceClick;
+            const bool listed = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::CTableInfo* t = orkney();
+                    if (lobby.activeTabIndex() == 29 && t && t->m_plrs == t->m_seats)
+                        return true;
+                    if (lobby.activeTabIndex() != 29 &&
+                        (!sinceClick.isValid() || sinceClick.elapsed() > 1000))
+                    {
+                        sinceClick.start();
+                        realClick(widgetOf(Poker::scl::WIN(lobby.button(kRummyTab))));
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 4;
+            const uint32_t tableId = orkney()->m_tableId;
+            chosen = programtest::waitUntil(
+                [&]
+                {
+                    if (textOf(Poker::scl::WIN(&lobby.tableNameLabel())).find("Orkney") != std::string::npos)
+                        return true;
+                    clickListRow(lobby, lobby.tables().GetIdxById(tableId));
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!chosen)
+                return 5;
+            // The buttons follow the choice at the lobby's next refresh of its controls, the one that
+            // enables Go to table; the row's Watch shows once its panel is placed.
+            using Row = Poker::forms::CTablesListItemBuiltInPanel;
+            settled = programtest::waitUntil(
+                [&]
+                {
+                    QWidget* go = widgetOf(Poker::scl::WIN(lobby.button(10808)));
+                    return go && go->isVisible() && go->isEnabled() &&
+                           programtest::tableRowButton(lobby, tableId, Row::kWatch) != nullptr;
+                },
+                roomtest::kLimit);
+            details = textOf(Poker::scl::WIN(&lobby.tableNameLabel()));
+            Poker::scl::IWindow* waitList = Poker::scl::WIN(lobby.button(10810));
+            QWidget* waitWidget = widgetOf(waitList);
+            if (waitWidget && waitWidget->isVisible())
+                waitButton = textOf(waitList) + (waitWidget->isEnabled() ? " (enabled)" : " (disabled)");
+            for (const auto& [id, what] :
+                 {std::pair{Row::kPlay, "Play"}, std::pair{Row::kJoinWaitList, "Join"},
+                  std::pair{Row::kLeaveWaitList, "Leave"}, std::pair{Row::kWatch, "Watch"}})
+                if (programtest::tableRowButton(lobby, tableId, id) != nullptr)
+                    rowButtons += std::string(rowButtons.empty() ? "" : ", ") + what;
+            shot = programtest::saveShot(&dynamic_cast<Poker::scl::IWindow&>(lobby), "flow-lobby-rummy-full");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    ASSERT_TRUE(chosen) << "Orkney's row chosen, its details shown";
+    EXPECT_TRUE(settled) << "Go to table enabled for the chosen row, which offers to watch";
+    EXPECT_NE(details.find("Orkney"), std::string::npos);
+    EXPECT_EQ(waitButton, "") << "the lobby's wait-list button at a full rummy table";
+    EXPECT_EQ(rowButtons, "Watch") << "the full rummy table's row";
+    EXPECT_TRUE(shot);
 }
 
 // On the Rummy tab the player switches the lobby to Deutsch: the banner under the list says its line

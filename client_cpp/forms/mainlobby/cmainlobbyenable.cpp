@@ -7,6 +7,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamententrystatus.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "forms/mainlobby/lobbywaitlist.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerpanel.h"
@@ -189,7 +190,10 @@ void CMainLobby::EnableControls()
                                       : nullptr;
         enText(gotoButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto"));
         enEnable(gotoButton, row >= 0 && !pending(kEnSelectTableRequest));
-        const bool canWait = table && loggedIn && model->isTableServerConnected(table->m_tableId) &&
+        // Rummy tables keep no wait list: their tab has no wait-list button.
+        const bool offersWaitList = !isRummyTab(t) && (!table || keepsWaitList(table->m_gameType));
+        const bool canWait = offersWaitList && table && loggedIn &&
+                             model->isTableServerConnected(table->m_tableId) &&
                              !pending(kEnJoinWaitListRequest) && table->m_seats == table->m_plrs &&
                              table->m_balancedMode == '_';
         enEnable(waitList, canWait);
@@ -197,7 +201,7 @@ void CMainLobby::EnableControls()
         const bool waiting = store && store->isPlayerInWaitList(table->m_tableId, model->playerId());
         enText(waitList, gui::CSkinLS::getText(waiting ? "dlg.mainlobby.btn-leave-wait-list"
                                                        : "dlg.mainlobby.btn-join-wait-list"));
-        enShow(waitList, true);
+        enShow(waitList, offersWaitList);
         if (enExists(registerButton))
         {
             enShow(registerButton, false);

@@ -10,6 +10,7 @@
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/lobbymenubar.h"
+#include "forms/mainlobby/lobbywaitlist.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerpanel.h"
@@ -443,13 +444,15 @@ void CMainLobbyExtended::enableActionButtons()
         }
         if (waitList)
         {
-            const bool on = selected && loggedIn && !pending(kJoinWaitListRequest) && serverUp &&
+            // A rummy row that a full list brings keeps no wait list: the button is away for it.
+            const bool offered = !selected || keepsWaitList(table.m_gameType);
+            const bool on = offered && selected && loggedIn && !pending(kJoinWaitListRequest) && serverUp &&
                             table.m_plrs == table.m_seats && table.m_balancedMode == '_';
             waitList->setEnabled(on);
             const bool listed = on && manager && manager->isOnWaitList(table.m_tableId);
             waitList->setText(gui::CSkinLS::getText(listed ? "dlg.mainlobby.btn-leave-wait-list"
                                                            : "dlg.mainlobby.btn-join-wait-list"));
-            waitList->showWindow(true);
+            waitList->showWindow(offered);
         }
         if (reg)
             reg->showWindow(false);

@@ -4,6 +4,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/imainlobbymodel.h"
+#include "forms/mainlobby/lobbywaitlist.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 
@@ -130,6 +131,8 @@ void CTablesListItemBuiltInPanel::updateButtons()
     const bool seated = player != 0 && store->isPlayerSeated(m_tableId, player);
     const bool waiting = !seated && player != 0 && store->isPlayerInWaitList(m_tableId, player);
     const bool full = static_cast<uint64_t>(table.m_seats) == static_cast<uint64_t>(table.m_plrs);
+    // A full table that keeps no wait list (rummy) offers only to watch.
+    const bool waitList = full && keepsWaitList(table.m_gameType);
     const bool pending = lobby->hasPendingRequest(kBuiltinPanelJoinWaitListRequest);
     const auto set = [](scl::IButton& b, bool shown, bool enabled)
     {
@@ -139,8 +142,8 @@ void CTablesListItemBuiltInPanel::updateButtons()
         scl::WIN(&b)->setEnabled(enabled);
     };
     set(*m_btnWatch, !fastFold, !fastFold);
-    set(*m_btnJoinWaitList, full && !seated && !waiting, full && !seated && !waiting && !pending);
-    set(*m_btnLeaveWaitList, full && waiting, full && waiting && !pending);
+    set(*m_btnJoinWaitList, waitList && !seated && !waiting, waitList && !seated && !waiting && !pending);
+    set(*m_btnLeaveWaitList, waitList && waiting, waitList && waiting && !pending);
     set(*m_btnPlay, seated || !full, seated || !full);
 }
 
