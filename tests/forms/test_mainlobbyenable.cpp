@@ -154,8 +154,9 @@ TEST_F(MainLobbyEnable, TheWaitListButtonNeedsAFullBalancedTableOnAConnectedServ
     EXPECT_FALSE(button(lobby, kWaitList)->isEnabled()) << "a table with free seats";
 }
 
-// A rummy table keeps no wait list: on the Rummy tab the button is away, whether the chosen table
-// (points, pool or deals) is full or not; back on Hold'em a full table offers it again.
+// A rummy table keeps no wait list: the Rummy tab's list has no Waiting column and the button is
+// away, whether the chosen table (points, pool or deals) is full or not; back on Hold'em a full
+// table offers it again.
 TEST_F(MainLobbyEnable, TheRummyTabOffersNoWaitListForAFullRummyTable)
 {
     CMainLobby& lobby = start();
@@ -169,6 +170,8 @@ TEST_F(MainLobbyEnable, TheRummyTabOffersNoWaitListForAFullRummyTable)
     lobby.queueNotification(tablesReply(0).get());
     ASSERT_EQ(lobby.tables().FltCount(), 4u);
     Poker::scl::CGrid& grid = *lobby.visibleGrid(29);
+    EXPECT_LT(grid.findColumn("waiting"), 0) << "a Waiting column over the rummy list";
+    EXPECT_GE(lobby.visibleGrid(1)->findColumn("waiting"), 0) << "the Hold'em list's Waiting column";
     enable(lobby);
     EXPECT_FALSE(button(lobby, kWaitList)->isVisible()) << "no row chosen";
     for (uint32_t id : {1u, 2u, 3u, 4u})
