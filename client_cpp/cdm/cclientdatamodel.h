@@ -97,7 +97,7 @@ struct CDataModelSeams
     // Longest wait of the thread when nothing has work; news on a socket, a queued message or
     // the next keep-alive ends it sooner.
     std::chrono::milliseconds restWaitLimit{1000};
-    // The time of day (hand-history dates and names); null: the system clock.
+    // The time of day (the games' times, hand-history dates and names); null: the system clock.
     const lum::base::IClock* wallClock = nullptr;
 };
 
@@ -811,7 +811,8 @@ private:
     CCurrencies m_currencies;
     CCurrencyExchangeRates m_exchangeRates;
     CCClientDataModelCurrencySource m_currencySource{*this};
-    CGames m_games{*this, *m_clock};
+    // The games' start and end times are times of day, as the room's hand records.
+    CGames m_games{*this, *m_wallClock};
     // applyGameState's list of the players a state seats, reused.
     std::vector<Poker::CTablePlayerInfo> m_seatedScratch;
     std::atomic<bool> m_configurationApplied{false};

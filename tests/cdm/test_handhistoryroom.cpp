@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -565,6 +567,75 @@ TEST_P(HandHistoryAtTheRoom, AThousandHandsReadBackAndReconcileWithTheRoomsRecor
     }
     std::cout << kind.name << ": " << hands.size() << " hands written of " << dealtIn << " dealt in, "
               << allIns << " with an all-in, " << sidePots << " with side pots, " << raked << " raked\n";
+    fs::remove_all(folder);
+}
+
+// The games store against the room's own table: each hand the client watched to its end is listed
+// with the clock times the room played it at (the model's monotonic clock is its own steady clock,
+// as in the program) and the players its pots paid.
+TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesAndWinners)
+{
+    CStepClock clock;
+    Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams(&clock));
+    localroom::CGameTableSettings settings;
+    settings.info.m_tableId = 78;
+    settings.info.m_name = "Listed";
+    settings.info.m_gameType = 'H';
+    settings.info.m_potType = 'U';
+    settings.info.m_moneyType = 'R';
+    settings.info.m_smallBlind = 5;
+    settings.info.m_bigBlind = 10;
+    settings.info.m_seats = 6;
+    settings.rules.gameType = 'H';
+    settings.rules.potType = 'U';
+    settings.rules.smallBlind = 5;
+    settings.rules.bigBlind = 10;
+    settings.rules.rakePerMille = 50;
+    settings.rules.rakeCap = 30;
+    settings.botHandPauseUs = 0;
+    settings.dealWithoutPeople = true;
+    model.tablesStore()->setTableInfoPermanent(settings.info);
+
+    const fs::path folder = fs::temp_directory_path() / ("kav-handlist-" + std::to_string(::getpid()));
+    CTableFeed feed(model, settings.info, folder.string() + "/", clock);
+    localroom::CSeededRandom random(23);
+    uint32_t games = 2000000;
+    localroom::CGameTable table(settings, random, clock, feed, games);
+    table.addBots(4, (table.minBuyIn() + table.maxBuyIn()) / 2);
+    table.subscribe(1, 0);
+    for (size_t steps = 0; feed.m_hands.size() < 60 && steps < 60 * 400; ++steps)
+    {
+        const int64_t due = table.nextDueUs();
+        ASSERT_NE(due, std::numeric_limits<int64_t>::max()) << "the table stalled";
+        // An hour between two moves now and then: the times tell the hands apart by the clock.
+        clock.m_micros = std::max(clock.m_micros, due) + (steps % 97 == 0 ? 3600000000LL : 0);
+        table.tick(1);
+    }
+    ASSERT_GE(feed.m_hands.size(), 60u);
+
+    size_t walks = 0;
+    for (const auto& [id, finished] : feed.m_hands)
+    {
+        SCOPED_TRACE("game " + std::to_string(id));
+        const localroom::CHandRecord& record = finished.record;
+        const Poker::cdm::CStoredGameSummary summary = model.games().getSummary(uint32_t(id));
+        ASSERT_EQ(summary.m_gameId, id);
+        EXPECT_EQ(summary.m_gameStart.toStdString(), record.start);
+        EXPECT_EQ(summary.m_gameEnd.toStdString(), record.end);
+        std::vector<std::string> paid;
+        for (const localroom::CHandRecord::CAward& a : record.awards)
+            if (a.amount > 0 && std::find(paid.begin(), paid.end(), a.nick) == paid.end())
+                paid.push_back(a.nick);
+        std::vector<std::string> winners;
+        for (const CStringUtf8& name : summary.m_winners)
+            winners.push_back(name.toStdString());
+        std::sort(paid.begin(), paid.end());
+        std::sort(winners.begin(), winners.end());
+        EXPECT_EQ(winners, paid);
+        walks += record.board.empty() ? 1 : 0;
+    }
+    // Hands that every player but one folded before the flop are among them.
+    EXPECT_GT(walks, 0u);
     fs::remove_all(folder);
 }
 
