@@ -572,8 +572,8 @@ TEST_P(HandHistoryAtTheRoom, AThousandHandsReadBackAndReconcileWithTheRoomsRecor
 
 // The games store against the room's own table: each hand the client watched to its end is listed
 // with the clock times the room played it at (the model's monotonic clock is its own steady clock,
-// as in the program) and the players its pots paid.
-TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesAndWinners)
+// as in the program), the pot the room recorded and the players its pots paid.
+TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesPotAndWinners)
 {
     CStepClock clock;
     Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams(&clock));
@@ -622,6 +622,7 @@ TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesAndWinners)
         ASSERT_EQ(summary.m_gameId, id);
         EXPECT_EQ(summary.m_gameStart.toStdString(), record.start);
         EXPECT_EQ(summary.m_gameEnd.toStdString(), record.end);
+        EXPECT_EQ(summary.m_gamePot, record.pot);
         std::vector<std::string> paid;
         for (const localroom::CHandRecord::CAward& a : record.awards)
             if (a.amount > 0 && std::find(paid.begin(), paid.end(), a.nick) == paid.end())

@@ -247,8 +247,18 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
         {
             summary.m_gamePot = subtractFunds(summary.m_gamePot, event.m_funds);
         }
+        else if (event.m_type == atPotToPlayer || event.m_type == atPotToRake ||
+                 event.m_type == atBetToWinner || event.m_type == atBetToRake)
+        {
+            summary.m_paidOut = addFunds(summary.m_paidOut, event.m_funds);
+        }
     }
     summary.m_gamePot = std::max(summary.m_gamePot, state.m_desk.m_pot);
+    // A Chinese-poker game's pot is the client's net (below), not what changed hands.
+    if (!CGameParameters::isChineseFamilyGame(reads.m_table.m_gameType))
+    {
+        summary.m_gamePot = std::max(summary.m_gamePot, summary.m_paidOut);
+    }
 
     if (state.m_tableState == 3)
     {
@@ -407,6 +417,7 @@ void CGames::applyGameReplay(uint32_t gameId, const std::vector<CGameReplayInfo:
     }
     game.m_states.clear();
     game.m_summary.m_gamePot = 0;
+    game.m_summary.m_paidOut = 0;
     const auto gameStart = game.m_summary.m_gameStart;
     const auto gameEnd = game.m_summary.m_gameEnd;
     for (size_t i = 0; i < snapshots.size(); ++i)

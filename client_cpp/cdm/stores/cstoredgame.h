@@ -50,6 +50,9 @@ struct CStoredGameSummary
     lum::base::CStringUtf8 m_firstSeen;
     CTournamentLevelInfo m_tournamentLevel;
     long long m_gamePot = 0;
+    // What the game's pots and bets paid to its winners and the rake so far; a pot won without a
+    // showdown may never lie on the desk of a stored state.
+    long long m_paidOut = 0;
     int32_t m_chinesePoints = 0;
     // Names of the winners in first-seen order, each once.
     std::vector<lum::base::CStringUtf8> m_winners;
