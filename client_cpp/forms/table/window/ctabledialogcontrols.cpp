@@ -3,6 +3,7 @@
 // the action buttons and their layout, the seat context menu's states, the time bank caption and
 // the anti-bot prompt.
 #include "forms/table/panels/cantibotcodedialog.h"
+#include "forms/table/seat/cseatcashdialog.h"
 #include "forms/table/window/ctabledialog.h"
 #include "forms/table/window/ctabledialogcommon.h"
 #include "forms/table/window/ctablewindowfactory.h"
@@ -479,6 +480,31 @@ void CTableDialogCommon::hideActionControls()
         selectSideTab(m_tabButtons.getPushedID());
 }
 
+namespace
+{
+
+// The add-chips dialog is modal over the window, centred on the table: left open into the player's
+// turn it hides his plate and the board and holds the action buttons while his clock runs. It goes
+// as cancelled (the button offers chips again after the hand); a new seat's buy-in stays.
+void closeAddChipsDialogForTurn(CTableDialogCommon& window, uint32_t tableId)
+{
+    if (!window.seatCashDialogOpen() || window.buyInForNewSeat() || !window.isWindow())
+        return;
+    for (scl::IWindow* child : scl::WIN(&window)->childWindows())
+    {
+        auto* dialog = dynamic_cast<CSeatCashDialog*>(child);
+        if (dialog != nullptr && dialog->addChips() && dialog->isWindow())
+        {
+            LUM_LOG_INFO(s_tableCommonLogger,
+                         "The add-chips dialog gives way to the player's turn, table ID = " +
+                             CStringUtf8::fromUInt32(tableId));
+            dialog->closeForm(0);
+        }
+    }
+}
+
+} // namespace
+
 void CTableDialogCommon::onGameActionsChanged()
 {
     if (!m_dataHelper || !isWindow())
@@ -496,7 +522,10 @@ void CTableDialogCommon::onGameActionsChanged()
         UpdateAutoActionCheckboxes();
     bool performed = false;
     if (m_dataHelper->isClientToAct())
+    {
+        closeAddChipsDialogForTurn(*this, m_tableInfo.m_tableId);
         performed = performAutoAction();
+    }
     if (!isWindow())
         return;
     updateSeatOptionControls();

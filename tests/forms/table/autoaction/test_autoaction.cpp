@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "forms/table/seat/cseatcashdialog.h"
+#include "forms/table/seat/seatcashopener.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
 #include "serializer/cprotocol.h"
@@ -11,7 +13,10 @@
 #include "table/cseatgraphicsdata.h"
 #include "table/ctablegraphicsdatabase.h"
 
+#include "../../../stores/fakeserverworld.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace autoactiontest
@@ -731,6 +736,63 @@ TEST_F(AutoActionTest, AStackBelowTheMinimumBuyInOffersToAddChipsOnceBetweenHand
     plain.checkSeatCashTopUp();
     QApplication::processEvents();
     EXPECT_TRUE(plain.m_calls.empty());
+}
+
+// The add-chips offer of a short stack, still open when the next hand brings the player's turn,
+// gives way to the turn: a dialog modal over the window would hide the plate and the board and
+// hold the action buttons while the clock runs. It closes as cancelled.
+TEST_F(AutoActionTest, AnOpenAddChipsOfferClosesWhenThePlayersTurnComes)
+{
+    Poker::forms::registerSeatCash(Poker::forms::tableWindowFactory());
+    // The turn's controls come only while the game server is connected.
+    Poker::cdm::test::CFakeWorld world;
+    auto server = std::make_shared<Poker::cdm::CServerCB>(&world, "game-1");
+    server->connect(Poker::cdm::CServerAddress{"10.0.0.1", 7001}, false);
+    m_host.m_services.m_gameServer = server;
+    struct CDisconnect
+    {
+        kavtest::CTableHost& host;
+        ~CDisconnect()
+        {
+            host.closeAll();
+            host.m_services.m_gameServer.reset();
+            Poker::forms::tableWindowFactory().seatCash = nullptr;
+        }
+    } disconnect{m_host};
+    CRecordingTable& window = openCash();
+    CClientGameState between = seatedBetweenHands();
+    between.m_seats[0].m_cash = 300;
+    store(window, between);
+    window.CTableDialog::addMoneyButtonClicked();
+    QApplication::processEvents();
+    auto openOffer = [&window]() -> Poker::forms::CSeatCashDialog*
+    {
+        for (Poker::scl::IWindow* child : Poker::scl::WIN(&window)->childWindows())
+            if (auto* dialog = dynamic_cast<Poker::forms::CSeatCashDialog*>(child);
+                dialog != nullptr && dialog->isWindow())
+                return dialog;
+        return nullptr;
+    };
+    Poker::forms::CSeatCashDialog* offer = openOffer();
+    ASSERT_NE(offer, nullptr) << "the add-chips dialog over the window";
+    ASSERT_TRUE(offer->addChips());
+    QPointer<QObject> alive(offer->qObject());
+
+    // Another seat acts: the offer stays.
+    store(window, handState());
+    window.onGameActionsChanged();
+    QApplication::processEvents();
+    EXPECT_FALSE(alive.isNull()) << "closed before the player's turn";
+
+    CClientGameState turn = turnState({1, 3, 9});
+    turn.m_seats[0].m_cash = 300;
+    store(window, turn);
+    window.show(turn, true);
+    window.onGameActionsChanged();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&alive] { return alive.isNull() || !alive->property("visible").toBool(); }, 5000));
+    EXPECT_EQ(openOffer(), nullptr);
+    EXPECT_TRUE(window.canAddChips()) << "the button offers chips again after the hand";
 }
 
 } // namespace autoactiontest
