@@ -5,18 +5,25 @@
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "forms/table/chat/tablechatpanels.h"
-#include "table/cgamedatahelperbase.h"
-#include "table/ctabledialogbase.h"
-#include "table/ctablegraphicsscenebase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
+#include "table/cgamedatahelperbase.h"
+#include "table/ctabledialogbase.h"
+#include "table/ctablegraphicsscenebase.h"
 
 #include "clientcore/settings/cappsettings.h"
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -198,6 +205,45 @@ TEST_F(TableDialogTest, WithoutStatisticsTheInformationTabTakesTheStatisticsTabs
     Poker::scl::IWindow* info = at(*window, "/btntabinfo");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->windowRect().x, 124);
+}
+
+// The information tab under the window's tab row shows its text from the first line, every line
+// within the box, in English and German ("Willkommen am Tisch…" stood clipped under the tabs).
+TEST_F(TableDialogTest, TheInformationTabShowsItsWholeTextInEnglishAndGerman)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    struct CEnglishAgain
+    {
+        Poker::CLocalizedStringBundle& skin;
+        ~CEnglishAgain()
+        {
+            skin.setSuffix("");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        }
+    } english{skin};
+    for (const char* language : {"", "de"})
+    {
+        SCOPED_TRACE(language);
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        CTableDialog* window = m_host.open(m_host.cashTable());
+        ASSERT_NE(window, nullptr);
+        window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btntabinfo")));
+        Poker::scl::IWindow* info = at(*window, "/infowindow");
+        ASSERT_NE(info, nullptr);
+        auto* edit = qobject_cast<QTextEdit*>(info->qObject());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->toPlainText().isEmpty());
+        EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "the first line scrolled away";
+        EXPECT_LE(edit->document()->size().height(), edit->viewport()->height())
+            << edit->toPlainText().toStdString();
+        const auto tabs = at(*window, "/btntabinfo")->windowRect();
+        EXPECT_GE(info->windowRect().y, tabs.y + tabs.height) << "under the tab row";
+        m_host.closeAll();
+    }
 }
 
 TEST_F(TableDialogTest, TheFirstLoadPushesTheChatTabAndAReloadKeepsThePushedTab)

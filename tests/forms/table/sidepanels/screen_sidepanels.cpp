@@ -1,10 +1,9 @@
 // The table's side panels in real windows under Xvfb, each over its table window:
-// "table-info.png", "tournament-info-panel.png", "exit-panel.png" (and "exit-panel-en.png",
-// "exit-panel-de.png", its buttons' words whole), "welcome-panel.png",
-// "layout-menu.png" (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their
-// texts whole), "insurance-mini.png" and
-// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider, the buttons'
-// texts whole), "insurance-mini-de.png" and "insurance-full-de.png" (their German texts whole).
+// "table-info.png", "table-info-de.png", "tournament-info-panel.png", "exit-panel.png" (and
+// "exit-panel-en.png", "exit-panel-de.png", its buttons' words whole), "welcome-panel.png", "layout-menu.png"
+// (the menu open under its button), "anti-bot.png" and "anti-bot-de.png" (their texts whole),
+// "insurance-mini.png" and "insurance-full.png" (board, outs with their boxes, the seat rows and the slider,
+// the buttons' texts whole), "insurance-mini-de.png" and "insurance-full-de.png" (their German texts whole).
 #include "sidepanelsfixture.h"
 
 #include "../../windowshot.h"
@@ -89,6 +88,31 @@ TEST_F(SidePanelsScreen, TableInformation)
     m_host.m_model.m_tables.setBuyInRange(kavtest::CTableHost::kTableId, 200, 2000);
     ASSERT_NE(Poker::forms::tableWindowFactory().tableInfoPanel(*window), nullptr);
     shot(window, "table-info");
+}
+
+// The same in German with the window's information tab open beside it ("table-info-de.png"):
+// every row's words whole, the tab's text from its first line under the tab row.
+TEST_F(SidePanelsScreen, TableInformationInGerman)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    struct CEnglishAgain
+    {
+        Poker::CLocalizedStringBundle& skin;
+        ~CEnglishAgain()
+        {
+            skin.setSuffix("");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        }
+    } english{skin};
+    CRecordingTableWindow* window = open(m_host.cashTable(6, 'H', 'U'));
+    ASSERT_NE(window, nullptr);
+    m_host.m_model.m_tables.setBuyInRange(kavtest::CTableHost::kTableId, 200, 2000);
+    window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btntabinfo")));
+    ASSERT_NE(Poker::forms::tableWindowFactory().tableInfoPanel(*window), nullptr);
+    shot(window, "table-info-de");
 }
 
 TEST_F(SidePanelsScreen, TournamentInformation)

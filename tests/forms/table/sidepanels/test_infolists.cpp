@@ -3,13 +3,18 @@
 // distribution's requester check and the close rules.
 #include "sidepanelsfixture.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "forms/table/panels/ctableinfopanel.h"
 #include "forms/table/panels/ctabletournamentinfopanel.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
 #include "records/tournament/ctournamentprizedistribution.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itouchedlistview.h"
 #include "table/cgamedatahelperbase.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -166,6 +171,55 @@ TEST_F(InfoListsTest, TableRowsFollowTheGameFamily)
         m_host.closeAll();
         settle();
     }
+}
+
+// Every row's caption and value fit their parts of the cell whole, in English and German, at a
+// Hold'em and a Chinese-poker table ("Gebührenregeln ansehen" was cut to "Gebührenregeln anse…").
+TEST_F(InfoListsTest, TableRowsShowTheirWordsWholeInEnglishAndGerman)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    struct CEnglishAgain
+    {
+        Poker::CLocalizedStringBundle& skin;
+        ~CEnglishAgain()
+        {
+            skin.setSuffix("");
+            Poker::CLocalizedStringBundle::instance().setSuffix("");
+        }
+    } english{skin};
+    for (const char* language : {"", "de"})
+        for (int32_t game : {'H', 'N'})
+        {
+            SCOPED_TRACE(std::string(language) + " " + char(game));
+            skin.setSuffix(language);
+            Poker::CLocalizedStringBundle::instance().setSuffix(language);
+            Poker::CTableInfoPermanent table = m_host.cashTable(6, game, 'U');
+            m_host.m_model.m_tables.setBuyInRange(table.m_tableId, 400000, 2000000);
+            CTableInfoPanel* panel = openTableInfo(table);
+            ASSERT_NE(panel, nullptr);
+            const Poker::scl::ITouchedListView& list = panel->list();
+            std::vector<std::string> cut;
+            for (const auto& row : panel->rows())
+            {
+                Poker::scl::CTouchedListViewCellData data;
+                row.fill(data);
+                const Poker::scl::CTouchedListViewCellDesc& desc = list.cellDesc(row.key);
+                for (const auto& [text, part] : {std::make_pair(data.leftText, desc.leftText),
+                                                 std::make_pair(data.rightText, desc.rightText)})
+                {
+                    const int needs =
+                        QFontMetrics(part.font.qFont()).horizontalAdvance(QString::fromUtf8(text.c_str()));
+                    if (needs > part.position.width)
+                        cut.push_back(row.key.toStdString() + ": " + text.toStdString() + " needs " +
+                                      std::to_string(needs) + " of " + std::to_string(part.position.width));
+                }
+            }
+            EXPECT_EQ(cut, std::vector<std::string>{});
+            settle();
+            m_host.closeAll();
+            settle();
+        }
 }
 
 TEST_F(InfoListsTest, TableValuesRunItTwiceAndPointLimit)
