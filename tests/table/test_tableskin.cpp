@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 using namespace tableskin;
@@ -227,6 +231,60 @@ TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
                                                      << " in the " << n << "-seat layout";
             }
         }
+}
+
+// The table's message (a lost game server, a pause, waiting for players) lies clear of every
+// seat's plate, avatar and cards, the client's own among them, at every seat count, and of the
+// board and the pot line; its English and German texts, wrapped in its width, fit its height.
+// ("Verbindung zum Spielserver verloren…" stood over the player's folded cards.)
+TEST_F(TableSkin, TheTableMessageStaysClearOfEveryPlateAndCardAndHoldsItsText)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* message = child(tableElement(m_doc, poker), "pause-info");
+    ASSERT_NE(message, nullptr);
+    const QRect box = controlBox(message);
+    const TiXmlElement* graphics = description(m_doc, poker);
+    const QRect potLine =
+        controlBox(child(graphics, "pot-label")).united(controlBox(child(graphics, "pot-value")));
+    std::vector<std::pair<std::string, QRect>> middle{{"board", controlBox(child(graphics, "cards"))},
+                                                      {"pot line", potLine}};
+    for (const auto& [name, at] : middle)
+    {
+        ASSERT_FALSE(at.isEmpty()) << name;
+        EXPECT_FALSE(box.adjusted(-2, -2, 2, 2).intersects(at)) << "the message covers the " << name;
+    }
+    for (int n = poker.from; n <= poker.to; ++n)
+    {
+        const CTableSet set = tableSet(m_doc, poker, n);
+        for (const CSeat& seat : set.seats)
+        {
+            std::vector<const char*> places{"pos", "infoimg", "avatar", "cards", "showncards"};
+            if (seat.id == set.clientSeatId)
+                places.insert(places.end(), {"owninfoimg", "ownavatar", "ownshowncards", "ownhiddencards"});
+            for (const char* place : places)
+                EXPECT_FALSE(box.adjusted(-2, -2, 2, 2).intersects(seat.at(place)))
+                    << "the message covers " << place << " of seat " << seat.id << " in the " << n
+                    << "-seat layout";
+        }
+    }
+    const TiXmlElement* fontNode = child(message, "font");
+    ASSERT_NE(fontNode, nullptr);
+    QFont font(QString::fromUtf8(fontNode->Attribute("face")));
+    font.setPixelSize(int(std::atof(fontNode->Attribute("size")) * 96.0 / 72.0));
+    font.setBold(fontNode->Attribute("bold") != nullptr &&
+                 std::string(fontNode->Attribute("bold")) == "true");
+    const QByteArray strings = readAll(skinDir() + "/strings.txt");
+    for (const char* key : {"dlg.table.disconnected:=", "dlg.table.disconnected.de:="})
+    {
+        const int at = strings.indexOf(QByteArray("\n") + key);
+        ASSERT_GE(at, 0) << key;
+        const int from = at + 1 + int(std::strlen(key));
+        const QString text = QString::fromUtf8(strings.mid(from, strings.indexOf('\n', from) - from));
+        const QRect needs = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 1000),
+                                                            Qt::AlignHCenter | Qt::TextWordWrap, text);
+        EXPECT_LE(needs.width(), box.width()) << text.toStdString();
+        EXPECT_LE(needs.height(), box.height()) << text.toStdString();
+    }
 }
 
 // The rummy window's controls, its own and the common ones (the top bar, the hand labels, the chat
