@@ -671,6 +671,36 @@ TEST_F(TableNotificationsTest, PopupEventsShowTheirTextUntilTimer9080)
 
 // --- the game server's watchdog ---------------------------------------------------------------
 
+// With the game server lost nobody's turn is known: the turn of another seat (a bot's clock) goes
+// from the table with the player's own, instead of standing at "0 s" until the room is back.
+TEST_F(TableNotificationsTest, ALostServerTakesEveryTurnAndItsClockOffTheTable)
+{
+    m_host.m_options.animation = false;
+    connectServer();
+    m_host.m_services.m_passwords[kTableId] = "s3cret";
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    playHand();
+    auto connected = notice(CNotification::ntConnected, 0);
+    connected->setTag("game-1");
+    send(std::move(connected));
+    Poker::CClientGameStateBase* drawn = m_window->dataHelper()->detachDrawingState();
+    ASSERT_NE(drawn, nullptr);
+    const uint64_t other = drawn->m_clientIdx == 0 ? 1 : 0;
+    ASSERT_LT(other, drawn->m_seats.size());
+    drawn->m_activeIdx = other;
+    drawn->m_secPerMove = 20;
+    drawn->m_secRemains = 12;
+    m_window->dataHelper()->m_turnTimeLeftMs = 12000;
+    m_window->dataHelper()->m_turnTimeTotalMs = 20000;
+
+    setConnected(false);
+    ASSERT_TRUE(Poker::testsupport::fireTimer(*m_window, CTableDialogCommon::kWatchdogTimer));
+    ASSERT_TRUE(m_window->isConnectionLost());
+    const Poker::CClientGameStateBase& lost = m_window->dataHelper()->drawingStateBase();
+    EXPECT_EQ(lost.m_activeIdx, Poker::CClientGameStateBase::kNoSeat) << "a seat still to act";
+    EXPECT_EQ(lost.m_secRemains, 0) << "a clock left to show";
+}
+
 TEST_F(TableNotificationsTest, TheWatchdogShowsALostServerAndSelectsTheTableAgainWhenItReturns)
 {
     m_host.m_options.animation = false;

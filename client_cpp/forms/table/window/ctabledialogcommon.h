@@ -525,8 +525,9 @@ protected:
     void onNTPlayerNoteChanged(const cdm::CNotification* n);
     void onClubTableParticipationRequestNotify(const cdm::CNotification* n);
     void focusChatEdit();
-    // Takes back the own turn from the drawn state while the game server is away.
-    void withdrawOwnTurn();
+    // Takes the turn (whoever is to act) and its clock from the drawn state while the game server
+    // is away.
+    void withdrawTurns();
     void resolveServerRef();
     void showTableMessage(const lum::base::CStringUtf8& text);
     void hideTableMessage();

@@ -371,13 +371,14 @@ void CTableDialogCommon::onTableServerConnected(const cdm::CNotification* n)
 }
 
 // The seat stays the player's, and in its place on the table: the room keeps it and re-sends the
-// state once the connection is back.
-void CTableDialogCommon::withdrawOwnTurn()
+// state once the connection is back. Nobody's turn is known meanwhile: whoever was to act, the turn
+// and its clock go from the table (a clock stopped at "0 s" would say the seat timed out).
+void CTableDialogCommon::withdrawTurns()
 {
     if (!m_dataHelper)
         return;
     const CClientGameStateBase& drawn = m_dataHelper->drawingStateBase();
-    if (drawn.m_clientIdx == kNoSeat || drawn.m_clientIdx != drawn.m_activeIdx)
+    if (drawn.m_activeIdx == kNoSeat)
         return;
     if (CClientGameStateBase* state = m_dataHelper->detachDrawingState())
         state->clearActiveSeat();
@@ -392,7 +393,7 @@ void CTableDialogCommon::onTableServerDisconnected(const cdm::CNotification* n)
         m_reconnectDetected = false;
         m_disconnectDetected = true;
         killTimer(kTableStateTimer);
-        withdrawOwnTurn();
+        withdrawTurns();
         onGameActionsChanged();
         enableControlsNow();
         m_dataHelper->m_turnTimeLeftMs = 0;

@@ -930,7 +930,7 @@ void CTableDialogCommon::onDrawingGameStateChanged(bool redraw)
         return;
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
     if (!server || !server->isConnected())
-        withdrawOwnTurn();
+        withdrawTurns();
     scl::IWindow* back = scl::WIN(m_btnBack.get());
     const bool backShown = hasWindowOf(back) && !back->isHidden();
     updateWithDrawingGameState(true, redraw);
