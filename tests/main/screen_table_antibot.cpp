@@ -2,19 +2,16 @@
 // window's wall clock moved on), the anti-bot prompt comes up in front of the table with the
 // keyboard on its code's field ("table-anti-bot.png"); the code typed on the keyboard (keys through
 // the X server, no click into the field first) and Return close it, and no table asks again in the
-// run. A prompt left open while the player's turn comes yields to the turn: it closes without
-// counting, the player's click on the table's button reaches the room, and the prompt comes again
-// at the next hand while he is not to act ("table-antibot-yield-next-hand.png"), within the room's
-// default of one prompt a session. The player's turn arriving after the table decided to ask and
-// before the prompt came puts the prompt off: he acts, and the prompt comes at the next state in
-// which he is not to act, in front of the table with the keyboard
-// ("table-antibot-between-turns.png"). A prompt that yields comes again as he left it: the same
-// code, the half he typed, the seconds it had left ("table-antibot-half.png"); the wrong code's box
-// open as the turn comes goes with the prompt and his click reaches the room
-// ("table-antibot-wrong.png"); a prompt never answered counts down across his turns until it runs
-// out, and the table's next prompt is its second check ("table-antibot-unanswered.png"). At an
-// open-face table, whose turns come quicker than a person types, the prompt yielding to them comes
-// again once a hand, uncounted.
+// run. The player's turn arriving after the table decided to ask and before the prompt came puts
+// the prompt off: he acts, and the prompt comes at the next state in which he is not to act, in
+// front of the table with the keyboard ("table-antibot-between-turns.png"). Once shown, the prompt
+// stays in front with the keyboard until it is answered or runs out, whatever turns come and hands
+// are dealt meanwhile: the code typed at the turn (whole, the rest of a half typed before, or after
+// the wrong code's box) answers it and the player's click on the table reaches the room; the code
+// typed after the next deal answers it, and a fold hot key typed into it does not act at the table
+// ("table-antibot-deal-after-deal.png"); a prompt never answered runs out in its time and the
+// table's next prompt is its second check ("table-antibot-unanswered.png"). At an open-face table,
+// whose turns come quicker than a person types, the prompt stays through them until it runs out.
 
 #include "lobbyflowsupport.h"
 #include "realclicksupport.h"
@@ -46,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <iostream>
@@ -85,7 +83,11 @@ enum class EAnswer
     kHalf,
     kWrong,
     kWrongThenRight,
-    kNever
+    kNever,
+    // Hot keys on (fold F), he types half the code; his turn comes and he types "f"; he leaves the
+    // prompt while the room deals the next hand, then selects what the field holds and types the
+    // whole code and Return.
+    kAfterDeal
 };
 
 const char* const kWrongCode = "0000";
@@ -223,6 +225,28 @@ struct CSeen
     bool ranOut = false;
     // Where the keyboard was while the first prompt waited for it (empty when it came).
     std::string keyboardAt;
+    // The room dealt a new hand while the first prompt was open (kAfterDeal); after the deal the
+    // prompt stood over its table, the topmost window at its middle for the display server.
+    bool dealtWhileOpen = false;
+    // The steps of that answer (1 half typed, 2 "f" typed at the turn, 3 the code typed after the
+    // deal), the room's newest hand as the prompt showed and the moves the room had at the "f".
+    int afterDealStep = 0;
+    // The answer at the turn (kLeave, kHalf, kWrong): 1 the prompt left, 2 answered at the turn;
+    // what the field held then, and whether the wrong code's box was open.
+    int atTurnStep = 0;
+    bool answeredAtTurn = false;
+    std::string typedAtTurn;
+    bool boxAtTurn = false;
+    uint32_t shownIn = 0;
+    size_t movesBefore = 0;
+    // His turn came while the prompt was open; the "f" he typed then went into the code's field,
+    // and the table sent the room no move for it.
+    bool turnCameOpen = false;
+    bool foldKeyInField = false;
+    bool movedOnFoldKey = false;
+    bool overTableAfterDeal = false;
+    bool topmostAfterDeal = false;
+    bool afterDealShot = false;
 };
 
 // Where the keyboard is: the focused widget and its window's title.
@@ -322,6 +346,12 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                 return 4;
             // The window draws the room's states as they come: animated, it trails the bots.
             manager.gameOptions()->setAnimation(runOut);
+            if (answer == EAnswer::kAfterDeal)
+            {
+                Poker::cc::CTableHotKeys hotKeys;
+                hotKeys.useHotKeys = true;
+                manager.gameOptions()->setTableHotKeys(hotKeys);
+            }
             model->requestTablesList('H', true, manager.requester());
             if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
                                         roomtest::kLimit))
@@ -485,7 +515,8 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                 {
                     // The wrong code's box over the prompt: the player closes it with Return, then
                     // types the right code over the wrong one.
-                    if (answer == EAnswer::kWrongThenRight && seen.retyping > 0 && seen.retyping < 3)
+                    if ((answer == EAnswer::kWrongThenRight || answer == EAnswer::kWrong) &&
+                        seen.retyping > 0 && seen.retyping < 3)
                     {
                         QWidget* box = nullptr;
                         for (QWidget* top : QApplication::topLevelWidgets())
@@ -597,7 +628,85 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             seen.typedThere = typeOnKeyboard(*dialog, kWrongCode, kWrongCode, true);
                             seen.retyping = 1;
                         }
+                        else if (answer == EAnswer::kAfterDeal &&
+                                 typeOnKeyboard(*dialog, code.left(2), code.left(2), false))
+                        {
+                            uint32_t drawn = 0, newest = 0;
+                            handsAt(kTable, drawn, newest);
+                            seen.shownIn = std::max(drawn, newest);
+                            seen.afterDealStep = 1;
+                        }
+                        if (answer == EAnswer::kLeave || answer == EAnswer::kHalf ||
+                            answer == EAnswer::kWrong)
+                            seen.atTurnStep = 1;
                         return;
+                    }
+                    // The first prompt left as it was (empty, half the code, the wrong code's box over
+                    // it) until his turn comes: then he answers it, the box first closed with Return.
+                    if (seen.atTurnStep == 1 && seen.prompts == 1)
+                    {
+                        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                        std::unique_ptr<Poker::CClientGameStateBase> latest =
+                            window != nullptr ? window->dataHelper()->drawingStateBase().clone() : nullptr;
+                        if (latest && window->dataHelper()->latestGameState(*latest) && playerToAct(*latest))
+                        {
+                            seen.atTurnStep = 2;
+                            seen.turnCameOpen = true;
+                            seen.answeredAtTurn = true;
+                            if (answer == EAnswer::kWrong)
+                            {
+                                for (QWidget* top : QApplication::topLevelWidgets())
+                                    if (top->isVisible() && isBoxOfPrompt(*top))
+                                        seen.boxAtTurn = true;
+                                seen.retyping = 1;
+                                return;
+                            }
+                            const QString code = QString::number(dialog->code());
+                            const QString there = QString::fromStdString(
+                                Poker::scl::WIN(&dialog->codeEdit())->text().toStdString());
+                            seen.typedAtTurn = there.toStdString();
+                            seen.typedThere = typeOnKeyboard(*dialog, code.mid(there.size()), code, true);
+                            return;
+                        }
+                    }
+                    // The first prompt left with half its code: at his turn the player types "f"; once
+                    // the room's clock has ended the turn and dealt the next hand (its newest state
+                    // tells), he selects the field's text and types the code and Return.
+                    if (answer == EAnswer::kAfterDeal &&
+                        (seen.afterDealStep == 1 || seen.afterDealStep == 2) && seen.prompts == 1)
+                    {
+                        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+                        std::unique_ptr<Poker::CClientGameStateBase> latest =
+                            window != nullptr ? window->dataHelper()->drawingStateBase().clone() : nullptr;
+                        if (!latest || !window->dataHelper()->latestGameState(*latest))
+                            return;
+                        const QString code = QString::number(dialog->code());
+                        if (seen.afterDealStep == 1 && playerToAct(*latest) &&
+                            latest->m_gameId <= seen.shownIn)
+                        {
+                            seen.afterDealStep = 2;
+                            seen.turnCameOpen = true;
+                            seen.movesBefore = countOf(setup.room().conversation(), "PlayEx");
+                            seen.foldKeyInField = typeOnKeyboard(*dialog, "f", code.left(2) + "f", false);
+                            return;
+                        }
+                        if (seen.afterDealStep == 2 && latest->m_gameId > seen.shownIn)
+                        {
+                            seen.afterDealStep = 3;
+                            seen.dealtWhileOpen = true;
+                            seen.movedOnFoldKey =
+                                countOf(setup.room().conversation(), "PlayEx") != seen.movesBefore;
+                            seen.topmostAfterDeal =
+                                form != nullptr &&
+                                QGuiApplication::topLevelAt(form->mapToGlobal(form->rect().center())) ==
+                                    form->windowHandle();
+                            seen.afterDealShot = shoot(*dialog, std::string(shotName) + "-after-deal",
+                                                       &seen.overTableAfterDeal);
+                            programtest::realChord(
+                                {programtest::realinput::kControlKey, static_cast<unsigned long>('a')});
+                            seen.typedThere = typeOnKeyboard(*dialog, code, code, true, &seen.keyboardAt);
+                            return;
+                        }
                     }
                     // The window draws nothing while the prompt is open: the room's newest state tells.
                     if (Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
@@ -672,9 +781,12 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         seen.ranOut = true;
                         return false;
                     }
-                    // The turn the prompt yielded to: the player clicks the table's check or call.
-                    if (seen.yielded && !seen.clickedAfterYield)
+                    // The turn that waited behind the prompt: the player clicks the table's check or call.
+                    if ((seen.yielded || seen.answeredAtTurn) && !seen.clickedAfterYield)
                     {
+                        // He clicks once the table shows him to act.
+                        if (!window->dataHelper()->isClientToActNow())
+                            return false;
                         for (const auto& button : window->actionButtons())
                         {
                             QWidget* shown = programtest::widgetOf(button.get());
@@ -737,29 +849,28 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesYieldsToItAndComesAgainAtTheNextHand)
+TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesStaysAndOnceAnsweredThePlayersClickReachesTheRoom)
 {
     // The bot acts a fifth of a second after each move and the next hand follows at once: the
     // player's turn comes well within the prompt's fifteen seconds. The player has time to think;
-    // the room allows one prompt a session, its default.
+    // the room allows one prompt a session, its default. He leaves the prompt until his turn comes,
+    // types the code then, and clicks the table's check or call after it.
     CSeen seen;
     playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "600", "--fixed-chance",
                  "20", "--antibot-prompts", "1"},
-                EAnswer::kLeave, seen, false, "table-antibot-yield");
+                EAnswer::kLeave, seen, false, "table-antibot-turn");
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
     EXPECT_FALSE(seen.toActAtPrompt) << "the prompt came while the player was to act: " << seen.atPrompt;
-    EXPECT_TRUE(seen.yielded) << "the prompt did not close when the player's turn came";
-    EXPECT_TRUE(seen.toActAtYield) << "the prompt closed with no turn at its table";
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
+    EXPECT_TRUE(seen.turnCameOpen) << "the prompt closed before the player's turn came"
+                                   << describe(seen.showings);
+    EXPECT_TRUE(seen.typedThere) << "the code typed at the turn did not reach the prompt's field";
+    EXPECT_TRUE(seen.answered) << "the code typed at the turn did not answer the prompt"
+                               << describe(seen.showings);
+    EXPECT_EQ(seen.prompts, 1) << "the prompt went and came again" << describe(seen.showings);
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
     EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
-    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "the prompt did not come again at the next hand";
-    EXPECT_GE(seen.prompts, 2) << "the prompt did not come again at the next hand";
-    EXPECT_EQ(sameHandShowings(seen.showings), "")
-        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
-    EXPECT_TRUE(seen.againShot);
-    EXPECT_TRUE(seen.answered) << "the prompt that came again was not answered";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
 }
 
@@ -787,53 +898,48 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-TEST(TableAntiBotFlow, APromptThatYieldedComesAgainWithItsCodeTheTypingAndTheTimeItHadLeft)
+TEST(TableAntiBotFlow, TheHalfCodeTypedBeforeTheTurnStaysAndTheRestTypedAtTheTurnAnswersThePrompt)
 {
     // The bot takes a second and a half for each move: the player types half the code, his turn
-    // comes, he acts, and the same prompt comes again at the next hand for the rest.
+    // comes, and he types the rest into the same prompt, its countdown going on; then he acts.
     CSeen seen;
     playThrough({"--bot-delay-ms", "1500", "--hand-pause-ms", "300", "--move-seconds", "600",
                  "--fixed-chance", "20", "--antibot-prompts", "5"},
                 EAnswer::kHalf, seen, false, "table-antibot-half");
     EXPECT_TRUE(seen.seated);
-    ASSERT_GE(seen.showings.size(), 2u) << "the prompt did not come again" << describe(seen.showings);
-    const CShowing& first = seen.showings[0];
-    const CShowing& again = seen.showings[1];
-    EXPECT_EQ(first.closedWith, CAntiBotCodeDialog::kYielded) << describe(seen.showings);
-    EXPECT_EQ(first.typedAtClose, std::to_string(first.code).substr(0, 2)) << "the half typed did not stay";
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
-    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
-    EXPECT_EQ(again.code, first.code) << "the prompt came again with another code" << describe(seen.showings);
-    EXPECT_EQ(again.typed, first.typedAtClose) << "the typing was lost" << describe(seen.showings);
-    EXPECT_GE(again.elapsedMs, first.elapsedAtClose)
-        << "the countdown started again" << describe(seen.showings);
-    EXPECT_NE(again.info.find("check 1 of 3"), std::string::npos) << again.info;
-    EXPECT_EQ(sameHandShowings(seen.showings), "")
-        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
+    ASSERT_EQ(seen.showings.size(), 1u) << "the prompt went and came again" << describe(seen.showings);
+    const CShowing& shown = seen.showings[0];
+    EXPECT_TRUE(seen.turnCameOpen) << "the prompt closed before the player's turn came"
+                                   << describe(seen.showings);
+    EXPECT_EQ(seen.typedAtTurn, std::to_string(shown.code).substr(0, 2)) << "the half typed did not stay";
+    EXPECT_EQ(shown.closedWith, CAntiBotCodeDialog::kPassed) << describe(seen.showings);
     EXPECT_TRUE(seen.answered) << "the rest of the code typed did not answer the prompt"
                                << describe(seen.showings);
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
+    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
-    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
 }
 
-TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesClosesWithThePromptAndThePlayerActs)
+TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesStaysAndAfterItTheRightCodeAnswers)
 {
     // The bot takes two seconds for each move: the player types a wrong code, the error box comes
-    // over the prompt and stays while his turn comes; box and prompt give way to the turn, his
-    // click reaches the room, and the prompt comes again at the next hand for the right code.
+    // over the prompt and stays while his turn comes; at the turn he closes it with Return and types
+    // the right code, then his click on the table reaches the room.
     CSeen seen;
     playThrough({"--bot-delay-ms", "2000", "--hand-pause-ms", "300", "--move-seconds", "600",
                  "--fixed-chance", "20", "--antibot-prompts", "5"},
                 EAnswer::kWrong, seen, false, "table-antibot-wrong");
     EXPECT_TRUE(seen.seated);
-    ASSERT_GE(seen.showings.size(), 2u) << "the prompt did not come again" << describe(seen.showings);
-    EXPECT_EQ(seen.showings[0].closedWith, CAntiBotCodeDialog::kYielded) << describe(seen.showings);
+    ASSERT_EQ(seen.showings.size(), 1u) << "the prompt went and came again" << describe(seen.showings);
     EXPECT_TRUE(seen.boxShown) << "no box for the wrong code";
-    EXPECT_TRUE(seen.boxAtYield) << "the wrong code's box was not open as the turn came";
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt yielded";
-    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
-    EXPECT_EQ(seen.showings[1].code, seen.showings[0].code) << describe(seen.showings);
+    EXPECT_TRUE(seen.turnCameOpen) << "the prompt closed before the player's turn came"
+                                   << describe(seen.showings);
+    EXPECT_TRUE(seen.boxAtTurn) << "the wrong code's box was not open as the turn came";
+    EXPECT_EQ(seen.retyping, 3) << "the box was not closed, or the prompt went with it";
+    EXPECT_TRUE(seen.retypedThere) << "the keys typed after the box did not reach the code's field";
     EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt" << describe(seen.showings);
+    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
+    EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
 
@@ -872,11 +978,11 @@ TEST(TableAntiBotFlow, AHandTheRoomFoldedBeforeThePromptCameIsNotToldAsFoldedWhi
         << "a fold before the prompt was told: " << seen.chat;
 }
 
-TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheSecondCheck)
+TEST(TableAntiBotFlow, APromptNeverAnsweredStaysThroughTheTurnUntilItRunsOutAndTheNextIsTheSecondCheck)
 {
     // The bot takes a second for each move; the player acts on his turns but never types a code:
-    // the prompt yields to each turn with the seconds it has left until they run out, and the
-    // table's next prompt is its second check.
+    // the prompt stays open while his turn comes and waits, runs out in its fifteen seconds, and
+    // the table's next prompt is its second check.
     CSeen seen;
     playThrough({"--bot-delay-ms", "1000", "--hand-pause-ms", "300", "--move-seconds", "600",
                  "--fixed-chance", "20", "--antibot-prompts", "5"},
@@ -884,29 +990,49 @@ TEST(TableAntiBotFlow, APromptNeverAnsweredRunsOutAcrossTheTurnsAndTheNextIsTheS
     EXPECT_TRUE(seen.seated);
     ASSERT_GE(seen.showings.size(), 2u) << describe(seen.showings);
     ASSERT_TRUE(seen.secondCheck) << "no second check after the first ran out" << describe(seen.showings);
-    // The first prompt's showings: the same code, the countdown going on across the turns (a last
-    // one that ran out as it came may close before it shows), then the second check.
-    size_t second = 0;
-    while (second < seen.showings.size() &&
-           seen.showings[second].info.find("check 2 of 3") == std::string::npos)
-        ++second;
-    ASSERT_GE(second, 2u) << "the first prompt did not come again" << describe(seen.showings);
-    for (size_t i = 0; i < second; ++i)
-    {
-        const CShowing& shown = seen.showings[i];
-        EXPECT_NE(shown.info.find("check 1 of 3"), std::string::npos) << i << describe(seen.showings);
-        EXPECT_EQ(shown.code, seen.showings[0].code) << i << describe(seen.showings);
-        if (i > 0)
-            EXPECT_GE(shown.elapsedMs, seen.showings[i - 1].elapsedAtClose) << i << describe(seen.showings);
-    }
-    EXPECT_GE(seen.showings[second - 1].elapsedAtClose, 10000)
-        << "the first prompt did not count down across the turns" << describe(seen.showings);
+    const CShowing& first = seen.showings[0];
+    EXPECT_NE(first.info.find("check 1 of 3"), std::string::npos) << describe(seen.showings);
+    EXPECT_EQ(first.closedWith, 0) << describe(seen.showings);
+    EXPECT_GE(first.elapsedAtClose, CAntiBotCodeDialog::kTimeLimitMs)
+        << "the first prompt did not stay for its whole time" << describe(seen.showings);
+    EXPECT_NE(seen.turnGame, 0u) << "the player's turn did not come while the prompt was open";
+    EXPECT_NE(seen.showings[1].info.find("check 2 of 3"), std::string::npos) << describe(seen.showings);
     EXPECT_FALSE(seen.answered);
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
 
-// The room allows one prompt a session: the prompt never answered runs out across the turns (its
-// showings one a hand), is counted, and no table asks again in the hands after it.
+// Hot keys on, the player types half the code and leaves the prompt; his turn comes, and the "f" he
+// types then goes into the code's field without a fold at the table; the room's clock ends the
+// turn and deals the next hand: the prompt stays in front over the table with the keyboard and his
+// typing ("table-antibot-deal-after-deal.png"), and Ctrl+A, the code and Return typed after the
+// deal answer it, the one prompt of the run.
+TEST(TableAntiBotFlow, APromptOpenAsTheNextHandIsDealtStaysAndTheCodeTypedAfterTheDealAnswersIt)
+{
+    CSeen seen;
+    playThrough({"--bot-delay-ms", "200", "--hand-pause-ms", "300", "--move-seconds", "3", "--fixed-chance",
+                 "20", "--antibot-prompts", "5"},
+                EAnswer::kAfterDeal, seen, false, "table-antibot-deal");
+    EXPECT_TRUE(seen.seated);
+    ASSERT_GE(seen.prompts, 1) << "no anti-bot prompt a minute into play";
+    EXPECT_TRUE(seen.turnCameOpen) << "the prompt closed before the player's turn came"
+                                   << describe(seen.showings);
+    EXPECT_TRUE(seen.foldKeyInField) << "the fold hot key typed at the turn did not go into the code's field";
+    EXPECT_TRUE(seen.dealtWhileOpen) << "the prompt closed before the next hand was dealt"
+                                     << describe(seen.showings);
+    EXPECT_FALSE(seen.movedOnFoldKey) << "the fold hot key typed into the prompt acted at the table";
+    EXPECT_TRUE(seen.overTableAfterDeal) << "the prompt is not over its table after the deal";
+    EXPECT_TRUE(seen.topmostAfterDeal) << "the prompt is behind another window after the deal";
+    EXPECT_TRUE(seen.afterDealShot);
+    EXPECT_TRUE(seen.typedThere) << "the keys typed after the deal did not reach the code's field; "
+                                 << seen.keyboardAt;
+    EXPECT_TRUE(seen.answered) << "the code typed after the deal did not answer the prompt"
+                               << describe(seen.showings);
+    ASSERT_EQ(seen.showings.size(), 1u) << "the prompt went and came again" << describe(seen.showings);
+    EXPECT_EQ(seen.showings[0].closedWith, CAntiBotCodeDialog::kPassed) << describe(seen.showings);
+}
+
+// The room allows one prompt a session: the prompt never answered runs out, is counted, and no
+// table asks again in the hands after it.
 TEST(TableAntiBotFlow, APromptThatRanOutIsCountedAndTheRoomsOnePromptASessionHolds)
 {
     CSeen seen;
@@ -946,10 +1072,9 @@ const char* const kPineappleXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // At an open-face table the turns come quicker than a person types: the bot places its cards in a
 // fraction of a second and the player's turn comes again. The player never answers and lets each of
-// his turns run out (the room places his cards). The prompt yields to his turn and comes again only
-// at the next hand, once a hand however quickly his turns come: the same code and check, the time
-// it was shown adding up, neither counted nor asked anew while it is put off.
-TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptPutOffByTheQuickTurnsComesAgainOnlyAtTheNextHand)
+// his turns run out (the room places his cards). The prompt stays open through those turns and the
+// hands dealt meanwhile until its time has run out, once: counted, the room's one a session.
+TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptStaysThroughTheQuickTurnsUntilItRunsOut)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "400", "--hand-pause-ms", "500", "--move-seconds",
                                          "1", "--antibot-prompts", "1", "--antibot-seconds", "1"},
@@ -1016,10 +1141,10 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptPutOffByTheQuickTurnsComesAgain
                     last.elapsedAtClose = closing->elapsedMs();
                     handsAt(kPineappleTable, last.handAtClose, last.newestAtClose);
                 });
-            // Three showings, each closed: two hands past the one the prompt first yielded in.
+            // The first showing closed.
             programtest::waitUntil(
                 [&] {
-                    return showings.size() >= 3 && showings.back().closedWith != -2 &&
+                    return !showings.empty() && showings.front().closedWith != -2 &&
                            !CAntiBotCodeDialog::isShown();
                 },
                 std::chrono::seconds(150));
@@ -1028,20 +1153,15 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptPutOffByTheQuickTurnsComesAgain
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
-    ASSERT_GE(showings.size(), 3u) << "the prompt did not come again at the next hands" << describe(showings);
-    EXPECT_EQ(sameHandShowings(showings), "")
-        << "the prompt came again in the hand it yielded in" << describe(showings);
-    EXPECT_EQ(counted, 0) << "a prompt put off by the turns was counted" << describe(showings);
-    // One prompt, the table's first check, shown again after the turns it yielded to, its time
-    // adding up.
-    for (size_t i = 0; i < showings.size(); ++i)
-    {
-        EXPECT_EQ(showings[i].code, showings[0].code) << i << describe(showings);
-        EXPECT_NE(showings[i].info.find("check 1 of 3"), std::string::npos) << i << describe(showings);
-        EXPECT_EQ(showings[i].closedWith, CAntiBotCodeDialog::kYielded) << i << describe(showings);
-        if (i > 0)
-            EXPECT_GE(showings[i].elapsedMs, showings[i - 1].elapsedAtClose) << i << describe(showings);
-    }
+    ASSERT_EQ(showings.size(), 1u) << "the prompt went and came again" << describe(showings);
+    const CShowing& shown = showings[0];
+    EXPECT_NE(shown.info.find("check 1 of 3"), std::string::npos) << describe(showings);
+    EXPECT_EQ(shown.closedWith, 0) << describe(showings);
+    EXPECT_GE(shown.elapsedAtClose, CAntiBotCodeDialog::kTimeLimitMs)
+        << "the prompt did not stay for its whole time" << describe(showings);
+    EXPECT_GT(shown.newestAtClose, shown.hand)
+        << "no hand was dealt while the prompt was open" << describe(showings);
+    EXPECT_EQ(counted, 1) << "the prompt that ran out was not counted" << describe(showings);
 }
 
 // The player works in the personal information dialog he opened from the lobby's Account menu,

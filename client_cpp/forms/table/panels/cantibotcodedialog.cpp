@@ -7,6 +7,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
+#include "scl/ui/craiseguard.h"
 #include "table/ctabledialogbase.h"
 #include "utils/lobbydatasources.h"
 
@@ -346,6 +347,11 @@ void CAntiBotCodeDialog::formClosed(int result)
 {
     m_closedWith = result;
     m_keyboardKeeper.reset();
+    // The table raised by itself while the player typed here (his turn came) keeps the first press
+    // on it for the prompt he was using: with the prompt gone, his click goes to the table.
+    if (auto* form = qobject_cast<QWidget*>(scl::WIN(this)->qObject()))
+        if (QWidget* owner = form->parentWidget())
+            scl::CRaiseGuard::instance().release(owner->window()->windowHandle());
     if (result != kPassed && result != kYielded && m_attemptIdx > 1)
     {
         m_attemptIdx = 0;

@@ -562,7 +562,6 @@ void CTableDialogCommon::updateAccountButton()
         m_antiBotStartTime = 0;
         m_antiBotAttemptsLeft = 3;
         m_antiBotCarry = {};
-        m_antiBotYieldHands[0] = m_antiBotYieldHands[1] = 0;
         while (!m_playersStatistic.empty())
             m_playersStatistic.pop_back();
         if (hasWindowOf(account))

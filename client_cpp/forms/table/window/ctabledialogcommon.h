@@ -417,9 +417,6 @@ protected:
     bool m_antiBotPromptOpen = false;
     uint32_t m_antiBotPromptHand = 0;
     CAntiBotPromptCarry m_antiBotCarry;
-    // The hands (the drawn one and the room's newest) in which the prompt yielded to the player's
-    // turn: it comes again only in another hand (both 0: it did not yield).
-    uint32_t m_antiBotYieldHands[2] = {0, 0};
     bool m_rebuyTimerShown = false;
     bool m_statisticsTimerStarted = false;
     bool m_seatDoubleClicked = false;
@@ -782,9 +779,6 @@ public:
     int antiBotAttemptsLeft() const { return m_antiBotAttemptsLeft; }
     // The prompt that yielded to the player's turn, carried to its next showing.
     CAntiBotPromptCarry& antiBotCarry() { return m_antiBotCarry; }
-    // Whether a prompt that yielded to a turn waits for another hand than the one drawn, or for the
-    // drawn one to be played out.
-    bool antiBotPutOffInHand(uint32_t drawnHand, bool handOver) const;
     // One item of the seat context menu as the point leaves it: its text id, enabled and ticked
     // states and the data it carries (a game seat; -1: none).
     struct CContextMenuItemState

@@ -717,15 +717,6 @@ bool CTableDialogCommon::isInRange(int64_t value, int64_t minimum, int64_t maxim
 
 // --- the anti-bot prompt -----------------------------------------------------------------------
 
-bool CTableDialogCommon::antiBotPutOffInHand(uint32_t drawnHand, bool handOver) const
-{
-    // A hand played out (scored, its pots awarded) holds no more turns until the next deal: the
-    // pause before it is the player's time to type.
-    if ((m_antiBotYieldHands[0] == 0 && m_antiBotYieldHands[1] == 0) || (handOver && drawnHand != 0))
-        return false;
-    return drawnHand == 0 || drawnHand == m_antiBotYieldHands[0] || drawnHand == m_antiBotYieldHands[1];
-}
-
 void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
 {
     // The call was posted a turn ago: the player may be to act now, another table's prompt may
@@ -761,12 +752,10 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
     m_antiBotPromptHand = 0;
     if (result == CAntiBotCodeDialog::kYielded)
     {
-        // The turn came: the same prompt comes again in the next hand, while the player is not to
-        // act. Within the hand his turns may follow each other too quickly to type a code.
+        // A prompt that yielded counts for nothing: it comes again as the player left it.
         m_antiBotAttemptsLeft = attemptsLeft;
         return;
     }
-    m_antiBotYieldHands[0] = m_antiBotYieldHands[1] = 0;
     if (ITableWindowServices* after = this->services())
         after->antiBotPromptShown();
     if (result == CAntiBotCodeDialog::kPassed)

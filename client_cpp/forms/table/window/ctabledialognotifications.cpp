@@ -51,9 +51,6 @@ extern lum::base::logging::CLogger s_tableCommonLogger;
 namespace
 {
 
-// The table state of a hand played out: scored, its pots awarded, no turn left before the next deal.
-constexpr int32_t kTableHandOver = 3;
-
 std::function<int64_t()>& wallClockSource()
 {
     static std::function<int64_t()> source;
@@ -831,16 +828,8 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
     if (!isWindow())
         return;
     s = &drawingState();
-    // The prompt never holds the table through the player's turn.
-    if (m_antiBotPromptOpen && m_dataHelper->isClientToActNow())
-    {
-        // The turn may be the room's newest hand while an earlier one is drawn: the prompt waits
-        // for a hand that is neither.
-        std::unique_ptr<CClientGameStateBase> latest = s->clone();
-        m_antiBotYieldHands[0] = s->m_gameId;
-        m_antiBotYieldHands[1] = latest && m_dataHelper->latestGameState(*latest) ? latest->m_gameId : 0;
-        CAntiBotCodeDialog::yieldToTurn(m_tableInfo.m_tableId, playerEntryIdx());
-    }
+    // An open prompt stays in front with the keyboard through the turns and deals that come
+    // meanwhile, until it is answered or runs out: the player may be typing its code.
     if (m_dataHelper->isClientInHand(false))
     {
         const int64_t now = wallClockMicroseconds();
@@ -849,8 +838,7 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         else if (ITableWindowServices* services = this->services();
                  services != nullptr && m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
                  now - m_antiBotStartTime >= services->antiBotWaitSeconds() * 1000000 &&
-                 !m_dataHelper->isClientToActNow() &&
-                 !antiBotPutOffInHand(s->m_gameId, s->m_tableState == kTableHandOver))
+                 !m_dataHelper->isClientToActNow())
         {
             if (!services->antiBotPassed())
             {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -594,84 +595,52 @@ TEST_F(TableControlsTest, APromptThatYieldedToTheTurnCountsNoTryAndComesAgain)
     EXPECT_EQ(attempts, (std::vector<int>{0, 0})) << "the same prompt again";
 }
 
-// The prompt closed for the player's turn comes again only once its hand is played out or the next
-// hand is dealt, and he is not to act: within the hand it yielded in, his turns may follow too
-// quickly to type a code.
-TEST_F(TableControlsTest, APromptThatYieldedToTheTurnComesAgainOnlyInTheNextHand)
+// The prompt open as the player's turn comes and as the next hand is dealt stays open with its
+// countdown: the table does not close it, and asks nothing more while it is open.
+TEST_F(TableControlsTest, APromptOpenAsTheTurnComesAndTheNextHandIsDealtStaysOpen)
 {
     int64_t now = int64_t(1000) * 1000000;
     CTableDialogCommon::setWallClockSource([&now] { return now; });
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
-    // The drawn hand, in play or played out, the player to act in it or not, as the window draws it.
-    const auto draw = [this](uint32_t hand, bool toAct, bool over = false)
+    // The drawn hand, the player to act in it or not, as the window draws it.
+    const auto draw = [this](uint32_t hand, bool toAct)
     {
-        seat(Poker::CBaseSeat::kDealt, over ? 3 : 2, toAct ? std::set<int32_t>{2, 3} : std::set<int32_t>{})
-            .m_gameId = hand;
+        seat(Poker::CBaseSeat::kDealt, 2, toAct ? std::set<int32_t>{2, 3} : std::set<int32_t>{}).m_gameId =
+            hand;
         m_window->updateWithDrawingGameState(false, false);
     };
-    std::vector<uint32_t> shownIn;
-    int answer = Poker::forms::CAntiBotCodeDialog::kYielded;
+    int prompts = 0;
+    std::vector<int> closedWhileOpen;
     Poker::forms::tableWindowFactory().antiBotPrompt = [&](Poker::forms::CTableDialog& window, int attempt)
     {
-        EXPECT_EQ(attempt, 0) << "a prompt put off counted as a try";
-        const uint32_t hand = window.dataHelper()->drawingStateBase().m_gameId;
-        shownIn.push_back(hand);
-        // His turn comes while it is open.
-        if (answer == Poker::forms::CAntiBotCodeDialog::kYielded)
-            draw(hand, true);
-        return answer;
+        ++prompts;
+        Poker::forms::CAntiBotCodeDialog dialog(&m_host.m_session, nullptr,
+                                                window.dataHelper()->tableInfo().m_tableId, attempt,
+                                                window.playerEntryIdx());
+        QTimer::singleShot(
+            0,
+            [&]
+            {
+                for (const auto& [hand, toAct] :
+                     {std::pair<uint32_t, bool>{10, true}, {10, false}, {11, false}, {11, true}})
+                {
+                    now += int64_t(2) * 1000000;
+                    draw(hand, toAct);
+                    QApplication::processEvents();
+                    closedWhileOpen.push_back(dialog.closedWith());
+                }
+                dialog.closeForm(Poker::forms::CAntiBotCodeDialog::kPassed);
+            });
+        return dialog.doModal(&window);
     };
     draw(10, false);
     now += int64_t(61) * 1000000;
     draw(10, false);
     QApplication::processEvents();
-    ASSERT_EQ(shownIn, (std::vector<uint32_t>{10})) << "no prompt a minute into play";
-
-    const struct
-    {
-        uint32_t hand;
-        bool toAct;
-        bool over;
-        bool shown;
-    } steps[] = {
-        {10, false, false, false}, // he acted: still the hand it yielded in
-        {10, true, false, false},  {10, false, false, false},
-        {10, false, true, true},  // the hand played out: the pause before the next deal
-        {0, false, false, false}, // between hands
-        {11, true, false, false}, // the next hand, his turn first
-        {11, false, false, true}, // he acted in the next hand
-        {11, false, false, false}, {11, true, false, false},
-        {11, false, false, false}, {12, false, false, true}, // the next hand while others act
-    };
-    size_t expected = shownIn.size();
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE("hand " + std::to_string(step.hand) + (step.toAct ? " to act" : " not to act") +
-                     (step.over ? ", played out" : ""));
-        now += int64_t(1) * 1000000;
-        draw(step.hand, step.toAct, step.over);
-        QApplication::processEvents();
-        expected += step.shown ? 1 : 0;
-        ASSERT_EQ(shownIn.size(), expected);
-        if (step.shown)
-            EXPECT_EQ(shownIn.back(), step.hand);
-        EXPECT_EQ(m_window->antiBotAttemptsLeft(), 3) << "a prompt put off counted as a try";
-    }
-
-    // Answered, it asks no more, in this hand or the next.
-    answer = Poker::forms::CAntiBotCodeDialog::kPassed;
-    draw(13, false);
-    QApplication::processEvents();
-    EXPECT_EQ(shownIn.back(), 13u);
+    EXPECT_EQ(prompts, 1) << "no prompt a minute into play, or more than one";
+    EXPECT_EQ(closedWhileOpen, (std::vector<int>{-2, -2, -2, -2}))
+        << "the table closed the open prompt at the turn or the deal";
     EXPECT_TRUE(m_controls.m_antiBotPassed);
-    const size_t answeredAt = shownIn.size();
-    now += int64_t(120) * 1000000;
-    for (uint32_t hand : {13u, 14u})
-    {
-        draw(hand, false);
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(shownIn.size(), answeredAt);
     CTableDialogCommon::setWallClockSource({});
 }
 
