@@ -739,8 +739,11 @@ void CTableDialog::checkSeatCashTopUp()
             postCall(
                 [this]
                 {
-                    if (canAddChips())
-                        addMoneyButtonClicked();
+                    if (!canAddChips())
+                        return;
+                    m_addChipsOfferOpen = true;
+                    addMoneyButtonClicked();
+                    m_addChipsOfferOpen = m_addChipsOfferOpen && m_seatCashDialogOpen;
                 },
                 true);
         }

@@ -408,6 +408,8 @@ protected:
     // The add-chips dialog was offered for a stack below the table's minimum buy-in (until the
     // stack is back at the minimum).
     bool m_shortStackOffered = false;
+    // The open add-chips dialog is that offer, not one the player asked for with the button.
+    bool m_addChipsOfferOpen = false;
     int m_reentryOfferGameId = 0;
     bool m_tournamentSeated = false;
     int m_antiBotAttemptsLeft = 3;
@@ -683,6 +685,7 @@ public:
     bool clubCheckDone() const { return m_clubCheckDone; }
     bool seatCashDialogOpen() const { return m_seatCashDialogOpen; }
     bool buyInForNewSeat() const { return m_buyInForNewSeat; }
+    bool addChipsOfferOpen() const { return m_addChipsOfferOpen; }
     bool forceBuyInDialog() const { return m_forceBuyInDialog; }
     bool askBuyInOnce() const { return m_askBuyInOnce; }
     uint64_t takingSeatIndex() const { return m_takingSeatIndex; }

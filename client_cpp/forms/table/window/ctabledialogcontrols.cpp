@@ -483,12 +483,14 @@ void CTableDialogCommon::hideActionControls()
 namespace
 {
 
-// The add-chips dialog is modal over the window, centred on the table: left open into the player's
-// turn it hides his plate and the board and holds the action buttons while his clock runs. It goes
-// as cancelled (the button offers chips again after the hand); a new seat's buy-in stays.
+// The add-chips dialog the table offered a short stack is modal over the window, centred on the
+// table: left open into the player's turn it hides his plate and the board and holds the action
+// buttons while his clock runs. It goes as cancelled (the button offers chips again after the
+// hand); a dialog the player opened with the button, or a new seat's buy-in, stays.
 void closeAddChipsDialogForTurn(CTableDialogCommon& window, uint32_t tableId)
 {
-    if (!window.seatCashDialogOpen() || window.buyInForNewSeat() || !window.isWindow())
+    if (!window.seatCashDialogOpen() || !window.addChipsOfferOpen() || window.buyInForNewSeat() ||
+        !window.isWindow())
         return;
     for (scl::IWindow* child : scl::WIN(&window)->childWindows())
     {
@@ -496,7 +498,7 @@ void closeAddChipsDialogForTurn(CTableDialogCommon& window, uint32_t tableId)
         if (dialog != nullptr && dialog->addChips() && dialog->isWindow())
         {
             LUM_LOG_INFO(s_tableCommonLogger,
-                         "The add-chips dialog gives way to the player's turn, table ID = " +
+                         "The add-chips offer gives way to the player's turn, table ID = " +
                              CStringUtf8::fromUInt32(tableId));
             dialog->closeForm(0);
         }

@@ -413,6 +413,7 @@ void CTableDialogCommon::addMoney()
             if (alive.isNull())
                 return;
             m_seatCashDialogOpen = false;
+            m_addChipsOfferOpen = false;
             if (result.result != 1)
                 return;
             m_autoRebuyEnabled = result.autoRebuyEnabled;

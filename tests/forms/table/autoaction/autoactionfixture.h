@@ -44,8 +44,16 @@ public:
         m_calls.push_back(std::string("run it twice ") + (value ? "on" : "off"));
         CTableDialog::setRunItTwice(value);
     }
-    void addMoneyButtonClicked() override { m_calls.push_back("add chips"); }
+    void addMoneyButtonClicked() override
+    {
+        m_calls.push_back("add chips");
+        if (m_openAddChips)
+            CTableDialog::addMoneyButtonClicked();
+    }
     void playSound(int id) override { m_calls.push_back("sound " + std::to_string(id)); }
+
+    // The add-chips calls open the real dialog too.
+    bool m_openAddChips = false;
 
     // The table's own auto-rebuy: the threshold and the amount in big blinds.
     void setTableAutoRebuy(int64_t minimum, int64_t amount)

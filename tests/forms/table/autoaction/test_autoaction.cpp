@@ -740,7 +740,8 @@ TEST_F(AutoActionTest, AStackBelowTheMinimumBuyInOffersToAddChipsOnceBetweenHand
 
 // The add-chips offer of a short stack, still open when the next hand brings the player's turn,
 // gives way to the turn: a dialog modal over the window would hide the plate and the board and
-// hold the action buttons while the clock runs. It closes as cancelled.
+// hold the action buttons while the clock runs. It closes as cancelled. A dialog the player opened
+// with the button stays: he is choosing his chips.
 TEST_F(AutoActionTest, AnOpenAddChipsOfferClosesWhenThePlayersTurnComes)
 {
     Poker::forms::registerSeatCash(Poker::forms::tableWindowFactory());
@@ -759,13 +760,13 @@ TEST_F(AutoActionTest, AnOpenAddChipsOfferClosesWhenThePlayersTurnComes)
             Poker::forms::tableWindowFactory().seatCash = nullptr;
         }
     } disconnect{m_host};
-    CRecordingTable& window = openCash();
-    CClientGameState between = seatedBetweenHands();
-    between.m_seats[0].m_cash = 300;
-    store(window, between);
-    window.CTableDialog::addMoneyButtonClicked();
-    QApplication::processEvents();
-    auto openOffer = [&window]() -> Poker::forms::CSeatCashDialog*
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_minBuyinAmount = 400;
+    table.m_maxBuyinAmount = 1000;
+    m_host.m_model.m_tables.setTableInfoPermanent(table);
+    CRecordingTable& window = open(table);
+    window.m_openAddChips = true;
+    auto openDialog = [&window]() -> Poker::forms::CSeatCashDialog*
     {
         for (Poker::scl::IWindow* child : Poker::scl::WIN(&window)->childWindows())
             if (auto* dialog = dynamic_cast<Poker::forms::CSeatCashDialog*>(child);
@@ -773,26 +774,55 @@ TEST_F(AutoActionTest, AnOpenAddChipsOfferClosesWhenThePlayersTurnComes)
                 return dialog;
         return nullptr;
     };
-    Poker::forms::CSeatCashDialog* offer = openOffer();
-    ASSERT_NE(offer, nullptr) << "the add-chips dialog over the window";
-    ASSERT_TRUE(offer->addChips());
-    QPointer<QObject> alive(offer->qObject());
+    const struct
+    {
+        const char* what;
+        bool offered; // opened by the table for the short stack, else by the player's button
+        bool closes;
+    } cases[] = {{"the table's offer", true, true}, {"the player's own dialog", false, false}};
+    uint32_t game = 80;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CClientGameState between = seatedBetweenHands();
+        between.m_gameId = ++game;
+        between.m_seats[0].m_cash = 300;
+        store(window, between);
+        if (c.offered)
+            window.checkSeatCashTopUp();
+        else
+            window.addMoneyButtonClicked();
+        QApplication::processEvents();
+        Poker::forms::CSeatCashDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr) << "the add-chips dialog over the window";
+        ASSERT_TRUE(dialog->addChips());
+        QPointer<QObject> alive(dialog->qObject());
 
-    // Another seat acts: the offer stays.
-    store(window, handState());
-    window.onGameActionsChanged();
-    QApplication::processEvents();
-    EXPECT_FALSE(alive.isNull()) << "closed before the player's turn";
+        // Another seat acts: the dialog stays.
+        CClientGameState other = handState();
+        other.m_gameId = ++game;
+        other.m_seats[0].m_cash = 300;
+        store(window, other);
+        window.onGameActionsChanged();
+        QApplication::processEvents();
+        EXPECT_FALSE(alive.isNull()) << "closed before the player's turn";
 
-    CClientGameState turn = turnState({1, 3, 9});
-    turn.m_seats[0].m_cash = 300;
-    store(window, turn);
-    window.show(turn, true);
-    window.onGameActionsChanged();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&alive] { return alive.isNull() || !alive->property("visible").toBool(); }, 5000));
-    EXPECT_EQ(openOffer(), nullptr);
-    EXPECT_TRUE(window.canAddChips()) << "the button offers chips again after the hand";
+        CClientGameState turn = turnState({1, 3, 9});
+        turn.m_gameId = game;
+        turn.m_seats[0].m_cash = 300;
+        store(window, turn);
+        window.show(turn, true);
+        window.onGameActionsChanged();
+        const bool gone =
+            QTest::qWaitFor([&alive] { return alive.isNull() || !alive->property("visible").toBool(); },
+                            c.closes ? 5000 : 300);
+        EXPECT_EQ(gone, c.closes);
+        if (!c.closes && !alive.isNull())
+            dialog->closeForm(0);
+        QTest::qWaitFor([&openDialog] { return openDialog() == nullptr; }, 5000);
+        EXPECT_EQ(openDialog(), nullptr);
+        EXPECT_TRUE(window.canAddChips()) << "the button offers chips again after the hand";
+    }
 }
 
 } // namespace autoactiontest
