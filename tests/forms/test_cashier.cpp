@@ -232,6 +232,24 @@ TEST_P(WebCashierTest, LogoutClosesAndReadyReloadsNothing)
     EXPECT_EQ(CCashierHTMLDialog::instance(), nullptr);
 }
 
+// The room tells the balance after a buy-in, a cash-out or a transfer: the open page is asked to
+// show it again (not reloaded, so what the player typed stays); other news asks nothing of it.
+TEST_P(WebCashierTest, AnAccountUpdateAsksThePageForTheBalanceAgain)
+{
+    CCashierHTMLDialog* dialog = CCashierHTMLDialog::openCashier(0, "");
+    dialog->showWindow(true);
+    const size_t before = scripts().size();
+    Poker::cdm::CNotification tables(Poker::cdm::CNotification::ntTablesListUpdated);
+    dialog->queueNotification(&tables);
+    EXPECT_EQ(scripts().size(), before);
+    Poker::cdm::CNotification account(Poker::cdm::CNotification::ntAccountUpdated);
+    dialog->queueNotification(&account);
+    ASSERT_EQ(scripts().size(), before + 1);
+    EXPECT_TRUE(scripts().back().contains("showBalance()")) << scripts().back().toStdString();
+    EXPECT_TRUE(scripts().back().contains("showTransferBalance()")) << scripts().back().toStdString();
+    EXPECT_FALSE(scripts().back().contains("reload")) << scripts().back().toStdString();
+}
+
 TEST_P(WebCashierTest, ButtonsLeaveRefreshAndOpenActions)
 {
     CCashierHTMLDialog* dialog = CCashierHTMLDialog::openCashier(0, "");

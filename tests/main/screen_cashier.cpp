@@ -999,4 +999,127 @@ TEST(CashierFlow, TheCashiersBoxesStayCentredOnItWhenThePlayerClicksTheCashierBe
     }
 }
 
+namespace
+{
+
+// An amount as the cashier's page writes money ("$2,500.00").
+std::string pageMoney(long long amount)
+{
+    return Poker::utils::formatFunds(amount, 'R', true, true, true).toStdString();
+}
+
+// The balance lines of the open cashier's page (its deposit part, its transfer part).
+std::string pageBalances()
+{
+    return programtest::cashierPageScript("document.getElementById('balance').textContent + ' / ' + "
+                                          "document.getElementById('transfer-balance').textContent");
+}
+
+} // namespace
+
+// The player takes a seat at a table with the mouse, opens the cashier (its page shows the purse
+// less the buy-in) and leaves the table with the stand-up button: the balance the page shows
+// follows the cash-out at once, as the lobby's does, the Refresh button never pressed.
+TEST(CashierFlow, TheOpenCashiersBalanceFollowsACashOut)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "50", "--hand-pause-ms", "200"},
+                                        {{kPlayer, kPassword, "", ""}});
+    programtest::copyRoomSite(setup);
+    roomtest::Room& room = setup.room();
+    std::string opened = "(not looked at)";
+    std::string left = "(not looked at)", leftExpected;
+    bool asked = false;
+    const int status = programtest::runLoggedIn(
+        setup, kPlayer, kPassword,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            auto mine = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            const long long before = roomBalance(*mine);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H',
+                                          [](const Poker::CTableInfo& t) {
+                                              return programtest::isOpenTableWithBots(t) &&
+                                                     t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
+                                          });
+            if (table.m_tableId == 0)
+                return 6;
+            const uint32_t tableId = table.m_tableId;
+            if (programtest::openTableWindow(windows, table) == nullptr)
+                return 7;
+            const programtest::SSeatBuyIn buyIn = programtest::buyInAtFreeSeat(tableId);
+            if (!buyIn.okPressed)
+            {
+                opened = "no buy-in: " + buyIn.seen;
+                return 8;
+            }
+            programtest::closeTablePopUp(tableId);
+            // The room took the buy-in from the purse.
+            if (!waitUntil([&] { return roomBalance(*mine) < before; }, roomtest::kLimit))
+            {
+                opened = "the purse kept the buy-in";
+                return 8;
+            }
+            const long long seatedPurse = roomBalance(*mine);
+            if (!openCashier(lobby))
+                return 5;
+            waitUntil(
+                [&]
+                {
+                    opened = pageBalances();
+                    return opened.find('$') != std::string::npos;
+                },
+                roomtest::kLimit);
+
+            // The stand-up button, the question answered yes in the skinned box.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                     modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
+                                 if (!box || !modal->isVisible() || box->m_yesNo == 0)
+                                     return;
+                                 auto* yes = qobject_cast<QAbstractButton*>(
+                                     programtest::widgetOf(Poker::scl::WIN(&box->yesButton())));
+                                 if (!yes || !yes->isVisible())
+                                     return;
+                                 asked = true;
+                                 yes->click();
+                             });
+            answer.start();
+            waitUntil(
+                [&]
+                {
+                    Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
+                    return asked ||
+                           (window != nullptr && programtest::click(window->controlAt("/btn-standup")) &&
+                            waitUntil([&] { return asked; }, std::chrono::seconds(3)));
+                },
+                roomtest::kLimit);
+            // The chips are back in the purse (the room returns them once the seat is free) and the
+            // data model holds it: the page follows.
+            waitUntil(
+                [&]
+                {
+                    const long long purse = roomBalance(*mine);
+                    leftExpected = pageMoney(purse) + " / " + pageMoney(purse);
+                    left = pageBalances();
+                    return purse > seatedPurse && model->account().money('R') == purse &&
+                           left == leftExpected;
+                },
+                roomtest::kLimit);
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << opened;
+    EXPECT_TRUE(asked) << "the stand-up question";
+    EXPECT_NE(opened, leftExpected) << "the cash-out moved the purse";
+    EXPECT_EQ(left, leftExpected) << "the cashier once the player left the table (it showed " << opened
+                                  << " as it opened)";
+}
+
 } // namespace screencashiertest

@@ -419,7 +419,11 @@ void CCashierHTMLDialog::queueNotification(const cdm::CNotification* notificatio
                 CTransferRealMoneyDialog::refusalText(
                     *this, code, isResult ? reply->get<CStringUtf8>("text") : CStringUtf8(), m_sentNick));
     }
-    if (notification->kind() == cdm::CNotification::ntAuthorizationStateUpdated &&
+    // The room told the balance (after a buy-in, a cash-out, a transfer): the page shows it again,
+    // as the lobby does, and keeps what the player typed.
+    if (notification->kind() == cdm::CNotification::ntAccountUpdated && bannerWindowExists())
+        runScriptTemplate("balanceUpdated", {});
+    if (guard && notification->kind() == cdm::CNotification::ntAuthorizationStateUpdated &&
         !webFormsServices().isAuthorized())
         closeDialog(0);
     // The page is not reloaded when the client is ready again: the web-view base is skipped.
