@@ -149,21 +149,6 @@ std::string describe(const std::vector<CShowing>& showings)
     return text;
 }
 
-// Every showing after one that yielded to a turn came in another hand than the one it yielded in,
-// or once that hand was played out (empty), else which did not.
-std::string sameHandShowings(const std::vector<CShowing>& showings)
-{
-    std::string wrong;
-    for (size_t i = 1; i < showings.size(); ++i)
-    {
-        const CShowing& before = showings[i - 1];
-        if (before.closedWith == CAntiBotCodeDialog::kYielded && !showings[i].handOver &&
-            (showings[i].hand == before.handAtClose || showings[i].hand == before.newestAtClose))
-            wrong += " " + std::to_string(i) + " (hand " + std::to_string(showings[i].hand) + ")";
-    }
-    return wrong;
-}
-
 // What the flow saw of the prompts.
 struct CSeen
 {
@@ -200,27 +185,22 @@ struct CSeen
     std::string atPrompt;
     std::string chat;
     bool shot = false;
-    // The shot of the first prompt that came again after yielding to a turn.
+    // The shot of the first prompt that came after the one looked at.
     bool againShot = false;
     // The table decided to ask, and the program was held before the prompt came until the room
     // gave the player his turn (held); whether it did (heldToAct) and in which game.
     bool held = false;
     bool heldToAct = false;
     uint32_t heldGame = 0;
-    // The first prompt closed because the turn came (yielded), the player then to act (toActAtYield);
-    // his click on the table's button after it (clickedAfterYield) and the room's word of it
-    // (actionReached).
-    bool yielded = false;
-    int yields = 0;
-    bool toActAtYield = false;
-    bool clickedAfterYield = false;
+    // The player's click on the table's button after the prompt was answered (clickedAfterAnswer)
+    // and the room's word of it (actionReached).
+    bool clickedAfterAnswer = false;
     bool actionReached = false;
     // Every showing in order, and whether a prompt showed the table's second check.
     std::vector<CShowing> showings;
     bool secondCheck = false;
-    // The wrong code's box showed over the first prompt, and went as the turn came.
+    // The wrong code's box showed over the first prompt.
     bool boxShown = false;
-    bool boxAtYield = false;
     // The player let a turn run out before the first prompt.
     bool ranOut = false;
     // Where the keyboard was while the first prompt waited for it (empty when it came).
@@ -292,8 +272,7 @@ bool typeOnKeyboard(CAntiBotCodeDialog& dialog, const QString& keys, const QStri
     const bool there =
         programtest::waitUntil([&] { return form.isNull() || fieldText() == expected; }, roomtest::kLimit) &&
         !form.isNull();
-    // Return goes to the prompt only while it still has the keyboard: one that yielded to the turn
-    // meanwhile comes again with the typing, and the Return would land on the table.
+    // Return goes to the prompt only while it still has the keyboard: else it would land on the table.
     if (there && thenReturn && QApplication::activeWindow() == form.data())
         programtest::realChord({programtest::realinput::kReturnKey});
     return there;
@@ -387,26 +366,13 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                     // How the showing closed: the text in its field and its countdown then.
                     if (const int result = object.property("sclDlgModalResult").toInt();
                         !seen.showings.empty() && seen.showings.back().closedWith == -2 &&
-                        (result == 0 || result == CAntiBotCodeDialog::kPassed ||
-                         result == CAntiBotCodeDialog::kYielded))
+                        (result == 0 || result == CAntiBotCodeDialog::kPassed))
                     {
                         CShowing& last = seen.showings.back();
                         last.closedWith = result;
                         last.typedAtClose = Poker::scl::WIN(&closing->codeEdit())->text().toStdString();
                         last.elapsedAtClose = closing->elapsedMs();
                         handsAt(kTable, last.handAtClose, last.newestAtClose);
-                    }
-                    // A prompt's close for the turn; for the first, whether the table had the player to act.
-                    if (firstMade &&
-                        object.property("sclDlgModalResult").toInt() == CAntiBotCodeDialog::kYielded)
-                    {
-                        ++seen.yields;
-                        if (seen.prompts == 1 && !seen.yielded)
-                        {
-                            seen.yielded = true;
-                            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                            seen.toActAtYield = window != nullptr && window->dataHelper()->isClientToActNow();
-                        }
                     }
                     if (firstMade)
                         return;
@@ -455,15 +421,6 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                                                       if (isBoxOfPrompt(object))
                                                           seen.boxShown = true;
                                                   });
-            programtest::CEventWatch boxHideWatch(
-                QEvent::Hide,
-                [&](QObject& object)
-                {
-                    if (!isBoxOfPrompt(object) || seen.yielded)
-                        return;
-                    Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-                    seen.boxAtYield = window != nullptr && window->dataHelper()->isClientToActNow();
-                });
             // The table decided to ask (its attempts taken for the posted prompt) and no prompt came
             // yet: the next posted call or timer of the program waits for the room to give the
             // player his turn, as a turn arriving between the decision and the prompt does.
@@ -566,8 +523,8 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         {
                             if (answer == EAnswer::kNever)
                                 return;
-                            // A prompt that came again after a turn it yielded to is answered: the
-                            // player types what its field still lacks of the code.
+                            // A prompt that came after the one looked at is answered: the player
+                            // types what its field still lacks of the code.
                             const QString code = QString::number(dialog->code());
                             const QString there = QString::fromStdString(
                                 Poker::scl::WIN(&dialog->codeEdit())->text().toStdString());
@@ -592,8 +549,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             return;
                         }
                         // Once its first turns have run, the prompt is looked at (found again: it
-                        // may have closed meanwhile, yielding to the turn; the one that comes again
-                        // is looked at then).
+                        // may have closed meanwhile; the one that comes next is looked at then).
                         programtest::waitUntil(
                             []
                             {
@@ -760,8 +716,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                             if (seen.handsAtRunOut < 0 && shown.closedWith == 0)
                                 seen.handsAtRunOut = seen.handsAfter;
                     }
-                    // The retyping ends with the prompt it answered (a prompt that yielded to the
-                    // turn while he typed comes again and is answered then).
+                    // The retyping ends with the prompt it answered.
                     if (answer == EAnswer::kWrongThenRight && seen.retyping == 3 && manager.antiBotAnswered())
                         return true;
                     // Unanswered: until the next check, or two hands past a run-out with no check.
@@ -782,7 +737,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                         return false;
                     }
                     // The turn that waited behind the prompt: the player clicks the table's check or call.
-                    if ((seen.yielded || seen.answeredAtTurn) && !seen.clickedAfterYield)
+                    if (seen.answeredAtTurn && !seen.clickedAfterAnswer)
                     {
                         // He clicks once the table shows him to act.
                         if (!window->dataHelper()->isClientToActNow())
@@ -794,7 +749,7 @@ void playThrough(const std::vector<std::string>& roomArgs, EAnswer answer, CSeen
                                 (button->action() != 2 && button->action() != 3))
                                 continue;
                             const size_t before = countOf(setup.room().conversation(), "PlayEx");
-                            seen.clickedAfterYield = programtest::realClick(shown);
+                            seen.clickedAfterAnswer = programtest::realClick(shown);
                             seen.actionReached = programtest::waitUntil(
                                 [&] { return countOf(setup.room().conversation(), "PlayEx") > before; },
                                 roomtest::kLimit);
@@ -845,8 +800,7 @@ TEST(TableAntiBotFlow, ThePromptComesInFrontWithTheKeyboardAndOnceAnsweredNoTabl
     EXPECT_TRUE(seen.shot);
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    // A turn that came before the code was typed puts the prompt off to the next hand.
-    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
+    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
 }
 
 TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesStaysAndOnceAnsweredThePlayersClickReachesTheRoom)
@@ -868,7 +822,7 @@ TEST(TableAntiBotFlow, APromptOpenAsTheTurnComesStaysAndOnceAnsweredThePlayersCl
     EXPECT_TRUE(seen.answered) << "the code typed at the turn did not answer the prompt"
                                << describe(seen.showings);
     EXPECT_EQ(seen.prompts, 1) << "the prompt went and came again" << describe(seen.showings);
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
+    EXPECT_TRUE(seen.clickedAfterAnswer) << "no check or call button after the prompt was answered";
     EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
@@ -895,7 +849,7 @@ TEST(TableAntiBotFlow, ATurnArrivingBeforeThePromptPutsItOffToTheNextStateHeIsNo
     EXPECT_TRUE(seen.answered) << "the typed code did not answer the prompt";
     EXPECT_EQ(seen.chat.find(kFoldLine), std::string::npos) << "a hand was folded: " << seen.chat;
     EXPECT_GT(seen.handsAfter, 3) << "the play did not go on after the prompt";
-    EXPECT_EQ(seen.prompts, 1 + seen.yields) << "a table asked again after the prompt was answered";
+    EXPECT_EQ(seen.prompts, 1) << "a table asked again after the prompt was answered";
 }
 
 TEST(TableAntiBotFlow, TheHalfCodeTypedBeforeTheTurnStaysAndTheRestTypedAtTheTurnAnswersThePrompt)
@@ -915,7 +869,7 @@ TEST(TableAntiBotFlow, TheHalfCodeTypedBeforeTheTurnStaysAndTheRestTypedAtTheTur
     EXPECT_EQ(shown.closedWith, CAntiBotCodeDialog::kPassed) << describe(seen.showings);
     EXPECT_TRUE(seen.answered) << "the rest of the code typed did not answer the prompt"
                                << describe(seen.showings);
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
+    EXPECT_TRUE(seen.clickedAfterAnswer) << "no check or call button after the prompt was answered";
     EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
@@ -938,7 +892,7 @@ TEST(TableAntiBotFlow, TheWrongCodesBoxOpenAsTheTurnComesStaysAndAfterItTheRight
     EXPECT_EQ(seen.retyping, 3) << "the box was not closed, or the prompt went with it";
     EXPECT_TRUE(seen.retypedThere) << "the keys typed after the box did not reach the code's field";
     EXPECT_TRUE(seen.answered) << "the right code did not answer the prompt" << describe(seen.showings);
-    EXPECT_TRUE(seen.clickedAfterYield) << "no check or call button after the prompt was answered";
+    EXPECT_TRUE(seen.clickedAfterAnswer) << "no check or call button after the prompt was answered";
     EXPECT_TRUE(seen.actionReached) << "the click on the table's button did not reach the room";
     EXPECT_FALSE(seen.foldLine) << "a hand was folded while the prompt was open: " << seen.chat;
 }
@@ -1047,8 +1001,6 @@ TEST(TableAntiBotFlow, APromptThatRanOutIsCountedAndTheRoomsOnePromptASessionHol
                                    << describe(seen.showings);
     EXPECT_EQ(seen.showings.back().closedWith, 0) << describe(seen.showings);
     EXPECT_EQ(seen.counted, 1) << "the prompt that ran out was not counted";
-    EXPECT_EQ(sameHandShowings(seen.showings), "")
-        << "the prompt came again in the hand it yielded in" << describe(seen.showings);
     EXPECT_FALSE(seen.answered);
 }
 
@@ -1133,8 +1085,7 @@ TEST(TableAntiBotFlow, AtAnOpenFaceTableThePromptStaysThroughTheQuickTurnsUntilI
                     if (closing == nullptr || showings.empty() || showings.back().closedWith != -2)
                         return;
                     const int result = object.property("sclDlgModalResult").toInt();
-                    if (result != 0 && result != CAntiBotCodeDialog::kPassed &&
-                        result != CAntiBotCodeDialog::kYielded)
+                    if (result != 0 && result != CAntiBotCodeDialog::kPassed)
                         return;
                     CShowing& last = showings.back();
                     last.closedWith = result;

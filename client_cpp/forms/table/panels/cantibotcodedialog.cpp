@@ -12,7 +12,6 @@
 #include "utils/lobbydatasources.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
@@ -20,7 +19,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <functional>
 
 namespace Poker::forms
@@ -103,10 +101,9 @@ private:
 } // namespace
 
 CAntiBotCodeDialog::CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                       uint32_t tableId, int attemptIdx, int entryIdx,
-                                       const CAntiBotPromptCarry& carried)
+                                       uint32_t tableId, int attemptIdx, int entryIdx)
     : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true), m_tableId(tableId), m_attemptIdx(attemptIdx),
-      m_entryIdx(entryIdx), m_startTime(tableSidePanelServices().monotonicMicroseconds()), m_carry(carried),
+      m_entryIdx(entryIdx), m_startTime(tableSidePanelServices().monotonicMicroseconds()),
       m_lblInfo(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_edtCode(scl::IEdit::createInstance(subsystem(), this)),
       m_btnOk(scl::IButton::createInstance(subsystem(), this)),
@@ -122,47 +119,6 @@ CAntiBotCodeDialog::~CAntiBotCodeDialog()
     destroyWindow();
     if (sm_shown == this)
         sm_shown = nullptr;
-}
-
-void CAntiBotCodeDialog::yieldToTurn(uint32_t tableId, int entryIdx)
-{
-    CAntiBotCodeDialog* shown = sm_shown;
-    if (shown == nullptr || shown->m_tableId != tableId || shown->m_entryIdx != entryIdx ||
-        !shown->isWindow() || shown->m_closedWith != -2 || shown->m_checkPending)
-        return;
-    shown->killTimer(kCountdownTimer);
-    shown->killTimer(kCheckTimer);
-    // Its time ran out before the countdown's tick said so: a failed prompt, not one put off. The
-    // time counts every showing in full, the last second granted at the start included.
-    const int64_t used =
-        tableSidePanelServices().monotonicMicroseconds() - shown->m_startTime + shown->m_unshownMicros;
-    if (used >= int64_t(kTimeLimitMs) * 1000)
-    {
-        shown->closeForm(0);
-        return;
-    }
-    // The player comes back to the same prompt: the code he reads, what he typed, the time left.
-    shown->m_carry.code = shown->m_code;
-    shown->m_carry.typed = scl::WIN(shown->m_edtCode.get())->isWindow()
-                               ? scl::WIN(shown->m_edtCode.get())->text()
-                               : CStringUtf8();
-    shown->m_carry.usedMicros = used;
-    // A box the prompt shows over itself (the wrong code's) goes with it: left open, it would hold
-    // the table through the turn with no prompt to be seen.
-    if (auto* form = qobject_cast<QWidget*>(scl::WIN(shown)->qObject()))
-        for (QWidget* top : QApplication::topLevelWidgets())
-        {
-            auto* box = qobject_cast<QDialog*>(top);
-            if (box == nullptr || box == form || !box->isVisible())
-                continue;
-            for (QObject* owner = box->parent(); owner != nullptr; owner = owner->parent())
-                if (owner == form)
-                {
-                    box->reject();
-                    break;
-                }
-        }
-    shown->closeForm(kYielded);
 }
 
 gui::CResLoader& CAntiBotCodeDialog::resLoader() const
@@ -207,8 +163,7 @@ void CAntiBotCodeDialog::InitDialog()
     QTimer::singleShot(0, scl::WIN(this)->qObject(),
                        [this]
                        {
-                           // A prompt closed meanwhile (it yielded to a turn that came at once)
-                           // is not shown again.
+                           // A prompt closed meanwhile is not brought forward.
                            if (m_closedWith != -2)
                                return;
                            takeKeyboard();
@@ -222,22 +177,6 @@ void CAntiBotCodeDialog::InitDialog()
                                                                    });
     scl::WIN(m_edtCode.get())->setFocus();
     m_lblCode->m_noise = true;
-    if (m_carry.code != 0)
-    {
-        // The prompt that yielded to the turn: its code, the typing and the seconds it had left.
-        m_code = m_carry.code;
-        drawCode();
-        scl::WIN(m_edtCode.get())->setText(m_carry.typed);
-        m_edtCode->deselect();
-        // At least its last second is shown: the prompt does not close while it starts.
-        const int64_t used = std::clamp<int64_t>(m_carry.usedMicros, 0, int64_t(kTimeLimitMs - 1000) * 1000);
-        m_unshownMicros = std::max<int64_t>(m_carry.usedMicros - used, 0);
-        m_startTime = tableSidePanelServices().monotonicMicroseconds() - used;
-        m_carry = {};
-        setTimer(kCountdownTimer, 1000, true);
-        countdown();
-        return;
-    }
     setTimer(kCountdownTimer, 1000, true);
     countdown();
     generateCode();
@@ -250,8 +189,7 @@ void CAntiBotCodeDialog::takeKeyboard()
     if (!scl::WIN(m_edtCode.get())->isWindow())
         return;
     scl::WIN(m_edtCode.get())->setFocus();
-    // The typing carried from before the turn goes on after its last digit, not replaced by the
-    // next key.
+    // Typing goes on after its last digit when the keyboard comes back, not replaced by the next key.
     m_edtCode->deselect();
 }
 
@@ -299,14 +237,12 @@ bool CAntiBotCodeDialog::formMayClose()
     if (modalResult() != 1)
         return true;
     // Checked a moment later; a second OK within the delay restarts the wait and checks once.
-    m_checkPending = true;
     setTimer(kCheckTimer, kCheckDelayMs, false);
     return false;
 }
 
 void CAntiBotCodeDialog::checkCode()
 {
-    m_checkPending = false;
     if (scl::WIN(m_edtCode.get())->text() == CStringUtf8::fromInt64(m_code))
     {
         closeForm(kPassed);
@@ -352,7 +288,7 @@ void CAntiBotCodeDialog::formClosed(int result)
     if (auto* form = qobject_cast<QWidget*>(scl::WIN(this)->qObject()))
         if (QWidget* owner = form->parentWidget())
             scl::CRaiseGuard::instance().release(owner->window()->windowHandle());
-    if (result != kPassed && result != kYielded && m_attemptIdx > 1)
+    if (result != kPassed && m_attemptIdx > 1)
     {
         m_attemptIdx = 0;
         const utils::ILobbyDataSources* sources = utils::lobbyDataSources();

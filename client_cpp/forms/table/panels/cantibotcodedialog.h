@@ -1,11 +1,8 @@
 #pragma once
 // The anti-bot prompt: a four-digit code drawn as a noisy picture, to be typed within 15 seconds.
-// Result 5 when the code was typed right, 0 on time out, cancel or a failed start, 6 when the
-// player's turn came at its table (no failed prompt: it comes again after his action with the same
-// code, his typing and the seconds it had left). The third failed prompt at a table closes that
-// table's window (result -1).
+// Result 5 when the code was typed right, 0 on time out, cancel or a failed start. The third failed
+// prompt at a table closes that table's window (result -1).
 
-#include "forms/table/panels/antibotpromptcarry.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
@@ -26,7 +23,6 @@ public:
     using gui::CSkinLS::hasText;
 
     static constexpr int kPassed = 5;
-    static constexpr int kYielded = 6;
     static constexpr int kCountdownTimer = 8392;
     static constexpr int kCheckTimer = 8393;
     static constexpr int kCheckDelayMs = 200;
@@ -36,16 +32,13 @@ public:
     static constexpr int kRefreshId = 11503;
     static constexpr int kCodeId = 11504;
 
-    // attemptIdx: this prompt's number at the table (0 to 2); entryIdx: the player's entry there;
-    // carried: the same prompt that yielded to a turn before (its code not 0), shown as it was left.
+    // attemptIdx: this prompt's number at the table (0 to 2); entryIdx: the player's entry there.
     CAntiBotCodeDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, uint32_t tableId,
-                       int attemptIdx, int entryIdx, const CAntiBotPromptCarry& carried = {});
+                       int attemptIdx, int entryIdx);
     ~CAntiBotCodeDialog() override;
 
     // Set while a prompt exists anywhere in the client.
     static bool isShown() { return sm_shown != nullptr; }
-    // The player's turn came at the table of the entry: its open prompt closes with kYielded.
-    static void yieldToTurn(uint32_t tableId, int entryIdx);
 
     lum::base::CStringUtf8 skinPath() const override { return "/anti-bot-code"; }
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
@@ -62,8 +55,6 @@ public:
     // The result the dialog closed with (-2 while open).
     int closedWith() const { return m_closedWith; }
     int elapsedMs() const { return m_elapsedMs; }
-    // After a close with kYielded: the prompt as the player left it, for its next showing.
-    const CAntiBotPromptCarry& carry() const { return m_carry; }
     scl::IEdit& codeEdit() const { return *m_edtCode; }
     scl::IStatic& infoLabel() const { return *m_lblInfo; }
     scl::CWidgetNoisyGraphicsText& codePicture() const { return *m_lblCode; }
@@ -85,12 +76,7 @@ private:
     int m_attemptIdx;
     int m_entryIdx;
     int64_t m_startTime = 0;
-    // Carried time beyond the countdown's start (its last second is shown however much was used).
-    int64_t m_unshownMicros = 0;
     int m_closedWith = -2;
-    CAntiBotPromptCarry m_carry;
-    // OK was pressed and the code is checked a moment later: the answer is not put off.
-    bool m_checkPending = false;
     std::unique_ptr<scl::IStatic> m_lblInfo;
     std::unique_ptr<scl::IEdit> m_edtCode;
     std::unique_ptr<scl::IButton> m_btnOk, m_btnCancel, m_btnRefresh;

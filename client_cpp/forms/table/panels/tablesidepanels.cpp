@@ -13,8 +13,6 @@
 #include "gui/base/cresloader.h"
 #include "table/cgamedatahelperbase.h"
 
-#include <QPointer>
-
 namespace Poker::forms
 {
 
@@ -94,14 +92,8 @@ void registerTableSidePanels(CTableWindowFactory& factory)
         window.bringToFrontUnasked();
         CAntiBotCodeDialog dialog(window.notificationSink().dataModelPtr(), window.notificationPump(),
                                   helper != nullptr ? helper->tableInfo().m_tableId : 0, attempt,
-                                  window.playerEntryIdx(), window.antiBotCarry());
-        QPointer<QObject> guard(window.qObject());
-        const int result = dialog.doModal(&window);
-        // A prompt that yielded to the turn comes again as the player left it.
-        if (!guard.isNull())
-            window.antiBotCarry() =
-                result == CAntiBotCodeDialog::kYielded ? dialog.carry() : CAntiBotPromptCarry{};
-        return result;
+                                  window.playerEntryIdx());
+        return dialog.doModal(&window);
     };
     factory.layoutMenu = [](CTableDialog& window, bool chinese)
     {

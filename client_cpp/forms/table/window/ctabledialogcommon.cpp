@@ -561,7 +561,6 @@ void CTableDialogCommon::updateAccountButton()
     {
         m_antiBotStartTime = 0;
         m_antiBotAttemptsLeft = 3;
-        m_antiBotCarry = {};
         while (!m_playersStatistic.empty())
             m_playersStatistic.pop_back();
         if (hasWindowOf(account))

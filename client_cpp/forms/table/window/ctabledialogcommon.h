@@ -5,7 +5,6 @@
 // opened on it, the one-second watchdog timer and the virtual operations through which the two
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
-#include "forms/table/panels/antibotpromptcarry.h"
 #include "forms/table/play/itablecontrolsservices.h"
 #include "forms/table/seat/ctablebuyinrange.h"
 #include "forms/table/window/itableroadservices.h"
@@ -418,7 +417,6 @@ protected:
     // or one already folded when the prompt came (0: none).
     bool m_antiBotPromptOpen = false;
     uint32_t m_antiBotPromptHand = 0;
-    CAntiBotPromptCarry m_antiBotCarry;
     bool m_rebuyTimerShown = false;
     bool m_statisticsTimerStarted = false;
     bool m_seatDoubleClicked = false;
@@ -780,8 +778,6 @@ public:
     static bool isInRange(int64_t value, int64_t minimum, int64_t maximum);
     void resetAntiBotWait() { m_antiBotStartTime = 0; }
     int antiBotAttemptsLeft() const { return m_antiBotAttemptsLeft; }
-    // The prompt that yielded to the player's turn, carried to its next showing.
-    CAntiBotPromptCarry& antiBotCarry() { return m_antiBotCarry; }
     // One item of the seat context menu as the point leaves it: its text id, enabled and ticked
     // states and the data it carries (a game seat; -1: none).
     struct CContextMenuItemState

@@ -752,12 +752,6 @@ void CTableDialogCommon::showAntiBotPrompt(int attemptsLeft)
         return;
     m_antiBotPromptOpen = false;
     m_antiBotPromptHand = 0;
-    if (result == CAntiBotCodeDialog::kYielded)
-    {
-        // A prompt that yielded counts for nothing: it comes again as the player left it.
-        m_antiBotAttemptsLeft = attemptsLeft;
-        return;
-    }
     if (ITableWindowServices* after = this->services())
         after->antiBotPromptShown();
     if (result == CAntiBotCodeDialog::kPassed)

@@ -576,25 +576,6 @@ TEST_F(TableControlsTest, AFailedAntiBotPromptLeavesOneTryLessAndRestartsTheWait
     EXPECT_EQ(attempts, (std::vector<int>{0, 1}));
 }
 
-TEST_F(TableControlsTest, APromptThatYieldedToTheTurnCountsNoTryAndComesAgain)
-{
-    std::vector<int> attempts;
-    int answer = Poker::forms::CAntiBotCodeDialog::kYielded;
-    Poker::forms::tableWindowFactory().antiBotPrompt = [&](Poker::forms::CTableDialog&, int attempt)
-    {
-        attempts.push_back(attempt);
-        return answer;
-    };
-    ASSERT_NE(open(m_host.cashTable(6)), nullptr);
-    m_window->showAntiBotPrompt(3);
-    EXPECT_EQ(m_window->antiBotAttemptsLeft(), 3) << "the prompt the turn closed is not a failed one";
-    EXPECT_FALSE(m_controls.m_antiBotPassed);
-    answer = 5;
-    m_window->showAntiBotPrompt(3);
-    EXPECT_TRUE(m_controls.m_antiBotPassed);
-    EXPECT_EQ(attempts, (std::vector<int>{0, 0})) << "the same prompt again";
-}
-
 // The prompt open as the player's turn comes and as the next hand is dealt stays open with its
 // countdown: the table does not close it, and asks nothing more while it is open.
 TEST_F(TableControlsTest, APromptOpenAsTheTurnComesAndTheNextHandIsDealtStaysOpen)

@@ -328,15 +328,18 @@ TEST_F(SidePanelsScreen, ThePromptsTableComesForwardBeneathAWindowTheProgramKeep
                              return;
                          promptSeen = true;
                          atKeptWhileOpen = QApplication::topLevelAt(onKept);
-                         Poker::forms::CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId,
-                                                                       window->playerEntryIdx());
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                             if (auto* prompt = dynamic_cast<Poker::forms::CAntiBotCodeDialog*>(
+                                     Poker::scl::IWindow::windowFromQObject(top));
+                                 prompt != nullptr && prompt->closedWith() == -2)
+                                 prompt->closeForm(0);
                      });
     look.start();
     const int result = Poker::forms::tableWindowFactory().antiBotPrompt(*window, 1);
     look.stop();
     settle();
     EXPECT_TRUE(promptSeen);
-    EXPECT_EQ(result, Poker::forms::CAntiBotCodeDialog::kYielded);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(atKeptWhileOpen, keptWidget) << "the table came over the window kept above it";
     EXPECT_EQ(QApplication::topLevelAt(onKept), keptWidget) << "the table stayed over the window";
     keptWidget->close();

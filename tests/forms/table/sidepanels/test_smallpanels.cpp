@@ -323,114 +323,15 @@ private:
     const Poker::scl::IWindow& m_form;
 };
 
-TEST_F(AntiBotTest, APromptTheTurnClosesBeforeItCameForwardIsNotShownAgain)
+TEST_F(AntiBotTest, APromptClosedBeforeItCameForwardIsNotShownAgain)
 {
-    // The turn is drawn in the prompt's first turn of events, before its own call to come forward.
+    // It closes in its first turn of events, before its own call to come forward.
     m_services.m_random = {4, 0, 2, 7};
     CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 0, 1);
     CShowCounter shows(dialog);
-    QTimer::singleShot(0, [] { CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1); });
-    EXPECT_EQ(dialog.doModal(nullptr), CAntiBotCodeDialog::kYielded);
+    QTimer::singleShot(0, [&dialog] { dialog.closeForm(0); });
+    EXPECT_EQ(dialog.doModal(nullptr), 0);
     EXPECT_EQ(shows.m_shows, 1) << "the closed prompt came forward again";
-}
-
-// A prompt that yielded to the turn hands on its code, the typing and its time; built with them it
-// draws no new code, keeps the typing (not selected, so the next key goes on after it) and counts on
-// from the time used; a carried time that has run out closes it at once as a failed prompt.
-TEST_F(AntiBotTest, APromptThatYieldedComesAgainWithItsCodeTypingAndTimeLeft)
-{
-    Poker::forms::CAntiBotPromptCarry carried;
-    {
-        auto first = make(0);
-        ASSERT_TRUE(first->isWindow());
-        Poker::scl::WIN(&first->codeEdit())->setText("40");
-        tick(*first, 4);
-        m_services.m_monotonic += 500000;
-        CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1);
-        EXPECT_EQ(first->closedWith(), CAntiBotCodeDialog::kYielded);
-        carried = first->carry();
-    }
-    EXPECT_EQ(carried.code, 4027);
-    EXPECT_EQ(carried.typed.toStdString(), "40");
-    EXPECT_EQ(carried.usedMicros, 4500000);
-
-    m_services.m_random = {9, 9, 9, 9};
-    CAntiBotCodeDialog again(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 0, 1, carried);
-    again.createTopLevelForm(nullptr);
-    again.showWindowImmediately(true);
-    ASSERT_TRUE(again.isWindow());
-    EXPECT_EQ(again.code(), 4027) << "a new code was drawn";
-    EXPECT_EQ(Poker::scl::WIN(&again.codeEdit())->text().toStdString(), "40");
-    EXPECT_EQ(again.codeEdit().selectionLength(), 0);
-    EXPECT_EQ(info(again), "Type the code: 11 s left · check 1 of 3, 2 more");
-    tick(again, 1);
-    EXPECT_NE(info(again).find(": 10 s left"), std::string::npos) << info(again);
-    Poker::scl::WIN(&again.codeEdit())->setText("4027");
-    again.setModalResult(1);
-    EXPECT_FALSE(again.formMayClose());
-    ASSERT_TRUE(Poker::testsupport::fireTimer(again, CAntiBotCodeDialog::kCheckTimer));
-    EXPECT_EQ(again.closedWith(), CAntiBotCodeDialog::kPassed);
-}
-
-TEST_F(AntiBotTest, APromptWhoseTimeRanOutAsTheTurnCameFailsRatherThanYields)
-{
-    // The countdown's tick is late: the turn comes after the fifteen seconds.
-    auto late = make(0);
-    ASSERT_TRUE(late->isWindow());
-    tick(*late, 14);
-    m_services.m_monotonic += 1200000;
-    CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1);
-    EXPECT_EQ(late->closedWith(), 0);
-    late.reset();
-
-    // A carried time at the limit still shows the last second, then fails as a prompt does.
-    Poker::forms::CAntiBotPromptCarry carried;
-    carried.code = 4027;
-    carried.usedMicros = int64_t(CAntiBotCodeDialog::kTimeLimitMs) * 1000;
-    CAntiBotCodeDialog again(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 1, 1, carried);
-    again.createTopLevelForm(nullptr);
-    again.showWindowImmediately(true);
-    ASSERT_TRUE(again.isWindow());
-    EXPECT_EQ(info(again), "Type the code: 1 s left · check 2 of 3, 1 more");
-    tick(again, 1);
-    EXPECT_EQ(again.closedWith(), 0);
-}
-
-// Turns that come quicker than the prompt's last second (a fast open-face table's) close each
-// showing early: the time carried from one to the next is the whole time shown, so the prompt runs
-// out after fifteen seconds on screen in all and fails, however short each showing was.
-TEST_F(AntiBotTest, APromptYieldingAgainAndAgainRunsOutOnTheTimeItWasShownInAll)
-{
-    struct CCase
-    {
-        int64_t carriedMicros;
-        int64_t shownMicros;
-        int closedWith;
-        int64_t carriedOn; // the time carried to the next showing (when it yielded)
-    };
-    const CCase cases[] = {
-        {13000000, 700000, CAntiBotCodeDialog::kYielded, 13700000},
-        {14100000, 300000, CAntiBotCodeDialog::kYielded, 14400000},
-        {14400000, 700000, 0, 0},
-        {14900000, 200000, 0, 0},
-        {int64_t(CAntiBotCodeDialog::kTimeLimitMs) * 1000, 100000, 0, 0},
-        {20000000, 100000, 0, 0},
-    };
-    for (const CCase& c : cases)
-    {
-        Poker::forms::CAntiBotPromptCarry carried;
-        carried.code = 4027;
-        carried.usedMicros = c.carriedMicros;
-        CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 0, 1, carried);
-        dialog.createTopLevelForm(nullptr);
-        dialog.showWindowImmediately(true);
-        ASSERT_TRUE(dialog.isWindow()) << c.carriedMicros;
-        m_services.m_monotonic += c.shownMicros;
-        CAntiBotCodeDialog::yieldToTurn(kavtest::CTableHost::kTableId, 1);
-        EXPECT_EQ(dialog.closedWith(), c.closedWith) << c.carriedMicros << " + " << c.shownMicros;
-        if (c.closedWith == CAntiBotCodeDialog::kYielded)
-            EXPECT_EQ(dialog.carry().usedMicros, c.carriedOn) << c.carriedMicros << " + " << c.shownMicros;
-    }
 }
 
 } // namespace sidepanelstest
