@@ -211,22 +211,11 @@ TEST_F(TableDialogTest, WithoutStatisticsTheInformationTabTakesTheStatisticsTabs
 // within the box, in English and German ("Willkommen am Tisch…" stood clipped under the tabs).
 TEST_F(TableDialogTest, TheInformationTabShowsItsWholeTextInEnglishAndGerman)
 {
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
-    struct CEnglishAgain
-    {
-        Poker::CLocalizedStringBundle& skin;
-        ~CEnglishAgain()
-        {
-            skin.setSuffix("");
-            Poker::CLocalizedStringBundle::instance().setSuffix("");
-        }
-    } english{skin};
+    kavtest::CTableLanguage english;
     for (const char* language : {"", "de"})
     {
         SCOPED_TRACE(language);
-        skin.setSuffix(language);
-        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        kavtest::CTableLanguage::set(language);
         CTableDialog* window = m_host.open(m_host.cashTable());
         ASSERT_NE(window, nullptr);
         window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btntabinfo")));

@@ -1074,30 +1074,16 @@ TEST(CashierFlow, TheOpenCashiersBalanceFollowsACashOut)
 
             // The stand-up button, the question answered yes in the skinned box.
             QTimer answer;
-            answer.setInterval(20);
-            QObject::connect(&answer, &QTimer::timeout,
-                             [&]
-                             {
-                                 QWidget* modal = QApplication::activeModalWidget();
-                                 auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
-                                     modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
-                                 if (!box || !modal->isVisible() || box->m_yesNo == 0)
-                                     return;
-                                 auto* yes = qobject_cast<QAbstractButton*>(
-                                     programtest::widgetOf(Poker::scl::WIN(&box->yesButton())));
-                                 if (!yes || !yes->isVisible())
-                                     return;
-                                 asked = true;
-                                 yes->click();
-                             });
-            answer.start();
+            QStringList answered;
+            programtest::answerBoxesYes(answer, answered);
+            const auto askedNow = [&] { return asked = asked || !answered.isEmpty(); };
             waitUntil(
                 [&]
                 {
                     Poker::forms::CTableDialog* window = programtest::tableWindow(tableId);
-                    return asked ||
+                    return askedNow() ||
                            (window != nullptr && programtest::click(window->controlAt("/btn-standup")) &&
-                            waitUntil([&] { return asked; }, std::chrono::seconds(3)));
+                            waitUntil(askedNow, std::chrono::seconds(3)));
                 },
                 roomtest::kLimit);
             // The chips are back in the purse (the room returns them once the seat is free) and the

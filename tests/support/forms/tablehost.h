@@ -22,7 +22,10 @@
 #include "testcurrencies.h"
 
 #include "clientcore/appmanager/cappgameoptions.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/table/window/ctabledialog.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +40,22 @@ namespace kavtest
 // The window's requests as "SubscribeTournament <id>", "PlayerInTournamentStatusRequest <id> <entry>",
 // "getClubTableParticipationRequestList <club> <table>", "GetHandsHistory <table>", and the game
 // server asked for as "server <kind> <id>".
+// The table skin's and the program's strings in a language for a test's scope, English again
+// when it ends.
+class CTableLanguage
+{
+public:
+    explicit CTableLanguage(const char* suffix = "") { set(suffix); }
+    ~CTableLanguage() { set(""); }
+    CTableLanguage(const CTableLanguage&) = delete;
+    CTableLanguage& operator=(const CTableLanguage&) = delete;
+    static void set(const char* suffix)
+    {
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings.setSuffix(suffix);
+        Poker::CLocalizedStringBundle::instance().setSuffix(suffix);
+    }
+};
+
 class CRecordingTableServices : public Poker::forms::ITableWindowServices
 {
 public:

@@ -94,19 +94,7 @@ TEST_F(SidePanelsScreen, TableInformation)
 // every row's words whole, the tab's text from its first line under the tab row.
 TEST_F(SidePanelsScreen, TableInformationInGerman)
 {
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
-    skin.setSuffix("de");
-    Poker::CLocalizedStringBundle::instance().setSuffix("de");
-    struct CEnglishAgain
-    {
-        Poker::CLocalizedStringBundle& skin;
-        ~CEnglishAgain()
-        {
-            skin.setSuffix("");
-            Poker::CLocalizedStringBundle::instance().setSuffix("");
-        }
-    } english{skin};
+    kavtest::CTableLanguage language("de");
     CRecordingTableWindow* window = open(m_host.cashTable(6, 'H', 'U'));
     ASSERT_NE(window, nullptr);
     m_host.m_model.m_tables.setBuyInRange(kavtest::CTableHost::kTableId, 200, 2000);
@@ -403,19 +391,7 @@ TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
 // text room, the labels without a cut.
 TEST_F(SidePanelsScreen, InsuranceTextsShowWholeInGerman)
 {
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
-    skin.setSuffix("de");
-    Poker::CLocalizedStringBundle::instance().setSuffix("de");
-    struct CEnglishAgain
-    {
-        Poker::CLocalizedStringBundle& skin;
-        ~CEnglishAgain()
-        {
-            skin.setSuffix("");
-            Poker::CLocalizedStringBundle::instance().setSuffix("");
-        }
-    } english{skin};
+    kavtest::CTableLanguage language("de");
     m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4.5f, 4};
     m_services.m_products = {roomTimeProduct()};
     CRecordingTableWindow* window = open(m_host.cashTable());

@@ -177,23 +177,12 @@ TEST_F(InfoListsTest, TableRowsFollowTheGameFamily)
 // Hold'em and a Chinese-poker table ("Gebührenregeln ansehen" was cut to "Gebührenregeln anse…").
 TEST_F(InfoListsTest, TableRowsShowTheirWordsWholeInEnglishAndGerman)
 {
-    Poker::CLocalizedStringBundle& skin =
-        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
-    struct CEnglishAgain
-    {
-        Poker::CLocalizedStringBundle& skin;
-        ~CEnglishAgain()
-        {
-            skin.setSuffix("");
-            Poker::CLocalizedStringBundle::instance().setSuffix("");
-        }
-    } english{skin};
+    kavtest::CTableLanguage english;
     for (const char* language : {"", "de"})
         for (int32_t game : {'H', 'N'})
         {
             SCOPED_TRACE(std::string(language) + " " + char(game));
-            skin.setSuffix(language);
-            Poker::CLocalizedStringBundle::instance().setSuffix(language);
+            kavtest::CTableLanguage::set(language);
             Poker::CTableInfoPermanent table = m_host.cashTable(6, game, 'U');
             m_host.m_model.m_tables.setBuyInRange(table.m_tableId, 400000, 2000000);
             CTableInfoPanel* panel = openTableInfo(table);
