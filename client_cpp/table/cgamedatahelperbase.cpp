@@ -560,25 +560,9 @@ CStringUtf8 CGameDataHelperBase::formatFunds(int64_t amount, const CTableInfoPer
             bb = 1;
         return amountInBBText(amount, bb, lookupCurrencyInfo(amountMoneyType(table))) + " BB";
     }
-    if (table.m_tour == 0)
-        return formatCashMoney(amount, table.m_moneyType, currencyFormat);
-    return utils::formatFunds(amount, amountMoneyType(table), currencyFormat, true, false);
-}
-
-CStringUtf8 CGameDataHelperBase::formatCashMoney(int64_t amount, int32_t moneyType, bool currencyFormat)
-{
     // Cash tables show the zero fraction ("$5.00"); a currency without shown decimals has none.
-    const bool zeroFraction = lookupCurrencyInfo(moneyType).m_precShow > 0;
-    return utils::formatFunds(amount, moneyType, currencyFormat, true, zeroFraction);
-}
-
-CStringUtf8 CGameDataHelperBase::formatCashMoneyField(int64_t amount, int32_t moneyType)
-{
-    // The decimal point the stacks are written with, no digit groups.
-    CCurrencyInfo info = lookupCurrencyInfo(moneyType);
-    utils::applyLanguageSeparators(info, utils::sessionLanguage());
-    info.m_digitGroupType = '_';
-    return info.formatAmount(amount, false, true, info.m_precShow > 0);
+    const bool zeroFraction = table.m_tour == 0 && lookupCurrencyInfo(table.m_moneyType).m_precShow > 0;
+    return utils::formatFunds(amount, amountMoneyType(table), currencyFormat, true, zeroFraction);
 }
 
 CStringUtf8 CGameDataHelperBase::formatInBigBlinds(int64_t amount, int64_t bigBlind,

@@ -170,13 +170,6 @@ public:
     }
     static lum::base::CStringUtf8 formatFunds(int64_t amount, const CTableInfoPermanent& table,
                                               int64_t bigBlind, bool currencyFormat);
-    // An amount of a cash table's money as its stacks read it: with the zero fraction ("$5.00")
-    // where the currency shows decimals.
-    static lum::base::CStringUtf8 formatCashMoney(int64_t amount, int32_t moneyType,
-                                                  bool currencyFormat = true);
-    // The same amount as an amount field holds it: no unit, no digit groups, the language's
-    // decimal point ("5.00", "5,00").
-    static lum::base::CStringUtf8 formatCashMoneyField(int64_t amount, int32_t moneyType);
     lum::base::CStringUtf8 formatFunds(int64_t amount, bool currencyFormat = true) const
     {
         return formatFunds(amount, m_tableInfo, stakeUnit(), currencyFormat);

@@ -108,9 +108,8 @@ CStringUtf8 withSpaces(const CStringUtf8& text)
 
 CStringUtf8 money(int64_t amount, const CTableInfoPermanent& table)
 {
-    if (table.m_tour == 0)
-        return CGameDataHelperBase::formatCashMoney(amount, table.m_moneyType);
-    return utils::formatFunds(amount, CGameDataHelperBase::amountMoneyType(table), true, true, false);
+    const bool zeroFraction = table.m_tour == 0 && lookupCurrencyInfo(table.m_moneyType).m_precShow > 0;
+    return utils::formatFunds(amount, CGameDataHelperBase::amountMoneyType(table), true, true, zeroFraction);
 }
 
 void reportError(CTableDialogBase& dialog, const std::exception& e)

@@ -21,7 +21,6 @@
 #include "gui/ui/cmessageboxdialog.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "lum/base/conversions.h"
-#include "table/cgamedatahelperbase.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
@@ -195,8 +194,7 @@ bool away(const COwnSeat& own)
 // call, so the edit is waited on for the amount (the dialog looked up at each look).
 bool chooseAmount(int buttonId, int64_t amount, int32_t moneyType)
 {
-    const lum::base::CStringUtf8 expected =
-        Poker::gui::CGameDataHelperBase::formatCashMoneyField(amount, moneyType);
+    const lum::base::CStringUtf8 expected = Poker::utils::formatDecimal(amount, moneyType);
     const auto dialog = [] { return topWindow<CSeatCashDialog>(true); };
     return dialog() != nullptr && programtest::click(Poker::scl::WIN(dialog()->button(buttonId))) &&
            waitUntil(
@@ -1328,7 +1326,7 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
                       roomtest::kLimit);
             waitUntil([&] { return !boxes.empty(); }, roomtest::kLimit);
             const auto money = [&](int64_t amount)
-            { return Poker::gui::CGameDataHelperBase::formatCashMoney(amount, table.m_moneyType); };
+            { return Poker::utils::formatFunds(amount, table.m_moneyType, true, true); };
             lum::base::CStringUtf8 words;
             programtest::withTableWindow(kTableId,
                                          [&words](CTableDialog& window)
@@ -1354,8 +1352,6 @@ TEST_P(TableAddChipsRefusalFlow, ChipsBeyondTheTablesMaximumAreRefusedInTheSkins
     EXPECT_EQ(boxes.front(), expected);
     EXPECT_NE(expected.find(german ? "vor der nächsten Hand" : "before the next one"), std::string::npos)
         << expected;
-    // The amounts as the table's stacks write them, cents and all.
-    EXPECT_NE(boxes.front().find(german ? ",00 nicht" : ".00:"), std::string::npos) << boxes.front();
     EXPECT_TRUE(shot);
 }
 

@@ -13,7 +13,6 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "serializer/cmessage.h"
-#include "table/cgamedatahelperbase.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
@@ -92,9 +91,8 @@ CStringUtf8 CFinancialHistoryDialog::transactionTypeText(int32_t type)
 
 CStringUtf8 CFinancialHistoryDialog::moveText(const CTransHistoryRec& r) const
 {
-    // Money as the stacks write it: "$5.00".
     const CStringUtf8 amount =
-        gui::CGameDataHelperBase::formatCashMoney(r.m_amount < 0 ? -r.m_amount : r.m_amount, r.m_moneyType);
+        utils::formatFunds(r.m_amount < 0 ? -r.m_amount : r.m_amount, r.m_moneyType, true, true, false);
     const CStringUtf8 id = moveTextId(r.m_type);
     if (!id.empty())
     {
@@ -396,8 +394,7 @@ CStringUtf8 CFinancialHistoryDialog::cellText(int row, const CStringUtf8& column
         return getText(lum::base::formatPlaceholders(id, CStringUtf8::fromUInt32(r.m_subType)));
     }
     if (columnId == "amount")
-        return signedAmountText(gui::CGameDataHelperBase::formatCashMoney(r.m_amount, r.m_moneyType),
-                                r.m_amount);
+        return signedAmountText(utils::formatFunds(r.m_amount, r.m_moneyType, true, true, false), r.m_amount);
     if (columnId == "comments")
         return r.m_notes;
     return CStringUtf8();

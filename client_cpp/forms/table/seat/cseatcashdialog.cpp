@@ -18,7 +18,6 @@
 #include "lum/logging/clogger.h"
 #include "records/table/ctableinfo.h"
 #include "scl/ui/iform.h"
-#include "table/cgamedatahelperbase.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 
@@ -251,16 +250,6 @@ bool CSeatCashDialog::autoRebuyChecked() const
 
 CStringUtf8 CSeatCashDialog::money(int64_t amount) const
 {
-    return gui::CGameDataHelperBase::formatCashMoney(amount, m_tableMoneyType);
-}
-
-CStringUtf8 CSeatCashDialog::amountField(int64_t amount) const
-{
-    return gui::CGameDataHelperBase::formatCashMoneyField(amount, m_tableMoneyType);
-}
-
-CStringUtf8 CSeatCashDialog::stakes(int64_t amount) const
-{
     return utils::formatFunds(amount, m_tableMoneyType, true, true, false);
 }
 
@@ -370,23 +359,22 @@ void CSeatCashDialog::LoadSkin()
     scl::WIN(m_lblBalanceVal.get())->setText(money(availableBalance()));
     for (size_t i = 0; i < m_conversion.size(); ++i)
         loader.loadStatic(this, -1, path + kConversionPaths[i], 0, CStringUtf8(), *m_conversion[i]);
-    CStringUtf8 stakesLine;
+    CStringUtf8 stakes;
     // Rummy plays for points or an entry, not blinds: a points table names a point's worth, a pool
     // or deals table the entry, its least buy-in.
     if (gameType == 'A')
-        stakesLine = lum::base::formatPlaceholders(
-            gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-point-value"), stakes(table.m_bigBlind));
+        stakes = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-point-value"),
+                                               money(table.m_bigBlind));
     else if (isRummyGameType(gameType))
-        stakesLine = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-entry"),
-                                                   stakes(tableRange.min));
+        stakes = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.seat-cash.lbl-rummy-entry"),
+                                               money(tableRange.min));
     else if (isChineseGameType(gameType))
-        stakesLine = lum::base::formatPlaceholders(
-            "%1/%2", stakes(table.m_smallBlind),
+        stakes = lum::base::formatPlaceholders(
+            "%1/%2", money(table.m_smallBlind),
             CStringUtf8::fromInt64(table.m_smallBlind != 0 ? tableRange.min / table.m_smallBlind : 0));
     else
-        stakesLine =
-            lum::base::formatPlaceholders("%1/%2", stakes(table.m_smallBlind), stakes(table.m_bigBlind));
-    loader.loadStatic(this, kBlindsId, path + "/label_blinds", 0, stakesLine, *m_lblBlinds);
+        stakes = lum::base::formatPlaceholders("%1/%2", money(table.m_smallBlind), money(table.m_bigBlind));
+    loader.loadStatic(this, kBlindsId, path + "/label_blinds", 0, stakes, *m_lblBlinds);
     loader.loadStatic(this, kWarningId, path + "/label-not-enough-money", 0x40, CStringUtf8(),
                       *m_lblNotEnoughMoney);
     loader.loadEdit(this, kMoneyEditId, path + "/edt_money", 0, CStringUtf8(), *m_edtMoney);
@@ -532,7 +520,7 @@ void CSeatCashDialog::updateAmounts(bool keepChosen)
     const bool keep = keepChosen && m_amountChosen;
     if (!keep)
     {
-        scl::WIN(m_edtMoney.get())->setText(amountField(start));
+        scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(start, m_tableMoneyType));
         if (scl::WIN(m_edtMoney.get())->isEnabled())
             m_edtMoney->selectAll();
     }
@@ -631,7 +619,7 @@ bool CSeatCashDialog::typedAmount(int64_t& amount) const
 
 void CSeatCashDialog::setAmount(int64_t amount)
 {
-    scl::WIN(m_edtMoney.get())->setText(amountField(amount));
+    scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(amount, m_tableMoneyType));
     m_settingSlider = true;
     const CSeatCashFacts f = facts();
     m_slider->setValue(
@@ -984,7 +972,7 @@ void CSeatCashDialog::trackBarValueChanged(scl::ITrackBar* sender, int value)
         amount = std::clamp(amount - amount % sliderUnit(f), low, top);
     m_amountChosen = true;
     m_amountNote = CStringUtf8();
-    scl::WIN(m_edtMoney.get())->setText(amountField(amount));
+    scl::WIN(m_edtMoney.get())->setText(utils::formatDecimal(amount, m_tableMoneyType));
 }
 
 // --- closing ---

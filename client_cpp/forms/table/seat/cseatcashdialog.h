@@ -158,11 +158,7 @@ private:
     void showDeposit();
     // Runs a handler step; a failed game-state copy or a store error is logged, not thrown on.
     void guarded(const char* what, const std::function<void()>& step);
-    // An amount as the table's stacks read it, and as the amount field holds it.
     lum::base::CStringUtf8 money(int64_t amount) const;
-    lum::base::CStringUtf8 amountField(int64_t amount) const;
-    // The table's stakes as its caption writes them.
-    lum::base::CStringUtf8 stakes(int64_t amount) const;
     lum::base::CStringUtf8 validatorLanguage() const;
     std::vector<scl::IWindow*> controlWindows() const;
     bool fixedAmountTable() const;

@@ -552,9 +552,8 @@ void CTableDialogCommon::forgetTopUpAsked(int64_t amount)
 
 CStringUtf8 CTableDialogCommon::addChipsRefusalText(int64_t amount, const CStringUtf8& roomText) const
 {
-    // The amounts as the table's stacks read them.
     const auto money = [this](int64_t value)
-    { return gui::CGameDataHelperBase::formatCashMoney(value, m_tableInfo.m_moneyType); };
+    { return utils::formatFunds(value, m_tableInfo.m_moneyType, true, true); };
     ITableWindowServices* s = services();
     const int64_t balance = s != nullptr ? s->balance(m_tableInfo.m_moneyType) : amount;
     if (amount > balance)

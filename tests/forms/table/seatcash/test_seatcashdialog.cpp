@@ -25,88 +25,29 @@ using Poker::scl::WIN;
 TEST_F(SeatCashTest, OpensWithTwiceTheMinimumOnTheTablesRange)
 {
     CSeatCashDialog& d = open(range(0, 0, 0));
-    EXPECT_EQ(edit(), "80.00");
+    EXPECT_EQ(edit(), "80");
     EXPECT_EQ(d.slider()->minimum(), 4000);
     EXPECT_EQ(d.slider()->maximum(), 20000);
     EXPECT_EQ(d.slider()->value(), 8000);
     EXPECT_TRUE(WIN(d.button(1))->isEnabled());
     EXPECT_FALSE(WIN(d.warningLine())->isVisible());
-    EXPECT_EQ(text(WIN(d.balanceLine())), "$500.00");
+    EXPECT_EQ(text(WIN(d.balanceLine())), "$500");
     EXPECT_EQ(text(WIN(d.button(CSeatCashDialog::kIntermediate1Id))), "50 BB");
     EXPECT_EQ(m_services.m_requests, (std::vector<std::string>{"CurrencyList", "CurrencyExchangeRateList"}));
 }
-
-// At a table that plays for cents ($0.02/$0.04, buy-in $0.80 to $4.00) the dialog writes its amounts
-// as the table's stacks read, cents and all: the balance, the amount field at the range's ends and
-// the range it names when an amount outside it is refused; the stakes line as the table names them.
-struct CCentsCase
-{
-    const char* name;
-    const char* language;
-    const char* stakes;
-    const char* balance;
-    const char* maximum;
-    const char* minimum;
-    const char* refusal;
-};
-
-class SeatCashCents : public SeatCashTest, public ::testing::WithParamInterface<CCentsCase>
-{
-protected:
-    void TearDown() override
-    {
-        SeatCashTest::TearDown();
-        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
-        Poker::CLocalizedStringBundle::instance().setSuffix("");
-    }
-};
-
-TEST_P(SeatCashCents, AmountsAreWrittenAsTheStacksAre)
-{
-    const CCentsCase& c = GetParam();
-    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(c.language);
-    Poker::CLocalizedStringBundle::instance().setSuffix(c.language);
-    m_fixtures.addCashTable(kTableId, 'H', 'U', 2, 4, 9, 'R');
-    m_model.m_tables.setBuyInRange(kTableId, 80, 400);
-    m_services.m_money['R'] = 249600;
-    CSeatCashDialog& d = open(range(0, 0, 0));
-    EXPECT_EQ(text(WIN(d.stakesLine())), c.stakes);
-    EXPECT_EQ(text(WIN(d.balanceLine())), c.balance);
-    d.buttonClicked(d.button(CSeatCashDialog::kMaxButtonId));
-    EXPECT_EQ(edit(), c.maximum);
-    d.buttonClicked(d.button(CSeatCashDialog::kMinButtonId));
-    EXPECT_EQ(edit(), c.minimum);
-    // The amount as the field holds it is read back as that amount.
-    EXPECT_TRUE(d.formMayClose(1));
-    EXPECT_EQ(d.amount(), 80);
-    typeAmount("5");
-    m_boxes.clear();
-    EXPECT_FALSE(d.formMayClose(1));
-    ASSERT_EQ(m_boxes.count(), 1);
-    EXPECT_EQ(m_boxes.texts().front().toStdString(), c.refusal);
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, SeatCashCents,
-                         ::testing::Values(CCentsCase{"English", "", "$0.02/$0.04", "$2496.00", "4.00",
-                                                      "0.80", "The amount must lie between $0.80 and $4.00."},
-                                           CCentsCase{"German", "de", "$0,02/$0,04", "$2496,00", "4,00",
-                                                      "0,80",
-                                                      "Der Betrag muss zwischen $0,80 und $4,00 liegen."}),
-                         [](const ::testing::TestParamInfo<CCentsCase>& info)
-                         { return std::string(info.param.name); });
 
 TEST_F(SeatCashTest, ButtonsSetTheirAmounts)
 {
     CSeatCashDialog& d = open(range(0, 0, 0));
     // Big blind 2.00: the intermediate amounts count big blinds (45 and 70) and set money.
     d.buttonClicked(d.button(CSeatCashDialog::kIntermediate1Id));
-    EXPECT_EQ(edit(), "100.00");
+    EXPECT_EQ(edit(), "100");
     d.buttonClicked(d.button(CSeatCashDialog::kIntermediate2Id));
-    EXPECT_EQ(edit(), "140.00");
+    EXPECT_EQ(edit(), "140");
     d.buttonClicked(d.button(CSeatCashDialog::kMaxButtonId));
-    EXPECT_EQ(edit(), "200.00");
+    EXPECT_EQ(edit(), "200");
     d.buttonClicked(d.button(CSeatCashDialog::kMinButtonId));
-    EXPECT_EQ(edit(), "40.00");
+    EXPECT_EQ(edit(), "40");
 }
 
 // The game line and the intermediate buttons speak the table's game: a poker table counts big
@@ -145,19 +86,15 @@ TEST_P(SeatCashGameWords, ButtonsSayWhatTheyPut)
     EXPECT_EQ(edit(), c.edit2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SeatCashGameWords,
-                         ::testing::Values(CGameWordsCase{"HoldemNoLimit", 'H', 'U', 100, 200, "NL Hold'em",
-                                                          "50 BB", "100.00", "70 BB", "140.00"},
-                                           CGameWordsCase{"HoldemFixedLimit", 'H', 'F', 100, 200, "F Hold'em",
-                                                          "90 BB", "90.00", "150 BB", "150.00"},
-                                           CGameWordsCase{"RummyPoints", 'A', 'F', 100, 200, "Rummy Points",
-                                                          "$90.00", "90.00", "$150.00", "150.00"},
-                                           CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, "Rummy Deals",
-                                                          "$90.00", "90.00", "$150.00", "150.00"},
-                                           CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, "Rummy Pool",
-                                                          "$90.00", "90.00", "$150.00", "150.00"}),
-                         [](const ::testing::TestParamInfo<CGameWordsCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, SeatCashGameWords,
+    ::testing::Values(
+        CGameWordsCase{"HoldemNoLimit", 'H', 'U', 100, 200, "NL Hold'em", "50 BB", "100", "70 BB", "140"},
+        CGameWordsCase{"HoldemFixedLimit", 'H', 'F', 100, 200, "F Hold'em", "90 BB", "90", "150 BB", "150"},
+        CGameWordsCase{"RummyPoints", 'A', 'F', 100, 200, "Rummy Points", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyDeals", 'V', 'F', 100, 200, "Rummy Deals", "$90", "90", "$150", "150"},
+        CGameWordsCase{"RummyPool", 'W', 'U', 100, 200, "Rummy Pool", "$90", "90", "$150", "150"}),
+    [](const ::testing::TestParamInfo<CGameWordsCase>& info) { return std::string(info.param.name); });
 
 // The game line names a mix, a Chinese or a rummy game in the skin's language, as the lobby does,
 // not by the room's English word.
@@ -275,8 +212,7 @@ TEST_P(SeatCashSliderAndField, AgreeAtOpeningAndWhileTheAmountIsTyped)
     CSeatCashDialog& d = open(range(0, 0, 0), c.seatCash != 0);
     const auto sliderAmount = [&d]
     { return lum::base::CStringUtf8::fromInt64(d.slider()->value() / 100).toStdString(); };
-    // The field writes the cents, the slider stands at whole dollars.
-    EXPECT_EQ(edit(), std::string(c.opened) + ".00");
+    EXPECT_EQ(edit(), c.opened);
     EXPECT_EQ(sliderAmount(), c.opened) << "at opening";
     auto* field = qobject_cast<QLineEdit*>(WIN(d.moneyEdit())->qObject());
     ASSERT_NE(field, nullptr);
@@ -286,7 +222,7 @@ TEST_P(SeatCashSliderAndField, AgreeAtOpeningAndWhileTheAmountIsTyped)
     EXPECT_EQ(sliderAmount(), c.typed) << "after typing";
     // Back from the slider to the field.
     d.trackBarValueChanged(d.slider(), d.slider()->maximum());
-    EXPECT_EQ(edit(), lum::base::CStringUtf8::fromInt64(d.maxBuyInAmount() / 100).toStdString() + ".00");
+    EXPECT_EQ(edit(), lum::base::CStringUtf8::fromInt64(d.maxBuyInAmount() / 100).toStdString());
     d.slider()->setValue(d.slider()->maximum());
     field->selectAll();
     QTest::keyClicks(field, c.typed);
@@ -359,7 +295,7 @@ TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
     m_model.m_tables.setBuyInRange(kTableId, 1001, 19999);
     CSeatCashDialog& d = open(range(0, 0, 0));
     d.trackBarValueChanged(d.slider(), 1234);
-    EXPECT_EQ(edit(), "12.00");
+    EXPECT_EQ(edit(), "12");
     d.trackBarValueChanged(d.slider(), d.slider()->maximum());
     EXPECT_EQ(edit(), "199.99");
     d.trackBarValueChanged(d.slider(), d.slider()->minimum());
@@ -410,9 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SeatCashValidation,
     ::testing::Values(ValidationCase{"Accepted", "55.50", true, "30", true, "20", "100", nullptr},
                       ValidationCase{"BelowRange", "39.99", true, "0", true, "0", "0",
-                                     "The amount must lie between $40.00 and $200.00."},
+                                     "The amount must lie between $40 and $200."},
                       ValidationCase{"EmptyAmountIsZero", "", false, "0", false, "0", "0",
-                                     "The amount must lie between $40.00 and $200.00."},
+                                     "The amount must lie between $40 and $200."},
                       ValidationCase{"QuickSeatingZero", "50", true, "0", true, "0", "0",
                                      "Enter the quick seating buy-in."},
                       ValidationCase{"QuickSeatingNegative", "50", true, "-3", true, "0", "0",
@@ -446,14 +382,14 @@ TEST_F(SeatCashTest, CountdownRunsThenTheTablesRangeApplies)
     CSeatCashDialog& d = open(range(6000, 30000, 90));
     EXPECT_EQ(text(WIN(d.timeoutValue())), "1:30");
     EXPECT_TRUE(WIN(d.timeoutLine())->isVisible());
-    EXPECT_EQ(edit(), "120.00");
+    EXPECT_EQ(edit(), "120");
     m_clock.advanceSeconds(25);
     ASSERT_TRUE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
     EXPECT_EQ(text(WIN(d.timeoutValue())), "1:05");
     m_clock.advanceSeconds(66);
     ASSERT_TRUE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
     EXPECT_FALSE(WIN(d.timeoutLine())->isVisible());
-    EXPECT_EQ(edit(), "80.00");
+    EXPECT_EQ(edit(), "80");
     EXPECT_EQ(d.slider()->maximum(), 20000);
     EXPECT_FALSE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
 }
@@ -552,7 +488,7 @@ TEST_P(SeatCashConversion, IsOfferedWhicheverListArrivesFirst)
     EXPECT_TRUE(WIN(d.conversionLine(0))->isVisible());
     EXPECT_EQ(text(WIN(d.conversionLine(2))), "1 EUR = 1.08 USD");
     EXPECT_TRUE(WIN(d.button(1))->isEnabled());
-    EXPECT_EQ(edit(), "80.00");
+    EXPECT_EQ(edit(), "80");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SeatCashConversion, ::testing::Values(false, true),
@@ -580,7 +516,7 @@ TEST_F(SeatCashTest, AccountUpdateReadsTheBalancesAgain)
     CSeatCashDialog& d = open(range(0, 0, 0));
     EXPECT_FALSE(WIN(d.button(1))->isEnabled());
     EXPECT_EQ(text(WIN(d.warningLine())),
-              "Your balance is not enough to sit down. The minimum buy-in is $40.00.");
+              "Your balance is not enough to sit down. The minimum buy-in is $40.");
     m_services.m_money['R'] = 50000;
     notify(Poker::cdm::CNotification::ntAccountUpdated);
     EXPECT_TRUE(WIN(d.button(1))->isEnabled());
@@ -592,7 +528,7 @@ TEST_F(SeatCashTest, ABalanceUpdateKeepsTheTypedAmountAndMovesItOnlyWhenItNoLong
     CSeatCashDialog& d = open(range(0, 0, 0));
     // Not chosen yet: the update puts the starting amount back.
     notify(Poker::cdm::CNotification::ntAccountUpdated);
-    EXPECT_EQ(edit(), "80.00");
+    EXPECT_EQ(edit(), "80");
     EXPECT_FALSE(d.amountChosen());
     // Typed key by key, as the player does.
     auto* field = qobject_cast<QLineEdit*>(WIN(d.moneyEdit())->qObject());
@@ -606,13 +542,13 @@ TEST_F(SeatCashTest, ABalanceUpdateKeepsTheTypedAmountAndMovesItOnlyWhenItNoLong
     // The balance drops under the typed amount: the largest allowed one, said in the dialog.
     m_services.m_money['R'] = 10000;
     notify(Poker::cdm::CNotification::ntAccountUpdated);
-    EXPECT_EQ(edit(), "100.00");
+    EXPECT_EQ(edit(), "100");
     EXPECT_TRUE(WIN(d.warningLine())->isVisible());
-    EXPECT_EQ(text(WIN(d.warningLine())), "Your amount no longer fits the allowed range: it is now $100.00.");
+    EXPECT_EQ(text(WIN(d.warningLine())), "Your amount no longer fits the allowed range: it is now $100.");
     EXPECT_TRUE(WIN(d.button(1))->isEnabled());
     // A button chosen afterwards clears the note.
     d.buttonClicked(d.button(CSeatCashDialog::kMinButtonId));
-    EXPECT_EQ(edit(), "40.00");
+    EXPECT_EQ(edit(), "40");
     EXPECT_FALSE(WIN(d.warningLine())->isVisible());
 }
 
