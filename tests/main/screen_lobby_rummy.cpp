@@ -144,6 +144,19 @@ bool clickListRow(Poker::forms::CMainLobby& lobby, int row)
     return programtest::realClickAt(view->viewport()->mapToGlobal(cell.center()));
 }
 
+// Whether the lobby shows its Rummy tab; if not, the player clicks the tab (again after a second).
+bool onRummyTab(Poker::forms::CMainLobby& lobby, QElapsedTimer& sinceClick)
+{
+    if (lobby.activeTabIndex() == 29)
+        return true;
+    if (!sinceClick.isValid() || sinceClick.elapsed() > 1000)
+    {
+        sinceClick.start();
+        realClick(widgetOf(Poker::scl::WIN(lobby.button(kRummyTab))));
+    }
+    return false;
+}
+
 std::string textOf(Poker::scl::IWindow* window)
 {
     lum::base::CStringUtf8 text;
@@ -271,15 +284,7 @@ TEST(LobbyRummyFlow, AFullRummyTableChosenInTheListOffersToWatchAndNoWaitingList
                 [&]
                 {
                     const Poker::CTableInfo* t = orkney();
-                    if (lobby.activeTabIndex() == 29 && t && t->m_plrs == t->m_seats)
-                        return true;
-                    if (lobby.activeTabIndex() != 29 &&
-                        (!sinceClick.isValid() || sinceClick.elapsed() > 1000))
-                    {
-                        sinceClick.start();
-                        realClick(widgetOf(Poker::scl::WIN(lobby.button(kRummyTab))));
-                    }
-                    return false;
+                    return onRummyTab(lobby, sinceClick) && t && t->m_plrs == t->m_seats;
                 },
                 roomtest::kLimit);
             if (!listed)
@@ -358,18 +363,9 @@ TEST(LobbyRummyFlow, TheRummyBannerFollowsTheLanguageChosenInTheLobby)
             // until its tables are listed and its banner has its line.
             QElapsedTimer sinceClick;
             programtest::waitUntil(
-                [&]
-                {
-                    if (lobby.activeTabIndex() == 29 && !shownNames(lobby).empty() &&
-                        bannerLine(lobby) == kEnglish)
-                        return true;
-                    if (lobby.activeTabIndex() != 29 &&
-                        (!sinceClick.isValid() || sinceClick.elapsed() > 1000))
-                    {
-                        sinceClick.start();
-                        realClick(widgetOf(Poker::scl::WIN(lobby.button(kRummyTab))));
-                    }
-                    return false;
+                [&] {
+                    return onRummyTab(lobby, sinceClick) && !shownNames(lobby).empty() &&
+                           bannerLine(lobby) == kEnglish;
                 },
                 roomtest::kLimit);
             before = bannerLine(lobby);
