@@ -17,6 +17,7 @@
 #include "serializer/cmessagetype.h"
 #include "serializer/cprotocol.h"
 #include "table/cgamedatahelperbase.h"
+#include "table/ctablegraphicsscenebase.h"
 #include "timerdriver.h"
 
 #include "../stores/fakeserverworld.h"
@@ -699,6 +700,79 @@ TEST_F(TableNotificationsTest, ALostServerTakesEveryTurnAndItsClockOffTheTable)
     const Poker::CClientGameStateBase& lost = m_window->dataHelper()->drawingStateBase();
     EXPECT_EQ(lost.m_activeIdx, Poker::CClientGameStateBase::kNoSeat) << "a seat still to act";
     EXPECT_EQ(lost.m_secRemains, 0) << "a clock left to show";
+}
+
+// The player's own turn drawn with its clock (the seconds beside his plate and their ring) while
+// the table still animates the moves before: a lost game server takes the drawn clock off the
+// table at once, not only the turn from the state.
+TEST_F(TableNotificationsTest, ALostServerTakesTheDrawnOwnTurnClockOffTheTableMidAnimation)
+{
+    m_host.m_options.animation = true;
+    connectServer();
+    m_host.m_services.m_passwords[kTableId] = "s3cret";
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    playHand();
+    auto connected = notice(CNotification::ntConnected, 0);
+    connected->setTag("game-1");
+    send(std::move(connected));
+    Poker::gui::CTableGraphicsSceneBase* scene = m_window->graphicsScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->isAnimating());
+    for (Poker::CClientGameStateBase* state :
+         {m_window->dataHelper()->detachDrawingState(), m_window->dataHelper()->detachAnimationResultState()})
+    {
+        ASSERT_NE(state, nullptr);
+        ASSERT_LT(state->m_clientIdx, state->m_seats.size());
+        state->m_tableState = 1;
+        state->m_activeIdx = state->m_clientIdx;
+        state->m_secPerMove = 20;
+        state->m_secRemains = 4;
+    }
+    m_window->dataHelper()->m_turnTimeLeftMs = 4000;
+    m_window->dataHelper()->m_turnTimeTotalMs = 4000;
+    scene->updateAllSeatTimeBars();
+    ASSERT_FALSE(scene->m_seatTimeBars.empty()) << "the own turn's clock is not drawn";
+    ASSERT_FALSE(scene->m_timeBarTexts.empty()) << "the own turn's seconds are not drawn";
+
+    setConnected(false);
+    ASSERT_TRUE(Poker::testsupport::fireTimer(*m_window, CTableDialogCommon::kWatchdogTimer));
+    ASSERT_TRUE(m_window->isConnectionLost());
+    EXPECT_TRUE(scene->m_seatTimeBars.empty()) << "the clock's ring stays on the table";
+    EXPECT_TRUE(scene->m_timeBarTexts.empty()) << "the clock's seconds stay on the table";
+    EXPECT_EQ(m_window->dataHelper()->drawingStateBase().m_activeIdx, Poker::CClientGameStateBase::kNoSeat);
+}
+
+// The same with nothing animating, the blinking turn mark in its dark half when the server is lost.
+TEST_F(TableNotificationsTest, ALostServerTakesTheDrawnOwnTurnClockOffTheTableWhateverTheMarksBlink)
+{
+    m_host.m_options.animation = false;
+    connectServer();
+    m_host.m_services.m_passwords[kTableId] = "s3cret";
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    playHand();
+    auto connected = notice(CNotification::ntConnected, 0);
+    connected->setTag("game-1");
+    send(std::move(connected));
+    Poker::CClientGameStateBase* drawn = m_window->dataHelper()->detachDrawingState();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_LT(drawn->m_clientIdx, drawn->m_seats.size());
+    drawn->m_tableState = 1;
+    drawn->m_activeIdx = drawn->m_clientIdx;
+    drawn->m_secPerMove = 20;
+    drawn->m_secRemains = 4;
+    m_window->onDrawingGameStateChanged(false);
+    Poker::gui::CTableGraphicsSceneBase* scene = m_window->graphicsScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->m_seatTimeBars.empty()) << "the own turn's clock is not drawn";
+    ASSERT_FALSE(scene->m_timeBarTexts.empty()) << "the own turn's seconds are not drawn";
+    ASSERT_TRUE(Poker::testsupport::fireTimer(*m_window, Poker::gui::CTableDialogBase::kTurnBlinkTimer));
+    ASSERT_FALSE(m_window->graphicsData()->m_turnTimerActive) << "the mark's dark half";
+
+    setConnected(false);
+    ASSERT_TRUE(Poker::testsupport::fireTimer(*m_window, CTableDialogCommon::kWatchdogTimer));
+    ASSERT_TRUE(m_window->isConnectionLost());
+    EXPECT_TRUE(scene->m_seatTimeBars.empty()) << "the clock's ring stays on the table";
+    EXPECT_TRUE(scene->m_timeBarTexts.empty()) << "the clock's seconds stay on the table";
 }
 
 TEST_F(TableNotificationsTest, TheWatchdogShowsALostServerAndSelectsTheTableAgainWhenItReturns)

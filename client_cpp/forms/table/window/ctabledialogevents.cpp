@@ -393,14 +393,23 @@ void CTableDialogCommon::onTableServerDisconnected(const cdm::CNotification* n)
         m_reconnectDetected = false;
         m_disconnectDetected = true;
         killTimer(kTableStateTimer);
+        // The moves still animating are drawn at their end now: the turn and its clock drawn over
+        // them would otherwise stay until the room is back.
+        if (sceneAnimates())
+            stopAnimation(true);
         withdrawTurns();
         onGameActionsChanged();
         enableControlsNow();
         m_dataHelper->m_turnTimeLeftMs = 0;
         m_dataHelper->m_turnTimeTotalMs = 0;
         m_dataHelper->restartTurnClock();
-        if (!sceneAnimates())
-            updateWithDrawingGameState(true, false);
+        updateWithDrawingGameState(true, false);
+        // The clocks are redrawn whatever the blinking turn mark showed last.
+        if (m_graphicsScene && !sceneAnimates())
+        {
+            m_graphicsScene->updateAllSeatPlayers(true);
+            m_graphicsScene->updateAllSeatTimeBars();
+        }
         if (!isWindow())
             return;
         showTableMessage(getText("dlg.table.disconnected"));
