@@ -1,7 +1,8 @@
 // The rummy table window under Xvfb: "rummy-window-turn.png" (the client's grouped hand with a
 // card selected, the decks, the finish slot, the turned wild joker, the rummy action buttons and
 // the sort, group, results and score board buttons), "rummy-window-turn-de.png" (the same in
-// German) and "rummy-window-results.png" (the results panel and the pause count-down).
+// German), "rummy-window-results.png" (the results panel and the pause count-down) and
+// "rummy-window-lost.png" / "rummy-window-lost-de.png" (the lost game server's message).
 #include "rummywindowfixture.h"
 #include "windowshot.h"
 
@@ -87,6 +88,38 @@ TEST_F(RummyWindowScreen, TheResultsAndThePause)
     m_window->resultsButton()->click();
     m_window->parseGraphicData(true);
     EXPECT_FALSE(formstest::saveWindowShot(m_window, "rummy-window-results").isEmpty());
+}
+
+// The window's message shown through its own path.
+class CMessageRummy : public CTableDialogRummy
+{
+public:
+    using CTableDialogCommon::showTableMessage;
+    using CTableDialogRummy::CTableDialogRummy;
+};
+
+// "rummy-window-lost.png" and "rummy-window-lost-de.png": the lost game server's message on the
+// felt over the decks, in English and German.
+TEST_F(RummyWindowScreen, TheLostServerMessage)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    for (const char* language : {"", "de"})
+    {
+        skin.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        auto* opened = m_host.openAs<CMessageRummy>(m_host.cashTable(4, 'W', 'F'));
+        ASSERT_NE(opened, nullptr);
+        m_window = opened;
+        apply(turn());
+        m_window->parseGraphicData(true);
+        opened->showTableMessage(m_window->getString("dlg.table.disconnected"));
+        EXPECT_FALSE(
+            formstest::saveWindowShot(m_window, *language != 0 ? "rummy-window-lost-de" : "rummy-window-lost")
+                .isEmpty());
+    }
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 } // namespace rummywindowtest

@@ -13,6 +13,8 @@
 #include "table/cqtgraphicscustomtextitem.h"
 #include "table/ctablegraphicsscenerummy.h"
 
+#include <QGraphicsView>
+
 namespace rummywindowtest
 {
 
@@ -652,6 +654,62 @@ TEST_F(RummyWindowTest, ThePoolQuestionGoesWhenItsMatchIsDealtWithoutTheSeat)
         m_host.closeAll();
         m_host.m_services.m_requests.clear();
     }
+}
+
+} // namespace rummywindowtest
+
+namespace rummywindowtest
+{
+
+// The window's message shown through its own path.
+class CMessageRummy : public CTableDialogRummy
+{
+public:
+    using CTableDialogCommon::showTableMessage;
+    using CTableDialogRummy::CTableDialogRummy;
+};
+
+// The lost game server's message lies on the felt clear of the decks and the slots: a card
+// drawn over it would hide the words.
+TEST_F(RummyWindowTest, TheLostServerMessageLiesClearOfTheDecksAndSlots)
+{
+    auto* opened = m_host.openAs<CMessageRummy>(m_host.cashTable(4, 'W', 'F'));
+    ASSERT_NE(opened, nullptr);
+    m_window = opened;
+    CTableDialogRummy& window = *opened;
+    CRummyClientGameState s = deal(kHand, {31, 35});
+    s.m_openDeck.push_back({card(6, 2), 3});
+    apply(s);
+    m_window->parseGraphicData(true);
+    Poker::scl::IStatic* label = window.tableMessageLabel();
+    ASSERT_NE(label, nullptr);
+    Poker::scl::IWindow* message = Poker::scl::WIN(label);
+    ASSERT_TRUE(message != nullptr && message->isWindow());
+    opened->showTableMessage(window.getString("dlg.table.disconnected"));
+    ASSERT_FALSE(message->isHidden());
+    auto* scene = dynamic_cast<Poker::gui::CTableGraphicsSceneRummy*>(window.graphicsScene());
+    ASSERT_NE(scene, nullptr);
+    auto* view = qobject_cast<QGraphicsView*>(scene->view());
+    ASSERT_NE(view, nullptr);
+    QWidget* widget = qobject_cast<QWidget*>(message->qObject());
+    ASSERT_NE(widget, nullptr);
+    const QPoint topLeft =
+        view->viewport()->mapFrom(widget->window(), widget->mapTo(widget->window(), QPoint(0, 0)));
+    const QRectF box = view->mapToScene(QRect(topLeft, widget->size())).boundingRect();
+    for (const auto& [item, what] :
+         {std::pair{scene->m_openedDeckItem, "open deck"}, std::pair{scene->m_closedDeckItem, "closed deck"},
+          std::pair{scene->m_wildJokerItem, "wild joker"}, std::pair{scene->m_finishSlotItem, "finish slot"}})
+    {
+        ASSERT_NE(item, nullptr) << what;
+        EXPECT_FALSE(box.intersects(item->sceneBoundingRect())) << "the message meets the " << what;
+    }
+    // Nor the seats' cards.
+    for (const auto* cards : {&scene->m_hiddenCards, &scene->m_shownCards, &scene->m_allCards})
+        for (const auto& [seat, list] : *cards)
+            for (const auto& c : list)
+                if (c.item != nullptr)
+                    EXPECT_FALSE(box.intersects(c.item->sceneBoundingRect()))
+                        << "the message meets seat " << seat << "'s card " << c.slot;
 }
 
 } // namespace rummywindowtest
