@@ -572,7 +572,8 @@ TEST_P(HandHistoryAtTheRoom, AThousandHandsReadBackAndReconcileWithTheRoomsRecor
 
 // The games store against the room's own table: each hand the client watched to its end is listed
 // with the clock times the room played it at (the model's monotonic clock is its own steady clock,
-// as in the program), the pot the room recorded and the players its pots paid.
+// as in the program), the pot the room recorded, the players its pots paid and, once the player has
+// sat down, the cards he was dealt (none for the hands he only watched).
 TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesPotAndWinners)
 {
     CStepClock clock;
@@ -602,9 +603,38 @@ TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesPotAndWinners)
     uint32_t games = 2000000;
     localroom::CGameTable table(settings, random, clock, feed, games);
     table.addBots(4, (table.minBuyIn() + table.maxBuyIn()) / 2);
-    table.subscribe(1, 0);
+    constexpr uint32_t kPlayer = 4242;
+    table.subscribe(1, kPlayer);
+    bool seated = false;
     for (size_t steps = 0; feed.m_hands.size() < 60 && steps < 60 * 400; ++steps)
     {
+        // The player watches some hands, sits down and plays as the bots do, then stands up and
+        // watches again.
+        if (!seated && feed.m_hands.size() >= 10 && feed.m_hands.size() < 40)
+        {
+            std::string reason;
+            ASSERT_TRUE(table.sitDown(kPlayer, "tester", -1, table.maxBuyIn(), reason)) << reason;
+            table.setAutoBlinds(kPlayer, true);
+            seated = true;
+        }
+        if (seated && feed.m_hands.size() >= 40 && !table.dealer().handRunning())
+        {
+            table.standUp(kPlayer);
+            seated = false;
+        }
+        const size_t own = table.dealer().seatOf(kPlayer);
+        if (seated && table.dealer().handRunning() && table.dealer().activeSeat() == own)
+        {
+            const localroom::CActionOptions options = table.dealer().options();
+            const localroom::CBotMove move = localroom::chooseBotMove(options, table.dealer().betAt(own),
+                                                                      table.dealer().cashAt(own), random);
+            std::string reason;
+            if (!table.act(kPlayer, move.action, move.amount, reason))
+            {
+                ASSERT_TRUE(table.act(kPlayer, localroom::paFold, 0, reason)) << reason;
+            }
+            continue;
+        }
         const int64_t due = table.nextDueUs();
         ASSERT_NE(due, std::numeric_limits<int64_t>::max()) << "the table stalled";
         // An hour between two moves now and then: the times tell the hands apart by the clock.
@@ -614,6 +644,7 @@ TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesPotAndWinners)
     ASSERT_GE(feed.m_hands.size(), 60u);
 
     size_t walks = 0;
+    size_t dealtIn = 0;
     for (const auto& [id, finished] : feed.m_hands)
     {
         SCOPED_TRACE("game " + std::to_string(id));
@@ -633,10 +664,19 @@ TEST(HandListAtTheRoom, EachHandHasTheRoomsTimesPotAndWinners)
         std::sort(paid.begin(), paid.end());
         std::sort(winners.begin(), winners.end());
         EXPECT_EQ(winners, paid);
+        std::vector<int> own;
+        for (const localroom::CHandRecord::CPlayer& p : record.players)
+            if (p.nick == "tester")
+                own = p.cards;
+        EXPECT_EQ(summary.m_handCards.cards(), own) << "the player's cards";
         walks += record.board.empty() ? 1 : 0;
+        dealtIn += own.empty() ? 0 : 1;
     }
-    // Hands that every player but one folded before the flop are among them.
+    // Hands that every player but one folded before the flop are among them, and hands the player
+    // only watched as well as hands he was dealt in.
     EXPECT_GT(walks, 0u);
+    EXPECT_GT(dealtIn, 0u);
+    EXPECT_LT(dealtIn, feed.m_hands.size());
     fs::remove_all(folder);
 }
 

@@ -260,6 +260,8 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
         summary.m_gamePot = std::max(summary.m_gamePot, summary.m_paidOut);
     }
 
+    noteHandCards(summary, state);
+
     if (state.m_tableState == 3)
     {
         summary.m_replayReady = true;
@@ -315,6 +317,22 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
         }
     }
     summary.m_played = true;
+}
+
+void CGames::noteHandCards(CStoredGameSummary& summary, const CClientGameStateBase& state)
+{
+    // A waiting state may still carry the seat of the hand before.
+    const uint64_t client = state.m_clientIdx;
+    if (state.m_tableState == 0 || client >= state.m_seats.size())
+    {
+        return;
+    }
+    const auto& seat = state.m_seats[client];
+    // The latest cards the client's seat was dealt and could see: a fold may take them off the seat.
+    if (seat.isDealt() && !seat.m_cards.empty() && seat.m_cards.unknownCards().empty())
+    {
+        summary.m_handCards = seat.m_cards;
+    }
 }
 
 void CGames::addWinner(CStoredGameSummary& summary, const CClientGameStateBase& state, uint64_t seat,

@@ -132,6 +132,8 @@ private:
                        const std::vector<CAnimationEvent>& events, const CClientGameStateBase& state);
     static void addWinner(CStoredGameSummary& summary, const CClientGameStateBase& state, uint64_t seat,
                           bool useDisplayNames);
+    // Keeps the client's own hole cards of the state in the summary.
+    static void noteHandCards(CStoredGameSummary& summary, const CClientGameStateBase& state);
 
     void touch(CStoredGame& game, uint32_t gameId);
     void syncTouched(CStoredGame& game, uint32_t gameId);
