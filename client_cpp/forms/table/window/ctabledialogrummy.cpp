@@ -201,14 +201,10 @@ void CTableDialogRummy::afterLoadSkin()
         loader.loadButton(this, kScoreBoardButtonId, path + "/btnrummyscore", 1, CStringUtf8(),
                           *m_btnRummyScore);
 
-    // The connection icon's word stands beside the icon, which keeps only its picture and tip.
+    // The connection icon's word stands beside the icon, which holds only its picture and tip.
     if (loader.hasNode(path + "/lbl-connection") && hasText("dlg.mainlobby.lblconnection"))
-    {
         loader.loadStatic(this, -1, path + "/lbl-connection", 0, getText("dlg.mainlobby.lblconnection"),
                           *m_lblConnection);
-        if (scl::IWindow* icon = scl::WIN(m_stConnectionState.get()); icon != nullptr && icon->isWindow())
-            icon->setText(CStringUtf8());
-    }
 
     gui::IPokerDialog::destroyPanel(m_resultsPanel);
     gui::IPokerDialog::destroyPanel(m_scoreBoardPanel);
