@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace lobbytest;
 using Poker::cdm::CNotification;
 using Poker::forms::CMainLobby;
@@ -179,87 +177,6 @@ TEST_F(MainLobbyLists, UseFilterWithoutOptionsOpensTheDialogAndConfirmingAnOptio
     m_factory.dialogResult = 2;
     useFilter.setCheckState(true, true);
     EXPECT_FALSE(useFilter.checkState());
-}
-
-// The play-money button and the dialog's "Hide play money" narrow the cash list before the login too,
-// while the room's money is not known yet and the list holds every money; after it, on the room's
-// real money, the button lists play money beside it and takes it away again.
-TEST_F(MainLobbyLists, ThePlayMoneyButtonAndHidePlayMoneyNarrowTheListBeforeAndAfterTheLogin)
-{
-    const auto money = [](Poker::CTableInfo t, int32_t type)
-    {
-        t.m_moneyType = type;
-        return t;
-    };
-    const auto rows = [this]
-    {
-        std::vector<uint32_t> ids;
-        for (size_t i = 0; i < m_lobby->tables().FltCount(); ++i)
-            ids.push_back(m_lobby->tables().FltAt(i).m_tableId);
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    };
-    struct CStep
-    {
-        const char* what;
-        int action; // 1: Play money pressed; 2: the dialog confirmed with Hide play money as given
-        bool hide;
-        std::vector<uint32_t> rows;
-        bool shown; // the button's state after the step
-    };
-    struct CCase
-    {
-        const char* what;
-        int32_t roomMoney;
-        std::vector<CStep> steps;
-    };
-    const CCase cases[] = {
-        {"before the login",
-         '_',
-         {{"as the lobby opens", 0, false, {1, 2, 3}, true},
-          {"Play money pressed", 1, false, {1, 2}, false},
-          {"Play money pressed again", 1, false, {1, 2, 3}, true},
-          {"Hide play money confirmed", 2, true, {1, 2}, true},
-          {"Hide play money cleared", 2, false, {1, 2, 3}, true}}},
-        {"after the login on real money",
-         'R',
-         {{"as the lobby opens", 0, false, {1, 2}, false},
-          {"Play money pressed", 1, false, {1, 2, 3}, true},
-          {"Play money pressed again", 1, false, {1, 2}, false}}},
-    };
-    for (const CCase& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        m_manager.moneyType = c.roomMoney;
-        Poker::utils::tablesFilter().reset();
-        // After the login the manager sets the cash filter on the room's money.
-        Poker::utils::tablesFilter().m_useMoneyType = c.roomMoney == 'R';
-        Poker::utils::tablesFilter().m_moneyType = c.roomMoney;
-        // Each case starts without a stored choice of the player.
-        Poker::cc::CAppSettings().remove("Lobby/PlayMoneyShown");
-        CMainLobby& lobby = start();
-        m_model.tables.applyTables(
-            {money(table(1, 'H'), 'R'), money(table(2, 'H', 0, 2), 'R'), money(table(3, 'H'), 'P')}, 0,
-            false);
-        showTab(lobby, 1);
-        lobby.queueNotification(tablesReply('H').get());
-        for (const CStep& step : c.steps)
-        {
-            SCOPED_TRACE(step.what);
-            if (step.action == 1)
-                lobby.buttonClicked(lobby.button(10957));
-            if (step.action == 2)
-            {
-                m_factory.dialogResult = 1;
-                m_factory.dialogAction = [hide = step.hide](Poker::utils::TTFilter& f)
-                { f.m_hidePlayMoney = hide; };
-                lobby.showFilterDialog();
-            }
-            EXPECT_EQ(rows(), step.rows);
-            EXPECT_EQ(lobby.playMoneyShown(), step.shown);
-        }
-        m_lobby.reset();
-    }
 }
 
 TEST_F(MainLobbyLists, TheSpinAndGoViewOpensTheSitAndGoDialogWithoutPlayerTournaments)

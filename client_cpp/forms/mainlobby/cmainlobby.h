@@ -631,7 +631,7 @@ private:
 
     // Lists, filter panels.
     // The play-money toggle as the lists apply it.
-    utils::TTFilter::EPlayMoney playMoneyChoice() const;
+    utils::TTFilter::EPlayMoney playMoneyChoice(const utils::TTFilter& filter) const;
     void refilterTables();
     void updateListCaption();
     void refilterTournaments();

@@ -202,13 +202,6 @@ utils::TTFilter* CMainLobby::viewFilter()
         if (listWindow(scl::WIN(b.get())))
             value = b->checkState();
     };
-    // The lobby's own hide-play-money box stands for the filter only while it is on screen; a hidden one
-    // would undo the choice of the filter dialog.
-    const auto shownBox = [&box](const std::unique_ptr<scl::ICheckBox>& b, bool& value)
-    {
-        if (listWindow(scl::WIN(b.get())) && !scl::WIN(b.get())->isHidden())
-            box(b, value);
-    };
     const auto writeMoney = [&](utils::TTFilter& f)
     {
         if (ownsMoney)
@@ -233,7 +226,7 @@ utils::TTFilter* CMainLobby::viewFilter()
             f.m_useMoneyType = useMoney;
             f.m_moneyType = money;
             box(m_chkShowReg, f.m_showReg);
-            shownBox(m_chkHidePlayMoney, f.m_hidePlayMoney);
+            box(m_chkHidePlayMoney, f.m_hidePlayMoney);
             std::vector<uint32_t> ids;
             if (model && model->isLoggedIn() && model->tournamentsStore())
                 ids = model->tournamentsStore()->getPlayerRegistrations(model->playerId());
@@ -300,20 +293,22 @@ utils::TTFilter* CMainLobby::viewFilter()
     f.m_groupActivity = static_cast<uint32_t>(groupTab);
     box(m_chkHideFull, f.m_hideFull);
     box(m_chkHideEmpty, f.m_hideEmpty);
-    shownBox(m_chkHidePlayMoney, f.m_hidePlayMoney);
+    box(m_chkHidePlayMoney, f.m_hidePlayMoney);
     gui::IPokerPanel* rapid = m_filterPanels[4];
     const bool rapidShown = rapid && listWindow(scl::WIN(rapid)) && !scl::WIN(rapid)->isHidden();
     activeFlag(f, rapidShown);
     return &f;
 }
 
-utils::TTFilter::EPlayMoney CMainLobby::playMoneyChoice() const
+utils::TTFilter::EPlayMoney CMainLobby::playMoneyChoice(const utils::TTFilter& filter) const
 {
     // Rummy is played for play chips: its tab lists its tables whatever the play-money choice.
     if (isRummyTab(m_activeTabIndex))
         return utils::TTFilter::EPlayMoney::shown;
-    // The play-money button says whether play money is listed, whatever money the filter holds (before
-    // the login, with the room's money not yet known, it holds every money).
+    // A filter of every money type shows play money too; one of a money type shows it when the
+    // play-money button says so.
+    if (!filter.m_useMoneyType)
+        return utils::TTFilter::EPlayMoney::byType;
     return m_playMoneyShown ? utils::TTFilter::EPlayMoney::shown : utils::TTFilter::EPlayMoney::hidden;
 }
 
@@ -322,7 +317,7 @@ void CMainLobby::refilterTables()
     m_playMoneyHidesTables = false;
     if (utils::TTFilter* f = viewFilter())
     {
-        f->m_playMoney = playMoneyChoice();
+        f->m_playMoney = playMoneyChoice(*f);
         m_tables.ApplyFilter(*f);
         // An empty list whose play-money tables would pass with play money shown: the caption
         // tells the player why it is empty.
@@ -342,7 +337,7 @@ void CMainLobby::refilterTournaments()
 {
     if (utils::TTFilter* f = viewFilter())
     {
-        f->m_playMoney = playMoneyChoice();
+        f->m_playMoney = playMoneyChoice(*f);
         m_tournaments.ApplyFilter(*f);
     }
     updateListCaption();
